@@ -1,0 +1,30 @@
+# Helpers shared by the layer libraries.
+#
+# Sources are collected by glob so that a new file needs no edit here; tests
+# live in `tests/` folders beside the code and form one GoogleTest binary per
+# library.
+
+# sorvelt_sources(<out-var> <folder>): every .cpp under <folder> outside tests/.
+function(sorvelt_sources out folder)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER all EXCLUDE REGEX "/tests/")
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# sorvelt_test_sources(<out-var> <folder>): every .cpp under a tests/ folder.
+function(sorvelt_test_sources out folder)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER all INCLUDE REGEX "/tests/")
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# sorvelt_test_binary(<name> <folder> <libs...>): the library's test binary,
+# each test registered with CTest so that the suite runs in parallel.
+function(sorvelt_test_binary name folder)
+  sorvelt_test_sources(test_srcs "${folder}")
+  add_executable(${name} ${test_srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                       PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,76 @@
+#include "core/contract/inference_target.hpp"
+
+#include <string>
+
+namespace sorvelt {
+namespace {
+
+constexpr std::array<std::string_view, 6> target_names = {
+    "sample_size", "power", "detectable_effect", "precision", "assurance", "duration",
+};
+constexpr std::array<std::string_view, 3> maturity_names = {"validated", "beta", "experimental"};
+
+template <std::size_t N>
+std::string expected_list(const std::array<std::string_view, N>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) out += ", ";
+        out += '"';
+        out += names[i];
+        out += '"';
+    }
+    return out;
+}
+
+template <std::size_t N>
+json::Error unknown_variant(std::string_view got, const std::array<std::string_view, N>& names) {
+    return json::Error{"unknown variant \"" + std::string(got) + "\", expected one of " + expected_list(names)};
+}
+
+}  // namespace
+
+std::string_view target_name(InferenceTarget target) { return target_names[static_cast<std::size_t>(target)]; }
+
+std::optional<InferenceTarget> target_from_name(std::string_view name) {
+    for (std::size_t i = 0; i < target_names.size(); ++i) {
+        if (target_names[i] == name) return static_cast<InferenceTarget>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view maturity_name(Maturity maturity) { return maturity_names[static_cast<std::size_t>(maturity)]; }
+
+}  // namespace sorvelt
+
+namespace sorvelt::json {
+
+Value Codec<InferenceTarget>::write(InferenceTarget t) { return Value(target_name(t)); }
+
+Result<InferenceTarget> Codec<InferenceTarget>::read(const Value& v) {
+    const std::string* name = nullptr;
+    if (v.is_string()) {
+        name = &v.as_string();
+    } else if (v.is_object() && v.as_object().size() == 1 && v.as_object().front().value.is_null()) {
+        name = &v.as_object().front().key;
+    } else {
+        return std::unexpected(Error{"invalid type for \"target\": expected a target name, got " +
+                                     std::string(v.type_name())});
+    }
+    if (auto t = target_from_name(*name)) return *t;
+    return std::unexpected(unknown_variant(*name, target_names));
+}
+
+Value Codec<Maturity>::write(Maturity m) { return Value(maturity_name(m)); }
+
+Result<Maturity> Codec<Maturity>::read(const Value& v) {
+    if (!v.is_string()) {
+        return std::unexpected(Error{"invalid type for \"maturity\": expected a string, got " +
+                                     std::string(v.type_name())});
+    }
+    for (std::size_t i = 0; i < maturity_names.size(); ++i) {
+        if (maturity_names[i] == v.as_string()) return static_cast<Maturity>(i);
+    }
+    return std::unexpected(unknown_variant(v.as_string(), maturity_names));
+}
+
+}  // namespace sorvelt::json

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "core/contract/inference_target.hpp"
+#include "core/contract/modifier_spec.hpp"
+
+namespace sorvelt {
+namespace {
+
+using json::from_text;
+using json::to_compact;
+
+TEST(InferenceTarget, NamesRoundTripInOrder) {
+    const char* names[] = {"sample_size", "power", "detectable_effect", "precision", "assurance", "duration"};
+    for (std::size_t i = 0; i < all_targets.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(all_targets[i]), i);
+        EXPECT_EQ(to_compact(all_targets[i]), "\"" + std::string(names[i]) + "\"");
+        EXPECT_EQ(*from_text<InferenceTarget>(to_compact(all_targets[i])), all_targets[i]);
+    }
+}
+
+TEST(InferenceTarget, ReaderForms) {
+    EXPECT_EQ(*from_text<InferenceTarget>(R"({"power":null})"), InferenceTarget::power);
+    auto unknown = from_text<InferenceTarget>(R"("Power")");
+    ASSERT_FALSE(unknown.has_value());
+    EXPECT_EQ(unknown.error().message,
+              "unknown variant \"Power\", expected one of \"sample_size\", \"power\", \"detectable_effect\", "
+              "\"precision\", \"assurance\", \"duration\"");
+    EXPECT_FALSE(from_text<InferenceTarget>(R"({"power":1})").has_value());
+    EXPECT_FALSE(from_text<InferenceTarget>(R"({"power":null,"duration":null})").has_value());
+    EXPECT_FALSE(from_text<InferenceTarget>("3").has_value());
+}
+
+TEST(Maturity, JsonNames) {
+    EXPECT_EQ(to_compact(Maturity::experimental), "\"experimental\"");
+    EXPECT_EQ(*from_text<Maturity>("\"beta\""), Maturity::beta);
+    EXPECT_FALSE(from_text<Maturity>("\"Beta\"").has_value());
+}
+
+TEST(ModifierSpec, ReaderForms) {
+    EXPECT_EQ(from_text<ModifierSpec>(R"({"id":"dropout","note":"x"})")->id, "dropout");
+    EXPECT_EQ(from_text<ModifierSpec>(R"(["fdr"])")->id, "fdr");
+    EXPECT_EQ(from_text<ModifierSpec>("{}").error().message, "missing field \"id\"");
+    EXPECT_FALSE(from_text<ModifierSpec>(R"({"id":"a","id":"b"})").has_value());
+    EXPECT_FALSE(from_text<ModifierSpec>(R"(["a","b"])").has_value());
+    EXPECT_EQ(to_compact(ModifierSpec::make("frame")), R"({"id":"frame"})");
+}
+
+}  // namespace
+}  // namespace sorvelt

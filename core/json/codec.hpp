@@ -1,0 +1,47 @@
+#pragma once
+// One pattern for every record's JSON form: a record type T specialises
+// Codec<T> with `static Value write(const T&)` and, when it is read back,
+// `static Result<T> read(const Value&)`. The free functions below give the
+// compact, pretty and parsed-value writers and the readers from a parsed value
+// and from text, all encoding that one form.
+
+#include <string>
+#include <string_view>
+
+#include "core/json/parse.hpp"
+#include "core/json/value.hpp"
+#include "core/json/write.hpp"
+
+namespace sorvelt::json {
+
+template <class T>
+struct Codec;
+
+template <class T>
+Value to_value(const T& record) {
+    return Codec<T>::write(record);
+}
+
+template <class T>
+std::string to_compact(const T& record) {
+    return compact(Codec<T>::write(record));
+}
+
+template <class T>
+std::string to_pretty(const T& record) {
+    return pretty(Codec<T>::write(record));
+}
+
+template <class T>
+Result<T> from_value(const Value& value) {
+    return Codec<T>::read(value);
+}
+
+template <class T>
+Result<T> from_text(std::string_view text) {
+    auto value = parse(text);
+    if (!value) return std::unexpected(value.error());
+    return Codec<T>::read(*value);
+}
+
+}  // namespace sorvelt::json

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/json/parse.hpp"
+#include "core/json/read.hpp"
+#include "core/json/write.hpp"
+
+namespace sorvelt::json {
+namespace {
+
+TEST(StringForm, EscapesOnlyQuotesBackslashesAndControls) {
+    std::string out;
+    append_string(out, "a\"b\\c/\b\t\n\f\r\x01\x1f\x7f é \u2028");
+    EXPECT_EQ(out, "\"a\\\"b\\\\c/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f é \u2028\"");
+}
+
+TEST(Writers, CompactPrettyAndCanonicalForms) {
+    Object inner;
+    put(inner, "b", Value(1));
+    put(inner, "a", Value(Array{Value(1.5), Value(true), Value(Null{})}));
+    Object outer;
+    put(outer, "z", Value(std::move(inner)));
+    put(outer, "e", Value(Object{}));
+    put(outer, "l", Value(Array{}));
+    const Value v(std::move(outer));
+
+    EXPECT_EQ(compact(v), R"({"z":{"b":1,"a":[1.5,true,null]},"e":{},"l":[]})");
+    EXPECT_EQ(canonical(v), R"({"e":{},"l":[],"z":{"a":[1.5,true,null],"b":1}})");
+    EXPECT_EQ(pretty(v),
+              "{\n  \"z\": {\n    \"b\": 1,\n    \"a\": [\n      1.5,\n      true,\n      null\n    ]\n  },\n"
+              "  \"e\": {},\n  \"l\": []\n}");
+}
+
+TEST(Parse, KeepsTheKindOfEveryNumberLiteral) {
+    auto v = parse(R"([3, 3.0, 3e0, -7, 18446744073709551615, 18446744073709551616, -9223372036854775808])");
+    ASSERT_TRUE(v.has_value()) << v.error().message;
+    const Array& a = v->as_array();
+    EXPECT_TRUE(std::holds_alternative<std::uint64_t>(a[0].storage()));
+    EXPECT_EQ(a[1].as_real().literal, Literal::fraction);
+    EXPECT_EQ(a[2].as_real().literal, Literal::exponent);
+    EXPECT_EQ(std::get<std::int64_t>(a[3].storage()), -7);
+    EXPECT_EQ(std::get<std::uint64_t>(a[4].storage()), 18446744073709551615ull);
+    EXPECT_EQ(a[5].as_real().literal, Literal::big_integer);
+    EXPECT_EQ(std::get<std::int64_t>(a[6].storage()), INT64_MIN);
+}
+
+TEST(Parse, KeepsRepeatedKeysForReadersToRefuse) {
+    auto v = parse(R"({"a":1,"a":2})");
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->as_object().size(), 2u);
+    EXPECT_FALSE(Fields::open(*v, "Record").has_value());
+}
+
+TEST(Parse, RefusesBadTextWithoutCrashing) {
+    const std::string bad[] = {
+        "", "{", "[1,]", "{\"a\" 1}", "nul", "[1] 2", "\"\xff\"", "\"\xc3\x28\"", "01", "{\"a\":1,}",
+    };
+    for (const auto& text : bad) EXPECT_FALSE(parse(text).has_value()) << text;
+}
+
+TEST(Parse, CapsTheNestingDepth) {
+    EXPECT_TRUE(parse(std::string(max_depth, '[') + std::string(max_depth, ']')).has_value());
+    auto deep = parse(std::string(100000, '[') + std::string(100000, ']'));
+    ASSERT_FALSE(deep.has_value());
+    EXPECT_NE(deep.error().message.find("nesting"), std::string::npos);
+}
+
+TEST(Parse, WrittenTextReadsBackEqual) {
+    const std::string text =
+        R"({"s":"\u00e9\n\"x\"","n":[0.1,-0.0,1e+16,5e-324,42,-3],"o":{"k":false,"e":{}}})";
+    auto v = parse(text);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(*parse(compact(*v)), *v);
+    EXPECT_EQ(*parse(pretty(*v)), *v);
+    EXPECT_EQ(compact(*v), R"({"s":"é\n\"x\"","n":[0.1,-0.0,1e+16,5e-324,42,-3],"o":{"k":false,"e":{}}})");
+}
+
+TEST(Fields, NamesTheMissingKeyAndTreatsNullAsAbsent) {
+    auto v = parse(R"({"a":null,"b":2})");
+    auto f = Fields::open(*v, "Record");
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->optional("a"), nullptr);
+    EXPECT_NE(f->find("a"), nullptr);
+    auto missing = f->required("c");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().message, "missing field \"c\"");
+}
+
+TEST(PrimitiveReaders, RefuseEveryOtherForm) {
+    auto v = parse(R"([3, 3.0, -1, 9223372036854775808, "3", null])");
+    const Array& a = v->as_array();
+    EXPECT_EQ(*read_i64(a[0], "x"), 3);
+    EXPECT_FALSE(read_i64(a[1], "x").has_value());
+    EXPECT_FALSE(read_i64(a[3], "x").has_value());
+    EXPECT_FALSE(read_u64(a[2], "x").has_value());
+    EXPECT_EQ(*read_u64(a[3], "x"), 9223372036854775808ull);
+    EXPECT_EQ(*read_real(a[0], "x"), 3.0);
+    EXPECT_FALSE(read_real(a[4], "x").has_value());
+    EXPECT_FALSE(read_real(a[5], "x").has_value());
+}
+
+}  // namespace
+}  // namespace sorvelt::json

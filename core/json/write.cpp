@@ -1,0 +1,115 @@
+#include "core/json/write.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/json/number_text.hpp"
+
+namespace sorvelt::json {
+namespace {
+
+enum class Style { compact, pretty, canonical };
+
+void newline(std::string& out, int depth) {
+    out += '\n';
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+}
+
+void write_value(std::string& out, const Value& value, Style style, int depth);
+
+void write_object(std::string& out, const Object& object, Style style, int depth) {
+    if (object.empty()) {
+        out += "{}";
+        return;
+    }
+    std::vector<const Member*> members;
+    members.reserve(object.size());
+    for (const auto& m : object) members.push_back(&m);
+    if (style == Style::canonical) {
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Member* a, const Member* b) { return a->key < b->key; });
+    }
+    out += '{';
+    bool first = true;
+    for (const Member* m : members) {
+        if (!first) out += ',';
+        first = false;
+        if (style == Style::pretty) newline(out, depth + 1);
+        append_string(out, m->key);
+        out += style == Style::pretty ? ": " : ":";
+        write_value(out, m->value, style, depth + 1);
+    }
+    if (style == Style::pretty) newline(out, depth);
+    out += '}';
+}
+
+void write_array(std::string& out, const Array& array, Style style, int depth) {
+    if (array.empty()) {
+        out += "[]";
+        return;
+    }
+    out += '[';
+    bool first = true;
+    for (const auto& element : array) {
+        if (!first) out += ',';
+        first = false;
+        if (style == Style::pretty) newline(out, depth + 1);
+        write_value(out, element, style, depth + 1);
+    }
+    if (style == Style::pretty) newline(out, depth);
+    out += ']';
+}
+
+void write_value(std::string& out, const Value& value, Style style, int depth) {
+    const auto& s = value.storage();
+    switch (s.index()) {
+        case 0: out += "null"; break;
+        case 1: out += std::get<bool>(s) ? "true" : "false"; break;
+        case 2: out += std::to_string(std::get<std::int64_t>(s)); break;
+        case 3: out += std::to_string(std::get<std::uint64_t>(s)); break;
+        case 4: append_number_form(out, std::get<Real>(s).value); break;
+        case 5: append_string(out, std::get<std::string>(s)); break;
+        case 6: write_array(out, std::get<Array>(s), style, depth); break;
+        default: write_object(out, std::get<Object>(s), style, depth); break;
+    }
+}
+
+std::string write(const Value& value, Style style) {
+    std::string out;
+    write_value(out, value, style, 0);
+    return out;
+}
+
+}  // namespace
+
+void append_string(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\f': out += "\\f"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string compact(const Value& value) { return write(value, Style::compact); }
+std::string pretty(const Value& value) { return write(value, Style::pretty); }
+std::string canonical(const Value& value) { return write(value, Style::canonical); }
+
+}  // namespace sorvelt::json

@@ -1,0 +1,22 @@
+#pragma once
+// The program's three JSON text forms of a parsed value: compact (no
+// whitespace), pretty (two-space indentation, a blank after each colon) and
+// canonical (compact with every object's keys sorted byte-wise, for sealed
+// documents and digests). Numbers and strings follow one form in all three.
+
+#include <string>
+#include <string_view>
+
+#include "core/json/value.hpp"
+
+namespace sorvelt::json {
+
+std::string compact(const Value& value);
+std::string pretty(const Value& value);
+std::string canonical(const Value& value);
+
+// Appends the JSON string form of text: only '"', '\\' and controls below
+// U+0020 are escaped; '/', DEL and non-ASCII characters pass unchanged.
+void append_string(std::string& out, std::string_view text);
+
+}  // namespace sorvelt::json
