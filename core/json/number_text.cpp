@@ -97,7 +97,7 @@ std::string number_form(double value) {
 std::string shortest_positional(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    if (value == 0.0) return "0";
+    if (value == 0.0) return std::signbit(value) ? "-0" : "0";
     std::string out;
     if (value < 0) out += '-';
     append_positional(out, shortest_digits(value), false);

@@ -16,7 +16,8 @@ void append_number_form(std::string& out, double value);
 
 // The shortest round-trip digits written positionally, never with an exponent
 // and without a trailing ".0": 3.0 -> "3", 1e-7 -> "0.0000001",
-// 1e20 -> "100000000000000000000". Non-finite values give "NaN", "inf", "-inf".
+// 1e20 -> "100000000000000000000", -0.0 -> "-0". Non-finite values give
+// "NaN", "inf", "-inf".
 std::string shortest_positional(double value);
 
 }  // namespace sorvelt::json

@@ -49,7 +49,7 @@ TEST(NumberForm, NonFiniteIsNull) {
 TEST(ShortestPositional, NeverUsesAnExponent) {
     const Case cases[] = {
         {3.0, "3"},     {1e-7, "0.0000001"}, {1e20, "100000000000000000000"},
-        {0.0, "0"},     {-0.25, "-0.25"},    {12.5, "12.5"},
+        {0.0, "0"},     {-0.0, "-0"},  {-0.25, "-0.25"},    {12.5, "12.5"},
         {0.1, "0.1"},   {2.5e-10, "0.00000000025"},
     };
     for (const auto& c : cases) EXPECT_EQ(shortest_positional(c.value), c.form) << c.form;
