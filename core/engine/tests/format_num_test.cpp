@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/engine/format_num.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+TEST(FormatNum, EnglishForms) {
+    struct Case {
+        double x;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {0.5, "0.5"},
+        {0.05, "0.05"},
+        {2.125, "2.125"},
+        {1e-7, "0"},
+        {-1e-7, "-0"},
+        {-0.0, "0"},
+        {0.0, "0"},
+        {12.0000000004, "12"},
+        {2.0000000001, "2"},
+        {-3.0, "-3"},
+        {2.5, "2.5"},
+        {-2.5, "-2.5"},
+        {1234.5, "1234.5"},
+        {1.23456789, "1.234568"},
+        {0.0078125, "0.007812"},   // exact ties at the sixth decimal go to the even digit
+        {0.0234375, "0.023438"},
+        {2.0000005, "2.000001"},   // the double lies just above the tie
+        {0.1234565, "0.123456"},   // and this one just below
+        {5e-7, "0"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1000000000000000"},
+        {1.5e15, "1500000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {12.000001, "12.000001"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_num_en(c.x), c.text) << c.text;
+    }
+    EXPECT_EQ(format_num_en(std::numeric_limits<double>::max()).size(), 309u);
+}
+
+TEST(FormatNum, FollowsTheThreadLanguage) {
+    const std::string g = "\u202F";
+    EXPECT_EQ(format_num(1234.5), "1234.5");
+    auto french = i18n::scope(i18n::Lang::Fr);
+    struct Case {
+        double x;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1234.5, "1" + g + "234,5"}, {0.05, "0,05"},        {123.0, "123"},
+        {12345.0, "12" + g + "345"}, {-2.5, "-2,5"},        {-1e-7, "-0"},
+        {1e15, "1" + g + "000" + g + "000" + g + "000" + g + "000" + g + "000"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_num(c.x), c.text) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::engine

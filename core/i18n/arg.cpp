@@ -1,0 +1,53 @@
+#include "core/i18n/arg.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/base/programming_error.hpp"
+#include "core/engine/format_num.hpp"
+#include "core/i18n/french_number.hpp"
+#include "core/json/number_text.hpp"
+
+namespace sorvelt::i18n {
+namespace {
+
+std::string non_finite_text(double x) {
+    if (std::isnan(x)) return "NaN";
+    return x > 0 ? "inf" : "-inf";
+}
+
+std::string fixed_text(const Arg::Fixed& f) {
+    if (f.precision > Arg::max_precision) {
+        throw ProgrammingError("Arg::Fixed: precision must be at most 65535, got " +
+                               std::to_string(f.precision));
+    }
+    if (!std::isfinite(f.value)) return non_finite_text(f.value);
+    // std::to_chars prints the exact binary value rounded to the precision,
+    // ties to even; 309 integer digits, sign and point fit in the margin.
+    std::string out(f.precision + 320, '\0');
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), f.value,
+                                      std::chars_format::fixed, static_cast<int>(f.precision));
+    out.resize(static_cast<std::size_t>(result.ptr - out.data()));
+    return out;
+}
+
+std::string english_text(const Arg::Kind& kind) {
+    struct Visitor {
+        std::string operator()(const Arg::Text& t) const { return t.value; }
+        std::string operator()(const Arg::Num& n) const { return engine::format_num_en(n.value); }
+        std::string operator()(const Arg::Float& f) const { return json::shortest_positional(f.value); }
+        std::string operator()(const Arg::Fixed& f) const { return fixed_text(f); }
+        std::string operator()(const Arg::Int& i) const { return std::to_string(i.value); }
+    };
+    return std::visit(Visitor{}, kind);
+}
+
+}  // namespace
+
+std::string Arg::render(Lang lang) const {
+    std::string english = english_text(kind_);
+    if (lang == Lang::Fr && !std::holds_alternative<Text>(kind_)) return french_number(english);
+    return english;
+}
+
+}  // namespace sorvelt::i18n

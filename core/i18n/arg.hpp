@@ -1,0 +1,69 @@
+#pragma once
+// The value of one named message argument and its text in either language.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::i18n {
+
+class Arg {
+public:
+    // A string shown as it stands, in both languages.
+    struct Text {
+        std::string value;
+    };
+    // A number in the engine's form (engine::format_num_en): whole within
+    // 1e-9 below 1e15 in magnitude, else at most six decimals.
+    struct Num {
+        double value;
+    };
+    // A plain real: the shortest digits that read back, never an exponent.
+    struct Float {
+        double value;
+    };
+    // Exactly `precision` decimals, the exact binary value rounded to nearest
+    // with ties to even. The precision is at most max_precision.
+    struct Fixed {
+        double value;
+        unsigned precision;
+    };
+    // A whole number in decimal digits.
+    struct Int {
+        std::int64_t value;
+    };
+    using Kind = std::variant<Text, Num, Float, Fixed, Int>;
+
+    static constexpr unsigned max_precision = 65535;
+
+    static Arg from(std::string_view text) { return Arg(Text{std::string(text)}); }
+    static Arg from(const char* text) { return Arg(Text{std::string(text)}); }
+    static Arg from(std::string text) { return Arg(Text{std::move(text)}); }
+    static Arg num(double value) { return Arg(Num{value}); }
+    static Arg real(double value) { return Arg(Float{value}); }
+    // A precision above max_precision throws ProgrammingError when rendered.
+    static Arg fixed(double value, unsigned precision) { return Arg(Fixed{value, precision}); }
+    static Arg integer(std::int64_t value) { return Arg(Int{value}); }
+
+    const Kind& kind() const { return kind_; }
+
+    // The argument's text: numbers pass through french_number in French; a
+    // text is returned unchanged in both languages.
+    std::string render(Lang lang) const;
+
+private:
+    explicit Arg(Kind kind) : kind_(std::move(kind)) {}
+    Kind kind_;
+};
+
+// One argument as a call passes it: the name written between braces in the
+// English text and after "$" in the French message.
+struct NamedArg {
+    std::string_view name;
+    Arg value;
+};
+
+}  // namespace sorvelt::i18n

@@ -1,0 +1,31 @@
+## core.error: the sentence that shows each kind of computation error.
+
+# EN: unknown method `{method_id}`
+core--error--unknown-method = méthode `{ $method_id }` inconnue
+
+# EN: unknown modifier `{modifier_id}`
+core--error--unknown-modifier = modificateur `{ $modifier_id }` inconnu
+
+# EN: method `{method_id}` does not admit modifier `{modifier_id}`
+core--error--modifier-not-admitted = la méthode `{ $method_id }` n’admet pas le modificateur `{ $modifier_id }`
+
+# EN: missing required parameter `{param_id}`
+core--error--missing-parameter = paramètre obligatoire `{ $param_id }` manquant
+
+# EN: parameter `{param_id}` is invalid: {reason}
+core--error--invalid-parameter = le paramètre `{ $param_id }` n’est pas valide{"\u202F"}: { $reason }
+
+# EN: target `{target}` is unavailable: {reason}
+core--error--unsupported-target = la cible de calcul `{ $target }` n’est pas disponible{"\u202F"}: { $reason }
+
+# EN: unknown parameterisation group `{group}`
+core--error--unknown-group = groupe de paramétrage `{ $group }` inconnu
+
+# EN: unknown variant `{v}` of parameterisation `{group}`
+core--error--unknown-variant = variante `{ $v }` inconnue pour le paramétrage `{ $group }`
+
+# EN: no solution for `{target}`: {detail}
+core--error--no-solution = aucune solution pour `{ $target }`{"\u202F"}: { $detail }
+
+# EN: the calculation was cancelled
+core--error--cancelled = le calcul a été annulé

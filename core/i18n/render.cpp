@@ -1,0 +1,96 @@
+#include "core/i18n/render.hpp"
+
+#include <mutex>
+
+#include "core/i18n/french_lookup.hpp"
+
+namespace sorvelt::i18n {
+namespace {
+
+struct MissingKeys {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> keys;
+};
+
+// Created at the first missing key and never destroyed before the process
+// ends, so that threads still rendering at exit can record into it.
+MissingKeys& missing() {
+    static MissingKeys* record = new MissingKeys;
+    return *record;
+}
+
+const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
+    for (const NamedArg& a : args) {
+        if (a.name == name) return &a.value;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string render_english(std::string_view english, std::span<const NamedArg> args) {
+    std::string out;
+    out.reserve(english.size() + 32);
+    std::size_t i = 0;
+    while (i < english.size()) {
+        const char c = english[i];
+        const bool doubled = i + 1 < english.size() && english[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
+            i += 2;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        const std::size_t close = english.find('}', i + 1);
+        const std::size_t end = close == std::string_view::npos ? english.size() : close;
+        const std::string_view name = english.substr(i + 1, end - i - 1);
+        if (const Arg* arg = find_arg(args, name)) {
+            out += arg->render(Lang::En);
+        } else {
+            out += '{';
+            out += name;
+            out += '}';
+        }
+        i = close == std::string_view::npos ? english.size() : close + 1;
+    }
+    return out;
+}
+
+std::string render(std::string_view key, std::string_view english,
+                   std::initializer_list<NamedArg> args) {
+    return render(key, english, std::span<const NamedArg>(args.begin(), args.size()));
+}
+
+std::string render(std::string_view key, std::string_view english, std::span<const NamedArg> args) {
+    if (current() == Lang::Fr) {
+        if (auto french = render_french(key, args)) return std::move(*french);
+        note_missing(key);
+    }
+    return render_english(english, args);
+}
+
+std::string localize(std::string_view key, std::string_view english) {
+    if (current() == Lang::Fr) {
+        if (auto french = render_french(key, {})) return std::move(*french);
+        note_missing(key);
+    }
+    return std::string(english);
+}
+
+void note_missing(std::string_view key) {
+    MissingKeys& record = missing();
+    const std::lock_guard lock(record.mutex);
+    if (record.keys.find(key) == record.keys.end()) record.keys.emplace(key);
+}
+
+std::set<std::string> missing_keys() {
+    MissingKeys& record = missing();
+    const std::lock_guard lock(record.mutex);
+    return {record.keys.begin(), record.keys.end()};
+}
+
+}  // namespace sorvelt::i18n

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/base/programming_error.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::i18n {
+namespace {
+
+constexpr std::string_view nnbsp = "\u202F";
+
+TEST(Lang, FromTag) {
+    struct Case {
+        std::string_view tag;
+        std::optional<Lang> lang;
+    };
+    const Case cases[] = {
+        {"fr", Lang::Fr},       {"FR", Lang::Fr},     {"fr-CA", Lang::Fr},   {"fr_FR", Lang::Fr},
+        {"Fr-x-private", Lang::Fr}, {"en", Lang::En}, {"en-GB", Lang::En},   {"EN_us", Lang::En},
+        {"", std::nullopt},     {"-fr", std::nullopt}, {"_en", std::nullopt}, {"fra", std::nullopt},
+        {"eng-GB", std::nullopt}, {"de", std::nullopt}, {"f", std::nullopt},  {"fr ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lang::from_tag(c.tag), c.lang) << "tag \"" << c.tag << "\"";
+    }
+}
+
+TEST(Scope, NestsAndRestoresInReverseOrder) {
+    EXPECT_EQ(current(), Lang::En);
+    {
+        auto french = scope(Lang::Fr);
+        EXPECT_EQ(current(), Lang::Fr);
+        {
+            auto english = scope(Lang::En);
+            EXPECT_EQ(current(), Lang::En);
+            {
+                auto again = scope(Lang::Fr);
+                EXPECT_EQ(current(), Lang::Fr);
+            }
+            EXPECT_EQ(current(), Lang::En);
+        }
+        EXPECT_EQ(current(), Lang::Fr);
+    }
+    EXPECT_EQ(current(), Lang::En);
+}
+
+TEST(Scope, NewThreadStartsInEnglishWhileItsParentIsFrench) {
+    auto french = scope(Lang::Fr);
+    Lang seen = Lang::Fr;
+    std::string number;
+    std::thread worker([&] {
+        seen = current();
+        number = render("test.thread", "{n}", {{"n", Arg::num(1234.5)}});
+    });
+    worker.join();
+    EXPECT_EQ(seen, Lang::En);
+    EXPECT_EQ(number, "1234.5");
+    EXPECT_EQ(current(), Lang::Fr);
+}
+
+TEST(RenderEnglish, Braces) {
+    const std::vector<NamedArg> args = {{"name", Arg::from("x")}, {"n", Arg::integer(3)}};
+    struct Case {
+        std::string_view english;
+        std::string_view rendered;
+    };
+    const Case cases[] = {
+        {"{{literal}} {name}", "{literal} x"},
+        {"{{{name}}}", "{x}"},
+        {"a } b }} c", "a } b } c"},
+        {"{missing} and {name}", "{missing} and x"},
+        {"abc{", "abc{}"},
+        {"{name", "x"},
+        {"{nam", "{nam}"},
+        {"{}", "{}"},
+        {"{n}{n}", "33"},
+        {"no placeholders", "no placeholders"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(render_english(c.english, args), c.rendered) << c.english;
+    }
+}
+
+TEST(RenderEnglish, FirstArgumentOfANameWinsAndExtrasAreIgnored) {
+    const std::vector<NamedArg> args = {
+        {"x", Arg::from("first")}, {"x", Arg::from("second")}, {"unused", Arg::integer(1)}};
+    EXPECT_EQ(render_english("{x}", args), "first");
+}
+
+TEST(Arg, KindsInBothLanguages) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string g = std::string(nnbsp);
+    struct Case {
+        Arg arg;
+        std::string english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {Arg::integer(12345), "12345", "12" + g + "345"},
+        {Arg::integer(-1234567), "-1234567", "-1" + g + "234" + g + "567"},
+        {Arg::integer(999), "999", "999"},
+        {Arg::integer(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808",
+         "-9" + g + "223" + g + "372" + g + "036" + g + "854" + g + "775" + g + "808"},
+        {Arg::real(0.5), "0.5", "0,5"},
+        {Arg::real(0.05), "0.05", "0,05"},
+        {Arg::real(3.0), "3", "3"},
+        {Arg::real(1e-7), "0.0000001", "0,0000001"},
+        {Arg::real(-0.0), "-0", "-0"},
+        {Arg::real(1234.5), "1234.5", "1" + g + "234,5"},
+        {Arg::real(nan), "NaN", "NaN"},
+        {Arg::real(inf), "inf", "inf"},
+        {Arg::real(-inf), "-inf", "-inf"},
+        {Arg::num(0.5), "0.5", "0,5"},
+        {Arg::num(12.0000000004), "12", "12"},
+        {Arg::num(1.23456789), "1.234568", "1,234568"},
+        {Arg::num(nan), "NaN", "NaN"},
+        {Arg::fixed(2.0, 2), "2.00", "2,00"},
+        {Arg::fixed(0.125, 2), "0.12", "0,12"},
+        {Arg::fixed(0.375, 2), "0.38", "0,38"},
+        {Arg::fixed(2.5, 0), "2", "2"},
+        {Arg::fixed(3.5, 0), "4", "4"},
+        {Arg::fixed(0.1, 20), "0.10000000000000000555", "0,10000000000000000555"},
+        {Arg::fixed(-0.0, 1), "-0.0", "-0,0"},
+        {Arg::fixed(-0.001, 2), "-0.00", "-0,00"},
+        {Arg::fixed(12345.678, 1), "12345.7", "12" + g + "345,7"},
+        {Arg::fixed(-inf, 3), "-inf", "-inf"},
+        {Arg::fixed(nan, 3), "NaN", "NaN"},
+        {Arg::from("1234.5"), "1234.5", "1234.5"},
+        {Arg::from(std::string("{x}")), "{x}", "{x}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.arg.render(Lang::En), c.english);
+        EXPECT_EQ(c.arg.render(Lang::Fr), c.french) << c.english;
+    }
+}
+
+TEST(Arg, FixedTakesTheLargestPrecisionAndRefusesMore) {
+    const std::string wide = Arg::fixed(1.0, Arg::max_precision).render(Lang::En);
+    EXPECT_EQ(wide.size(), 2 + Arg::max_precision);
+    EXPECT_EQ(wide.substr(0, 4), "1.00");
+    try {
+        (void)Arg::fixed(1.0, Arg::max_precision + 1).render(Lang::En);
+        FAIL() << "no error for an excessive precision";
+    } catch (const ProgrammingError& e) {
+        EXPECT_STREQ(e.what(), "Arg::Fixed: precision must be at most 65535, got 65536");
+    }
+}
+
+TEST(FrenchNumber, Forms) {
+    const std::string g = std::string(nnbsp);
+    struct Case {
+        std::string_view english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {"1234", "1" + g + "234"},
+        {"-1234567.25", "-1" + g + "234" + g + "567,25"},
+        {"-0.05", "-0,05"},
+        {"999", "999"},
+        {"123456", "123" + g + "456"},
+        {"12.", "12,"},
+        {"1.5e-7", "1.5e-7"},
+        {"NaN", "NaN"},
+        {"inf", "inf"},
+        {"-inf", "-inf"},
+        {"+12", "+12"},
+        {"1,5", "1,5"},
+        {".5", ".5"},
+        {"-", "-"},
+        {"--1", "--1"},
+        {"1.2.3", "1.2.3"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(french_number(c.english), c.french) << c.english;
+    }
+}
+
+TEST(Render, EnglishThreadRendersTheEnglishText) {
+    EXPECT_EQ(render("test.english", "at least {x} of {n}", {{"x", Arg::num(0.5)}, {"n", Arg::integer(1200)}}),
+              "at least 0.5 of 1200");
+    EXPECT_EQ(localize("test.label", "Arm {i} {{x}}"), "Arm {i} {{x}}");
+}
+
+TEST(Render, MissingFrenchKeyFallsBackToEnglishAndIsRecordedOnce) {
+    const std::string key = "test.message-service.absent-key";
+    auto french = scope(Lang::Fr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(render(key, "{n} of {x}", {{"n", Arg::integer(12345)}, {"x", Arg::real(0.5)}}),
+                  "12345 of 0.5");
+    }
+    EXPECT_EQ(localize(key + ".label", "Arm {i}"), "Arm {i}");
+    const auto missing = missing_keys();
+    EXPECT_EQ(missing.count(key), 1u);
+    EXPECT_EQ(missing.count(key + ".label"), 1u);
+}
+
+TEST(Render, MissingKeysAreRecordedSafelyFromManyThreads) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 8; ++t) {
+        workers.emplace_back([] {
+            auto french = scope(Lang::Fr);
+            for (int i = 0; i < 200; ++i) {
+                (void)render("test.concurrent." + std::to_string(i % 50), "x");
+            }
+        });
+    }
+    for (auto& w : workers) w.join();
+    const auto missing = missing_keys();
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(missing.count("test.concurrent." + std::to_string(i)), 1u);
+}
+
+}  // namespace
+}  // namespace sorvelt::i18n
