@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/i18n/lang.hpp"
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt {
+namespace {
+
+using json::to_compact;
+
+struct Case {
+    ComputeError error;
+    std::string_view text;
+    std::string_view json;
+};
+
+const Case cases[] = {
+    {ComputeError::unknown_method("means-x"), "unknown method `means-x`",
+     R"({"kind":"unknown_method","method_id":"means-x"})"},
+    {ComputeError::unknown_modifier("drop"), "unknown modifier `drop`",
+     R"({"kind":"unknown_modifier","modifier_id":"drop"})"},
+    {ComputeError::modifier_not_admitted("m", "assurance"), "method `m` does not admit modifier `assurance`",
+     R"({"kind":"modifier_not_admitted","method_id":"m","modifier_id":"assurance"})"},
+    {ComputeError::missing_parameter("alpha"), "missing required parameter `alpha`",
+     R"({"kind":"missing_parameter","param_id":"alpha"})"},
+    {ComputeError::invalid_parameter("alpha", "must lie above 0 and below 1"),
+     "parameter `alpha` is invalid: must lie above 0 and below 1",
+     R"({"kind":"invalid_parameter","param_id":"alpha","reason":"must lie above 0 and below 1"})"},
+    {ComputeError::unsupported_target("m", "duration", "no calendar axis"),
+     "target `duration` is unavailable: no calendar axis",
+     R"({"kind":"unsupported_target","method_id":"m","target":"duration","reason":"no calendar axis"})"},
+    {ComputeError::unknown_group("effect"), "unknown parameterisation group `effect`",
+     R"({"kind":"unknown_parameterisation","group":"effect","variant":null})"},
+    {ComputeError::unknown_variant("effect", "ratio"), "unknown variant `ratio` of parameterisation `effect`",
+     R"({"kind":"unknown_parameterisation","group":"effect","variant":"ratio"})"},
+    {ComputeError::no_solution("sample_size", "power never reaches 0.9"),
+     "no solution for `sample_size`: power never reaches 0.9",
+     R"({"kind":"no_solution","target":"sample_size","detail":"power never reaches 0.9"})"},
+    {ComputeError::cancelled(), "the calculation was cancelled", R"({"kind":"cancelled"})"},
+};
+
+TEST(ComputeError, EnglishTextOfEveryKind) {
+    for (const Case& c : cases) EXPECT_EQ(c.error.text(), c.text);
+}
+
+TEST(ComputeError, CompactJsonOfEveryKind) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(to_compact(c.error), c.json);
+        EXPECT_EQ(c.error.kind_name(), std::string_view(c.json).substr(9, c.error.kind_name().size()));
+    }
+}
+
+TEST(ComputeError, ArgumentsAreTakenAsTheyStand) {
+    // Braces and numbers inside a field are text: never placeholders, never
+    // regrouped in French.
+    const auto e = ComputeError::invalid_parameter("{reason}", "1234.5 {x}");
+    EXPECT_EQ(e.text(), "parameter `{reason}` is invalid: 1234.5 {x}");
+    EXPECT_EQ(to_compact(ComputeError::unknown_method("a\"b\\c")),
+              R"({"kind":"unknown_method","method_id":"a\"b\\c"})");
+}
+
+}  // namespace
+}  // namespace sorvelt
