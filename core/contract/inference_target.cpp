@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/i18n/render.hpp"
+
 namespace sorvelt {
 namespace {
 
@@ -38,7 +40,29 @@ std::optional<InferenceTarget> target_from_name(std::string_view name) {
     return std::nullopt;
 }
 
+std::string target_label(InferenceTarget target) {
+    switch (target) {
+        case InferenceTarget::sample_size: return i18n::render("core.target.sample_size", "Sample size");
+        case InferenceTarget::power: return i18n::render("core.target.power", "Power");
+        case InferenceTarget::detectable_effect:
+            return i18n::render("core.target.detectable_effect", "Detectable effect");
+        case InferenceTarget::precision: return i18n::render("core.target.precision", "Precision");
+        case InferenceTarget::assurance: return i18n::render("core.target.assurance", "Assurance");
+        case InferenceTarget::duration: return i18n::render("core.target.duration", "Duration");
+    }
+    return {};
+}
+
 std::string_view maturity_name(Maturity maturity) { return maturity_names[static_cast<std::size_t>(maturity)]; }
+
+std::string maturity_label(Maturity maturity) {
+    switch (maturity) {
+        case Maturity::validated: return i18n::localize("maturity.validated", "Validated");
+        case Maturity::beta: return i18n::localize("maturity.beta", "Beta");
+        case Maturity::experimental: return i18n::localize("maturity.experimental", "Experimental");
+    }
+    return {};
+}
 
 }  // namespace sorvelt
 

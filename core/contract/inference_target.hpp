@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/json/codec.hpp"
@@ -28,11 +29,15 @@ inline constexpr std::array<InferenceTarget, 6> all_targets = {
 // "assurance" or "duration".
 std::string_view target_name(InferenceTarget target);
 std::optional<InferenceTarget> target_from_name(std::string_view name);
+// The target's label in the calling thread's language ("Sample size", …).
+std::string target_label(InferenceTarget target);
 
 enum class Maturity : std::uint8_t { validated, beta, experimental };
 
 // The JSON name: "validated", "beta" or "experimental".
 std::string_view maturity_name(Maturity maturity);
+// The maturity's label in the calling thread's language ("Validated", …).
+std::string maturity_label(Maturity maturity);
 
 }  // namespace sorvelt
 

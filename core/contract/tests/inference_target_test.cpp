@@ -45,5 +45,16 @@ TEST(ModifierSpec, ReaderForms) {
     EXPECT_EQ(to_compact(ModifierSpec::make("frame")), R"({"id":"frame"})");
 }
 
+TEST(InferenceTarget, EnglishLabels) {
+    const char* labels[] = {"Sample size", "Power", "Detectable effect", "Precision", "Assurance", "Duration"};
+    for (std::size_t i = 0; i < all_targets.size(); ++i) EXPECT_EQ(target_label(all_targets[i]), labels[i]);
+}
+
+TEST(Maturity, EnglishLabels) {
+    EXPECT_EQ(maturity_label(Maturity::validated), "Validated");
+    EXPECT_EQ(maturity_label(Maturity::beta), "Beta");
+    EXPECT_EQ(maturity_label(Maturity::experimental), "Experimental");
+}
+
 }  // namespace
 }  // namespace sorvelt
