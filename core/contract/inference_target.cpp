@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "core/json/read.hpp"
 
 namespace sorvelt {
 namespace {
@@ -11,23 +12,6 @@ constexpr std::array<std::string_view, 6> target_names = {
     "sample_size", "power", "detectable_effect", "precision", "assurance", "duration",
 };
 constexpr std::array<std::string_view, 3> maturity_names = {"validated", "beta", "experimental"};
-
-template <std::size_t N>
-std::string expected_list(const std::array<std::string_view, N>& names) {
-    std::string out;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) out += ", ";
-        out += '"';
-        out += names[i];
-        out += '"';
-    }
-    return out;
-}
-
-template <std::size_t N>
-json::Error unknown_variant(std::string_view got, const std::array<std::string_view, N>& names) {
-    return json::Error{"unknown variant \"" + std::string(got) + "\", expected one of " + expected_list(names)};
-}
 
 }  // namespace
 
@@ -81,20 +65,15 @@ Result<InferenceTarget> Codec<InferenceTarget>::read(const Value& v) {
                                      std::string(v.type_name())});
     }
     if (auto t = target_from_name(*name)) return *t;
-    return std::unexpected(unknown_variant(*name, target_names));
+    return std::unexpected(json::unknown_variant(*name, target_names));
 }
 
 Value Codec<Maturity>::write(Maturity m) { return Value(maturity_name(m)); }
 
 Result<Maturity> Codec<Maturity>::read(const Value& v) {
-    if (!v.is_string()) {
-        return std::unexpected(Error{"invalid type for \"maturity\": expected a string, got " +
-                                     std::string(v.type_name())});
-    }
-    for (std::size_t i = 0; i < maturity_names.size(); ++i) {
-        if (maturity_names[i] == v.as_string()) return static_cast<Maturity>(i);
-    }
-    return std::unexpected(unknown_variant(v.as_string(), maturity_names));
+    auto index = read_variant(v, "maturity", maturity_names);
+    if (!index) return std::unexpected(index.error());
+    return static_cast<Maturity>(*index);
 }
 
 }  // namespace sorvelt::json

@@ -46,6 +46,24 @@ Result<const Value*> Fields::required(std::string_view key) const {
     return v;
 }
 
+Error unknown_variant(std::string_view got, std::span<const std::string_view> names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += ", ";
+        list += quoted(names[i]);
+    }
+    return Error{"unknown variant " + quoted(got) + ", expected one of " + list};
+}
+
+Result<std::size_t> read_variant(const Value& value, std::string_view field,
+                                 std::span<const std::string_view> names) {
+    if (!value.is_string()) return std::unexpected(invalid_type(field, "a string", value));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == value.as_string()) return i;
+    }
+    return std::unexpected(unknown_variant(value.as_string(), names));
+}
+
 Result<std::string> read_string(const Value& value, std::string_view field) {
     if (!value.is_string()) return std::unexpected(invalid_type(field, "a string", value));
     return value.as_string();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,8 @@ namespace sorvelt::json {
 
 // The error for a member of the wrong JSON type.
 Error invalid_type(std::string_view field, std::string_view expected, const Value& got);
+// The error for a tag that names none of the variants: lists every name.
+Error unknown_variant(std::string_view got, std::span<const std::string_view> names);
 
 class Fields {
 public:
@@ -35,6 +39,9 @@ private:
 };
 
 Result<std::string> read_string(const Value& value, std::string_view field);
+// A string naming one of names exactly (case matters): its index in names.
+Result<std::size_t> read_variant(const Value& value, std::string_view field,
+                                 std::span<const std::string_view> names);
 Result<bool> read_bool(const Value& value, std::string_view field);
 // Any JSON number, integer literals converted to the nearest double.
 Result<double> read_real(const Value& value, std::string_view field);
@@ -52,5 +59,10 @@ Result<std::map<std::string, std::string>> read_string_map(const Value& value, s
 Value strings_value(const std::vector<std::string>& texts);
 Value reals_value(const std::vector<double>& numbers);
 Value string_map_value(const std::map<std::string, std::string>& map);
+// The value, or null when absent.
+template <class T>
+Value nullable(const std::optional<T>& value) {
+    return value ? Value(*value) : Value(Null{});
+}
 
 }  // namespace sorvelt::json
