@@ -35,7 +35,9 @@ std::string english_text(const Arg::Kind& kind) {
     struct Visitor {
         std::string operator()(const Arg::Text& t) const { return t.value; }
         std::string operator()(const Arg::Num& n) const { return engine::format_num_en(n.value); }
-        std::string operator()(const Arg::Float& f) const { return json::shortest_positional(f.value); }
+        std::string operator()(const Arg::Float& f) const {
+            return json::shortest_positional(f.value);
+        }
         std::string operator()(const Arg::Fixed& f) const { return fixed_text(f); }
         std::string operator()(const Arg::Int& i) const { return std::to_string(i.value); }
     };

@@ -5,7 +5,9 @@ namespace {
 
 thread_local Lang current_language = Lang::En;
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -19,10 +21,16 @@ std::optional<Lang> Lang::from_tag(std::string_view tag) {
     return std::nullopt;
 }
 
-Scope::Scope(Lang lang) : previous_(current_language) { current_language = lang; }
+Scope::Scope(Lang lang) : previous_(current_language) {
+    current_language = lang;
+}
 
-Scope::~Scope() { current_language = previous_; }
+Scope::~Scope() {
+    current_language = previous_;
+}
 
-Lang current() { return current_language; }
+Lang current() {
+    return current_language;
+}
 
 }  // namespace sorvelt::i18n

@@ -41,7 +41,9 @@ private:
 };
 
 // The guard that sets the thread's language: auto guard = i18n::scope(Lang::Fr);
-inline Scope scope(Lang lang) { return Scope(lang); }
+inline Scope scope(Lang lang) {
+    return Scope(lang);
+}
 
 // The calling thread's language.
 Lang current();

@@ -8,13 +8,21 @@ namespace {
 using i18n::Arg;
 
 struct KindName {
-    std::string_view operator()(const ComputeError::UnknownMethod&) const { return "unknown_method"; }
-    std::string_view operator()(const ComputeError::UnknownModifier&) const { return "unknown_modifier"; }
+    std::string_view operator()(const ComputeError::UnknownMethod&) const {
+        return "unknown_method";
+    }
+    std::string_view operator()(const ComputeError::UnknownModifier&) const {
+        return "unknown_modifier";
+    }
     std::string_view operator()(const ComputeError::ModifierNotAdmitted&) const {
         return "modifier_not_admitted";
     }
-    std::string_view operator()(const ComputeError::MissingParameter&) const { return "missing_parameter"; }
-    std::string_view operator()(const ComputeError::InvalidParameter&) const { return "invalid_parameter"; }
+    std::string_view operator()(const ComputeError::MissingParameter&) const {
+        return "missing_parameter";
+    }
+    std::string_view operator()(const ComputeError::InvalidParameter&) const {
+        return "invalid_parameter";
+    }
     std::string_view operator()(const ComputeError::UnsupportedTarget&) const {
         return "unsupported_target";
     }
@@ -35,21 +43,24 @@ struct Text {
                             {{"modifier_id", Arg::from(e.modifier_id)}});
     }
     std::string operator()(const ComputeError::ModifierNotAdmitted& e) const {
-        return i18n::render("core.error.modifier-not-admitted",
-                            "method `{method_id}` does not admit modifier `{modifier_id}`",
-                            {{"method_id", Arg::from(e.method_id)},
-                             {"modifier_id", Arg::from(e.modifier_id)}});
+        return i18n::render(
+            "core.error.modifier-not-admitted",
+            "method `{method_id}` does not admit modifier `{modifier_id}`",
+            {{"method_id", Arg::from(e.method_id)}, {"modifier_id", Arg::from(e.modifier_id)}});
     }
     std::string operator()(const ComputeError::MissingParameter& e) const {
-        return i18n::render("core.error.missing-parameter", "missing required parameter `{param_id}`",
+        return i18n::render("core.error.missing-parameter",
+                            "missing required parameter `{param_id}`",
                             {{"param_id", Arg::from(e.param_id)}});
     }
     std::string operator()(const ComputeError::InvalidParameter& e) const {
-        return i18n::render("core.error.invalid-parameter", "parameter `{param_id}` is invalid: {reason}",
+        return i18n::render("core.error.invalid-parameter",
+                            "parameter `{param_id}` is invalid: {reason}",
                             {{"param_id", Arg::from(e.param_id)}, {"reason", Arg::from(e.reason)}});
     }
     std::string operator()(const ComputeError::UnsupportedTarget& e) const {
-        return i18n::render("core.error.unsupported-target", "target `{target}` is unavailable: {reason}",
+        return i18n::render("core.error.unsupported-target",
+                            "target `{target}` is unavailable: {reason}",
                             {{"target", Arg::from(e.target)}, {"reason", Arg::from(e.reason)}});
     }
     std::string operator()(const ComputeError::UnknownParameterisation& e) const {
@@ -100,11 +111,17 @@ ComputeError ComputeError::unknown_variant(std::string group, std::string varian
 ComputeError ComputeError::no_solution(std::string target, std::string detail) {
     return {NoSolution{std::move(target), std::move(detail)}};
 }
-ComputeError ComputeError::cancelled() { return {Cancelled{}}; }
+ComputeError ComputeError::cancelled() {
+    return {Cancelled{}};
+}
 
-std::string_view ComputeError::kind_name() const { return std::visit(KindName{}, kind); }
+std::string_view ComputeError::kind_name() const {
+    return std::visit(KindName{}, kind);
+}
 
-std::string ComputeError::text() const { return std::visit(Text{}, kind); }
+std::string ComputeError::text() const {
+    return std::visit(Text{}, kind);
+}
 
 }  // namespace sorvelt
 
@@ -113,7 +130,9 @@ namespace {
 
 struct KindFields {
     Object& o;
-    void operator()(const ComputeError::UnknownMethod& e) const { put(o, "method_id", Value(e.method_id)); }
+    void operator()(const ComputeError::UnknownMethod& e) const {
+        put(o, "method_id", Value(e.method_id));
+    }
     void operator()(const ComputeError::UnknownModifier& e) const {
         put(o, "modifier_id", Value(e.modifier_id));
     }
@@ -121,7 +140,9 @@ struct KindFields {
         put(o, "method_id", Value(e.method_id));
         put(o, "modifier_id", Value(e.modifier_id));
     }
-    void operator()(const ComputeError::MissingParameter& e) const { put(o, "param_id", Value(e.param_id)); }
+    void operator()(const ComputeError::MissingParameter& e) const {
+        put(o, "param_id", Value(e.param_id));
+    }
     void operator()(const ComputeError::InvalidParameter& e) const {
         put(o, "param_id", Value(e.param_id));
         put(o, "reason", Value(e.reason));

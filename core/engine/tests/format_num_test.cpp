@@ -29,10 +29,10 @@ TEST(FormatNum, EnglishForms) {
         {-2.5, "-2.5"},
         {1234.5, "1234.5"},
         {1.23456789, "1.234568"},
-        {0.0078125, "0.007812"},   // exact ties at the sixth decimal go to the even digit
+        {0.0078125, "0.007812"},  // exact ties at the sixth decimal go to the even digit
         {0.0234375, "0.023438"},
-        {2.0000005, "2.000001"},   // the double lies just above the tie
-        {0.1234565, "0.123456"},   // and this one just below
+        {2.0000005, "2.000001"},  // the double lies just above the tie
+        {0.1234565, "0.123456"},  // and this one just below
         {5e-7, "0"},
         {999999999999999.0, "999999999999999"},
         {1e15, "1000000000000000"},
@@ -58,8 +58,12 @@ TEST(FormatNum, FollowsTheThreadLanguage) {
         std::string text;
     };
     const Case cases[] = {
-        {1234.5, "1" + g + "234,5"}, {0.05, "0,05"},        {123.0, "123"},
-        {12345.0, "12" + g + "345"}, {-2.5, "-2,5"},        {-1e-7, "-0"},
+        {1234.5, "1" + g + "234,5"},
+        {0.05, "0,05"},
+        {123.0, "123"},
+        {12345.0, "12" + g + "345"},
+        {-2.5, "-2,5"},
+        {-1e-7, "-0"},
         {1e15, "1" + g + "000" + g + "000" + g + "000" + g + "000" + g + "000"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };

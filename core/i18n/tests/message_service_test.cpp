@@ -20,10 +20,12 @@ TEST(Lang, FromTag) {
         std::optional<Lang> lang;
     };
     const Case cases[] = {
-        {"fr", Lang::Fr},       {"FR", Lang::Fr},     {"fr-CA", Lang::Fr},   {"fr_FR", Lang::Fr},
-        {"Fr-x-private", Lang::Fr}, {"en", Lang::En}, {"en-GB", Lang::En},   {"EN_us", Lang::En},
-        {"", std::nullopt},     {"-fr", std::nullopt}, {"_en", std::nullopt}, {"fra", std::nullopt},
-        {"eng-GB", std::nullopt}, {"de", std::nullopt}, {"f", std::nullopt},  {"fr ", std::nullopt},
+        {"fr", Lang::Fr},         {"FR", Lang::Fr},           {"fr-CA", Lang::Fr},
+        {"fr_FR", Lang::Fr},      {"Fr-x-private", Lang::Fr}, {"en", Lang::En},
+        {"en-GB", Lang::En},      {"EN_us", Lang::En},        {"", std::nullopt},
+        {"-fr", std::nullopt},    {"_en", std::nullopt},      {"fra", std::nullopt},
+        {"eng-GB", std::nullopt}, {"de", std::nullopt},       {"f", std::nullopt},
+        {"fr ", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Lang::from_tag(c.tag), c.lang) << "tag \"" << c.tag << "\"";
@@ -184,7 +186,8 @@ TEST(FrenchNumber, Forms) {
 }
 
 TEST(Render, EnglishThreadRendersTheEnglishText) {
-    EXPECT_EQ(render("test.english", "at least {x} of {n}", {{"x", Arg::num(0.5)}, {"n", Arg::integer(1200)}}),
+    EXPECT_EQ(render("test.english", "at least {x} of {n}",
+                     {{"x", Arg::num(0.5)}, {"n", Arg::integer(1200)}}),
               "at least 0.5 of 1200");
     EXPECT_EQ(localize("test.label", "Arm {i} {{x}}"), "Arm {i} {{x}}");
 }
@@ -212,9 +215,11 @@ TEST(Render, MissingKeysAreRecordedSafelyFromManyThreads) {
             }
         });
     }
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     const auto missing = missing_keys();
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(missing.count("test.concurrent." + std::to_string(i)), 1u);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(missing.count("test.concurrent." + std::to_string(i)), 1u);
 }
 
 }  // namespace

@@ -12,14 +12,18 @@ using json::to_pretty;
 using json::to_value;
 
 TEST(Warning, BuildersAndWrittenForm) {
-    const Warning about = Warning::about("atypical_value", "alpha", "alpha of 0.2 is outside 0.01–0.05");
-    EXPECT_EQ(to_compact(about),
-              R"({"code":"atypical_value","param_id":"alpha","message":"alpha of 0.2 is outside 0.01–0.05"})");
+    const Warning about =
+        Warning::about("atypical_value", "alpha", "alpha of 0.2 is outside 0.01–0.05");
+    EXPECT_EQ(
+        to_compact(about),
+        R"({"code":"atypical_value","param_id":"alpha","message":"alpha of 0.2 is outside 0.01–0.05"})");
     const Warning general = Warning::general("simulation_se_above_target", "se 0.01");
     EXPECT_FALSE(general.param_id.has_value());
-    EXPECT_EQ(to_compact(general), R"({"code":"simulation_se_above_target","param_id":null,"message":"se 0.01"})");
+    EXPECT_EQ(to_compact(general),
+              R"({"code":"simulation_se_above_target","param_id":null,"message":"se 0.01"})");
     EXPECT_EQ(to_pretty(general),
-              "{\n  \"code\": \"simulation_se_above_target\",\n  \"param_id\": null,\n  \"message\": \"se 0.01\"\n}");
+              "{\n  \"code\": \"simulation_se_above_target\",\n  \"param_id\": null,\n  "
+              "\"message\": \"se 0.01\"\n}");
 }
 
 TEST(Warning, RoundTripsThroughEveryForm) {
@@ -40,7 +44,8 @@ TEST(Warning, Reader) {
     EXPECT_FALSE(bare->param_id.has_value());
     EXPECT_EQ(to_compact(*bare), R"({"code":"x","param_id":null,"message":"y"})");
 
-    const auto extra = from_text<Warning>(R"({"message":"y","extra":[1],"param_id":null,"code":"x"})");
+    const auto extra =
+        from_text<Warning>(R"({"message":"y","extra":[1],"param_id":null,"code":"x"})");
     ASSERT_TRUE(extra.has_value());
     EXPECT_EQ(*extra, Warning::general("x", "y"));
 
@@ -53,7 +58,8 @@ TEST(Warning, Reader) {
         {R"({"message":"y"})", "missing field \"code\""},
         {R"({"code":"x","message":"y","param_id":3})",
          "invalid type for \"param_id\": expected a string, got an integer"},
-        {R"({"code":"x","message":null})", "invalid type for \"message\": expected a string, got null"},
+        {R"({"code":"x","message":null})",
+         "invalid type for \"message\": expected a string, got null"},
         {R"({"code":"x","code":"x","message":"y"})", "duplicate field \"code\" in Warning"},
         {R"(["x"])", "invalid type for \"Warning\": expected an object, got an array"},
     };
