@@ -2,6 +2,7 @@
 
 #include "core/contract/inference_target.hpp"
 #include "core/contract/modifier_spec.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt {
 namespace {
@@ -54,6 +55,18 @@ TEST(Maturity, EnglishLabels) {
     EXPECT_EQ(maturity_label(Maturity::validated), "Validated");
     EXPECT_EQ(maturity_label(Maturity::beta), "Beta");
     EXPECT_EQ(maturity_label(Maturity::experimental), "Experimental");
+}
+
+TEST(InferenceTarget, FrenchLabels) {
+    auto french = i18n::scope(i18n::Lang::Fr);
+    const char* labels[] = {"Taille d’échantillon", "Puissance", "Effet détectable",
+                            "Précision",            "Assurance", "Durée"};
+    for (std::size_t i = 0; i < all_targets.size(); ++i) {
+        EXPECT_EQ(target_label(all_targets[i]), labels[i]);
+    }
+    EXPECT_EQ(maturity_label(Maturity::validated), "Validée");
+    EXPECT_EQ(maturity_label(Maturity::beta), "Bêta");
+    EXPECT_EQ(maturity_label(Maturity::experimental), "Expérimental");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
 #include "core/values/compute_error.hpp"
 
 namespace sorvelt {
@@ -21,7 +21,8 @@ const Case cases[] = {
      R"({"kind":"unknown_method","method_id":"means-x"})"},
     {ComputeError::unknown_modifier("drop"), "unknown modifier `drop`",
      R"({"kind":"unknown_modifier","modifier_id":"drop"})"},
-    {ComputeError::modifier_not_admitted("m", "assurance"), "method `m` does not admit modifier `assurance`",
+    {ComputeError::modifier_not_admitted("m", "assurance"),
+     "method `m` does not admit modifier `assurance`",
      R"({"kind":"modifier_not_admitted","method_id":"m","modifier_id":"assurance"})"},
     {ComputeError::missing_parameter("alpha"), "missing required parameter `alpha`",
      R"({"kind":"missing_parameter","param_id":"alpha"})"},
@@ -33,7 +34,8 @@ const Case cases[] = {
      R"({"kind":"unsupported_target","method_id":"m","target":"duration","reason":"no calendar axis"})"},
     {ComputeError::unknown_group("effect"), "unknown parameterisation group `effect`",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":null})"},
-    {ComputeError::unknown_variant("effect", "ratio"), "unknown variant `ratio` of parameterisation `effect`",
+    {ComputeError::unknown_variant("effect", "ratio"),
+     "unknown variant `ratio` of parameterisation `effect`",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"ratio"})"},
     {ComputeError::no_solution("sample_size", "power never reaches 0.9"),
      "no solution for `sample_size`: power never reaches 0.9",
@@ -42,13 +44,15 @@ const Case cases[] = {
 };
 
 TEST(ComputeError, EnglishTextOfEveryKind) {
-    for (const Case& c : cases) EXPECT_EQ(c.error.text(), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.error.text(), c.text);
 }
 
 TEST(ComputeError, CompactJsonOfEveryKind) {
     for (const Case& c : cases) {
         EXPECT_EQ(to_compact(c.error), c.json);
-        EXPECT_EQ(c.error.kind_name(), std::string_view(c.json).substr(9, c.error.kind_name().size()));
+        EXPECT_EQ(c.error.kind_name(),
+                  std::string_view(c.json).substr(9, c.error.kind_name().size()));
     }
 }
 
@@ -59,6 +63,19 @@ TEST(ComputeError, ArgumentsAreTakenAsTheyStand) {
     EXPECT_EQ(e.text(), "parameter `{reason}` is invalid: 1234.5 {x}");
     EXPECT_EQ(to_compact(ComputeError::unknown_method("a\"b\\c")),
               R"({"kind":"unknown_method","method_id":"a\"b\\c"})");
+}
+
+TEST(ComputeError, FrenchTextOfEveryKindComesFromTheCatalogue) {
+    auto french = i18n::scope(i18n::Lang::Fr);
+    for (const Case& c : cases)
+        EXPECT_NE(c.error.text(), c.text);
+    for (const std::string& key : i18n::missing_keys())
+        EXPECT_NE(key.rfind("core.error.", 0), 0u) << key;
+    EXPECT_EQ(ComputeError::unknown_variant("effect", "ratio").text(),
+              "variante `ratio` inconnue pour le paramétrage `effect`");
+    EXPECT_EQ(ComputeError::invalid_parameter("alpha", "au moins 0").text(),
+              "le paramètre `alpha` n’est pas valide\u202F: au moins 0");
+    EXPECT_EQ(ComputeError::cancelled().text(), "le calcul a été annulé");
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+## core.solver: why a root search found no solution.
+
+# EN: the function is not a finite number at {x} (got {value}); check the inputs for an impossible combination
+core--solver--not-finite = la fonction ne prend pas une valeur finie en { $x } (valeur obtenue{"\u202F"}: { $value }){"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
+
+# EN: no sign change over the search bracket [{a}, {b}] (f = {fa} and {fb})
+core--solver--no-sign-change = aucun changement de signe sur l’intervalle de recherche [{ $a }{"\u202F"}; { $b }] (f = { $fa } et { $fb })
+
+# EN: no convergence within {max} iterations
+core--solver--no-convergence = pas de convergence en { $max } itérations

@@ -1,0 +1,408 @@
+// Checks the French catalogue against the program's sources: every message
+// key passed as a literal to i18n::render or i18n::localize must have a French
+// message, and that message must use exactly the placeholders of the English
+// text written beside the key. Also checks that the compiled catalogue reads
+// without a single unreadable entry or repeated identifier.
+//
+// Tests run with the repository root as working directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/i18n/catalogue.hpp"
+#include "core/i18n/embedded_catalogue.hpp"
+
+namespace sorvelt::i18n {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- a small C++ tokenizer: enough to find calls and read string literals ----
+
+struct Token {
+    enum class Kind { identifier, string, other };
+    Kind kind;
+    std::string text;  // identifier, the decoded string, or the punctuation
+    std::size_t line;
+};
+
+void append_utf8(std::string& out, unsigned long c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool is_identifier_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+class Tokenizer {
+public:
+    explicit Tokenizer(const std::string& src) : s_(src) {}
+
+    std::vector<Token> run() {
+        std::vector<Token> out;
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            if (c == '\n') {
+                ++line_;
+                ++i_;
+            } else if (c == '/' && peek(1) == '/') {
+                while (i_ < s_.size() && s_[i_] != '\n')
+                    ++i_;
+            } else if (c == '/' && peek(1) == '*') {
+                i_ += 2;
+                while (i_ < s_.size() && !(s_[i_] == '*' && peek(1) == '/'))
+                    advance();
+                i_ += 2;
+            } else if (c == '#' && at_line_start()) {
+                // A preprocessor line (with its continuations) holds no call.
+                while (i_ < s_.size() && s_[i_] != '\n') {
+                    if (s_[i_] == '\\' && peek(1) == '\n') advance();
+                    advance();
+                }
+            } else if (c == '"' || (c == 'R' && peek(1) == '"')) {
+                const std::size_t line = line_;
+                out.push_back(Token{Token::Kind::string, string_literal(), line});
+            } else if (is_identifier_char(c)) {
+                const std::size_t start = i_;
+                const bool number = c >= '0' && c <= '9';  // may hold digit separators: 1'000
+                while (i_ < s_.size() && (is_identifier_char(s_[i_]) || (number && s_[i_] == '\'')))
+                    ++i_;
+                std::string word = s_.substr(start, i_ - start);
+                // Encoding prefixes of string literals: u8"…", L"…", u8R"(…)".
+                const bool prefix = word == "u8" || word == "u" || word == "U" || word == "L" ||
+                                    word == "u8R" || word == "uR" || word == "UR" || word == "LR";
+                if (prefix && i_ < s_.size() && s_[i_] == '"') {
+                    if (word.back() == 'R') --i_;
+                    const std::size_t line = line_;
+                    out.push_back(Token{Token::Kind::string, string_literal(), line});
+                } else {
+                    out.push_back(Token{Token::Kind::identifier, std::move(word), line_});
+                }
+            } else if (c == '\'') {
+                ++i_;
+                while (i_ < s_.size() && s_[i_] != '\'' && s_[i_] != '\n')
+                    i_ += s_[i_] == '\\' ? 2 : 1;
+                ++i_;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                ++i_;
+            } else {
+                const bool two = (c == ':' && peek(1) == ':') || (c == '-' && peek(1) == '>');
+                out.push_back(Token{Token::Kind::other, s_.substr(i_, two ? 2 : 1), line_});
+                i_ += two ? 2 : 1;
+            }
+        }
+        return out;
+    }
+
+private:
+    char peek(std::size_t k) const { return i_ + k < s_.size() ? s_[i_ + k] : '\0'; }
+    void advance() {
+        if (s_[i_] == '\n') ++line_;
+        ++i_;
+    }
+    bool at_line_start() const {
+        for (std::size_t j = i_; j > 0; --j) {
+            const char p = s_[j - 1];
+            if (p == '\n') return true;
+            if (p != ' ' && p != '\t') return false;
+        }
+        return true;
+    }
+
+    std::string string_literal() {
+        std::string out;
+        if (s_[i_] == 'R') {
+            i_ += 2;
+            const std::size_t open = s_.find('(', i_);
+            const std::string close = ")" + s_.substr(i_, open - i_) + "\"";
+            const std::size_t end = s_.find(close, open);
+            const std::size_t stop = end == std::string::npos ? s_.size() : end;
+            for (std::size_t j = open + 1; j < stop; ++j) {
+                if (s_[j] == '\n') ++line_;
+                out += s_[j];
+            }
+            i_ = end == std::string::npos ? s_.size() : end + close.size();
+            return out;
+        }
+        ++i_;
+        while (i_ < s_.size() && s_[i_] != '"' && s_[i_] != '\n') {
+            if (s_[i_] != '\\') {
+                out += s_[i_++];
+                continue;
+            }
+            const char e = peek(1);
+            i_ += 2;
+            switch (e) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case '0':
+                    out += '\0';
+                    break;
+                case 'x': {
+                    const std::size_t end = s_.find_first_not_of("0123456789abcdefABCDEF", i_);
+                    const std::size_t stop = end == std::string::npos ? s_.size() : end;
+                    out +=
+                        static_cast<char>(std::stoul("0" + s_.substr(i_, stop - i_), nullptr, 16));
+                    i_ = stop;
+                    break;
+                }
+                case 'u':
+                case 'U': {
+                    const std::size_t width = e == 'u' ? 4 : 8;
+                    append_utf8(out, std::stoul(s_.substr(i_, width), nullptr, 16));
+                    i_ += width;
+                    break;
+                }
+                default:
+                    out += e;
+                    break;
+            }
+        }
+        ++i_;
+        return out;
+    }
+
+    const std::string& s_;
+    std::size_t i_ = 0;
+    std::size_t line_ = 1;
+};
+
+// --- call sites ---------------------------------------------------------------
+
+struct CallSite {
+    std::string file;
+    std::size_t line;
+    std::string function;  // "render" or "localize"
+    std::string key;
+    std::optional<std::string> english;  // absent when not a literal
+};
+
+// Adjacent string literals starting at tokens[i], joined; i moves past them.
+std::optional<std::string> literal_at(const std::vector<Token>& tokens, std::size_t& i) {
+    if (i >= tokens.size() || tokens[i].kind != Token::Kind::string) return std::nullopt;
+    std::string text;
+    while (i < tokens.size() && tokens[i].kind == Token::Kind::string)
+        text += tokens[i++].text;
+    return text;
+}
+
+bool is_punct(const std::vector<Token>& tokens, std::size_t i, std::string_view p) {
+    return i < tokens.size() && tokens[i].kind == Token::Kind::other && tokens[i].text == p;
+}
+
+bool looks_like_key(const std::string& key) {
+    if (key.find('.') == std::string::npos || key.front() == '.' || key.back() == '.') return false;
+    for (const char c : key) {
+        if (c == ' ' || c == '\n' || c == '/' || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// Calls of render(…) or localize(…), unqualified or qualified by i18n::, whose
+// first argument is a literal key ending at the first comma. Keys built at run
+// time (a literal followed by "+", a variable) cannot be checked and are skipped.
+std::vector<CallSite> call_sites(const std::string& file, const std::string& source) {
+    const std::vector<Token> tokens = Tokenizer(source).run();
+    std::vector<CallSite> out;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind != Token::Kind::identifier || (t.text != "render" && t.text != "localize"))
+            continue;
+        if (i > 0 && (is_punct(tokens, i - 1, ".") || is_punct(tokens, i - 1, "->"))) continue;
+        if (i > 0 && is_punct(tokens, i - 1, "::") &&
+            !(i > 1 && tokens[i - 2].kind == Token::Kind::identifier &&
+              tokens[i - 2].text == "i18n")) {
+            continue;
+        }
+        if (!is_punct(tokens, i + 1, "(")) continue;
+        std::size_t j = i + 2;
+        const std::optional<std::string> key = literal_at(tokens, j);
+        if (!key || !is_punct(tokens, j, ",") || !looks_like_key(*key)) continue;
+        ++j;
+        std::optional<std::string> english = literal_at(tokens, j);
+        if (english && !is_punct(tokens, j, ",") && !is_punct(tokens, j, ")")) english.reset();
+        out.push_back(CallSite{file, t.line, t.text, *key, std::move(english)});
+    }
+    return out;
+}
+
+std::vector<CallSite> scan_sources() {
+    std::vector<CallSite> out;
+    for (const char* root : {"core", "methods", "modifiers", "project", "report", "apps"}) {
+        if (!fs::is_directory(root)) continue;
+        for (auto it = fs::recursive_directory_iterator(root);
+             it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path& path = it->path();
+            const std::string name = path.filename().string();
+            if (it->is_directory()) {
+                // Tests render keys of their own fixtures.
+                if (name == "tests" || name == "node_modules") it.disable_recursion_pending();
+                continue;
+            }
+            const std::string ext = path.extension().string();
+            if (ext != ".cpp" && ext != ".hpp" && ext != ".h" && ext != ".cc") continue;
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            for (CallSite& site : call_sites(path.generic_string(), text.str()))
+                out.push_back(std::move(site));
+        }
+    }
+    return out;
+}
+
+// --- placeholders and variables ---------------------------------------------
+
+// The placeholder names of an English text, read as the English rendering reads it.
+std::set<std::string> placeholders(const std::string& english) {
+    std::set<std::string> out;
+    for (std::size_t i = 0; i < english.size();) {
+        const char c = english[i];
+        if ((c == '{' || c == '}') && i + 1 < english.size() && english[i + 1] == c) {
+            i += 2;
+        } else if (c == '{') {
+            const std::size_t close = english.find('}', i + 1);
+            const std::size_t end = close == std::string::npos ? english.size() : close;
+            out.insert(english.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+void collect_variables(const fluent::Pattern& pattern, std::set<std::string>& out);
+
+void collect_variables(const fluent::Expression& e, std::set<std::string>& out) {
+    if (e.kind == fluent::Expression::Kind::variable) out.insert(std::string(e.name));
+    if (e.inner) collect_variables(*e.inner, out);
+    for (const fluent::Variant& v : e.variants)
+        collect_variables(v.value, out);
+}
+
+void collect_variables(const fluent::Pattern& pattern, std::set<std::string>& out) {
+    for (const fluent::Element& element : pattern.elements) {
+        if (element.expression) collect_variables(*element.expression, out);
+    }
+}
+
+std::string joined(const std::set<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return "{" + out + "}";
+}
+
+// --- the tests -----------------------------------------------------------------
+
+TEST(CatalogueKeys, ScannerReadsMultiLineCallsAndSkipsBuiltKeys) {
+    const std::string source = R"cpp(
+        // render("comment.key", "ignored")
+        auto a = i18n::render("one.key",
+                              "first {x} "
+                              "second {y}",
+                              {{"x", Arg::num(1)}});
+        auto b = localize("two.key", R"(raw {i})");
+        auto c = render("built." + id, "x");
+        auto d = other::render("foreign.key", "x");
+        auto e = doc.render("member.key", "x");
+        auto f = render("three.key", english_text);
+        auto g = render("four.key", "a" + more);
+        const char* h = "render(\"quoted.key\", \"x\")";
+    )cpp";
+    const std::vector<CallSite> sites = call_sites("fixture.cpp", source);
+    ASSERT_EQ(sites.size(), 4u);
+    EXPECT_EQ(sites[0].key, "one.key");
+    EXPECT_EQ(sites[0].line, 3u);
+    EXPECT_EQ(sites[0].english, "first {x} second {y}");
+    EXPECT_EQ(sites[1].function, "localize");
+    EXPECT_EQ(sites[1].english, "raw {i}");
+    EXPECT_EQ(sites[2].key, "three.key");
+    EXPECT_FALSE(sites[2].english.has_value());
+    EXPECT_EQ(sites[3].key, "four.key");
+    EXPECT_FALSE(sites[3].english.has_value());
+    EXPECT_EQ(placeholders("{{a}} {b} {c"), (std::set<std::string>{"b", "c"}));
+}
+
+TEST(CatalogueKeys, EveryLiteralKeyHasAFrenchMessageWithTheSamePlaceholders) {
+    const std::vector<CallSite> sites = scan_sources();
+    const Catalogue& catalogue = french();
+    std::set<std::string> seen;
+    std::vector<std::string> problems;
+    for (const CallSite& site : sites) {
+        seen.insert(site.key);
+        const std::string where = site.file + ":" + std::to_string(site.line) + ": ";
+        const fluent::Pattern* pattern = catalogue.find(site.key);
+        if (pattern == nullptr) {
+            problems.push_back(where + "no French message for \"" + site.key + "\"");
+            continue;
+        }
+        if (!site.english) continue;
+        // localize never fills placeholders: its braces are text in both languages.
+        const std::set<std::string> expected =
+            site.function == "localize" ? std::set<std::string>{} : placeholders(*site.english);
+        std::set<std::string> variables;
+        collect_variables(*pattern, variables);
+        if (variables != expected) {
+            problems.push_back(where + "the French message of \"" + site.key + "\" uses " +
+                               joined(variables) + " where the English has " + joined(expected));
+        }
+    }
+    // The scan must see the call sites it is meant to check.
+    EXPECT_TRUE(seen.count("core.error.unknown-variant")) << "the source scan found no call sites";
+    std::string report;
+    for (const std::string& p : problems)
+        report += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " message keys need French texts in core/i18n/fr/:\n"
+                                  << report;
+}
+
+TEST(CatalogueKeys, TheCompiledCatalogueReadsWithoutJunkOrRepeatedIdentifiers) {
+    fluent::TextStore store;
+    const fluent::Resource resource = fluent::parse(embedded_french_catalogue(), store);
+    std::string report;
+    for (const fluent::Junk& junk : resource.junk) {
+        report += "unreadable entry at line " + std::to_string(junk.line) +
+                  " of the joined catalogue:\n" + std::string(junk.text) + "\n";
+    }
+    std::map<std::string_view, int> count;
+    for (const fluent::Message& m : resource.messages) {
+        if (++count[m.id] == 2) report += "identifier given twice: " + std::string(m.id) + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << report;
+    EXPECT_EQ(french().size(), resource.messages.size());
+}
+
+}  // namespace
+}  // namespace sorvelt::i18n
