@@ -5,6 +5,7 @@
 // compact, pretty and parsed-value writers and the readers from a parsed value
 // and from text, all encoding that one form.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,21 @@ namespace sorvelt::json {
 
 template <class T>
 struct Codec;
+
+// An optional record embedded in another: an absent one is written as null,
+// and null is read as absent.
+template <class T>
+struct Codec<std::optional<T>> {
+    static Value write(const std::optional<T>& record) {
+        return record ? Codec<T>::write(*record) : Value(Null{});
+    }
+    static Result<std::optional<T>> read(const Value& value) {
+        if (value.is_null()) return std::optional<T>();
+        auto record = Codec<T>::read(value);
+        if (!record) return std::unexpected(record.error());
+        return std::optional<T>(std::move(*record));
+    }
+};
 
 template <class T>
 Value to_value(const T& record) {

@@ -136,6 +136,25 @@ Result<std::map<std::string, std::string>> read_string_map(const Value& value, s
     return out;
 }
 
+Result<void> read_present_string(const Fields& fields, std::string_view key, std::string& out) {
+    const Value* v = fields.find(key);
+    if (v == nullptr) return {};
+    auto text = read_string(*v, key);
+    if (!text) return std::unexpected(text.error());
+    out = std::move(*text);
+    return {};
+}
+
+Result<void> read_present_strings(const Fields& fields, std::string_view key,
+                                  std::vector<std::string>& out) {
+    const Value* v = fields.find(key);
+    if (v == nullptr) return {};
+    auto list = read_strings(*v, key);
+    if (!list) return std::unexpected(list.error());
+    out = std::move(*list);
+    return {};
+}
+
 Value strings_value(const std::vector<std::string>& texts) {
     Array a;
     a.reserve(texts.size());

@@ -38,6 +38,13 @@ private:
     const Object* object_;
 };
 
+// For records whose every key is optional: reads the member under key into
+// out when the key is present (null refused like any other wrong type) and
+// leaves out unchanged when it is missing.
+Result<void> read_present_string(const Fields& fields, std::string_view key, std::string& out);
+Result<void> read_present_strings(const Fields& fields, std::string_view key,
+                                  std::vector<std::string>& out);
+
 Result<std::string> read_string(const Value& value, std::string_view field);
 // A string naming one of names exactly (case matters): its index in names.
 Result<std::size_t> read_variant(const Value& value, std::string_view field,
