@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/parse.hpp"
 #include "core/json/value.hpp"
@@ -36,6 +37,22 @@ struct Codec<std::optional<T>> {
 template <class T>
 Value to_value(const T& record) {
     return Codec<T>::write(record);
+}
+
+// The record's value, or null when it is absent.
+template <class T>
+Value to_value_or_null(const std::optional<T>& record) {
+    return record ? Codec<T>::write(*record) : Value(Null{});
+}
+
+// An array of the records' values, in list order.
+template <class T>
+Value records_value(const std::vector<T>& records) {
+    Array array;
+    array.reserve(records.size());
+    for (const T& record : records)
+        array.push_back(Codec<T>::write(record));
+    return Value(std::move(array));
 }
 
 template <class T>

@@ -14,9 +14,13 @@ constexpr std::array<std::string_view, 2> stage_names = {"analysed", "recruited"
 
 }  // namespace
 
-std::string_view size_stage_name(SizeStage stage) { return stage_names[static_cast<std::size_t>(stage)]; }
+std::string_view size_stage_name(SizeStage stage) {
+    return stage_names[static_cast<std::size_t>(stage)];
+}
 
-std::int64_t whole_size(double size) { return saturate_cast<std::int64_t>(std::ceil(size - 1e-9)); }
+std::int64_t whole_size(double size) {
+    return saturate_cast<std::int64_t>(std::ceil(size - 1e-9));
+}
 
 const SizeComponent* DesignSize::get(std::string_view axis_id, SizeStage stage) const {
     for (const SizeComponent& c : components) {
@@ -92,11 +96,8 @@ Result<SizeComponent> Codec<SizeComponent>::read(const Value& v) {
 }
 
 Value Codec<DesignSize>::write(const DesignSize& size) {
-    Array components;
-    components.reserve(size.components.size());
-    for (const SizeComponent& c : size.components) components.push_back(Codec<SizeComponent>::write(c));
     Object o;
-    put(o, "components", Value(std::move(components)));
+    put(o, "components", records_value(size.components));
     return Value(std::move(o));
 }
 
@@ -105,7 +106,8 @@ Result<DesignSize> Codec<DesignSize>::read(const Value& v) {
     if (!fields) return std::unexpected(fields.error());
     auto list = fields->required("components");
     if (!list) return std::unexpected(list.error());
-    if (!(*list)->is_array()) return std::unexpected(invalid_type("components", "an array", **list));
+    if (!(*list)->is_array())
+        return std::unexpected(invalid_type("components", "an array", **list));
     DesignSize out;
     out.components.reserve((*list)->as_array().size());
     for (const Value& item : (*list)->as_array()) {

@@ -11,13 +11,17 @@ constexpr std::array<std::string_view, 4> role_names = {"entered", "default", "d
 
 }  // namespace
 
-std::string_view role_name(ParamRole role) { return role_names[static_cast<std::size_t>(role)]; }
+std::string_view role_name(ParamRole role) {
+    return role_names[static_cast<std::size_t>(role)];
+}
 
 }  // namespace sorvelt
 
 namespace sorvelt::json {
 
-Value Codec<ParamRole>::write(ParamRole role) { return Value(role_name(role)); }
+Value Codec<ParamRole>::write(ParamRole role) {
+    return Value(role_name(role));
+}
 
 Result<ParamRole> Codec<ParamRole>::read(const Value& v) {
     auto index = read_variant(v, "role", role_names);

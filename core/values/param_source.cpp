@@ -7,11 +7,14 @@
 namespace sorvelt {
 namespace {
 
-constexpr std::array<std::string_view, 4> source_names = {"core", "kernel", "size_axis", "modifier"};
+constexpr std::array<std::string_view, 4> source_names = {"core", "kernel", "size_axis",
+                                                          "modifier"};
 
 }  // namespace
 
-std::string_view ParamSource::name() const { return source_names[kind.index()]; }
+std::string_view ParamSource::name() const {
+    return source_names[kind.index()];
+}
 
 const std::string* ParamSource::axis_id() const {
     const auto* axis = std::get_if<Axis>(&kind);
@@ -52,8 +55,10 @@ Result<ParamSource> Codec<ParamSource>::read(const Value& v) {
     auto index = read_variant(**tag, "source", source_names);
     if (!index) return std::unexpected(index.error());
     switch (*index) {
-        case 0: return ParamSource::core();
-        case 1: return ParamSource::kernel();
+        case 0:
+            return ParamSource::core();
+        case 1:
+            return ParamSource::kernel();
         case 2: {
             auto id = read_id(*fields, "axis_id");
             if (!id) return std::unexpected(id.error());

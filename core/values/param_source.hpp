@@ -33,7 +33,9 @@ struct ParamSource {
     static ParamSource core() { return {Core{}}; }
     static ParamSource kernel() { return {Kernel{}}; }
     static ParamSource size_axis(std::string axis_id) { return {Axis{std::move(axis_id)}}; }
-    static ParamSource modifier(std::string modifier_id) { return {Modifier{std::move(modifier_id)}}; }
+    static ParamSource modifier(std::string modifier_id) {
+        return {Modifier{std::move(modifier_id)}};
+    }
 
     // The JSON tag: "core", "kernel", "size_axis" or "modifier".
     std::string_view name() const;

@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, 3> kind_names = {"count", "events", "dura
 
 }  // namespace
 
-std::string_view size_kind_name(SizeKind kind) { return kind_names[static_cast<std::size_t>(kind)]; }
+std::string_view size_kind_name(SizeKind kind) {
+    return kind_names[static_cast<std::size_t>(kind)];
+}
 
 SizeAxis SizeAxis::participants(std::string_view id, std::string_view label) {
     SizeAxis axis;

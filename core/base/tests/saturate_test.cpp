@@ -25,15 +25,16 @@ TEST(SaturateCast, SignedSixtyFourBit) {
         {-0.0, 0},
         {nan, 0},
         {1e12, 1'000'000'000'000},
-        {9007199254740993.0, 9007199254740992},  // the double nearest 2^53 + 1
+        {9007199254740993.0, 9007199254740992},        // the double nearest 2^53 + 1
         {9223372036854774784.0, 9223372036854774784},  // the largest double below 2^63
-        {9223372036854775808.0, i64_max},  // 2^63 itself is out of range
+        {9223372036854775808.0, i64_max},              // 2^63 itself is out of range
         {1e300, i64_max},
         {inf, i64_max},
         {-9223372036854775808.0, i64_min},
         {-inf, i64_min},
     };
-    for (const auto& c : cases) EXPECT_EQ(saturate_cast<std::int64_t>(c.x), c.expected) << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(saturate_cast<std::int64_t>(c.x), c.expected) << c.x;
 }
 
 TEST(SaturateCast, UnsignedTypesStopAtZero) {
@@ -41,10 +42,12 @@ TEST(SaturateCast, UnsignedTypesStopAtZero) {
         double x;
         std::uint64_t expected;
     } cases[] = {
-        {3.99, 3}, {-0.5, 0}, {-1e12, 0}, {-inf, 0}, {nan, 0},
-        {18446744073709551616.0, u64_max}, {inf, u64_max},
+        {3.99, 3},      {-0.5, 0}, {-1e12, 0},
+        {-inf, 0},      {nan, 0},  {18446744073709551616.0, u64_max},
+        {inf, u64_max},
     };
-    for (const auto& c : cases) EXPECT_EQ(saturate_cast<std::uint64_t>(c.x), c.expected) << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(saturate_cast<std::uint64_t>(c.x), c.expected) << c.x;
     EXPECT_EQ(saturate_cast<std::size_t>(1e12), std::size_t{1'000'000'000'000});
 }
 

@@ -16,26 +16,31 @@ using json::to_compact;
 using json::to_pretty;
 using json::to_value;
 
-SizeComponent component(std::string axis, SizeStage stage, std::int64_t value, double exact, bool whole = true) {
+SizeComponent component(std::string axis, SizeStage stage, std::int64_t value, double exact,
+                        bool whole = true) {
     return SizeComponent{std::move(axis), stage, value, exact, whole};
 }
 
 TEST(SizeAxis, ConstructorsAndCompactForm) {
     const SizeAxis participants = SizeAxis::participants("participants", "Participants");
-    EXPECT_EQ(to_compact(participants),
-              R"({"id":"participants","label":"Participants","kind":"count","unit":null,"solvable":true,)"
-              R"("attrition_applies":true,"whole":true,"help":null,"default":null})");
+    EXPECT_EQ(
+        to_compact(participants),
+        R"({"id":"participants","label":"Participants","kind":"count","unit":null,"solvable":true,)"
+        R"("attrition_applies":true,"whole":true,"help":null,"default":null})");
 
-    SizeAxis follow_up = SizeAxis::duration("follow_up", "Follow-up after accrual", "Years after the last entry.")
-                             .with_unit("years");
+    SizeAxis follow_up =
+        SizeAxis::duration("follow_up", "Follow-up after accrual", "Years after the last entry.")
+            .with_unit("years");
     follow_up.default_value = 2.5;
-    EXPECT_EQ(to_compact(follow_up),
-              R"({"id":"follow_up","label":"Follow-up after accrual","kind":"duration","unit":"years",)"
-              R"("solvable":true,"attrition_applies":false,"whole":false,"help":"Years after the last entry.",)"
-              R"("default":2.5})");
+    EXPECT_EQ(
+        to_compact(follow_up),
+        R"({"id":"follow_up","label":"Follow-up after accrual","kind":"duration","unit":"years",)"
+        R"("solvable":true,"attrition_applies":false,"whole":false,"help":"Years after the last entry.",)"
+        R"("default":2.5})");
 
     // The builders replace what an earlier call set; events is set by hand.
-    SizeAxis events = SizeAxis::participants("events", "Events").with_help("first").with_help("second");
+    SizeAxis events =
+        SizeAxis::participants("events", "Events").with_help("first").with_help("second");
     events.kind = SizeKind::events;
     events.default_value = std::numeric_limits<double>::infinity();
     EXPECT_EQ(events.help, "second");
@@ -90,9 +95,11 @@ TEST(DesignSize, ShownInBothLanguages) {
         {"near_whole", "7", "7"},
         {"big_exact", "1234.5", "1\u202F234,5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(size.shown(c.axis), c.english) << c.axis;
+    for (const auto& c : cases)
+        EXPECT_EQ(size.shown(c.axis), c.english) << c.axis;
     auto french = i18n::scope(i18n::Lang::Fr);
-    for (const auto& c : cases) EXPECT_EQ(size.shown(c.axis), c.french) << c.axis;
+    for (const auto& c : cases)
+        EXPECT_EQ(size.shown(c.axis), c.french) << c.axis;
 }
 
 TEST(DesignSize, WholeSizeRoundsUpPastAHairAndSaturates) {
@@ -100,13 +107,18 @@ TEST(DesignSize, WholeSizeRoundsUpPastAHairAndSaturates) {
         double size;
         std::int64_t expected;
     } cases[] = {
-        {12.0000000004, 12}, {12.01, 13}, {12.0, 12}, {0.3, 1}, {-2.5, -2},
+        {12.0000000004, 12},
+        {12.01, 13},
+        {12.0, 12},
+        {0.3, 1},
+        {-2.5, -2},
         {std::numeric_limits<double>::quiet_NaN(), 0},
         {1e300, std::numeric_limits<std::int64_t>::max()},
         {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
         {-std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::min()},
     };
-    for (const auto& c : cases) EXPECT_EQ(whole_size(c.size), c.expected) << c.size;
+    for (const auto& c : cases)
+        EXPECT_EQ(whole_size(c.size), c.expected) << c.size;
 }
 
 TEST(DesignSize, RoundTripsThroughEveryForm) {
@@ -115,10 +127,11 @@ TEST(DesignSize, RoundTripsThroughEveryForm) {
         component("participants", SizeStage::recruited, 72, 71.11111111111111),
         component("cluster_size", SizeStage::analysed, 13, 12.5, false),
     }};
-    EXPECT_EQ(to_compact(size),
-              R"({"components":[{"axis_id":"participants","stage":"analysed","value":64,"exact":63.2,"whole":true},)"
-              R"({"axis_id":"participants","stage":"recruited","value":72,"exact":71.11111111111111,"whole":true},)"
-              R"({"axis_id":"cluster_size","stage":"analysed","value":13,"exact":12.5,"whole":false}]})");
+    EXPECT_EQ(
+        to_compact(size),
+        R"({"components":[{"axis_id":"participants","stage":"analysed","value":64,"exact":63.2,"whole":true},)"
+        R"({"axis_id":"participants","stage":"recruited","value":72,"exact":71.11111111111111,"whole":true},)"
+        R"({"axis_id":"cluster_size","stage":"analysed","value":13,"exact":12.5,"whole":false}]})");
     EXPECT_EQ(to_compact(DesignSize{}), R"({"components":[]})");
     EXPECT_EQ(*from_text<DesignSize>(to_compact(size)), size);
     EXPECT_EQ(*from_text<DesignSize>(to_pretty(size)), size);
@@ -127,13 +140,17 @@ TEST(DesignSize, RoundTripsThroughEveryForm) {
 }
 
 TEST(DesignSize, ComponentReader) {
-    const auto bare = from_text<SizeComponent>(R"({"axis_id":"n","stage":"recruited","value":12,"exact":12})");
+    const auto bare =
+        from_text<SizeComponent>(R"({"axis_id":"n","stage":"recruited","value":12,"exact":12})");
     ASSERT_TRUE(bare.has_value());
     EXPECT_EQ(*bare, component("n", SizeStage::recruited, 12, 12.0, true));
-    const auto null_whole = from_text<SizeComponent>(R"({"axis_id":"n","stage":"analysed","value":1,"exact":1,"whole":null})");
+    const auto null_whole = from_text<SizeComponent>(
+        R"({"axis_id":"n","stage":"analysed","value":1,"exact":1,"whole":null})");
     ASSERT_TRUE(null_whole.has_value());
     EXPECT_TRUE(null_whole->whole);
-    EXPECT_EQ(from_text<SizeComponent>(R"({"axis_id":"n","stage":"analysed","value":-9223372036854775808,"exact":0})")->value,
+    EXPECT_EQ(from_text<SizeComponent>(
+                  R"({"axis_id":"n","stage":"analysed","value":-9223372036854775808,"exact":0})")
+                  ->value,
               std::numeric_limits<std::int64_t>::min());
 
     const struct {
@@ -160,11 +177,13 @@ TEST(DesignSize, ComponentReader) {
         ASSERT_FALSE(read.has_value()) << c.json;
         EXPECT_EQ(read.error().message, c.error) << c.json;
     }
-    EXPECT_EQ(from_text<DesignSize>(R"({"note":"x"})").error().message, R"(missing field "components")");
+    EXPECT_EQ(from_text<DesignSize>(R"({"note":"x"})").error().message,
+              R"(missing field "components")");
     // One bad component refuses the whole size.
-    EXPECT_FALSE(from_text<DesignSize>(
-                     R"({"components":[{"axis_id":"n","stage":"analysed","value":1,"exact":1},{"axis_id":"n"}]})")
-                     .has_value());
+    EXPECT_FALSE(
+        from_text<DesignSize>(
+            R"({"components":[{"axis_id":"n","stage":"analysed","value":1,"exact":1},{"axis_id":"n"}]})")
+            .has_value());
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ TEST(ParamRole, NamesRoundTripAndCaseMatters) {
         EXPECT_EQ(*from_text<ParamRole>(c.json), c.role);
         EXPECT_EQ(*from_value<ParamRole>(to_value(c.role)), c.role);
     }
-    for (std::string_view refused : {R"("Entered")", R"("DEFAULT")", R"("")", R"(0)", R"(null)", R"({"role":"entered"})"}) {
+    for (std::string_view refused :
+         {R"("Entered")", R"("DEFAULT")", R"("")", R"(0)", R"(null)", R"({"role":"entered"})"}) {
         EXPECT_FALSE(from_text<ParamRole>(refused).has_value()) << refused;
     }
-    EXPECT_EQ(from_text<ParamRole>(R"("Solved")").error().message,
-              R"(unknown variant "Solved", expected one of "entered", "default", "derived", "solved")");
+    EXPECT_EQ(
+        from_text<ParamRole>(R"("Solved")").error().message,
+        R"(unknown variant "Solved", expected one of "entered", "default", "derived", "solved")");
 }
 
 TEST(ParamSource, WrittenFormsTagFirst) {
@@ -43,7 +45,8 @@ TEST(ParamSource, WrittenFormsTagFirst) {
     } cases[] = {
         {ParamSource::core(), R"({"source":"core"})"},
         {ParamSource::kernel(), R"({"source":"kernel"})"},
-        {ParamSource::size_axis("participants"), R"({"source":"size_axis","axis_id":"participants"})"},
+        {ParamSource::size_axis("participants"),
+         R"({"source":"size_axis","axis_id":"participants"})"},
         {ParamSource::modifier("dropout"), R"({"source":"modifier","modifier_id":"dropout"})"},
     };
     for (const auto& c : cases) {
@@ -52,7 +55,8 @@ TEST(ParamSource, WrittenFormsTagFirst) {
         EXPECT_EQ(*from_text<ParamSource>(to_pretty(c.source)), c.source);
         EXPECT_EQ(*from_value<ParamSource>(to_value(c.source)), c.source);
     }
-    EXPECT_EQ(to_pretty(ParamSource::size_axis("n")), "{\n  \"source\": \"size_axis\",\n  \"axis_id\": \"n\"\n}");
+    EXPECT_EQ(to_pretty(ParamSource::size_axis("n")),
+              "{\n  \"source\": \"size_axis\",\n  \"axis_id\": \"n\"\n}");
 }
 
 TEST(ParamSource, ReaderFindsTheTagAnywhereAndIgnoresOtherMembers) {
@@ -63,7 +67,8 @@ TEST(ParamSource, ReaderFindsTheTagAnywhereAndIgnoresOtherMembers) {
         {R"({"axis_id":"clusters","source":"size_axis"})", ParamSource::size_axis("clusters")},
         {R"({"source":"kernel","axis_id":"clusters"})", ParamSource::kernel()},
         {R"({"modifier_id":"x","source":"core","note":1})", ParamSource::core()},
-        {R"({"source":"modifier","modifier_id":"assurance","axis_id":"n"})", ParamSource::modifier("assurance")},
+        {R"({"source":"modifier","modifier_id":"assurance","axis_id":"n"})",
+         ParamSource::modifier("assurance")},
     };
     for (const auto& c : accepted) {
         auto read = from_text<ParamSource>(c.json);
@@ -79,8 +84,10 @@ TEST(ParamSource, ReaderRefusals) {
     } refused[] = {
         {R"({"source":"size_axis"})", R"(missing field "axis_id")"},
         {R"({"source":"modifier","axis_id":"n"})", R"(missing field "modifier_id")"},
-        {R"({"source":"size_axis","axis_id":"a","axis_id":"b"})", R"(duplicate field "axis_id" in ParamSource)"},
-        {R"({"source":"size_axis","axis_id":3})", R"(invalid type for "axis_id": expected a string, got an integer)"},
+        {R"({"source":"size_axis","axis_id":"a","axis_id":"b"})",
+         R"(duplicate field "axis_id" in ParamSource)"},
+        {R"({"source":"size_axis","axis_id":3})",
+         R"(invalid type for "axis_id": expected a string, got an integer)"},
         {R"({"axis_id":"n"})", R"(missing field "source")"},
         {R"({"source":"Kernel"})",
          R"(unknown variant "Kernel", expected one of "core", "kernel", "size_axis", "modifier")"},
