@@ -1,0 +1,37 @@
+#include "core/values/effective_schema.hpp"
+
+#include "core/json/read.hpp"
+
+namespace sorvelt {
+
+void EffectiveSchema::seed_defaults(RawValues& values) const {
+    for (const ParamSpec& spec : params) {
+        if (spec.default_value) values.values.try_emplace(spec.id, *spec.default_value);
+        if (spec.default_unit) values.units.try_emplace(spec.id, *spec.default_unit);
+    }
+    for (const ParameterisationGroup& group : groups)
+        values.variants.try_emplace(group.id, group.default_variant);
+}
+
+}  // namespace sorvelt
+
+namespace sorvelt::json {
+
+Value Codec<EffectiveSchema>::write(const EffectiveSchema& schema) {
+    Object o;
+    put(o, "method_id", Value(schema.method_id));
+    put(o, "meta", Codec<MethodMeta>::write(schema.meta));
+    put(o, "maturity_label", Value(schema.maturity_label));
+    put(o, "module_title", Value(schema.module_title));
+    put(o, "params", records_value(schema.params));
+    put(o, "groups", records_value(schema.groups));
+    put(o, "size_axes", records_value(schema.size_axes));
+    put(o, "effect_param", Value(schema.effect_param));
+    put(o, "targets", records_value(schema.targets));
+    put(o, "admitted_modifiers", records_value(schema.admitted_modifiers));
+    put(o, "active_modifiers", strings_value(schema.active_modifiers));
+    put(o, "references", records_value(schema.references));
+    return Value(std::move(o));
+}
+
+}  // namespace sorvelt::json

@@ -1,0 +1,60 @@
+#pragma once
+// The schema of one method with its switched-on modifiers for one request, as
+// the engine assembles it: what the form shows, what a request is checked
+// against and what a computation reads.
+
+#include <string>
+#include <vector>
+
+#include "core/contract/method_meta.hpp"
+#include "core/contract/reference.hpp"
+#include "core/json/codec.hpp"
+#include "core/values/modifier_info.hpp"
+#include "core/values/param_spec.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/parameterisation.hpp"
+#include "core/values/size_axis.hpp"
+#include "core/values/target_availability.hpp"
+
+namespace sorvelt {
+
+struct EffectiveSchema {
+    std::string method_id;
+    // Localised title, summary and synonyms.
+    MethodMeta meta;
+    std::string maturity_label;
+    std::string module_title;
+    // Every parameter of the request: shared, method, size-axis and modifier
+    // parameters, in form order.
+    std::vector<ParamSpec> params;
+    std::vector<ParameterisationGroup> groups;
+    std::vector<SizeAxis> size_axes;
+    std::string effect_param;
+    std::vector<TargetAvailability> targets;
+    std::vector<ModifierInfo> admitted_modifiers;
+    // The ids of the switched-on modifiers, in the order given.
+    std::vector<std::string> active_modifiers;
+    std::vector<Reference> references;
+
+    // Writes the schema's defaults wherever the raw values hold nothing yet:
+    // each parameter's default value and default unit, then each group's
+    // default variant. Entries already there, of whatever kind, and entries
+    // the schema does not mention stay as they are; nothing is removed, so a
+    // second call changes nothing.
+    void seed_defaults(RawValues& values) const;
+
+    bool operator==(const EffectiveSchema&) const = default;
+};
+
+}  // namespace sorvelt
+
+namespace sorvelt::json {
+
+// The answer of the effective_schema command: one object with the fields'
+// names as keys, in the fields' order; written only.
+template <>
+struct Codec<EffectiveSchema> {
+    static Value write(const EffectiveSchema& schema);
+};
+
+}  // namespace sorvelt::json

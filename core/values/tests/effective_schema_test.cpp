@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "core/values/effective_schema.hpp"
+
+namespace sorvelt {
+namespace {
+
+// A schema with a defaulted probability, a time parameter without default
+// (its unit still seeds), a choice entered only in one variant, a count with
+// neither, and two groups.
+EffectiveSchema fixture() {
+    EffectiveSchema schema;
+    schema.method_id = "fixture";
+    schema.params = {
+        ParamSpec::real("alpha", "Alpha", "", Dimension::probability, Bounds{})
+            .with_default(ParamValue::real(0.05)),
+        ParamSpec::real("follow_up", "Follow-up", "", Dimension::time, Bounds{}),
+        ParamSpec::real("sides", "Sides", "", Dimension::dimensionless, Bounds{})
+            .with_default(ParamValue::choice("two"))
+            .in_variant("effect", "ratio"),
+        ParamSpec::real("n", "N", "", Dimension::count, Bounds{}),
+        ParamSpec::vector("weights", "Weights", "", Dimension::dimensionless, Bounds{}, "arms",
+                          "Arm {i}", 1.0)
+            .with_default(ParamValue::vector({1.0, 1.0})),
+    };
+    schema.groups = {
+        ParameterisationGroup{"effect", "Effect", "", "difference", "difference", {}, true},
+        ParameterisationGroup{"spread", "Spread", "", "sd", "sd", {}, false},
+    };
+    return schema;
+}
+
+TEST(SeedDefaults, FillsEverythingThenChangesNothing) {
+    RawValues values;
+    fixture().seed_defaults(values);
+    RawValues expected;
+    expected.values = {{"alpha", ParamValue::real(0.05)},
+                       {"sides", ParamValue::choice("two")},
+                       {"weights", ParamValue::vector({1.0, 1.0})}};
+    expected.units = {{"alpha", "proportion"}, {"follow_up", "days"}};
+    expected.variants = {{"effect", "difference"}, {"spread", "sd"}};
+    EXPECT_EQ(values, expected);
+
+    RawValues again = values;
+    fixture().seed_defaults(again);
+    EXPECT_EQ(again, values);
+}
+
+TEST(SeedDefaults, KeepsWhatTheUserEntered) {
+    RawValues values;
+    values.values = {{"alpha", ParamValue::integer(1)},  // another kind than the default
+                     {"unknown", ParamValue::boolean(true)}};
+    values.units = {{"follow_up", "weeks"}, {"unknown", "furlongs"}};
+    values.variants = {{"effect", "ratio"}};
+    fixture().seed_defaults(values);
+    EXPECT_EQ(values.values.at("alpha"), ParamValue::integer(1));
+    EXPECT_EQ(values.values.at("unknown"), ParamValue::boolean(true));
+    EXPECT_EQ(values.values.at("sides"), ParamValue::choice("two"));
+    // The value was entered, the unit was not: the default unit is added.
+    EXPECT_EQ(values.units.at("alpha"), "proportion");
+    EXPECT_EQ(values.units.at("follow_up"), "weeks");
+    EXPECT_EQ(values.units.at("unknown"), "furlongs");
+    EXPECT_EQ(values.variants.at("effect"), "ratio");
+    EXPECT_EQ(values.variants.at("spread"), "sd");
+    EXPECT_FALSE(values.values.contains("n"));
+    EXPECT_FALSE(values.units.contains("n"));
+}
+
+TEST(EffectiveSchema, WrittenKeysInFieldOrder) {
+    EffectiveSchema schema;
+    schema.method_id = "m";
+    schema.meta = MethodMeta{"m", "M1", "T", "S", {"a", "b"}, {"t"}, Maturity::beta};
+    schema.maturity_label = "Beta";
+    schema.module_title = "Means";
+    schema.size_axes = {SizeAxis::participants("n", "N")};
+    schema.effect_param = "delta";
+    schema.targets = {TargetAvailability{InferenceTarget::assurance, false, "switch it on"}};
+    schema.admitted_modifiers = {ModifierInfo{"dropout", "Dropout", {}}};
+    schema.active_modifiers = {"dropout"};
+    schema.references = {Reference{"chow2008", "Chow (2008)"}};
+    EXPECT_EQ(
+        json::to_compact(schema),
+        R"({"method_id":"m","meta":{"id":"m","module":"M1","title":"T","summary":"S","synonyms":["a","b"],)"
+        R"("tags":["t"],"maturity":"beta"},"maturity_label":"Beta","module_title":"Means","params":[],)"
+        R"("groups":[],"size_axes":[{"id":"n","label":"N","kind":"count","unit":null,"solvable":true,)"
+        R"("attrition_applies":true,"whole":true,"help":null,"default":null}],"effect_param":"delta",)"
+        R"("targets":[{"target":"assurance","available":false,"reason":"switch it on"}],)"
+        R"("admitted_modifiers":[{"id":"dropout","title":"Dropout","conflicts":[]}],)"
+        R"j("active_modifiers":["dropout"],"references":[{"key":"chow2008","citation":"Chow (2008)"}]})j");
+}
+
+}  // namespace
+}  // namespace sorvelt
