@@ -1,0 +1,39 @@
+#pragma once
+// The binomial law, summed in log space over a ±16 standard deviation window.
+
+#include <cstdint>
+
+namespace sorvelt::dist {
+
+// The mass function of Bin(n, p), prepared for many evaluations. It does not
+// check p; p = 0 and p = 1 are answered exactly (their logarithms are never
+// used).
+struct BinomMass {
+    std::uint64_t n;
+    double p;
+    double ln_p;
+    double ln_q;
+
+    BinomMass(std::uint64_t n, double p);
+
+    // P(X = k) = exp(ln n! − ln k! − ln (n − k)! + k ln p + (n − k) ln(1 − p));
+    // 0 for k > n. Relative error about (ln n!)·4e-16, from the cancelling
+    // logarithms: about 1e-13 at n = 100, 2e-12 at n = 1000.
+    double pmf(std::uint64_t k) const;
+};
+
+// ln C(n, k) from ln factorials; −∞ when k > n.
+double ln_binom_coeff(std::uint64_t n, std::uint64_t k);
+
+// P(X = k) for X ~ Bin(n, p).
+double binom_pmf(std::uint64_t k, std::uint64_t n, double p);
+
+// P(X ≤ k): 1 when k ≥ n, else the masses from ⌊min(np, k) − 16·sd − 1⌋ (or
+// 0) up to k, capped at 1. Accuracy of the masses.
+double binom_cdf(std::uint64_t k, std::uint64_t n, double p);
+
+// P(X ≥ k): 1 when k = 0, 0 when k > n, else the masses from
+// ⌈max(np, k) + 16·sd + 1⌉ (or n) down to k, capped at 1.
+double binom_upper_tail(std::uint64_t k, std::uint64_t n, double p);
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,88 @@
+// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), inverse by bisection.
+#include "core/numeric/dist/incomplete_beta.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/numeric/dist/iteration_cap.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+namespace {
+
+constexpr double fpmin = 1e-300;
+
+double reciprocal_or_huge(double value) {
+    return std::fabs(value) < fpmin ? 1 / fpmin : 1 / value;
+}
+
+double or_tiny(double value) {
+    return std::fabs(value) < fpmin ? fpmin : value;
+}
+
+}  // namespace
+
+double beta_cf(double a, double b, double x) {
+    // A NaN maximum counts as a.
+    const double larger = b > a ? b : a;
+    const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(larger)), 300);
+    double c = 1.0;
+    double d = reciprocal_or_huge(1 - (a + b) * x / (a + 1));
+    double h = d;
+    for (std::uint64_t m = 1; m <= cap; ++m) {
+        const double md = static_cast<double>(m);
+        const double m2 = 2 * md;
+        double aa = md * (b - md) * x / ((a - 1 + m2) * (a + m2));
+        d = reciprocal_or_huge(1 + aa * d);
+        c = or_tiny(1 + aa / c);
+        h *= d * c;
+        aa = -(a + md) * (a + b + md) * x / ((a + m2) * (a + 1 + m2));
+        d = reciprocal_or_huge(1 + aa * d);
+        c = or_tiny(1 + aa / c);
+        const double delta = d * c;
+        h *= delta;
+        // "Not ≥" so that a NaN ends the loop instead of running to the cap.
+        if (!(std::fabs(delta - 1) >= 1e-15)) break;
+    }
+    return h;
+}
+
+BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta) {
+    if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
+    if (x == 0) return {0.0, 0.0};
+    if (x == 1) return {1.0, 0.0};
+    const double bt = std::exp(a * std::log(x) + b * std::log1p(-x) - ln_beta);
+    const double value =
+        x < (a + 1) / (a + b + 2) ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
+    return {value, bt / a};
+}
+
+double beta_inc_reg(double a, double b, double x) {
+    if (!(a > 0 && b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    return beta_inc_reg_and_step_with(a, b, x, ln_beta(a, b)).value;
+}
+
+double beta_quantile_reg(double p, double a, double b) {
+    if (!(p > 0 && p < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", p);
+    if (!(a > 0 && b > 0)) fail_precondition("beta_quantile_reg requires a, b > 0");
+    const double ln_b = ln_beta(a, b);
+    double lo = 0.0;
+    double hi = 1.0;
+    for (int step = 0; step < 120; ++step) {
+        const double mid = (lo + hi) / 2;
+        // Once the midpoint rounds onto an end the bracket cannot shrink; an
+        // evaluation there could only move lo onto hi, which leaves the
+        // final midpoint where it is.
+        if (!(mid > lo && mid < hi)) break;
+        if (beta_inc_reg_and_step_with(a, b, mid, ln_b).value < p) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,31 @@
+#pragma once
+// The regularised incomplete beta function, its continued fraction and its
+// inverse.
+
+namespace sorvelt::dist {
+
+// The continued fraction of I_x(a, b) by the modified Lentz method (relative
+// tolerance 1e-15, at most ⌊12·√max(a, b)⌋ + 300 iterations). Never stops.
+double beta_cf(double a, double b, double x);
+
+// I_x(a, b) together with its step in a: x^a (1 − x)^b / (a·B(a, b)) =
+// I_x(a, b) − I_x(a + 1, b), which lets a series walk along a.
+struct BetaIncWithStep {
+    double value;
+    double step;
+};
+
+// I_x(a, b) and its step, given ln_beta = ln B(a, b). Relative error about
+// (|a ln x| + |b ln(1 − x)| + 30)·1e-16 on the smaller of I and 1 − I computed
+// directly (the other is its complement). Stops when x is outside [0, 1].
+BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta);
+
+// I_x(a, b). Stops unless a, b > 0 and x in [0, 1].
+double beta_inc_reg(double a, double b, double x);
+
+// x with I_x(a, b) = p by at most 120 halvings of [0, 1] (ending early when the
+// midpoint meets an end), so within 2^-120 absolute of the root and to the
+// accuracy of I_x. Stops unless 0 < p < 1 and a, b > 0.
+double beta_quantile_reg(double p, double a, double b);
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,76 @@
+// Regularised incomplete gamma P(a, x): series below a + 1, modified-Lentz continued fraction above; about 1e-15·|a ln x|.
+#include "core/numeric/dist/incomplete_gamma.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "core/numeric/dist/iteration_cap.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+namespace {
+
+// The last shape whose ln Γ this thread computed; all-zero bits mean empty
+// (a = +0 never reaches it, since a > 0 is checked first).
+struct RememberedLnGamma {
+    std::uint64_t bits = 0;
+    double value = 0.0;
+};
+
+double ln_gamma_remembered(double a) {
+    thread_local RememberedLnGamma last;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    if (last.bits != 0 && last.bits == bits) return last.value;
+    const double value = ln_gamma(a);
+    last = {bits, value};
+    return value;
+}
+
+constexpr double fpmin = 1e-300;
+
+}  // namespace
+
+double gamma_inc_reg(double a, double x) {
+    if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);
+    if (x <= 0) return 0.0;
+    const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(a)), 1000);
+    const double log_scale = a * std::log(x) - x - ln_gamma_remembered(a);
+    double result;
+    if (x < a + 1) {
+        double term = 1 / a;
+        double sum = term;
+        for (std::uint64_t j = 1; j <= cap; ++j) {
+            term *= x / (a + static_cast<double>(j));
+            sum += term;
+            // Written as "not ≥" so that a NaN ends the loop instead of
+            // running to the cap.
+            if (!(std::fabs(term) >= std::fabs(sum) * 1e-16)) break;
+        }
+        result = sum * std::exp(log_scale);
+    } else {
+        double b = x + 1 - a;
+        double c = 1 / fpmin;
+        double d = 1 / b;
+        double h = d;
+        for (std::uint64_t i = 1; i <= cap; ++i) {
+            const double id = static_cast<double>(i);
+            const double an = -id * (id - a);
+            b += 2;
+            const double d_next = an * d + b;
+            d = std::fabs(d_next) < fpmin ? 1 / fpmin : 1 / d_next;
+            const double c_next = b + an / c;
+            c = std::fabs(c_next) < fpmin ? fpmin : c_next;
+            const double delta = d * c;
+            h *= delta;
+            if (!(std::fabs(delta - 1) >= 1e-16)) break;
+        }
+        result = 1 - std::exp(log_scale) * h;
+    }
+    return std::clamp(result, 0.0, 1.0);
+}
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,14 @@
+#pragma once
+// The regularised lower incomplete gamma function.
+
+namespace sorvelt::dist {
+
+// P(a, x) by its power series when x < a + 1 and by the modified-Lentz
+// continued fraction of Q otherwise, clamped to [0, 1]. Relative error about
+// (|a·ln x| + |x| + 30)·1e-16 (from e^(a ln x − x − ln Γ(a))); in the
+// continued-fraction region a small Q = 1 − P is known only to about 1e-16
+// absolute. 0 for x ≤ 0. ln Γ(a) is kept in a per-thread memo of the last
+// shape used. Stops unless a > 0.
+double gamma_inc_reg(double a, double x);
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,22 @@
+#pragma once
+// Iteration caps of the series and continued fractions: a double count
+// converted to an unsigned integer with saturation (NaN counts as 0).
+
+#include <cstdint>
+#include <limits>
+
+namespace sorvelt::dist {
+
+inline std::uint64_t saturating_count(double count) {
+    if (!(count > 0)) return 0;
+    if (count >= 18446744073709551615.0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(count);
+}
+
+// base + extra without wrapping past the largest count.
+inline std::uint64_t saturating_add(std::uint64_t base, std::uint64_t extra) {
+    const std::uint64_t sum = base + extra;
+    return sum < base ? std::numeric_limits<std::uint64_t>::max() : sum;
+}
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,90 @@
+// Student's t through the incomplete beta function; quantile by 200 halvings of a Cauchy-based bracket.
+#include "core/numeric/dist/students_t.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "core/numeric/dist/bisection.hpp"
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+namespace {
+
+// The argument df/(t² + df) of the incomplete beta in the tail.
+double beta_argument(double t, double df) {
+    return df / (t * t + df);
+}
+
+// P(T > t) for t ≥ 0, with ln B(df/2, ½) computed once by the caller.
+struct UpperTail {
+    double df;
+    double ln_b;
+
+    double operator()(double t) const {
+        return 0.5 * beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), ln_b).value;
+    }
+};
+
+// Upper end of the search for the upper q-quantile. For df ≥ 1 the t law's
+// tail is lighter than the Cauchy's, so the widened Cauchy quantile brackets.
+// Below df = 1 it is widened by 10^(1/df); when that overflows or still falls
+// short (very small df), it is doubled until the tail there is at most q,
+// staying finite.
+//
+// 200 halvings of [0, hi] resolve the quantile to full precision only when it
+// exceeds hi·2^-147. The Cauchy bound meets that for df ≥ 1 unless q is below
+// about 1e-45; for df < 1 or such tiny q, hi is cut by factors of 2^-147
+// while the quantile stays below the cut.
+double upper_end(double q, double df, const UpperTail& tail) {
+    double hi = 1.000001 / std::tan(std::numbers::pi * q) + 1;
+    if (df >= 1 && q >= 1e-40) return hi;
+    if (df < 1) {
+        const double widened = hi * std::pow(10.0, 1 / df);
+        if (std::isfinite(widened)) hi = widened;
+        while (tail(hi) > q && hi <= std::numeric_limits<double>::max() / 2) hi *= 2;
+    }
+    constexpr double cut = 0x1p-147;
+    while (tail(hi * cut) <= q) hi *= cut;
+    return hi;
+}
+
+// The upper q-quantile, 0 < q < ½. The tail cannot be computed where t²
+// overflows or df/(t² + df) underflows: it reads 0 there, and the search
+// stops at that edge. A quantile within a factor 2 of the edge is beyond
+// reach and reported as +∞ (only very small df or q come near it; for
+// df = 1 the edge lies near 4.5e161, where the tail is 7e-163).
+double upper_quantile(double q, double df) {
+    // The incomplete beta's own stop, reached only when df/2 underflows.
+    if (!(df / 2 > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    const UpperTail tail{df, ln_beta(df / 2, 0.5)};
+    const double t = bisect(0.0, upper_end(q, df, tail), 200, [&](double mid) { return tail(mid) > q; });
+    if (beta_argument(2 * t, df) == 0) return std::numeric_limits<double>::infinity();
+    return t;
+}
+
+}  // namespace
+
+double t_cdf(double t, double df) {
+    if (!(df > 0)) fail_precondition("t_cdf requires df > 0", df);
+    if (t == 0) return 0.5;
+    const double x = beta_argument(t, df);
+    const double tail = 0.5 * beta_inc_reg(df / 2, 0.5, x);
+    return t > 0 ? 1 - tail : tail;
+}
+
+double t_quantile(double p, double df) {
+    if (!(p > 0 && p < 1)) fail_precondition("t_quantile requires 0 < p < 1", p);
+    if (!(df > 0)) fail_precondition("t_quantile requires df > 0", df);
+    if (p == 0.5) return 0.0;
+    // By symmetry the lower quantile is the negated upper one. The upper tail
+    // is p itself below ½ (rather than 1 − (1 − p), which loses the digits of
+    // a small p and reaches 0 below 1.1e-16); above ½, 1 − p is exact.
+    if (p < 0.5) return -upper_quantile(p, df);
+    return upper_quantile(1 - p, df);
+}
+
+}  // namespace sorvelt::dist

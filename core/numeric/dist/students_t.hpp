@@ -1,0 +1,20 @@
+#pragma once
+// Student's t law.
+
+namespace sorvelt::dist {
+
+// P(T ≤ t) = 1 − ½·I_x(df/2, ½), x = df/(t² + df), for t > 0 (the tail itself
+// for t < 0); exactly ½ at t = 0. About 1e-15 relative while t²/df is neither
+// tiny nor huge; the rounding of x costs about 1e-16·df/t² relative on the
+// tail near t = 0 and about 1e-16·(t²/df) on a tail that is close to ½.
+// Stops unless df > 0.
+double t_cdf(double t, double df);
+
+// t with P(T ≤ t) = p: 200 halvings of [0, hi], hi the widened Cauchy
+// quantile (times 10^(1/df) when df < 1, doubled further while it does not
+// bracket). To the accuracy of t_cdf divided by the density; ±∞ for a
+// quantile near or beyond the reach of the tail's formula (|t| about 1e154, or
+// less for df ≤ 1 and tiny tails). Stops unless 0 < p < 1 and df > 0.
+double t_quantile(double p, double df);
+
+}  // namespace sorvelt::dist

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+#include <cmath>
+
+#include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+const double degrees[] = {0.1, 0.5, 1, 2, 3, 5, 10, 30, 100, 1000};
+
+TEST(ChiSquared, PublishedPointsAndEnds) {
+    EXPECT_EQ(chi2_cdf(0, 3), 0.0);
+    EXPECT_EQ(chi2_cdf(-2, 3), 0.0);
+    EXPECT_NEAR(chi2_quantile(0.95, 1), 3.841458820694124, 1e-14);
+}
+
+TEST(ChiSquared, CdfAgreesWithBoost) {
+    WorstError error("chi2_cdf (df <= 100)");
+    WorstError large("chi2_cdf (df = 1000)");
+    for (double df : degrees) {
+        const boost::math::chi_squared_distribution<long double> law(df);
+        for (double f : {1e-4, 0.01, 0.1, 0.3, 0.5, 0.8, 1.0, 1.2, 1.5, 2.0, 3.0, 5.0}) {
+            const double x = f * df;
+            const long double want = boost::math::cdf(law, static_cast<long double>(x));
+            if (want < 1e-300) continue;
+            (df > 100 ? large : error).relative(chi2_cdf(x, df), want, at("x", x, "df", df));
+        }
+    }
+    error.expect_below(1e-13);
+    // Prefactor error about |a ln x|·1e-16 with a = 500.
+    large.expect_below(1e-12);
+}
+
+TEST(ChiSquared, QuantileAgreesWithBoost) {
+    WorstError error("chi2_quantile (p <= 0.9999)");
+    WorstError upper("chi2_quantile (p = 1 - 1e-10)");
+    WorstError small("chi2_quantile (quantile < 1e-9, absolute)");
+    for (double df : degrees) {
+        const boost::math::chi_squared_distribution<long double> law(df);
+        for (double p : {1e-10, 1e-4, 0.01, 0.025, 0.05, 0.2, 0.5, 0.8, 0.95, 0.975, 0.99, 0.9999, 1 - 1e-10}) {
+            const long double want = boost::math::quantile(law, static_cast<long double>(p));
+            const double got = chi2_quantile(p, df);
+            const auto where = at("p", p, "df", df);
+            // 80 halvings resolve the bracket (about df − 2 ln(1 − p) long) to
+            // 2^-80 of its length, so a tiny quantile has only that absolute
+            // accuracy.
+            if (want < 1e-9) {
+                small.absolute(got, want, where);
+            } else {
+                (p > 0.9999 ? upper : error).relative(got, want, where);
+            }
+        }
+    }
+    error.expect_below(1e-12);
+    // The search compares the distribution function with p, whose rounding
+    // (1e-16 absolute) the small density 1 − p magnifies: about
+    // 1e-16/(x·f(x)) relative.
+    upper.expect_below(1e-7);
+    small.expect_below(1e-21);
+}
+
+TEST(ChiLnConst, NormalisesTheDensityOfTheScaledChi) {
+    for (double df : {1.0, 3.5, 20.0}) {
+        const double c = chi_ln_const(df);
+        const double h = df / 2;
+        EXPECT_NEAR(c, std::log(2.0) + h * std::log(h) - ln_gamma(h), 0);
+        // ∫ exp(c + (df − 1) ln s − h s²) ds over (0, ∞) by the midpoint rule.
+        double integral = 0;
+        const double step = 1e-4;
+        for (double s = step / 2; s < 12; s += step) integral += std::exp(c + (df - 1) * std::log(s) - h * s * s) * step;
+        EXPECT_NEAR(integral, 1.0, df < 1.5 ? 1e-3 : 1e-7) << df;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::dist

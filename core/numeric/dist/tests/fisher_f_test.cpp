@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/fisher_f.hpp>
+#include <cmath>
+#include <numbers>
+
+#include "core/numeric/dist/fisher_f.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+#include "core/numeric/dist/tests/precise.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::Precise;
+using testing::WorstError;
+
+// Boost 1.74's long double F quantile fails to converge at some of these
+// points; the 50-digit type does not.
+long double reference_f_quantile(double p, double df1, double df2) {
+    const boost::math::fisher_f_distribution<Precise> law(df1, df2);
+    return testing::to_long_double(boost::math::quantile(law, Precise(p)));
+}
+
+const double degrees[] = {0.5, 1, 2, 5, 10, 30, 100, 1000};
+
+TEST(FisherF, EndsAndPublishedPoints) {
+    EXPECT_EQ(f_cdf(0, 3, 7), 0.0);
+    EXPECT_EQ(f_cdf(-1, 3, 7), 0.0);
+    EXPECT_EQ(f_cdf(INFINITY, 3, 7), 1.0);
+    EXPECT_EQ(f_cdf(1e308, 10, 7), 1.0);
+    // F(0.95; 1, 1) is the square of t(0.975; 1) = tan(0.475π).
+    EXPECT_NEAR(f_quantile(0.95, 1, 1) / std::pow(std::tan(0.475 * std::numbers::pi), 2), 1.0, 1e-13);
+}
+
+TEST(FisherF, QuantileNeverDividesByZero) {
+    // The beta quantile rounds to 1 here; it is capped at 1 − 2⁻⁵².
+    const double x = f_quantile(1 - 1e-16, 1000, 0.5);
+    EXPECT_TRUE(std::isfinite(x));
+    EXPECT_GT(x, 0);
+}
+
+TEST(FisherF, CdfAgreesWithBoost) {
+    WorstError error("f_cdf");
+    for (double df1 : degrees) {
+        for (double df2 : degrees) {
+            const boost::math::fisher_f_distribution<long double> law(df1, df2);
+            for (double x : {1e-3, 0.1, 0.5, 0.9, 1.0, 1.5, 3.0, 10.0}) {
+                const long double want = boost::math::cdf(law, static_cast<long double>(x));
+                if (want < 1e-300) continue;
+                error.relative(f_cdf(x, df1, df2), want, at("x", x, "df1", df1, "df2", df2));
+            }
+        }
+    }
+    // Accuracy of the incomplete beta, worst for shapes of 500.
+    error.expect_below(1e-12);
+}
+
+// u = df1·x/(df2 + df1·x) is the beta quantile: below 1e-20 it has only the
+// 2^-120 resolution of its bisection, and close to 1 the rounding of 1 − u
+// costs about 1e-16/(1 − u) relative.
+TEST(FisherF, QuantileAgreesWithBoost) {
+    WorstError central("f_quantile (1e-20 <= u <= 1 - 1e-3)");
+    WorstError upper("f_quantile (1 - 1e-3 < u <= 1 - 1e-8)");
+    for (double df1 : degrees) {
+        for (double df2 : degrees) {
+            for (double p : {1e-6, 0.01, 0.05, 0.5, 0.9, 0.95, 0.99}) {
+                const long double want = reference_f_quantile(p, df1, df2);
+                const long double u = df1 * want / (df2 + df1 * want);
+                if (u < 1e-20L || u > 1 - 1e-8L) continue;
+                (u > 1 - 1e-3L ? upper : central)
+                    .relative(f_quantile(p, df1, df2), want, at("p", p, "df1", df1, "df2", df2));
+            }
+        }
+    }
+    EXPECT_GT(central.count(), 250);
+    central.expect_below(1e-12);
+    upper.expect_below(2e-8);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist

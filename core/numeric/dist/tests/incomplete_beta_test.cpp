@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <boost/math/special_functions/beta.hpp>
+#include <cmath>
+
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+const double shapes[] = {0.05, 0.5, 1.0, 2.5, 10.0, 50.0, 300.0, 1e4};
+const double points[] = {1e-6, 1e-3, 0.01, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, 0.999, 0.999999};
+
+TEST(IncompleteBeta, EndsOfTheUnitInterval) {
+    EXPECT_EQ(beta_inc_reg(2, 3, 0), 0.0);
+    EXPECT_EQ(beta_inc_reg(2, 3, 1), 1.0);
+}
+
+// Each side of (a + 1)/(a + b + 2) is computed directly, the other as its
+// complement: relative error on the direct side, absolute on the other.
+TEST(IncompleteBeta, AgreesWithBoost) {
+    WorstError direct("beta_inc_reg (a, b <= 300)");
+    WorstError direct_large("beta_inc_reg (a or b > 300)");
+    WorstError complement("beta_inc_reg as a complement (absolute)");
+    for (double a : shapes) {
+        for (double b : shapes) {
+            for (double x : points) {
+                const long double want = boost::math::ibeta(static_cast<long double>(a), static_cast<long double>(b),
+                                                            static_cast<long double>(x));
+                const double got = beta_inc_reg(a, b, x);
+                const auto where = at("a", a, "b", b, "x", x);
+                if (x < (a + 1) / (a + b + 2)) {
+                    if (want > 1e-300) (a > 300 || b > 300 ? direct_large : direct).relative(got, want, where);
+                } else {
+                    complement.absolute(got, want, where);
+                }
+            }
+        }
+    }
+    direct.expect_below(1e-13);
+    // The prefactor e^(a ln x + b ln(1 − x) − ln B) carries about
+    // (|a ln x| + |b ln(1 − x)|)·1e-16, which reaches 1e-12 at a, b = 10⁴.
+    direct_large.expect_below(5e-12);
+    complement.expect_below(1e-12);
+}
+
+TEST(IncompleteBeta, StepIsTheDropToTheNextShape) {
+    for (double a : {0.5, 3.0, 40.0}) {
+        for (double b : {0.5, 5.0}) {
+            for (double x : {0.2, 0.6, 0.95}) {
+                const auto here = beta_inc_reg_and_step_with(a, b, x, ln_beta(a, b));
+                EXPECT_NEAR(here.step, here.value - beta_inc_reg(a + 1, b, x), 1e-15) << a << " " << b << " " << x;
+            }
+        }
+    }
+}
+
+TEST(BetaQuantile, InvertsTheIncompleteBeta) {
+    WorstError error("beta_quantile_reg (x >= 1e-20)");
+    WorstError floor("beta_quantile_reg (x < 1e-20, absolute)");
+    for (double a : shapes) {
+        for (double b : shapes) {
+            for (double p : {1e-10, 1e-4, 0.025, 0.3, 0.5, 0.8, 0.975, 0.9999}) {
+                const long double want = boost::math::ibeta_inv(static_cast<long double>(a), static_cast<long double>(b),
+                                                                static_cast<long double>(p));
+                // 120 halvings resolve [0, 1] to 2^-120 ≈ 7.5e-37 absolute;
+                // near 1 the spacing of doubles limits the relative accuracy
+                // of 1 − x instead.
+                const double got = beta_quantile_reg(p, a, b);
+                const auto where = at("p", p, "a", a, "b", b);
+                if (want < 1e-20) {
+                    floor.absolute(got, want, where);
+                } else if (want <= 1 - 1e-10) {
+                    error.relative(got, want, where);
+                }
+            }
+        }
+    }
+    // Accuracy of I_x divided by its relative slope; worst with large shapes.
+    error.expect_below(1e-11);
+    // 2^-120 from the halvings plus the relative error of x below 1e-20.
+    floor.expect_below(1e-35);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/students_t.hpp>
+#include <cmath>
+#include <numbers>
+
+#include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+const double degrees[] = {0.5, 1, 2, 3, 5, 10, 30, 100, 1000, 1e5};
+
+TEST(StudentT, PublishedPoints) {
+    EXPECT_EQ(t_cdf(0, 7), 0.5);
+    EXPECT_EQ(t_quantile(0.5, 7), 0.0);
+    EXPECT_NEAR(t_quantile(0.975, 1), std::tan(0.475 * std::numbers::pi), 1e-13);
+    EXPECT_NEAR(t_quantile(0.975, 1), 12.7062047361747, 1e-12);
+    EXPECT_NEAR(t_quantile(0.975, 10), 2.228138851986274, 1e-14);
+    // Inside the bracket widened by 10^(1/df) = 100.
+    EXPECT_NEAR(t_quantile(0.975, 0.5), 164.56, 0.01);
+}
+
+TEST(StudentT, SymmetricQuantilesAndComplementaryTails) {
+    for (double df : degrees) {
+        // Exactly so where 1 − p is exact both ways.
+        for (double p : {0.0625, 0.25, 0.4375}) EXPECT_EQ(t_quantile(p, df), -t_quantile(1 - p, df)) << df << " " << p;
+        for (double t : {0.3, 2.0, 40.0}) EXPECT_NEAR(t_cdf(t, df) + t_cdf(-t, df), 1.0, 2e-16) << df << " " << t;
+    }
+}
+
+// The tail ½·I_x(df/2, ½) is computed directly as long as t²/df is not
+// small (x = df/(t² + df) below the switch point of the incomplete beta);
+// nearer t = 0 the value is ½ ± a small amount whose rounding the grid
+// measures separately.
+TEST(StudentT, CdfAgreesWithBoost) {
+    WorstError tails("t_cdf");
+    WorstError centre("t_cdf near 0 (|t| <= 0.01)");
+    for (double df : degrees) {
+        const boost::math::students_t_distribution<long double> law(df);
+        for (double t : {1e-6, 1e-3, 0.01, 0.1, 0.5, 1.0, 2.0, 3.0, 5.0, 10.0, 50.0, 1e3, 1e6}) {
+            for (double sign : {-1.0, 1.0}) {
+                const double x = sign * t;
+                const long double want = boost::math::cdf(law, static_cast<long double>(x));
+                if (want < 1e-300) continue;
+                (t <= 0.01 ? centre : tails).relative(t_cdf(x, df), want, at("t", x, "df", df));
+            }
+        }
+    }
+    // Worst at df = 10⁵, where x = df/(t² + df) sits just below 1 and its
+    // rounding is magnified by 1/(1 − x).
+    tails.expect_below(5e-11);
+    // The rounding of x costs about 1e-16·df/t² on the tail: close to ½ in
+    // value, so small in relative terms except at tiny t with large df.
+    centre.expect_below(1e-5);
+}
+
+TEST(StudentT, CdfHasTwelveDigitsForUsualArguments) {
+    WorstError error("t_cdf (df <= 1000, 0.1 <= |t| <= 1000)");
+    for (double df : degrees) {
+        if (df > 1000) continue;
+        const boost::math::students_t_distribution<long double> law(df);
+        for (double t = 0.1; t <= 1000; t *= 1.17) {
+            for (double x : {-t, t}) {
+                const long double want = boost::math::cdf(law, static_cast<long double>(x));
+                if (want >= 1e-300) error.relative(t_cdf(x, df), want, at("t", x, "df", df));
+            }
+        }
+    }
+    error.expect_below(1e-12);
+}
+
+TEST(StudentT, QuantileAgreesWithBoost) {
+    WorstError error("t_quantile (df <= 100)");
+    WorstError thousand("t_quantile (df = 1000)");
+    WorstError large("t_quantile (df = 1e5)");
+    for (double df : {0.5, 0.8, 1.0, 2.0, 3.0, 5.0, 10.0, 30.0, 100.0, 1000.0, 1e5}) {
+        const boost::math::students_t_distribution<long double> law(df);
+        for (double p : {1e-300, 1e-20, 1e-12, 1e-6, 1e-3, 0.025, 0.05, 0.1, 0.3, 0.45, 0.55, 0.7, 0.9, 0.95, 0.975,
+                         0.999, 1 - 1e-6, 1 - 1e-12}) {
+            const long double want = boost::math::quantile(law, static_cast<long double>(p));
+            // Beyond about 1e154 the tail's formula overflows (t_quantile
+            // answers ±∞ there, see below).
+            if (!(std::fabs(want) < 1e150L)) continue;
+            (df > 1000 ? large : df > 100 ? thousand : error).relative(t_quantile(p, df), want, at("p", p, "df", df));
+        }
+    }
+    error.expect_below(1e-12);
+    // The staircase of the computed tail (relative steps 1e-16·df/t²) is
+    // widest near the centre: p = 0.45 gives t ≈ 0.126.
+    thousand.expect_below(5e-12);
+    large.expect_below(2e-10);
+}
+
+// For df = 1 the tail ½·I_x(½, ½) ≈ √x/π cannot go below about 7e-163 before
+// x = df/(t² + df) underflows: such quantiles are out of reach.
+TEST(StudentT, QuantileOutOfReachIsInfinite) {
+    EXPECT_EQ(t_quantile(1e-300, 1), -INFINITY);
+    EXPECT_EQ(t_quantile(1e-200, 0.5), -INFINITY);
+    EXPECT_TRUE(std::isfinite(t_quantile(1e-150, 1)));
+}
+
+// Below df ≈ 0.0033, 10^(1/df) overflows; and well before that the widened
+// bracket falls short of the quantile. The upper end is then doubled until it
+// brackets.
+TEST(StudentT, QuantileForVerySmallDegreesOfFreedom) {
+    WorstError error("t_quantile (df < 0.1)");
+    for (double df : {0.05, 0.01, 0.004, 0.003, 0.002, 0.001}) {
+        const boost::math::students_t_distribution<long double> law(df);
+        for (double p : {0.51, 0.55, 0.6, 0.7, 0.4, 0.3}) {
+            const long double want = boost::math::quantile(law, static_cast<long double>(p));
+            if (!(std::fabs(want) < 1e150L)) continue;
+            error.relative(t_quantile(p, df), want, at("p", p, "df", df));
+        }
+    }
+    EXPECT_GT(error.count(), 12);
+    error.expect_below(1e-10);
+}
+
+// Up to df = 1000; above, the rounding of x = df/(t² + df) makes the
+// computed tail a staircase with relative steps of about 1e-16·df/t².
+TEST(StudentT, QuantileInvertsTheCdf) {
+    for (double df : degrees) {
+        if (df > 1000) continue;
+        for (double p : {0.001, 0.05, 0.6, 0.99}) {
+            EXPECT_NEAR(t_cdf(t_quantile(p, df), df) / p, 1.0, 1e-12) << df << " " << p;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
