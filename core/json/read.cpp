@@ -136,13 +136,17 @@ Result<std::map<std::string, std::string>> read_string_map(const Value& value, s
     return out;
 }
 
-Result<void> read_present_string(const Fields& fields, std::string_view key, std::string& out) {
-    const Value* v = fields.find(key);
-    if (v == nullptr) return {};
-    auto text = read_string(*v, key);
+Result<void> read_string_into(const Value& value, std::string_view field, std::string& out) {
+    auto text = read_string(value, field);
     if (!text) return std::unexpected(text.error());
     out = std::move(*text);
     return {};
+}
+
+Result<void> read_present_string(const Fields& fields, std::string_view key, std::string& out) {
+    const Value* v = fields.find(key);
+    if (v == nullptr) return {};
+    return read_string_into(*v, key, out);
 }
 
 Result<void> read_present_strings(const Fields& fields, std::string_view key,

@@ -3,6 +3,7 @@
 // key given twice and names the first missing required key, and readers of
 // the primitive forms that refuse every other type.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json/codec.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/value.hpp"
 
@@ -32,6 +34,20 @@ public:
     const Value* optional(std::string_view key) const;
     // The member under key (null included); a missing key is refused by name.
     Result<const Value*> required(std::string_view key) const;
+    // The members under keys, in that order. Every key is looked for before
+    // any member is read, so that a record missing several names the first
+    // missing one in its own order.
+    template <std::size_t N>
+    Result<std::array<const Value*, N>> required(
+        const std::array<std::string_view, N>& keys) const {
+        std::array<const Value*, N> out{};
+        for (std::size_t i = 0; i < N; ++i) {
+            auto member = required(keys[i]);
+            if (!member) return std::unexpected(member.error());
+            out[i] = *member;
+        }
+        return out;
+    }
 
 private:
     explicit Fields(const Object& object) : object_(&object) {}
@@ -46,6 +62,8 @@ Result<void> read_present_strings(const Fields& fields, std::string_view key,
                                   std::vector<std::string>& out);
 
 Result<std::string> read_string(const Value& value, std::string_view field);
+// read_string, the text stored into out.
+Result<void> read_string_into(const Value& value, std::string_view field, std::string& out);
 // A string naming one of names exactly (case matters): its index in names.
 Result<std::size_t> read_variant(const Value& value, std::string_view field,
                                  std::span<const std::string_view> names);
@@ -70,6 +88,32 @@ Value string_map_value(const std::map<std::string, std::string>& map);
 template <class T>
 Value nullable(const std::optional<T>& value) {
     return value ? Value(*value) : Value(Null{});
+}
+
+// A list of records as a JSON array in list order.
+template <class T>
+Value list_value(const std::vector<T>& list) {
+    Array a;
+    a.reserve(list.size());
+    for (const auto& item : list) {
+        a.push_back(Codec<T>::write(item));
+    }
+    return Value(std::move(a));
+}
+
+// A JSON array of records; the first element that its reader refuses
+// refuses the whole list.
+template <class T>
+Result<std::vector<T>> read_list(const Value& value, std::string_view field) {
+    if (!value.is_array()) return std::unexpected(invalid_type(field, "an array", value));
+    std::vector<T> out;
+    out.reserve(value.as_array().size());
+    for (const auto& item : value.as_array()) {
+        auto record = Codec<T>::read(item);
+        if (!record) return std::unexpected(record.error());
+        out.push_back(std::move(*record));
+    }
+    return out;
 }
 
 }  // namespace sorvelt::json

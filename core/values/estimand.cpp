@@ -105,33 +105,14 @@ Result<IntercurrentEvent> Codec<IntercurrentEvent>::read(const Value& v) {
     auto fields = Fields::open(v, "IntercurrentEvent");
     if (!fields) return std::unexpected(fields.error());
     IntercurrentEvent out;
-    if (auto r = read_present_string(*fields, "event", out.event); !r)
+    if (auto r = read_present_string(*fields, "event", out.event); !r) {
         return std::unexpected(r.error());
+    }
     auto strategy = fields->required("strategy");
     if (!strategy) return std::unexpected(strategy.error());
     auto s = Codec<IntercurrentStrategy>::read(**strategy);
     if (!s) return std::unexpected(s.error());
     out.strategy = *s;
-    return out;
-}
-
-Value intercurrent_events_value(const std::vector<IntercurrentEvent>& events) {
-    Array a;
-    a.reserve(events.size());
-    for (const auto& e : events)
-        a.push_back(Codec<IntercurrentEvent>::write(e));
-    return Value(std::move(a));
-}
-
-Result<std::vector<IntercurrentEvent>> read_intercurrent_events(const Value& v) {
-    if (!v.is_array()) return std::unexpected(invalid_type("intercurrent_events", "an array", v));
-    std::vector<IntercurrentEvent> out;
-    out.reserve(v.as_array().size());
-    for (const auto& item : v.as_array()) {
-        auto e = Codec<IntercurrentEvent>::read(item);
-        if (!e) return std::unexpected(e.error());
-        out.push_back(std::move(*e));
-    }
     return out;
 }
 
@@ -141,7 +122,7 @@ Value Codec<Estimand>::write(const Estimand& estimand) {
     put(o, "population", Value(estimand.population));
     put(o, "endpoint", Value(estimand.endpoint));
     if (!estimand.intercurrent_events.empty()) {
-        put(o, "intercurrent_events", intercurrent_events_value(estimand.intercurrent_events));
+        put(o, "intercurrent_events", list_value(estimand.intercurrent_events));
     }
     put(o, "summary_measure", Value(estimand.summary_measure));
     return Value(std::move(o));
@@ -154,11 +135,12 @@ Result<Estimand> Codec<Estimand>::read(const Value& v) {
     for (auto [key, text] :
          {std::pair{"treatment", &out.treatment}, std::pair{"population", &out.population},
           std::pair{"endpoint", &out.endpoint}}) {
-        if (auto r = read_present_string(*fields, key, *text); !r)
+        if (auto r = read_present_string(*fields, key, *text); !r) {
             return std::unexpected(r.error());
+        }
     }
     if (const Value* events = fields->find("intercurrent_events")) {
-        auto list = read_intercurrent_events(*events);
+        auto list = read_list<IntercurrentEvent>(*events, "intercurrent_events");
         if (!list) return std::unexpected(list.error());
         out.intercurrent_events = std::move(*list);
     }

@@ -87,7 +87,4 @@ struct Codec<Estimand> {
     static Result<Estimand> read(const Value& v);
 };
 
-Value intercurrent_events_value(const std::vector<IntercurrentEvent>& events);
-Result<std::vector<IntercurrentEvent>> read_intercurrent_events(const Value& v);
-
 }  // namespace sorvelt::json
