@@ -181,8 +181,9 @@ Result<PlanRecord> Codec<PlanRecord>::read(const Value& v) {
     PlanRecord plan;
     for (auto [key, text] : {std::pair{"endpoint_variable", &plan.endpoint_variable},
                              std::pair{"endpoint_unit", &plan.endpoint_unit}}) {
-        if (auto r = read_present_string(*fields, key, *text); !r)
+        if (auto r = read_present_string(*fields, key, *text); !r) {
             return std::unexpected(r.error());
+        }
     }
     if (const Value* set = fields->optional("analysis_set")) {
         auto s = Codec<AnalysisSet>::read(*set);
@@ -191,14 +192,16 @@ Result<PlanRecord> Codec<PlanRecord>::read(const Value& v) {
     }
     for (auto [key, text] : {std::pair{"analysis_set_definition", &plan.analysis_set_definition},
                              std::pair{"relevant_difference", &plan.relevant_difference}}) {
-        if (auto r = read_present_string(*fields, key, *text); !r)
+        if (auto r = read_present_string(*fields, key, *text); !r) {
             return std::unexpected(r.error());
+        }
     }
     for (auto [key, list] :
          {std::pair{"arms", &plan.arms}, std::pair{"covariates", &plan.covariates},
           std::pair{"strata", &plan.strata}}) {
-        if (auto r = read_present_strings(*fields, key, *list); !r)
+        if (auto r = read_present_strings(*fields, key, *list); !r) {
             return std::unexpected(r.error());
+        }
     }
     return plan;
 }
