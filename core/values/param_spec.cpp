@@ -73,6 +73,7 @@ Value Codec<TypicalRange>::write(const TypicalRange& range) {
 
 Value Codec<ParamSpec>::write(const ParamSpec& spec) {
     Object o;
+    o.reserve(24);  // the most members a parameter has: a vector on a group scale
     put(o, "id", Value(spec.id));
     put(o, "label", Value(spec.label));
     put(o, "help", Value(spec.help));
