@@ -35,6 +35,16 @@ TEST(Binomial, MassesSumToOne) {
     EXPECT_NEAR(sum, 1.0, 5e-14);
 }
 
+TEST(Binomial, LowerAndUpperTailsAreComplements) {
+    for (std::uint64_t n : {7ULL, 60ULL, 900ULL}) {
+        for (double p : {0.05, 0.5, 0.9}) {
+            for (std::uint64_t k = 0; k < n; k += n / 7 + 1) {
+                EXPECT_NEAR(binom_cdf(k, n, p) + binom_upper_tail(k + 1, n, p), 1.0, 1e-12) << n << " " << p << " " << k;
+            }
+        }
+    }
+}
+
 TEST(Binomial, PreparedMassEqualsTheFreeFunction) {
     const BinomMass mass(57, 0.23);
     for (std::uint64_t k = 0; k <= 60; ++k) EXPECT_EQ(mass.pmf(k), binom_pmf(k, 57, 0.23)) << k;

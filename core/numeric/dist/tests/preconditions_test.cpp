@@ -1,5 +1,5 @@
-// Every stop of the univariate laws, with its exact message; a NaN argument
-// fails the precondition it enters.
+// Every stop of the univariate and noncentral laws, with its exact message; a
+// NaN argument fails the precondition it enters.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,9 @@
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/noncentral_chi_squared.hpp"
+#include "core/numeric/dist/noncentral_f.hpp"
+#include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/students_t.hpp"
 
@@ -34,7 +37,7 @@ std::string message_of(const std::function<void()>& run) {
     return "(no stop)";
 }
 
-TEST(UnivariatePreconditions, StopWithTheirExactMessages) {
+TEST(DistributionPreconditions, StopWithTheirExactMessages) {
     const double nan = std::nan("");
     const Stop stops[] = {
         {"norm_quantile(0)", [] { norm_quantile(0); }, "norm_quantile requires 0 < p < 1, got 0"},
@@ -73,11 +76,20 @@ TEST(UnivariatePreconditions, StopWithTheirExactMessages) {
         {"f_cdf(1, 3, NaN)", [=] { f_cdf(1, 3, nan); }, "f_cdf requires df1, df2 > 0"},
         {"f_quantile(0, 0, 3)", [] { f_quantile(0, 0, 3); }, "f_quantile requires 0 < p < 1, got 0"},
         {"f_quantile(0.5, 2, -3)", [] { f_quantile(0.5, 2, -3); }, "f_quantile requires df1, df2 > 0"},
+        {"nct_cdf(1, 0, 2)", [] { nct_cdf(1, 0, 2); }, "nct_cdf requires df > 0, got 0"},
+        {"nct_cdf(NaN, 4, 2)", [=] { nct_cdf(nan, 4, 2); }, "beta_inc_reg requires x in [0, 1]"},
+        {"nct_quantile(1, -2, 1)", [] { nct_quantile(1, -2, 1); }, "nct_quantile requires 0 < p < 1, got 1"},
+        {"nct_quantile(0.5, -2, 1)", [] { nct_quantile(0.5, -2, 1); }, "nct_quantile requires df > 0, got -2"},
+        {"ncchi2_cdf(1, 0, 1)", [] { ncchi2_cdf(1, 0, 1); }, "ncchi2_cdf requires df > 0, got 0"},
+        {"ncchi2_cdf(1, 2, -1)", [] { ncchi2_cdf(1, 2, -1); }, "ncchi2_cdf requires ncp >= 0, got -1"},
+        {"ncchi2_cdf(1, 2, NaN)", [=] { ncchi2_cdf(1, 2, nan); }, "ncchi2_cdf requires ncp >= 0, got NaN"},
+        {"ncf_cdf(1, 0, 2, -1)", [] { ncf_cdf(1, 0, 2, -1); }, "ncf_cdf requires df1, df2 > 0"},
+        {"ncf_cdf(1, 2, 2, -0.5)", [] { ncf_cdf(1, 2, 2, -0.5); }, "ncf_cdf requires ncp >= 0, got -0.5"},
     };
     for (const auto& stop : stops) EXPECT_EQ(message_of(stop.run), stop.message) << stop.call;
 }
 
-TEST(UnivariatePreconditions, ValuesPrintPositionallyInTheirShortestDigits) {
+TEST(DistributionPreconditions, ValuesPrintPositionallyInTheirShortestDigits) {
     EXPECT_EQ(message_of([] { norm_quantile(-1e-7); }), "norm_quantile requires 0 < p < 1, got -0.0000001");
     EXPECT_EQ(message_of([] { chi2_quantile(2e20, 1); }),
               "chi2_quantile requires 0 < p < 1, got 200000000000000000000");

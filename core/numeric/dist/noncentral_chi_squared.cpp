@@ -1,0 +1,27 @@
+// Noncentral chi-square: Poisson mixture of incomplete gamma values over the mode ± 300.
+#include "core/numeric/dist/noncentral_chi_squared.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/incomplete_gamma.hpp"
+#include "core/numeric/dist/poisson_window.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+double ncchi2_cdf(double x, double df, double ncp) {
+    if (!(df > 0)) fail_precondition("ncchi2_cdf requires df > 0", df);
+    if (!(ncp >= 0)) fail_precondition("ncchi2_cdf requires ncp >= 0", ncp);
+    if (x <= 0) return 0.0;
+    if (ncp == 0) return chi2_cdf(x, df);
+    double sum = 0.0;
+    for_poisson_window(ncp / 2, [&](std::uint64_t j, double weight) {
+        sum += weight * gamma_inc_reg((df + 2 * static_cast<double>(j)) / 2, x / 2);
+    });
+    return std::clamp(sum, 0.0, 1.0);
+}
+
+}  // namespace sorvelt::dist

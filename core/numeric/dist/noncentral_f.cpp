@@ -1,0 +1,30 @@
+// Noncentral F: Poisson mixture of incomplete beta values over the mode ± 300.
+#include "core/numeric/dist/noncentral_f.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/numeric/dist/fisher_f.hpp"
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/poisson_window.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+double ncf_cdf(double x, double df1, double df2, double ncp) {
+    if (!(df1 > 0 && df2 > 0)) fail_precondition("ncf_cdf requires df1, df2 > 0");
+    if (!(ncp >= 0)) fail_precondition("ncf_cdf requires ncp >= 0", ncp);
+    if (x <= 0) return 0.0;
+    if (ncp == 0) return f_cdf(x, df1, df2);
+    const double scaled = df1 * x;
+    if (std::isinf(scaled)) return 1.0;
+    const double y = scaled / (df2 + scaled);
+    double sum = 0.0;
+    for_poisson_window(ncp / 2, [&](std::uint64_t j, double weight) {
+        sum += weight * beta_inc_reg(df1 / 2 + static_cast<double>(j), df2 / 2, y);
+    });
+    return std::clamp(sum, 0.0, 1.0);
+}
+
+}  // namespace sorvelt::dist

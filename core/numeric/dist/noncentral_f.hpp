@@ -1,0 +1,13 @@
+#pragma once
+// The noncentral F law.
+
+namespace sorvelt::dist {
+
+// P(F' ≤ x) with df1, df2 degrees of freedom and noncentrality ncp: the
+// Poisson (ncp/2) mixture of I_y(df1/2 + j, df2/2), y = df1·x/(df2 + df1·x),
+// over the fixed window of 601 indices around the mode, clamped to [0, 1].
+// Central when ncp = 0; 0 for x ≤ 0, 1 when df1·x is infinite. Stops unless
+// df1, df2 > 0 and ncp ≥ 0.
+double ncf_cdf(double x, double df1, double df2, double ncp);
+
+}  // namespace sorvelt::dist

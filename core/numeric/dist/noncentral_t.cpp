@@ -1,0 +1,185 @@
+// Noncentral t: Poisson mixture of incomplete betas summed outward from the mode with recurrences, direct upper tail far out.
+#include "core/numeric/dist/noncentral_t.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "core/numeric/dist/bisection.hpp"
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/iteration_cap.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/precondition.hpp"
+
+namespace sorvelt::dist {
+
+namespace {
+
+constexpr double ln_sqrt2 = 0.34657359027997264;
+
+// The two weight sequences of the mixture, λ = δ²/2:
+// p_j = e^(−λ) λ^j / j! and q_j = sign(δ)·(|δ|/√2)·e^(−λ) λ^j / Γ(j + 3/2).
+struct Weights {
+    double p;
+    double q;
+};
+
+double sign_of(double delta) {
+    return delta < 0 ? -1.0 : 1.0;
+}
+
+// The weights at index k < 10 by Lanczos log-gammas, from 10 up by Stirling
+// forms that avoid the cancellation of k ln λ against ln k!.
+Weights weights_at_mode(std::uint64_t k, double lambda, double delta) {
+    const double kd = static_cast<double>(k);
+    double ln_p;
+    double d;  // ln Γ(k + 1) − ln Γ(k + 3/2)
+    if (k < 10) {
+        ln_p = kd * std::log(lambda) - lambda - ln_gamma(kd + 1);
+        d = ln_gamma(kd + 1) - ln_gamma(kd + 1.5);
+    } else {
+        ln_p = kd * std::log1p((lambda - kd) / kd) - (lambda - kd) - 0.5 * std::log(2 * std::numbers::pi * kd) -
+               stirling_correction(kd);
+        d = (kd + 0.5) * std::log1p(-1.5 / (kd + 1.5)) + 1.5 - 0.5 * std::log(kd + 1.5) + stirling_correction(kd) -
+            stirling_correction(kd + 1.5);
+    }
+    return {std::exp(ln_p), sign_of(delta) * std::exp(std::log(std::fabs(delta)) - ln_sqrt2 + ln_p + d)};
+}
+
+// The weights of any index computed afresh in logarithms.
+Weights weights_at(std::uint64_t j, double lambda, double delta) {
+    const double jd = static_cast<double>(j);
+    const double ln_power = jd * std::log(lambda) - lambda;
+    return {std::exp(ln_power - ln_gamma(jd + 1)),
+            sign_of(delta) * std::exp(ln_power - ln_gamma(jd + 1.5) + std::log(std::fabs(delta)) - ln_sqrt2)};
+}
+
+// P(T > t) for t²/df above about a million, where 1 − (the main series)
+// would cancel: ½ Σ p_j·I_v(df/2, j + ½) + q_j·I_v(df/2, j + 1), every
+// incomplete beta evaluated afresh, over the window k ± W; an index whose
+// weights fall below 1e-20 of the mode's ends its direction. Returns the
+// distribution function 1 − clamp(½·sum).
+double nct_upper_tail_far(double df, double delta, double v) {
+    const double lambda = delta * delta / 2;
+    if (lambda == 0) return 1 - 0.5 * beta_inc_reg(df / 2, 0.5, v);
+    const std::uint64_t k = saturating_count(std::floor(lambda));
+    const std::uint64_t window = saturating_add(400, saturating_count(std::floor(12 * std::sqrt(lambda))));
+    const Weights mode = weights_at(k, lambda, delta);
+    const double threshold = (mode.p + std::fabs(mode.q)) * 1e-20;
+    const auto term = [&](std::uint64_t j, const Weights& w) {
+        const double jd = static_cast<double>(j);
+        return w.p * beta_inc_reg(df / 2, jd + 0.5, v) + w.q * beta_inc_reg(df / 2, jd + 1, v);
+    };
+    double sum = 0.0;
+    const std::uint64_t last = saturating_add(k, window);
+    for (std::uint64_t j = k;; ++j) {
+        const Weights w = weights_at(j, lambda, delta);
+        if (w.p + std::fabs(w.q) < threshold) break;
+        sum += term(j, w);
+        if (j == last) break;
+    }
+    const std::uint64_t first = k > window ? k - window : 0;
+    for (std::uint64_t j = k; j > first;) {
+        --j;
+        const Weights w = weights_at(j, lambda, delta);
+        if (w.p + std::fabs(w.q) < threshold) break;
+        sum += term(j, w);
+    }
+    return 1 - std::clamp(0.5 * sum, 0.0, 1.0);
+}
+
+}  // namespace
+
+double nct_cdf(double t, double df, double ncp) {
+    if (!(df > 0)) fail_precondition("nct_cdf requires df > 0", df);
+    if (t < 0) return 1 - nct_cdf(-t, df, -ncp);
+    const double delta = ncp;
+    const double v = df / (t * t + df);
+    if (v < 1e-6) return nct_upper_tail_far(df, delta, v);
+    const double x = t * t / (t * t + df);
+    if (x == 0) return norm_cdf(-delta);
+
+    const double lambda = delta * delta / 2;
+    std::uint64_t k = saturating_count(std::floor(lambda));
+    const std::uint64_t window = saturating_add(400, saturating_count(std::floor(12 * std::sqrt(lambda))));
+    Weights mode{1.0, 0.0};
+    if (lambda == 0) {
+        k = 0;
+    } else {
+        mode = weights_at_mode(k, lambda, delta);
+    }
+
+    // The incomplete betas of the mode, I_x(k + ½, b) and I_x(k + 1, b), and
+    // their steps to the next shape; the rest follow by recurrence.
+    const double b = df / 2;
+    const double kd = static_cast<double>(k);
+    const BetaIncWithStep odd = beta_inc_reg_and_step_with(kd + 0.5, b, x, ln_beta(kd + 0.5, b));
+    const BetaIncWithStep even = beta_inc_reg_and_step_with(kd + 1, b, x, ln_beta(kd + 1, b));
+    const double threshold = (mode.p + std::fabs(mode.q)) * 1e-20;
+
+    double forward = 0.0;
+    {
+        Weights w = mode;
+        double i_odd = odd.value, g_odd = odd.step;
+        double i_even = even.value, g_even = even.step;
+        const std::uint64_t last = saturating_add(k, window);
+        for (std::uint64_t j = k;; ++j) {
+            forward += w.p * i_odd + w.q * i_even;
+            const double jd = static_cast<double>(j);
+            const Weights next{w.p * lambda / (jd + 1), w.q * lambda / (jd + 1.5)};
+            if (next.p + std::fabs(next.q) < threshold || j == last) break;
+            i_odd -= g_odd;
+            i_even -= g_even;
+            const double a_odd = jd + 0.5;
+            const double a_even = jd + 1;
+            g_odd *= x * (a_odd + b) / (a_odd + 1);
+            g_even *= x * (a_even + b) / (a_even + 1);
+            w = next;
+        }
+    }
+
+    double backward = 0.0;
+    {
+        Weights w = mode;
+        double i_odd = odd.value, g_odd = odd.step;
+        double i_even = even.value, g_even = even.step;
+        const std::uint64_t first = k > window ? k - window : 0;
+        for (std::uint64_t i = k; i > first; --i) {
+            const double id = static_cast<double>(i);
+            const Weights previous{w.p * id / lambda, w.q * (id + 0.5) / lambda};
+            if (previous.p + std::fabs(previous.q) < threshold) break;
+            const double a_odd = id + 0.5;
+            const double a_even = id + 1;
+            g_odd *= a_odd / ((a_odd + b - 1) * x);
+            g_even *= a_even / ((a_even + b - 1) * x);
+            i_odd += g_odd;
+            i_even += g_even;
+            backward += previous.p * i_odd + previous.q * i_even;
+            w = previous;
+        }
+    }
+    return std::clamp(norm_cdf(-delta) + 0.5 * (forward + backward), 0.0, 1.0);
+}
+
+double nct_quantile(double p, double df, double ncp) {
+    if (!(p > 0 && p < 1)) fail_precondition("nct_quantile requires 0 < p < 1", p);
+    if (!(df > 0)) fail_precondition("nct_quantile requires df > 0", df);
+    const double start = std::fabs(ncp) + 1;
+    double distance = start;
+    double lo = ncp - distance;
+    for (int doubling = 0; doubling < 60 && nct_cdf(lo, df, ncp) > p; ++doubling) {
+        distance *= 2;
+        lo = ncp - distance;
+    }
+    distance = start;
+    double hi = ncp + distance;
+    for (int doubling = 0; doubling < 60 && nct_cdf(hi, df, ncp) < p; ++doubling) {
+        distance *= 2;
+        hi = ncp + distance;
+    }
+    return bisect(lo, hi, 200, [&](double mid) { return nct_cdf(mid, df, ncp) < p; });
+}
+
+}  // namespace sorvelt::dist

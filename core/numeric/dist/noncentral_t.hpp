@@ -1,0 +1,19 @@
+#pragma once
+// The noncentral t law.
+
+namespace sorvelt::dist {
+
+// P(T ≤ t) for T noncentral t with df degrees of freedom and mean shift ncp,
+// as Φ(−δ) plus a Poisson mixture of incomplete beta values summed outward
+// from the mode (two incomplete betas per call, the rest by recurrence); for
+// df/(t² + df) < 1e-6 the upper tail is summed directly. For t < 0, through
+// 1 − P(T' ≤ −t) with −ncp, so a small lower tail is known in absolute terms
+// only. Stops unless df > 0.
+double nct_cdf(double t, double df, double ncp);
+
+// t with nct_cdf(t, df, ncp) = p: a bracket grown from ncp ± (|ncp| + 1) by up
+// to 60 doublings per side, then 200 halvings. Stops unless 0 < p < 1 and
+// df > 0.
+double nct_quantile(double p, double df, double ncp);
+
+}  // namespace sorvelt::dist

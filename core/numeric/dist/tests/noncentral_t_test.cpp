@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <boost/math/distributions/non_central_t.hpp>
+#include <cmath>
+
+#include "core/numeric/dist/noncentral_t.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+TEST(NoncentralT, CentralCaseAndOrigin) {
+    EXPECT_NEAR(nct_cdf(2, 10, 0), t_cdf(2, 10), 2e-16);
+    for (double df : {1.0, 7.5, 30.0}) {
+        // Absolute: below t = 0 the noncentral form is a complement.
+        for (double t : {-40.0, -1.5, 0.3, 4.0}) EXPECT_NEAR(nct_cdf(t, df, 0), t_cdf(t, df), 2e-15) << df << " " << t;
+        for (double delta : {-3.0, 0.0, 0.7, 25.0}) EXPECT_EQ(nct_cdf(0, df, delta), norm_cdf(-delta));
+    }
+}
+
+TEST(NoncentralT, ReflectionSumsToOne) {
+    for (double df : {2.0, 15.0}) {
+        for (double delta : {-2.0, 0.5, 6.0}) {
+            for (double t : {0.5, 3.0, 9.0}) {
+                EXPECT_NEAR(nct_cdf(-t, df, -delta) + nct_cdf(t, df, delta), 1.0, 2e-16) << df << delta << t;
+            }
+        }
+    }
+}
+
+// For df = 2 the switch to the direct upper tail sits at t = √(2·999999) ≈
+// 1414.2; on either side the two branches give the same upper tail up to the
+// change of t itself.
+TEST(NoncentralT, FarTailSwitchIsContinuous) {
+    const double t_switch = std::sqrt(2 * (1 / 1e-6 - 1));
+    for (double delta : {1.0, 5.0}) {
+        const double below = 1 - nct_cdf(t_switch * (1 - 1e-10), 2, delta);
+        const double above = 1 - nct_cdf(t_switch * (1 + 1e-10), 2, delta);
+        EXPECT_NEAR(above / below, 1.0, 1e-8) << delta;
+        const boost::math::non_central_t_distribution<long double> law(2, delta);
+        const long double want = boost::math::cdf(boost::math::complement(law, static_cast<long double>(t_switch)));
+        EXPECT_NEAR(above / want, 1.0, 1e-8) << delta;
+    }
+    EXPECT_NEAR(1 - nct_cdf(t_switch, 2, 1), 9.6e-7, 0.05e-7);
+    EXPECT_NEAR(1 - nct_cdf(t_switch, 2, 5), 1.3e-5, 0.05e-5);
+}
+
+// For t ≥ 0 the distribution function is Φ(−δ) plus the mixture, computed
+// directly; below 0 it is the complement of the reflected law, so a small
+// lower tail there has absolute accuracy only. The mixture's window is cut
+// at weights 1e-20 of the mode's, which leaves a tiny distribution function
+// (below 1e-10, δ large, t well below it) with fewer digits.
+TEST(NoncentralT, AgreesWithBoost) {
+    WorstError direct("nct_cdf (t >= 0, cdf >= 1e-10)");
+    WorstError upper("1 - nct_cdf (upper tail >= 1e-10)");
+    WorstError everywhere("nct_cdf (absolute)");
+    for (double df : {1.0, 2.0, 5.0, 10.0, 30.0, 100.0, 1000.0}) {
+        for (double delta : {-5.0, -1.0, 0.5, 1.0, 2.0, 5.0, 10.0, 40.0}) {
+            const boost::math::non_central_t_distribution<long double> law(df, delta);
+            for (double offset : {-6.0, -3.0, -1.0, -0.3, 0.0, 0.4, 1.0, 2.5, 6.0, 20.0}) {
+                const double t = delta + offset * (1 + std::fabs(delta) / std::sqrt(df));
+                const long double want = boost::math::cdf(law, static_cast<long double>(t));
+                const long double want_upper = boost::math::cdf(boost::math::complement(law, static_cast<long double>(t)));
+                const double got = nct_cdf(t, df, delta);
+                const auto where = at("t", t, "df", df, "ncp", delta);
+                everywhere.absolute(got, want, where);
+                if (t >= 0 && want >= 1e-10) direct.relative(got, want, where);
+                if (want_upper >= 1e-10) upper.relative(1 - got, want_upper, where);
+            }
+        }
+    }
+    // Worst just inside the far-tail switch (df = 1, t = 860): x = t²/(t² + df)
+    // is within 1.4e-6 of 1 and its rounding costs about 1e-16/(1 − x).
+    direct.expect_below(1e-12);
+    // 1 − F carries the rounding of F (1e-16) into an upper tail of 1e-10.
+    upper.expect_below(3e-6);
+    everywhere.expect_below(1e-12);
+}
+
+TEST(NoncentralT, UpperTailsOfPowerCalculationsHaveTwelveDigits) {
+    WorstError error("1 - nct_cdf (power >= 1e-4)");
+    for (double df : {4.0, 10.0, 38.0, 120.0, 1000.0}) {
+        const double crit = t_quantile(0.975, df);
+        for (double delta = 0.25; delta <= 45; delta *= 1.3) {
+            const boost::math::non_central_t_distribution<long double> law(df, delta);
+            const long double want = boost::math::cdf(boost::math::complement(law, static_cast<long double>(crit)));
+            if (want < 1e-4) continue;
+            error.relative(1 - nct_cdf(crit, df, delta), want, at("df", df, "ncp", delta));
+        }
+    }
+    error.expect_below(1e-12);
+}
+
+TEST(NoncentralT, QuantileInvertsTheCdf) {
+    WorstError error("nct_quantile");
+    for (double df : {1.0, 3.0, 12.0, 200.0}) {
+        for (double delta : {-4.0, 0.0, 1.5, 8.0, 30.0}) {
+            const boost::math::non_central_t_distribution<long double> law(df, delta);
+            for (double p : {1e-6, 0.025, 0.2, 0.5, 0.9, 0.975, 0.9999}) {
+                const double x = nct_quantile(p, df, delta);
+                const auto where = at("p", p, "df", df, "ncp", delta);
+                // The computed distribution function is a staircase where
+                // t²/(t² + df) is close to 1 (heavy tails of df = 1).
+                EXPECT_NEAR(nct_cdf(x, df, delta), p, df < 2 ? 1e-12 : 2e-14) << where;
+                error.relative(x, boost::math::quantile(law, static_cast<long double>(p)), where);
+            }
+        }
+    }
+    // To the accuracy of nct_cdf divided by the density; worst where a small
+    // lower tail is computed as a complement (p = 1e-6 below t = 0).
+    error.expect_below(1e-9);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
