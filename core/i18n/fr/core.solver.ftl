@@ -8,3 +8,12 @@ core--solver--no-sign-change = aucun changement de signe sur l’intervalle de r
 
 # EN: no convergence within {max} iterations
 core--solver--no-convergence = pas de convergence en { $max } itérations
+
+# EN: bracket search needs a positive finite start, got {start}
+core--solver--bad-start = la recherche d’un intervalle encadrant la solution exige un point de départ positif et fini{"\u202F"}; valeur fournie{"\u202F"}: { $start }
+
+# EN: bracket search needs a positive start below the cap, got {start}
+core--solver--bad-start-below-cap = la recherche d’un intervalle encadrant la solution exige un point de départ positif, au plus égal au plafond{"\u202F"}; valeur fournie{"\u202F"}: { $start }
+
+# EN: no sign change found while expanding the bracket up to {cap}
+core--solver--no-sign-change-to-cap = aucun changement de signe en élargissant l’intervalle de recherche jusqu’à { $cap }

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/i18n/lang.hpp"
+#include "core/numeric/solver/bracket.hpp"
+
+namespace sorvelt::solver {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// A function of constant sign that records the points it is asked for.
+struct Flat {
+    std::vector<double> points;
+    double operator()(double x) {
+        points.push_back(x);
+        return -1;
+    }
+};
+
+// Positive once x reaches the threshold.
+struct Step {
+    explicit Step(double t) : threshold(t) {}
+    double threshold;
+    std::vector<double> points;
+    double operator()(double x) {
+        points.push_back(x);
+        return x < threshold ? -1 : 1;
+    }
+};
+
+std::string detail(const ComputeError& e) {
+    return std::get<ComputeError::NoSolution>(e.kind).detail;
+}
+
+TEST(BracketUpward, DoublesUntilTheSignChanges) {
+    Step f{10};
+    EXPECT_EQ(bracket_upward(f, "n", 1, 1e9), (Bracket{8, 16}));
+    EXPECT_EQ(f.points, (std::vector<double>{1, 2, 4, 8, 16}));
+
+    Step within{10};
+    EXPECT_EQ(bracket_upward_within(within, "n", 1, 12), (Bracket{8, 12}));
+    EXPECT_EQ(within.points, (std::vector<double>{1, 2, 4, 8, 12}));
+}
+
+TEST(BracketUpward, AZeroAtTheStartOrAtAProbeEndsTheSearch) {
+    auto zero_at_3 = [](double x) { return x - 3; };
+    EXPECT_EQ(bracket_upward(zero_at_3, "n", 3, 100), (Bracket{3, 3}));
+    EXPECT_EQ(bracket_upward_within(zero_at_3, "n", 3, 100), (Bracket{3, 3}));
+    // f = 0 at a probe counts as a sign change, even though f(start) < 0 too.
+    auto zero_at_6 = [](double x) { return x < 6 ? -1.0 : 0.0; };
+    EXPECT_EQ(bracket_upward(zero_at_6, "n", 3, 100), (Bracket{3, 6}));
+    EXPECT_EQ(bracket_upward_within(zero_at_6, "n", 3, 100), (Bracket{3, 6}));
+}
+
+TEST(BracketUpward, ProbesPowersOfTwoTimesTheStartUpToTheCap) {
+    Flat f;
+    const auto bracket = bracket_upward(f, "sample_size", 1e-9, 1e9);
+    ASSERT_FALSE(bracket.has_value());
+    EXPECT_EQ(detail(bracket.error()),
+              "no sign change found while expanding the bracket up to 1000000000");
+    ASSERT_EQ(f.points.size(), 60u);
+    for (int k = 0; k < 60; ++k) EXPECT_EQ(f.points[k], std::ldexp(1e-9, k));
+    EXPECT_NEAR(f.points.back(), 5.7646e8, 1e4);
+}
+
+TEST(BracketUpwardWithin, ProbesTheCapAsItsLastPoint) {
+    struct Case {
+        double start, cap;
+        std::vector<double> points;
+    };
+    const Case cases[] = {
+        {3, 10, {3, 6, 10}},
+        {10, 10, {10, 10}},
+        {2.5, 5, {2.5, 5}},
+    };
+    for (const Case& c : cases) {
+        Flat f;
+        const auto bracket = bracket_upward_within(f, "n", c.start, c.cap);
+        ASSERT_FALSE(bracket.has_value());
+        EXPECT_EQ(f.points, c.points) << c.start;
+    }
+}
+
+TEST(BracketUpward, RefusesABadStartBeforeAnyEvaluation) {
+    for (const double start : {0.0, -1.0, inf, nan}) {
+        Flat f;
+        const auto bracket = bracket_upward(f, "n", start, 1e9);
+        ASSERT_FALSE(bracket.has_value());
+        EXPECT_TRUE(f.points.empty());
+        EXPECT_EQ(std::get<ComputeError::NoSolution>(bracket.error().kind).target, "n");
+        EXPECT_EQ(detail(bracket.error()).rfind("bracket search needs a positive finite start, got ", 0), 0u);
+    }
+    EXPECT_EQ(detail(bracket_upward(Flat{}, "n", -0.5, 1).error()),
+              "bracket search needs a positive finite start, got -0.5");
+
+    for (const double start : {0.0, -1.0, inf, nan, 11.0}) {
+        Flat f;
+        const auto bracket = bracket_upward_within(f, "n", start, 10);
+        ASSERT_FALSE(bracket.has_value());
+        EXPECT_TRUE(f.points.empty());
+    }
+    EXPECT_EQ(detail(bracket_upward_within(Flat{}, "n", 11, 10).error()),
+              "bracket search needs a positive start below the cap, got 11");
+}
+
+TEST(BracketUpward, StopsWhenTheNextProbeWouldNotBeFinite) {
+    // An infinite or not-a-number cap cannot be reached by doubling; the
+    // search ends at the largest finite probe instead of looping.
+    Flat up;
+    const auto to_infinity = bracket_upward(up, "n", 1, inf);
+    ASSERT_FALSE(to_infinity.has_value());
+    EXPECT_EQ(detail(to_infinity.error()),
+              "no sign change found while expanding the bracket up to inf");
+    EXPECT_EQ(up.points.back(), std::ldexp(1.0, 1023));
+
+    for (const double cap : {inf, nan}) {
+        Flat within;
+        const auto bracket = bracket_upward_within(within, "n", 1, cap);
+        ASSERT_FALSE(bracket.has_value());
+        EXPECT_EQ(within.points.back(), std::ldexp(1.0, 1023));
+    }
+    // A NaN cap is never reached by bracket_upward: nothing beyond the start.
+    Flat nan_cap;
+    EXPECT_FALSE(bracket_upward(nan_cap, "n", 1, nan).has_value());
+    EXPECT_EQ(nan_cap.points, (std::vector<double>{1}));
+}
+
+TEST(BracketUpward, FailuresOfTheObjectiveAndValuesThatAreNotFinitePassThrough) {
+    auto cancelled = [](double) -> std::expected<double, ComputeError> {
+        return std::unexpected(ComputeError::cancelled());
+    };
+    EXPECT_EQ(bracket_upward(cancelled, "n", 1, 8).error(), ComputeError::cancelled());
+    EXPECT_EQ(bracket_upward_within(cancelled, "n", 1, 8).error(), ComputeError::cancelled());
+
+    auto blows_up = [](double x) { return x < 4 ? -1 : inf; };
+    EXPECT_EQ(detail(bracket_upward(blows_up, "n", 1, 8).error()),
+              "the function is not a finite number at 4 (got inf); check the inputs for an "
+              "impossible combination");
+}
+
+TEST(SolverMessages, FrenchTextsKeepTheNumbersInFrenchForm) {
+    const auto guard = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(detail(bracket_upward(Flat{}, "n", 1e-9, 1e9).error()),
+              "aucun changement de signe en élargissant l’intervalle de recherche jusqu’à "
+              "1\u202F000\u202F000\u202F000");
+    EXPECT_EQ(detail(bracket_upward(Flat{}, "n", -0.5, 1).error()),
+              "la recherche d’un intervalle encadrant la solution exige un point de départ "
+              "positif et fini\u202F; valeur fournie\u202F: -0,5");
+}
+
+}  // namespace
+}  // namespace sorvelt::solver
