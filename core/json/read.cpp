@@ -126,9 +126,9 @@ Result<std::vector<std::string>> read_strings(const Value& value, std::string_vi
     return out;
 }
 
-Result<std::map<std::string, std::string>> read_string_map(const Value& value, std::string_view field) {
+Result<IdMap<std::string>> read_string_map(const Value& value, std::string_view field) {
     if (!value.is_object()) return std::unexpected(invalid_type(field, "an object", value));
-    std::map<std::string, std::string> out;
+    IdMap<std::string> out;
     for (const auto& m : value.as_object()) {
         if (!m.value.is_string()) return std::unexpected(invalid_type(m.key, "a string", m.value));
         out[m.key] = m.value.as_string();
@@ -173,7 +173,7 @@ Value reals_value(const std::vector<double>& numbers) {
     return Value(std::move(a));
 }
 
-Value string_map_value(const std::map<std::string, std::string>& map) {
+Value string_map_value(const IdMap<std::string>& map) {
     Object o;
     o.reserve(map.size());
     for (const auto& [k, v] : map) put(o, k, Value(v));

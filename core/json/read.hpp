@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/id_map.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/value.hpp"
@@ -78,12 +79,12 @@ Result<std::uint64_t> read_u64(const Value& value, std::string_view field);
 Result<std::vector<double>> read_reals(const Value& value, std::string_view field);
 Result<std::vector<std::string>> read_strings(const Value& value, std::string_view field);
 // An object of strings; a repeated entry keeps its last value.
-Result<std::map<std::string, std::string>> read_string_map(const Value& value, std::string_view field);
+Result<IdMap<std::string>> read_string_map(const Value& value, std::string_view field);
 
 // Writers of the containers that many records hold.
 Value strings_value(const std::vector<std::string>& texts);
 Value reals_value(const std::vector<double>& numbers);
-Value string_map_value(const std::map<std::string, std::string>& map);
+Value string_map_value(const IdMap<std::string>& map);
 // The value, or null when absent.
 template <class T>
 Value nullable(const std::optional<T>& value) {

@@ -66,9 +66,9 @@ Result<ParamValue> read_payload(std::string_view kind, const Value& v) {
 }
 
 template <class T, class ReadOne>
-Result<std::map<std::string, T>> read_map(const Value& v, std::string_view field, ReadOne read_one) {
+Result<IdMap<T>> read_map(const Value& v, std::string_view field, ReadOne read_one) {
     if (!v.is_object()) return std::unexpected(invalid_type(field, "an object", v));
-    std::map<std::string, T> out;
+    IdMap<T> out;
     for (const auto& m : v.as_object()) {
         auto item = read_one(m.value, m.key);
         if (!item) return std::unexpected(item.error());

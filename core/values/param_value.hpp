@@ -3,12 +3,12 @@
 // and what the engine made of it (CanonicalSet).
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/base/id_map.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt {
@@ -41,9 +41,9 @@ std::string_view kind_name(ParamValue::Kind kind);
 
 // Everything a user entered for one request.
 struct RawValues {
-    std::map<std::string, ParamValue> values;
-    std::map<std::string, std::string> units;
-    std::map<std::string, std::string> variants;
+    IdMap<ParamValue> values;
+    IdMap<std::string> units;
+    IdMap<std::string> variants;
 
     // Builders replace whatever is stored under the key and return *this.
     RawValues& set(const std::string& id, double value);
@@ -57,10 +57,10 @@ struct RawValues {
 // The values after canonicalisation: numbers in canonical units, chosen
 // options, switches and lists, each map ordered by parameter id.
 struct CanonicalSet {
-    std::map<std::string, double> nums;
-    std::map<std::string, std::string> choices;
-    std::map<std::string, bool> bools;
-    std::map<std::string, std::vector<double>> vectors;
+    IdMap<double> nums;
+    IdMap<std::string> choices;
+    IdMap<bool> bools;
+    IdMap<std::vector<double>> vectors;
 
     bool operator==(const CanonicalSet&) const = default;
 };
