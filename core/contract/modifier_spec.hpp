@@ -2,7 +2,6 @@
 // One modifier named in a request or a scenario.
 
 #include <string>
-#include <vector>
 
 #include "core/json/codec.hpp"
 
@@ -22,11 +21,10 @@ namespace sorvelt::json {
 template <>
 struct Codec<ModifierSpec> {
     static Value write(const ModifierSpec& m);
-    // {"id": text}, other keys ignored; also a one-element array holding the id.
+    // {"id": text}, other keys ignored (even repeated ones) and a repeated
+    // "id" refused; also a one-element array holding the id. Lists of specs
+    // are JSON arrays in request order (json::list_value, json::read_list).
     static Result<ModifierSpec> read(const Value& v);
 };
-
-Value modifier_list_value(const std::vector<ModifierSpec>& list);
-Result<std::vector<ModifierSpec>> read_modifier_list(const Value& v);
 
 }  // namespace sorvelt::json

@@ -7,7 +7,7 @@ namespace sorvelt::json {
 Value Codec<ComputeRequest>::write(const ComputeRequest& r) {
     Object o;
     put(o, "method_id", Value(r.method_id));
-    put(o, "modifiers", modifier_list_value(r.modifiers));
+    put(o, "modifiers", list_value(r.modifiers));
     put(o, "target", Codec<InferenceTarget>::write(r.target));
     put(o, "values", Codec<RawValues>::write(r.values));
     put(o, "seed", r.seed ? Value(*r.seed) : Value(Null{}));
@@ -32,7 +32,7 @@ Result<ComputeRequest> Codec<ComputeRequest>::read(const Value& v) {
     out.method_id = std::move(*id);
 
     if (const Value* modifiers = fields->find("modifiers")) {
-        auto list = read_modifier_list(*modifiers);
+        auto list = read_list<ModifierSpec>(*modifiers, "modifiers");
         if (!list) return std::unexpected(list.error());
         out.modifiers = std::move(*list);
     }

@@ -29,6 +29,11 @@ TEST(InferenceTarget, ReaderForms) {
     EXPECT_FALSE(from_text<InferenceTarget>(R"({"power":1})").has_value());
     EXPECT_FALSE(from_text<InferenceTarget>(R"({"power":null,"duration":null})").has_value());
     EXPECT_FALSE(from_text<InferenceTarget>("3").has_value());
+    EXPECT_FALSE(from_text<InferenceTarget>("null").has_value());
+    EXPECT_FALSE(from_text<InferenceTarget>(R"("sample size")").has_value());
+    EXPECT_EQ(from_text<InferenceTarget>(R"({"Sample_size":null})").error().message,
+              "unknown variant \"Sample_size\", expected one of \"sample_size\", \"power\", "
+              "\"detectable_effect\", \"precision\", \"assurance\", \"duration\"");
 }
 
 TEST(Maturity, JsonNames) {
@@ -41,7 +46,11 @@ TEST(ModifierSpec, ReaderForms) {
     EXPECT_EQ(from_text<ModifierSpec>(R"({"id":"dropout","note":"x"})")->id, "dropout");
     EXPECT_EQ(from_text<ModifierSpec>(R"(["fdr"])")->id, "fdr");
     EXPECT_EQ(from_text<ModifierSpec>("{}").error().message, "missing field \"id\"");
-    EXPECT_FALSE(from_text<ModifierSpec>(R"({"id":"a","id":"b"})").has_value());
+    EXPECT_EQ(from_text<ModifierSpec>(R"({"id":"a","id":"b"})").error().message,
+              "duplicate field \"id\" in ModifierSpec");
+    EXPECT_EQ(from_text<ModifierSpec>(R"({"note":1,"id":"dropout","note":2})")->id, "dropout");
+    EXPECT_FALSE(from_text<ModifierSpec>(R"({"id":3})").has_value());
+    EXPECT_FALSE(from_text<ModifierSpec>(R"("dropout")").has_value());
     EXPECT_FALSE(from_text<ModifierSpec>(R"(["a","b"])").has_value());
     EXPECT_EQ(to_compact(ModifierSpec::make("frame")), R"({"id":"frame"})");
 }

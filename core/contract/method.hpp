@@ -1,0 +1,108 @@
+#pragma once
+// The contract every design method of the catalogue implements. The engine
+// drives a method only through these 24 operations, in this slot order; the
+// modifiers decorate a method by wrapping it in another Method.
+//
+// Implementations are small objects without state (a type that serves two
+// method ids keeps only its VariantFlag), created once when the catalogue is
+// built and shared by every thread: every operation is const and may be
+// called from any thread at the same time. A method declares only what
+// differs from the defaults below; failures a user can cause are answered as
+// a ComputeError, never thrown.
+
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/fixture.hpp"
+#include "core/contract/method_meta.hpp"
+#include "core/contract/method_records.hpp"
+#include "core/contract/reference.hpp"
+#include "core/contract/views.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/design_size.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/parameter_schema.hpp"
+#include "core/values/warning.hpp"
+
+namespace sorvelt {
+
+class Method {
+public:
+    virtual ~Method() = default;
+
+    // 1. The method id ("means-one-sample"); for a two-id type the one its
+    // flag selects. Every error that names the method carries it.
+    virtual std::string_view id() const = 0;
+    // 2. What the method says about itself, in English.
+    virtual MethodMeta metadata() const = 0;
+    // 3. Its own parameters, parameterisation groups, size axes and targets.
+    virtual ParameterSchema schema() const = 0;
+    // 4. The ids of the modifiers that may adjust it, in the method's order.
+    virtual std::span<const std::string_view> admitted_modifiers() const = 0;
+    // 5. How the engine solves it along a size axis, given the canonical
+    // choices (empty when a modifier asks about the defaults). Continuous.
+    virtual SizeSearch size_search(const IdMap<std::string>& choices) const;
+    // 6. For SizeSearch::design: a whole design reaching goal (a target
+    // probability in (0, 1)). Refused as no design search.
+    virtual std::expected<Design, ComputeError> design(const PowerContext& ctx, double goal) const;
+    // 7. The id of the parameter that carries the effect.
+    virtual std::string_view effect_param() const = 0;
+    // 8. The effect's value under the null hypothesis: 0 for differences,
+    // 1 for ratios, 0.5 for probability-type effects; absent when the effect
+    // has no null on its scale. 0.
+    virtual std::optional<double> effect_null() const;
+    // 9. The probability that the design succeeds, in [0, 1].
+    virtual std::expected<double, ComputeError> power(const PowerContext& ctx) const = 0;
+    // 10. The highest power any size reaches on the axis, when below 1. Absent.
+    virtual std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                                  std::string_view axis) const;
+    // 11. The largest admissible size on the axis, when bounded. Absent.
+    virtual std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                               std::string_view axis) const;
+    // 12. The expected power over a prior on the effect. Refused: no prior.
+    virtual std::expected<double, ComputeError> assurance(const PowerContext& ctx) const;
+    // 13. Remarks on the inputs that do not stop the computation. None.
+    virtual std::vector<Warning> warnings(const PowerContext& ctx) const;
+    // 14. Extra quantities of a simulated design at the solved sizes. None.
+    virtual std::vector<SimulatedRow> simulated_extras(const PowerContext& ctx) const;
+    // 15. Whether the method's own schema carries the significance level;
+    // asked of the method itself, never of a wrapped one. True.
+    virtual bool reads_alpha() const;
+    // 16. The method's own words for its power. Absent.
+    virtual std::optional<PowerWords> power_words() const;
+    // 17. Which sentence follows the justification. The power sentence.
+    virtual TargetStatement target_statement() const;
+    // 18. The half-width of the confidence interval the design will give.
+    // Refused: precision not offered.
+    virtual std::expected<double, ComputeError> half_width(const PowerContext& ctx) const;
+    // 19. The group's canonical value from the chosen variant's entries
+    // (numbers in canonical units); absent when an entry it needs is missing.
+    // An unknown group is refused naming the group, an unknown variant of a
+    // known group naming both. Refuses every group: a method without groups.
+    virtual std::expected<std::optional<double>, ComputeError> to_canonical(
+        std::string_view group, std::string_view variant, const Values& values) const;
+    // 20. The inverse for the assumption rows: the variant's own parameters in
+    // display order, absent when they cannot be expressed. Absent.
+    virtual std::optional<std::vector<IdValue>> from_canonical(std::string_view group,
+                                                               std::string_view variant,
+                                                               const Values& values) const;
+    // 21. Values the form shows as derived from the entries and the sizes
+    // (axis id -> size). None.
+    virtual std::vector<DerivedExtra> derived_extras(const Values& values,
+                                                     const IdMap<double>& sizes) const;
+    // 22. The published works behind the method, in citation order.
+    virtual std::vector<Reference> references() const = 0;
+    // 23. The published examples it must reproduce, in the method's order.
+    virtual std::vector<Fixture> fixtures() const = 0;
+    // 24. The sentence that explains the result, in the thread's language;
+    // achieved is the power, half-width, assurance or effect reached.
+    virtual std::string justification(const CanonicalSet& values, const DesignSize& size,
+                                      const Reported& reported, double achieved) const = 0;
+};
+
+}  // namespace sorvelt
