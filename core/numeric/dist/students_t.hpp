@@ -10,11 +10,18 @@ namespace sorvelt::dist {
 // Stops unless df > 0.
 double t_cdf(double t, double df);
 
-// t with P(T ≤ t) = p: 200 halvings of [0, hi], hi the widened Cauchy
-// quantile (times 10^(1/df) when df < 1, doubled further while it does not
-// bracket). To the accuracy of t_cdf divided by the density; ±∞ for a
+// t with P(T ≤ t) = p: for df ≥ 1 and tails above 1e-40, safeguarded
+// Newton steps inside [0, hi], hi the widened Cauchy quantile; otherwise (or
+// should the steps not settle) 200 halvings of [0, hi], hi times 10^(1/df)
+// when df < 1, doubled further while it does not bracket. To the accuracy of t_cdf divided by the density; ±∞ for a
 // quantile near or beyond the reach of the tail's formula (|t| about 1e154, or
 // less for df ≤ 1 and tiny tails). Stops unless 0 < p < 1 and df > 0.
 double t_quantile(double p, double df);
+
+namespace detail {
+// The upper q-quantile (0 < q < ½) by the halving alone; the reference the
+// Newton steps are tested against.
+double t_upper_quantile_by_halving(double q, double df);
+}  // namespace detail
 
 }  // namespace sorvelt::dist

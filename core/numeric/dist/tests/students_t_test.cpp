@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/students_t.hpp>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "core/numeric/dist/students_t.hpp"
@@ -130,6 +132,30 @@ TEST(StudentT, QuantileInvertsTheCdf) {
             EXPECT_NEAR(t_cdf(t_quantile(p, df), df) / p, 1.0, 1e-12) << df << " " << p;
         }
     }
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
+
+namespace sorvelt::dist {
+namespace {
+
+// The Newton steps replace the halving wherever the tail is well
+// conditioned; both are limited by the noise of the computed tail, so away
+// from the centre they agree to that noise. (Near the centre, where both lose
+// digits to the rounding of df/(t² + df), the comparison with Boost above
+// holds them to the same tolerances.)
+TEST(StudentT, NewtonQuantileAgreesWithHalving) {
+    double worst = 0;
+    for (double df : {1.0, 1.5, 2.0, 3.0, 4.5, 7.0, 10.0, 28.0, 58.0, 100.0, 350.0, 1000.0}) {
+        for (double q : {0.3, 0.1, 0.05, 0.025, 0.01, 1e-3, 1e-5, 1e-8, 1e-12, 1e-20, 1e-39}) {
+            const double halving = detail::t_upper_quantile_by_halving(q, df);
+            const double rel = std::fabs(-t_quantile(q, df) - halving) / halving;
+            worst = std::max(worst, rel);
+            EXPECT_LE(rel, 2e-13) << "df " << df << " q " << q;
+        }
+    }
+    std::printf("[ accuracy ] t_quantile Newton vs halving: worst relative difference %.3g\n", worst);
 }
 
 }  // namespace
