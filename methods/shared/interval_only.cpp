@@ -7,10 +7,11 @@ namespace sorvelt::variances {
 ComputeError no_test(std::string_view method_id, std::string_view what) {
     return ComputeError::unsupported_target(
         std::string(method_id), std::string(target_name(InferenceTarget::power)),
-        i18n::render("methods.variances.no_test.refusal.power",
-                     "this design estimates {what} and runs no hypothesis test to have power; solve "
-                     "for precision",
-                     {{"what", i18n::Arg::from(what)}}));
+        i18n::render(
+            "methods.variances.no_test.refusal.power",
+            "this design estimates {what} and runs no hypothesis test to have power; solve "
+            "for precision",
+            {{"what", i18n::Arg::from(what)}}));
 }
 
 std::vector<TargetAvailability> interval_only_targets(std::string_view what) {

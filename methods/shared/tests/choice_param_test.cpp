@@ -20,19 +20,20 @@ TEST(RankChoice, WritesARequiredEnteredChoiceWithoutUnitsOrExpertLabel) {
         {ChoiceOption::make("none", "None", "Uncorrected."),
          ChoiceOption::make("yates", "Yates", "Half a unit off each count.")},
         "none");
-    EXPECT_EQ(to_compact(spec),
-              std::string(R"({"id":"continuity","label":"Continuity correction",)"
-                          R"("help":"Yates's correction of the z statistic.","type":"choice",)"
-                          R"("options":[{"id":"none","label":"None","help":"Uncorrected."},)"
-                          R"({"id":"yates","label":"Yates","help":"Half a unit off each count."}],)") +
-                  std::string(fixed_tail) + R"("default":{"kind":"choice","value":"none"},)" +
-                  std::string(plain_tail));
+    EXPECT_EQ(
+        to_compact(spec),
+        std::string(R"({"id":"continuity","label":"Continuity correction",)"
+                    R"("help":"Yates's correction of the z statistic.","type":"choice",)"
+                    R"("options":[{"id":"none","label":"None","help":"Uncorrected."},)"
+                    R"({"id":"yates","label":"Yates","help":"Half a unit off each count."}],)") +
+            std::string(fixed_tail) + R"("default":{"kind":"choice","value":"none"},)" +
+            std::string(plain_tail));
 }
 
 TEST(RankChoice, BuildsWhateverItIsGiven) {
     // A default that names no option, and no options at all, are built as given.
-    const ParamSpec stray =
-        rank::choice("route", "Route", "", {ChoiceOption::make("exact", "Exact", "")}, "simulation");
+    const ParamSpec stray = rank::choice("route", "Route", "",
+                                         {ChoiceOption::make("exact", "Exact", "")}, "simulation");
     EXPECT_EQ(stray.default_value, ParamValue::choice("simulation"));
     ASSERT_NE(stray.param_type.if_choice(), nullptr);
     EXPECT_EQ(stray.param_type.if_choice()->options.size(), 1u);
@@ -46,15 +47,16 @@ TEST(RankChoice, BuildsWhateverItIsGiven) {
 TEST(TailsSpec, TwoSidedFirstAndByDefaultWhateverTheHelp) {
     for (std::string_view help : {"", "Two-sided is the usual choice for an accuracy study."}) {
         const ParamSpec tails = stratum::tails_spec(help);
-        EXPECT_EQ(to_compact(tails),
-                  std::string(R"({"id":"tails","label":"Sidedness of the test","help":")") +
-                      std::string(help) +
-                      R"(","type":"choice","options":[)"
-                      R"({"id":"two_sided","label":"Two-sided","help":"Alpha split over both tails."},)"
-                      R"({"id":"one_sided","label":"One-sided",)"
-                      R"("help":"Alpha in the tail of the anticipated direction."}],)" +
-                      std::string(fixed_tail) + R"("default":{"kind":"choice","value":"two_sided"},)" +
-                      std::string(plain_tail));
+        EXPECT_EQ(
+            to_compact(tails),
+            std::string(R"({"id":"tails","label":"Sidedness of the test","help":")") +
+                std::string(help) +
+                R"(","type":"choice","options":[)"
+                R"({"id":"two_sided","label":"Two-sided","help":"Alpha split over both tails."},)"
+                R"({"id":"one_sided","label":"One-sided",)"
+                R"("help":"Alpha in the tail of the anticipated direction."}],)" +
+                std::string(fixed_tail) + R"("default":{"kind":"choice","value":"two_sided"},)" +
+                std::string(plain_tail));
     }
 }
 

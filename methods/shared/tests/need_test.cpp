@@ -10,7 +10,8 @@ namespace {
 
 TEST(Need, AnswersTheStoredValueOrMissingParameter) {
     const IdMap<double> none;
-    EXPECT_EQ(crossover_2x2::need(none, "sd_within").error(), ComputeError::missing_parameter("sd_within"));
+    EXPECT_EQ(crossover_2x2::need(none, "sd_within").error(),
+              ComputeError::missing_parameter("sd_within"));
 
     const IdMap<double> nums{{"sd_within", 0.3},
                              {"log_ratio", std::numeric_limits<double>::quiet_NaN()}};
@@ -19,7 +20,8 @@ TEST(Need, AnswersTheStoredValueOrMissingParameter) {
     ASSERT_TRUE(crossover_2x2::need(nums, "log_ratio").has_value());
     EXPECT_TRUE(std::isnan(*crossover_2x2::need(nums, "log_ratio")));
     // Keys are compared exactly.
-    EXPECT_EQ(crossover_2x2::need(nums, "SD_within").error(), ComputeError::missing_parameter("SD_within"));
+    EXPECT_EQ(crossover_2x2::need(nums, "SD_within").error(),
+              ComputeError::missing_parameter("SD_within"));
 }
 
 }  // namespace
