@@ -3,19 +3,29 @@
 // and progress channels.
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 
 #include "core/json/codec.hpp"
+#include "core/values/compute_error.hpp"
 
 namespace sorvelt {
 
-// The simulation settings a request asks for.
+// The simulation settings a request asks for. Their compact JSON form is also
+// their entry in a result's fingerprint.
 struct SimulationSpec {
     static constexpr std::uint64_t default_replications = 10000;
+    static constexpr std::uint64_t min_replications = 200;
+    static constexpr std::uint64_t max_replications = 100000000;
 
     std::uint64_t replications = default_replications;
     std::optional<double> target_mc_se;
+
+    // Checked before any computation: replications from 200 to 100,000,000,
+    // then a target, when given, finite and strictly between 0 and 0.5;
+    // invalid_parameter on "replications" or "target_mc_se" otherwise.
+    std::expected<void, ComputeError> validate() const;
 
     bool operator==(const SimulationSpec&) const = default;
 };

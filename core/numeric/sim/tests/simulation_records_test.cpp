@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation_records.hpp"
 
 namespace sorvelt {
@@ -50,6 +54,65 @@ TEST(Progress, GridRecordBytes) {
     p.done = 3;
     p.total = 12;
     EXPECT_EQ(to_compact(p), R"({"phase":"grid","size":null,"done":3,"total":12,"estimate":0.0,"mc_se":0.0})");
+}
+
+}  // namespace
+}  // namespace sorvelt
+
+namespace sorvelt {
+namespace {
+
+std::string refusal(const SimulationSpec& spec, const char* param) {
+    const auto checked = spec.validate();
+    if (checked) return "accepted";
+    const auto& e = std::get<ComputeError::InvalidParameter>(checked.error().kind);
+    EXPECT_EQ(e.param_id, param);
+    return e.reason;
+}
+
+TEST(SimulationSpec, ReplicationBudgetLimits) {
+    for (const std::uint64_t ok : {200ull, 10000ull, 100000000ull})
+        EXPECT_TRUE((SimulationSpec{ok, std::nullopt}.validate().has_value())) << ok;
+    EXPECT_EQ(refusal({199, std::nullopt}, "replications"),
+              "the replication budget must lie between 200 and 100000000; got 199");
+    EXPECT_EQ(refusal({100000001, std::nullopt}, "replications"),
+              "the replication budget must lie between 200 and 100000000; got 100000001");
+    EXPECT_EQ(refusal({UINT64_MAX, std::nullopt}, "replications"),
+              "the replication budget must lie between 200 and 100000000; got 18446744073709551615");
+    // The budget is checked first.
+    EXPECT_EQ(refusal({0, 0.7}, "replications"),
+              "the replication budget must lie between 200 and 100000000; got 0");
+
+    const auto guard = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(refusal({UINT64_MAX, std::nullopt}, "replications"),
+              "le nombre de réplications doit être compris entre 200 et 100\u202F000\u202F000\u202F; "
+              "valeur fournie\u202F: 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F615");
+}
+
+TEST(SimulationSpec, TargetStandardErrorLimits) {
+    for (const double ok : {0.49, 1e-6, 0.25})
+        EXPECT_TRUE((SimulationSpec{10000, ok}.validate().has_value())) << ok;
+    EXPECT_TRUE(SimulationSpec{}.validate().has_value());
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double t;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0"}, Case{-0.1, "-0.1"}, Case{0.5, "0.5"}, Case{inf, "inf"},
+                         Case{std::nan(""), "NaN"}})
+        EXPECT_EQ(refusal({10000, c.t}, "target_mc_se"),
+                  std::string("a target Monte Carlo standard error must lie strictly between 0 "
+                              "and 0.5; got ") + c.shown);
+}
+
+TEST(SimulationSpec, FingerprintEntryIsTheCompactForm) {
+    EXPECT_EQ(to_compact(SimulationSpec{5000, std::nullopt}),
+              R"({"replications":5000,"target_mc_se":null})");
+    EXPECT_EQ(to_compact(SimulationSpec{5000, 1e-6}), R"({"replications":5000,"target_mc_se":1e-6})");
+    EXPECT_EQ(to_compact(SimulationSpec{5000, 0.001}),
+              R"({"replications":5000,"target_mc_se":0.001})");
+    EXPECT_EQ(to_compact(SimulationSpec{5000, std::numeric_limits<double>::infinity()}),
+              R"({"replications":5000,"target_mc_se":null})");
 }
 
 }  // namespace

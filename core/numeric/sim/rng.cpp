@@ -1,0 +1,39 @@
+#include "core/numeric/sim/rng.hpp"
+
+#include <cmath>
+
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sim/splitmix64.hpp"
+
+namespace sorvelt::sim {
+
+Rng::Rng(std::uint64_t seed, std::uint64_t stream) {
+    for (int i = 0; i < 4; ++i) input_[i] = chacha_constants[i];
+    // Key words are the little-endian halves of the four outputs, in order.
+    std::uint64_t state = seed;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t key = splitmix64_next(state);
+        input_[4 + 2 * i] = static_cast<std::uint32_t>(key);
+        input_[5 + 2 * i] = static_cast<std::uint32_t>(key >> 32);
+    }
+    input_[12] = 0;
+    input_[13] = 0;
+    input_[14] = static_cast<std::uint32_t>(stream);
+    input_[15] = static_cast<std::uint32_t>(stream >> 32);
+}
+
+void Rng::refill() {
+    chacha_block(input_, block_, 12);
+    if (++input_[12] == 0) ++input_[13];
+    position_ = 0;
+}
+
+double Rng::normal() {
+    return dist::norm_quantile(uniform());
+}
+
+double Rng::exponential(double rate) {
+    return -std::log(uniform()) / rate;
+}
+
+}  // namespace sorvelt::sim
