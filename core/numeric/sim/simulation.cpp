@@ -1,0 +1,131 @@
+#include "core/numeric/sim/simulation.hpp"
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_reduce.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/base/programming_error.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::sim {
+namespace {
+
+using Range = tbb::blocked_range<std::uint64_t>;
+
+// The successes among replicates [begin, end). The count is an exact integer,
+// so the pool may split and join the range in any way.
+std::uint64_t count_successes(const Replicate& replicate, std::uint64_t seed, std::uint64_t begin,
+                              std::uint64_t end, i18n::Lang lang) {
+    return tbb::parallel_reduce(
+        Range(begin, end), std::uint64_t{0},
+        [&](const Range& range, std::uint64_t successes) {
+            const auto guard = i18n::scope(lang);
+            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
+                Rng rng(seed, i);
+                if (replicate(rng)) ++successes;
+            }
+            return successes;
+        },
+        [](std::uint64_t a, std::uint64_t b) { return a + b; });
+}
+
+// Fills records[i - begin] with the counters of replicate i.
+void collect_records(const CountingReplicate& replicate, std::uint64_t seed, std::uint64_t begin,
+                     std::uint64_t end, i18n::Lang lang,
+                     std::vector<std::vector<std::uint64_t>>& records) {
+    tbb::parallel_for(Range(begin, end), [&](const Range& range) {
+        const auto guard = i18n::scope(lang);
+        for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
+            std::vector<std::uint64_t>& record = records[i - begin];
+            record.clear();
+            Rng rng(seed, i);
+            replicate(rng, record);
+        }
+    });
+}
+
+double binomial_se(double estimate, std::uint64_t n) {
+    return std::sqrt(estimate * (1 - estimate) / static_cast<double>(n));
+}
+
+ComputeError wrong_record_length(std::size_t length, std::size_t width) {
+    return ComputeError::invalid_parameter("tally", "a replication counted " +
+                                                        std::to_string(length) +
+                                                        " slots where the tally has " +
+                                                        std::to_string(width));
+}
+
+}  // namespace
+
+std::uint64_t Simulation::cap() const {
+    if (!preview) return spec.replications;
+    return std::min(spec.replications, std::max<std::uint64_t>(1000, spec.replications / 10));
+}
+
+bool Simulation::cancelled() const {
+    return cancel != nullptr && *cancel && (*cancel)();
+}
+
+std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
+    const std::uint64_t total = cap();
+    if (total == 0) throw ProgrammingError("Simulation::run needs a budget of at least one replicate");
+    const bool stops_on_target = !preview && spec.target_mc_se.has_value();
+    const double target = stops_on_target ? *spec.target_mc_se : 0.0;
+
+    std::uint64_t successes = 0;
+    std::uint64_t done = 0;
+    bool early_stopped = false;
+    for (std::uint64_t start = 0;; start = done) {
+        if (cancelled()) return std::unexpected(ComputeError::cancelled());
+        const std::uint64_t end = std::min(total, start + chunk);
+        successes += count_successes(replicate, seed, start, end, i18n::current());
+        done = end;
+        const double estimate = static_cast<double>(successes) / static_cast<double>(done);
+        const double se = binomial_se(estimate, done);
+        if (progress != nullptr && *progress)
+            (*progress)(Progress{std::string(phase), size, done, total, estimate, se});
+        if (stops_on_target && done >= early_stop_from && successes > 0 && successes < done &&
+            se <= target) {
+            early_stopped = true;
+            break;
+        }
+        if (start + chunk >= total) break;
+    }
+    const double estimate = static_cast<double>(successes) / static_cast<double>(done);
+    last = RunOutcome{estimate, binomial_se(estimate, done), successes, done, early_stopped};
+    return *last;
+}
+
+std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
+                                                     const std::vector<std::size_t>& kept,
+                                                     const CountingReplicate& replicate) {
+    const std::uint64_t n = last ? last->replications_used : cap();
+    if (n == 0) throw ProgrammingError("Simulation::tally needs a budget of at least one replicate");
+    const double estimate = last ? last->estimate : 0.0;
+    const double se = last ? last->mc_se : 0.0;
+
+    Tally tally(width, kept);
+    std::vector<std::vector<std::uint64_t>> records(std::min(n, chunk));
+    for (auto& record : records) record.reserve(width);
+    for (std::uint64_t start = 0;; start += chunk) {
+        if (cancelled()) return std::unexpected(ComputeError::cancelled());
+        const std::uint64_t end = std::min(n, start + chunk);
+        collect_records(replicate, seed, start, end, i18n::current(), records);
+        for (std::uint64_t i = start; i < end; ++i) {
+            const std::vector<std::uint64_t>& record = records[i - start];
+            if (record.size() != width)
+                return std::unexpected(wrong_record_length(record.size(), width));
+            tally.add(record);
+        }
+        if (progress != nullptr && *progress)
+            (*progress)(Progress{std::string(phase), size, end, n, estimate, se});
+        if (start + chunk >= n) break;
+    }
+    return tally;
+}
+
+}  // namespace sorvelt::sim

@@ -1,0 +1,94 @@
+#pragma once
+// The Monte Carlo harness: one per computation, created by the engine and
+// reached by a simulated method through its power context.
+//
+// run estimates a success probability and its binomial Monte Carlo error;
+// tally sums per-replicate counters. Both run replicates in chunks of 1000 on
+// the shared data-parallel pool, ask the job's cancel query before every
+// chunk and send a progress record after every chunk, both from the calling
+// thread only. Replicate i (counted from 0 over the whole call) draws from
+// Rng(seed, i) alone and chunk boundaries are fixed, so a seeded result, its
+// diagnostics and its progress records are the same on any number of
+// threads. Every worker share runs in the caller's language; an exception
+// thrown by a replicate reaches the caller once the chunk has stopped.
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/numeric/sim/rng.hpp"
+#include "core/numeric/sim/simulation_records.hpp"
+#include "core/numeric/sim/tally.hpp"
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::sim {
+
+// What the last completed run found.
+struct RunOutcome {
+    double estimate = 0.0;  // successes / replications_used
+    double mc_se = 0.0;     // sqrt(estimate·(1 − estimate) / replications_used)
+    std::uint64_t successes = 0;
+    std::uint64_t replications_used = 0;
+    bool early_stopped = false;  // stopped on the target standard error
+
+    bool operator==(const RunOutcome&) const = default;
+};
+
+// One simulated trial of run: true when it succeeds. Called on many worker
+// threads at once, so it reads only shared, unchanging data; all randomness
+// comes from the stream it is given.
+using Replicate = std::function<bool(Rng&)>;
+
+// One simulated trial of tally: appends its counters to the list, which it
+// receives empty with room for the tally's width.
+using CountingReplicate = std::function<void(Rng&, std::vector<std::uint64_t>&)>;
+
+// The job's hooks as the harness borrows them; an empty function counts as
+// absent.
+using ProgressCallback = std::function<void(const Progress&)>;
+using CancelQuery = std::function<bool()>;
+
+struct Simulation {
+    static constexpr std::uint64_t chunk = 1000;
+    // The early stop is considered only once this many replicates are done.
+    static constexpr std::uint64_t early_stop_from = 2000;
+
+    SimulationSpec spec;
+    std::uint64_t seed = 0;
+    // Written into every progress record: "power", "search", "confirm", "curve".
+    std::string_view phase = "power";
+    std::optional<double> size;
+    const ProgressCallback* progress = nullptr;
+    const CancelQuery* cancel = nullptr;
+    // The outcome of the last completed run; a cancelled or failed run leaves it.
+    std::optional<RunOutcome> last;
+    // The engine's cheaper evaluations: reduced budget, no early stop.
+    bool preview = false;
+
+    // The replicate budget: the settings' replications, or in preview mode
+    // min(replications, max(1000, replications / 10)).
+    std::uint64_t cap() const;
+
+    // True when a cancel query is present and answers true.
+    bool cancelled() const;
+
+    // Runs up to cap() replicates, stopping early (outside preview) once at
+    // least 2000 are done, the estimate is strictly between 0 and 1 and its
+    // standard error is at most the target. Stores the outcome in `last`.
+    // `cancelled` when the cancel query answers true before a chunk.
+    std::expected<RunOutcome, ComputeError> run(const Replicate& replicate);
+
+    // Tallies the replicates behind `last` (its replications_used, the same
+    // streams), or cap() of them when no run has completed; `width` counters,
+    // histograms for those listed in `kept`. A replicate that appends another
+    // number of counters than `width` ends it with invalid_parameter on
+    // "tally". `last` is left as it is.
+    std::expected<Tally, ComputeError> tally(std::size_t width, const std::vector<std::size_t>& kept,
+                                             const CountingReplicate& replicate);
+};
+
+}  // namespace sorvelt::sim
