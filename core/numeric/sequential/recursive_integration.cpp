@@ -1,0 +1,146 @@
+// Recursive integration over the looks on a fixed 64-point Gauss–Legendre
+// grid (accuracy in the header).
+#include "core/numeric/sequential/recursive_integration.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/base/programming_error.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
+
+namespace sorvelt::sequential {
+namespace {
+
+// 1/√(2π), √(2π) taken as the square root of 6.283185307179586.
+const double inv_sqrt_two_pi = 1 / std::sqrt(6.283185307179586);
+
+// An infinite limit is replaced by the mean ± this many standard deviations.
+constexpr double tail_width = 8.5;
+
+bool finite(double x) {
+    return std::isfinite(x);
+}
+
+double phi(double z) {
+    return std::exp(-0.5 * z * z) * inv_sqrt_two_pi;
+}
+
+// P(X < x) and P(X > x) for a step of mean `shift` and standard deviation d;
+// 1 − Φ(y) is taken as Φ(−y), which keeps its far tail.
+double below(double limit, double shift, double d) {
+    return dist::norm_cdf((limit - shift) / d);
+}
+double above(double limit, double shift, double d) {
+    return dist::norm_cdf(-(limit - shift) / d);
+}
+
+}  // namespace
+
+Layer layer(const Layer* previous, double mean, double spread, double step_mean, double step_sd,
+            double lower, double upper) {
+    if (!finite(lower)) lower = mean - tail_width * spread;
+    if (!finite(upper)) upper = mean + tail_width * spread;
+    Layer out;
+    if (upper <= lower) return out;
+    out.size = Layer::grid;
+
+    const auto& rule = dist::gauss_legendre_64();
+    const double centre = (lower + upper) / 2;
+    const double half = (upper - lower) / 2;
+    const double d = step_sd;
+    for (std::size_t i = 0; i < Layer::grid; ++i) {
+        const double x = centre + half * rule.nodes[i];
+        out.nodes[i] = x;
+        double density = 0.0;
+        if (previous == nullptr) {
+            density = phi((x - mean) / d);
+        } else {
+            for (std::size_t j = 0; j < previous->size; ++j)
+                density += phi((x - previous->nodes[j] - step_mean) / d) * previous->mass[j];
+        }
+        out.mass[i] = density / d * (rule.weights[i] * half);
+    }
+    return out;
+}
+
+Crossing cross(const Layer* previous, double mean, double step_mean, double step_sd, double lower,
+               double upper) {
+    Crossing out;
+    const double d = step_sd;
+    if (previous == nullptr) {
+        if (finite(lower)) out.below = below(lower, mean, d);
+        if (finite(upper)) out.above = above(upper, mean, d);
+        return out;
+    }
+    for (std::size_t j = 0; j < previous->size; ++j) {
+        const double from = previous->nodes[j] + step_mean;
+        if (finite(lower)) out.below += previous->mass[j] * below(lower, from, d);
+        if (finite(upper)) out.above += previous->mass[j] * above(upper, from, d);
+    }
+    return out;
+}
+
+Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+    const std::size_t looks = design.looks();
+    if (drifts.size() < looks) {
+        throw ProgrammingError("sequential::walk requires a drift for each of the " +
+                               std::to_string(looks) + " looks, got " +
+                               std::to_string(drifts.size()));
+    }
+    const bool use_futility = apply_futility && design.futility.has_value();
+    Operating out;
+    out.upper.assign(looks, 0.0);
+    out.lower.assign(looks, 0.0);
+    out.futile.assign(looks, 0.0);
+
+    Layer current;
+    const Layer* previous = nullptr;
+    double t_before = 0.0;
+    double mean_before = 0.0;
+    for (std::size_t k = 0; k < looks; ++k) {
+        const double t = design.fractions[k];
+        const double spread = std::sqrt(t);
+        const double step_sd = std::sqrt(t - t_before);
+        const double mean = drifts[k] * spread;
+        const double step_mean = mean - mean_before;
+
+        const double e = design.efficacy[k];
+        const double upper = finite(e) ? e * spread : INFINITY;
+        double lower = -INFINITY;
+        if (design.two_sided) {
+            lower = -upper;
+        } else if (use_futility) {
+            const double f = (*design.futility)[k];
+            if (finite(f)) lower = f * spread;
+        }
+
+        const Crossing p = cross(previous, mean, step_mean, step_sd, lower, upper);
+        out.upper[k] = p.above;
+        (design.two_sided ? out.lower : out.futile)[k] = p.below;
+
+        if (k + 1 < looks) {
+            current = layer(previous, mean, spread, step_mean, step_sd, lower, upper);
+            previous = &current;
+        }
+        t_before = t;
+        mean_before = mean;
+    }
+
+    double stopped_early = 0.0;
+    for (std::size_t k = 0; k < looks; ++k) {
+        out.reject += out.upper[k];
+        out.reject += out.lower[k];
+    }
+    for (std::size_t k = 0; k + 1 < looks; ++k) {
+        const double stop = out.upper[k] + out.lower[k] + out.futile[k];
+        out.expected_fraction += stop * design.fractions[k];
+        stopped_early += stop;
+    }
+    if (looks > 0)
+        out.expected_fraction += std::max(0.0, 1 - stopped_early) * design.fractions.back();
+    return out;
+}
+
+}  // namespace sorvelt::sequential
