@@ -11,3 +11,33 @@ core--sequential--refusal--spend-last = la totalité du risque doit être dépen
 
 # EN: the Hwang–Shih–DeCani parameter γ must be a finite number of at least {min}; got {gamma}
 core--sequential--refusal--spend-gamma = le paramètre γ de Hwang–Shih–DeCani doit être un nombre fini supérieur ou égal à { $min }{"\u202F"}; valeur fournie{"\u202F"}: { $gamma }
+
+# EN: a design needs at least one look
+core--sequential--refusal--no-look = un plan séquentiel doit comporter au moins une analyse
+
+# EN: information fractions must rise strictly from above 0 to exactly 1 at the last look
+core--sequential--refusal--fractions-rise = les fractions d’information doivent croître strictement, d’une valeur supérieure à 0 jusqu’à exactement 1 à la dernière analyse
+
+# EN: the last look's information fraction must be 1
+core--sequential--refusal--last-fraction = la fraction d’information de la dernière analyse doit valoir 1
+
+# EN: the significance level must lie strictly between 0 and 1
+core--sequential--refusal--alpha = le risque de première espèce doit être strictement compris entre 0 et 1
+
+# EN: the target power must lie strictly between 0 and 1
+core--sequential--refusal--power = la puissance visée doit être strictement comprise entre 0 et 1
+
+# EN: group-sequential design drift
+core--sequential--solving--drift = dérive du plan séquentiel groupé
+
+# EN: efficacy boundary
+core--sequential--solving--efficacy = borne d’efficacité
+
+# EN: futility boundary
+core--sequential--solving--futility = borne de futilité
+
+# EN: look {look}: the path that continues under the null has less mass than the alpha allotted to this look, so the efficacy boundary is set at the lowest value searched
+core--sequential--note--efficacy-floor = analyse { $look }{"\u202F"}: sous l’hypothèse nulle, la probabilité des trajectoires qui se poursuivent est inférieure au risque alpha alloué à cette analyse{"\u202F"}; la borne d’efficacité est donc fixée à la plus petite valeur explorée
+
+# EN: look {look}: the type II error allotted to this look exceeds what the continuing path can spend below the efficacy boundary, so the futility boundary meets the efficacy boundary and the trial cannot continue past this look
+core--sequential--note--futility-meets-efficacy = analyse { $look }{"\u202F"}: le risque de deuxième espèce alloué à cette analyse dépasse ce que les trajectoires qui se poursuivent peuvent dépenser sous la borne d’efficacité{"\u202F"}; la borne de futilité rejoint donc la borne d’efficacité et l’essai ne peut pas se poursuivre au-delà de cette analyse

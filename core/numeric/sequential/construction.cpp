@@ -1,0 +1,317 @@
+// Group-sequential boundary construction: one efficacy search (and one
+// futility search) per look inside a search for the design drift.
+#include "core/numeric/sequential/construction.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sequential/recursive_integration.hpp"
+#include "core/numeric/solver/brent.hpp"
+
+namespace sorvelt::sequential {
+namespace {
+
+using i18n::Arg;
+
+const double inf = INFINITY;
+
+// The searches run over z in [−8, 12] one-sided, [0, 12] two-sided (on |Z|),
+// and [−12, efficacy bound] for futility.
+constexpr double z_top = 12.0;
+constexpr double one_sided_floor = -8.0;
+constexpr double futility_floor = -12.0;
+
+// An allotment at or below this spends nothing: the look does not stop for it.
+constexpr double negligible = 1e-12;
+
+bool finite(double x) {
+    return std::isfinite(x);
+}
+
+// What the construction at one drift gives.
+struct Construction {
+    std::vector<double> efficacy;
+    std::vector<double> futility;
+    std::vector<std::string> notes;
+};
+
+std::string efficacy_floor_note(std::size_t look) {
+    return i18n::render("core.sequential.note.efficacy-floor",
+                        "look {look}: the path that continues under the null has less mass than "
+                        "the alpha allotted to this look, so the efficacy boundary is set at the "
+                        "lowest value searched",
+                        {{"look", Arg::integer(static_cast<std::int64_t>(look))}});
+}
+
+std::string futility_meets_efficacy_note(std::size_t look) {
+    return i18n::render(
+        "core.sequential.note.futility-meets-efficacy",
+        "look {look}: the type II error allotted to this look exceeds what the continuing path "
+        "can spend below the efficacy boundary, so the futility boundary meets the efficacy "
+        "boundary and the trial cannot continue past this look",
+        {{"look", Arg::integer(static_cast<std::int64_t>(look))}});
+}
+
+// The construction at drift θ: look by look, the efficacy bound from the
+// paths still running under the null, then the futility bound from those
+// still running under θ, then both layers carried to the next look.
+std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
+                                                const std::vector<double>& alpha_allotted,
+                                                const std::vector<double>& beta_allotted,
+                                                double theta) {
+    const std::size_t looks = spec.fractions.size();
+    const bool with_futility = spec.futility != FutilityRule::none;
+    const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
+
+    Construction out;
+    out.efficacy.assign(looks, inf);
+    out.futility.assign(looks, -inf);
+
+    Layer null_layer;
+    Layer alternative_layer;
+    const Layer* null_before = nullptr;
+    const Layer* alternative_before = nullptr;
+    double t_before = 0.0;
+    double mean_before = 0.0;
+
+    for (std::size_t k = 0; k < looks; ++k) {
+        const double t = spec.fractions[k];
+        const double s = std::sqrt(t);
+        const double d = std::sqrt(t - t_before);
+
+        // Efficacy: the null probability of stopping above z at this look
+        // (and below −z in a two-sided design).
+        auto above_under_null = [&](double z) {
+            const double lower = spec.two_sided ? -z * s : -inf;
+            const Crossing p = cross(null_before, 0.0, 0.0, d, lower, z * s);
+            return spec.two_sided ? p.above + p.below : p.above;
+        };
+        const double a = alpha_allotted[k];
+        double& e = out.efficacy[k];
+        if (a <= negligible) {
+            e = inf;
+        } else if (above_under_null(z_floor) - a <= 0) {
+            e = z_floor;
+            out.notes.push_back(efficacy_floor_note(k + 1));
+        } else if (above_under_null(z_top) - a >= 0) {
+            e = inf;
+        } else {
+            const std::string label =
+                i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
+            const auto root = solver::brent([&](double z) { return above_under_null(z) - a; },
+                                            label, z_floor, z_top);
+            if (!root) return std::unexpected(root.error());
+            e = *root;
+        }
+
+        // Futility: the probability under θ of stopping below z at this look.
+        const double mean = theta * t;
+        const double step_mean = mean - mean_before;
+        const double upper = finite(e) ? e * s : inf;
+        if (with_futility) {
+            double& f = out.futility[k];
+            if (k + 1 == looks) {
+                f = e;
+                break;
+            }
+            const double b = beta_allotted[k];
+            if (b > negligible) {
+                const double top = finite(e) ? e : z_top;
+                auto below_under_drift = [&](double z) {
+                    return cross(alternative_before, mean, step_mean, d, z * s, upper).below;
+                };
+                if (below_under_drift(top) - b <= 0) {
+                    f = top;
+                    out.notes.push_back(futility_meets_efficacy_note(k + 1));
+                } else if (below_under_drift(futility_floor) - b >= 0) {
+                    f = -inf;
+                } else {
+                    const std::string label =
+                        i18n::render("core.sequential.solving.futility", "futility boundary");
+                    const auto root =
+                        solver::brent([&](double z) { return below_under_drift(z) - b; }, label,
+                                      futility_floor, top);
+                    if (!root) return std::unexpected(root.error());
+                    f = *root;
+                }
+            }
+        }
+        if (k + 1 == looks) break;
+
+        // Carry the running paths to the next look. Futility truncates the
+        // null paths only when it binds; it always truncates those under θ.
+        double null_lower = -inf;
+        double alternative_lower = -inf;
+        if (spec.two_sided) {
+            null_lower = alternative_lower = -upper;
+        } else if (with_futility) {
+            const double f = out.futility[k];
+            alternative_lower = finite(f) ? f * s : -inf;
+            if (spec.futility == FutilityRule::binding) null_lower = alternative_lower;
+        }
+        null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);
+        null_before = &null_layer;
+        if (with_futility) {
+            alternative_layer =
+                layer(alternative_before, mean, s, step_mean, d, alternative_lower, upper);
+            alternative_before = &alternative_layer;
+        }
+        t_before = t;
+        mean_before = mean;
+    }
+    return out;
+}
+
+// The record of a construction at drift θ.
+Boundaries assemble(const BoundarySpec& spec, Construction construction,
+                    const std::vector<double>& alpha_allotted,
+                    const std::vector<double>& beta_allotted, double theta, double fixed_drift) {
+    Boundaries out;
+    out.fractions.assign(spec.fractions.begin(), spec.fractions.end());
+    out.efficacy = std::move(construction.efficacy);
+    out.alpha_spent = alpha_allotted;
+    out.beta_spent = beta_allotted;
+    out.notes = std::move(construction.notes);
+    if (spec.futility != FutilityRule::none) out.futility = std::move(construction.futility);
+    out.drift = theta;
+    out.fixed_drift = fixed_drift;
+    out.two_sided = spec.two_sided;
+    out.futility_rule = spec.futility;
+    return out;
+}
+
+ComputeError refusal(const char* param_id, std::string reason) {
+    return ComputeError::invalid_parameter(param_id, std::move(reason));
+}
+
+// The checks of the inputs, in the order their refusals take precedence.
+std::expected<void, ComputeError> check(const BoundarySpec& spec) {
+    const std::span<const double> t = spec.fractions;
+    if (t.empty()) {
+        return std::unexpected(refusal(
+            "information_fractions",
+            i18n::render("core.sequential.refusal.no-look", "a design needs at least one look")));
+    }
+    double previous = 0.0;
+    for (const double f : t) {
+        // Written so that a NaN fails too.
+        if (!(std::isfinite(f) && f > previous && f <= 1)) {
+            return std::unexpected(
+                refusal("information_fractions",
+                        i18n::render("core.sequential.refusal.fractions-rise",
+                                     "information fractions must rise strictly from above 0 to "
+                                     "exactly 1 at the last look")));
+        }
+        previous = f;
+    }
+    if (std::abs(t.back() - 1) > 1e-12) {
+        return std::unexpected(
+            refusal("information_fractions",
+                    i18n::render("core.sequential.refusal.last-fraction",
+                                 "the last look's information fraction must be 1")));
+    }
+    if (!(spec.alpha > 0 && spec.alpha < 1)) {
+        return std::unexpected(refusal(
+            "alpha", i18n::render("core.sequential.refusal.alpha",
+                                  "the significance level must lie strictly between 0 and 1")));
+    }
+    if (!(spec.beta > 0 && spec.beta < 1)) {
+        return std::unexpected(refusal(
+            "power_target", i18n::render("core.sequential.refusal.power",
+                                         "the target power must lie strictly between 0 and 1")));
+    }
+    if (auto vetted = check_custom(spec.alpha_spending, t.size(), "alpha_spend"); !vetted)
+        return vetted;
+    if (spec.futility != FutilityRule::none) {
+        if (spec.beta_spending == nullptr)
+            return std::unexpected(ComputeError::missing_parameter("beta_spending"));
+        if (auto vetted = check_custom(*spec.beta_spending, t.size(), "beta_spend"); !vetted)
+            return vetted;
+    }
+    return {};
+}
+
+}  // namespace
+
+double drift_from_power(bool two_sided, double power, double alpha) {
+    const double p = std::min(power, 0.999999999999999);
+    if (!two_sided)
+        return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_quantile(1 - alpha);
+    if (alpha >= p) return 0.0;
+    const double c = dist::norm_quantile(1 - alpha / 2);
+    const double hi = std::max(c + dist::norm_quantile(p), 1e-9);
+    const auto root =
+        solver::brent([&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; },
+                      "drift", 0.0, hi);
+    return root ? *root : hi;
+}
+
+std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
+    if (auto checked = check(spec); !checked) return std::unexpected(checked.error());
+
+    const std::size_t looks = spec.fractions.size();
+    std::vector<double> alpha_allotted;
+    if (spec.two_sided) {
+        // Each tail gets the one-sided allotment of α/2.
+        alpha_allotted = increments(spec.alpha_spending, spec.fractions, spec.alpha / 2);
+        for (double& a : alpha_allotted)
+            a *= 2;
+    } else {
+        alpha_allotted = increments(spec.alpha_spending, spec.fractions, spec.alpha);
+    }
+    std::vector<double> beta_allotted;
+    if (spec.beta_spending != nullptr)
+        beta_allotted = increments(*spec.beta_spending, spec.fractions, spec.beta);
+
+    const double power = 1 - spec.beta;
+    const double fixed_drift = drift_from_power(spec.two_sided, power, spec.alpha);
+    const bool with_futility = spec.futility != FutilityRule::none;
+
+    if (looks == 1 && !with_futility) {
+        auto built = build(spec, alpha_allotted, beta_allotted, fixed_drift);
+        if (!built) return std::unexpected(built.error());
+        return assemble(spec, std::move(*built), alpha_allotted, beta_allotted, fixed_drift,
+                        fixed_drift);
+    }
+
+    const std::string label =
+        i18n::render("core.sequential.solving.drift", "group-sequential design drift");
+    std::expected<double, ComputeError> theta;
+    if (with_futility) {
+        // The futility bounds move with the drift: every trial drift builds
+        // the design afresh.
+        theta = solver::brent(
+            [&](double x) -> std::expected<double, ComputeError> {
+                auto built = build(spec, alpha_allotted, beta_allotted, x);
+                if (!built) return std::unexpected(built.error());
+                const Boundaries trial = assemble(spec, std::move(*built), alpha_allotted,
+                                                  beta_allotted, x, fixed_drift);
+                return trial.power(look_drifts(spec.fractions, x)) - power;
+            },
+            label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+    } else {
+        // Without futility the bounds do not depend on the drift: build once
+        // and only walk it at each trial drift.
+        auto built = build(spec, alpha_allotted, beta_allotted, fixed_drift);
+        if (!built) return std::unexpected(built.error());
+        const Boundaries fixed_bounds = assemble(spec, std::move(*built), alpha_allotted,
+                                                 beta_allotted, fixed_drift, fixed_drift);
+        theta = solver::brent(
+            [&](double x) { return fixed_bounds.power(look_drifts(spec.fractions, x)) - power; },
+            label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+        if (!theta) return std::unexpected(theta.error());
+        Boundaries out = fixed_bounds;
+        out.drift = *theta;
+        return out;
+    }
+    if (!theta) return std::unexpected(theta.error());
+    auto built = build(spec, alpha_allotted, beta_allotted, *theta);
+    if (!built) return std::unexpected(built.error());
+    return assemble(spec, std::move(*built), alpha_allotted, beta_allotted, *theta, fixed_drift);
+}
+
+}  // namespace sorvelt::sequential

@@ -1,0 +1,51 @@
+#pragma once
+// Construction of a group-sequential design: efficacy bounds that spend the α
+// allotted to each look under the null, futility bounds that spend the β
+// allotted to each look under the design drift, and the design drift θ at
+// which the whole design reaches its target power. Every probability comes
+// from the recursive integration (recursive_integration.hpp); every root is
+// found by solver::brent.
+//
+// Build the record once per design and keep it: a power at another drift is
+// then one walk (Boundaries::power), never another construction.
+//
+// Accuracy: boundaries and drifts agree with rpact 3.3.4 to better than 2e-4
+// on the designs of tests/reference (one- and two-sided, up to ten looks,
+// equal and unequal spacing, binding and non-binding futility); the searches
+// stop within 1e-9 on the z scale or 1e-12 in probability.
+
+#include <expected>
+#include <span>
+
+#include "core/numeric/sequential/boundaries.hpp"
+#include "core/numeric/sequential/spending.hpp"
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::sequential {
+
+// The request for one design. It borrows everything.
+struct BoundarySpec {
+    std::span<const double> fractions;  // t_1 < … < t_K = 1
+    double alpha;                       // total type I error (both tails in a two-sided design)
+    double beta;                        // type II error: 1 − the target power
+    const Spending* beta_spending;      // how β is spent; nullptr for none
+    const Spending& alpha_spending;     // how α is spent
+    FutilityRule futility;
+    bool two_sided;
+};
+
+// The boundaries of the design, or the refusal of its inputs (invalid_parameter
+// on "information_fractions", "alpha", "power_target", "alpha_spend" or
+// "beta_spend"; missing_parameter "beta_spending" for a futility rule without
+// β spending), or no_solution when a search fails, its target the rendered
+// label of that search ("group-sequential design drift", "efficacy boundary",
+// "futility boundary").
+std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec);
+
+// The drift of a fixed-sample z test of level α (0 < α < 1) with the given
+// power: z_power + z_{1−α} one-sided (negative for a power below α); for a
+// two-sided test the root of Φ(x − c) + Φ(−x − c) = power with c = z_{1−α/2},
+// 0 when power ≤ α. A power of 1 is taken as 1 − 1e-15. Never fails.
+double drift_from_power(bool two_sided, double power, double alpha);
+
+}  // namespace sorvelt::sequential

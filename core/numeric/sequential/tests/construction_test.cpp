@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/i18n/lang.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sequential/construction.hpp"
+#include "core/numeric/sequential/tests/reference/rpact_designs.hpp"
+
+namespace sorvelt::sequential {
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+Spending family(char code, double parameter, const std::vector<double>& user) {
+    switch (code) {
+        case 'P':
+            return Spending::pocock();
+        case 'H':
+            return Spending::hwang_shih_decani(parameter);
+        case 'K':
+            return Spending::kim_demets(parameter);
+        case 'U':
+            return Spending::custom(user);
+        default:
+            return Spending::obrien_fleming();
+    }
+}
+
+const FutilityRule rules[] = {FutilityRule::none, FutilityRule::non_binding, FutilityRule::binding};
+
+// The published Lan–DeMets designs, as rpact gives them.
+TEST(BoundaryConstruction, PublishedLanDemetsBoundaries) {
+    struct Case {
+        Spending alpha_spending;
+        std::vector<double> fractions;
+        std::vector<double> efficacy;
+    };
+    const std::vector<Case> cases = {
+        {Spending::obrien_fleming(), {1.0 / 3, 2.0 / 3, 1}, {3.7103, 2.5114, 1.9930}},
+        {Spending::obrien_fleming(),
+         {0.2, 0.4, 0.6, 0.8, 1},
+         {4.8769, 3.3570, 2.6803, 2.2898, 2.0310}},
+        {Spending::pocock(), {0.2, 0.4, 0.6, 0.8, 1}, {2.4380, 2.4268, 2.4102, 2.3966, 2.3860}},
+    };
+    for (const Case& c : cases) {
+        const auto got = boundaries(
+            {c.fractions, 0.025, 0.2, nullptr, c.alpha_spending, FutilityRule::none, false});
+        ASSERT_TRUE(got.has_value()) << got.error().text();
+        ASSERT_EQ(got->efficacy.size(), c.efficacy.size());
+        for (std::size_t k = 0; k < c.efficacy.size(); ++k)
+            EXPECT_NEAR(got->efficacy[k], c.efficacy[k], 6e-5)
+                << c.alpha_spending.label() << ", look " << k + 1;
+    }
+}
+
+// Whole designs against rpact: boundaries, drift, stopping probabilities
+// and expected information under both hypotheses. The agreement is far
+// inside 2e-4: about 2e-7 on the bounds and 4e-8 on one-sided drifts.
+TEST(BoundaryConstruction, AgreesWithRpact) {
+    for (const reference::DesignRow& row : reference::rpact_designs) {
+        const Spending alpha_spending =
+            family(row.alpha_family, row.alpha_parameter, row.alpha_user);
+        const Spending beta_spending = family(row.beta_family, row.beta_parameter, row.beta_user);
+        const auto got = boundaries({row.fractions, row.alpha, row.beta,
+                                     row.beta_family == '-' ? nullptr : &beta_spending,
+                                     alpha_spending, rules[row.futility], row.two_sided});
+        ASSERT_TRUE(got.has_value()) << row.name << ": " << got.error().text();
+        const std::size_t looks = row.fractions.size();
+        const Operating null = got->under_null();
+        for (std::size_t k = 0; k < looks; ++k) {
+            const std::string look = std::string(row.name) + ", look " + std::to_string(k + 1);
+            if (std::isinf(row.efficacy[k])) {
+                EXPECT_EQ(got->efficacy[k], row.efficacy[k]) << look;
+            } else if (got->alpha_spent[k] >= 1e-10) {
+                EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-6) << look;
+            } else {
+                // The efficacy search stops once the crossing probability is
+                // within 1e-12 of the allotment, which for an allotment of
+                // 1e-12 (O'Brien–Fleming type at t = 0.1) leaves the bound
+                // 0.01 from rpact's at the same probability.
+                EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-2) << look;
+                EXPECT_NEAR(null.upper[k], got->alpha_spent[k], 1e-12) << look;
+            }
+        }
+        if (row.futility != 0) {
+            ASSERT_TRUE(got->futility.has_value());
+            for (std::size_t k = 0; k + 1 < looks; ++k) {
+                EXPECT_NEAR((*got->futility)[k], row.futility_bounds[k], 1e-6)
+                    << row.name << ", look " << k + 1;
+            }
+            EXPECT_EQ(got->futility->back(), got->efficacy.back());
+        } else {
+            EXPECT_FALSE(got->futility.has_value());
+        }
+
+        // Under rpact's drift, look by look.
+        const Operating h1 = got->operating(look_drifts(row.fractions, row.drift));
+        double upper_power = 0.0;
+        for (std::size_t k = 0; k < looks; ++k) {
+            EXPECT_NEAR(h1.upper[k], row.reject_h1[k], 1e-6) << row.name << ", look " << k + 1;
+            if (row.futility != 0 && k + 1 < looks) {
+                EXPECT_NEAR(h1.futile[k], row.futile_h1[k], 1e-6) << row.name << ", look " << k + 1;
+            }
+            upper_power += h1.upper[k];
+        }
+        EXPECT_NEAR(h1.expected_fraction, row.expected_fraction_h1, 1e-6) << row.name;
+        EXPECT_NEAR(null.expected_fraction, row.expected_fraction_h0, 1e-6) << row.name;
+
+        // rpact's two-sided power counts crossings of the upper bound only;
+        // ours counts both tails, so our two-sided drift lies a little below.
+        if (row.two_sided) {
+            EXPECT_NEAR(upper_power, 1 - row.beta, 1e-6) << row.name;
+            EXPECT_LT(got->drift, row.drift) << row.name;
+            EXPECT_GT(got->drift, row.drift - 2e-4) << row.name;
+        } else {
+            EXPECT_NEAR(got->drift, row.drift, 1e-6) << row.name;
+        }
+        EXPECT_NEAR(got->power(look_drifts(row.fractions, got->drift)), 1 - row.beta, 1e-10)
+            << row.name;
+        // The design keeps its level: a binding design with its futility
+        // bounds, a non-binding one without them.
+        EXPECT_NEAR(got->type_i_error(), row.alpha, 1e-9) << row.name;
+    }
+}
+
+TEST(BoundaryConstruction, ASingleLookIsTheFixedSampleTest) {
+    for (const Spending& spending :
+         {Spending::obrien_fleming(), Spending::pocock(), Spending::hwang_shih_decani(-4),
+          Spending::kim_demets(2), Spending::custom({1})}) {
+        const double one[] = {1.0};
+        const auto one_sided =
+            boundaries({one, 0.025, 0.1, nullptr, spending, FutilityRule::none, false});
+        ASSERT_TRUE(one_sided.has_value());
+        EXPECT_EQ(one_sided->alpha_spent, std::vector<double>{0.025});
+        EXPECT_NEAR(one_sided->efficacy[0], 1.959963984540054, 1e-9);
+        EXPECT_EQ(one_sided->drift, one_sided->fixed_drift);
+        EXPECT_NEAR(one_sided->drift, 3.241516, 1e-6);
+        EXPECT_TRUE(one_sided->beta_spent.empty());
+
+        const auto two_sided =
+            boundaries({one, 0.05, 0.1, nullptr, spending, FutilityRule::none, true});
+        ASSERT_TRUE(two_sided.has_value());
+        EXPECT_EQ(two_sided->alpha_spent, std::vector<double>{0.05});
+        EXPECT_NEAR(two_sided->efficacy[0], 1.959963984540054, 1e-9);
+        EXPECT_NEAR(two_sided->nominal_alpha(0), 0.05, 1e-9);
+    }
+}
+
+// With a futility rule even one look searches the drift, and its futility
+// bound is its efficacy bound; β spending without a rule fills beta_spent
+// and leaves the design without futility bounds.
+TEST(BoundaryConstruction, FutilityRulesAndBetaSpending) {
+    const double one[] = {1.0};
+    const Spending of = Spending::obrien_fleming();
+    const auto single = boundaries({one, 0.025, 0.1, &of, of, FutilityRule::binding, false});
+    ASSERT_TRUE(single.has_value());
+    ASSERT_TRUE(single->futility.has_value());
+    EXPECT_EQ((*single->futility)[0], single->efficacy[0]);
+    EXPECT_NEAR(single->drift, single->fixed_drift, 1e-8);
+
+    const double three[] = {0.3, 0.6, 1.0};
+    const auto unused = boundaries({three, 0.025, 0.1, &of, of, FutilityRule::none, false});
+    ASSERT_TRUE(unused.has_value());
+    EXPECT_FALSE(unused->futility.has_value());
+    EXPECT_EQ(unused->beta_spent, increments(of, three, 0.1));
+
+    // Non-binding futility leaves the efficacy bounds of the design without it.
+    const auto non_binding =
+        boundaries({three, 0.025, 0.1, &of, of, FutilityRule::non_binding, false});
+    ASSERT_TRUE(non_binding.has_value());
+    EXPECT_EQ(non_binding->efficacy, unused->efficacy);
+    EXPECT_GT(non_binding->drift, unused->drift);
+    // Binding futility lets the efficacy bounds come down.
+    const auto binding = boundaries({three, 0.025, 0.1, &of, of, FutilityRule::binding, false});
+    ASSERT_TRUE(binding.has_value());
+    EXPECT_LT(binding->efficacy[2], unused->efficacy[2]);
+}
+
+TEST(BoundaryConstruction, TwoSidedAllotmentsAreTwiceTheOneSidedOnesAtHalfTheLevel) {
+    const double t[] = {0.25, 0.5, 0.75, 1.0};
+    const Spending of = Spending::obrien_fleming();
+    const auto got = boundaries({t, 0.05, 0.2, nullptr, of, FutilityRule::none, true});
+    ASSERT_TRUE(got.has_value());
+    const std::vector<double> one_sided = increments(of, t, 0.025);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(got->alpha_spent[k], 2 * one_sided[k]);
+    EXPECT_NEAR(got->type_i_error(), 0.05, 1e-10);
+}
+
+// A look allotted no α cannot stop for efficacy; a β allotment too large for
+// the paths that continue puts the futility bound on the efficacy bound, with
+// a note in the calling thread's language.
+TEST(BoundaryConstruction, LooksThatCannotStopAndBoundsAtTheirLimits) {
+    const double two[] = {0.5, 1.0};
+    const Spending empty_first = Spending::custom({0, 1});
+    const auto no_first =
+        boundaries({two, 0.025, 0.2, nullptr, empty_first, FutilityRule::none, false});
+    ASSERT_TRUE(no_first.has_value());
+    EXPECT_EQ(no_first->efficacy[0], inf);
+    EXPECT_EQ(no_first->nominal_alpha(0), 0.0);
+    EXPECT_NEAR(no_first->efficacy[1], 1.959963984540054, 1e-8);
+    EXPECT_TRUE(no_first->notes.empty());
+
+    // All of β spent at a first look that already spends almost all of α:
+    // the futility bound cannot get below the efficacy bound.
+    const Spending of = Spending::obrien_fleming();
+    const Spending all_beta_first = Spending::custom({1, 1});
+    const Spending most_alpha_first = Spending::custom({0.99, 1});
+    const Spending half_alpha_first = Spending::custom({0.5, 1});
+    const double late[] = {0.8, 1.0};
+    const BoundarySpec meets{
+        late, 0.025, 0.2, &all_beta_first, most_alpha_first, FutilityRule::non_binding, false};
+    const auto met = boundaries(meets);
+    ASSERT_TRUE(met.has_value()) << met.error().text();
+    EXPECT_EQ((*met->futility)[0], met->efficacy[0]);
+    ASSERT_EQ(met->notes.size(), 1u);
+    EXPECT_EQ(met->notes[0],
+              "look 1: the type II error allotted to this look exceeds what the continuing path "
+              "can spend below the efficacy boundary, so the futility boundary meets the efficacy "
+              "boundary and the trial cannot continue past this look");
+
+    // Binding futility close under the first efficacy bound leaves less null
+    // mass running than the second look's allotment: that bound sits at the
+    // floor of the one-sided search.
+    const double even[] = {0.5, 1.0};
+    const BoundarySpec at_floor{
+        even, 0.025, 0.2, &all_beta_first, half_alpha_first, FutilityRule::binding, false};
+    const auto floored = boundaries(at_floor);
+    ASSERT_TRUE(floored.has_value()) << floored.error().text();
+    EXPECT_EQ(floored->efficacy[1], -8.0);
+    ASSERT_EQ(floored->notes.size(), 1u);
+    EXPECT_EQ(
+        floored->notes[0],
+        "look 2: the path that continues under the null has less mass than the alpha "
+        "allotted to this look, so the efficacy boundary is set at the lowest value searched");
+
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    const auto met_fr = boundaries(meets);
+    ASSERT_TRUE(met_fr.has_value());
+    EXPECT_EQ(met_fr->notes[0].rfind("analyse 1", 0), 0u) << met_fr->notes[0];
+    const auto floored_fr = boundaries(at_floor);
+    ASSERT_TRUE(floored_fr.has_value());
+    EXPECT_EQ(floored_fr->notes[0].rfind("analyse 2", 0), 0u) << floored_fr->notes[0];
+}
+
+TEST(BoundaryConstruction, RefusalsInTheirOrder) {
+    const Spending of = Spending::obrien_fleming();
+    const Spending short_custom = Spending::custom({0.5, 1});
+    const Spending bad_gamma = Spending::hwang_shih_decani(-800);
+    struct Case {
+        std::vector<double> fractions;
+        double alpha;
+        double beta;
+        const Spending* beta_spending;
+        const Spending& alpha_spending;
+        FutilityRule rule;
+        ComputeError expected;
+    };
+    const auto invalid = [](const char* id, const char* reason) {
+        return ComputeError::invalid_parameter(id, reason);
+    };
+    const char* rise =
+        "information fractions must rise strictly from above 0 to exactly 1 at the last look";
+    const char* last = "the last look's information fraction must be 1";
+    const char* alpha = "the significance level must lie strictly between 0 and 1";
+    const char* power = "the target power must lie strictly between 0 and 1";
+    const char* per_look = "one cumulative fraction per look is needed";
+    const std::vector<Case> cases = {
+        {{},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", "a design needs at least one look")},
+        // The looks are checked before α.
+        {{},
+         0.0,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", "a design needs at least one look")},
+        {{0.5, 0.5, 1},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", rise)},
+        {{0.5, 1.2, 1},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", rise)},
+        {{0, 0.5, 1},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", rise)},
+        {{0.5, nan, 1},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", rise)},
+        {{0.5, 0.999},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions", last)},
+        {{1}, 0.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
+        {{1}, 1.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
+        {{1}, nan, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
+        {{1}, 0.025, 0.0, nullptr, of, FutilityRule::none, invalid("power_target", power)},
+        {{1}, 0.025, nan, nullptr, of, FutilityRule::none, invalid("power_target", power)},
+        {{0.3, 0.6, 1},
+         0.025,
+         0.2,
+         nullptr,
+         short_custom,
+         FutilityRule::none,
+         invalid("alpha_spend", per_look)},
+        {{0.3, 0.6, 1},
+         0.025,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::binding,
+         ComputeError::missing_parameter("beta_spending")},
+        {{0.3, 0.6, 1},
+         0.025,
+         0.2,
+         &short_custom,
+         of,
+         FutilityRule::non_binding,
+         invalid("beta_spend", per_look)},
+        // β spending is vetted only when a futility rule will use it.
+        {{0.3, 0.6, 1},
+         0.025,
+         0.2,
+         &bad_gamma,
+         bad_gamma,
+         FutilityRule::none,
+         invalid("alpha_spend",
+                 "the Hwang–Shih–DeCani parameter γ must be a finite number of at least -700; got "
+                 "-800")},
+    };
+    for (const Case& c : cases) {
+        const auto got = boundaries(
+            {c.fractions, c.alpha, c.beta, c.beta_spending, c.alpha_spending, c.rule, false});
+        ASSERT_FALSE(got.has_value());
+        EXPECT_EQ(got.error(), c.expected) << got.error().text();
+    }
+    // Fractions whose last entry is 1 within 1e-12 pass.
+    const double close[] = {0.5, 0.9999999999999};
+    EXPECT_TRUE(
+        boundaries({close, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
+}
+
+// A two-sided target power below α puts the fixed drift at 0, so the drift
+// search has no bracket: its failure is a no_solution named after the search,
+// in the calling thread's language.
+TEST(BoundaryConstruction, AFailedSearchIsNamedAfterItsLabel) {
+    const double t[] = {0.5, 1.0};
+    const Spending pocock = Spending::pocock();
+    const BoundarySpec spec{t, 0.3, 0.8, nullptr, pocock, FutilityRule::none, true};
+    const auto got = boundaries(spec);
+    ASSERT_FALSE(got.has_value());
+    const auto* failure = std::get_if<ComputeError::NoSolution>(&got.error().kind);
+    ASSERT_NE(failure, nullptr) << got.error().text();
+    EXPECT_EQ(failure->target, "group-sequential design drift");
+    EXPECT_NE(failure->detail.find("no sign change"), std::string::npos) << failure->detail;
+
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    const auto got_fr = boundaries(spec);
+    ASSERT_FALSE(got_fr.has_value());
+    EXPECT_EQ(std::get<ComputeError::NoSolution>(got_fr.error().kind).target,
+              "dérive du plan séquentiel groupé");
+}
+
+TEST(DriftFromPower, OneAndTwoSidedFixedSampleDrifts) {
+    EXPECT_NEAR(drift_from_power(false, 0.9, 0.025), 3.241516, 1e-6);
+    const double two = drift_from_power(true, 0.9, 0.05);
+    EXPECT_LT(two, 3.241516);
+    const double c = dist::norm_quantile(0.975);
+    EXPECT_NEAR(dist::norm_cdf(two - c) + dist::norm_cdf(-two - c), 0.9, 1e-12);
+    EXPECT_EQ(drift_from_power(true, 0.05, 0.05), 0.0);
+    EXPECT_EQ(drift_from_power(true, 0.01, 0.05), 0.0);
+    // A power below α gives a negative one-sided drift; a power of 1 is capped.
+    EXPECT_LT(drift_from_power(false, 0.01, 0.025), 0.0);
+    EXPECT_EQ(drift_from_power(false, 1.0, 0.025),
+              drift_from_power(false, 0.999999999999999, 0.025));
+    EXPECT_TRUE(std::isfinite(drift_from_power(true, 1.0, 0.05)));
+}
+
+}  // namespace
+}  // namespace sorvelt::sequential
