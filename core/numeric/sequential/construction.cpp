@@ -28,10 +28,6 @@ constexpr double futility_floor = -12.0;
 // An allotment at or below this spends nothing: the look does not stop for it.
 constexpr double negligible = 1e-12;
 
-bool finite(double x) {
-    return std::isfinite(x);
-}
-
 // What the construction at one drift gives.
 struct Construction {
     std::vector<double> efficacy;
@@ -111,7 +107,7 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
         // Futility: the probability under θ of stopping below z at this look.
         const double mean = theta * t;
         const double step_mean = mean - mean_before;
-        const double upper = finite(e) ? e * s : inf;
+        const double upper = std::isfinite(e) ? e * s : inf;
         if (with_futility) {
             double& f = out.futility[k];
             if (k + 1 == looks) {
@@ -120,7 +116,7 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             }
             const double b = beta_allotted[k];
             if (b > negligible) {
-                const double top = finite(e) ? e : z_top;
+                const double top = std::isfinite(e) ? e : z_top;
                 auto below_under_drift = [&](double z) {
                     return cross(alternative_before, mean, step_mean, d, z * s, upper).below;
                 };
@@ -150,7 +146,7 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             null_lower = alternative_lower = -upper;
         } else if (with_futility) {
             const double f = out.futility[k];
-            alternative_lower = finite(f) ? f * s : -inf;
+            alternative_lower = std::isfinite(f) ? f * s : -inf;
             if (spec.futility == FutilityRule::binding) null_lower = alternative_lower;
         }
         null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);

@@ -19,10 +19,6 @@ const double inv_sqrt_two_pi = 1 / std::sqrt(6.283185307179586);
 // An infinite limit is replaced by the mean ± this many standard deviations.
 constexpr double tail_width = 8.5;
 
-bool finite(double x) {
-    return std::isfinite(x);
-}
-
 double phi(double z) {
     return std::exp(-0.5 * z * z) * inv_sqrt_two_pi;
 }
@@ -40,8 +36,8 @@ double above(double limit, double shift, double d) {
 
 Layer layer(const Layer* previous, double mean, double spread, double step_mean, double step_sd,
             double lower, double upper) {
-    if (!finite(lower)) lower = mean - tail_width * spread;
-    if (!finite(upper)) upper = mean + tail_width * spread;
+    if (!std::isfinite(lower)) lower = mean - tail_width * spread;
+    if (!std::isfinite(upper)) upper = mean + tail_width * spread;
     Layer out;
     if (upper <= lower) return out;
     out.size = Layer::grid;
@@ -70,14 +66,16 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
     Crossing out;
     const double d = step_sd;
     if (previous == nullptr) {
-        if (finite(lower)) out.below = below(lower, mean, d);
-        if (finite(upper)) out.above = above(upper, mean, d);
+        if (std::isfinite(lower)) out.below = below(lower, mean, d);
+        if (std::isfinite(upper)) out.above = above(upper, mean, d);
         return out;
     }
+    const bool has_lower = std::isfinite(lower);
+    const bool has_upper = std::isfinite(upper);
     for (std::size_t j = 0; j < previous->size; ++j) {
         const double from = previous->nodes[j] + step_mean;
-        if (finite(lower)) out.below += previous->mass[j] * below(lower, from, d);
-        if (finite(upper)) out.above += previous->mass[j] * above(upper, from, d);
+        if (has_lower) out.below += previous->mass[j] * below(lower, from, d);
+        if (has_upper) out.above += previous->mass[j] * above(upper, from, d);
     }
     return out;
 }
@@ -107,13 +105,13 @@ Operating walk(const Boundaries& design, std::span<const double> drifts, bool ap
         const double step_mean = mean - mean_before;
 
         const double e = design.efficacy[k];
-        const double upper = finite(e) ? e * spread : INFINITY;
+        const double upper = std::isfinite(e) ? e * spread : INFINITY;
         double lower = -INFINITY;
         if (design.two_sided) {
             lower = -upper;
         } else if (use_futility) {
             const double f = (*design.futility)[k];
-            if (finite(f)) lower = f * spread;
+            if (std::isfinite(f)) lower = f * spread;
         }
 
         const Crossing p = cross(previous, mean, step_mean, step_sd, lower, upper);
