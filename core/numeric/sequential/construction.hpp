@@ -9,10 +9,14 @@
 // Build the record once per design and keep it: a power at another drift is
 // then one walk (Boundaries::power), never another construction.
 //
-// Accuracy: boundaries and drifts agree with rpact 3.3.4 to better than 2e-4
-// on the designs of tests/reference (one- and two-sided, up to ten looks,
-// equal and unequal spacing, binding and non-binding futility); the searches
-// stop within 1e-9 on the z scale or 1e-12 in probability.
+// Accuracy: on the designs of tests/reference (one- and two-sided, up to ten
+// looks, equal and unequal spacing, binding and non-binding futility) the
+// bounds agree with rpact 3.3.4 to 2e-7 and one-sided drifts to 4e-8;
+// two-sided drifts lie up to 1.9e-4 below rpact's, whose two-sided power
+// counts upper crossings only. The searches stop within 1e-9 on the z scale
+// or 1e-12 in probability, so a bound whose allotment is itself near 1e-12
+// is fixed only to that probability (0.009 in z for the first of ten
+// O'Brien–Fleming-type looks, allotted 1.4e-12).
 
 #include <expected>
 #include <span>

@@ -9,10 +9,10 @@
 // deviations).
 //
 // Accuracy: the grid has exactly 64 nodes whatever the looks. For up to ten
-// looks at least 0.1 apart in information the stopping probabilities are
-// good to about 1e-10 absolute, and boundaries built on them agree with
-// rpact's to better than 2e-4 (tests/reference); closer looks, whose step
-// density is narrow against the node spacing, lose accuracy.
+// looks at least 0.1 apart in information the stopping probabilities agree
+// with mvtnorm's multivariate normal probabilities to about 1e-10 absolute
+// (tests/reference); closer looks, whose step density is narrow against the
+// node spacing, lose accuracy.
 
 #include <array>
 #include <span>
