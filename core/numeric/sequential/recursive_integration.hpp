@@ -15,8 +15,8 @@
 // node spacing, lose accuracy.
 
 #include <array>
+#include <cstddef>
 #include <span>
-#include <utility>
 
 #include "core/numeric/sequential/boundaries.hpp"
 

@@ -347,7 +347,7 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
          of,
          FutilityRule::non_binding,
          invalid("beta_spend", per_look)},
-        // β spending is vetted only when a futility rule will use it.
+        // A γ whose spending overflows is refused for the α spending.
         {{0.3, 0.6, 1},
          0.025,
          0.2,
