@@ -1,0 +1,38 @@
+#include "core/base/sha256.hpp"
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+#include "core/base/programming_error.hpp"
+
+namespace sorvelt {
+namespace {
+
+struct ContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+}  // namespace
+
+std::string sha256_hex(std::string_view bytes) {
+    // The library fails only when it cannot allocate its context or lacks
+    // SHA-256 altogether: a broken installation, not something a user causes.
+    const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 32) {
+        throw ProgrammingError("sha256_hex: the SHA-256 digest could not be computed");
+    }
+    constexpr char hex[] = "0123456789abcdef";
+    std::string out(2 * length, '0');
+    for (unsigned int i = 0; i < length; ++i) {
+        out[2 * i] = hex[digest[i] >> 4];
+        out[2 * i + 1] = hex[digest[i] & 0x0F];
+    }
+    return out;
+}
+
+}  // namespace sorvelt
