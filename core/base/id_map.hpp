@@ -6,11 +6,15 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace sorvelt {
 
 template <class T>
 using IdMap = std::map<std::string, T, std::less<>>;
+
+// A set of ids with the same order and the same lookups.
+using IdSet = std::set<std::string, std::less<>>;
 
 }  // namespace sorvelt

@@ -5,6 +5,12 @@
 
 namespace sorvelt {
 
+bool Bounds::admits(double x) const {
+    if (min && !(exclusive_min ? x > *min : x >= *min)) return false;
+    if (max && !(exclusive_max ? x < *max : x <= *max)) return false;
+    return true;
+}
+
 std::string Bounds::describe() const {
     std::optional<std::string> lower;
     std::optional<std::string> upper;

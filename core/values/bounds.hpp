@@ -16,6 +16,11 @@ struct Bounds {
     bool exclusive_min = false;
     bool exclusive_max = false;
 
+    // Whether x lies in the range: above (exclusive) or at least (inclusive)
+    // the lower end, below or at most the upper end. NaN lies in no range that
+    // has an end.
+    bool admits(double x) const;
+
     // The range in the thread's language: "at least 0", "above 0.5 and at most
     // 100", "any finite number"; numbers in the engine's form.
     std::string describe() const;

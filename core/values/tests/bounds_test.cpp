@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/i18n/lang.hpp"
@@ -44,6 +45,33 @@ TEST(Bounds, JsonFormWritesEveryKey) {
               R"({"min":null,"max":null,"exclusive_min":false,"exclusive_max":false})");
     EXPECT_EQ(json::to_compact(Bounds{std::nullopt, 2.0, true, true}),
               R"({"min":null,"max":2.0,"exclusive_min":true,"exclusive_max":true})");
+}
+
+}  // namespace
+}  // namespace sorvelt
+
+namespace sorvelt {
+namespace {
+
+TEST(Bounds, AdmitsByTheEndsAndTheirFlags) {
+    const Bounds open{0.0, 1.0, true, true};
+    const Bounds closed{0.0, 1.0, false, false};
+    const Bounds lower_only{1.0, std::nullopt, false, false};
+    const Bounds none{};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const Bounds& bounds;
+        double x;
+        bool admitted;
+    } cases[] = {
+        {open, 0.0, false},   {open, 1.0, false},      {open, 0.5, true},
+        {closed, 0.0, true},  {closed, 1.0, true},     {closed, 1.0000000000000002, false},
+        {lower_only, 1.0, true}, {lower_only, 1e300, true}, {lower_only, 0.999, false},
+        {none, -1e300, true}, {closed, nan, false},    {lower_only, nan, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.bounds.admits(c.x), c.admitted) << c.x;
+    }
 }
 
 }  // namespace
