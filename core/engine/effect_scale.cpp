@@ -1,0 +1,40 @@
+#include "core/engine/effect_scale.hpp"
+
+#include <string>
+
+#include "core/json/number_text.hpp"
+
+namespace sorvelt::engine {
+
+std::expected<double, ComputeError> effect_scale_of(std::span<const Modifier* const> modifiers,
+                                                    const CanonicalSet& values) {
+    double scale = 1.0;
+    for (const Modifier* modifier : modifiers) {
+        const std::optional<double> s = modifier->effect_scale(values);
+        if (!s) continue;
+        // Written so that NaN fails too.
+        if (!(*s > 0.0 && *s <= 1.0)) {
+            const std::string id(modifier->id());
+            return std::unexpected(ComputeError::invalid_parameter(
+                id, "modifier `" + id + "` reports an effect scale of " +
+                        json::shortest_positional(*s) +
+                        "; it must be greater than 0 and at most 1"));
+        }
+        scale *= *s;
+    }
+    return scale;
+}
+
+double scaled_effect(double effect, std::optional<double> null, double scale) {
+    if (!null || *null == 0.0) return scale * effect;
+    return *null + scale * (effect - *null);
+}
+
+void scale_effect(IdMap<double>& nums, const Method& method, double scale) {
+    if (!(scale < 1.0)) return;
+    const auto it = nums.find(method.effect_param());
+    if (it == nums.end()) return;
+    it->second = scaled_effect(it->second, method.effect_null(), scale);
+}
+
+}  // namespace sorvelt::engine
