@@ -1,0 +1,20 @@
+#pragma once
+// The goal parameters (target power, target assurance, target half-width)
+// that a target does not use, so that results, assumption rows and curves
+// leave them out.
+
+#include <span>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/inference_target.hpp"
+#include "core/values/parameterisation.hpp"
+
+namespace sorvelt::engine {
+
+// "power_target" unless the target is sample_size, detectable_effect or
+// duration; "assurance_target" unless it is assurance; "half_width_target"
+// unless it is precision, together with every parameter of every variant of
+// each group in which some variant lists "half_width_target".
+IdSet unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target);
+
+}  // namespace sorvelt::engine
