@@ -30,7 +30,8 @@ void chacha_block(const ChachaState& input, ChachaState& output, int rounds) {
         quarter_round(x[2], x[7], x[8], x[13]);
         quarter_round(x[3], x[4], x[9], x[14]);
     }
-    for (int i = 0; i < 16; ++i) output[i] = x[i] + input[i];
+    for (int i = 0; i < 16; ++i)
+        output[i] = x[i] + input[i];
 }
 
 }  // namespace sorvelt::sim

@@ -8,7 +8,8 @@
 namespace sorvelt::sim {
 
 Rng::Rng(std::uint64_t seed, std::uint64_t stream) {
-    for (int i = 0; i < 4; ++i) input_[i] = chacha_constants[i];
+    for (int i = 0; i < 4; ++i)
+        input_[i] = chacha_constants[i];
     // Key words are the little-endian halves of the four outputs, in order.
     std::uint64_t state = seed;
     for (int i = 0; i < 4; ++i) {

@@ -53,10 +53,9 @@ double binomial_se(double estimate, std::uint64_t n) {
 }
 
 ComputeError wrong_record_length(std::size_t length, std::size_t width) {
-    return ComputeError::invalid_parameter("tally", "a replication counted " +
-                                                        std::to_string(length) +
-                                                        " slots where the tally has " +
-                                                        std::to_string(width));
+    return ComputeError::invalid_parameter(
+        "tally", "a replication counted " + std::to_string(length) + " slots where the tally has " +
+                     std::to_string(width));
 }
 
 }  // namespace
@@ -72,7 +71,8 @@ bool Simulation::cancelled() const {
 
 std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
     const std::uint64_t total = cap();
-    if (total == 0) throw ProgrammingError("Simulation::run needs a budget of at least one replicate");
+    if (total == 0)
+        throw ProgrammingError("Simulation::run needs a budget of at least one replicate");
     const bool stops_on_target = !preview && spec.target_mc_se.has_value();
     const double target = stops_on_target ? *spec.target_mc_se : 0.0;
 
@@ -104,13 +104,15 @@ std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
                                                      const std::vector<std::size_t>& kept,
                                                      const CountingReplicate& replicate) {
     const std::uint64_t n = last ? last->replications_used : cap();
-    if (n == 0) throw ProgrammingError("Simulation::tally needs a budget of at least one replicate");
+    if (n == 0)
+        throw ProgrammingError("Simulation::tally needs a budget of at least one replicate");
     const double estimate = last ? last->estimate : 0.0;
     const double se = last ? last->mc_se : 0.0;
 
     Tally tally(width, kept);
     std::vector<std::vector<std::uint64_t>> records(std::min(n, chunk));
-    for (auto& record : records) record.reserve(width);
+    for (auto& record : records)
+        record.reserve(width);
     for (std::uint64_t start = 0;; start += chunk) {
         if (cancelled()) return std::unexpected(ComputeError::cancelled());
         const std::uint64_t end = std::min(n, start + chunk);

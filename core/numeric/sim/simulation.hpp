@@ -87,7 +87,8 @@ struct Simulation {
     // histograms for those listed in `kept`. A replicate that appends another
     // number of counters than `width` ends it with invalid_parameter on
     // "tally". `last` is left as it is.
-    std::expected<Tally, ComputeError> tally(std::size_t width, const std::vector<std::size_t>& kept,
+    std::expected<Tally, ComputeError> tally(std::size_t width,
+                                             const std::vector<std::size_t>& kept,
                                              const CountingReplicate& replicate);
 };
 

@@ -59,8 +59,9 @@ double Tally::mc_se(std::size_t i) const {
     if (n == 0) return std::numeric_limits<double>::quiet_NaN();
     const double nd = static_cast<double>(n);
     uint128 sum_squared, n_times_squares;
-    const bool fits = !__builtin_mul_overflow(sums_[i], sums_[i], &sum_squared) &&
-                      !__builtin_mul_overflow(static_cast<uint128>(n), squares_[i], &n_times_squares);
+    const bool fits =
+        !__builtin_mul_overflow(sums_[i], sums_[i], &sum_squared) &&
+        !__builtin_mul_overflow(static_cast<uint128>(n), squares_[i], &n_times_squares);
     if (fits) {
         const uint128 numerator = n_times_squares > sum_squared ? n_times_squares - sum_squared : 0;
         return std::sqrt(static_cast<double>(numerator)) / (std::sqrt(nd) * nd);

@@ -30,9 +30,9 @@ ComputeError no_sign_change(std::string_view what, double a, double b, double fa
 
 ComputeError no_convergence(std::string_view what, std::int64_t iterations) {
     return ComputeError::no_solution(
-        std::string(what), i18n::render("core.solver.no-convergence",
-                                        "no convergence within {max} iterations",
-                                        {{"max", Arg::integer(iterations)}}));
+        std::string(what),
+        i18n::render("core.solver.no-convergence", "no convergence within {max} iterations",
+                     {{"max", Arg::integer(iterations)}}));
 }
 
 ComputeError bad_start(std::string_view what, double start) {

@@ -27,9 +27,9 @@ inline std::expected<double, ComputeError> finite(std::string_view what, double 
 
 template <class F>
 concept Objective = std::invocable<F&, double> &&
-                    (std::convertible_to<std::invoke_result_t<F&, double>, double> ||
-                     std::same_as<std::remove_cvref_t<std::invoke_result_t<F&, double>>,
-                                  std::expected<double, ComputeError>>);
+    (std::convertible_to<std::invoke_result_t<F&, double>, double> ||
+     std::same_as<std::remove_cvref_t<std::invoke_result_t<F&, double>>,
+                  std::expected<double, ComputeError>>);
 
 // f(x) passed through finite(): what every search means by evaluating f at x.
 template <Objective F>

@@ -34,7 +34,8 @@ struct Harness {
 
     std::vector<std::uint64_t> done() const {
         std::vector<std::uint64_t> out;
-        for (const Progress& p : records) out.push_back(p.done);
+        for (const Progress& p : records)
+            out.push_back(p.done);
         return out;
     }
 };
@@ -46,7 +47,8 @@ bool bernoulli_half(Rng& rng) {
 // Floating-point work whose outcome depends on every draw.
 bool sum_of_normals_exceeds(Rng& rng) {
     double s = 0;
-    for (int k = 0; k < 5; ++k) s += rng.normal();
+    for (int k = 0; k < 5; ++k)
+        s += rng.normal();
     return s > 1.5;
 }
 
@@ -159,7 +161,8 @@ TEST(SimulationRun, ReplicateIDrawsFromStreamI) {
     });
     ASSERT_TRUE(tally.has_value());
     uint128 sum = 0;
-    for (std::uint64_t i = 0; i < 2345; ++i) sum += Rng(h.sim.seed, i).next_u64() >> 20;
+    for (std::uint64_t i = 0; i < 2345; ++i)
+        sum += Rng(h.sim.seed, i).next_u64() >> 20;
     EXPECT_EQ(tally->replicates(), 2345u);
     EXPECT_EQ(tally->mean(0), static_cast<double>(sum) / 2345);
 }
@@ -187,7 +190,8 @@ Observed observe(std::optional<double> target) {
 }
 
 TEST(SimulationRun, TheSameOnOneTwoAndEightThreads) {
-    for (const std::optional<double> target : {std::optional<double>(), std::optional<double>(0.008)}) {
+    for (const std::optional<double> target :
+         {std::optional<double>(), std::optional<double>(0.008)}) {
         std::vector<Observed> seen;
         for (const int threads : {1, 2, 8}) {
             const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
@@ -220,9 +224,8 @@ TEST(SimulationTally, UsesTheReplicatesOfTheLastRun) {
     }
 
     Harness fresh(2500);
-    const auto budget = fresh.sim.tally(1, {}, [](Rng&, std::vector<std::uint64_t>& out) {
-        out.push_back(1);
-    });
+    const auto budget =
+        fresh.sim.tally(1, {}, [](Rng&, std::vector<std::uint64_t>& out) { out.push_back(1); });
     EXPECT_EQ(budget->replicates(), 2500u);
     EXPECT_EQ(fresh.done(), (std::vector<std::uint64_t>{1000, 2000, 2500}));
     EXPECT_EQ(fresh.records[0].estimate, 0);
@@ -241,10 +244,10 @@ TEST(SimulationTally, RefusesARecordOfAnotherWidth) {
 
     Harness cancelled(5000);
     cancelled.cancel_at_poll = 1;
-    EXPECT_EQ(cancelled.sim
-                  .tally(1, {}, [](Rng&, std::vector<std::uint64_t>& out) { out.push_back(0); })
-                  .error(),
-              ComputeError::cancelled());
+    EXPECT_EQ(
+        cancelled.sim.tally(1, {}, [](Rng&, std::vector<std::uint64_t>& out) { out.push_back(0); })
+            .error(),
+        ComputeError::cancelled());
     EXPECT_EQ(cancelled.done(), (std::vector<std::uint64_t>{1000}));
 }
 
@@ -282,7 +285,8 @@ TEST(SimulationRun, NestedInsideAParallelLoopEachWorkerSpeaksItsCallersLanguage)
         nested[job] = sim.run([&](Rng& rng) {
                              if (i18n::current() != lang) ++wrong_language;
                              return sum_of_normals_exceeds(rng);
-                         }).value();
+                         })
+                          .value();
     });
     EXPECT_EQ(wrong_language.load(), 0);
     for (int job = 0; job < jobs; ++job) {

@@ -14,7 +14,8 @@ namespace {
 
 Tally filled(const std::vector<std::uint64_t>& values) {
     Tally t(1, {0});
-    for (const std::uint64_t v : values) t.add(std::vector<std::uint64_t>{v});
+    for (const std::uint64_t v : values)
+        t.add(std::vector<std::uint64_t>{v});
     return t;
 }
 
@@ -26,8 +27,9 @@ TEST(Tally, QuantilesOfFourValues) {
     };
     // k = ceil(4p − 1e-9), raised to 1, at most 4: the slack of 1e-9 keeps a
     // product that lands a hair above a whole rank on that rank.
-    for (const Case c : {Case{0.5, 2}, Case{0.75, 3}, Case{0, 1}, Case{1, 4}, Case{0.25, 1},
-                         Case{0.2500000001, 1}, Case{0.2500001, 2}, Case{-3, 1}, Case{7, 4}, Case{NAN, 1}})
+    for (const Case c :
+         {Case{0.5, 2}, Case{0.75, 3}, Case{0, 1}, Case{1, 4}, Case{0.25, 1}, Case{0.2500000001, 1},
+          Case{0.2500001, 2}, Case{-3, 1}, Case{7, 4}, Case{NAN, 1}})
         EXPECT_EQ(t.quantile(0, c.p), c.q) << c.p;
 }
 
@@ -35,7 +37,8 @@ TEST(Tally, AConstantCounterHasNoSpread) {
     const Tally t = filled({3, 3, 3, 3, 3});
     EXPECT_EQ(t.mean(0), 3);
     EXPECT_EQ(t.mc_se(0), 0);
-    for (const double p : {0.0, 0.1, 0.5, 0.9, 1.0}) EXPECT_EQ(t.quantile(0, p), 3u);
+    for (const double p : {0.0, 0.1, 0.5, 0.9, 1.0})
+        EXPECT_EQ(t.quantile(0, p), 3u);
     EXPECT_EQ(t.quantile_mc_se(0, 0.5), 0.0);
 }
 
@@ -49,7 +52,8 @@ TEST(Tally, NothingAddedGivesNotANumberAndNoQuantiles) {
 
 TEST(Tally, OnlyKeptCountersAnswerQuantiles) {
     Tally t(3, {1});
-    for (std::uint64_t v = 0; v < 10; ++v) t.add(std::vector<std::uint64_t>{v, 2 * v, 3 * v});
+    for (std::uint64_t v = 0; v < 10; ++v)
+        t.add(std::vector<std::uint64_t>{v, 2 * v, 3 * v});
     EXPECT_EQ(t.quantile(0, 0.5), std::nullopt);
     EXPECT_EQ(t.quantile(1, 0.5), 8u);
     EXPECT_EQ(t.quantile(2, 0.5), std::nullopt);
@@ -61,7 +65,8 @@ TEST(Tally, OnlyKeptCountersAnswerQuantiles) {
 TEST(Tally, StandardErrorsAgreeWithTheTextbookFormula) {
     // Values 1..10: population variance 8.25, so the error is sqrt(8.25/10).
     Tally t(1, {0});
-    for (std::uint64_t v = 1; v <= 10; ++v) t.add(std::vector<std::uint64_t>{v});
+    for (std::uint64_t v = 1; v <= 10; ++v)
+        t.add(std::vector<std::uint64_t>{v});
     EXPECT_DOUBLE_EQ(t.mc_se(0), std::sqrt(8.25 / 10));
     // p = 0.5, s = sqrt(0.025): quantiles at 0.342 (k = 4) and 0.658 (k = 7).
     EXPECT_EQ(t.quantile_mc_se(0, 0.5), 1.5);

@@ -64,7 +64,8 @@ TEST(BracketUpward, ProbesPowersOfTwoTimesTheStartUpToTheCap) {
     EXPECT_EQ(detail(bracket.error()),
               "no sign change found while expanding the bracket up to 1000000000");
     ASSERT_EQ(f.points.size(), 60u);
-    for (int k = 0; k < 60; ++k) EXPECT_EQ(f.points[k], std::ldexp(1e-9, k));
+    for (int k = 0; k < 60; ++k)
+        EXPECT_EQ(f.points[k], std::ldexp(1e-9, k));
     EXPECT_NEAR(f.points.back(), 5.7646e8, 1e4);
 }
 
@@ -93,7 +94,9 @@ TEST(BracketUpward, RefusesABadStartBeforeAnyEvaluation) {
         ASSERT_FALSE(bracket.has_value());
         EXPECT_TRUE(f.points.empty());
         EXPECT_EQ(std::get<ComputeError::NoSolution>(bracket.error().kind).target, "n");
-        EXPECT_EQ(detail(bracket.error()).rfind("bracket search needs a positive finite start, got ", 0), 0u);
+        EXPECT_EQ(
+            detail(bracket.error()).rfind("bracket search needs a positive finite start, got ", 0),
+            0u);
     }
     EXPECT_EQ(detail(bracket_upward(Flat{}, "n", -0.5, 1).error()),
               "bracket search needs a positive finite start, got -0.5");

@@ -100,11 +100,13 @@ TEST(Brent, AValueThatIsNotFiniteEndsTheSearchNamingItsPoint) {
         {"first end", [](double x) { return x == 0 ? std::nan("") : x - 1; },
          "the function is not a finite number at 0 (got NaN); check the inputs for an impossible "
          "combination"},
-        {"second end", [](double x) { return x == 3 ? std::numeric_limits<double>::infinity() : x - 1; },
+        {"second end",
+         [](double x) { return x == 3 ? std::numeric_limits<double>::infinity() : x - 1; },
          "the function is not a finite number at 3 (got inf); check the inputs for an impossible "
          "combination"},
         // The secant step tries 1, where the function has no value.
-        {"inner point", [](double x) { return x == 1 ? -std::numeric_limits<double>::infinity() : x - 1; },
+        {"inner point",
+         [](double x) { return x == 1 ? -std::numeric_limits<double>::infinity() : x - 1; },
          "the function is not a finite number at 1 (got -inf); check the inputs for an impossible "
          "combination"},
     };
