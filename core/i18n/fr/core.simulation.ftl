@@ -29,3 +29,6 @@ core--simulation--refusal--accrual-empty = le profil d’inclusion doit prévoir
 
 # EN: the entry shape must be a finite number
 core--simulation--refusal--entry-shape = le paramètre de forme des inclusions doit être un nombre fini
+
+# EN: a simulated trial can hold at most {max} participants; got {got}
+core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plus de { $max } participants{"\u202F"}; valeur fournie{"\u202F"}: { $got }
