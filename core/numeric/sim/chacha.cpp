@@ -1,25 +1,41 @@
 #include "core/numeric/sim/chacha.hpp"
 
-#include <bit>
-
 namespace sorvelt::sim {
 namespace {
 
-inline void quarter_round(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d) {
+// One word of each of the four blocks.
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+
+inline Lanes rotl(Lanes x, int c) {
+    return (x << c) | (x >> (32 - c));
+}
+
+inline void quarter_round(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
     a += b;
-    d = std::rotl(d ^ a, 16);
+    d = rotl(d ^ a, 16);
     c += d;
-    b = std::rotl(b ^ c, 12);
+    b = rotl(b ^ c, 12);
     a += b;
-    d = std::rotl(d ^ a, 8);
+    d = rotl(d ^ a, 8);
     c += d;
-    b = std::rotl(b ^ c, 7);
+    b = rotl(b ^ c, 7);
 }
 
 }  // namespace
 
-void chacha_block(const ChachaState& input, ChachaState& output, int rounds) {
-    ChachaState x = input;
+void chacha_blocks(const ChachaState& input, ChachaBlocks& output, int rounds) {
+    Lanes start[16];
+    for (std::size_t i = 0; i < 16; ++i)
+        start[i] = Lanes{} + input[i];
+    const std::uint64_t counter = input[12] | (std::uint64_t{input[13]} << 32);
+    for (std::size_t lane = 0; lane < chacha_batch; ++lane) {
+        const std::uint64_t c = counter + lane;
+        start[12][lane] = static_cast<std::uint32_t>(c);
+        start[13][lane] = static_cast<std::uint32_t>(c >> 32);
+    }
+    Lanes x[16];
+    for (std::size_t i = 0; i < 16; ++i)
+        x[i] = start[i];
     for (int round = 0; round < rounds; round += 2) {
         quarter_round(x[0], x[4], x[8], x[12]);
         quarter_round(x[1], x[5], x[9], x[13]);
@@ -30,8 +46,11 @@ void chacha_block(const ChachaState& input, ChachaState& output, int rounds) {
         quarter_round(x[2], x[7], x[8], x[13]);
         quarter_round(x[3], x[4], x[9], x[14]);
     }
-    for (int i = 0; i < 16; ++i)
-        output[i] = x[i] + input[i];
+    for (std::size_t i = 0; i < 16; ++i) {
+        const Lanes word = x[i] + start[i];
+        for (std::size_t lane = 0; lane < chacha_batch; ++lane)
+            output[16 * lane + i] = word[lane];
+    }
 }
 
 }  // namespace sorvelt::sim

@@ -24,8 +24,10 @@ Rng::Rng(std::uint64_t seed, std::uint64_t stream) {
 }
 
 void Rng::refill() {
-    chacha_block(input_, block_, 12);
-    if (++input_[12] == 0) ++input_[13];
+    chacha_blocks(input_, blocks_, 12);
+    const std::uint64_t counter = (input_[12] | (std::uint64_t{input_[13]} << 32)) + chacha_batch;
+    input_[12] = static_cast<std::uint32_t>(counter);
+    input_[13] = static_cast<std::uint32_t>(counter >> 32);
     position_ = 0;
 }
 

@@ -6,8 +6,8 @@
 // counter (the original ChaCha layout). The draws of a stream depend on the
 // seed and the stream number only, never on the thread that makes them.
 //
-// Construction costs four SplitMix64 steps and no allocation; the first block
-// is made at the first draw.
+// Construction costs four SplitMix64 steps and no allocation; the first four
+// blocks are made at the first draw.
 
 #include <cstdint>
 
@@ -46,14 +46,14 @@ public:
 
 private:
     std::uint32_t next_word() {
-        if (position_ == 16) refill();
-        return block_[position_++];
+        if (position_ == 16 * chacha_batch) refill();
+        return blocks_[position_++];
     }
     void refill();
 
     ChachaState input_;
-    ChachaState block_;
-    unsigned position_ = 16;
+    ChachaBlocks blocks_;
+    std::size_t position_ = 16 * chacha_batch;
 };
 
 }  // namespace sorvelt::sim

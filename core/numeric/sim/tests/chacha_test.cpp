@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,54 +23,68 @@ std::uint32_t word(const std::vector<std::uint8_t>& b, std::size_t i) {
     return b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) | (static_cast<std::uint32_t>(b[i + 3]) << 24);
 }
 
-// The keystream of the original ChaCha layout: 64-bit block counter from 0 in
-// words 12-13, the 8-byte nonce in words 14-15; bytes in hexadecimal.
-std::string keystream(const std::string& key_hex, const std::string& nonce_hex, int rounds,
-                      int blocks) {
+ChachaState keyed(const std::string& key_hex) {
     const auto key = bytes(key_hex);
-    const auto nonce = bytes(nonce_hex);
     ChachaState input{};
     for (int i = 0; i < 4; ++i)
         input[i] = chacha_constants[i];
     for (int i = 0; i < 8; ++i)
         input[4 + i] = word(key, 4 * i);
-    input[14] = word(nonce, 0);
-    input[15] = word(nonce, 4);
+    return input;
+}
+
+std::string hex_of(const std::uint32_t* words, std::size_t count) {
     std::string out;
     char digits[3];
-    for (int b = 0; b < blocks; ++b) {
-        input[12] = static_cast<std::uint32_t>(b);
-        ChachaState block;
-        chacha_block(input, block, rounds);
-        for (const std::uint32_t w : block)
-            for (int k = 0; k < 4; ++k) {
-                std::snprintf(digits, sizeof digits, "%02x", (w >> (8 * k)) & 0xff);
-                out += digits;
-            }
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        for (int k = 0; k < 4; ++k) {
+            std::snprintf(digits, sizeof digits, "%02x", (words[i] >> (8 * k)) & 0xff);
+            out += digits;
+        }
     return out;
+}
+
+// The first blocks of keystream in the original ChaCha layout: 64-bit block
+// counter from 0 in words 12-13, the 8-byte nonce in words 14-15; hexadecimal.
+std::string keystream(const std::string& key_hex, const std::string& nonce_hex, int rounds,
+                      std::size_t blocks) {
+    ChachaState input = keyed(key_hex);
+    const auto nonce = bytes(nonce_hex);
+    input[14] = word(nonce, 0);
+    input[15] = word(nonce, 4);
+    ChachaBlocks out;
+    chacha_blocks(input, out, rounds);
+    return hex_of(out.data(), 16 * blocks);
 }
 
 TEST(Chacha, BlockFunctionOfRfc7539) {
     // RFC 7539, section 2.3.2: key 00:01:…:1f, block counter 1, nonce
     // 00:00:00:09:00:00:00:4a:00:00:00:00, 20 rounds.
-    ChachaState input{};
-    for (int i = 0; i < 4; ++i)
-        input[i] = chacha_constants[i];
-    const auto key = bytes("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-    for (int i = 0; i < 8; ++i)
-        input[4 + i] = word(key, 4 * i);
+    ChachaState input = keyed("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     input[12] = 1;
     input[13] = 0x09000000;
     input[14] = 0x4a000000;
     input[15] = 0;
-    ChachaState output;
-    chacha_block(input, output, 20);
+    ChachaBlocks output;
+    chacha_blocks(input, output, 20);
     const ChachaState expected = {0xe4e7f110, 0x15593bd1, 0x1fdd0f50, 0xc47120a3,
                                   0xc7f4d1c7, 0x0368c033, 0x9aaa2204, 0x4e6cd4c3,
                                   0x466482d2, 0x09aa9f07, 0x05d7c214, 0xa2028bd9,
                                   0xd19c12b5, 0xb94e16de, 0xe883d0cb, 0x4e3c50a2};
-    EXPECT_EQ(output, expected);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), output.begin()));
+}
+
+TEST(Chacha, TheBlockCounterCarriesIntoItsHighWord) {
+    // Blocks 2^32 - 2 … 2^32 + 1: the last two must be those that start at 2^32.
+    ChachaState below = keyed(std::string(64, 'a'));
+    below[12] = 0xfffffffe;
+    ChachaState above = below;
+    above[12] = 0;
+    above[13] = 1;
+    ChachaBlocks a, b;
+    chacha_blocks(below, a, 12);
+    chacha_blocks(above, b, 12);
+    EXPECT_TRUE(std::equal(a.begin() + 32, a.end(), b.begin()));
 }
 
 TEST(Chacha, PublishedKeystreamsForTwelveAndTwentyRounds) {

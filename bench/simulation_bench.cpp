@@ -1,0 +1,109 @@
+// Monte Carlo throughput: the random stream alone, the weighted log-rank pass,
+// one 200-subject survival trial on one thread, and whole harness runs of
+// that trial on every core ("items" are replicates).
+#include <benchmark/benchmark.h>
+
+#include <tbb/global_control.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sim/rng.hpp"
+#include "core/numeric/sim/simulation.hpp"
+#include "core/numeric/sim/survival/survival_trial.hpp"
+
+namespace {
+
+using namespace sorvelt::sim;
+using namespace sorvelt::sim::survival;
+
+// An exponential log-rank design of 100 per arm: hazards 0.1 and 0.065,
+// small losses, uniform entry over 12 and follow-up of 18.
+SurvivalTrial trial_of_200() {
+    SurvivalTrial t;
+    t.control = PiecewiseHazard::constant(0.1).value();
+    t.treatment = PiecewiseHazard::constant(0.065).value();
+    t.loss_control = PiecewiseHazard::constant(0.01).value();
+    t.loss_treatment = PiecewiseHazard::constant(0.01).value();
+    t.accrual = Accrual::uniform(12).value();
+    t.follow_up = 18;
+    t.n_control = 100;
+    t.n_treatment = 100;
+    return t;
+}
+
+void BM_rng_new_and_uniform(benchmark::State& state) {
+    std::uint64_t i = 0;
+    for (auto _ : state) {
+        Rng rng(42, i++);
+        benchmark::DoNotOptimize(rng.uniform());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_rng_new_and_uniform);
+
+void BM_rng_uniform(benchmark::State& state) {
+    Rng rng(42, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(rng.uniform());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_rng_uniform);
+
+void BM_weighted_logrank_200(benchmark::State& state) {
+    const SurvivalTrial t = trial_of_200();
+    Rng rng(1, 1);
+    std::vector<Subject> drawn;
+    t.draw(rng, drawn);
+    std::vector<Subject> work;
+    const Weight weights[] = {Weight::logrank()};
+    for (auto _ : state) {
+        work = drawn;  // unsorted again each time
+        benchmark::DoNotOptimize(weighted_logrank(work, weights));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_weighted_logrank_200);
+
+void BM_survival_replicate_200(benchmark::State& state) {
+    const SurvivalTrial t = trial_of_200();
+    const double c = sorvelt::dist::norm_quantile(0.975);
+    std::uint64_t i = 0;
+    for (auto _ : state) {
+        Rng rng(7, i++);
+        benchmark::DoNotOptimize(t.rejects(rng, Weight::logrank(), false, c));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_survival_replicate_200);
+
+// 10000 replicates through Simulation::run on all cores, or on as many
+// threads as the argument says.
+void BM_survival_run_10000(benchmark::State& state) {
+    std::optional<tbb::global_control> limit;
+    if (state.range(0) > 0)
+        limit.emplace(tbb::global_control::max_allowed_parallelism, state.range(0));
+    const SurvivalTrial t = trial_of_200();
+    const double c = sorvelt::dist::norm_quantile(0.975);
+    for (auto _ : state) {
+        Simulation sim;
+        sim.spec.replications = 10000;
+        sim.seed = 20260915;
+        benchmark::DoNotOptimize(
+            sim.run([&](Rng& rng) { return t.rejects(rng, Weight::logrank(), false, c); }));
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+    state.counters["threads"] = static_cast<double>(
+        tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism));
+}
+BENCHMARK(BM_survival_run_10000)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
