@@ -1,6 +1,9 @@
 #pragma once
 // The entry times of a simulated trial over its accrual period: shares of
 // equal segments each filled uniformly, or a truncated exponential density.
+// Entry times invert the entry law's distribution function to within a few
+// units in the last place (log1p and expm1 keep the exponential form accurate
+// for small shapes).
 
 #include <expected>
 #include <span>

@@ -1,6 +1,8 @@
 #pragma once
 // A hazard that is constant on consecutive pieces of time from 0 to infinity,
-// and the inverse of its cumulative hazard, by which event times are drawn.
+// and the inverse of its cumulative hazard, by which event times are drawn
+// (exact up to the rounding of one subtraction per piece passed and one
+// division).
 
 #include <expected>
 #include <span>

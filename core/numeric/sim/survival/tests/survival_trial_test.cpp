@@ -89,6 +89,46 @@ TEST(SurvivalTrial, ConsumesExactlyTheDrawsOfItsContract) {
     }
 }
 
+// How many 64-bit draws a trial took from its stream: the position at which
+// a fresh stream of the same seed meets the trial's next draw.
+std::size_t draws_taken(const SurvivalTrial& t) {
+    Rng rng(5, 6);
+    std::vector<Subject> drawn;
+    t.draw(rng, drawn);
+    const std::uint64_t next = rng.next_u64();
+    Rng counter(5, 6);
+    for (std::size_t k = 0; k < 10000; ++k)
+        if (counter.next_u64() == next) return k;
+    return SIZE_MAX;
+}
+
+TEST(SurvivalTrial, DrawsPerParticipantFollowTheArmsSettings) {
+    struct Case {
+        const char* name;
+        double duration, cure, loss_early, loss_late;
+        std::size_t per_participant;
+    };
+    const Case cases[] = {
+        {"entry and event", 12, 0, 0, 0, 2},
+        {"everyone at once: the event only", 0, 0, 0, 0, 1},
+        {"losses add one", 12, 0, 0.05, 0.05, 3},
+        {"a loss hazard positive on a later piece only", 12, 0, 0, 0.05, 3},
+        {"everyone cured: the decision replaces the event", 12, 1, 0, 0, 2},
+        {"cured, losses, no accrual period", 0, 1, 0.05, 0.05, 2},
+    };
+    for (const Case& c : cases) {
+        SurvivalTrial t = exponential_trial(0.1, 0.1, 20);
+        t.accrual = Accrual::uniform(c.duration).value();
+        t.cure_control = c.cure;
+        t.cure_treatment = c.cure;
+        const std::vector<double> cut = {4};
+        const std::vector<double> loss = {c.loss_early, c.loss_late};
+        t.loss_control = PiecewiseHazard::make(cut, loss).value();
+        t.loss_treatment = t.loss_control;
+        EXPECT_EQ(draws_taken(t), 40 * c.per_participant) << c.name;
+    }
+}
+
 TEST(SurvivalTrial, AnEventAtTheAnalysisTimeIsObserved) {
     SurvivalTrial t = exponential_trial(0.2, 0.2, 1);
     t.n_treatment = 0;
