@@ -22,9 +22,9 @@ namespace {
 
 // Names R's parser keeps for itself; as argument names they must be quoted.
 constexpr std::array<std::string_view, 20> r_reserved = {
-    "if",     "else",        "repeat",   "while",        "function",    "for",       "next",
-    "break",  "TRUE",        "FALSE",    "NULL",         "Inf",         "NaN",       "NA",
-    "in",     "NA_integer_", "NA_real_", "NA_character_", "NA_complex_", "...",
+    "if",    "else",        "repeat",   "while",         "function",    "for", "next",
+    "break", "TRUE",        "FALSE",    "NULL",          "Inf",         "NaN", "NA",
+    "in",    "NA_integer_", "NA_real_", "NA_character_", "NA_complex_", "...",
 };
 
 // Largest whole number every double below it represents exactly.
@@ -32,8 +32,12 @@ constexpr std::uint64_t exact_in_double = std::uint64_t{1} << 53;
 // R's integers are 32-bit, the most negative value standing for NA.
 constexpr std::int64_t r_integer_max = 2147483647;
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "..1", "..2", …: R's references to the arguments of "...".
 bool is_dot_dot_number(std::string_view id) {
@@ -130,13 +134,27 @@ std::string r_name(std::string_view id) {
     std::string out = "`";
     for (char c : id) {
         switch (c) {
-            case '`': out += "\\`"; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
+            case '`':
+                out += "\\`";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     constexpr char hex[] = "0123456789abcdef";
@@ -198,9 +216,8 @@ std::string r(const ComputeRequest& request) {
     std::string out = "library(sorvelt)\n\nresult <- sorvelt_compute(list(\n";
     out += "  method_id = " + quoted(request.method_id) + ",\n";
     out += "  modifiers = list(";
-    join(out, request.modifiers, ", ", [](std::string& o, const ModifierSpec& m) {
-        o += "list(id = " + quoted(m.id) + ")";
-    });
+    join(out, request.modifiers, ", ",
+         [](std::string& o, const ModifierSpec& m) { o += "list(id = " + quoted(m.id) + ")"; });
     out += "),\n";
     out += "  target = " + quoted(target_name(request.target)) + ",\n";
     out += "  values = list(\n";
@@ -227,8 +244,10 @@ std::string r(const ComputeRequest& request) {
     tail.line("  )");
     if (request.seed) tail.line("  seed = " + r_whole(*request.seed));
     if (request.simulation) {
-        std::string line = "  simulation = list(replications = " + r_whole(request.simulation->replications);
-        if (request.simulation->target_mc_se) line += ", target_mc_se = " + real(*request.simulation->target_mc_se);
+        std::string line =
+            "  simulation = list(replications = " + r_whole(request.simulation->replications);
+        if (request.simulation->target_mc_se)
+            line += ", target_mc_se = " + real(*request.simulation->target_mc_se);
         tail.line(line + ")");
     }
     tail.finish();
@@ -242,9 +261,8 @@ std::string python(const ComputeRequest& request) {
     std::string out = "import sorvelt\n\nresult = sorvelt.compute({\n";
     out += "    \"method_id\": " + quoted(request.method_id) + ",\n";
     out += "    \"modifiers\": [";
-    join(out, request.modifiers, ", ", [](std::string& o, const ModifierSpec& m) {
-        o += "{\"id\": " + quoted(m.id) + "}";
-    });
+    join(out, request.modifiers, ", ",
+         [](std::string& o, const ModifierSpec& m) { o += "{\"id\": " + quoted(m.id) + "}"; });
     out += "],\n";
     out += "    \"target\": " + quoted(target_name(request.target)) + ",\n";
     out += "    \"values\": {\n";
@@ -268,7 +286,8 @@ std::string python(const ComputeRequest& request) {
     // Python's integers are exact at any size: seeds and counts go bare.
     if (request.seed) out += "    \"seed\": " + decimal(*request.seed) + ",\n";
     if (request.simulation) {
-        out += "    \"simulation\": {\"replications\": " + decimal(request.simulation->replications);
+        out +=
+            "    \"simulation\": {\"replications\": " + decimal(request.simulation->replications);
         if (request.simulation->target_mc_se) {
             out += ", \"target_mc_se\": " + real(*request.simulation->target_mc_se);
         }

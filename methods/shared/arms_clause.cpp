@@ -16,35 +16,38 @@ using i18n::Arg;
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
 }
 
 }  // namespace
 
-std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited, double allocation_ratio) {
+std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited,
+                        double allocation_ratio) {
     const bool unequal = std::isfinite(allocation_ratio) && std::fabs(allocation_ratio - 1) > 1e-12;
     if (!unequal) {
         const std::int64_t total = saturating_add(per_arm, per_arm);
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
         if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
         const std::string part = sentence::note(std::to_string(total), pair, sentence::Per::arm);
-        return i18n::render("methods.means.clause.arms.equal", "{n} participants per arm{recruited}",
+        return i18n::render("methods.means.clause.arms.equal",
+                            "{n} participants per arm{recruited}",
                             {{"n", Arg::integer(per_arm)}, {"recruited", Arg::from(part)}});
     }
-    const std::int64_t treatment =
-        saturate_cast<std::int64_t>(std::ceil(allocation_ratio * static_cast<double>(per_arm) - 1e-9));
+    const std::int64_t treatment = saturate_cast<std::int64_t>(
+        std::ceil(allocation_ratio * static_cast<double>(per_arm) - 1e-9));
     const std::string part =
         recruited ? i18n::render("methods.means.clause.recruited.control",
                                  " ({r} recruited in the control arm after dropout inflation)",
                                  {{"r", Arg::integer(*recruited)}})
                   : std::string();
-    return i18n::render(
-        "methods.means.clause.arms.unequal",
-        "{n} participants in the control arm{recruited} and {treatment} in the treatment arm ({total} in all)",
-        {{"n", Arg::integer(per_arm)},
-         {"recruited", Arg::from(part)},
-         {"treatment", Arg::integer(treatment)},
-         {"total", Arg::integer(saturating_add(per_arm, treatment))}});
+    return i18n::render("methods.means.clause.arms.unequal",
+                        "{n} participants in the control arm{recruited} and {treatment} in the "
+                        "treatment arm ({total} in all)",
+                        {{"n", Arg::integer(per_arm)},
+                         {"recruited", Arg::from(part)},
+                         {"treatment", Arg::integer(treatment)},
+                         {"total", Arg::integer(saturating_add(per_arm, treatment))}});
 }
 
 }  // namespace sorvelt::means

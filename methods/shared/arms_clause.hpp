@@ -16,6 +16,7 @@ namespace sorvelt::means {
 // finite and more than 1e-12 away from 1; the treatment arm then holds
 // ⌈ratio·per_arm − 1e-9⌉ (the 1e-9 keeps 1.1·50 at 55), and only the control
 // arm's recruited number is stated.
-std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited, double allocation_ratio);
+std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited,
+                        double allocation_ratio);
 
 }  // namespace sorvelt::means

@@ -52,20 +52,25 @@ constexpr double gamma_rate = 0.71;
 constexpr double uniform_min = 3.42;
 constexpr double uniform_max = 16.34;
 
-constexpr std::string_view source = "Ciarleglio, Arendt & Peduzzi 2016, Table 4 (Clinical Trials 13)";
+constexpr std::string_view source =
+    "Ciarleglio, Arendt & Peduzzi 2016, Table 4 (Clinical Trials 13)";
 constexpr std::string_view id_prefix = "ciarleglio-2016-table-4-row-";
 
 std::string three_decimals(double x) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3).ptr;
     return std::string(buffer, end);
 }
 
 std::string_view sigma_text(SigmaModel model) {
     switch (model) {
-        case SigmaModel::uniform: return "~ U(3.42, 16.34)";
-        case SigmaModel::gamma: return "~ Gamma(7.02, rate 0.71)";
-        case SigmaModel::known: return "known 9.88";
+        case SigmaModel::uniform:
+            return "~ U(3.42, 16.34)";
+        case SigmaModel::gamma:
+            return "~ Gamma(7.02, rate 0.71)";
+        case SigmaModel::known:
+            return "known 9.88";
     }
     return {};
 }
@@ -77,7 +82,8 @@ RawValues base_values(const Row& row) {
     if (row.sigma == SigmaModel::gamma) {
         values.values.insert_or_assign("nuisance_a", ParamValue::choice("sd"));
         values.values.insert_or_assign("nuisance_a_prior", ParamValue::choice("gamma"));
-        values.set("nuisance_a_prior_location", gamma_shape).set("nuisance_a_prior_scale", 1 / gamma_rate);
+        values.set("nuisance_a_prior_location", gamma_shape)
+            .set("nuisance_a_prior_scale", 1 / gamma_rate);
     } else if (row.sigma == SigmaModel::uniform) {
         values.values.insert_or_assign("nuisance_a", ParamValue::choice("sd"));
         values.values.insert_or_assign("nuisance_a_prior", ParamValue::choice("uniform"));
@@ -98,8 +104,8 @@ std::vector<Fixture> ciarleglio_2016(std::string_view method_id, std::string_vie
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         if ((row.sigma == SigmaModel::known) != known_variance) continue;
-        const double naive =
-            known_variance ? n_unit / ((row.mu / sigma) * (row.mu / sigma)) : naive_sizes_uncertain_sigma[i % 4];
+        const double naive = known_variance ? n_unit / ((row.mu / sigma) * (row.mu / sigma))
+                                            : naive_sizes_uncertain_sigma[i % 4];
         const std::string prior = "prior θ ~ N(" + json::shortest_positional(row.mu) + ", " +
                                   json::shortest_positional(row.tau) + ") given θ > 0, σ " +
                                   std::string(sigma_text(row.sigma));
@@ -108,8 +114,8 @@ std::vector<Fixture> ciarleglio_2016(std::string_view method_id, std::string_vie
         Fixture cep;
         cep.id = row_id + "-cep";
         cep.source = source;
-        cep.description = prior + ": CEP at the naive design's continuous size " + three_decimals(naive) +
-                          " => " + json::shortest_positional(row.cep);
+        cep.description = prior + ": CEP at the naive design's continuous size " +
+                          three_decimals(naive) + " => " + json::shortest_positional(row.cep);
         cep.target = InferenceTarget::power;
         cep.modifiers = {"assurance"};
         cep.values = base_values(row);
@@ -123,8 +129,9 @@ std::vector<Fixture> ciarleglio_2016(std::string_view method_id, std::string_vie
         Fixture size;
         size.id = row_id + "-size";
         size.source = source;
-        size.description = prior + ": CEP 0.80 => " + std::to_string(row.size) +
-                           " per group (the paper's size is from its D rounded to three places; tolerance one)";
+        size.description =
+            prior + ": CEP 0.80 => " + std::to_string(row.size) +
+            " per group (the paper's size is from its D rounded to three places; tolerance one)";
         size.target = InferenceTarget::assurance;
         size.modifiers = {"assurance"};
         size.values = base_values(row);

@@ -26,7 +26,9 @@ struct Slot {
     std::optional<Nuisance> nuisance;
 
     static Slot effect() { return {}; }
-    static Slot nuisance_of(char letter, std::string_view param_id) { return {Nuisance{letter, param_id}}; }
+    static Slot nuisance_of(char letter, std::string_view param_id) {
+        return {Nuisance{letter, param_id}};
+    }
 };
 
 // The bounds to which a normal prior is truncated.
@@ -38,8 +40,8 @@ struct Truncation {
 // A normal prior: K = "normal", K_location, K_scale, and with a truncation
 // K_min and K_max; for a nuisance slot also "nuisance_<c>" = param_id. Each
 // key written replaces what it held; keys of another family stay.
-void normal(RawValues& values, const Slot& slot, std::optional<Truncation> truncation, double location,
-            double scale);
+void normal(RawValues& values, const Slot& slot, std::optional<Truncation> truncation,
+            double location, double scale);
 
 // A tabulated prior under key: K = "custom", K_points (integer), K_values and
 // K_probabilities (vectors in the given order). The two lists must be equally
@@ -48,8 +50,8 @@ void table(RawValues& values, std::string_view key, std::span<const double> poin
            std::span<const double> probabilities);
 
 // "nuisance_<c>" = param_id, then table under "nuisance_<c>_prior".
-void nuisance_table(RawValues& values, char letter, std::string_view param_id, std::span<const double> points,
-                    std::span<const double> probabilities);
+void nuisance_table(RawValues& values, char letter, std::string_view param_id,
+                    std::span<const double> points, std::span<const double> probabilities);
 
 // Table 4 of Ciarleglio, Arendt & Peduzzi (2016): for
 // "means-two-sample-known-variance" the conditional-expected-power and size

@@ -11,21 +11,26 @@ ParamSpec tails_spec(std::string_view help) {
     return rank::choice(
         "tails", "Sidedness of the equality test", help,
         {ChoiceOption::make("two_sided", "Two-sided", "Either direction rejects."),
-         ChoiceOption::make("one_sided", "One-sided",
-                            "Only the anticipated direction rejects; alpha is spent on that tail.")},
+         ChoiceOption::make(
+             "one_sided", "One-sided",
+             "Only the anticipated direction rejects; alpha is spent on that tail.")},
         "two_sided");
 }
 
 ParamSpec variance_spec(std::string_view null_help, std::string_view alternative_help) {
     return rank::choice(
         "variance", "Variance under the null hypothesis",
-        "A proportion's variance depends on the proportion, so the standard error the critical value "
-        "is set against can be taken at the null value (the score form, which Machin, Fleiss and PASS "
-        "use) or at the anticipated proportions (the Wald form, which Ruda's chapter 4 uses). The two "
+        "A proportion's variance depends on the proportion, so the standard error the critical "
+        "value "
+        "is set against can be taken at the null value (the score form, which Machin, Fleiss and "
+        "PASS "
+        "use) or at the anticipated proportions (the Wald form, which Ruda's chapter 4 uses). The "
+        "two "
         "differ by a few participants; the score form is the default because it is the test most "
         "software runs.",
         {ChoiceOption::make("null", "At the null value (score)", null_help),
-         ChoiceOption::make("alternative", "At the anticipated proportions (Wald)", alternative_help)},
+         ChoiceOption::make("alternative", "At the anticipated proportions (Wald)",
+                            alternative_help)},
         "null");
 }
 
@@ -33,9 +38,10 @@ ParamSpec continuity_spec(std::string_view help) {
     return rank::choice(
         "continuity_correction", "Continuity correction", help,
         {ChoiceOption::make("none", "None", "The plain z-test or chi-square test."),
-         ChoiceOption::make("yates", "Yates's correction",
-                            "The corrected test, which approximates the exact test and asks for more "
-                            "participants.")},
+         ChoiceOption::make(
+             "yates", "Yates's correction",
+             "The corrected test, which approximates the exact test and asks for more "
+             "participants.")},
         "none");
 }
 

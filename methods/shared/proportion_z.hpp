@@ -79,7 +79,8 @@ double two_se_frame_power(NullSe&& null_se, bool one_sided, const Analysis& anal
                 return norm_cdf((std::fabs(effect) - shift - z1 * se0) / se_alt);
             }
             const double z2 = dist::norm_quantile(1 - alpha / 2);
-            return norm_cdf((d - shift - z2 * se0) / se_alt) + norm_cdf((-d - shift - z2 * se0) / se_alt);
+            return norm_cdf((d - shift - z2 * se0) / se_alt) +
+                   norm_cdf((-d - shift - z2 * se0) / se_alt);
         }
         case FrameKind::superiority_margin: {
             const double se0 = null_se(s * m);
@@ -108,9 +109,11 @@ double two_se_frame_power(NullSe&& null_se, bool one_sided, const Analysis& anal
 // for the rest of the call, and the first failure is answered instead of the
 // power. The failure lives in this call only.
 template <class FallibleNullSe>
-std::expected<double, ComputeError> two_se_frame_power_checked(FallibleNullSe&& null_se, bool one_sided,
-                                                               const Analysis& analysis, double effect,
-                                                               double se_alt, double shift) {
+std::expected<double, ComputeError> two_se_frame_power_checked(FallibleNullSe&& null_se,
+                                                               bool one_sided,
+                                                               const Analysis& analysis,
+                                                               double effect, double se_alt,
+                                                               double shift) {
     std::optional<ComputeError> failure;
     const double power = two_se_frame_power(
         [&](double null_effect) {

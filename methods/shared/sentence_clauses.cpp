@@ -7,11 +7,12 @@ namespace sorvelt::sentence {
 using i18n::Arg;
 
 std::string total_only(std::string_view total) {
-    return i18n::render("methods.sentence.in_all", " ({total} in all)", {{"total", Arg::from(total)}});
+    return i18n::render("methods.sentence.in_all", " ({total} in all)",
+                        {{"total", Arg::from(total)}});
 }
 
-std::string note(std::string_view total, std::optional<std::pair<std::int64_t, std::int64_t>> recruited,
-                 Per per) {
+std::string note(std::string_view total,
+                 std::optional<std::pair<std::int64_t, std::int64_t>> recruited, Per per) {
     if (!recruited) return total_only(total);
     const std::initializer_list<i18n::NamedArg> args = {
         {"total", Arg::from(total)},
@@ -20,27 +21,30 @@ std::string note(std::string_view total, std::optional<std::pair<std::int64_t, s
     };
     switch (per) {
         case Per::arm:
-            return i18n::render(
-                "methods.sentence.in_all.recruited.arm",
-                " ({total} in all; {r} per arm and {r_total} in all recruited after dropout inflation)", args);
+            return i18n::render("methods.sentence.in_all.recruited.arm",
+                                " ({total} in all; {r} per arm and {r_total} in all recruited "
+                                "after dropout inflation)",
+                                args);
         case Per::group:
-            return i18n::render(
-                "methods.sentence.in_all.recruited.group",
-                " ({total} in all; {r} per group and {r_total} in all recruited after dropout inflation)", args);
+            return i18n::render("methods.sentence.in_all.recruited.group",
+                                " ({total} in all; {r} per group and {r_total} in all recruited "
+                                "after dropout inflation)",
+                                args);
         case Per::sequence:
-            return i18n::render(
-                "methods.sentence.in_all.recruited.sequence",
-                " ({total} in all; {r} per sequence and {r_total} in all recruited after dropout inflation)",
-                args);
+            return i18n::render("methods.sentence.in_all.recruited.sequence",
+                                " ({total} in all; {r} per sequence and {r_total} in all recruited "
+                                "after dropout inflation)",
+                                args);
         case Per::cluster:
-            return i18n::render(
-                "methods.sentence.in_all.recruited.cluster",
-                " ({total} in all; {r} per cluster and {r_total} in all recruited after dropout inflation)",
-                args);
+            return i18n::render("methods.sentence.in_all.recruited.cluster",
+                                " ({total} in all; {r} per cluster and {r_total} in all recruited "
+                                "after dropout inflation)",
+                                args);
         case Per::site:
-            return i18n::render(
-                "methods.sentence.in_all.recruited.site",
-                " ({total} in all; {r} per site and {r_total} in all recruited after dropout inflation)", args);
+            return i18n::render("methods.sentence.in_all.recruited.site",
+                                " ({total} in all; {r} per site and {r_total} in all recruited "
+                                "after dropout inflation)",
+                                args);
     }
     return total_only(total);
 }
@@ -56,12 +60,15 @@ std::string in_all_control(std::int64_t total, std::optional<std::int64_t> recru
     if (!recruited) return total_only(std::to_string(total));
     const std::initializer_list<i18n::NamedArg> args = {{"total", Arg::integer(total)},
                                                         {"r", Arg::integer(*recruited)}};
-    return group ? i18n::render("methods.sentence.in_all.recruited.control.group",
-                                " ({total} in all; {r} recruited in the control group after dropout inflation)",
-                                args)
-                 : i18n::render("methods.sentence.in_all.recruited.control.arm",
-                                " ({total} in all; {r} recruited in the control arm after dropout inflation)",
-                                args);
+    return group
+               ? i18n::render("methods.sentence.in_all.recruited.control.group",
+                              " ({total} in all; {r} recruited in the control group after dropout "
+                              "inflation)",
+                              args)
+               : i18n::render(
+                     "methods.sentence.in_all.recruited.control.arm",
+                     " ({total} in all; {r} recruited in the control arm after dropout inflation)",
+                     args);
 }
 
 }  // namespace sorvelt::sentence

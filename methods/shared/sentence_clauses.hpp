@@ -23,8 +23,8 @@ std::string total_only(std::string_view total);
 
 // Without recruited numbers, total_only(total). With the pair (r, r_total):
 // " (40 in all; 44 per cluster and 88 in all recruited after dropout inflation)".
-std::string note(std::string_view total, std::optional<std::pair<std::int64_t, std::int64_t>> recruited,
-                 Per per);
+std::string note(std::string_view total,
+                 std::optional<std::pair<std::int64_t, std::int64_t>> recruited, Per per);
 
 // For designs whose size axis counts group 1: " (300 in all; 330 recruited in
 // group 1 after dropout inflation)", or total_only of the total's digits.

@@ -81,27 +81,29 @@ TEST(ReproducibleCall, BareRequestWritesEmptyListsAndNoOptionalLines) {
     ComputeRequest request;
     request.method_id = "x";
     request.target = InferenceTarget::power;
-    EXPECT_EQ(r(request), "library(sorvelt)\n\nresult <- sorvelt_compute(list(\n"
-                          "  method_id = \"x\",\n"
-                          "  modifiers = list(),\n"
-                          "  target = \"power\",\n"
-                          "  values = list(\n"
-                          "    values = list(\n"
-                          "\n"
-                          "    )\n"
-                          "  )\n"
-                          "))\n"
-                          "cat(result$justification)\n");
-    EXPECT_EQ(python(request), "import sorvelt\n\nresult = sorvelt.compute({\n"
-                               "    \"method_id\": \"x\",\n"
-                               "    \"modifiers\": [],\n"
-                               "    \"target\": \"power\",\n"
-                               "    \"values\": {\n"
-                               "        \"values\": {\n"
-                               "        },\n"
-                               "    },\n"
-                               "})\n"
-                               "print(result[\"justification\"])\n");
+    EXPECT_EQ(r(request),
+              "library(sorvelt)\n\nresult <- sorvelt_compute(list(\n"
+              "  method_id = \"x\",\n"
+              "  modifiers = list(),\n"
+              "  target = \"power\",\n"
+              "  values = list(\n"
+              "    values = list(\n"
+              "\n"
+              "    )\n"
+              "  )\n"
+              "))\n"
+              "cat(result$justification)\n");
+    EXPECT_EQ(python(request),
+              "import sorvelt\n\nresult = sorvelt.compute({\n"
+              "    \"method_id\": \"x\",\n"
+              "    \"modifiers\": [],\n"
+              "    \"target\": \"power\",\n"
+              "    \"values\": {\n"
+              "        \"values\": {\n"
+              "        },\n"
+              "    },\n"
+              "})\n"
+              "print(result[\"justification\"])\n");
 }
 
 TEST(ReproducibleCall, CommasFollowWhicheverOptionalLinesAreWritten) {
@@ -135,7 +137,8 @@ TEST(ReproducibleCall, CommasFollowWhicheverOptionalLinesAreWritten) {
 
     request.seed.reset();
     request.simulation = SimulationSpec{2000, std::nullopt};
-    EXPECT_NE(r(request).find("  ),\n  simulation = list(replications = 2000)\n))\n"), std::string::npos);
+    EXPECT_NE(r(request).find("  ),\n  simulation = list(replications = 2000)\n))\n"),
+              std::string::npos);
     EXPECT_NE(python(request).find("    \"simulation\": {\"replications\": 2000},\n})\n"),
               std::string::npos);
 }
@@ -191,7 +194,8 @@ TEST(ReproducibleCall, ValuesOfEveryKind) {
         std::string_view python;
     };
     const Case cases[] = {
-        {ParamValue::real(0.05), R"(list(kind = "real", value = 0.05))", R"({"kind": "real", "value": 0.05})"},
+        {ParamValue::real(0.05), R"(list(kind = "real", value = 0.05))",
+         R"({"kind": "real", "value": 0.05})"},
         {ParamValue::integer(12), R"(list(kind = "integer", value = 12L))",
          R"({"kind": "integer", "value": 12})"},
         {ParamValue::integer(-3), R"(list(kind = "integer", value = -3L))",
@@ -206,12 +210,14 @@ TEST(ReproducibleCall, ValuesOfEveryKind) {
          R"({"kind": "integer", "value": 9223372036854775807})"},
         {ParamValue::choice("holm"), R"(list(kind = "choice", value = "holm"))",
          R"({"kind": "choice", "value": "holm"})"},
-        {ParamValue::boolean(true), R"(list(kind = "bool", value = TRUE))", R"({"kind": "bool", "value": True})"},
+        {ParamValue::boolean(true), R"(list(kind = "bool", value = TRUE))",
+         R"({"kind": "bool", "value": True})"},
         {ParamValue::boolean(false), R"(list(kind = "bool", value = FALSE))",
          R"({"kind": "bool", "value": False})"},
         {ParamValue::vector({1, 2.5}), R"(list(kind = "vector", value = list(1.0, 2.5)))",
          R"({"kind": "vector", "value": [1.0, 2.5]})"},
-        {ParamValue::vector({}), R"(list(kind = "vector", value = list()))", R"({"kind": "vector", "value": []})"},
+        {ParamValue::vector({}), R"(list(kind = "vector", value = list()))",
+         R"({"kind": "vector", "value": []})"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r_value(c.value), c.r);
@@ -220,7 +226,10 @@ TEST(ReproducibleCall, ValuesOfEveryKind) {
 }
 
 TEST(ReproducibleCall, StringsAreJsonLiterals) {
-    EXPECT_EQ(quoted("a\"b\\c\td\x01" "e\u00e9\x7f"), R"("a\"b\\c\td\u0001eé)" "\x7f\"");
+    EXPECT_EQ(quoted("a\"b\\c\td\x01"
+                     "e\u00e9\x7f"),
+              R"("a\"b\\c\td\u0001eé)"
+              "\x7f\"");
     EXPECT_EQ(quoted("\b\f\n\r\x1f"), R"("\b\f\n\r\u001f")");
     // Whatever the text, the literal reads back as that text and nothing more.
     for (std::string_view text : {"\"); system(\"rm -rf ~\"); (\"", "\\\"", "x\n))\nq()\n#", ""}) {
@@ -243,13 +252,28 @@ std::pair<std::string, std::size_t> read_backticked(std::string_view text) {
         }
         const char e = text[++i];
         switch (e) {
-            case 'b': name += '\b'; break;
-            case 't': name += '\t'; break;
-            case 'n': name += '\n'; break;
-            case 'f': name += '\f'; break;
-            case 'r': name += '\r'; break;
-            case 'x': name += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16)); i += 2; break;
-            default: name += e;
+            case 'b':
+                name += '\b';
+                break;
+            case 't':
+                name += '\t';
+                break;
+            case 'n':
+                name += '\n';
+                break;
+            case 'f':
+                name += '\f';
+                break;
+            case 'r':
+                name += '\r';
+                break;
+            case 'x':
+                name +=
+                    static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+                break;
+            default:
+                name += e;
         }
     }
     return {name, std::string_view::npos};
@@ -285,20 +309,22 @@ TEST(ReproducibleCall, RNames) {
 TEST(ReproducibleCall, AnInjectedNameStaysOneInertName) {
     // A trailing backslash would escape the closing backtick if it were
     // copied as it stands, and the rest of the id would run as code.
-    for (std::string_view id : {"x\\", "x\\` = 1)); system(\"id\"); list(`y", "`) ; q(); (`",
-                                "a\\\\`b\\", "\\`\\`\\"}) {
+    for (std::string_view id :
+         {"x\\", "x\\` = 1)); system(\"id\"); list(`y", "`) ; q(); (`", "a\\\\`b\\", "\\`\\`\\"}) {
         const std::string name = r_name(id);
         const auto [decoded, used] = read_backticked(name);
         EXPECT_EQ(decoded, id) << name;
         EXPECT_EQ(used, name.size()) << name;
     }
     ComputeRequest request;
-    request.values.values["x\\` = 1)); system(\"id\"); list(`y"] = ParamValue::choice("\"); q(); (\"");
+    request.values.values["x\\` = 1)); system(\"id\"); list(`y"] =
+        ParamValue::choice("\"); q(); (\"");
     request.values.units["u`"] = "v\\";
-    EXPECT_NE(r(request).find(
-                  "      `x\\\\\\` = 1)); system(\"id\"); list(\\`y` = list(kind = \"choice\", value = "
-                  "\"\\\"); q(); (\\\"\")\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r(request).find(
+            "      `x\\\\\\` = 1)); system(\"id\"); list(\\`y` = list(kind = \"choice\", value = "
+            "\"\\\"); q(); (\\\"\")\n"),
+        std::string::npos)
         << r(request);
     EXPECT_NE(r(request).find("    units = list(`u\\`` = \"v\\\\\")\n"), std::string::npos);
     EXPECT_NE(python(request).find("            \"x\\\\` = 1)); system(\\\"id\\\"); list(`y\": "),
@@ -312,7 +338,8 @@ TEST(ReproducibleCall, LanguageReadsOnlyItsTwoNames) {
         EXPECT_EQ(*back, language);
     }
     EXPECT_EQ(json::to_compact(Language::r), "\"r\"");
-    for (std::string_view text : {R"("R")", R"("Python")", R"("py")", R"("")", "1", "null", R"(["r"])"}) {
+    for (std::string_view text :
+         {R"("R")", R"("Python")", R"("py")", R"("")", "1", "null", R"(["r"])"}) {
         const auto value = json::parse(text);
         ASSERT_TRUE(value.has_value());
         EXPECT_FALSE(json::from_value<Language>(*value).has_value()) << text;

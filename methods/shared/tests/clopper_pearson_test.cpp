@@ -22,7 +22,8 @@ const Reference references[] = {
 TEST(ClopperPearson, PublishedExactIntervals) {
     // 0 of 10: U = 1 − 0.025^(1/10) = 0.308497, half-width 0.154249.
     EXPECT_NEAR(clopper_pearson_half_width_uncached(0, 10, 0.05), 0.154249, 5e-7);
-    EXPECT_NEAR(clopper_pearson_half_width_uncached(0, 10, 0.05), (1 - std::pow(0.025, 0.1)) / 2, 1e-14);
+    EXPECT_NEAR(clopper_pearson_half_width_uncached(0, 10, 0.05), (1 - std::pow(0.025, 0.1)) / 2,
+                1e-14);
     // 5 of 10: (0.1871, 0.8129).
     EXPECT_NEAR(clopper_pearson_half_width_uncached(0.5, 10, 0.05), (0.8129 - 0.1871) / 2, 5e-5);
 }
@@ -31,11 +32,13 @@ TEST(ClopperPearson, AgreesWithHighPrecisionValues) {
     double worst = 0;
     for (const Reference& r : references) {
         const double got = clopper_pearson_half_width_uncached(r.p, r.n, r.alpha);
-        EXPECT_NEAR(got, r.half_width, 1e-14) << "p " << r.p << " n " << r.n << " alpha " << r.alpha;
+        EXPECT_NEAR(got, r.half_width, 1e-14)
+            << "p " << r.p << " n " << r.n << " alpha " << r.alpha;
         worst = std::max(worst, std::fabs(got - r.half_width));
     }
-    std::printf("[ accuracy ] Clopper-Pearson half-width: worst absolute error %.3g over %zu points\n",
-                worst, std::size(references));
+    std::printf(
+        "[ accuracy ] Clopper-Pearson half-width: worst absolute error %.3g over %zu points\n",
+        worst, std::size(references));
 }
 
 TEST(ClopperPearson, EndsOfTheProportionAndAnEmptyStudy) {
@@ -94,7 +97,8 @@ TEST(ClopperPearson, ThreadsSharingTheMemoGetTheComputedWidths) {
             for (int i = 0; i < 200; ++i) {
                 const double p = (i % 50) / 50.0;
                 const double n = 20 + (i + t) % 7;
-                if (clopper_pearson_half_width(p, n, 0.05) != clopper_pearson_half_width_uncached(p, n, 0.05))
+                if (clopper_pearson_half_width(p, n, 0.05) !=
+                    clopper_pearson_half_width_uncached(p, n, 0.05))
                     ++wrong[t];
             }
         });

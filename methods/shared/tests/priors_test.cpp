@@ -27,8 +27,9 @@ TEST(Priors, NormalPriorOfTheEffectAndOfANuisanceSlot) {
 
     RawValues nuisance;
     normal(nuisance, Slot::nuisance_of('b', "sd_control"), Truncation{0.5, 20}, 9.88, 2);
-    EXPECT_EQ(keys_of(nuisance), "nuisance_b nuisance_b_prior nuisance_b_prior_location nuisance_b_prior_max "
-                                 "nuisance_b_prior_min nuisance_b_prior_scale ");
+    EXPECT_EQ(keys_of(nuisance),
+              "nuisance_b nuisance_b_prior nuisance_b_prior_location nuisance_b_prior_max "
+              "nuisance_b_prior_min nuisance_b_prior_scale ");
     EXPECT_EQ(nuisance.values.at("nuisance_b"), ParamValue::choice("sd_control"));
     EXPECT_EQ(nuisance.values.at("nuisance_b_prior"), ParamValue::choice("normal"));
     EXPECT_EQ(nuisance.values.at("nuisance_b_prior_min"), ParamValue::real(0.5));
@@ -44,7 +45,8 @@ TEST(Priors, TabulatedPriors) {
     EXPECT_EQ(values.values.at("nuisance_a_prior"), ParamValue::choice("custom"));
     EXPECT_EQ(values.values.at("nuisance_a_prior_points"), ParamValue::integer(3));
     EXPECT_EQ(values.values.at("nuisance_a_prior_values"), ParamValue::vector({0.1, 0.2, 0.3}));
-    EXPECT_EQ(values.values.at("nuisance_a_prior_probabilities"), ParamValue::vector({0.25, 0.5, 0.25}));
+    EXPECT_EQ(values.values.at("nuisance_a_prior_probabilities"),
+              ParamValue::vector({0.25, 0.5, 0.25}));
 
     RawValues empty;
     table(empty, "effect_prior", {}, {});
@@ -64,13 +66,15 @@ TEST(Priors, TabulatedPriors) {
         table(values, "effect_prior", points, two);
         ADD_FAILURE() << "lists of different lengths were accepted";
     } catch (const ProgrammingError& e) {
-        EXPECT_STREQ(e.what(), "priors::table requires as many probabilities as points, got 3 points and 2 "
-                               "probabilities");
+        EXPECT_STREQ(e.what(),
+                     "priors::table requires as many probabilities as points, got 3 points and 2 "
+                     "probabilities");
     }
 }
 
 TEST(Priors, CiarleglioPooledVarianceRows) {
-    const std::vector<Fixture> fixtures = ciarleglio_2016("means-two-sample-pooled", "participants_per_arm");
+    const std::vector<Fixture> fixtures =
+        ciarleglio_2016("means-two-sample-pooled", "participants_per_arm");
     ASSERT_EQ(fixtures.size(), 8u);
     const std::array<std::string_view, 4> naive = {"56.360", "54.313", "55.527", "43.546"};
     const std::array<double, 8> ceps = {0.699, 0.698, 0.714, 0.722, 0.703, 0.701, 0.72, 0.73};
@@ -78,17 +82,20 @@ TEST(Priors, CiarleglioPooledVarianceRows) {
         const Fixture& f = fixtures[i];
         EXPECT_EQ(f.id, "ciarleglio-2016-table-4-row-" + std::to_string(i) + "-cep");
         EXPECT_EQ(f.source, "Ciarleglio, Arendt & Peduzzi 2016, Table 4 (Clinical Trials 13)");
-        EXPECT_NE(f.description.find("continuous size " + std::string(naive[i % 4]) + " => "), std::string::npos)
+        EXPECT_NE(f.description.find("continuous size " + std::string(naive[i % 4]) + " => "),
+                  std::string::npos)
             << f.description;
         EXPECT_EQ(f.target, InferenceTarget::power);
         EXPECT_EQ(f.modifiers, std::vector<std::string>{"assurance"});
         EXPECT_EQ(f.expect_key, "assurance");
         EXPECT_EQ(f.expected, ceps[i]);
         EXPECT_EQ(f.tolerance, 0.001);
-        EXPECT_EQ(f.values.values.at("nuisance_a_prior"), ParamValue::choice(i < 4 ? "uniform" : "gamma"));
+        EXPECT_EQ(f.values.values.at("nuisance_a_prior"),
+                  ParamValue::choice(i < 4 ? "uniform" : "gamma"));
     }
-    EXPECT_EQ(fixtures[2].description, "prior θ ~ N(5.3, 2) given θ > 0, σ ~ U(3.42, 16.34): CEP at the naive "
-                                       "design's continuous size 55.527 => 0.714");
+    EXPECT_EQ(fixtures[2].description,
+              "prior θ ~ N(5.3, 2) given θ > 0, σ ~ U(3.42, 16.34): CEP at the naive "
+              "design's continuous size 55.527 => 0.714");
 
     // Row 7, gamma prior on σ: every value it carries.
     RawValues want;
@@ -101,8 +108,9 @@ TEST(Priors, CiarleglioPooledVarianceRows) {
     want.set("nuisance_a_prior_location", 7.02).set("nuisance_a_prior_scale", 1.4084507042253522);
     want.set("participants_per_arm", 43.546).set("power_target", 0.8);
     EXPECT_EQ(fixtures[7].values, want);
-    EXPECT_EQ(fixtures[7].description, "prior θ ~ N(6, 2) given θ > 0, σ ~ Gamma(7.02, rate 0.71): CEP at the "
-                                       "naive design's continuous size 43.546 => 0.73");
+    EXPECT_EQ(fixtures[7].description,
+              "prior θ ~ N(6, 2) given θ > 0, σ ~ Gamma(7.02, rate 0.71): CEP at the "
+              "naive design's continuous size 43.546 => 0.73");
     EXPECT_EQ(fixtures[0].values.values.at("nuisance_a_prior_min"), ParamValue::real(3.42));
     EXPECT_EQ(fixtures[0].values.values.at("nuisance_a_prior_max"), ParamValue::real(16.34));
 }
@@ -130,13 +138,17 @@ TEST(Priors, CiarleglioKnownVarianceRowsPairPowerAndSize) {
         // The naive size is the z-test's N / (μ/σ)².
         const double mu = *cep.values.values.at("difference").if_real();
         const double naive = *cep.values.values.at("participants_per_arm").if_real();
-        EXPECT_NEAR(naive, 2 * std::pow(1.959963984540054 + 0.8416212335729143, 2) / std::pow(mu / 9.88, 2), 1e-9);
+        EXPECT_NEAR(
+            naive, 2 * std::pow(1.959963984540054 + 0.8416212335729143, 2) / std::pow(mu / 9.88, 2),
+            1e-9);
     }
-    EXPECT_EQ(fixtures[0].description, "prior θ ~ N(5.26, 2.76) given θ > 0, σ known 9.88: CEP at the naive "
-                                       "design's continuous size 55.383 => 0.702");
-    EXPECT_EQ(fixtures[1].description, "prior θ ~ N(5.26, 2.76) given θ > 0, σ known 9.88: CEP 0.80 => 92 per "
-                                       "group (the paper's size is from its D rounded to three places; tolerance "
-                                       "one)");
+    EXPECT_EQ(fixtures[0].description,
+              "prior θ ~ N(5.26, 2.76) given θ > 0, σ known 9.88: CEP at the naive "
+              "design's continuous size 55.383 => 0.702");
+    EXPECT_EQ(fixtures[1].description,
+              "prior θ ~ N(5.26, 2.76) given θ > 0, σ known 9.88: CEP 0.80 => 92 per "
+              "group (the paper's size is from its D rounded to three places; tolerance "
+              "one)");
     EXPECT_EQ(fixtures[1].source, fixtures[0].source);
 }
 

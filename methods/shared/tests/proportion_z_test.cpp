@@ -27,31 +27,39 @@ TEST(ProportionZ, ChoiceParametersWithTheirOptionsInOrder) {
     EXPECT_EQ(tails.default_value, ParamValue::choice("two_sided"));
     EXPECT_EQ(options_of(tails),
               "two_sided|Two-sided|Either direction rejects.\n"
-              "one_sided|One-sided|Only the anticipated direction rejects; alpha is spent on that tail.\n");
+              "one_sided|One-sided|Only the anticipated direction rejects; alpha is spent on that "
+              "tail.\n");
 
     const ParamSpec variance = variance_spec("Score.", "Wald.");
     EXPECT_EQ(variance.id, "variance");
     EXPECT_EQ(variance.label, "Variance under the null hypothesis");
-    EXPECT_EQ(variance.help,
-              "A proportion's variance depends on the proportion, so the standard error the critical value is "
-              "set against can be taken at the null value (the score form, which Machin, Fleiss and PASS use) "
-              "or at the anticipated proportions (the Wald form, which Ruda's chapter 4 uses). The two differ "
-              "by a few participants; the score form is the default because it is the test most software "
-              "runs.");
+    EXPECT_EQ(
+        variance.help,
+        "A proportion's variance depends on the proportion, so the standard error the critical "
+        "value is "
+        "set against can be taken at the null value (the score form, which Machin, Fleiss and PASS "
+        "use) "
+        "or at the anticipated proportions (the Wald form, which Ruda's chapter 4 uses). The two "
+        "differ "
+        "by a few participants; the score form is the default because it is the test most software "
+        "runs.");
     EXPECT_EQ(variance.default_value, ParamValue::choice("null"));
-    EXPECT_EQ(options_of(variance), "null|At the null value (score)|Score.\n"
-                                    "alternative|At the anticipated proportions (Wald)|Wald.\n");
+    EXPECT_EQ(options_of(variance),
+              "null|At the null value (score)|Score.\n"
+              "alternative|At the anticipated proportions (Wald)|Wald.\n");
 
     const ParamSpec continuity = continuity_spec("Machin applies it.");
     EXPECT_EQ(continuity.id, "continuity_correction");
     EXPECT_EQ(continuity.label, "Continuity correction");
     EXPECT_EQ(continuity.default_value, ParamValue::choice("none"));
-    EXPECT_EQ(options_of(continuity),
-              "none|None|The plain z-test or chi-square test.\n"
-              "yates|Yates's correction|The corrected test, which approximates the exact test and asks "
-              "for more participants.\n");
+    EXPECT_EQ(
+        options_of(continuity),
+        "none|None|The plain z-test or chi-square test.\n"
+        "yates|Yates's correction|The corrected test, which approximates the exact test and asks "
+        "for more participants.\n");
     // Built by the shared choice builder: required, entered, without units.
-    EXPECT_NE(to_compact(continuity).find(R"("unit_choices":[],"default_unit":null,)"), std::string::npos);
+    EXPECT_NE(to_compact(continuity).find(R"("unit_choices":[],"default_unit":null,)"),
+              std::string::npos);
     EXPECT_TRUE(continuity.required);
 }
 
@@ -67,15 +75,18 @@ TEST(ProportionZ, ReadersAcceptTheirTwoIdsExactly) {
     const Case cases[] = {
         {one_sided, "one_sided", true, "", ""},
         {one_sided, "two_sided", false, "", ""},
-        {one_sided, "One_sided", std::nullopt, "tails", "`One_sided` is not one of the sidedness options"},
+        {one_sided, "One_sided", std::nullopt, "tails",
+         "`One_sided` is not one of the sidedness options"},
         {variance_of, "null", true, "", ""},
         {variance_of, "alternative", false, "", ""},
-        {variance_of, "pooled", std::nullopt, "variance", "`pooled` is not one of the variance forms"},
+        {variance_of, "pooled", std::nullopt, "variance",
+         "`pooled` is not one of the variance forms"},
         {corrected, "yates", true, "", ""},
         {corrected, "none", false, "", ""},
         {corrected, "Yates", std::nullopt, "continuity_correction",
          "`Yates` is not one of the continuity-correction options"},
-        {corrected, "", std::nullopt, "continuity_correction", "`` is not one of the continuity-correction options"},
+        {corrected, "", std::nullopt, "continuity_correction",
+         "`` is not one of the continuity-correction options"},
     };
     for (const Case& c : cases) {
         const auto got = c.read(c.option);
@@ -84,12 +95,14 @@ TEST(ProportionZ, ReadersAcceptTheirTwoIdsExactly) {
             EXPECT_EQ(*got, *c.flag) << c.option;
         } else {
             ASSERT_FALSE(got.has_value()) << c.option;
-            EXPECT_EQ(got.error(), ComputeError::invalid_parameter(std::string(c.param), std::string(c.reason)));
+            EXPECT_EQ(got.error(),
+                      ComputeError::invalid_parameter(std::string(c.param), std::string(c.reason)));
         }
     }
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(one_sided("both").error(),
-              ComputeError::invalid_parameter("tails", "`both` ne fait pas partie des options de latéralité du test"));
+              ComputeError::invalid_parameter(
+                  "tails", "`both` ne fait pas partie des options de latéralité du test"));
 }
 
 TEST(ProportionZ, ProportionsStrictlyInsideTheUnitInterval) {
@@ -103,13 +116,16 @@ TEST(ProportionZ, ProportionsStrictlyInsideTheUnitInterval) {
         ASSERT_FALSE(got.has_value()) << p;
         EXPECT_EQ(got.error().text(),
                   ComputeError::invalid_parameter(
-                      "p_control", "a proportion must lie strictly between 0 and 1, got " + std::string(text))
+                      "p_control",
+                      "a proportion must lie strictly between 0 and 1, got " + std::string(text))
                       .text());
     }
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(check_proportion("p", 1234.5).error(),
-              ComputeError::invalid_parameter("p", "une proportion doit être strictement comprise entre 0 et 1"
-                                                   "\u202F; valeur fournie\u202F: 1\u202F234,5"));
+    EXPECT_EQ(
+        check_proportion("p", 1234.5).error(),
+        ComputeError::invalid_parameter("p",
+                                        "une proportion doit être strictement comprise entre 0 et 1"
+                                        "\u202F; valeur fournie\u202F: 1\u202F234,5"));
 }
 
 TEST(ProportionZ, SidednessWordFollowsFrameThenTails) {
@@ -137,13 +153,16 @@ TEST(ProportionZ, SidednessWordFollowsFrameThenTails) {
     EXPECT_EQ(sidedness(Reported{Selection{none, none}, {}, InferenceTarget::power}), "bilatéral");
 }
 
-Analysis analysis(Frame frame, Direction direction = Direction::higher_better, double alpha = 0.05) {
+Analysis analysis(Frame frame, Direction direction = Direction::higher_better,
+                  double alpha = 0.05) {
     return Analysis{frame, alpha, direction};
 }
 
 // A null standard error that grows with the null effect, so that evaluating it
 // at the wrong point shows in the power.
-double sloped_null_se(double null_effect) { return 0.05 + 0.1 * null_effect * null_effect + 0.02 * null_effect; }
+double sloped_null_se(double null_effect) {
+    return 0.05 + 0.1 * null_effect * null_effect + 0.02 * null_effect;
+}
 
 TEST(ProportionZ, PowerReachesTheTargetAtTheTextbookSizes) {
     // One proportion, 0.3 under the null against 0.5, two-sided 5 %, 80 %.
@@ -153,11 +172,12 @@ TEST(ProportionZ, PowerReachesTheTargetAtTheTextbookSizes) {
     EXPECT_NEAR(n_wald, 49.0, 0.1);
     const double se_wald = std::sqrt(p1 * (1 - p1) / n_wald);
     const double far_tail_wald = dist::norm_cdf(-(p1 - p0) / se_wald - za);
-    EXPECT_NEAR(two_se_frame_power([&](double) { return se_wald; }, false, analysis(Frame::equality()), p1 - p0,
-                                   se_wald, 0),
+    EXPECT_NEAR(two_se_frame_power([&](double) { return se_wald; }, false,
+                                   analysis(Frame::equality()), p1 - p0, se_wald, 0),
                 0.8 + far_tail_wald, 1e-12);
     // Score form (Fleiss): n = (z_a √(p0 q0) + z_b √(p1 q1))² / δ², 43.5.
-    const double n_score = std::pow(za * std::sqrt(p0 * (1 - p0)) + zb * std::sqrt(p1 * (1 - p1)), 2) / 0.04;
+    const double n_score =
+        std::pow(za * std::sqrt(p0 * (1 - p0)) + zb * std::sqrt(p1 * (1 - p1)), 2) / 0.04;
     EXPECT_NEAR(n_score, 43.5, 0.05);
     std::vector<double> asked;
     const auto score_se = [&](double null_effect) {
@@ -172,9 +192,10 @@ TEST(ProportionZ, PowerReachesTheTargetAtTheTextbookSizes) {
     EXPECT_EQ(asked, std::vector<double>{0.0});
     // One-sided at the same level needs only z(α): the size for 80 % shrinks.
     const double n_one = std::pow(dist::norm_quantile(0.95) * std::sqrt(0.21) + zb * 0.5, 2) / 0.04;
-    EXPECT_NEAR(two_se_frame_power([&](double e) { return std::sqrt((p0 + e) * (0.7 - e) / n_one); }, true,
-                                   analysis(Frame::equality()), p1 - p0, std::sqrt(0.25 / n_one), 0),
-                0.8, 1e-12);
+    EXPECT_NEAR(
+        two_se_frame_power([&](double e) { return std::sqrt((p0 + e) * (0.7 - e) / n_one); }, true,
+                           analysis(Frame::equality()), p1 - p0, std::sqrt(0.25 / n_one), 0),
+        0.8, 1e-12);
 }
 
 TEST(ProportionZ, NullStandardErrorIsTakenAtTheBoundaryOfEachNull) {
@@ -203,7 +224,8 @@ TEST(ProportionZ, NullStandardErrorIsTakenAtTheBoundaryOfEachNull) {
                     return 0.05;
                 },
                 one, analysis(c.frame, c.direction), 0.02, 0.05, 0);
-            EXPECT_EQ(asked, c.asked) << static_cast<int>(c.frame.kind) << " " << static_cast<int>(c.direction);
+            EXPECT_EQ(asked, c.asked)
+                << static_cast<int>(c.frame.kind) << " " << static_cast<int>(c.direction);
         }
     }
 }
@@ -229,8 +251,9 @@ TEST(ProportionZ, FramePowersAgainstTheirFormulas) {
              phi((0.2 - effect - shift - z1 * sloped_null_se(0.2)) / se1) - 1},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(two_se_frame_power(sloped_null_se, c.one_sided, analysis(c.frame), effect, se1, shift),
-                         c.want)
+        EXPECT_DOUBLE_EQ(
+            two_se_frame_power(sloped_null_se, c.one_sided, analysis(c.frame), effect, se1, shift),
+            c.want)
             << static_cast<int>(c.frame.kind);
     }
 }
@@ -240,40 +263,57 @@ TEST(ProportionZ, SymmetriesOfTheFrames) {
     for (double effect : {0.01, 0.08, 0.2}) {
         // One-sided equality looks towards the anticipated effect, whatever its
         // sign and the direction.
-        const double one = two_se_frame_power(sloped_null_se, true, analysis(Frame::equality()), effect, se1, 0);
-        EXPECT_EQ(two_se_frame_power(sloped_null_se, true, analysis(Frame::equality()), -effect, se1, 0), one);
-        EXPECT_EQ(two_se_frame_power(sloped_null_se, true, analysis(Frame::equality(), Direction::lower_better),
-                                     effect, se1, 0),
+        const double one =
+            two_se_frame_power(sloped_null_se, true, analysis(Frame::equality()), effect, se1, 0);
+        EXPECT_EQ(
+            two_se_frame_power(sloped_null_se, true, analysis(Frame::equality()), -effect, se1, 0),
+            one);
+        EXPECT_EQ(two_se_frame_power(sloped_null_se, true,
+                                     analysis(Frame::equality(), Direction::lower_better), effect,
+                                     se1, 0),
                   one);
         // The two-sided sum is symmetric in the signed effect.
-        const double two = two_se_frame_power(sloped_null_se, false, analysis(Frame::equality()), effect, se1, 0);
+        const double two =
+            two_se_frame_power(sloped_null_se, false, analysis(Frame::equality()), effect, se1, 0);
         EXPECT_DOUBLE_EQ(two_se_frame_power(sloped_null_se, false,
-                                            analysis(Frame::equality(), Direction::lower_better), effect, se1, 0),
+                                            analysis(Frame::equality(), Direction::lower_better),
+                                            effect, se1, 0),
                          two);
         // Margin frames are one-sided by construction.
-        for (Frame f : {Frame::superiority(0.02), Frame::non_inferiority(0.02), Frame::equivalence(0.3)}) {
+        for (Frame f :
+             {Frame::superiority(0.02), Frame::non_inferiority(0.02), Frame::equivalence(0.3)}) {
             EXPECT_EQ(two_se_frame_power(sloped_null_se, true, analysis(f), effect, se1, 0),
                       two_se_frame_power(sloped_null_se, false, analysis(f), effect, se1, 0));
         }
         // Non-inferiority with lower better is the mirrored effect, the null
         // standard error taken at +m.
         const auto mirrored = [](double e) { return sloped_null_se(-e); };
-        EXPECT_EQ(two_se_frame_power(sloped_null_se, false,
-                                     analysis(Frame::non_inferiority(0.04), Direction::lower_better), effect, se1, 0),
-                  two_se_frame_power(mirrored, false, analysis(Frame::non_inferiority(0.04)), -effect, se1, 0));
+        EXPECT_EQ(
+            two_se_frame_power(sloped_null_se, false,
+                               analysis(Frame::non_inferiority(0.04), Direction::lower_better),
+                               effect, se1, 0),
+            two_se_frame_power(mirrored, false, analysis(Frame::non_inferiority(0.04)), -effect,
+                               se1, 0));
         // A zero margin: superiority and non-inferiority are one test at α.
-        EXPECT_EQ(two_se_frame_power(sloped_null_se, false, analysis(Frame::superiority(0)), effect, se1, 0),
-                  two_se_frame_power(sloped_null_se, false, analysis(Frame::non_inferiority(0)), effect, se1, 0));
-        EXPECT_EQ(two_se_frame_power(sloped_null_se, false, analysis(Frame::superiority(0)), effect, se1, 0), one);
+        EXPECT_EQ(two_se_frame_power(sloped_null_se, false, analysis(Frame::superiority(0)), effect,
+                                     se1, 0),
+                  two_se_frame_power(sloped_null_se, false, analysis(Frame::non_inferiority(0)),
+                                     effect, se1, 0));
+        EXPECT_EQ(two_se_frame_power(sloped_null_se, false, analysis(Frame::superiority(0)), effect,
+                                     se1, 0),
+                  one);
     }
 }
 
 TEST(ProportionZ, EquivalenceOutOfReachHasPowerZero) {
     const auto flat = [](double) { return 0.1; };
     // Effect beyond the margin, and an interval far wider than the margin.
-    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.3, 0.1, 0), 0.0);
-    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.0, 5.0, 0), 0.0);
-    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.0, NAN, 0), 0.0);
+    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.3, 0.1, 0),
+              0.0);
+    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.0, 5.0, 0),
+              0.0);
+    EXPECT_EQ(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.05)), 0.0, NAN, 0),
+              0.0);
     EXPECT_GT(two_se_frame_power(flat, false, analysis(Frame::equivalence(0.5)), 0.0, 0.1, 0), 0.5);
 }
 
@@ -285,16 +325,18 @@ TEST(ProportionZ, AFailingNullStandardErrorIsAnsweredAfterTheCall) {
         if (e < 0) return std::unexpected(no_rates);
         return 0.05;
     };
-    const auto got = two_se_frame_power_checked(failing, false, analysis(Frame::equivalence(0.1)), 0.0, 0.04, 0);
+    const auto got =
+        two_se_frame_power_checked(failing, false, analysis(Frame::equivalence(0.1)), 0.0, 0.04, 0);
     ASSERT_FALSE(got.has_value());
     EXPECT_EQ(got.error(), no_rates);
     EXPECT_EQ(calls, 2);
     // A null standard error that succeeds gives the plain power, and the
     // failure of one call leaves nothing behind for the next.
-    const auto fine = two_se_frame_power_checked(failing, false, analysis(Frame::superiority(0.1)), 0.2, 0.04, 0);
+    const auto fine =
+        two_se_frame_power_checked(failing, false, analysis(Frame::superiority(0.1)), 0.2, 0.04, 0);
     ASSERT_TRUE(fine.has_value());
-    EXPECT_EQ(*fine, two_se_frame_power([](double) { return 0.05; }, false, analysis(Frame::superiority(0.1)), 0.2,
-                                        0.04, 0));
+    EXPECT_EQ(*fine, two_se_frame_power([](double) { return 0.05; }, false,
+                                        analysis(Frame::superiority(0.1)), 0.2, 0.04, 0));
 }
 
 }  // namespace

@@ -15,11 +15,13 @@ using sentence::Per;
 TEST(SentenceClauses, PublishedExamples) {
     EXPECT_EQ(means::arms_clause(64, std::nullopt, 1), "64 participants per arm (128 in all)");
     EXPECT_EQ(means::arms_clause(64, 71, 1),
-              "64 participants per arm (128 in all; 71 per arm and 142 in all recruited after dropout inflation)");
+              "64 participants per arm (128 in all; 71 per arm and 142 in all recruited after "
+              "dropout inflation)");
     EXPECT_EQ(means::arms_clause(50, std::nullopt, 2),
               "50 participants in the control arm and 100 in the treatment arm (150 in all)");
     EXPECT_EQ(means::arms_clause(50, 56, 2),
-              "50 participants in the control arm (56 recruited in the control arm after dropout inflation) and "
+              "50 participants in the control arm (56 recruited in the control arm after dropout "
+              "inflation) and "
               "100 in the treatment arm (150 in all)");
     EXPECT_EQ(sentence::note("40", std::pair<std::int64_t, std::int64_t>{44, 88}, Per::cluster),
               " (40 in all; 44 per cluster and 88 in all recruited after dropout inflation)");
@@ -42,7 +44,8 @@ TEST(SentenceClauses, EveryMessageOfTheParenthesis) {
          " (30 in all; 11 per site and 33 in all recruited after dropout inflation)"},
         {sentence::in_all_first(120, std::nullopt), " (120 in all)"},
         {sentence::in_all_first(-5, std::nullopt), " (-5 in all)"},
-        {sentence::in_all_first(120, 130), " (120 in all; 130 recruited in group 1 after dropout inflation)"},
+        {sentence::in_all_first(120, 130),
+         " (120 in all; 130 recruited in group 1 after dropout inflation)"},
         {sentence::in_all_control(120, std::nullopt, false), " (120 in all)"},
         {sentence::in_all_control(120, 130, false),
          " (120 in all; 130 recruited in the control arm after dropout inflation)"},
@@ -68,7 +71,8 @@ TEST(SentenceClauses, EqualOrUnequalArms) {
         {means::arms_clause(50, std::nullopt, nan), "50 participants per arm (100 in all)"},
         {means::arms_clause(50, std::nullopt, inf), "50 participants per arm (100 in all)"},
         {means::arms_clause(50, 60, -inf),
-         "50 participants per arm (100 in all; 60 per arm and 120 in all recruited after dropout inflation)"},
+         "50 participants per arm (100 in all; 60 per arm and 120 in all recruited after dropout "
+         "inflation)"},
         {means::arms_clause(0, std::nullopt, 1), "0 participants per arm (0 in all)"},
     };
     for (const auto& [got, want] : cases)
@@ -79,12 +83,15 @@ TEST(SentenceClauses, FrenchNumbersForIntegersAndTextsAsGiven) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     // The doubled count of the equal form is a text: inserted as it stands.
     EXPECT_EQ(means::arms_clause(1234, 1400, 1),
-              "1\u202F234 participants par bras (2468 au total\u202F; 1\u202F400 par bras et 2\u202F800 au total à "
+              "1\u202F234 participants par bras (2468 au total\u202F; 1\u202F400 par bras et "
+              "2\u202F800 au total à "
               "recruter après majoration pour les sorties d’étude)");
     EXPECT_EQ(means::arms_clause(1000, std::nullopt, 2),
-              "1\u202F000 participants dans le bras contrôle et 2\u202F000 dans le bras traité (3\u202F000 au total)");
+              "1\u202F000 participants dans le bras contrôle et 2\u202F000 dans le bras traité "
+              "(3\u202F000 au total)");
     EXPECT_EQ(sentence::in_all_control(3000, 3300, false),
-              " (3\u202F000 au total\u202F; 3\u202F300 à recruter dans le bras contrôle après majoration pour les "
+              " (3\u202F000 au total\u202F; 3\u202F300 à recruter dans le bras contrôle après "
+              "majoration pour les "
               "sorties d’étude)");
     // Without a recruited number the total goes in as its plain digits.
     EXPECT_EQ(sentence::in_all_first(3000, std::nullopt), " (3000 au total)");
