@@ -9,11 +9,22 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/contract/method.hpp"
 #include "core/contract/modifier.hpp"
+#include "core/json/codec.hpp"
+
+namespace sorvelt {
+
+// Failed expectations show the error's JSON form.
+inline void PrintTo(const ComputeError& error, std::ostream* out) {
+    *out << json::to_compact(error);
+}
+
+}  // namespace sorvelt
 
 namespace sorvelt::engine::testing {
 

@@ -2,3 +2,30 @@
 
 # EN: a list of {n} elements is longer than the {max} elements a list may hold
 core--value--refusal--vector-too-long = une liste de { $n } éléments dépasse le maximum de { $max } éléments autorisé
+
+# EN: a choice id is required
+core--value--refusal--choice = un identifiant d’option est requis
+
+# EN: `{choice}` is not one of the options
+core--value--refusal--not-an-option = `{ $choice }` ne fait pas partie des options proposées
+
+# EN: a boolean is required
+core--value--refusal--boolean = une valeur booléenne (oui ou non) est requise
+
+# EN: a numeric value is required
+core--value--refusal--numeric = une valeur numérique est requise
+
+# EN: unknown unit `{unit}`
+core--value--refusal--unknown-unit = unité `{ $unit }` inconnue
+
+# EN: value must be a finite number
+core--value--refusal--not-finite = la valeur doit être un nombre fini
+
+# EN: value {x} is outside the legal range ({range})
+core--value--refusal--out-of-range = la valeur { $x } est hors du domaine admis ({ $range })
+
+# EN: the `{variant}` inputs could not be converted to a canonical value
+core--value--refusal--not-convertible = les valeurs saisies pour la variante `{ $variant }` n’ont pas pu être converties en valeur canonique
+
+# EN: {label} of {x} is outside the typical range {low}–{high} ({note})
+core--value--warning--atypical = { $label } ({ $x }) se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })

@@ -1,0 +1,31 @@
+#include "core/engine/canonical_param.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace sorvelt::engine {
+
+std::expected<std::string_view, ComputeError> canonical_param_of(
+    std::span<const ParameterisationGroup> groups, std::string_view group_id) {
+    const auto group = std::ranges::find(groups, group_id, &ParameterisationGroup::id);
+    if (group == groups.end())
+        return std::unexpected(ComputeError::unknown_group(std::string(group_id)));
+    const ParameterisationVariant* canonical = group->variant(group->canonical_variant);
+    if (canonical == nullptr)
+        return std::unexpected(ComputeError::unknown_variant(group->id, group->canonical_variant));
+    if (canonical->params.empty())
+        return std::unexpected(
+            ComputeError::invalid_parameter(group->id, "canonical variant declares no parameter"));
+    return canonical->params.front();
+}
+
+std::optional<std::string_view> canonical_unit_label(const ParamSpec& spec) {
+    if (spec.scale.dimension() != Dimension::time) return std::nullopt;
+    // Time always has units, days first.
+    const std::string_view days = *canonical_unit(Dimension::time);
+    const auto unit = std::ranges::find(spec.unit_choices, days, &Unit::id);
+    if (unit == spec.unit_choices.end()) return std::nullopt;
+    return unit->label;
+}
+
+}  // namespace sorvelt::engine

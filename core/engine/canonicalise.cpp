@@ -1,0 +1,55 @@
+#include "core/engine/canonicalise.hpp"
+
+#include "core/engine/solve_axis.hpp"
+#include "core/engine/value_pass.hpp"
+#include "core/engine/variant_phases.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+// For the size and duration targets, the axis the computation will solve:
+// the entered sizes are the axes' numbers among the entered values.
+std::optional<std::string_view> solved_axis_of(const EffectiveSchema& schema,
+                                               const Canonicalised& out,
+                                               std::optional<InferenceTarget> target) {
+    if (target != InferenceTarget::sample_size && target != InferenceTarget::duration)
+        return std::nullopt;
+    IdMap<double> sizes;
+    for (const SizeAxis& axis : schema.size_axes) {
+        if (const auto it = out.as_entered.find(axis.id); it != out.as_entered.end())
+            sizes.insert_or_assign(axis.id, it->second);
+    }
+    const std::optional<SizeKind> filter =
+        target == InferenceTarget::duration ? std::optional(SizeKind::duration) : std::nullopt;
+    const SizeAxis* axis = solve_axis(schema.size_axes, sizes, out.defaulted_ids, filter);
+    if (axis == nullptr) return std::nullopt;
+    return axis->id;
+}
+
+}  // namespace
+
+std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& schema,
+                                                        const Method& method,
+                                                        const RawValues& raw, bool form_mode,
+                                                        std::optional<InferenceTarget> target) {
+    Canonicalised out;
+    SolvingContext solving;
+    if (target == InferenceTarget::detectable_effect) solving.effect_group = effect_group_of(schema);
+
+    auto held = value_pass(schema, raw, form_mode, out);
+    if (!held) return std::unexpected(std::move(held.error()));
+    if (auto checked = vector_pass(*held, raw.units, form_mode, out); !checked)
+        return std::unexpected(std::move(checked.error()));
+    solving.solved_axis = solved_axis_of(schema, out, target);
+
+    out.values.nums = out.as_entered;
+    if (auto chosen = choose_variants(schema, raw, out); !chosen)
+        return std::unexpected(std::move(chosen.error()));
+    if (auto converted = convert_variants(schema, method, form_mode, solving, out); !converted)
+        return std::unexpected(std::move(converted.error()));
+    if (auto margins = convert_margins(schema, method, form_mode, solving, out); !margins)
+        return std::unexpected(std::move(margins.error()));
+    return out;
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,36 @@
+#pragma once
+// The canonical values of one request: what every method reads, with the
+// record of how each value came about. Every map and set is ordered by the
+// bytes of its ids.
+
+#include <vector>
+
+#include "core/base/id_map.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/warning.hpp"
+
+namespace sorvelt::engine {
+
+struct Canonicalised {
+    // The atypical-value warnings, in the order raised.
+    std::vector<Warning> warnings;
+    // nums, choices, bools and vectors: the canonical value set. nums holds
+    // the numbers of as_entered with each group's canonical value and each
+    // converted margin written over them.
+    CanonicalSet values;
+    // Every accepted number in canonical units, before any parameterisation
+    // variant or margin was converted.
+    IdMap<double> as_entered;
+    // Group id -> the variant used.
+    IdMap<std::string> chosen_variants;
+    // The parameters whose value came from their schema default.
+    IdSet defaulted_ids;
+    // Filled by the computation: values a search solved for, and values a
+    // modifier derived.
+    IdSet solved_ids;
+    IdSet derived_ids;
+
+    bool operator==(const Canonicalised&) const = default;
+};
+
+}  // namespace sorvelt::engine

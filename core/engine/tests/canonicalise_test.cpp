@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/engine/canonicalise.hpp"
+#include "core/engine/tests/canonical_form.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::canonical_form;
+using testing::complete_entries;
+using testing::TestKernel;
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+std::expected<Canonicalised, ComputeError> run(const RawValues& raw, bool form_mode = false,
+                                               const EffectiveSchema& schema = canonical_form()) {
+    const TestKernel kernel;
+    return canonicalise(schema, kernel, raw, form_mode, InferenceTarget::power);
+}
+
+TEST(Canonicalise, DefaultsFillWhatWasLeftEmpty) {
+    const auto c = run(complete_entries());
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(c->as_entered, (IdMap<double>{{"alpha", 0.05},
+                                            {"arms", 2.0},
+                                            {"difference", 1.0},
+                                            {"follow_up", 30.0},
+                                            {"power_target", 0.8},
+                                            {"sd", 2.0}}));
+    EXPECT_EQ(c->values.choices, (IdMap<std::string>{{"tails", "two_sided"}}));
+    EXPECT_EQ(c->values.bools, (IdMap<bool>{{"paired", false}}));
+    EXPECT_EQ(c->values.vectors, (IdMap<std::vector<double>>{{"weights", {0.5, 0.5}}}));
+    EXPECT_EQ(c->defaulted_ids,
+              (IdSet{"alpha", "arms", "follow_up", "paired", "power_target", "tails", "weights"}));
+    EXPECT_TRUE(c->warnings.empty());
+    EXPECT_TRUE(c->solved_ids.empty());
+    EXPECT_TRUE(c->derived_ids.empty());
+}
+
+TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
+    struct Case {
+        std::string_view name;
+        std::string param;
+        ParamValue value;
+        std::optional<std::string> unit;
+        std::expected<double, ComputeError> expected;
+    };
+    const Case cases[] = {
+        {"percent converted before the bounds", "alpha", ParamValue::real(5.0), "percent", 0.05},
+        {"no unit: the default unit, proportion", "alpha", ParamValue::real(5.0), std::nullopt,
+         std::unexpected(ComputeError::invalid_parameter(
+             "alpha", "value 5 is outside the legal range (above 0 and below 1)"))},
+        {"weeks in days", "follow_up", ParamValue::real(2.0), "weeks", 14.0},
+        {"months in days", "follow_up", ParamValue::integer(6), "months", 182.62125},
+        {"a unit the parameter does not offer", "alpha", ParamValue::real(0.05), "permille",
+         std::unexpected(
+             ComputeError::invalid_parameter("alpha", "unknown unit `permille`"))},
+        {"the unit is checked before the number", "alpha", ParamValue::real(nan), "permille",
+         std::unexpected(
+             ComputeError::invalid_parameter("alpha", "unknown unit `permille`"))},
+        {"a unit for a unitless parameter is ignored", "arms", ParamValue::integer(3), "percent",
+         3.0},
+        {"an integer parameter keeps a fraction", "arms", ParamValue::real(2.5), std::nullopt,
+         2.5},
+        {"a real parameter takes an integer", "sd", ParamValue::integer(3), std::nullopt, 3.0},
+        {"finite is checked after conversion, before bounds", "follow_up",
+         ParamValue::real(1e306), "years",
+         std::unexpected(
+             ComputeError::invalid_parameter("follow_up", "value must be a finite number"))},
+        {"not a number", "sd", ParamValue::real(nan), std::nullopt,
+         std::unexpected(
+             ComputeError::invalid_parameter("sd", "value must be a finite number"))},
+        {"an exclusive bound refuses its end", "sd", ParamValue::real(0.0), std::nullopt,
+         std::unexpected(ComputeError::invalid_parameter(
+             "sd", "value 0 is outside the legal range (above 0)"))},
+        {"an inclusive bound admits its end", "follow_up", ParamValue::real(0.0), std::nullopt,
+         0.0},
+        {"the value is written in its shortest form", "sd", ParamValue::real(-0.000123456789),
+         std::nullopt,
+         std::unexpected(ComputeError::invalid_parameter(
+             "sd", "value -0.000123456789 is outside the legal range (above 0)"))},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        raw.values.insert_or_assign(c.param, c.value);
+        if (c.unit) raw.units.insert_or_assign(c.param, *c.unit);
+        const auto result = run(raw);
+        if (c.expected) {
+            ASSERT_TRUE(result.has_value()) << c.name << ": " << result.error().text();
+            EXPECT_EQ(result->as_entered.at(c.param), *c.expected) << c.name;
+        } else {
+            EXPECT_EQ(result.error(), c.expected.error()) << c.name;
+        }
+    }
+}
+
+TEST(Canonicalise, UnitChoicesWithoutAnyUnitRefuseTheEmptyUnit) {
+    EffectiveSchema schema = canonical_form();
+    schema.params[0].default_unit.reset();
+    EXPECT_EQ(run(complete_entries(), false, schema).error(),
+              ComputeError::invalid_parameter("alpha", "unknown unit ``"));
+}
+
+TEST(Canonicalise, EachKindOfValueMustMatchItsType) {
+    const struct {
+        std::string param;
+        ParamValue value;
+        std::string reason;
+    } cases[] = {
+        {"tails", ParamValue::real(2.0), "a choice id is required"},
+        {"tails", ParamValue::choice("Two_sided"), "`Two_sided` is not one of the options"},
+        {"paired", ParamValue::choice("yes"), "a boolean is required"},
+        {"weights", ParamValue::real(0.5), "a list of numbers is required"},
+        {"sd", ParamValue::boolean(true), "a numeric value is required"},
+        {"arms", ParamValue::vector({2.0}), "a numeric value is required"},
+    };
+    for (const auto& c : cases) {
+        RawValues raw = complete_entries();
+        raw.values.insert_or_assign(c.param, c.value);
+        EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(c.param, c.reason)) << c.param;
+    }
+}
+
+TEST(Canonicalise, TheFirstRefusalInSchemaOrderWins) {
+    RawValues raw = complete_entries();
+    raw.set("sd", -1.0).set("alpha", 2.0);
+    raw.values.insert_or_assign("paired", ParamValue::real(1.0));
+    EXPECT_EQ(run(raw).error(),
+              ComputeError::invalid_parameter(
+                  "alpha", "value 2 is outside the legal range (above 0 and below 1)"));
+}
+
+TEST(Canonicalise, MissingOnlyWhenRequiredUngroupedAndNoSizeAxis) {
+    EffectiveSchema schema = canonical_form();
+    schema.params[6].default_value.reset();  // follow_up: required, no default
+    EXPECT_EQ(run(complete_entries(), false, schema).error(),
+              ComputeError::missing_parameter("follow_up"));
+    // Left out in form mode; the parameters of variants and the size axes are
+    // never refused here.
+    const auto form = run(RawValues{}, true, schema);
+    ASSERT_TRUE(form.has_value()) << form.error().text();
+    EXPECT_FALSE(form->as_entered.contains("follow_up"));
+    EXPECT_FALSE(form->as_entered.contains("n"));
+}
+
+TEST(Canonicalise, AtypicalValuesWarnAndTheEndsDoNot) {
+    RawValues raw = complete_entries();
+    raw.set("power_target", 0.95).set("alpha", 0.01);
+    raw.set_vector("weights", std::vector<double>{0.9, 0.05});
+    const auto c = run(raw);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    ASSERT_EQ(c->warnings.size(), 2u);
+    EXPECT_EQ(c->warnings[0],
+              Warning::about("atypical_value", "power_target",
+                             "Target power of 0.95 is outside the typical range 0.8\u20130.9 "
+                             "(0.80 is conventional; 0.90 for definitive trials)"));
+    EXPECT_EQ(c->warnings[1],
+              Warning::about("atypical_value", "weights",
+                             "Weights at Arm 2 of 0.05 is outside the typical range "
+                             "0.1\u20130.9 (an even split)"));
+}
+
+TEST(Canonicalise, ListsMatchTheirLength) {
+    struct Case {
+        std::string_view name;
+        std::optional<std::vector<double>> entered;
+        std::optional<ParamValue> arms;
+        std::expected<std::vector<double>, std::string> expected;
+    };
+    const Case cases[] = {
+        {"the default refilled to the entered length", std::nullopt, ParamValue::integer(4),
+         std::vector<double>{0.5, 0.5, 0.5, 0.5}},
+        {"a length truncated to a count", std::nullopt, ParamValue::real(3.9),
+         std::vector<double>{0.5, 0.5, 0.5}},
+        {"an entered list of the right length", std::vector<double>{0.1, 0.2, 0.3},
+         ParamValue::integer(3), std::vector<double>{0.1, 0.2, 0.3}},
+        {"an entered list is never refilled", std::vector<double>{0.1, 0.2, 0.3},
+         ParamValue::integer(4), std::unexpected("3 values were given but `arms` is 4")},
+        {"no number for the length", std::nullopt, ParamValue::boolean(true),
+         std::unexpected("its length is given by `arms`, which has no usable value")},
+        {"a refill beyond the longest list", std::nullopt, ParamValue::real(1e12),
+         std::unexpected(
+             "a list of 1000000000000 elements is longer than the 100000 elements a list may "
+             "hold")},
+        {"an element out of bounds", std::vector<double>{0.5, 1.5}, std::nullopt,
+         std::unexpected("Arm 2 (1.5): value is outside the legal range (at least 0 and at most 1)")},
+        {"an element not finite", std::vector<double>{inf, 0.5}, std::nullopt,
+         std::unexpected("Arm 1 (inf): value must be a finite number")},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        if (c.entered) raw.set_vector("weights", *c.entered);
+        if (c.arms) raw.values.insert_or_assign("arms", *c.arms);
+        const auto result = run(raw);
+        if (c.expected) {
+            ASSERT_TRUE(result.has_value()) << c.name << ": " << result.error().text();
+            EXPECT_EQ(result->values.vectors.at("weights"), *c.expected) << c.name;
+        } else if (c.arms && c.arms->if_bool()) {
+            // The length parameter itself is refused first.
+            EXPECT_EQ(result.error(),
+                      ComputeError::invalid_parameter("arms", "a numeric value is required"));
+            const auto form = run(raw, true);
+            ASSERT_TRUE(form.has_value());
+            EXPECT_FALSE(form->values.vectors.contains("weights")) << c.name;
+        } else {
+            EXPECT_EQ(result.error(), ComputeError::invalid_parameter("weights", c.expected.error()))
+                << c.name;
+        }
+    }
+}
+
+TEST(Canonicalise, ALengthWithoutNumberOrADefaultWithoutFill) {
+    EffectiveSchema schema = canonical_form();
+    schema.params[4].default_value.reset();  // arms
+    schema.params[4].required = false;
+    EXPECT_EQ(run(complete_entries(), false, schema).error(),
+              ComputeError::invalid_parameter(
+                  "weights", "its length is given by `arms`, which has no usable value"));
+    const auto form = run(complete_entries(), true, schema);
+    ASSERT_TRUE(form.has_value());
+    EXPECT_FALSE(form->values.vectors.contains("weights"));
+
+    // Only a fill rule refills a default.
+    schema = canonical_form();
+    schema.params[5].param_type.if_vector()->fill.reset();
+    RawValues raw = complete_entries();
+    raw.values.insert_or_assign("arms", ParamValue::integer(3));
+    EXPECT_EQ(run(raw, false, schema).error(),
+              ComputeError::invalid_parameter("weights", "2 values were given but `arms` is 3"));
+}
+
+TEST(Canonicalise, ElementsConvertByTheirUnitAndUnlabelledOnesAreNumbered) {
+    EffectiveSchema schema = canonical_form();
+    ParamSpec& weights = schema.params[5];
+    weights.unit_choices = unit_choices(Dimension::probability);
+    weights.default_unit = "proportion";
+    weights.param_type.if_vector()->element_label.clear();
+    RawValues raw = complete_entries();
+    raw.set_vector("weights", std::vector<double>{50.0, 25.0});
+    raw.units["weights"] = "percent";
+    const auto c = run(raw, false, schema);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(c->values.vectors.at("weights"), (std::vector<double>{0.5, 0.25}));
+
+    raw.set_vector("weights", std::vector<double>{50.0, 250.0});
+    EXPECT_EQ(run(raw, false, schema).error(),
+              ComputeError::invalid_parameter(
+                  "weights",
+                  "element 2 (2.5): value is outside the legal range (at least 0 and at most 1)"));
+    raw.units["weights"] = "parts";
+    EXPECT_EQ(run(raw, false, schema).error(),
+              ComputeError::invalid_parameter("weights", "unknown unit `parts`"));
+}
+
+TEST(Canonicalise, FormModeLeavesRefusedValuesOut) {
+    RawValues raw = complete_entries();
+    raw.set("alpha", 5.0).set("sd", -1.0);
+    raw.values.insert_or_assign("tails", ParamValue::choice("both"));
+    raw.values.insert_or_assign("paired", ParamValue::real(1.0));
+    // The first element warns, the second is refused: the list goes, the warning stays.
+    raw.set_vector("weights", std::vector<double>{0.05, 2.0});
+    const auto c = run(raw, true);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    for (std::string_view id : {"alpha", "sd", "tails", "paired", "weights"}) {
+        EXPECT_FALSE(c->as_entered.contains(id)) << id;
+        EXPECT_FALSE(c->values.nums.contains(id)) << id;
+        EXPECT_FALSE(c->values.choices.contains(id)) << id;
+        EXPECT_FALSE(c->values.bools.contains(id)) << id;
+        EXPECT_FALSE(c->values.vectors.contains(id)) << id;
+    }
+    ASSERT_EQ(c->warnings.size(), 1u);
+    EXPECT_EQ(c->warnings[0].param_id, "weights");
+    EXPECT_EQ(c->as_entered.at("difference"), 1.0);
+
+    // A refused default keeps its id among the defaulted ones.
+    EffectiveSchema schema = canonical_form();
+    schema.params[1].default_value = ParamValue::real(2.0);
+    const auto defaulted = run(complete_entries(), true, schema);
+    ASSERT_TRUE(defaulted.has_value());
+    EXPECT_TRUE(defaulted->defaulted_ids.contains("power_target"));
+    EXPECT_FALSE(defaulted->as_entered.contains("power_target"));
+}
+
+TEST(Canonicalise, AValueOfAVariantNotChosenIsStillChecked) {
+    RawValues raw = complete_entries();
+    raw.set("variance", -4.0);  // the spread is entered as sd
+    EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
+                                    "variance", "value -4 is outside the legal range (above 0)"));
+}
+
+TEST(Canonicalise, RefusalsAndWarningsInFrench) {
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    RawValues raw = complete_entries();
+    raw.set_vector("weights", std::vector<double>{0.5, 1.5});
+    EXPECT_EQ(run(raw).error(),
+              ComputeError::invalid_parameter(
+                  "weights", "Arm 2 (1,5)\u202F: la valeur est hors du domaine admis (au moins 0 "
+                             "et au plus 1)"));
+    raw = complete_entries();
+    raw.set("power_target", 0.95);
+    const auto c = run(raw);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->warnings.at(0).message,
+              "Target power (0,95) se situe hors de l’intervalle usuel 0,8\u20130,9 (0.80 is "
+              "conventional; 0.90 for definitive trials)");
+}
+
+}  // namespace
+}  // namespace sorvelt::engine

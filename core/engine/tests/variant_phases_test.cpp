@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/canonical_param.hpp"
+#include "core/engine/canonicalise.hpp"
+#include "core/engine/tests/canonical_form.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::canonical_form;
+using testing::complete_entries;
+using testing::Conversion;
+using testing::TestKernel;
+
+std::expected<Canonicalised, ComputeError> run(const TestKernel& kernel, const RawValues& raw,
+                                               std::optional<InferenceTarget> target =
+                                                   InferenceTarget::power,
+                                               bool form_mode = false,
+                                               const EffectiveSchema& schema = canonical_form()) {
+    return canonicalise(schema, kernel, raw, form_mode, target);
+}
+
+std::vector<std::string> calls(const TestKernel& kernel) {
+    std::vector<std::string> out;
+    for (const Conversion& c : kernel.conversions)
+        out.push_back(c.group + "/" + c.variant);
+    return out;
+}
+
+TEST(Variants, DefaultVariantsAreConvertedToo) {
+    const TestKernel kernel;
+    const auto c = run(kernel, complete_entries());
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(c->chosen_variants,
+              (IdMap<std::string>{{"effect", "difference"}, {"spread", "sd"}}));
+    EXPECT_EQ(calls(kernel), (std::vector<std::string>{"effect/difference", "spread/sd"}));
+    EXPECT_EQ(c->values.nums.at("difference"), 1.0);
+    EXPECT_EQ(c->values.nums.at("sd"), 2.0);
+}
+
+TEST(Variants, EachGroupConvertsFromTheValuesAsEntered) {
+    // The spread group converts first.
+    EffectiveSchema schema = canonical_form();
+    std::swap(schema.groups[0], schema.groups[1]);
+    const TestKernel kernel;
+    RawValues raw;
+    raw.set("standardised", 0.5).set("sd", 3.0).set("variance", 16.0);
+    raw.select_variant("effect", "standardised").select_variant("spread", "variance");
+    const auto c = run(kernel, raw, InferenceTarget::power, false, schema);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    // The effect reads the sd as entered, not the one the spread group made.
+    EXPECT_EQ(c->values.nums.at("difference"), 1.5);
+    EXPECT_EQ(c->values.nums.at("sd"), 4.0);
+    EXPECT_EQ(c->as_entered.at("sd"), 3.0);
+    EXPECT_FALSE(c->as_entered.contains("difference"));
+}
+
+TEST(Variants, AnUnknownVariantIsRefusedInFormModeToo) {
+    RawValues raw = complete_entries();
+    raw.select_variant("spread", "range");
+    for (bool form_mode : {false, true}) {
+        const TestKernel kernel;
+        EXPECT_EQ(run(kernel, raw, InferenceTarget::power, form_mode).error(),
+                  ComputeError::unknown_variant("spread", "range"));
+    }
+}
+
+TEST(Variants, MissingEntriesOfTheChosenVariant) {
+    RawValues raw;
+    raw.set("sd", 2.0).set("mean_treatment", 5.0);
+    raw.select_variant("effect", "means");
+    const TestKernel kernel;
+    EXPECT_EQ(run(kernel, raw).error(), ComputeError::missing_parameter("mean_control"));
+    // In form mode the group is left unconverted and the others go on.
+    const TestKernel form_kernel;
+    const auto form = run(form_kernel, raw, std::nullopt, true);
+    ASSERT_TRUE(form.has_value());
+    EXPECT_FALSE(form->values.nums.contains("difference"));
+    EXPECT_EQ(calls(form_kernel), (std::vector<std::string>{"spread/sd"}));
+
+    // An optional entry left empty leaves the group as it is.
+    EffectiveSchema schema = canonical_form();
+    schema.params[9].required = false;  // mean_control
+    const TestKernel optional_kernel;
+    const auto optional = run(optional_kernel, raw, InferenceTarget::power, false, schema);
+    ASSERT_TRUE(optional.has_value());
+    EXPECT_FALSE(optional->values.nums.contains("difference"));
+
+    // An entry the schema does not know is missing outside form mode only.
+    schema = canonical_form();
+    schema.groups[0].variants[1].params.push_back("baseline");
+    raw.set("mean_control", 4.0);
+    const TestKernel unknown_kernel;
+    EXPECT_EQ(run(unknown_kernel, raw, InferenceTarget::power, false, schema).error(),
+              ComputeError::missing_parameter("baseline"));
+    EXPECT_TRUE(run(unknown_kernel, raw, std::nullopt, true, schema).has_value());
+}
+
+TEST(Variants, TheMethodsRefusalsAndInconvertibleEntries) {
+    RawValues raw = complete_entries();
+    TestKernel refusing;
+    refusing.refused_variant = "sd";
+    for (bool form_mode : {false, true}) {
+        EXPECT_EQ(run(refusing, raw, InferenceTarget::power, form_mode).error(),
+                  ComputeError::invalid_parameter("sd", "refused"));
+    }
+    TestKernel inconvertible;
+    inconvertible.inconvertible_variant = "difference";
+    EXPECT_EQ(run(inconvertible, raw).error(),
+              ComputeError::invalid_parameter(
+                  "difference",
+                  "the `difference` inputs could not be converted to a canonical value"));
+    const auto form = run(inconvertible, raw, std::nullopt, true);
+    ASSERT_TRUE(form.has_value());
+    EXPECT_EQ(form->values.nums.at("difference"), 1.0);  // as entered
+}
+
+TEST(Variants, TheSolvedEffectAndTheSolvedAxisReachTheConversions) {
+    RawValues raw;
+    raw.set("sd", 2.0).set("n", 20.0);
+    TestKernel kernel;
+    const auto effect = run(kernel, raw, InferenceTarget::detectable_effect);
+    ASSERT_TRUE(effect.has_value()) << effect.error().text();
+    // The effect is solved for: its group is not converted, nor needs an entry.
+    ASSERT_EQ(calls(kernel), (std::vector<std::string>{"spread/sd"}));
+    EXPECT_EQ(kernel.conversions[0].effect_group, "effect");
+    EXPECT_EQ(kernel.conversions[0].solved_axis, std::nullopt);
+
+    const struct {
+        std::optional<InferenceTarget> target;
+        std::optional<std::string> axis;
+    } cases[] = {
+        // n is entered, so the empty clusters axis is the one solved.
+        {InferenceTarget::sample_size, "clusters"},
+        {InferenceTarget::duration, "clusters"},
+        {InferenceTarget::power, std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    raw.set("difference", 1.0);
+    for (const auto& c : cases) {
+        TestKernel k;
+        ASSERT_TRUE(run(k, raw, c.target).has_value());
+        EXPECT_EQ(k.conversions.at(0).solved_axis, c.axis);
+        EXPECT_EQ(k.conversions.at(0).effect_group, std::nullopt);
+    }
+}
+
+TEST(Margins, ReadAsTheChosenVariantsFirstEntry) {
+    RawValues raw;
+    raw.set("standardised", 0.5).set("sd", 4.0).set("margin", 0.25);
+    raw.select_variant("effect", "standardised");
+    TestKernel kernel;
+    const auto c = run(kernel, raw);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(c->values.nums.at("margin"), 1.0);  // 0.25 standard deviations of 4
+    EXPECT_EQ(c->as_entered.at("margin"), 0.25);
+    ASSERT_EQ(kernel.conversions.size(), 3u);
+    EXPECT_EQ(kernel.conversions[2].nums.at("standardised"), 0.25);
+
+    // A chosen variant without a margin label leaves the margin as entered.
+    raw = RawValues{};
+    raw.set("mean_treatment", 5.0).set("mean_control", 3.0).set("sd", 4.0).set("margin", 0.25);
+    raw.select_variant("effect", "means");
+    const auto means = run(kernel, raw);
+    EXPECT_EQ(means->values.nums.at("margin"), 0.25);
+    EXPECT_EQ(means->values.nums.at("difference"), 2.0);
+
+    // Inconvertible: refused naming the variant by its label, kept in form mode.
+    raw = RawValues{};
+    raw.set("standardised", 0.5).set("sd", 4.0).set("margin", 0.25);
+    raw.select_variant("effect", "standardised");
+    TestKernel once;
+    once.inconvertible_variant = "standardised";
+    EXPECT_EQ(run(once, raw, InferenceTarget::detectable_effect).error(),
+              ComputeError::invalid_parameter(
+                  "margin", "a margin entered as Standardised difference could not be converted "
+                            "to the scale the effect is analysed on"));
+    EXPECT_EQ(run(once, raw, std::nullopt, true)->values.nums.at("margin"), 0.25);
+}
+
+TEST(Margins, OnlyOnAnOutcomeScaleGroupAndNeverTheHalfWidth) {
+    EffectiveSchema schema = canonical_form();
+    ParamSpec half_width = schema.params[13];
+    half_width.id = "half_width_target";
+    schema.params.push_back(half_width);
+    schema.groups[0].variants[0].margin_label = "Margin";
+    RawValues raw = complete_entries();
+    raw.set("margin", 0.3).set("half_width_target", 0.7);
+    TestKernel kernel;
+    kernel.null = 1.0;
+    const auto c = run(kernel, raw, InferenceTarget::power, false, schema);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(calls(kernel), (std::vector<std::string>{"effect/difference", "spread/sd",
+                                                       "effect/difference"}));
+    EXPECT_EQ(c->values.nums.at("half_width_target"), 0.7);
+
+    schema.groups[0].is_outcome_scale = false;
+    TestKernel other;
+    ASSERT_TRUE(run(other, raw, InferenceTarget::power, false, schema).has_value());
+    EXPECT_EQ(other.conversions.size(), 2u);
+}
+
+TEST(CanonicalParamOf, TheCanonicalVariantsFirstParameter) {
+    std::vector<ParameterisationGroup> groups = {testing::effect_group(), testing::spread_group()};
+    EXPECT_EQ(canonical_param_of(groups, "spread"), "sd");
+    EXPECT_EQ(canonical_param_of(groups, "shape").error(), ComputeError::unknown_group("shape"));
+    groups[1].canonical_variant = "iqr";
+    EXPECT_EQ(canonical_param_of(groups, "spread").error(),
+              ComputeError::unknown_variant("spread", "iqr"));
+    groups[0].variants[0].params.clear();
+    EXPECT_EQ(canonical_param_of(groups, "effect").error(),
+              ComputeError::invalid_parameter("effect", "canonical variant declares no parameter"));
+}
+
+TEST(CanonicalUnitLabel, DaysOfATimeParameterOnly) {
+    const ParamSpec time = ParamSpec::real("t", "T", "", Dimension::time, Bounds{});
+    EXPECT_EQ(canonical_unit_label(time), "days");
+    ParamSpec grouped = time;
+    grouped.scale = ScaleRef::group("effect", Dimension::time);
+    EXPECT_EQ(canonical_unit_label(grouped), "days");
+    ParamSpec weeks_only = time;
+    weeks_only.unit_choices.erase(weeks_only.unit_choices.begin());
+    EXPECT_EQ(canonical_unit_label(weeks_only), std::nullopt);
+    EXPECT_EQ(canonical_unit_label(ParamSpec::real("p", "P", "", Dimension::probability, Bounds{})),
+              std::nullopt);
+    EXPECT_EQ(canonical_unit_label(ParamSpec::on_kernel_scale("m", "M", "", Bounds{})),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace sorvelt::engine

@@ -1,0 +1,138 @@
+#include "core/engine/value_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "core/engine/unit_factor.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+ComputeError refusal(const ParamSpec& spec, std::string reason) {
+    return ComputeError::invalid_parameter(spec.id, std::move(reason));
+}
+
+// The value a parameter takes: entered, else its default. Null when it has
+// neither.
+const ParamValue* value_of(const ParamSpec& spec, const RawValues& raw, Canonicalised& out) {
+    if (const auto entered = raw.values.find(spec.id); entered != raw.values.end())
+        return &entered->second;
+    if (!spec.default_value) return nullptr;
+    out.defaulted_ids.insert(spec.id);
+    return &*spec.default_value;
+}
+
+bool refused_when_missing(const ParamSpec& spec, bool form_mode) {
+    return spec.required && !spec.group && spec.source.axis_id() == nullptr && !form_mode;
+}
+
+std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const Bounds& bounds,
+                                                   const ParamValue& value,
+                                                   const IdMap<std::string>& units) {
+    double x = 0.0;
+    if (const double* real = value.if_real()) {
+        x = *real;
+    } else if (const std::int64_t* integer = value.if_integer()) {
+        x = static_cast<double>(*integer);
+    } else {
+        return std::unexpected(refusal(
+            spec, i18n::render("core.value.refusal.numeric", "a numeric value is required")));
+    }
+    const auto factor = unit_factor(spec, units);
+    if (!factor) return std::unexpected(factor.error());
+    x *= *factor;
+    if (!std::isfinite(x)) {
+        return std::unexpected(refusal(
+            spec, i18n::render("core.value.refusal.not-finite", "value must be a finite number")));
+    }
+    if (!bounds.admits(x)) {
+        return std::unexpected(refusal(
+            spec, i18n::render("core.value.refusal.out-of-range",
+                               "value {x} is outside the legal range ({range})",
+                               {{"x", i18n::Arg::real(x)},
+                                {"range", i18n::Arg::from(bounds.describe())}})));
+    }
+    return x;
+}
+
+void warn_if_atypical(const ParamSpec& spec, double x, Canonicalised& out) {
+    if (!spec.typical || (x >= spec.typical->low && x <= spec.typical->high)) return;
+    out.warnings.push_back(Warning::about(
+        "atypical_value", spec.id,
+        i18n::render("core.value.warning.atypical",
+                     "{label} of {x} is outside the typical range {low}\u2013{high} ({note})",
+                     {{"label", i18n::Arg::from(spec.label)},
+                      {"x", i18n::Arg::real(x)},
+                      {"low", i18n::Arg::real(spec.typical->low)},
+                      {"high", i18n::Arg::real(spec.typical->high)},
+                      {"note", i18n::Arg::from(spec.typical->note)}})));
+}
+
+// Checks one value against its parameter's type and stores it, or holds a
+// list for the vector pass.
+std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue& value,
+                                         const RawValues& raw, Canonicalised& out,
+                                         std::vector<HeldVector>& held) {
+    if (const auto* choice = spec.param_type.if_choice()) {
+        const std::string* id = value.if_choice();
+        if (id == nullptr) {
+            return std::unexpected(refusal(
+                spec, i18n::render("core.value.refusal.choice", "a choice id is required")));
+        }
+        if (std::ranges::find(choice->options, *id, &ChoiceOption::id) == choice->options.end()) {
+            return std::unexpected(
+                refusal(spec, i18n::render("core.value.refusal.not-an-option",
+                                           "`{choice}` is not one of the options",
+                                           {{"choice", i18n::Arg::from(*id)}})));
+        }
+        out.values.choices.insert_or_assign(spec.id, *id);
+        return {};
+    }
+    if (std::holds_alternative<ParamType::Bool>(spec.param_type.kind)) {
+        const bool* flag = value.if_bool();
+        if (flag == nullptr) {
+            return std::unexpected(refusal(
+                spec, i18n::render("core.value.refusal.boolean", "a boolean is required")));
+        }
+        out.values.bools.insert_or_assign(spec.id, *flag);
+        return {};
+    }
+    if (spec.param_type.if_vector() != nullptr) {
+        const std::vector<double>* list = value.if_vector();
+        if (list == nullptr) {
+            return std::unexpected(refusal(
+                spec, i18n::render("core.vector.refusal.list", "a list of numbers is required")));
+        }
+        held.push_back({&spec, list});
+        return {};
+    }
+    const auto x = checked_number(spec, *spec.param_type.bounds(), value, raw.units);
+    if (!x) return std::unexpected(x.error());
+    warn_if_atypical(spec, *x, out);
+    out.as_entered.insert_or_assign(spec.id, *x);
+    return {};
+}
+
+}  // namespace
+
+std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
+                                                                const RawValues& raw,
+                                                                bool form_mode,
+                                                                Canonicalised& out) {
+    std::vector<HeldVector> held;
+    for (const ParamSpec& spec : schema.params) {
+        const ParamValue* value = value_of(spec, raw, out);
+        if (value == nullptr) {
+            if (refused_when_missing(spec, form_mode))
+                return std::unexpected(ComputeError::missing_parameter(spec.id));
+            continue;
+        }
+        if (auto accepted = accept(spec, *value, raw, out, held); !accepted && !form_mode)
+            return std::unexpected(std::move(accepted.error()));
+    }
+    return held;
+}
+
+}  // namespace sorvelt::engine

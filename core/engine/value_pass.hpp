@@ -1,0 +1,40 @@
+#pragma once
+// The two passes of canonicalisation over single parameters: every value
+// checked against its parameter's type, units, bounds and typical range, then
+// every list against its length.
+
+#include <expected>
+#include <span>
+#include <vector>
+
+#include "core/engine/canonicalised.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/effective_schema.hpp"
+
+namespace sorvelt::engine {
+
+// A list accepted as a list by the value pass, checked by the vector pass.
+// Both pointers are into the schema or the raw values.
+struct HeldVector {
+    const ParamSpec* spec;
+    const std::vector<double>* list;
+};
+
+// Every parameter of the schema in order: the entered value, else the default
+// (its id then in defaulted_ids), else nothing (refused as missing when the
+// parameter is required, belongs to no group, is no size axis and form_mode
+// is off). Choices, switches and numbers are stored into out; lists are held
+// for the vector pass, in order.
+std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
+                                                                const RawValues& raw,
+                                                                bool form_mode,
+                                                                Canonicalised& out);
+
+// Every held list: its length against the number of its length parameter,
+// its unit, then each element. In form mode a refused list is left out, and
+// the warnings of its earlier elements stay.
+std::expected<void, ComputeError> vector_pass(std::span<const HeldVector> held,
+                                              const IdMap<std::string>& units, bool form_mode,
+                                              Canonicalised& out);
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,139 @@
+#include "core/engine/variant_phases.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/engine/canonical_param.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+const ParamSpec* find_param(const EffectiveSchema& schema, std::string_view id) {
+    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
+    return it == schema.params.end() ? nullptr : &*it;
+}
+
+Values view_over(const IdMap<double>& nums, const Canonicalised& out,
+                 const SolvingContext& solving) {
+    return Values{nums, out.values.vectors, Selection{out.chosen_variants, out.values.choices},
+                  solving.effect_group, solving.solved_axis};
+}
+
+// Whether every entry of the variant has a number or a list. When one has
+// neither, the group is left unconverted (answer false) or, for a required
+// parameter outside form mode, refused as missing.
+std::expected<bool, ComputeError> has_every_entry(const EffectiveSchema& schema,
+                                                  const ParameterisationVariant& variant,
+                                                  bool form_mode, const Canonicalised& out) {
+    for (const std::string& id : variant.params) {
+        if (out.as_entered.contains(id) || out.values.vectors.contains(id)) continue;
+        const ParamSpec* spec = find_param(schema, id);
+        if (form_mode || (spec != nullptr && !spec->required)) return false;
+        return std::unexpected(ComputeError::missing_parameter(id));
+    }
+    return true;
+}
+
+// The group whose scale a margin follows, with its chosen variant.
+struct MarginScale {
+    const ParameterisationGroup& group;
+    const ParameterisationVariant& variant;
+};
+
+// Present when spec is a margin: on the scale of an outcome-scale group, not
+// itself entered in a group, not the target half-width, and the group's
+// chosen variant has a margin label and at least one parameter.
+std::optional<MarginScale> margin_scale(const EffectiveSchema& schema, const ParamSpec& spec,
+                                        const Canonicalised& out) {
+    const auto* scale = std::get_if<ScaleRef::Group>(&spec.scale.kind);
+    if (scale == nullptr || spec.group || spec.id == "half_width_target") return std::nullopt;
+    const auto group =
+        std::ranges::find(schema.groups, scale->scale_group, &ParameterisationGroup::id);
+    if (group == schema.groups.end() || !group->is_outcome_scale) return std::nullopt;
+    const ParameterisationVariant* variant = group->variant(out.chosen_variants.at(group->id));
+    if (!variant->margin_label || variant->params.empty()) return std::nullopt;
+    return MarginScale{*group, *variant};
+}
+
+}  // namespace
+
+std::optional<std::string_view> effect_group_of(const EffectiveSchema& schema) {
+    for (const ParameterisationGroup& group : schema.groups) {
+        const auto canonical = canonical_param_of(schema.groups, group.id);
+        if (canonical && *canonical == schema.effect_param) return group.id;
+    }
+    return std::nullopt;
+}
+
+std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
+                                                  const RawValues& raw, Canonicalised& out) {
+    for (const ParameterisationGroup& group : schema.groups) {
+        const auto requested = raw.variants.find(group.id);
+        const std::string& chosen =
+            requested != raw.variants.end() ? requested->second : group.default_variant;
+        if (group.variant(chosen) == nullptr)
+            return std::unexpected(ComputeError::unknown_variant(group.id, chosen));
+        out.chosen_variants.insert_or_assign(group.id, chosen);
+    }
+    return {};
+}
+
+std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema,
+                                                   const Method& method, bool form_mode,
+                                                   const SolvingContext& solving,
+                                                   Canonicalised& out) {
+    const Values entered = view_over(out.as_entered, out, solving);
+    for (const ParameterisationGroup& group : schema.groups) {
+        if (solving.effect_group == group.id) continue;
+        const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
+        const auto complete = has_every_entry(schema, variant, form_mode, out);
+        if (!complete) return std::unexpected(std::move(complete.error()));
+        if (!*complete) continue;
+        const auto canonical = canonical_param_of(schema.groups, group.id);
+        if (!canonical) return std::unexpected(canonical.error());
+        const auto value = method.to_canonical(group.id, variant.id, entered);
+        if (!value) return std::unexpected(value.error());
+        if (*value) {
+            out.values.nums.insert_or_assign(std::string(*canonical), **value);
+        } else if (!form_mode) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                std::string(*canonical),
+                i18n::render("core.value.refusal.not-convertible",
+                             "the `{variant}` inputs could not be converted to a canonical value",
+                             {{"variant", i18n::Arg::from(variant.id)}})));
+        }
+    }
+    return {};
+}
+
+std::expected<void, ComputeError> convert_margins(const EffectiveSchema& schema,
+                                                  const Method& method, bool form_mode,
+                                                  const SolvingContext& solving,
+                                                  Canonicalised& out) {
+    if (schema.groups.empty()) return {};
+    for (const ParamSpec& spec : schema.params) {
+        const std::optional<MarginScale> scale = margin_scale(schema, spec, out);
+        if (!scale) continue;
+        const auto margin = out.as_entered.find(spec.id);
+        if (margin == out.as_entered.end()) continue;
+        // The margin stands in for the variant's first entry.
+        IdMap<double> as_effect = out.as_entered;
+        as_effect.insert_or_assign(scale->variant.params.front(), margin->second);
+        const auto value = method.to_canonical(scale->group.id, scale->variant.id,
+                                               view_over(as_effect, out, solving));
+        if (!value) return std::unexpected(value.error());
+        if (*value) {
+            out.values.nums.insert_or_assign(spec.id, **value);
+        } else if (!form_mode) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                spec.id, i18n::render("core.margin.refusal.not-convertible",
+                                      "a margin entered as {variant} could not be converted to "
+                                      "the scale the effect is analysed on",
+                                      {{"variant", i18n::Arg::from(scale->variant.label)}})));
+        }
+    }
+    return {};
+}
+
+}  // namespace sorvelt::engine

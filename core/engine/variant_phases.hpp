@@ -1,0 +1,53 @@
+#pragma once
+// The phases of canonicalisation that need the method: each
+// parameterisation group reduced to its canonical parameter, and margins
+// entered on the scale of the chosen variant converted to the scale the
+// effect is analysed on. Both convert through the method's to_canonical.
+
+#include <expected>
+#include <optional>
+#include <string_view>
+
+#include "core/contract/method.hpp"
+#include "core/engine/canonicalised.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/effective_schema.hpp"
+
+namespace sorvelt::engine {
+
+// What the conversions are told beside the values: the group being solved
+// for (its canonical parameter is the effect of a detectable-effect request)
+// and the size axis being solved.
+struct SolvingContext {
+    std::optional<std::string_view> effect_group;
+    std::optional<std::string_view> solved_axis;
+};
+
+// For the detectable-effect target: the first group whose canonical parameter
+// is the schema's effect parameter. Groups whose canonical parameter cannot
+// be found are passed over.
+std::optional<std::string_view> effect_group_of(const EffectiveSchema& schema);
+
+// Each group's variant, the request's choice or the group's default; a
+// variant the group does not have is refused, in form mode as well.
+std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
+                                                  const RawValues& raw, Canonicalised& out);
+
+// Each group's chosen variant converted into nums under the group's canonical
+// parameter, from as_entered (never from another group's converted value).
+// The effect group is skipped; a group whose variant lacks an optional entry
+// (any entry in form mode) is left unconverted.
+std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema,
+                                                   const Method& method, bool form_mode,
+                                                   const SolvingContext& solving,
+                                                   Canonicalised& out);
+
+// Each entered margin on the scale of an outcome-scale group whose chosen
+// variant has a margin label, read as if it were that variant's first
+// parameter and converted into nums under its own id.
+std::expected<void, ComputeError> convert_margins(const EffectiveSchema& schema,
+                                                  const Method& method, bool form_mode,
+                                                  const SolvingContext& solving,
+                                                  Canonicalised& out);
+
+}  // namespace sorvelt::engine

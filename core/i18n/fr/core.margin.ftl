@@ -1,0 +1,4 @@
+## core.margin: refusals of margins entered on the scale of a chosen variant.
+
+# EN: a margin entered as {variant} could not be converted to the scale the effect is analysed on
+core--margin--refusal--not-convertible = une marge saisie en { $variant } n’a pas pu être convertie sur l’échelle d’analyse de l’effet
