@@ -124,12 +124,11 @@ std::vector<std::string> mirror_kernel_options(ParamSpec& spec, std::string_view
 
 // Appends the modifier's parameters for the kernel.
 std::expected<void, ComputeError> append_modifier_params(
-    const Modifier& modifier, const Method& kernel, const ParameterSchema& schema,
-    const std::vector<EnglishParam>& english, const std::optional<Binding>& binding,
+    const Modifier& modifier, const Method& kernel, const std::vector<EnglishParam>& english,
+    bool kernel_has_direction, const std::optional<Binding>& binding,
     std::vector<ParamSpec>& params) {
     const std::string modifier_id(modifier.id());
     const std::string prefix = "modifier." + modifier_id;
-    const bool kernel_has_direction = find_param(schema.params, "direction") != nullptr;
     ModifierFragment fragment = modifier.fragment_for(kernel);
     for (ParamSpec& spec : fragment.params) {
         const std::vector<std::string> mirrored = mirror_kernel_options(spec, kernel.id(), english);
@@ -233,18 +232,20 @@ std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
     if (!params) return std::unexpected(std::move(params.error()));
     out.params = std::move(*params);
 
-    for (const ParamSpec& spec : schema.params) {
+    const bool kernel_has_direction = find_param(schema.params, "direction") != nullptr;
+    out.params.reserve(out.params.size() + schema.params.size() + schema.size_axes.size());
+    for (ParamSpec& spec : schema.params) {
         if (spec.id == "alpha" || spec.id == "power_target") continue;
-        out.params.push_back(spec);
-        out.params.back().source = ParamSource::kernel();
+        spec.source = ParamSource::kernel();
+        out.params.push_back(std::move(spec));
     }
     for (ParamSpec& spec : size_axis_params(schema.size_axes))
         out.params.push_back(std::move(spec));
 
     for (const Modifier* modifier : active) {
         out.active_modifiers.emplace_back(modifier->id());
-        if (auto appended =
-                append_modifier_params(*modifier, kernel, schema, english, binding, out.params);
+        if (auto appended = append_modifier_params(*modifier, kernel, english,
+                                                   kernel_has_direction, binding, out.params);
             !appended)
             return std::unexpected(std::move(appended.error()));
     }
