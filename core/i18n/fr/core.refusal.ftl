@@ -8,3 +8,6 @@ core--refusal--precision--not-offered = cette méthode ne dimensionne pas selon 
 
 # EN: `{other}` is not one of the directions
 core--refusal--direction = `{ $other }` ne désigne aucun des sens admis pour l’effet
+
+# EN: a significance level of {alpha} leaves no critical value that can be computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not rounded to 1
+core--refusal--alpha-unusable = un risque de première espèce de { $alpha } ne permet de calculer aucune valeur critique{"\u202F"}: il doit être strictement compris entre 0 et 1, et assez éloigné de 0 pour que 1 − alpha/2 ne soit pas arrondi à 1

@@ -1,0 +1,77 @@
+#include "core/engine/evaluation.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/sim/simulation.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+// What stops an evaluation before the method is called.
+std::optional<ComputeError> refusal_before(const Evaluation& at) {
+    if (at.cancelled()) return ComputeError::cancelled();
+    return usable_alpha(at.analysis);
+}
+
+}  // namespace
+
+bool Evaluation::cancelled() const {
+    if (cancel != nullptr && *cancel && (*cancel)()) return true;
+    return simulation != nullptr && simulation->cancelled();
+}
+
+std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<double>& sizes) {
+    if (auto refused = refusal_before(at)) return std::unexpected(std::move(*refused));
+
+    std::expected<double, ComputeError> power;
+    const auto effect = at.effect_scale < 1 ? at.nums.find(at.kernel.effect_param()) : at.nums.end();
+    if (effect == at.nums.end()) {
+        power = at.kernel.power(at.context(sizes));
+    } else {
+        IdMap<double> scaled = at.nums;
+        scaled.find(effect->first)->second *= at.effect_scale;
+        power = at.kernel.power(at.context(sizes).with_nums(scaled));
+    }
+    if (!power) return power;
+    return checked_power(at.kernel, *power);
+}
+
+std::expected<double, ComputeError> checked_power(const Method& kernel, double value) {
+    if (std::isfinite(value) && value >= -1e-9 && value <= 1.000000001) {
+        return value < 0 ? 0.0 : value > 1 ? 1.0 : value;
+    }
+    return std::unexpected(ComputeError::no_solution(
+        "power", i18n::render("core.solve.power-not-a-probability",
+                              "kernel `{kernel}` produced a power of {power} at these inputs, "
+                              "which is not a probability; check the entered values for an "
+                              "impossible combination",
+                              {{"kernel", i18n::Arg::from(kernel.id())},
+                               {"power", i18n::Arg::real(value)}})));
+}
+
+std::expected<double, ComputeError> half_width_at(const Evaluation& at,
+                                                  const IdMap<double>& sizes) {
+    if (auto refused = refusal_before(at)) return std::unexpected(std::move(*refused));
+    const auto width = at.kernel.half_width(at.context(sizes));
+    if (!width || std::isfinite(*width)) return width;
+    return std::unexpected(ComputeError::no_solution(
+        "half_width", i18n::render("core.precision.half-width-not-finite",
+                                   "kernel `{kernel}` produced a half-width of {width} at these "
+                                   "inputs; check the entered values for an impossible combination",
+                                   {{"kernel", i18n::Arg::from(at.kernel.id())},
+                                    {"width", i18n::Arg::real(*width)}})));
+}
+
+std::expected<double, ComputeError> assurance_at(const Evaluation& at,
+                                                 const IdMap<double>& sizes) {
+    if (auto refused = refusal_before(at)) return std::unexpected(std::move(*refused));
+    const auto assurance = at.kernel.assurance(at.context(sizes));
+    if (!assurance) return assurance;
+    return checked_power(at.kernel, *assurance);
+}
+
+}  // namespace sorvelt::engine
