@@ -32,3 +32,6 @@ core--simulation--refusal--entry-shape = le paramètre de forme des inclusions d
 
 # EN: a simulated trial can hold at most {max} participants; got {got}
 core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plus de { $max } participants{"\u202F"}; valeur fournie{"\u202F"}: { $got }
+
+# EN: the simulated power does not reach the target by {cap} per axis unit, where the search stops
+core--simulation--cap = la puissance simulée n’atteint pas la valeur visée avec { $cap } unités sur l’axe, limite où la recherche s’arrête

@@ -1,0 +1,59 @@
+#include "core/engine/discrete_search.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap) {
+    return ComputeError::no_solution(
+        std::string(failure_name),
+        i18n::render("core.solve.discrete-cap",
+                     "the exact test does not reach the target power by {cap} per arm, where the "
+                     "search stops; an asymptotic kernel sizes designs of that order",
+                     {{"cap", i18n::Arg::integer(cap)}}));
+}
+
+}  // namespace
+
+std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std::int64_t floor,
+                                                            std::int64_t cap,
+                                                            DiscreteRefinement refinement,
+                                                            std::string_view failure_name) {
+    cap = std::min(cap, discrete_cap);
+    std::int64_t last = floor;
+    std::int64_t hi = floor;
+    auto at_hi = f(static_cast<double>(hi));
+    while (at_hi && *at_hi < 0) {
+        if (hi >= cap) return std::unexpected(missed_by_cap(failure_name, cap));
+        last = hi;
+        hi = std::min(2 * hi, cap);
+        at_hi = f(static_cast<double>(hi));
+    }
+    if (!at_hi) return std::unexpected(std::move(at_hi).error());
+
+    if (refinement == DiscreteRefinement::bisection) {
+        while (hi - last > 1) {
+            const std::int64_t mid = last + (hi - last) / 2;
+            const auto at_mid = f(static_cast<double>(mid));
+            if (!at_mid) return std::unexpected(at_mid.error());
+            (*at_mid >= 0 ? hi : last) = mid;
+        }
+        return SolvedSize{hi, static_cast<double>(hi)};
+    }
+
+    for (std::int64_t x = floor; x <= hi; ++x) {
+        const auto at_x = f(static_cast<double>(x));
+        if (!at_x) return std::unexpected(at_x.error());
+        if (*at_x >= 0) return SolvedSize{x, static_cast<double>(x)};
+    }
+    // Only an objective that changes between evaluations gets here.
+    return std::unexpected(ComputeError::no_solution(
+        std::string(failure_name), "the upward scan passed a size that met the target"));
+}
+
+}  // namespace sorvelt::engine

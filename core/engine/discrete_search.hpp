@@ -1,0 +1,35 @@
+#pragma once
+// The exhaustive discrete route of the size searches, for exact tests whose
+// power is saw-toothed in the size: from the floor n (where the target is
+// missed), double up to the first size that meets it, then find the answer
+// below that size.
+//
+//   upward scan  (power, assurance): every size from n up in turn, the first
+//                that meets the target; so a size that meets it before a
+//                later dip is found
+//   bisection    (precision, monotone in the size): halving between the last
+//                failing and the first passing doubling
+//
+// The doubling stops at min(cap, 50,000): there the search fails, naming the
+// quantity searched and that cap. The scan can make tens of thousands of
+// evaluations; exact kernels are fast enough for that, and the cap bounds it.
+
+#include <cstdint>
+#include <expected>
+#include <string_view>
+
+#include "core/engine/size_objective.hpp"
+#include "core/engine/size_search.hpp"
+
+namespace sorvelt::engine {
+
+inline constexpr std::int64_t discrete_cap = 50000;
+
+enum class DiscreteRefinement { upward_scan, bisection };
+
+std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std::int64_t floor,
+                                                            std::int64_t cap,
+                                                            DiscreteRefinement refinement,
+                                                            std::string_view failure_name);
+
+}  // namespace sorvelt::engine

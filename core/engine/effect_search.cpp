@@ -1,0 +1,216 @@
+#include "core/engine/effect_search.hpp"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "core/engine/format_num.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/solver/brent.hpp"
+#include "core/numeric/solver/objective.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+using i18n::Arg;
+
+constexpr std::string_view label = "detectable_effect";
+constexpr double first_step = 1e-9;
+constexpr double widest = 1e15;
+constexpr int max_halvings = 60;
+
+ComputeError unreached(std::string detail) {
+    return ComputeError::no_solution(std::string(label), std::move(detail));
+}
+
+bool refuses_effect(const ComputeError& error) {
+    return std::holds_alternative<ComputeError::InvalidParameter>(error.kind);
+}
+
+// g(d) = power at null + d − target, over one copy of the values whose effect
+// entry each evaluation overwrites.
+class EffectObjective {
+public:
+    EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
+        : values_(at.nums),
+          at_{at.kernel, values_, at.choices, at.vectors, at.effect_scale, at.analysis,
+              at.simulation, at.cancel},
+          sizes_(sizes),
+          target_(target),
+          null_(null) {
+        const std::string_view id = at.kernel.effect_param();
+        auto slot = values_.find(id);
+        if (slot == values_.end()) slot = values_.emplace(std::string(id), null).first;
+        effect_ = &slot->second;
+    }
+
+    std::expected<double, ComputeError> operator()(double departure) {
+        *effect_ = null_ + departure;
+        const auto power = power_at(at_, sizes_);
+        if (!power) return power;
+        return *power - target_;
+    }
+
+private:
+    IdMap<double> values_;
+    Evaluation at_;
+    const IdMap<double>& sizes_;
+    double* effect_;
+    double target_;
+    double null_;
+};
+
+// The crossing of the target between departures lo and hi (both ≥ 0) along s.
+std::expected<double, ComputeError> crossing(EffectObjective& g, double null, double s, double lo,
+                                             double hi) {
+    auto along = [&](double d) { return g(s * d); };
+    const auto root = solver::brent(along, label, lo, hi);
+    if (!root) return root;
+    return null + s * *root;
+}
+
+ComputeError exhausted(double edge, double target, double power) {
+    return unreached(i18n::render(
+        "core.effect.exhausted",
+        "no effect up to {edge}, the largest this design admits in that direction, reaches the "
+        "target power {goal} at this size (the power there is {power}); a larger sample would be "
+        "needed",
+        {{"edge", Arg::num(edge)}, {"goal", Arg::num(target)}, {"power", Arg::num(power)}}));
+}
+
+}  // namespace
+
+EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
+                         Direction direction) {
+    EffectPlan plan;
+    plan.null = kernel.effect_null().value_or(0.0);
+    const std::string_view id = kernel.effect_param();
+    const auto spec = std::find_if(params.begin(), params.end(),
+                                   [&](const ParamSpec& p) { return p.id == id; });
+    if (spec != params.end()) {
+        const auto& kind = spec->param_type.kind;
+        const Bounds* bounds = nullptr;
+        if (const auto* real = std::get_if<ParamType::Real>(&kind)) bounds = &real->bounds;
+        if (const auto* integer = std::get_if<ParamType::Integer>(&kind)) bounds = &integer->bounds;
+        if (bounds && bounds->min) {
+            plan.has_min = true;
+            plan.room_below = plan.null - *bounds->min;
+            plan.probe = plan.null > *bounds->min;
+        }
+        if (bounds && bounds->max) {
+            plan.has_max = true;
+            plan.room_above = *bounds->max - plan.null;
+        }
+    }
+    // Departures of interest lie above the null.
+    plan.sign = 1.0;
+    if (plan.probe && direction == Direction::lower_better) plan.sign = -plan.sign;
+    return plan;
+}
+
+std::expected<double, ComputeError> solve_effect(const Evaluation& at, double target_power,
+                                                 const IdMap<double>& sizes,
+                                                 const EffectPlan& plan) {
+    EffectObjective g(at, target_power, sizes, plan.null);
+
+    double factor = 1.0;
+    if (plan.probe) {
+        const auto probed = g(first_step * plan.sign);
+        if (!probed) return probed;
+        const double y0 = *probed;
+        const std::string target = format_num(target_power);
+        const std::string at_zero = format_num(y0 + target_power);
+        switch (at.analysis.frame.kind) {
+        case FrameKind::superiority_margin:
+        case FrameKind::non_inferiority:
+            // Next to the null the power already exceeds the target: the
+            // smallest effect reaching it lies the other way.
+            if (y0 > 0) factor = -1.0;
+            break;
+        case FrameKind::equality:
+            if (y0 >= 0) {
+                return std::unexpected(unreached(i18n::render(
+                    "core.effect.no-smallest",
+                    "the target power {target} is not above the power at no effect, {at_zero} "
+                    "(the significance level): every effect is detected at least that often, so "
+                    "there is no smallest one",
+                    {{"target", Arg::from(target)}, {"at_zero", Arg::from(at_zero)}})));
+            }
+            break;
+        case FrameKind::equivalence:
+            if (y0 < 0) {
+                return std::unexpected(unreached(i18n::render(
+                    "core.effect.equivalence-short",
+                    "at a true difference of zero the equivalence power is {at_zero}, below the "
+                    "target {target}: no true difference reaches the target at this size, and a "
+                    "larger sample or a wider margin would be needed",
+                    {{"at_zero", Arg::from(at_zero)}, {"target", Arg::from(target)}})));
+            }
+            break;
+        }
+    }
+    const double s = plan.sign * factor;
+
+    double room = s > 0 ? (plan.has_max ? plan.room_above : widest)
+                        : (plan.has_min ? plan.room_below : widest);
+    room = std::min(room, widest);
+    if (!(room > first_step)) {
+        const std::string direction =
+            s > 0 ? i18n::render("core.effect.direction.above", "above")
+                  : i18n::render("core.effect.direction.below", "below");
+        return std::unexpected(unreached(i18n::render(
+            "core.effect.bound-at-null",
+            "the effect cannot move {direction} its null of {null}: the parameter's bound sits "
+            "there",
+            {{"direction", Arg::from(direction)}, {"null", Arg::num(plan.null)}})));
+    }
+
+    const auto first = g(first_step * s);
+    if (!first) return first;
+    if (const auto checked = solver::finite(label, *first, first_step); !checked) return checked;
+    const bool y1_above = *first > 0;
+    if (*first == 0) return plan.null + first_step * s;
+    auto crosses = [&](double v) { return v == 0 || (v > 0) != y1_above; };
+
+    double prev = first_step;
+    double last_value = *first;
+    double t = std::min(2 * first_step, room);
+    double lo = 0.0;
+    double hi = 0.0;
+    for (;;) {
+        const auto value = g(t * s);
+        if (!value) {
+            if (!refuses_effect(value.error())) return value;
+            lo = prev;
+            hi = t;
+            break;
+        }
+        if (const auto checked = solver::finite(label, *value, t); !checked) return checked;
+        if (crosses(*value)) return crossing(g, plan.null, s, prev, t);
+        if (t >= room) return std::unexpected(exhausted(plan.null + s * t, target_power,
+                                                        *value + target_power));
+        last_value = *value;
+        prev = t;
+        t = std::min(2 * t, room);
+    }
+
+    // The method refuses effects beyond some edge in (lo, hi]: close in on it.
+    for (int halving = 0; halving < max_halvings; ++halving) {
+        const double mid = (lo + hi) / 2;
+        if (!(lo < mid && mid < hi)) break;
+        const auto value = g(mid * s);
+        if (!value) {
+            if (!refuses_effect(value.error())) return value;
+            hi = mid;
+            continue;
+        }
+        if (const auto checked = solver::finite(label, *value, mid); !checked) return checked;
+        if (crosses(*value)) return crossing(g, plan.null, s, lo, mid);
+        last_value = *value;
+        lo = mid;
+    }
+    return std::unexpected(exhausted(plan.null + s * lo, target_power, last_value + target_power));
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,61 @@
+#pragma once
+// The detectable-effect search: at the given sizes, the smallest departure
+// of the method's effect parameter from its null, in the direction the test
+// looks for, at which the power equals the target.
+//
+// effect_search prepares the plan from the method's null and the effect
+// parameter's bounds in the effective schema; solve_effect probes the power
+// next to the null (1e-9 away) to settle the direction under the frame,
+// doubles the departure from 1e-9 until the power crosses the target (up to
+// the bound, or 1e15 without one), halves towards an edge where the method
+// refuses the effect as invalid, and solves the crossing with Brent's method.
+// About log2(effect/1e-9) evaluations, then Brent's; the root is as accurate
+// as solver::brent makes it (1e-9 in the departure or 1e-12 in the power).
+//
+// The method's null is taken with departures of interest above it: no
+// method says otherwise; a method without a null on its scale is searched
+// from 0.
+
+#include <expected>
+#include <span>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/method.hpp"
+#include "core/engine/evaluation.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/param_spec.hpp"
+
+namespace sorvelt::engine {
+
+struct EffectPlan {
+    // Whether the effect parameter has a maximum, and maximum − null.
+    bool has_max = false;
+    double room_above = 0.0;
+    // Whether it has a minimum, and null − minimum.
+    bool has_min = false;
+    double room_below = 0.0;
+    double null = 0.0;
+    // +1 or −1: the direction in which the search leaves the null.
+    double sign = 1.0;
+    // Whether solve_effect probes next to the null to settle the direction;
+    // not when the null sits on the minimum.
+    bool probe = true;
+
+    bool operator==(const EffectPlan&) const = default;
+};
+
+// Cannot fail: a parameter that is missing from the schema, or is neither a
+// real nor an integer, leaves the plan without bounds.
+EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
+                         Direction direction);
+
+// The effect (null + departure, before the modifiers' effect scale) at which
+// the power at these sizes equals target_power; no_solution
+// "detectable_effect" when there is no smallest effect, when the equivalence
+// power at no difference is already short of the target, when the bound sits
+// on the null, or when no admissible effect reaches the target.
+std::expected<double, ComputeError> solve_effect(const Evaluation& at, double target_power,
+                                                 const IdMap<double>& sizes,
+                                                 const EffectPlan& plan);
+
+}  // namespace sorvelt::engine

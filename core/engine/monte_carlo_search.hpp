@@ -1,0 +1,40 @@
+#pragma once
+// The Monte Carlo route of the size searches, for a method whose power is a
+// simulated estimate and so noisy in the size. It locates the size cheaply,
+// then confirms it on the full budget next to where it was found:
+//
+//   search   on the preview budget (Simulation::cap replicates, no early
+//            stop): the floor, doubling from it (no size above 5,000,000 is
+//            doubled), then halving to the first passing size m
+//   confirm  on the full budget: passing at m, walk down by steps 1, 2, 4, …
+//            to the first failing size and halve back; failing at m, walk up
+//            to m + 1, m + 3, m + 7, … (at most 10,000,000) to the first
+//            passing size and halve back
+//
+// Before each evaluation the simulation record gets the phase ("search" or
+// "confirm"), the size under evaluation and the preview switch, which the
+// harness copies into its progress records; the seed is never touched, so
+// every size is estimated on the same random numbers. The search's size cap
+// bounds only the floor. A failure names the quantity searched and the
+// ceiling 10,000,000; it is never rewritten by the diagnosis.
+
+#include <cstdint>
+#include <expected>
+#include <string_view>
+
+#include "core/engine/size_objective.hpp"
+#include "core/engine/size_search.hpp"
+
+namespace sorvelt::engine {
+
+// The largest size the search phase doubles, and the ceiling of the search.
+inline constexpr std::int64_t monte_carlo_last_doubled = 5000000;
+inline constexpr std::int64_t monte_carlo_ceiling = 10000000;
+
+// simulation may be null (nothing to tell the harness).
+std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
+                                                               std::string_view failure_name,
+                                                               std::int64_t cap,
+                                                               sim::Simulation* simulation);
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,158 @@
+#include "core/engine/power_diagnosis.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "core/engine/discrete_search.hpp"
+#include "core/engine/size_search.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+using i18n::Arg;
+
+// The sentence naming the null the effect sits on, and the remedy, by frame.
+struct NullWords {
+    std::string null;
+    std::string remedy;
+};
+
+NullWords null_words(const Frame& frame) {
+    switch (frame.kind) {
+    case FrameKind::equality:
+        return {i18n::render("core.solve.unreached.null.equality",
+                             "the effect entered is exactly the value the test compares against "
+                             "(a difference of zero, a ratio of one)"),
+                i18n::render("core.solve.unreached.remedy.smallest-effect",
+                             "Enter the smallest effect worth detecting")};
+    case FrameKind::superiority_margin:
+        return {i18n::render("core.solve.unreached.null.superiority",
+                             "the effect entered sits exactly on the superiority margin ({margin} "
+                             "on the test's scale)",
+                             {{"margin", Arg::num(frame.margin)}}),
+                i18n::render("core.solve.unreached.remedy.beyond-margin",
+                             "Enter the smallest effect worth detecting beyond the margin")};
+    case FrameKind::non_inferiority:
+        return {i18n::render("core.solve.unreached.null.non-inferiority",
+                             "the effect entered sits exactly on the non-inferiority margin "
+                             "({margin} on the test's scale, the margin the other way)",
+                             {{"margin", Arg::num(-frame.margin)}}),
+                i18n::render("core.solve.unreached.remedy.true-effect",
+                             "Enter the assumed true effect, usually zero")};
+    case FrameKind::equivalence:
+        return {i18n::render("core.solve.unreached.null.equivalence",
+                             "the effect entered sits exactly on an equivalence limit "
+                             "(±{margin} on the test's scale)",
+                             {{"margin", Arg::num(frame.margin)}}),
+                i18n::render("core.solve.unreached.remedy.true-effect",
+                             "Enter the assumed true effect, usually zero")};
+    }
+    return {};
+}
+
+// The largest lo·2^k not above the ceiling, by doubling a double.
+double doubled_top(double lo, double ceiling) {
+    double top = lo;
+    while (2 * top <= ceiling) top *= 2;
+    return top;
+}
+
+}  // namespace
+
+std::string along_axis(std::string_view label) {
+    std::string along(label.substr(0, label.find(" (")));
+    for (char& c : along) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return along;
+}
+
+ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
+                                ComputeError search_error) {
+    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return search_error;
+    const bool discrete = search.kind == SizeSearch::exhaustive;
+
+    const auto floor = size_floor(f, static_cast<std::int64_t>(size_ceiling));
+    if (!floor || *floor > search.cap) return search_error;
+    const double lo = static_cast<double>(*floor);
+    const double cap = static_cast<double>(search.cap);
+    const double top = discrete ? std::max(lo, std::min(cap, static_cast<double>(discrete_cap)))
+                                : std::min(doubled_top(lo, size_ceiling), cap);
+
+    const auto at_lo = f(lo);
+    if (!at_lo) return search_error;
+    const auto at_top = f(top);
+    if (!at_top || *at_top >= 0) return search_error;
+    const double goal = search.goal;
+    const double power_lo = *at_lo + goal;
+    const double power_top = *at_top + goal;
+    const double alpha = search.analysis.alpha;
+    const double level = 1.000001 * alpha + 1e-12;
+    const std::string along = along_axis(search.axis_label);
+
+    auto unreached = [&](std::string detail) {
+        return ComputeError::no_solution(std::string(search.failure_name), std::move(detail));
+    };
+    auto too_small = [&] {
+        return unreached(i18n::render(
+            "core.solve.unreached.too-small",
+            "no size up to {top} {along} reaches the target power {goal}: the power there is "
+            "{power}. The effect entered is too small for any study of that size",
+            {{"top", Arg::num(top)},
+             {"along", Arg::from(along)},
+             {"goal", Arg::num(goal)},
+             {"power", Arg::num(power_top)}}));
+    };
+
+    if (power_top > level) return discrete ? search_error : too_small();
+    if (discrete) {
+        return unreached(i18n::render(
+            "core.solve.unreached.at-level-discrete",
+            "the power is no more than the significance level {alpha} at any size up to {top} "
+            "{along} (it is {power} there), so no size reaches the target {goal}: the effect "
+            "entered is the value the test compares against, or points the other way from the "
+            "one the test looks for. Enter the smallest effect worth detecting, in the direction "
+            "the test looks",
+            {{"alpha", Arg::num(alpha)},
+             {"top", Arg::num(top)},
+             {"along", Arg::from(along)},
+             {"power", Arg::num(power_top)},
+             {"goal", Arg::num(goal)}}));
+    }
+    if (std::abs(power_top - power_lo) <= alpha * 1e-6) {
+        NullWords words = null_words(search.analysis.frame);
+        return unreached(i18n::render(
+            "core.solve.unreached.at-null",
+            "the power is {power} at every size from {lo} to {top} {along}, so no size reaches "
+            "the target {goal}: {null}, and a larger study only ever rejects at the significance "
+            "level. {remedy}",
+            {{"power", Arg::num(power_top)},
+             {"lo", Arg::num(lo)},
+             {"top", Arg::num(top)},
+             {"along", Arg::from(along)},
+             {"goal", Arg::num(goal)},
+             {"null", Arg::from(std::move(words.null))},
+             {"remedy", Arg::from(std::move(words.remedy))}}));
+    }
+    if (power_lo > power_top) {
+        return unreached(i18n::render(
+            "core.solve.unreached.falling",
+            "the power falls as the size grows, from {power_lo} at {lo} to {power_top} at {top} "
+            "{along}, so no size reaches the target {goal}: the effect entered points the other "
+            "way from the one the test looks for. Check the direction of the effect, of a "
+            "one-sided test, or of the margin",
+            {{"power_lo", Arg::num(power_lo)},
+             {"lo", Arg::num(lo)},
+             {"power_top", Arg::num(power_top)},
+             {"top", Arg::num(top)},
+             {"along", Arg::from(along)},
+             {"goal", Arg::num(goal)}}));
+    }
+    return too_small();
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,74 @@
+#pragma once
+// The objectives the size searches solve: a function of a size x that is 0 or
+// more where the target is met, or a ComputeError.
+//
+// SizeObjective is a borrowed reference to any such callable, so the searches
+// are ordinary functions and a call through it costs one indirect call and no
+// allocation; the callable must outlive every use of the reference.
+//
+// AxisObjective is the usual callable: one evaluation through the gate
+// (evaluation.hpp) at the sizes with the solved axis set to x. It copies the
+// sizes once, when it is built, and overwrites the solved entry before each
+// evaluation, so the caller's map is never written and a search allocates
+// nothing per evaluation.
+
+#include <expected>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "core/base/id_map.hpp"
+#include "core/engine/evaluation.hpp"
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::engine {
+
+using SizeValue = std::expected<double, ComputeError>;
+
+class SizeObjective {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, SizeObjective> &&
+                 std::is_invocable_r_v<SizeValue, F&, double>)
+    SizeObjective(F& f)  // NOLINT: implicit, so any callable can be passed
+        : target_(static_cast<void*>(&f)), call_([](void* target, double x) -> SizeValue {
+              return (*static_cast<F*>(target))(x);
+          }) {}
+
+    SizeValue operator()(double x) const { return call_(target_, x); }
+
+private:
+    void* target_;
+    SizeValue (*call_)(void*, double);
+};
+
+// What an AxisObjective measures, and so what "the target is met" means.
+enum class AxisQuantity {
+    // power − target power
+    power,
+    // target half-width − half-width
+    half_width,
+    // assurance − target assurance
+    assurance,
+};
+
+class AxisObjective {
+public:
+    // The evaluation and the sizes are borrowed and copied respectively; the
+    // solved axis's entry is added to the copy when the sizes lack it.
+    AxisObjective(const Evaluation& at, const IdMap<double>& sizes, std::string_view axis,
+                  AxisQuantity quantity, double target);
+    AxisObjective(const AxisObjective&) = delete;
+    AxisObjective& operator=(const AxisObjective&) = delete;
+
+    SizeValue operator()(double x);
+
+private:
+    const Evaluation& at_;
+    IdMap<double> sizes_;
+    double* solved_;
+    AxisQuantity quantity_;
+    double target_;
+};
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,193 @@
+#include "core/engine/size_search.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "core/base/saturate.hpp"
+#include "core/engine/discrete_search.hpp"
+#include "core/engine/monte_carlo_search.hpp"
+#include "core/engine/power_diagnosis.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/solver/bracket.hpp"
+#include "core/numeric/solver/brent.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+using Solved = std::expected<SolvedSize, ComputeError>;
+
+// How one search runs, beside its objective.
+struct Route {
+    SizeSearch kind;
+    bool duration;
+    sim::Simulation* simulation;
+    // A limit (solve_size) or a cap (search_upward_within) bounds the search.
+    bool bounded;
+    // size_cap() of that bound, 1e9 without one.
+    double cap;
+    DiscreteRefinement refinement;
+    std::string_view failure_name;
+};
+
+std::expected<solver::Bracket, ComputeError> bracket_from(SizeObjective f, const Route& route,
+                                                         double start) {
+    return route.bounded ? solver::bracket_upward_within(f, route.failure_name, start, route.cap)
+                         : solver::bracket_upward(f, route.failure_name, start, size_ceiling);
+}
+
+std::expected<double, ComputeError> root_of(SizeObjective f, const Route& route,
+                                            const solver::Bracket& bracket) {
+    if (bracket.lo == bracket.hi) return bracket.lo;
+    return solver::brent(f, route.failure_name, bracket.lo, bracket.hi);
+}
+
+Solved along_duration(SizeObjective f, const Route& route) {
+    if (route.kind == SizeSearch::monte_carlo) {
+        return std::unexpected(ComputeError::no_solution(
+            std::string(route.failure_name),
+            i18n::render("core.solve.monte-carlo-continuous",
+                         "a simulated power cannot be inverted along a continuous axis")));
+    }
+    // An error at 0 only means the design needs some time: search on.
+    if (const auto at_zero = f(0.0); at_zero && *at_zero >= 0) return SolvedSize{0, 0.0};
+
+    const auto bracket = bracket_from(f, route, 1e-9);
+    if (!bracket) return std::unexpected(bracket.error());
+    const auto root = root_of(f, route, *bracket);
+    if (!root) return std::unexpected(root.error());
+    return SolvedSize{saturate_cast<std::int64_t>(std::ceil(*root - 1e-12)), *root};
+}
+
+// The smallest whole size at or above the floor meeting the target, starting
+// from the floor of the continuous root: up while the target is missed,
+// down while the size below also meets it.
+Solved walk_to_whole(SizeObjective f, const Route& route, std::int64_t floor, double root) {
+    constexpr int max_steps = 8;
+    std::int64_t z = std::max(floor, saturate_cast<std::int64_t>(std::floor(root)));
+    for (int step = 0; step < max_steps; ++step) {
+        const auto here = f(static_cast<double>(z));
+        if (!here) return std::unexpected(here.error());
+        if (*here >= 0) {
+            if (z <= floor) return SolvedSize{z, root};
+            const auto below = f(static_cast<double>(z - 1));
+            if (!below) return std::unexpected(below.error());
+            if (*below < 0) return SolvedSize{z, root};
+            --z;
+        } else {
+            ++z;
+        }
+    }
+    return std::unexpected(ComputeError::no_solution(
+        std::string(route.failure_name),
+        i18n::render("core.solve.integer-refinement",
+                     "integer refinement did not settle near the continuous root")));
+}
+
+Solved along_whole_sizes(SizeObjective f, const Route& route) {
+    const auto whole_cap = saturate_cast<std::int64_t>(route.cap);
+    if (route.kind == SizeSearch::monte_carlo) {
+        return solve_size_monte_carlo(f, route.failure_name, whole_cap, route.simulation);
+    }
+    const auto floor = size_floor(f, whole_cap);
+    if (!floor) return std::unexpected(floor.error());
+    const double n = static_cast<double>(*floor);
+    const auto at_floor = f(n);
+    if (!at_floor) return std::unexpected(at_floor.error());
+    if (*at_floor >= 0) return SolvedSize{*floor, n};
+
+    if (route.kind == SizeSearch::exhaustive) {
+        return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name);
+    }
+    const auto bracket = bracket_from(f, route, n);
+    if (!bracket) return std::unexpected(bracket.error());
+    const auto root = root_of(f, route, *bracket);
+    if (!root) return std::unexpected(root.error());
+    return walk_to_whole(f, route, *floor, *root);
+}
+
+Solved search(SizeObjective f, const Route& route) {
+    return route.duration ? along_duration(f, route) : along_whole_sizes(f, route);
+}
+
+}  // namespace
+
+double size_cap(std::optional<double> limit) {
+    if (!limit) return size_ceiling;
+    const double cap = std::floor(*limit + 1e-9);
+    return cap < size_ceiling ? cap : size_ceiling;
+}
+
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap) {
+    auto at_two = f(2.0);
+    if (at_two) return 2;
+    if (cap < 3) return std::unexpected(std::move(at_two).error());
+
+    std::int64_t last = 2;
+    std::int64_t x = std::min<std::int64_t>(cap, 4);
+    while (!f(static_cast<double>(x))) {
+        const std::int64_t next = x > cap / 2 ? cap : 2 * x;
+        if (next <= x) return std::unexpected(std::move(at_two).error());
+        last = x;
+        x = next;
+    }
+    for (int halving = 0; halving < 64 && x - last > 1; ++halving) {
+        const std::int64_t mid = last + (x - last) / 2;
+        if (f(static_cast<double>(mid))) {
+            x = mid;
+        } else {
+            last = mid;
+        }
+    }
+    return x;
+}
+
+std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,
+                                                   const IdMap<double>& sizes,
+                                                   const SizeAxis& axis,
+                                                   std::string_view failure_name) {
+    const SizeSearch kind = at.kernel.size_search(at.choices);
+    const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
+    const Route route{kind,
+                      axis.kind == SizeKind::duration,
+                      at.simulation,
+                      limit.has_value(),
+                      size_cap(limit ? std::optional(limit->value) : std::nullopt),
+                      DiscreteRefinement::upward_scan,
+                      failure_name};
+
+    AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
+    auto solved = search(power, route);
+    if (solved || kind == SizeSearch::monte_carlo ||
+        !std::holds_alternative<ComputeError::NoSolution>(solved.error().kind)) {
+        return solved;
+    }
+    const UnreachedTarget unreached{target_power, kind,    at.analysis,
+                                    axis.label,   failure_name,
+                                    saturate_cast<std::int64_t>(route.cap)};
+    return std::unexpected(diagnose_unreached(power, unreached, std::move(solved).error()));
+}
+
+std::expected<SolvedSize, ComputeError> search_upward_within(
+    SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
+    std::optional<double> cap, std::string_view failure_name) {
+    const Route route{kind,
+                      duration,
+                      simulation,
+                      cap.has_value(),
+                      size_cap(cap),
+                      DiscreteRefinement::bisection,
+                      failure_name};
+    return search(f, route);
+}
+
+std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
+                                                      bool duration, sim::Simulation* simulation,
+                                                      std::string_view failure_name) {
+    const Route route{kind,          duration, simulation, false, size_ceiling,
+                      DiscreteRefinement::upward_scan, failure_name};
+    return search(f, route);
+}
+
+}  // namespace sorvelt::engine

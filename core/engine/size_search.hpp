@@ -1,0 +1,86 @@
+#pragma once
+// The size searches: the smallest size along one size axis at which a design
+// meets its target, every other size staying as entered.
+//
+//   solve_size            power ≥ target power; cap from the method's size
+//                         limit; a failure explained by the diagnosis
+//                         (power_diagnosis.hpp) where it can be
+//   search_upward_within  half-width ≤ target; an optional cap; the discrete
+//                         route refines by bisection
+//   search_upward         assurance ≥ target; no cap
+//
+// By the method's size-search kind and the axis:
+//   duration axis    f(0) first (met there: 0), then a bracket from 1e-9 by
+//                    doubling, Brent's root, whole = ceil(root − 1e-12);
+//                    a simulated power is refused before any evaluation
+//   count or events  the floor (smallest size from 2 that can be evaluated),
+//                    then for a continuous kind a bracket from the floor,
+//                    Brent's root and a walk of at most 8 whole steps to the
+//                    smallest whole size meeting the target; the exhaustive
+//                    discrete route (discrete_search.hpp) and the Monte Carlo
+//                    route (monte_carlo_search.hpp) for their kinds
+//
+// A failure is no_solution named after the quantity searched (the failure
+// name); an error of an evaluation (cancelled included) ends the search as
+// it is, except the error of f(0) on a duration axis and those of the floor's
+// probes after the first. Sizes are whole on count axes except at Brent's
+// points; caps are at most 1e9.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string_view>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/method_records.hpp"
+#include "core/engine/evaluation.hpp"
+#include "core/engine/size_objective.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/size_axis.hpp"
+
+namespace sorvelt::engine {
+
+// The answer of every size search. The run keeps `exact` on a duration axis
+// and `whole` otherwise.
+struct SolvedSize {
+    std::int64_t whole = 0;
+    double exact = 0.0;
+
+    bool operator==(const SolvedSize&) const = default;
+};
+
+// The largest size a search tries.
+inline constexpr double size_ceiling = 1e9;
+
+// 1e9 without a limit; otherwise min(floor(limit + 1e-9), 1e9), a limit that
+// is not a number counting as none.
+double size_cap(std::optional<double> limit);
+
+// The smallest whole size, from 2 up, at which f answers a value at all:
+// f(2), else 4, 8, 16, … up to the cap, then at most 64 halvings back towards
+// the last failing size. The error of f(2) when no size up to the cap answers.
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap);
+
+// The size at which the method's power first reaches target_power along the
+// axis. Asks the method for its size-search kind (with the choices) and its
+// size limit on the axis; a no_solution failure of any route but Monte Carlo
+// goes through the diagnosis of an unreached target.
+std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,
+                                                   const IdMap<double>& sizes,
+                                                   const SizeAxis& axis,
+                                                   std::string_view failure_name);
+
+// The precision search on an objective target half-width − half-width, with
+// an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
+// run, "design_curve" in a curve.
+std::expected<SolvedSize, ComputeError> search_upward_within(
+    SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
+    std::optional<double> cap, std::string_view failure_name);
+
+// The assurance search on an objective assurance − target, without a cap;
+// failure name "assurance" in a run, "design_curve" in a curve.
+std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
+                                                      bool duration, sim::Simulation* simulation,
+                                                      std::string_view failure_name);
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,252 @@
+// The continuous size search: the floor, the bracket and Brent's root, the
+// ceiling on a duration axis, the integer walk on a count axis, the caps,
+// and cancellation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/engine/size_search.hpp"
+#include "core/engine/tests/test_kernels.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::Answer;
+using testing::Inputs;
+using testing::ScriptedKernel;
+
+const ComputeError refused_size = ComputeError::invalid_parameter("n", "too small");
+
+// An objective from a function of x that records every size it is asked.
+template <class F>
+struct Traced {
+    F f;
+    std::vector<double> sizes{};
+    SizeValue operator()(double x) {
+        sizes.push_back(x);
+        return f(x);
+    }
+};
+template <class F>
+Traced(F) -> Traced<F>;
+
+TEST(SizeFloor, DoublesThenHalvesToTheFirstEvaluableSize) {
+    Traced f{[](double x) -> SizeValue {
+        if (x < 5) return std::unexpected(refused_size);
+        return -1.0;
+    }};
+    EXPECT_EQ(size_floor(f, 1000000000), 5);
+    EXPECT_EQ(f.sizes, (std::vector<double>{2, 4, 8, 6, 5}));
+}
+
+TEST(SizeFloor, ReportsTheErrorAtTwoWhenNoSizeAnswers) {
+    int calls = 0;
+    auto f = [&](double x) -> SizeValue {
+        ++calls;
+        return std::unexpected(ComputeError::invalid_parameter("n", x == 2 ? "at two" : "later"));
+    };
+    EXPECT_EQ(size_floor(f, 100).error(), ComputeError::invalid_parameter("n", "at two"));
+    EXPECT_EQ(calls, 7);  // 2, 4, 8, 16, 32, 64 and the cap 100, which cannot grow
+    EXPECT_EQ(size_floor(f, 2).error(), ComputeError::invalid_parameter("n", "at two"));
+}
+
+TEST(SizeCap, FromTheMethodsLimit) {
+    EXPECT_EQ(size_cap(std::nullopt), 1e9);
+    EXPECT_EQ(size_cap(40.9999999999), 41);
+    EXPECT_EQ(size_cap(41.5), 41);
+    EXPECT_EQ(size_cap(1e12), 1e9);
+    EXPECT_EQ(size_cap(std::nan("")), 1e9);
+}
+
+TEST(SearchUpward, DurationAxisRoundsTheRootUpAfterATolerance) {
+    struct Case {
+        double root;
+        std::int64_t whole;
+    };
+    for (const Case c : {Case{10.0000000000001, 10}, Case{10.00001, 11}, Case{0.3, 1}}) {
+        auto f = [&](double x) -> SizeValue { return x - c.root; };
+        const auto solved = search_upward(f, SizeSearch::continuous, true, nullptr, "assurance");
+        ASSERT_TRUE(solved.has_value()) << c.root;
+        EXPECT_EQ(solved->whole, c.whole) << c.root;
+        EXPECT_NEAR(solved->exact, c.root, 1e-9);
+    }
+}
+
+TEST(SearchUpward, DurationAxisMetAtZeroOrFailingThere) {
+    auto met = [](double) -> SizeValue { return 0.0; };
+    EXPECT_EQ(search_upward(met, SizeSearch::continuous, true, nullptr, "assurance"),
+              (SolvedSize{0, 0.0}));
+    // An error at 0 is not the search's end.
+    auto from_some_time = [](double x) -> SizeValue {
+        if (x == 0) return std::unexpected(refused_size);
+        return x - 3.5;
+    };
+    const auto solved =
+        search_upward(from_some_time, SizeSearch::continuous, true, nullptr, "assurance");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 4);
+}
+
+TEST(SearchUpward, MonteCarloOnADurationAxisIsRefusedUnevaluated) {
+    const i18n::Scope english(i18n::Lang::En);
+    Traced f{[](double) -> SizeValue { return 1.0; }};
+    const auto refused = search_upward(f, SizeSearch::monte_carlo, true, nullptr, "duration");
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(testing::target_of(refused.error()), "duration");
+    EXPECT_EQ(testing::detail_of(refused.error()),
+              "a simulated power cannot be inverted along a continuous axis");
+    EXPECT_TRUE(f.sizes.empty());
+}
+
+TEST(SearchUpward, CountAxisWalksToTheFirstWholeSizeMeetingTheTarget) {
+    Traced f{[](double x) -> SizeValue { return x - 10.3; }};
+    const auto solved = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 11);
+    EXPECT_NEAR(solved->exact, 10.3, 1e-9);
+    // The walk: 10 misses, 11 meets and 10 below it misses.
+    const std::vector<double> walk(f.sizes.end() - 3, f.sizes.end());
+    EXPECT_EQ(walk, (std::vector<double>{10, 11, 10}));
+}
+
+TEST(SearchUpward, MetAtTheFloor) {
+    Traced f{[](double) -> SizeValue { return 0.2; }};
+    EXPECT_EQ(search_upward(f, SizeSearch::continuous, false, nullptr, "assurance"),
+              (SolvedSize{2, 2.0}));
+    EXPECT_EQ(f.sizes, (std::vector<double>{2, 2}));
+}
+
+TEST(SearchUpward, WalkThatDoesNotSettleFails) {
+    const i18n::Scope english(i18n::Lang::En);
+    // Whole sizes from 10 to 29 miss the target whatever the continuous root.
+    auto f = [](double x) -> SizeValue {
+        if (x == std::floor(x) && x >= 10 && x < 30) return -1.0;
+        return x - 10.3;
+    };
+    const auto failed = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::target_of(failed.error()), "assurance");
+    EXPECT_EQ(testing::detail_of(failed.error()),
+              "integer refinement did not settle near the continuous root");
+}
+
+TEST(SearchUpwardWithin, CapBoundsTheBracket) {
+    const i18n::Scope english(i18n::Lang::En);
+    auto never = [](double) -> SizeValue { return -1.0; };
+    const auto failed =
+        search_upward_within(never, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::target_of(failed.error()), "precision");
+    EXPECT_EQ(testing::detail_of(failed.error()),
+              "no sign change found while expanding the bracket up to 41");
+    // The cap itself is tried: met exactly there.
+    auto at_cap = [](double x) -> SizeValue { return x >= 41 ? 0.0 : -1.0; };
+    const auto solved =
+        search_upward_within(at_cap, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 41);
+}
+
+TEST(SolveSize, ReadsTheMethodsLimitAsItsCap) {
+    ScriptedKernel kernel;
+    kernel.power_fn = [](const PowerContext& ctx) -> Answer {
+        return ctx.sizes.at("n") >= 41 ? 0.9 : 0.5;
+    };
+    const Inputs in;
+    const SizeAxis axis = SizeAxis::participants("n", "Participants per arm (n)");
+    kernel.limit = 40.9999999999;
+    EXPECT_EQ(solve_size(in.over(kernel), 0.8, in.sizes, axis, "sample_size")->whole, 41);
+    kernel.limit = 40.5;
+    const auto failed = solve_size(in.over(kernel), 0.8, in.sizes, axis, "sample_size");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::target_of(failed.error()), "sample_size");
+}
+
+TEST(SolveSize, LeavesTheCallersSizesAlone) {
+    ScriptedKernel kernel;
+    double other_axis = 0;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        other_axis = ctx.sizes.at("clusters");
+        return std::min(1.0, ctx.sizes.at("n") / 100);
+    };
+    Inputs in;
+    in.sizes = {{"clusters", 7.0}, {"n", 3.0}};
+    const auto solved =
+        solve_size(in.over(kernel), 0.8, in.sizes, SizeAxis::participants("n", "n"), "sample_size");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 80);
+    EXPECT_EQ(other_axis, 7.0);
+    EXPECT_EQ(in.sizes, (IdMap<double>{{"clusters", 7.0}, {"n", 3.0}}));
+}
+
+// Each route stops with `cancelled` at the first evaluation after the flag
+// is raised: the method is called no more.
+TEST(SolveSize, StopsWithinOneEvaluationOfCancellation) {
+    struct Route {
+        const char* what;
+        SizeSearch kind;
+        SizeAxis axis;
+    };
+    const Route routes[] = {
+        {"count", SizeSearch::continuous, SizeAxis::participants("n", "n")},
+        {"duration", SizeSearch::continuous, SizeAxis::duration("n", "Follow-up", "")},
+        {"exhaustive", SizeSearch::exhaustive, SizeAxis::participants("n", "n")},
+        {"monte carlo", SizeSearch::monte_carlo, SizeAxis::participants("n", "n")},
+    };
+    for (const Route& route : routes) {
+        for (const int raised_at : {1, 3, 6, 9}) {
+            ScriptedKernel kernel;
+            kernel.kind = route.kind;
+            bool flag = false;
+            kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+                if (kernel.power_calls == raised_at) flag = true;
+                return std::min(1.0, ctx.sizes.at("n") / 1000);
+            };
+            const CancelCheck cancel = [&] { return flag; };
+            const Inputs in;
+            const auto stopped =
+                solve_size(in.over(kernel, {}, 1.0, &cancel), 0.9, in.sizes, route.axis, "sample_size");
+            ASSERT_FALSE(stopped.has_value()) << route.what << " " << raised_at;
+            EXPECT_EQ(stopped.error(), ComputeError::cancelled()) << route.what;
+            EXPECT_EQ(kernel.power_calls, raised_at) << route.what;
+        }
+    }
+}
+
+TEST(SearchUpward, StopsWithinOneEvaluationOfCancellation) {
+    for (const bool duration : {false, true}) {
+        ScriptedKernel kernel;
+        bool flag = false;
+        int raise_at = 4;
+        kernel.assurance_fn = [&](const PowerContext& ctx) -> Answer {
+            if (kernel.other_calls == raise_at) flag = true;
+            return std::min(1.0, ctx.sizes.at("n") / 1000);
+        };
+        kernel.half_width_fn = [&](const PowerContext& ctx) -> Answer {
+            if (kernel.other_calls == raise_at) flag = true;
+            return 100 / ctx.sizes.at("n");
+        };
+        const CancelCheck cancel = [&] { return flag; };
+        const Inputs in;
+        const Evaluation at = in.over(kernel, {}, 1.0, &cancel);
+        AxisObjective assurance(at, in.sizes, "n", AxisQuantity::assurance, 0.9);
+        EXPECT_EQ(search_upward(assurance, SizeSearch::continuous, duration, nullptr, "assurance")
+                      .error(),
+                  ComputeError::cancelled());
+        EXPECT_EQ(kernel.other_calls, 4);
+        flag = false;
+        raise_at = 8;
+        AxisObjective width(at, in.sizes, "n", AxisQuantity::half_width, 0.1);
+        EXPECT_EQ(search_upward_within(width, SizeSearch::exhaustive, duration, nullptr, 5000.0,
+                                       "precision")
+                      .error(),
+                  ComputeError::cancelled());
+        EXPECT_EQ(kernel.other_calls, 8);
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::engine

@@ -1,0 +1,19 @@
+## core.effect: why the detectable-effect search found no effect.
+
+# EN: the target power {target} is not above the power at no effect, {at_zero} (the significance level): every effect is detected at least that often, so there is no smallest one
+core--effect--no-smallest = la puissance visée { $target } ne dépasse pas la puissance en l’absence d’effet, { $at_zero } (le risque de première espèce){"\u202F"}: tout effet est détecté au moins aussi souvent, il n’existe donc pas de plus petit effet détectable
+
+# EN: at a true difference of zero the equivalence power is {at_zero}, below the target {target}: no true difference reaches the target at this size, and a larger sample or a wider margin would be needed
+core--effect--equivalence-short = pour une différence vraie nulle, la puissance du test d’équivalence vaut { $at_zero }, en deçà de la valeur visée { $target }{"\u202F"}: aucune différence vraie n’atteint la puissance visée avec cet effectif, et il faudrait un échantillon plus grand ou une marge plus large
+
+# EN: the effect cannot move {direction} its null of {null}: the parameter's bound sits there
+core--effect--bound-at-null = l’effet ne peut pas passer { $direction } de sa valeur sous l’hypothèse nulle, { $null }{"\u202F"}: la borne du paramètre s’y trouve
+
+# EN: above
+core--effect--direction--above = au-dessus
+
+# EN: below
+core--effect--direction--below = en dessous
+
+# EN: no effect up to {edge}, the largest this design admits in that direction, reaches the target power {goal} at this size (the power there is {power}); a larger sample would be needed
+core--effect--exhausted = aucun effet jusqu’à { $edge }, la plus grande valeur que ce plan admet dans ce sens, n’atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut { $power }){"\u202F"}; il faudrait un échantillon plus grand
