@@ -1,0 +1,115 @@
+// The exhaustive discrete route: doubling to the first passing size, the
+// upward scan that finds a size before a later dip, bisection for precision,
+// and the cap.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/engine/size_search.hpp"
+#include "core/engine/tests/test_kernels.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::Answer;
+using testing::Inputs;
+using testing::ScriptedKernel;
+
+// An exact test's saw-toothed power: first reaches 0.8 at 37, dips at 39.
+double sawtooth(double n) {
+    if (n == 39) return 0.78;
+    return n >= 37 ? 0.81 : 0.5 + n / 200;
+}
+
+TEST(DiscreteSearch, ScansUpFromTheFloorToTheFirstPassingSize) {
+    ScriptedKernel kernel;
+    kernel.kind = SizeSearch::exhaustive;
+    std::vector<double> tried;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        tried.push_back(ctx.sizes.at("n"));
+        return sawtooth(ctx.sizes.at("n"));
+    };
+    const Inputs in;
+    const auto solved = solve_size(in.over(kernel), 0.8, in.sizes,
+                                   SizeAxis::participants("n", "n"), "sample_size");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(*solved, (SolvedSize{37, 37.0}));
+    // Floor 2 (twice: the floor and the whole-number route), 2 again and the
+    // doublings to 64, then the scan from 2.
+    std::vector<double> expected = {2, 2, 2, 4, 8, 16, 32, 64};
+    for (int n = 2; n <= 37; ++n) expected.push_back(n);
+    EXPECT_EQ(tried, expected);
+}
+
+TEST(DiscreteSearch, FailsAtItsCapNamingIt) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        std::optional<double> limit;
+        double last_tried;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {std::nullopt, 50000,
+         "the exact test does not reach the target power by 50000 per arm, where the search "
+         "stops; an asymptotic kernel sizes designs of that order"},
+        {300.0, 300,
+         "the exact test does not reach the target power by 300 per arm, where the search stops; "
+         "an asymptotic kernel sizes designs of that order"},
+    };
+    for (const Case& c : cases) {
+        ScriptedKernel kernel;
+        kernel.kind = SizeSearch::exhaustive;
+        kernel.limit = c.limit;
+        double largest = 0;
+        // Above the level, so the diagnosis leaves the cap failure as it is.
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            largest = std::max(largest, ctx.sizes.at("n"));
+            return 0.3;
+        };
+        const Inputs in;
+        const auto failed = solve_size(in.over(kernel), 0.8, in.sizes,
+                                       SizeAxis::participants("n", "n"), "sample_size");
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_EQ(largest, c.last_tried);
+        EXPECT_EQ(testing::target_of(failed.error()), "sample_size");
+        EXPECT_EQ(testing::detail_of(failed.error()), c.detail);
+    }
+}
+
+TEST(DiscreteSearch, PrecisionHalvesBetweenTheLastTwoDoublings) {
+    std::vector<double> tried;
+    // Half-width 10/√n, target 0.5: first met at n = 400.
+    auto f = [&](double n) -> SizeValue {
+        tried.push_back(n);
+        return 0.5 - 10 / std::sqrt(n);
+    };
+    const auto solved =
+        search_upward_within(f, SizeSearch::exhaustive, false, nullptr, std::nullopt, "precision");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(*solved, (SolvedSize{400, 400.0}));
+    // After the doublings to 512: halving inside (256, 512], never a scan.
+    EXPECT_LT(tried.size(), 25u);
+}
+
+TEST(DiscreteSearch, FailureNamesTheQuantitySearched) {
+    auto never = [](double) -> SizeValue { return -1.0; };
+    const auto failed = search_upward_within(never, SizeSearch::exhaustive, false, nullptr, 100.0,
+                                             "design_curve");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::target_of(failed.error()), "design_curve");
+}
+
+TEST(DiscreteSearch, ScanFailsWhenTheObjectiveChangesUnderIt) {
+    int calls = 0;
+    // Passes only at the doubling's last probe, never again.
+    auto shifting = [&](double) -> SizeValue { return ++calls == 4 ? 0.0 : -1.0; };
+    const auto failed =
+        search_upward(shifting, SizeSearch::exhaustive, false, nullptr, "assurance");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::detail_of(failed.error()), "the upward scan passed a size that met the target");
+}
+
+}  // namespace
+}  // namespace sorvelt::engine

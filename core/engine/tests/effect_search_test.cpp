@@ -1,0 +1,177 @@
+// The detectable-effect search: its plan from the effect parameter's bounds,
+// the direction settled by the probe under each frame, the edge of the
+// effects a method admits, and its failures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/engine/effect_search.hpp"
+#include "core/engine/tests/test_kernels.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::Answer;
+using testing::Inputs;
+using testing::ScriptedKernel;
+using testing::Statistic;
+using testing::TwoSampleMeans;
+
+std::vector<ParamSpec> effect_bounded(std::optional<double> min, std::optional<double> max) {
+    return {ParamSpec::on_kernel_scale("sd", "SD", "", {}),
+            ParamSpec::on_kernel_scale("difference", "Difference", "", Bounds{min, max})};
+}
+
+Inputs means_at(double per_arm, double sd) {
+    Inputs in;
+    in.nums = {{"difference", 1.0}, {"sd", sd}};
+    in.sizes = {{"n", per_arm}};
+    return in;
+}
+
+double power_with(const Method& kernel, const Inputs& in, const Analysis& analysis, double effect) {
+    Inputs at = in;
+    at.nums["difference"] = effect;
+    return *power_at(at.over(kernel, analysis), at.sizes);
+}
+
+TEST(EffectPlan, FromTheNullAndTheBounds) {
+    const ScriptedKernel kernel;
+    EXPECT_EQ(effect_search({}, kernel, Direction::higher_better),
+              (EffectPlan{false, 0, false, 0, 0, 1, true}));
+    EXPECT_EQ(effect_search(effect_bounded(-1.0, 2.0), kernel, Direction::lower_better),
+              (EffectPlan{true, 2, true, 1, 0, -1, true}));
+    // A null on the minimum is left upwards without a probe, whatever the
+    // direction of benefit.
+    EXPECT_EQ(effect_search(effect_bounded(0.0, 1.0), kernel, Direction::lower_better),
+              (EffectPlan{true, 1, true, 0, 0, 1, false}));
+}
+
+TEST(SolveEffect, EqualityFindsTheEffectOnEitherSide) {
+    const TwoSampleMeans kernel(Statistic::t);
+    const Inputs in = means_at(527, 40);
+    for (const Direction direction : {Direction::higher_better, Direction::lower_better}) {
+        const Analysis analysis{Frame::equality(), 0.05, direction};
+        const EffectPlan plan = effect_search(effect_bounded(std::nullopt, std::nullopt), kernel,
+                                              direction);
+        const auto effect = solve_effect(in.over(kernel, analysis), 0.9, in.sizes, plan);
+        ASSERT_TRUE(effect.has_value());
+        // 527 per arm detect a little less than the 8 they were sized for.
+        EXPECT_NEAR(std::abs(*effect), 8.0, 0.01);
+        EXPECT_EQ(*effect < 0, direction == Direction::lower_better);
+        EXPECT_NEAR(power_with(kernel, in, analysis, *effect), 0.9, 1e-10);
+    }
+}
+
+TEST(SolveEffect, ReportsTheEffectBeforeTheEffectScale) {
+    const TwoSampleMeans kernel(Statistic::z);
+    const Inputs in = means_at(526, 40);
+    const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
+    const auto undiluted = solve_effect(in.over(kernel), 0.9, in.sizes, plan);
+    const auto diluted = solve_effect(in.over(kernel, {}, 0.8), 0.9, in.sizes, plan);
+    ASSERT_TRUE(undiluted && diluted);
+    EXPECT_NEAR(*diluted, *undiluted / 0.8, 1e-7);
+}
+
+TEST(SolveEffect, NonInferiorityTurnsWhereTheNullAlreadyPasses) {
+    const TwoSampleMeans kernel(Statistic::t);
+    const Inputs in = means_at(338, 40);
+    const Analysis analysis{Frame::non_inferiority(10), 0.025, Direction::higher_better};
+    const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
+    const auto effect = solve_effect(in.over(kernel, analysis), 0.8, in.sizes, plan);
+    ASSERT_TRUE(effect.has_value());
+    EXPECT_LT(*effect, 0);
+    EXPECT_NEAR(power_with(kernel, in, analysis, *effect), 0.8, 1e-10);
+}
+
+TEST(SolveEffect, ProbabilityTypeEffectGoesUpWithoutAProbe) {
+    ScriptedKernel kernel;
+    std::vector<double> tried;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        tried.push_back(ctx.nums.at("difference"));
+        return std::min(1.0, 0.05 + ctx.nums.at("difference"));
+    };
+    const Inputs in;
+    const EffectPlan plan = effect_search(effect_bounded(0.0, 1.0), kernel, Direction::lower_better);
+    const auto effect = solve_effect(in.over(kernel, {Frame::equality(), 0.05,
+                                                      Direction::lower_better}),
+                                     0.8, in.sizes, plan);
+    ASSERT_TRUE(effect.has_value());
+    EXPECT_NEAR(*effect, 0.75, 1e-9);
+    EXPECT_EQ(tried.front(), 1e-9);
+}
+
+TEST(SolveEffect, Failures) {
+    const i18n::Scope english(i18n::Lang::En);
+    const TwoSampleMeans z(Statistic::z);
+    ScriptedKernel refusing;
+    // Power effect/10; effects above 3 refused by the method.
+    refusing.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double effect = ctx.nums.at("difference");
+        if (effect > 3) return std::unexpected(ComputeError::invalid_parameter("difference", "x"));
+        return effect / 10;
+    };
+    ScriptedKernel capped;
+    capped.power_fn = [](const PowerContext& ctx) -> Answer {
+        return ctx.nums.at("difference") / 10;
+    };
+    capped.null = 1.0;
+    struct Case {
+        const char* what;
+        const Method& kernel;
+        std::vector<ParamSpec> params;
+        Analysis analysis;
+        double target;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"target below the level", z, {}, {}, 0.04,
+         "the target power 0.04 is not above the power at no effect, 0.05 (the significance "
+         "level): every effect is detected at least that often, so there is no smallest one"},
+        // 2 Φ(20/√50 − z(0.975)) − 1 (SciPy 1.10).
+        {"equivalence short at zero", z, {}, {Frame::equivalence(20), 0.025}, 0.9,
+         "at a true difference of zero the equivalence power is 0.614859, below the target 0.9: "
+         "no true difference reaches the target at this size, and a larger sample or a wider "
+         "margin would be needed"},
+        {"null on the maximum", capped, effect_bounded(0.0, 1.0), {}, 0.9,
+         "the effect cannot move above its null of 1: the parameter's bound sits there"},
+        {"edge where the method refuses", refusing, {}, {}, 0.9,
+         "no effect up to 3, the largest this design admits in that direction, reaches the target "
+         "power 0.9 at this size (the power there is 0.3); a larger sample would be needed"},
+        {"maximum below the target", refusing, effect_bounded(std::nullopt, 2.0), {}, 0.9,
+         "no effect up to 2, the largest this design admits in that direction, reaches the target "
+         "power 0.9 at this size (the power there is 0.2); a larger sample would be needed"},
+    };
+    const Inputs in = means_at(100, 50);
+    for (const Case& c : cases) {
+        const EffectPlan plan = effect_search(c.params, c.kernel, c.analysis.direction);
+        const auto failed = solve_effect(in.over(c.kernel, c.analysis), c.target, in.sizes, plan);
+        ASSERT_FALSE(failed.has_value()) << c.what;
+        EXPECT_EQ(testing::target_of(failed.error()), "detectable_effect") << c.what;
+        EXPECT_EQ(testing::detail_of(failed.error()), c.detail) << c.what;
+    }
+}
+
+TEST(SolveEffect, StopsWithinOneEvaluationOfCancellation) {
+    for (const int raised_at : {1, 2, 10, 40}) {
+        ScriptedKernel kernel;
+        bool flag = false;
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            if (kernel.power_calls == raised_at) flag = true;
+            return std::min(1.0, 0.05 + std::abs(ctx.nums.at("difference")) / 1e3);
+        };
+        const CancelCheck cancel = [&] { return flag; };
+        const Inputs in;
+        const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
+        const auto stopped = solve_effect(in.over(kernel, {}, 1.0, &cancel), 0.8, in.sizes, plan);
+        ASSERT_FALSE(stopped.has_value());
+        EXPECT_EQ(stopped.error(), ComputeError::cancelled());
+        EXPECT_EQ(kernel.power_calls, raised_at);
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::engine
