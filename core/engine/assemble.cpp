@@ -81,9 +81,10 @@ std::expected<std::vector<ParamSpec>, ComputeError> shared_params(
     if (kernel.reads_alpha()) params.push_back(std::move(alpha));
     params.push_back(std::move(power));
 
-    const auto precision = std::ranges::find(schema.targets, InferenceTarget::precision,
-                                             &TargetAvailability::target);
-    const bool offers_precision = precision != schema.targets.end() && precision->available;
+    const bool offers_precision =
+        std::ranges::any_of(schema.targets, [](const TargetAvailability& t) {
+            return t.target == InferenceTarget::precision && t.available;
+        });
     if (offers_precision && find_param(schema.params, "half_width_target") == nullptr) {
         if (!binding) {
             return std::unexpected(ComputeError::invalid_parameter(
