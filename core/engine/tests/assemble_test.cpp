@@ -413,3 +413,36 @@ TEST(Assemble, EveryTextInTheThreadsLanguage) {
 
 }  // namespace
 }  // namespace sorvelt::engine
+
+namespace sorvelt::engine {
+namespace {
+
+TEST(Assemble, SharedTextsInFrenchFromTheCompiledCatalogue) {
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    testing::TestKernel kernel;
+    kernel.declared.groups = {testing::effect_group()};
+    kernel.declared.params = {ParamSpec::real("difference", "Difference", "",
+                                              Dimension::outcome_scale, Bounds{})};
+    kernel.declared.size_axes = {SizeAxis::participants("n", "Participants")};
+    kernel.declared.targets = {{InferenceTarget::precision, true, std::nullopt}};
+    const auto schema = assemble(kernel, {}, {});
+    ASSERT_TRUE(schema.has_value());
+    const auto& params = schema->params;
+    EXPECT_EQ(params[0].label, "Seuil de signification (alpha)");
+    EXPECT_EQ(params[0].typical->note,
+              "0,05 dans la plupart des essais\u202F; 0,01 pour des conclusions confirmatoires");
+    EXPECT_EQ(params[0].expert_label, "α (risque de première espèce)");
+    EXPECT_EQ(params[0].unit_choices[1].label, "pour cent");
+    EXPECT_EQ(params[1].label, "Puissance visée");
+    EXPECT_EQ(params[2].label, "Demi-largeur de l’intervalle de confiance");
+    EXPECT_EQ(params[4].help,
+              "Participants. À renseigner pour calculer la puissance ou l’effet détectable\u202F; "
+              "fourni par le calcul lorsque la taille d’échantillon est recherchée.");
+    EXPECT_EQ(schema->targets.back().reason,
+              "Activez le modificateur d’assurance\u202F: une loi a priori sur l’effet transforme "
+              "la puissance en puissance espérée sous cette loi, et la taille peut alors être "
+              "calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).");
+}
+
+}  // namespace
+}  // namespace sorvelt::engine
