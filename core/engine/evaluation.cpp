@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/engine/effect_scale.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -33,7 +34,10 @@ std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<d
         power = at.kernel.power(at.context(sizes));
     } else {
         IdMap<double> scaled = at.nums;
-        scaled.find(effect->first)->second *= at.effect_scale;
+        // Dilution moves the effect toward its null, not toward 0: a ratio
+        // of 1.5 diluted by half is 1.25.
+        double& value = scaled.find(effect->first)->second;
+        value = scaled_effect(value, at.kernel.effect_null(), at.effect_scale);
         power = at.kernel.power(at.context(sizes).with_nums(scaled));
     }
     if (!power) return power;

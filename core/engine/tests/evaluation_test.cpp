@@ -128,6 +128,21 @@ TEST(PowerAt, ScalesOnlyTheEffectParameterInACopy) {
     EXPECT_EQ(in.nums.size(), 1u);
 }
 
+// A ratio is diluted toward its null of 1, not toward 0.
+TEST(PowerAt, DilutesTheEffectTowardItsNull) {
+    ScriptedKernel kernel;
+    kernel.null = 1.0;
+    double seen_effect = 0;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        seen_effect = ctx.nums.at("difference");
+        return 0.5;
+    };
+    Inputs in;
+    in.nums = {{"difference", 1.5}, {"sd", 40.0}};
+    ASSERT_TRUE(power_at(in.over(kernel, {}, 0.5), in.sizes));
+    EXPECT_EQ(seen_effect, 1.25);
+}
+
 TEST(HalfWidthAt, ReturnsAnyFiniteValueAndRefusesTheRest) {
     const i18n::Scope english(i18n::Lang::En);
     ScriptedKernel kernel;
