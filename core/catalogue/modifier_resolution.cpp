@@ -1,0 +1,122 @@
+// Turning the modifiers a request names into the objects that adjust the
+// method, and the effective schema built from them.
+
+#include <algorithm>
+
+#include "core/catalogue/ulvarn.hpp"
+#include "core/engine/assemble.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt {
+namespace {
+
+// The reason the modifier declares for other, if it lists it.
+std::optional<std::string_view> declared_reason(const Modifier* modifier, std::string_view other) {
+    if (modifier == nullptr) return std::nullopt;
+    for (const DeclaredConflict& conflict : modifier->conflicts()) {
+        if (conflict.other == other) return conflict.reason;
+    }
+    return std::nullopt;
+}
+
+bool admits(const Method& method, std::string_view modifier_id) {
+    return std::ranges::find(method.admitted_modifiers(), modifier_id) !=
+           method.admitted_modifiers().end();
+}
+
+std::string modifier_title(const Modifier* modifier, std::string_view id) {
+    if (modifier == nullptr) return std::string(id);
+    return i18n::localize("modifier." + std::string(id) + ".title", modifier->fragment().title);
+}
+
+}  // namespace
+
+std::expected<ResolvedModifiers, ComputeError> Ulvarn::resolve(
+    const Method& method, std::span<const ModifierSpec> requested) const {
+    std::vector<std::string_view> accepted;
+    for (const ModifierSpec& spec : requested) {
+        if (find_modifier(spec.id) == nullptr)
+            return std::unexpected(ComputeError::unknown_modifier(spec.id));
+        if (!admits(method, spec.id)) {
+            return std::unexpected(
+                ComputeError::modifier_not_admitted(std::string(method.id()), spec.id));
+        }
+        if (std::ranges::find(accepted, spec.id) == accepted.end()) accepted.push_back(spec.id);
+    }
+
+    for (std::string_view a : accepted) {
+        for (std::string_view b : accepted) {
+            const auto reason = conflict(a, b);
+            if (!reason) continue;
+            const std::string localized = conflict_reason(a, b, *reason);
+            return std::unexpected(ComputeError::invalid_parameter(
+                std::string(a),
+                i18n::render("core.modifier.refusal.conflict",
+                             "the `{a}` and `{b}` modifiers cannot be combined: {reason}",
+                             {{"a", i18n::Arg::from(a)},
+                              {"b", i18n::Arg::from(b)},
+                              {"reason", i18n::Arg::from(localized)}})));
+        }
+    }
+
+    ResolvedModifiers resolved;
+    for (const auto& modifier : modifiers_) {
+        if (std::ranges::find(accepted, modifier->id()) != accepted.end())
+            resolved.push_back(modifier.get());
+    }
+    return resolved;
+}
+
+std::optional<std::string_view> Ulvarn::conflict(std::string_view a, std::string_view b) const {
+    if (auto reason = declared_reason(find_modifier(a), b)) return reason;
+    return declared_reason(find_modifier(b), a);
+}
+
+std::string Ulvarn::conflict_reason(std::string_view a, std::string_view b,
+                                    std::string_view reason) const {
+    const bool a_declares = declared_reason(find_modifier(a), b).has_value();
+    const std::string_view declaring = a_declares ? a : b;
+    const std::string_view other = a_declares ? b : a;
+    return i18n::localize("modifier." + std::string(declaring) + ".conflict." + std::string(other),
+                          reason);
+}
+
+std::vector<ModifierInfo> Ulvarn::admitted_info(const Method& method) const {
+    const auto admitted = method.admitted_modifiers();
+    std::vector<ModifierInfo> infos;
+    infos.reserve(admitted.size());
+    for (std::string_view id : admitted) {
+        ModifierInfo info{std::string(id), modifier_title(find_modifier(id), id), {}};
+        for (std::string_view other : admitted) {
+            if (const auto reason = conflict(id, other)) {
+                info.conflicts.push_back(
+                    ModifierConflict{std::string(other), conflict_reason(id, other, *reason)});
+            }
+        }
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+std::expected<EffectiveSchema, ComputeError> Ulvarn::assemble(
+    const Method& method, std::span<const Modifier* const> resolved) const {
+    return engine::assemble(method, admitted_info(method), resolved);
+}
+
+std::expected<EffectiveSchema, ComputeError> Ulvarn::effective_schema(
+    std::string_view method_id, std::span<const ModifierSpec> requested) const {
+    const auto found = method(method_id);
+    if (!found) return std::unexpected(found.error());
+    const auto resolved = resolve(**found, requested);
+    if (!resolved) return std::unexpected(resolved.error());
+    return assemble(**found, *resolved);
+}
+
+std::expected<void, ComputeError> Ulvarn::pin_defaults(ComputeRequest& request) const {
+    const auto schema = effective_schema(request.method_id, request.modifiers);
+    if (!schema) return std::unexpected(schema.error());
+    schema->seed_defaults(request.values);
+    return {};
+}
+
+}  // namespace sorvelt

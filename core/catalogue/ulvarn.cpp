@@ -1,0 +1,32 @@
+#include "core/catalogue/ulvarn.hpp"
+
+namespace sorvelt {
+
+void Ulvarn::register_method(std::unique_ptr<Method> method) {
+    methods_.push_back(std::move(method));
+}
+
+void Ulvarn::register_modifier(std::unique_ptr<Modifier> modifier) {
+    modifiers_.push_back(std::move(modifier));
+}
+
+const Method* Ulvarn::find_method(std::string_view id) const {
+    for (const auto& method : methods_) {
+        if (method->id() == id) return method.get();
+    }
+    return nullptr;
+}
+
+const Modifier* Ulvarn::find_modifier(std::string_view id) const {
+    for (const auto& modifier : modifiers_) {
+        if (modifier->id() == id) return modifier.get();
+    }
+    return nullptr;
+}
+
+std::expected<const Method*, ComputeError> Ulvarn::method(std::string_view id) const {
+    if (const Method* found = find_method(id)) return found;
+    return std::unexpected(ComputeError::unknown_method(std::string(id)));
+}
+
+}  // namespace sorvelt

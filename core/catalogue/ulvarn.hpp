@@ -1,0 +1,122 @@
+#pragma once
+// The catalogue facade: the one object through which the program reaches
+// every method and every modifier. It owns them in two lists kept in
+// registration order, finds them by id, resolves the modifiers a request
+// names, assembles effective schemas, hands requests to the engine, lists the
+// catalogue and its modules, and reruns the published examples.
+//
+// The facade stores nothing but the two lists: every id is asked of its
+// object when needed, and a lookup is a linear scan in registration order
+// comparing ids byte for byte, the first match winning. It is filled once
+// (by the registration list of the methods layer) and read-only afterwards,
+// so any number of threads may use it at once without a lock. It computes
+// nothing itself and takes no language argument: its texts are in the
+// calling thread's language.
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/contract/method.hpp"
+#include "core/contract/modifier.hpp"
+#include "core/contract/modifier_spec.hpp"
+#include "core/values/catalogue_rows.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/compute_request.hpp"
+#include "core/values/effective_schema.hpp"
+#include "core/values/modifier_info.hpp"
+
+namespace sorvelt {
+
+// The modifiers that adjust one request: borrowed from the facade, each at
+// most once, in the modifiers' registration order.
+using ResolvedModifiers = std::vector<const Modifier*>;
+
+class Ulvarn {
+public:
+    Ulvarn() = default;
+    Ulvarn(Ulvarn&&) = default;
+    Ulvarn& operator=(Ulvarn&&) = default;
+    Ulvarn(const Ulvarn&) = delete;
+    Ulvarn& operator=(const Ulvarn&) = delete;
+
+    // --- registration and lookups --------------------------------------------
+
+    // Append without any check: a repeated id is stored like any other and
+    // can never be found, since lookups take the first match.
+    void register_method(std::unique_ptr<Method> method);
+    void register_modifier(std::unique_ptr<Modifier> modifier);
+
+    std::span<const std::unique_ptr<Method>> methods() const { return methods_; }
+    std::span<const std::unique_ptr<Modifier>> modifiers() const { return modifiers_; }
+
+    // The first registered method (modifier) whose id equals id byte for
+    // byte, or null: no case folding, no trimming.
+    const Method* find_method(std::string_view id) const;
+    const Modifier* find_modifier(std::string_view id) const;
+
+    // find_method, a miss refused as unknown_method carrying the id.
+    std::expected<const Method*, ComputeError> method(std::string_view id) const;
+
+    // --- modifier resolution and schema assembly ------------------------------
+
+    // The requested modifiers as the method is to be adjusted by them. Each
+    // entry in the caller's order must name a registered modifier
+    // (unknown_modifier) that the method admits (modifier_not_admitted); a
+    // repeated one is taken once; the first entry that fails decides. Then
+    // every ordered pair (a, b) of accepted ids, a and b in acceptance order,
+    // is checked for a conflict: the first found is refused as
+    // invalid_parameter on a. The result follows registration order.
+    std::expected<ResolvedModifiers, ComputeError> resolve(
+        const Method& method, std::span<const ModifierSpec> requested) const;
+
+    // The English reason why modifiers a and b cannot be combined, as a
+    // declares it, else as b declares it; none when neither does. A static
+    // text of the declaring modifier.
+    std::optional<std::string_view> conflict(std::string_view a, std::string_view b) const;
+
+    // reason in the caller's language, looked up under
+    // "modifier.<declaring id>.conflict.<other id>", the declaring one being a
+    // when a lists b, else b.
+    std::string conflict_reason(std::string_view a, std::string_view b,
+                                std::string_view reason) const;
+
+    // One record per id the method admits, in the method's order: the
+    // localised title (the id itself when no registered modifier has it) and
+    // the admitted modifiers it conflicts with, listed both ways.
+    std::vector<ModifierInfo> admitted_info(const Method& method) const;
+
+    // The effective schema of the method with the resolved modifiers, its
+    // admitted list built by admitted_info.
+    std::expected<EffectiveSchema, ComputeError> assemble(
+        const Method& method, std::span<const Modifier* const> resolved) const;
+
+    // Lookup, resolve and assemble; the first refusal is the answer.
+    std::expected<EffectiveSchema, ComputeError> effective_schema(
+        std::string_view method_id, std::span<const ModifierSpec> requested) const;
+
+    // Writes the effective schema's defaults into the request's raw values
+    // wherever they hold nothing yet; on a refusal the request is unchanged.
+    std::expected<void, ComputeError> pin_defaults(ComputeRequest& request) const;
+
+    // --- catalogue rows and modules -------------------------------------------
+
+    // One row per registered method, in catalogue order: by the position of
+    // the module in the module table (a module outside it after all of them),
+    // then by id compared byte by byte. Built afresh in the caller's language.
+    std::vector<MethodSummary> catalogue() const;
+
+    // The 18 modules in table order with the number of registered methods
+    // each holds.
+    std::vector<Module> modules() const;
+
+private:
+    std::vector<std::unique_ptr<Method>> methods_;
+    std::vector<std::unique_ptr<Modifier>> modifiers_;
+};
+
+}  // namespace sorvelt

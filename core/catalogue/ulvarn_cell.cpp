@@ -1,0 +1,7 @@
+#include "core/catalogue/ulvarn_cell.hpp"
+
+namespace sorvelt::ulvarn {
+
+Cell ULVARN;
+
+}  // namespace sorvelt::ulvarn
