@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/base/utf8.hpp"
 #include "core/i18n/catalogue.hpp"
 #include "core/i18n/french_number.hpp"
 
@@ -18,24 +19,6 @@ constexpr unsigned max_reference_depth = 8;
 
 // Variant keys and selector numbers this close count as equal.
 constexpr double number_key_tolerance = 1e-12;
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The value of up to `digits` hexadecimal digits (one leading "+" allowed),
 // or nothing when they are not all hexadecimal.

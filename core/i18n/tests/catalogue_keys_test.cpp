@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/utf8.hpp"
 #include "core/i18n/catalogue.hpp"
 #include "core/i18n/embedded_catalogue.hpp"
 
@@ -33,24 +34,6 @@ struct Token {
     std::string text;  // identifier, the decoded string, or the punctuation
     std::size_t line;
 };
-
-void append_utf8(std::string& out, unsigned long c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool is_identifier_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -178,7 +161,7 @@ private:
                 case 'u':
                 case 'U': {
                     const std::size_t width = e == 'u' ? 4 : 8;
-                    append_utf8(out, std::stoul(s_.substr(i_, width), nullptr, 16));
+                    append_utf8(out, static_cast<char32_t>(std::stoul(s_.substr(i_, width), nullptr, 16)));
                     i_ += width;
                     break;
                 }
