@@ -1,4 +1,25 @@
-## core.precision: refusals of a confidence-interval half-width.
+## core.precision: refusals of a confidence-interval half-width and of the precision target.
 
 # EN: kernel `{kernel}` produced a half-width of {width} at these inputs; check the entered values for an impossible combination
 core--precision--half-width-not-finite = la méthode `{ $kernel }` a donné une demi-largeur de { $width } pour ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
+
+# EN: a false-discovery rate shares a level among many tests, and a confidence interval has no level to share
+core--precision--refusal--fdr = un taux de fausses découvertes répartit un risque entre de nombreux tests, et un intervalle de confiance n’a pas de risque à répartir
+
+# EN: a confidence interval has no null hypothesis, so a superiority, non-inferiority or equivalence margin has nothing to act on
+core--precision--refusal--frame = un intervalle de confiance n’a pas d’hypothèse nulle, si bien qu’une marge de supériorité, de non-infériorité ou d’équivalence n’a rien sur quoi agir
+
+# EN: non-adherence dilutes the effect, and the width of an interval does not depend on the effect; no source on disk treats the dilution of an interval
+core--precision--refusal--nonadherence = la non-observance dilue l’effet, et la largeur d’un intervalle ne dépend pas de l’effet{"\u202F"}; aucune source disponible ne traite la dilution d’un intervalle
+
+# EN: a group-sequential design spends a type I error across looks, and a confidence interval has no test to spend it on
+core--precision--refusal--group-sequential = un plan séquentiel groupé répartit le risque de première espèce entre les analyses intermédiaires, et un intervalle de confiance n’a pas de test sur lequel le dépenser
+
+# EN: the `{modifier}` modifier cannot be combined with the precision target: {reason}
+core--precision--refusal--modifier = le modificateur `{ $modifier }` ne peut pas être associé à la cible de précision{"\u202F"}: { $reason }
+
+# EN: a confidence interval's half-width must be positive
+core--precision--refusal--half-width = la demi-largeur d’un intervalle de confiance doit être strictement positive
+
+# EN: at the largest `{axis}` the design admits, {size}, the precision reached is {reached}, short of the target {goal}: {reason}
+core--precision--limit = à la plus grande valeur de `{ $axis }` que le plan admet, { $size }, la précision atteinte est de { $reached }, en deçà de la valeur visée { $goal }{"\u202F"}: { $reason }

@@ -44,3 +44,6 @@ core--solve--unreached--remedy--beyond-margin = Saisissez le plus petit effet au
 
 # EN: Enter the assumed true effect, usually zero
 core--solve--unreached--remedy--true-effect = Saisissez l’effet vrai supposé, le plus souvent nul
+
+# EN: no solvable size axis
+core--solve--no-axis = aucun axe de taille sur lequel résoudre

@@ -1,4 +1,4 @@
-## core.value: refusals of entered values.
+## core.value: refusals of entered values, and the words that show a yes/no value.
 
 # EN: a list of {n} elements is longer than the {max} elements a list may hold
 core--value--refusal--vector-too-long = une liste de { $n } éléments dépasse le maximum de { $max } éléments autorisé
@@ -29,3 +29,9 @@ core--value--refusal--not-convertible = les valeurs saisies pour la variante `{ 
 
 # EN: {label} of {x} is outside the typical range {low}–{high} ({note})
 core--value--warning--atypical = { $label } ({ $x }) se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
+
+# EN: yes
+core--value--yes = oui
+
+# EN: no
+core--value--no = non

@@ -1,0 +1,253 @@
+#include "core/engine/assumption_rows.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/engine/canonical_param.hpp"
+#include "core/engine/format_num.hpp"
+#include "core/engine/unconsumed_goals.hpp"
+#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+const ParamSpec* param_named(const EffectiveSchema& schema, std::string_view id) {
+    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
+    return it == schema.params.end() ? nullptr : &*it;
+}
+
+template <class T>
+const T* find_in(const IdMap<T>& map, std::string_view id) {
+    const auto it = map.find(id);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> unit_of(const ParamSpec& spec) {
+    const auto label = canonical_unit_label(spec);
+    if (!label) return std::nullopt;
+    return std::string(*label);
+}
+
+// A size the search moved: the schema has an axis with this id and the size
+// used differs from the number the request held.
+std::optional<double> resolved_size(const EffectiveSchema& schema, std::string_view id,
+                                    const IdMap<double>& nums, const IdMap<double>& sizes) {
+    if (std::ranges::find(schema.size_axes, id, &SizeAxis::id) == schema.size_axes.end())
+        return std::nullopt;
+    const double* size = find_in(sizes, id);
+    const double* held = find_in(nums, id);
+    if (size == nullptr || held == nullptr || !(std::abs(*size - *held) > 1e-12))
+        return std::nullopt;
+    return *size;
+}
+
+// The label a margin on an outcome-scale group takes from the chosen
+// variant, when the margin was entered on that variant's scale.
+const std::string* margin_label(const EffectiveSchema& schema, const ParamSpec& p,
+                                const Canonicalised& canonical) {
+    if (p.group || p.id == "half_width_target") return nullptr;
+    const auto* scale = std::get_if<ScaleRef::Group>(&p.scale.kind);
+    if (scale == nullptr) return nullptr;
+    const auto group = std::ranges::find(schema.groups, scale->scale_group,
+                                         &ParameterisationGroup::id);
+    if (group == schema.groups.end() || !group->is_outcome_scale) return nullptr;
+    const std::string* chosen = find_in(canonical.chosen_variants, group->id);
+    if (chosen == nullptr) return nullptr;
+    const ParameterisationVariant* variant = group->variant(*chosen);
+    if (variant == nullptr || !variant->margin_label) return nullptr;
+    if (!canonical.as_entered.contains(p.id)) return nullptr;
+    return &*variant->margin_label;
+}
+
+std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const ParamSpec& p,
+                                           const Canonicalised& canonical,
+                                           const IdMap<double>& sizes) {
+    const CanonicalSet& v = canonical.values;
+    ParamRole role = canonical.defaulted_ids.contains(p.id) ? ParamRole::default_value
+                                                            : ParamRole::entered;
+    const std::optional<double> resolved = resolved_size(schema, p.id, v.nums, sizes);
+    if (resolved || canonical.derived_ids.contains(p.id)) role = ParamRole::derived;
+    if (canonical.solved_ids.contains(p.id)) role = ParamRole::solved;
+
+    AssumptionRow row{p.id, p.label, std::nullopt, {}, std::nullopt, role, p.source};
+    struct Visitor {
+        const EffectiveSchema& schema;
+        const ParamSpec& p;
+        const Canonicalised& canonical;
+        const std::optional<double>& resolved;
+        AssumptionRow& row;
+
+        bool number() const {
+            const double* x = nullptr;
+            if (const std::string* label = margin_label(schema, p, canonical)) {
+                row.label = *label;
+                x = find_in(canonical.as_entered, p.id);
+            } else if (resolved) {
+                x = &*resolved;
+            } else {
+                x = find_in(canonical.values.nums, p.id);
+            }
+            if (x == nullptr) return false;
+            row.value = *x;
+            row.display = format_num(*x);
+            row.unit = unit_of(p);
+            return true;
+        }
+        bool operator()(const ParamType::Real&) const { return number(); }
+        bool operator()(const ParamType::Integer&) const { return number(); }
+        bool operator()(const ParamType::Vector&) const {
+            const auto* list = find_in(canonical.values.vectors, p.id);
+            if (list == nullptr) return false;
+            row.display = vector_display(*list);
+            row.unit = unit_of(p);
+            return true;
+        }
+        bool operator()(const ParamType::Choice& choice) const {
+            const std::string* chosen = find_in(canonical.values.choices, p.id);
+            if (chosen == nullptr) return false;
+            const auto option = std::ranges::find(choice.options, *chosen, &ChoiceOption::id);
+            row.display = option == choice.options.end() ? *chosen : option->label;
+            return true;
+        }
+        bool operator()(const ParamType::Bool&) const {
+            const bool* on = find_in(canonical.values.bools, p.id);
+            if (on == nullptr) return false;
+            row.display = *on ? i18n::render("core.value.yes", "yes")
+                              : i18n::render("core.value.no", "no");
+            return true;
+        }
+    };
+    if (!std::visit(Visitor{schema, p, canonical, resolved, row}, p.param_type.kind))
+        return std::nullopt;
+    return row;
+}
+
+// Pass 1.
+void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
+                     const Canonicalised& canonical, const IdMap<double>& sizes,
+                     const IdSet& goals) {
+    for (const ParamSpec& p : schema.params) {
+        if (p.group) {
+            // Grouped numbers are shown in every variant by pass 2; only the
+            // lists of the chosen variant are shown here.
+            const std::string* chosen = find_in(canonical.chosen_variants, *p.group);
+            if (chosen == nullptr || !p.variant || *p.variant != *chosen) continue;
+            if (p.param_type.if_vector() == nullptr) continue;
+        }
+        if (goals.contains(p.id)) continue;
+        if (auto row = parameter_row(schema, p, canonical, sizes)) rows.push_back(std::move(*row));
+    }
+}
+
+// Pass 2.
+std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows,
+                                                const EffectiveSchema& schema,
+                                                const Method& method,
+                                                const Canonicalised& canonical,
+                                                const IdMap<double>& sizes, InferenceTarget target,
+                                                const IdSet& goals) {
+    IdMap<double> numbers = canonical.as_entered;
+    for (const auto& [id, x] : canonical.values.nums)
+        numbers.insert_or_assign(id, x);
+    for (const auto& [id, x] : sizes)
+        numbers.insert_or_assign(id, x);
+    const Values values{numbers, canonical.values.vectors,
+                        Selection{canonical.chosen_variants, canonical.values.choices}};
+
+    for (const ParameterisationGroup& g : schema.groups) {
+        const std::string* chosen_entry = find_in(canonical.chosen_variants, g.id);
+        const std::string_view chosen = chosen_entry ? std::string_view(*chosen_entry) : "";
+        const auto canon = canonical_param_of(schema.groups, g.id);
+        if (!canon) return std::unexpected(canon.error());
+        for (const ParameterisationVariant& v : g.variants) {
+            const auto expressed = method.from_canonical(g.id, v.id, values);
+            if (!expressed) continue;
+            for (const IdValue& pair : *expressed) {
+                if (goals.contains(pair.id)) continue;
+                ParamRole role;
+                if (target == InferenceTarget::detectable_effect) {
+                    role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
+                } else if (v.id == chosen) {
+                    role = canonical.defaulted_ids.contains(pair.id) ? ParamRole::default_value
+                                                                     : ParamRole::entered;
+                } else {
+                    role = ParamRole::derived;
+                }
+                rows.push_back(variant_row(schema, pair.id, pair.value, role));
+            }
+        }
+    }
+    return {};
+}
+
+// Per-test levels far below 0.0001 keep three significant digits, where the
+// engine's six decimals would keep one or two: 0.0000123, not 0.000012.
+std::string derived_display(std::string_view id, double x) {
+    if (id.ends_with("_level_per_test") && std::isfinite(x) && x != 0 && std::abs(x) < 0.0001) {
+        const int decimals = 2 - static_cast<int>(std::floor(std::log10(std::abs(x))));
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed,
+                                       decimals);
+        return std::string(text, end.ptr);
+    }
+    return format_num(x);
+}
+
+// Pass 3.
+void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
+                 const Canonicalised& canonical, const IdMap<double>& sizes, const IdSet& goals) {
+    IdMap<double> nums;
+    for (const auto& [id, x] : canonical.values.nums)
+        if (!goals.contains(id)) nums.emplace(id, x);
+    const Values values{nums, canonical.values.vectors,
+                        Selection{canonical.chosen_variants, canonical.values.choices}};
+    for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
+        std::string display = derived_display(extra.id, extra.value);
+        rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
+                                     std::move(display), std::nullopt, ParamRole::derived,
+                                     ParamSource::kernel()});
+    }
+}
+
+}  // namespace
+
+AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, double value,
+                          ParamRole role) {
+    const ParamSpec* q = param_named(schema, id);
+    return AssumptionRow{std::string(id),
+                         q ? q->label : std::string(id),
+                         value,
+                         format_num(value),
+                         q ? unit_of(*q) : std::nullopt,
+                         role,
+                         q ? q->source : ParamSource::kernel()};
+}
+
+std::string vector_display(const std::vector<double>& elements) {
+    const std::string_view separator = i18n::current() == i18n::Lang::Fr ? "\u202F; " : ", ";
+    std::string out;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) out += separator;
+        out += format_num(elements[i]);
+    }
+    return out;
+}
+
+std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
+    const EffectiveSchema& schema, const Method& method, const Canonicalised& canonical,
+    const IdMap<double>& sizes, InferenceTarget target) {
+    const IdSet goals = unconsumed_goals(schema.groups, target);
+    std::vector<AssumptionRow> rows;
+    push_parameters(rows, schema, canonical, sizes, goals);
+    if (auto grouped = push_variants(rows, schema, method, canonical, sizes, target, goals);
+        !grouped)
+        return std::unexpected(std::move(grouped).error());
+    push_extras(rows, method, canonical, sizes, goals);
+    return rows;
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,240 @@
+#include "core/engine/result_assembly.hpp"
+
+#include <algorithm>
+#include <variant>
+
+#include "core/engine/assumption_rows.hpp"
+#include "core/engine/effect_scale.hpp"
+#include "core/engine/fingerprint.hpp"
+#include "core/engine/format_num.hpp"
+#include "core/engine/simulation_rows.hpp"
+#include "core/engine/unconsumed_goals.hpp"
+#include "core/engine/version.hpp"
+#include "core/i18n/render.hpp"
+#include "core/json/number_text.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using Step = std::expected<void, ComputeError>;
+
+template <class Kind>
+bool is(const ComputeError& error) {
+    return std::holds_alternative<Kind>(error.kind);
+}
+
+// The final evaluation: the achieved power, or 0 for a precision result of a
+// method that computes no power.
+std::expected<double, ComputeError> final_power(RunState& s) {
+    s.simulation.phase = "power";
+    s.simulation.size.reset();
+    s.simulation.preview = false;
+    s.simulation.last.reset();
+    auto power = power_at(s.evaluation(), s.sizes);
+    if (power) {
+        if (auto stored = record_achieved(s, "power", *power); !stored)
+            return std::unexpected(std::move(stored).error());
+        return *power;
+    }
+    if (s.target == InferenceTarget::precision && is<ComputeError::UnsupportedTarget>(power.error()))
+        return 0.0;
+    return power;
+}
+
+std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of(RunState& s) {
+    if (!s.simulation.last) return std::nullopt;
+    const sim::RunOutcome& last = *s.simulation.last;
+    const SimulationDiagnostics diagnostics{s.simulation.spec.replications,
+                                            last.replications_used, last.mc_se,
+                                            last.early_stopped, s.simulation.seed};
+    if (auto stored = record_achieved(s, "power_mc_se", last.mc_se); !stored)
+        return std::unexpected(std::move(stored).error());
+    const std::optional<double> asked =
+        s.requested_simulation ? s.requested_simulation->target_mc_se : std::nullopt;
+    if (asked && last.mc_se > *asked && !last.early_stopped) {
+        s.canonical.warnings.push_back(Warning::general(
+            "simulation_se_above_target",
+            i18n::render("core.simulation.warning.se-above-target",
+                         "The Monte Carlo standard error reached {se} at the budget of {budget} "
+                         "replications, above the {target} asked for; a larger budget would "
+                         "settle the estimate further.",
+                         {{"se", i18n::Arg::num(last.mc_se)},
+                          {"budget", i18n::Arg::integer(static_cast<std::int64_t>(
+                                         last.replications_used))},
+                          {"target", i18n::Arg::num(*asked)}})));
+    }
+    return diagnostics;
+}
+
+// The extras are estimated on the values the target uses, the effect
+// diluted as the power sees it.
+std::vector<SimulatedRow> simulated_extras(RunState& s) {
+    const IdSet goals = unconsumed_goals(s.schema.groups, s.target);
+    IdMap<double> nums;
+    for (const auto& [id, x] : s.canonical.values.nums)
+        if (!goals.contains(id)) nums.emplace(id, x);
+    scale_effect(nums, *s.running, s.effect_scale);
+    return s.running->simulated_extras(s.context(s.sizes).with_nums(nums));
+}
+
+// Only a cancellation of the half-width stops the result: any other refusal
+// means the design reports no interval.
+Step half_width(RunState& s) {
+    const auto width = half_width_at(s.evaluation(), s.sizes);
+    if (width) return record_achieved(s, "half_width", *width);
+    if (is<ComputeError::Cancelled>(width.error())) return std::unexpected(width.error());
+    return {};
+}
+
+Step assurance(RunState& s) {
+    const bool averaged = std::ranges::any_of(
+        s.modifiers, [](const Modifier* m) { return m->id() == "assurance"; });
+    if (!averaged) return {};
+    const auto value = assurance_at(s.evaluation(), s.sizes);
+    if (!value) return std::unexpected(value.error());
+    return record_achieved(s, "assurance", *value);
+}
+
+// The share of recruited participants analysed: the product of 1 − a over
+// the attrition fractions the modifiers report.
+std::expected<double, ComputeError> retention_of(const RunState& s) {
+    double retention = 1.0;
+    for (const Modifier* modifier : s.modifiers) {
+        const std::optional<double> a = modifier->attrition_fraction(s.canonical.values);
+        if (!a) continue;
+        // Written so that NaN fails too.
+        if (!(*a >= 0.0 && *a < 1.0)) {
+            const std::string id(modifier->id());
+            return std::unexpected(ComputeError::invalid_parameter(
+                id, "modifier `" + id + "` reports an attrition fraction of " +
+                        json::shortest_positional(*a) + "; it must be at least 0 and below 1"));
+        }
+        retention *= 1.0 - *a;
+    }
+    return retention;
+}
+
+DesignSize size_components(const RunState& s, double retention) {
+    DesignSize size;
+    for (const SizeAxis& axis : s.schema.size_axes) {
+        const auto used = s.sizes.find(axis.id);
+        if (used == s.sizes.end()) continue;
+        const auto exact = s.exact_sizes.find(axis.id);
+        const bool solved = exact != s.exact_sizes.end();
+        SizeComponent analysed{axis.id, SizeStage::analysed, whole_size(used->second),
+                               solved ? exact->second : used->second,
+                               axis.whole || (solved && axis.kind != SizeKind::duration)};
+        const std::int64_t analysed_value = analysed.value;
+        size.components.push_back(std::move(analysed));
+        if (retention < 1.0 && axis.kind == SizeKind::count && axis.attrition_applies) {
+            const double recruited = static_cast<double>(analysed_value) / retention;
+            size.components.push_back(SizeComponent{axis.id, SizeStage::recruited,
+                                                    whole_size(recruited), recruited, true});
+        }
+    }
+    return size;
+}
+
+std::optional<std::string> target_statement(const RunState& s, double achieved_power,
+                                            const std::optional<PowerWords>& words) {
+    const i18n::Arg goal = i18n::Arg::num(100 * *s.power_target);
+    const i18n::Arg achieved = i18n::Arg::fixed(100 * achieved_power, 1);
+    switch (s.running->target_statement()) {
+    case TargetStatement::power:
+        if (words) {
+            return i18n::render("core.sentence.target.named",
+                                "The target for {quantity} was {goal}%; the design reported "
+                                "achieves {achieved}%.",
+                                {{"quantity", i18n::Arg::from(words->phrase)},
+                                 {"goal", goal},
+                                 {"achieved", achieved}});
+        }
+        return i18n::render("core.sentence.target.power",
+                            "The target power was {goal}%; the design reported achieves "
+                            "{achieved}%.",
+                            {{"goal", goal}, {"achieved", achieved}});
+    case TargetStatement::probability:
+        return i18n::render("core.sentence.target.probability",
+                            "The target probability was {goal}%; the design reported achieves "
+                            "{achieved}%.",
+                            {{"goal", goal}, {"achieved", achieved}});
+    case TargetStatement::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string justification(const RunState& s, const DesignSize& size,
+                          const std::vector<AssumptionRow>& rows, double achieved_power,
+                          const std::optional<PowerWords>& words,
+                          const std::optional<SimulationDiagnostics>& diagnostics) {
+    const Reported reported{Selection{s.canonical.chosen_variants, s.canonical.values.choices},
+                            rows, s.target};
+    std::string sentence = s.running->justification(s.canonical.values, size, reported,
+                                                    achieved_power);
+    const auto append = [&sentence](const std::string& piece) {
+        sentence += ' ';
+        sentence += piece;
+    };
+    const bool sized =
+        s.target == InferenceTarget::sample_size || s.target == InferenceTarget::duration;
+    if (sized && s.achieved.get("power") && s.power_target) {
+        if (auto statement = target_statement(s, achieved_power, words)) append(*statement);
+    }
+    for (const Modifier* modifier : s.modifiers) {
+        if (auto clause = modifier->justification_clause(s.canonical.values, reported))
+            append(*clause);
+    }
+    if (diagnostics) append(simulation_clause(*diagnostics, s.target, words));
+    return sentence;
+}
+
+}  // namespace
+
+std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
+    const auto power = final_power(s);
+    if (!power) return std::unexpected(power.error());
+    const auto diagnostics = diagnostics_of(s);
+    if (!diagnostics) return std::unexpected(diagnostics.error());
+    const std::vector<SimulatedRow> extras = simulated_extras(s);
+
+    if (s.hooks.cancelled && s.hooks.cancelled()) return std::unexpected(ComputeError::cancelled());
+
+    for (Warning& w : s.running->warnings(s.context(s.sizes)))
+        s.canonical.warnings.push_back(std::move(w));
+    if (auto step = half_width(s); !step) return std::unexpected(step.error());
+    if (auto step = assurance(s); !step) return std::unexpected(step.error());
+
+    const auto retention = retention_of(s);
+    if (!retention) return std::unexpected(retention.error());
+    DesignSize size = size_components(s, *retention);
+
+    auto rows = build_assumptions(s.schema, *s.running, s.canonical, s.sizes, s.target);
+    if (!rows) return std::unexpected(rows.error());
+    push_simulated_rows(*rows, extras);
+    const std::optional<PowerWords> words = s.running->power_words();
+    if (*diagnostics) push_simulation_rows(*rows, **diagnostics, words);
+
+    std::string sentence = justification(s, size, *rows, *power, words, *diagnostics);
+    std::string print = fingerprint(FingerprintInput{s.running->id(), s.schema.active_modifiers,
+                                                     s.target, s.canonical.values, s.seed,
+                                                     s.requested_simulation});
+
+    ComputeResult result{std::string(s.running->id()),
+                         std::string(engine_version),
+                         s.target,
+                         std::move(size),
+                         std::move(s.achieved),
+                         std::move(*rows),
+                         std::move(s.canonical.warnings),
+                         std::move(sentence),
+                         s.schema.maturity_label,
+                         std::move(print),
+                         *diagnostics,
+                         words ? std::optional(words->label) : std::nullopt};
+    if (const auto place = result.first_unwritable_number())
+        return std::unexpected(unwritable_number(s.target, *place));
+    return result;
+}
+
+}  // namespace sorvelt::engine

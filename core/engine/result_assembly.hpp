@@ -1,0 +1,36 @@
+#pragma once
+// The second half of a computation: once every axis that takes part has a
+// size, the design is evaluated once more and the result gathered, in order:
+//
+//   1. the final power (tolerated as absent for a precision result of a
+//      method that computes none);
+//   2. the Monte Carlo diagnostics of that evaluation, with a warning when
+//      the standard error stayed above the one asked for;
+//   3. the method's simulated extras, over the values the target uses;
+//   4. the job's cancellation, polled once more;
+//   5-7. the method's warnings, the half-width (any refusal but a
+//      cancellation passed over) and, under the assurance modifier, the
+//      assurance;
+//   8-9. the retention after the modifiers' attrition, and the size
+//      components: each axis's analysed size and, where dropout applies to a
+//      count, the size to recruit, analysed ÷ retention rounded up;
+//   10-13. the assumption rows, the rows of simulated extras and of the
+//      simulation;
+//   14. the justification sentence: the method's, the target statement, the
+//      modifiers' clauses and the simulation clause, one space apart;
+//   15. the fingerprint of the inputs.
+//
+// Nothing of a failed assembly survives, and a result that would hold a
+// number that is not finite is refused as no_solution instead.
+
+#include <expected>
+
+#include "core/engine/run_state.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/compute_result.hpp"
+
+namespace sorvelt::engine {
+
+std::expected<ComputeResult, ComputeError> assemble_result(RunState& state);
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,78 @@
+#pragma once
+// What one computation holds from the request to the result: the inputs it
+// borrows, the canonical values it changes in place (modifier transforms,
+// then whatever a design or effect search writes), the sizes at which the
+// design is evaluated, the quantities achieved, the analysis settings, the
+// running method and the simulation record every evaluation shares. run
+// fills it up to the solved state; assemble_result turns it into the result.
+// Everything is released when the call returns.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/inference_target.hpp"
+#include "core/contract/method.hpp"
+#include "core/contract/modifier.hpp"
+#include "core/contract/progress_hooks.hpp"
+#include "core/engine/canonicalised.hpp"
+#include "core/engine/evaluation.hpp"
+#include "core/numeric/sim/simulation.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/compute_result.hpp"
+#include "core/values/effective_schema.hpp"
+
+namespace sorvelt::engine {
+
+struct RunState {
+    // Borrowed from the caller for the call.
+    std::span<const Modifier* const> modifiers;
+    const EffectiveSchema& schema;
+    InferenceTarget target;
+    // The request's own seed and settings, as the fingerprint records them.
+    std::optional<std::uint64_t> seed;
+    const std::optional<SimulationSpec>& requested_simulation;
+    const ProgressHooks& hooks;
+
+    Canonicalised canonical{};
+    // Size-axis id -> the size the design is evaluated at, entered or solved.
+    IdMap<double> sizes{};
+    // Size-axis id -> the unrounded solution, for the axis a search solved.
+    IdMap<double> exact_sizes{};
+    AchievedQuantities achieved{};
+    Analysis analysis{};
+    double effect_scale = 1.0;
+    // The kernel wrapped by every modifier; every method operation after the
+    // wrapping goes to it.
+    std::unique_ptr<Method> running{};
+    // The request's settings or the defaults, its seed or the default seed.
+    sim::Simulation simulation{};
+    // The number under "power_target", when there is one.
+    std::optional<double> power_target{};
+
+    // The evaluation gate over the running method and the current values.
+    Evaluation evaluation() {
+        return Evaluation{*running,          canonical.values.nums, canonical.values.choices,
+                          canonical.values.vectors, effect_scale,   analysis,
+                          &simulation,       &hooks.cancelled};
+    }
+    // The method's view of the current values at these sizes.
+    PowerContext context(const IdMap<double>& at_sizes) {
+        return evaluation().context(at_sizes);
+    }
+};
+
+// no_solution naming the target: the result would hold a number that is not
+// finite at place ("achieved.power", "size.components[0].exact").
+ComputeError unwritable_number(InferenceTarget target, std::string_view place);
+
+// Stores an achieved quantity; a number that is not finite cannot be written
+// into a result that reads back, so it is refused as no_solution naming the
+// target and the quantity.
+std::expected<void, ComputeError> record_achieved(RunState& state, std::string_view name,
+                                                  double value);
+
+}  // namespace sorvelt::engine

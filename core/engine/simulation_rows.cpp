@@ -1,0 +1,115 @@
+#include "core/engine/simulation_rows.hpp"
+
+#include <limits>
+
+#include "core/engine/format_num.hpp"
+#include "core/i18n/render.hpp"
+#include "core/i18n/upper_first.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+i18n::Arg count(std::uint64_t n) {
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return i18n::Arg::integer(static_cast<std::int64_t>(n < largest ? n : largest));
+}
+
+i18n::Arg standard_error(double mc_se) {
+    return i18n::Arg::fixed(mc_se, 4);
+}
+
+AssumptionRow derived_row(std::string id, std::string label, double value, std::string display,
+                          ParamSource source) {
+    return AssumptionRow{std::move(id), std::move(label), value,
+                         std::move(display), std::nullopt, ParamRole::derived,
+                         std::move(source)};
+}
+
+}  // namespace
+
+void push_simulated_rows(std::vector<AssumptionRow>& rows, std::span<const SimulatedRow> extras) {
+    for (const SimulatedRow& extra : extras) {
+        rows.push_back(derived_row(extra.id, extra.label, extra.value, format_num(extra.value),
+                                   ParamSource::kernel()));
+        rows.push_back(derived_row(
+            extra.id + "_mc_se",
+            i18n::render("core.simulation.row.extra-mc-se",
+                         "{label} \u2014 Monte Carlo standard error",
+                         {{"label", i18n::Arg::from(extra.label)}}),
+            extra.mc_se, format_num(extra.mc_se), ParamSource::kernel()));
+    }
+}
+
+void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiagnostics& diagnostics,
+                          const std::optional<PowerWords>& words) {
+    const i18n::Lang lang = i18n::current();
+
+    std::string replications_label =
+        words ? i18n::render("core.simulation.row.replications-named",
+                             "Monte Carlo replications behind {quantity}",
+                             {{"quantity", i18n::Arg::from(words->phrase)}})
+              : i18n::render("core.simulation.row.replications",
+                             "Monte Carlo replications behind the power");
+    std::string replications_display =
+        diagnostics.early_stopped
+            ? i18n::render("core.simulation.row.replications-stopped",
+                           "{used} (stopped early on the target standard error; budget {budget})",
+                           {{"used", count(diagnostics.replications_used)},
+                            {"budget", count(diagnostics.replications_requested)}})
+            : count(diagnostics.replications_used).render(lang);
+    rows.push_back(derived_row("simulation_replications", std::move(replications_label),
+                               static_cast<double>(diagnostics.replications_used),
+                               std::move(replications_display), ParamSource::core()));
+
+    std::string se_label =
+        words ? i18n::render("core.simulation.row.mc-se-named",
+                             "Monte Carlo standard error of {quantity}",
+                             {{"quantity", i18n::Arg::from(words->phrase)}})
+              : i18n::render("core.simulation.row.mc-se", "Monte Carlo standard error of the power");
+    rows.push_back(derived_row("simulation_mc_se", std::move(se_label), diagnostics.mc_se,
+                               standard_error(diagnostics.mc_se).render(lang),
+                               ParamSource::core()));
+
+    rows.push_back(derived_row("simulation_seed", i18n::render("core.simulation.row.seed", "Random seed"),
+                               static_cast<double>(diagnostics.seed),
+                               std::to_string(diagnostics.seed), ParamSource::core()));
+}
+
+std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
+                              const std::optional<PowerWords>& words) {
+    const std::string stopped =
+        diagnostics.early_stopped
+            ? i18n::render("core.simulation.clause.stopped",
+                           ", stopped early on the target standard error out of a budget of {budget}",
+                           {{"budget", count(diagnostics.replications_requested)}})
+            : std::string();
+    const std::string solved =
+        target == InferenceTarget::sample_size
+            ? i18n::render("core.simulation.clause.solved",
+                           ", and the size is the smallest at which that estimate meets the target")
+            : std::string();
+    const i18n::Arg used = count(diagnostics.replications_used);
+    const i18n::Arg se = standard_error(diagnostics.mc_se);
+    const i18n::Arg seed = i18n::Arg::from(std::to_string(diagnostics.seed));
+    if (!words) {
+        return i18n::render("core.simulation.clause",
+                            "The power is a Monte Carlo estimate from {used} simulated "
+                            "trials{stopped} (standard error {se}; seed {seed}){solved}.",
+                            {{"used", used},
+                             {"stopped", i18n::Arg::from(stopped)},
+                             {"se", se},
+                             {"seed", seed},
+                             {"solved", i18n::Arg::from(solved)}});
+    }
+    return i18n::render("core.simulation.clause.named",
+                        "{quantity} is a Monte Carlo estimate from {used} simulated "
+                        "trials{stopped} (standard error {se}; seed {seed}){solved}.",
+                        {{"quantity", i18n::Arg::from(i18n::upper_first(words->phrase))},
+                         {"used", used},
+                         {"stopped", i18n::Arg::from(stopped)},
+                         {"se", se},
+                         {"seed", seed},
+                         {"solved", i18n::Arg::from(solved)}});
+}
+
+}  // namespace sorvelt::engine

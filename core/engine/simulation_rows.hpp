@@ -1,0 +1,41 @@
+#pragma once
+// How much simulation stands behind a Monte Carlo result, told to the reader
+// in two places: rows of the assumption table after the method's own, and a
+// clause at the end of the justification sentence. Every text is rendered in
+// the calling thread's language; numbers follow it (10 000 and 0,0040 in
+// French), except the seed, which is always its plain decimal digits so that
+// it can be copied into another run.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/contract/inference_target.hpp"
+#include "core/contract/method_records.hpp"
+#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/assumption_row.hpp"
+
+namespace sorvelt::engine {
+
+// Two rows per simulated extra, role derived, source kernel, no unit: the
+// value under its id, and its standard error under id + "_mc_se" labelled
+// "{label} — Monte Carlo standard error".
+void push_simulated_rows(std::vector<AssumptionRow>& rows, std::span<const SimulatedRow> extras);
+
+// Three rows, role derived, source core, no unit: "simulation_replications"
+// (the replicates used, with the budget when the run stopped early),
+// "simulation_mc_se" (four decimals) and "simulation_seed". With power words
+// the first two name the method's quantity by its phrase instead of "the
+// power".
+void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiagnostics& diagnostics,
+                          const std::optional<PowerWords>& words);
+
+// "The power is a Monte Carlo estimate from … simulated trials (standard
+// error …; seed …)." with the early stop and, for the sample-size target, how
+// the size was chosen; with power words the sentence opens with the phrase,
+// its first character capitalised.
+std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
+                              const std::optional<PowerWords>& words);
+
+}  // namespace sorvelt::engine

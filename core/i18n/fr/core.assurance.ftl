@@ -1,0 +1,19 @@
+## core.assurance: refusals of the assurance target and of the assurance modifier.
+
+# EN: no source on disk averages the power of a calendar solve over a prior
+core--assurance--refusal--duration = aucune source disponible ne moyenne sous une loi a priori la puissance d’une résolution en durée calendaire
+
+# EN: a confidence interval's width has no power for a prior to average
+core--assurance--refusal--precision = la largeur d’un intervalle de confiance n’a pas de puissance qu’une loi a priori puisse moyenner
+
+# EN: the prior sits on the effect, so there is no single effect to solve for; solve for the sample size or the assurance instead
+core--assurance--refusal--detectable-effect = la loi a priori porte sur l’effet, si bien qu’il n’y a pas un effet unique à rechercher{"\u202F"}; calculez plutôt la taille d’échantillon ou l’assurance
+
+# EN: the `{modifier}` modifier cannot be combined with this target: {reason}
+core--assurance--refusal--target = le modificateur `{ $modifier }` ne peut pas être associé à cette cible{"\u202F"}: { $reason }
+
+# EN: a target assurance is a probability strictly between 0 and 1
+core--assurance--refusal--goal = l’assurance visée est une probabilité strictement comprise entre 0 et 1
+
+# EN: the assurance cannot exceed {ceiling} at this prior, below the target {goal}: the prior puts {mass} of its probability on effects the test does not reject however large the trial; tighten the prior or lower the target
+core--assurance--ceiling = sous cette loi a priori, l’assurance ne peut pas dépasser { $ceiling }, en deçà de la valeur visée { $goal }{"\u202F"}: la loi a priori place une probabilité de { $mass } sur des effets que le test ne rejette pas, quelle que soit la taille de l’essai{"\u202F"}; resserrez la loi a priori ou abaissez la valeur visée
