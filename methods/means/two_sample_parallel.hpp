@@ -1,0 +1,68 @@
+#pragma once
+// What the two parallel-arm comparisons of means (the pooled-variance t test
+// and the known-variance z test) share: the schema they both publish, the
+// conversions of the effect group "effect", the allocation ratio, the arm
+// counts behind their derived rows and the inputs of their justification.
+// Each method keeps its own texts and message keys; these functions hold the
+// structure and the arithmetic once.
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/id_map.hpp"
+#include "core/contract/method_records.hpp"
+#include "core/contract/views.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/design_size.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/parameter_schema.hpp"
+
+namespace sorvelt::means::two_sample {
+
+// The one size axis: the control arm when allocation is unequal.
+inline constexpr std::string_view size_axis = "participants_per_arm";
+
+// sd, difference, standardised_difference, mean_control, mean_treatment; the
+// group "effect" with the variants difference, standardised and means; the
+// axis; the six targets. Only the standard deviation's texts differ between
+// the two tests.
+ParameterSchema schema(std::string_view sd_label, std::string_view sd_help);
+
+// "allocation_ratio" (treatment arm over control arm), 1 when absent.
+double allocation_ratio(const IdMap<double>& nums);
+
+// The canonical difference from the chosen variant: the difference itself,
+// standardised difference × sd, or treatment mean − control mean; absent when
+// an entry the variant needs is missing. Another group, or another variant of
+// "effect", is unknown_parameterisation.
+std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
+                                                                std::string_view variant,
+                                                                const Values& values);
+
+// The variant's own entries from the canonical difference (and sd or control
+// mean where the variant needs them); absent when they cannot be expressed.
+std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
+                                                   const Values& values);
+
+// The derived rows for the control-arm size n and ratio r, with the labels
+// each method renders under its own keys: "participants_treatment"
+// ⌈r·n − 1e-9⌉ only when |r − 1| > 1e-12, then "participants_total"
+// ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉. None without a size on the axis.
+std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>& sizes,
+                                       std::string treatment_label, std::string total_label);
+
+// What both justification sentences read: the canonical difference, sd and
+// alpha (not a number when absent), the allocation ratio, and the arms clause
+// of the analysed (and recruited) control-arm size.
+struct SentenceInputs {
+    double difference;
+    double sd;
+    double alpha;
+    std::string arms;
+};
+SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size);
+
+}  // namespace sorvelt::means::two_sample

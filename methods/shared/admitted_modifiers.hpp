@@ -1,0 +1,37 @@
+#pragma once
+// The lists of modifiers that methods admit, each one constant shared by
+// every method that answers with it. Ids in the modifiers' registration
+// order, which every shorter list keeps.
+
+#include <array>
+#include <string_view>
+
+namespace sorvelt::admitted {
+
+// Every modifier: the two-sample designs of means and proportions.
+inline constexpr std::array<std::string_view, 9> full = {
+    "posterior_error", "frame",   "multiplicity",     "fdr",       "allocation",
+    "nonadherence",    "dropout", "group_sequential", "assurance",
+};
+
+// One-sample designs: no second arm to allocate to, no prior on a contrast.
+inline constexpr std::array<std::string_view, 5> one_sample = {
+    "frame", "multiplicity", "fdr", "dropout", "group_sequential",
+};
+
+// Crossover and within-subject designs.
+inline constexpr std::array<std::string_view, 4> crossover = {
+    "frame",
+    "multiplicity",
+    "fdr",
+    "dropout",
+};
+
+// Parallel designs on a ratio or a scale without the other modifiers' forms.
+inline constexpr std::array<std::string_view, 3> parallel_ratio = {
+    "frame",
+    "allocation",
+    "dropout",
+};
+
+}  // namespace sorvelt::admitted
