@@ -1,5 +1,8 @@
 #include "methods/registration.hpp"
 
+#include "methods/means/two_sample_known_variance.hpp"
+#include "methods/means/two_sample_pooled.hpp"
+
 namespace sorvelt::methods {
 
 Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
@@ -8,6 +11,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
         facade.register_modifier(std::move(modifier));
     // Each family registers its methods here, at their positions in
     // catalogue_plan, as they are built.
+    facade.register_method(std::make_unique<means::TwoSampleMeansPooled>());
+    facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
     return facade;
 }
 
