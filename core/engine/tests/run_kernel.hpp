@@ -190,22 +190,32 @@ public:
 };
 
 // A decorator reporting, beside its inner method's derived quantities, the
-// level of the analysis it was wrapped under, as "wrapped_alpha".
-class LevelReporter : public ForwardingMethod {
+// level and the effect scale it was wrapped under, as "wrapped_alpha" and
+// "wrapped_scale".
+class WrapReporter : public ForwardingMethod {
 public:
-    LevelReporter(std::unique_ptr<Method> inner, double alpha)
-        : ForwardingMethod(std::move(inner)), alpha_(alpha) {}
+    WrapReporter(std::unique_ptr<Method> inner, const WrapContext& context)
+        : ForwardingMethod(std::move(inner)),
+          alpha_(context.analysis.alpha),
+          scale_(context.effect_scale) {}
 
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override {
         auto extras = ForwardingMethod::derived_extras(values, sizes);
         extras.push_back({"wrapped_alpha", "Level seen by the wrapper", alpha_});
+        extras.push_back({"wrapped_scale", "Effect scale seen by the wrapper", scale_});
         return extras;
     }
 
 private:
     double alpha_;
+    double scale_;
 };
+
+inline std::expected<std::unique_ptr<Method>, ComputeError> report_wrap(
+    std::unique_ptr<Method> inner, const WrapContext& context) {
+    return std::make_unique<WrapReporter>(std::move(inner), context);
+}
 
 // The effective schema of the kernel with these modifiers switched on.
 inline EffectiveSchema schema_of(const Method& kernel,

@@ -1,0 +1,87 @@
+#include "core/engine/derived_values.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/engine/assumption_rows.hpp"
+#include "core/engine/canonicalise.hpp"
+#include "core/engine/effect_scale.hpp"
+#include "core/engine/format_num.hpp"
+#include "core/engine/shared_params.hpp"
+#include "core/engine/transform.hpp"
+#include "core/engine/wrap_kernel.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+// The analysis of a form: the level entered or 0.05, the direction chosen or
+// higher_better, then each modifier's adjustment that succeeds.
+Analysis form_analysis(std::span<const Modifier* const> modifiers, const CanonicalSet& values) {
+    Analysis analysis;
+    const auto alpha = values.nums.find("alpha");
+    analysis.alpha = alpha != values.nums.end() ? alpha->second : default_alpha;
+    if (const auto direction = values.choices.find("direction"); direction != values.choices.end())
+        analysis.direction = direction_from_choice(direction->second).value_or(Direction::higher_better);
+    for (const Modifier* modifier : modifiers) {
+        Analysis adjusted = analysis;
+        if (modifier->analysis(values, adjusted)) analysis = adjusted;
+    }
+    return analysis;
+}
+
+}  // namespace
+
+std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
+    const Method& method, std::span<const Modifier* const> modifiers,
+    const EffectiveSchema& schema, const RawValues& raw) {
+    auto canonical = canonicalise(schema, method, raw, true, std::nullopt);
+    if (!canonical) return std::unexpected(std::move(canonical).error());
+    CanonicalSet& values = canonical->values;
+
+    // A transform that refuses leaves the values as they were.
+    for (const Modifier* modifier : modifiers)
+        (void)transform_values(*modifier, values, method.effect_param(), schema.size_axes);
+
+    IdMap<double> sizes;
+    for (const SizeAxis& axis : schema.size_axes)
+        if (const auto it = values.nums.find(axis.id); it != values.nums.end())
+            sizes.emplace(axis.id, it->second);
+
+    const Analysis analysis = form_analysis(modifiers, values);
+    const double scale = effect_scale_of(modifiers, values).value_or(1.0);
+    const WrapContext context{values, canonical->as_entered, canonical->chosen_variants, analysis,
+                              scale};
+    // A refused wrap drops the whole chain: the bare method answers.
+    auto wrapped = wrap_kernel(modifiers, method, context);
+    const Method& running = wrapped ? **wrapped : method;
+
+    IdMap<double> numbers = canonical->as_entered;
+    for (const auto& [id, x] : values.nums)
+        numbers.insert_or_assign(id, x);
+    const Selection selection{canonical->chosen_variants, values.choices};
+
+    std::vector<AssumptionRow> rows;
+    for (const ParameterisationGroup& g : schema.groups) {
+        const auto chosen = canonical->chosen_variants.find(g.id);
+        const std::string_view chosen_id =
+            chosen != canonical->chosen_variants.end() ? std::string_view(chosen->second) : "";
+        for (const ParameterisationVariant& v : g.variants) {
+            if (v.id == chosen_id) continue;
+            const auto expressed =
+                running.from_canonical(g.id, v.id, Values{numbers, values.vectors, selection});
+            if (!expressed) continue;
+            for (const IdValue& pair : *expressed)
+                rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
+        }
+    }
+    for (DerivedExtra& extra :
+         running.derived_extras(Values{values.nums, values.vectors, selection}, sizes)) {
+        std::string display = format_num(extra.value);
+        rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
+                                     std::move(display), std::nullopt, ParamRole::derived,
+                                     ParamSource::kernel()});
+    }
+    return rows;
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,30 @@
+#pragma once
+// What a form shows beside the values being entered: each parameterisation
+// group in its other variants (the standardised effect next to two entered
+// means) and the quantities the method, wrapped by its modifiers, derives
+// from the entries (the level of each test under a false-discovery rate).
+// Asked every time the form changes, so nothing is solved and almost nothing
+// fails: the values are made canonical in form mode and prepared as for a
+// computation, with every later refusal passed over, and a missing level
+// taken as 0.05 whatever the method reads.
+
+#include <expected>
+#include <span>
+#include <vector>
+
+#include "core/contract/method.hpp"
+#include "core/contract/modifier.hpp"
+#include "core/values/assumption_row.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/effective_schema.hpp"
+
+namespace sorvelt::engine {
+
+// Rows with a value, role derived and the engine's number form, the group
+// rows first, then the derived quantities. The only error is a refusal of the
+// canonical values in form mode.
+std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
+    const Method& method, std::span<const Modifier* const> modifiers,
+    const EffectiveSchema& schema, const RawValues& raw);
+
+}  // namespace sorvelt::engine

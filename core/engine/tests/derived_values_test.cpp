@@ -1,0 +1,187 @@
+// The values a form shows while it is filled in: the other variants of each
+// group and the method's derived quantities, with every failure after the
+// canonical values passed over, where a computation would stop.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/engine/derived_values.hpp"
+#include "core/engine/tests/run_kernel.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+using testing::Scenario;
+
+std::expected<std::vector<AssumptionRow>, ComputeError> derived(const Scenario& s) {
+    return derived_pass(s.kernel, s.modifiers, s.schema(), s.values);
+}
+
+AssumptionRow derived_row(std::string id, std::string label, double value, std::string display) {
+    return AssumptionRow{std::move(id), std::move(label), value, std::move(display),
+                         std::nullopt, ParamRole::derived, ParamSource::kernel()};
+}
+
+// Two means entered: 1.3 against 1.25.
+Scenario two_means() {
+    Scenario s;
+    s.values.set("mean_treatment", 1.3).set("mean_control", 1.25).set("sd", 0.1);
+    s.values.select_variant("effect", "means");
+    return s;
+}
+
+TEST(DerivedPass, ShowsTheOtherVariantsOfAGroupOnly) {
+    const i18n::Scope english(i18n::Lang::En);
+    // The means chosen: only the difference they amount to.
+    const auto from_means = derived(two_means());
+    ASSERT_TRUE(from_means.has_value());
+    EXPECT_EQ(*from_means, (std::vector<AssumptionRow>{derived_row(
+                               "difference", "Difference in means", 1.3 - 1.25, "0.05")}));
+
+    // The difference chosen: the means only when the method can express them.
+    Scenario difference = testing::ruda();
+    EXPECT_EQ(*derived(difference), std::vector<AssumptionRow>{});
+    difference.values.set("mean_control", 2.0);
+    EXPECT_EQ(*derived(difference),
+              (std::vector<AssumptionRow>{
+                  derived_row("mean_treatment", "Treatment mean", 2.05, "2.05"),
+                  derived_row("mean_control", "Control mean", 2.0, "2")}));
+}
+
+TEST(DerivedPass, GroupRowsComeBeforeTheDerivedQuantitiesInTheFormsLanguage) {
+    Scenario s = two_means();
+    s.kernel.derived_fn = [](const Values&, const IdMap<double>& sizes) {
+        return std::vector<DerivedExtra>{{"total", "Total", 2 * sizes.at("n")},
+                                         {"fdr_level_per_test", "Level per test", 0.0000123}};
+    };
+    s.values.set("n", 1200);
+    const i18n::Scope french(i18n::Lang::Fr);
+    const auto rows = derived(s);
+    ASSERT_TRUE(rows.has_value());
+    // The general number form here, where a result keeps three digits of a
+    // per-test level.
+    EXPECT_EQ(*rows,
+              (std::vector<AssumptionRow>{
+                  derived_row("difference", "Difference in means", 1.3 - 1.25, "0,05"),
+                  derived_row("total", "Total", 2400, "2\u202F400"),
+                  derived_row("fdr_level_per_test", "Level per test", 0.0000123, "0,000012")}));
+}
+
+// Each case sets up a failure after the canonical values: the computation
+// stops on it, the form passes it over.
+TEST(DerivedPass, PassesOverWhatStopsAComputation) {
+    const i18n::Scope english(i18n::Lang::En);
+    const auto value_of = [](const std::vector<AssumptionRow>& rows, std::string_view id) {
+        for (const AssumptionRow& row : rows)
+            if (row.param_id == id) return row.value;
+        return std::optional<double>();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scenario&)> setup;
+        ComputeError stops_the_run;
+        std::optional<double> difference;
+        std::optional<double> alpha;
+        std::optional<double> scale;
+    };
+    const ComputeError refused = ComputeError::invalid_parameter("x", "refused");
+    const Case cases[] = {
+        {"no level on the form: 0.05",
+         [](Scenario& s) {
+             s.add("levelless").replaced = {"alpha"};
+             s.add("reporter").wrap_fn = testing::report_wrap;
+         },
+         ComputeError::missing_parameter("alpha"), 0.05, 0.05, 1.0},
+        {"a refused analysis leaves the settings as they were",
+         [refused](Scenario& s) {
+             s.add("stricter").analysis_fn = [](Analysis& a) -> std::expected<void, ComputeError> {
+                 a.alpha = 0.01;
+                 return {};
+             };
+             s.add("refusing").analysis_fn = [refused](Analysis& a)
+                 -> std::expected<void, ComputeError> {
+                 a.alpha = 0.5;
+                 return std::unexpected(refused);
+             };
+             s.add("reporter").wrap_fn = testing::report_wrap;
+         },
+         refused, 0.05, 0.01, 1.0},
+        {"a refused effect scale counts as 1",
+         [](Scenario& s) {
+             s.add("diluting").scale = 1.2;
+             s.add("reporter").wrap_fn = testing::report_wrap;
+         },
+         ComputeError::invalid_parameter(
+             "diluting",
+             "modifier `diluting` reports an effect scale of 1.2; it must be greater than 0 and "
+             "at most 1"),
+         0.05, 0.05, 1.0},
+        {"a refused transform leaves the values as they were",
+         [refused](Scenario& s) {
+             s.add("doubling").rewrite = [](CanonicalSet& v) {
+                 v.nums["difference"] *= 2;
+                 return std::vector<Warning>{Warning::general("doubled", "doubled")};
+             };
+             s.add("refusing").rewrite = [refused](CanonicalSet& v)
+                 -> std::expected<std::vector<Warning>, ComputeError> {
+                 v.nums["difference"] = 100;
+                 return std::unexpected(refused);
+             };
+         },
+         refused, 0.1, std::nullopt, std::nullopt},
+        {"a refused wrap drops the whole chain",
+         [refused](Scenario& s) {
+             s.add("reporter").wrap_fn = testing::report_wrap;
+             s.add("refusing").wrap_fn = [refused](std::unique_ptr<Method>, const WrapContext&)
+                 -> std::expected<std::unique_ptr<Method>, ComputeError> {
+                 return std::unexpected(refused);
+             };
+             s.add("doubling").rewrite = [](CanonicalSet& v) {
+                 v.nums["difference"] *= 2;
+                 return std::vector<Warning>{};
+             };
+         },
+         refused, 0.1, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Scenario s = two_means();
+        s.values.set("n", 64);
+        s.target = InferenceTarget::power;
+        c.setup(s);
+        const auto run = s.run();
+        ASSERT_FALSE(run.has_value()) << c.name;
+        EXPECT_EQ(run.error(), c.stops_the_run) << c.name;
+        const auto rows = derived(s);
+        ASSERT_TRUE(rows.has_value()) << c.name << ": " << rows.error().text();
+        EXPECT_NEAR(*value_of(*rows, "difference"), *c.difference, 1e-12) << c.name;
+        EXPECT_EQ(value_of(*rows, "wrapped_alpha"), c.alpha) << c.name;
+        EXPECT_EQ(value_of(*rows, "wrapped_scale"), c.scale) << c.name;
+        for (const AssumptionRow& row : *rows) EXPECT_EQ(row.role, ParamRole::derived) << c.name;
+    }
+}
+
+TEST(DerivedPass, ReturnsARefusalOfTheCanonicalValues) {
+    Scenario s = testing::ruda();
+    s.values.select_variant("effect", "ratio");
+    EXPECT_EQ(derived(s).error(), ComputeError::unknown_variant("effect", "ratio"));
+}
+
+TEST(DerivedPass, SkipsAValueTheFormStillRefuses) {
+    // An sd of −1 is left out in form mode: the rows are made without it.
+    Scenario s = two_means();
+    s.values.set("sd", -1.0);
+    s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
+        return std::vector<DerivedExtra>{{"sd_given", "Spread given", values.num("sd") ? 1.0 : 0.0}};
+    };
+    const auto rows = derived(s);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->back().value, 0.0);
+}
+
+}  // namespace
+}  // namespace sorvelt::engine
