@@ -1,22 +1,27 @@
-// Every stop of the univariate and noncentral laws, with its exact message; a
-// NaN argument fails the precondition it enters.
+// Every stop of the distribution functions, with its exact message; a NaN
+// argument fails the precondition it enters.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/programming_error.hpp"
 #include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/bivariate_normal.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/equicoordinate_quantile.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/multivariate_normal.hpp"
 #include "core/numeric/dist/noncentral_chi_squared.hpp"
 #include "core/numeric/dist/noncentral_f.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/normal_orthant.hpp"
 #include "core/numeric/dist/students_t.hpp"
 
 namespace sorvelt::dist {
@@ -85,6 +90,54 @@ TEST(DistributionPreconditions, StopWithTheirExactMessages) {
         {"ncchi2_cdf(1, 2, NaN)", [=] { ncchi2_cdf(1, 2, nan); }, "ncchi2_cdf requires ncp >= 0, got NaN"},
         {"ncf_cdf(1, 0, 2, -1)", [] { ncf_cdf(1, 0, 2, -1); }, "ncf_cdf requires df1, df2 > 0"},
         {"ncf_cdf(1, 2, 2, -0.5)", [] { ncf_cdf(1, 2, 2, -0.5); }, "ncf_cdf requires ncp >= 0, got -0.5"},
+    };
+    for (const auto& stop : stops) EXPECT_EQ(message_of(stop.run), stop.message) << stop.call;
+}
+
+TEST(DistributionPreconditions, CorrelatedNormalsStopWithTheirExactMessages) {
+    using V = std::vector<double>;
+    const double nan = std::nan("");
+    const V i2 = {1, 0, 0, 1};
+    const V i3 = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const Stop stops[] = {
+        {"bvn_cdf(0, 0, 1.0000001)", [] { bvn_cdf(0, 0, 1.0000001); }, "bvn_cdf: correlation 1.0000001 outside [\u22121, 1]"},
+        {"bvn_cdf(0, 0, -2)", [] { bvn_cdf(0, 0, -2); }, "bvn_cdf: correlation -2 outside [\u22121, 1]"},
+        {"bvn_cdf(0, 0, NaN)", [=] { bvn_cdf(0, 0, nan); }, "bvn_cdf: correlation NaN outside [\u22121, 1]"},
+        {"mvn_probability, d = 5", [] { mvn_probability(V(5, 0), V(5, 1), V(25, 0)); },
+         "mvn_probability: dimension 5 not in 1..=4"},
+        {"mvn_probability, d = 0", [] { mvn_probability(V{}, V{}, V{}); }, "mvn_probability: dimension 0 not in 1..=4"},
+        {"mvn_probability, 2 lower limits", [=] { mvn_probability(V(2, 0), V(3, 1), i3); },
+         "mvn_probability: 2 lower limits for 3 coordinates"},
+        {"mvn_probability, 2 x 2 matrix for 3", [=] { mvn_probability(V(3, 0), V(3, 1), i2); },
+         "mvn_probability: correlation matrix is not 3\u00d73"},
+        {"mvn_probability, cut coefficient 0", [=] { mvn_probability(V(2, 0), V(2, 1), i2, LinearCut{0, 1, 0, 1}); },
+         "mvn_probability: a cut needs positive coefficients and two coordinates"},
+        {"mvn_probability, cut coefficient NaN", [=] { mvn_probability(V(2, 0), V(2, 1), i2, LinearCut{1, nan, 0, 1}); },
+         "mvn_probability: a cut needs positive coefficients and two coordinates"},
+        {"mvn_probability, cut in one dimension", [] { mvn_probability(V{0}, V{1}, V{1}, LinearCut{1, 1, 0, 1}); },
+         "mvn_probability: a cut needs positive coefficients and two coordinates"},
+        {"mvn_probability, singular", [] { mvn_probability(V(2, 0), V(2, 1), V{1, 1, 1, 1}); },
+         "mvn_probability: correlation matrix is not positive definite"},
+        {"mvn_probability, indefinite", [] { mvn_probability(V(3, 0), V(3, 1), V{1, 0.9, -0.9, 0.9, 1, 0.9, -0.9, 0.9, 1}); },
+         "mvn_probability: correlation matrix is not positive definite"},
+        {"equicorrelated_upper_orthant(rho = 1.5)", [] { equicorrelated_upper_orthant(V{0}, 0, 1.5); },
+         "equicorrelated_upper_orthant: rho must be in [0, 1], got 1.5"},
+        {"equicorrelated_upper_orthant(no means)", [] { equicorrelated_upper_orthant(V{}, 0, 0.5); },
+         "equicorrelated_upper_orthant: no means given"},
+        {"two_factor_upper_orthant(rho = 1)", [] { two_factor_upper_orthant(V{0}, V{0.5}, 0, 1); },
+         "two_factor_upper_orthant: rho must be in [0, 1), got 1"},
+        {"two_factor_upper_orthant(no means)", [] { two_factor_upper_orthant(V{}, V{}, 0, 0.5); },
+         "two_factor_upper_orthant: no means given"},
+        {"two_factor_upper_orthant(3 means, 2 loadings)", [] { two_factor_upper_orthant(V(3, 0), V(2, 0.5), 0, 0.5); },
+         "two_factor_upper_orthant: 3 means but 2 loadings"},
+        {"two_factor_upper_orthant(loading 1.2)", [] { two_factor_upper_orthant(V(2, 0), V{0.5, 1.2}, 0, 0.5); },
+         "two_factor_upper_orthant: every loading must be in [0, 1]"},
+        {"two_factor_upper_orthant(loading NaN)", [=] { two_factor_upper_orthant(V(2, 0), V{nan, 0.5}, 0, 0.5); },
+         "two_factor_upper_orthant: every loading must be in [0, 1]"},
+        {"mvn_equicoordinate_quantile(p = 1)", [=] { mvn_equicoordinate_quantile(i2, 2, false, std::nullopt, 1); },
+         "mvn_equicoordinate_quantile needs 0 < p < 1"},
+        {"mvn_equicoordinate_quantile(d = 5)", [] { mvn_equicoordinate_quantile(V(25, 0), 5, false, std::nullopt, 0.9); },
+         "mvn_probability: dimension 5 not in 1..=4"},
     };
     for (const auto& stop : stops) EXPECT_EQ(message_of(stop.run), stop.message) << stop.call;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Upper-orthant probabilities of normal vectors with factor-structured
+// correlation.
+
+#include <span>
+
+namespace sorvelt::dist {
+
+// P(mean_i + Z_i > c for all i), Z standard normal with every pairwise
+// correlation rho, through one common factor W (Z_i = √ρ·W + √(1 − ρ)·E_i):
+// the W axis [−8, 8] is cut where each conditional probability turns from 0
+// to 1 and each piece takes the 64-point Gauss–Legendre rule. ρ = 0 gives the
+// product, ρ = 1 Φ(min mean − c) (a mean that is not a number is ignored).
+// About 1e-12 absolute (6e-13 worst against mvtnorm); truncating W at ±8
+// costs below 1.3e-15. Stops unless
+// 0 ≤ ρ ≤ 1 and some mean is given.
+double equicorrelated_upper_orthant(std::span<const double> means, double c, double rho);
+
+// P(mean_i + Z_i > c for all i) under the two-factor model
+// Z_i = √ρ·(λ_i·U + √(1 − λ_i²)·V) + √(1 − ρ)·E_i, so that
+// corr(Z_i, Z_j) = ρ·(λ_iλ_j + √(1 − λ_i²)·√(1 − λ_j²)). Equal loadings
+// (within 1e-12) and two means reduce to the equicorrelated orthant; else the
+// 64 × 64 product rule of the normal nodes over (U, V), about 1e-12 (3e-13
+// worst against mvtnorm) when the conditional probabilities are smooth on
+// the nodes' scale (ρ well below 1).
+// Stops unless 0 ≤ ρ < 1, some mean is given, the counts agree and every
+// loading lies in [0, 1].
+double two_factor_upper_orthant(std::span<const double> means, std::span<const double> loadings, double c,
+                                double rho);
+
+}  // namespace sorvelt::dist
