@@ -11,6 +11,7 @@
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/bivariate_normal.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/equicoordinate_quantile.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
@@ -22,7 +23,11 @@
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
+#include "core/numeric/dist/rank_family.hpp"
+#include "core/numeric/dist/sample_correlation.hpp"
+#include "core/numeric/dist/squared_multiple_correlation.hpp"
 #include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/dist/studentised_range.hpp"
 
 namespace sorvelt::dist {
 namespace {
@@ -138,6 +143,53 @@ TEST(DistributionPreconditions, CorrelatedNormalsStopWithTheirExactMessages) {
          "mvn_equicoordinate_quantile needs 0 < p < 1"},
         {"mvn_equicoordinate_quantile(d = 5)", [] { mvn_equicoordinate_quantile(V(25, 0), 5, false, std::nullopt, 0.9); },
          "mvn_probability: dimension 5 not in 1..=4"},
+    };
+    for (const auto& stop : stops) EXPECT_EQ(message_of(stop.run), stop.message) << stop.call;
+}
+
+TEST(DistributionPreconditions, SpecialLawsStopWithTheirExactMessages) {
+    const double nan = std::nan("");
+    const Stop stops[] = {
+        {"StudentisedRange(1, 10)", [] { StudentisedRange(1, 10); }, "a range needs at least two groups, got 1"},
+        {"StudentisedRange(0, -1)", [] { StudentisedRange(0, -1); }, "a range needs at least two groups, got 0"},
+        {"StudentisedRange(3, 0)", [] { StudentisedRange(3, 0); }, "the studentised range requires df > 0, got 0"},
+        {"StudentisedRange(3, NaN)", [=] { StudentisedRange(3, nan); }, "the studentised range requires df > 0, got NaN"},
+        {"StudentisedRange::quantile(1)", [] { StudentisedRange(3, 10).quantile(1); },
+         "a studentised range quantile requires 0 < p < 1, got 1"},
+        {"Dunnett(0, 10)", [] { Dunnett(0, 10); }, "Dunnett requires at least one comparison"},
+        {"Dunnett(2, -1)", [] { Dunnett(2, -1); }, "Dunnett requires df > 0, got -1"},
+        {"Dunnett::critical_value(alpha = 0)", [] { Dunnett(2, 10).critical_value(false, 0); },
+         "Dunnett critical value requires 0 < alpha < 1, got 0"},
+        {"Dunnett::critical_value(alpha = 1.5)", [] { Dunnett(2, 10).critical_value(true, 1.5); },
+         "Dunnett critical value requires 0 < alpha < 1, got 1.5"},
+        {"shift_for(p = 0)", [] { RankFamily::shift_for(RankFamily::Normal, 0); }, "shift_for requires 0 < p < 1, got 0"},
+        {"shift_for(p = NaN)", [=] { RankFamily::shift_for(RankFamily::Logistic, nan); },
+         "shift_for requires 0 < p < 1, got NaN"},
+        {"CorrelationDensity(0.5, 0.3)", [] { CorrelationDensity(0.5, 0.3); }, "ln_gamma requires x > 0, got -0.5"},
+        {"sample_correlation_cdf(0.1, 2, 0.5)", [] { sample_correlation_cdf(0.1, 2, 0.5); },
+         "sample_correlation_cdf requires n > 2, got 2"},
+        {"sample_correlation_cdf(0.1, 2, 1)", [] { sample_correlation_cdf(0.1, 2, 1); },
+         "sample_correlation_cdf requires n > 2, got 2"},
+        {"sample_correlation_cdf(0.1, 10, -1)", [] { sample_correlation_cdf(0.1, 10, -1); },
+         "sample_correlation_cdf requires |rho| < 1, got -1"},
+        {"sample_correlation_quantile(0, 2, 1)", [] { sample_correlation_quantile(0, 2, 1); },
+         "sample_correlation_quantile requires 0 < p < 1, got 0"},
+        {"sample_correlation_quantile(0.5, 2, 1)", [] { sample_correlation_quantile(0.5, 2, 1); },
+         "sample_correlation_quantile requires n > 2, got 2"},
+        {"sample_correlation_quantile(0.5, 10, 1)", [] { sample_correlation_quantile(0.5, 10, 1); },
+         "sample_correlation_quantile requires |rho| < 1, got 1"},
+        {"squared_multiple_correlation_cdf(m = 0)", [] { squared_multiple_correlation_cdf(0.1, 0.2, 0, 10); },
+         "squared_multiple_correlation_cdf needs n > m + 1 \u2265 2"},
+        {"squared_multiple_correlation_cdf(n = m + 1)", [] { squared_multiple_correlation_cdf(0.1, 0.2, 3, 4); },
+         "squared_multiple_correlation_cdf needs n > m + 1 \u2265 2"},
+        {"squared_multiple_correlation_cdf(rho2 = 1)", [] { squared_multiple_correlation_cdf(0.1, 1, 3, 10); },
+         "squared_multiple_correlation_cdf needs 0 \u2264 rho2 < 1"},
+        {"squared_multiple_correlation_cdf(rho2 = -0.1)", [] { squared_multiple_correlation_cdf(0.1, -0.1, 3, 10); },
+         "squared_multiple_correlation_cdf needs 0 \u2264 rho2 < 1"},
+        {"squared_multiple_correlation_quantile(p = 1)", [] { squared_multiple_correlation_quantile(1, 0.2, 0, 10); },
+         "squared_multiple_correlation_quantile needs 0 < p < 1"},
+        {"squared_multiple_correlation_quantile(m = 0)", [] { squared_multiple_correlation_quantile(0.5, 0.2, 0, 10); },
+         "squared_multiple_correlation_cdf needs n > m + 1 \u2265 2"},
     };
     for (const auto& stop : stops) EXPECT_EQ(message_of(stop.run), stop.message) << stop.call;
 }

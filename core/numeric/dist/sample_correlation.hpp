@@ -1,0 +1,45 @@
+#pragma once
+// The exact law of the sample correlation coefficient r of n bivariate normal
+// pairs with population correlation rho.
+
+namespace sorvelt::dist {
+
+// The law for ρ ≠ 0 on Fisher's z = atanh r scale, with the density
+// f(r) = exp(ln_const + ((n − 4)/2)·ln(1 − r²) − (n − 3/2)·ln(1 − ρr))·
+// ₂F₁(½, ½; n − ½; (1 + ρr)/2), the series summed to 1e-17 of its sum (at
+// most 20,000 terms).
+struct CorrelationDensity {
+    // Stops with the ln_gamma message unless n − 1 and n − ½ are positive.
+    CorrelationDensity(double n, double rho);
+
+    // f(r) for |r| < 1.
+    double density(double r) const;
+
+    // P(atanh r ≤ z): 0 below and 1 above the window z_rho ± half_width (kept
+    // within ±18); inside, eight 64-point panels of f(tanh u)·(1 − tanh² u)
+    // from the window's lower end. About 2e-13 absolute against Fisher's
+    // integral form for n ≥ 5 and |ρ| ≤ 0.99.
+    double cdf_z(double z) const;
+
+    double n;
+    double rho;
+    double ln_const;
+    double c;           // n − ½, the third parameter of the series
+    double z_rho;       // atanh ρ
+    double half_width;  // 14/√(n − 3) for n > 4, else 14
+};
+
+// P(R ≤ r): 0 for r ≤ −1, 1 for r ≥ 1; through Student's t with n − 2
+// degrees of freedom when ρ = 0, otherwise CorrelationDensity::cdf_z.
+// Stops unless n > 2 and |ρ| < 1.
+double sample_correlation_cdf(double r, double n, double rho);
+
+// r with P(R ≤ r) = p: through the t quantile when ρ = 0, otherwise at most
+// 80 safeguarded Newton steps on z = atanh r from Fisher's normal
+// approximation, so that the cdf at the result meets p to about 1e-13. A ρ so
+// close to ±1 that the window of z holds no start (|atanh ρ| above about 18)
+// gives ρ itself: the law lies within a few units in the last place of ±1
+// there. Stops unless 0 < p < 1, n > 2 and |ρ| < 1.
+double sample_correlation_quantile(double p, double n, double rho);
+
+}  // namespace sorvelt::dist

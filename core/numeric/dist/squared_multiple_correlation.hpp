@@ -1,0 +1,20 @@
+#pragma once
+// The law of the squared multiple correlation coefficient R² of a regression
+// on m predictors with n observations, population value rho2.
+
+namespace sorvelt::dist {
+
+// P(R² ≤ r2): 0 for r2 ≤ 0, 1 for r2 ≥ 1; I_{r2}(m/2, (n − m − 1)/2) when
+// ρ² = 0; otherwise the mixture of Beta(m/2 + j, (n − m − 1)/2) laws with
+// negative-binomial weights Γ(a + j)/(Γ(a)·j!)·ρ^(2j)·(1 − ρ²)^a,
+// a = (n − 1)/2, summed outward from the mode (weights down to 1e-20 of the
+// mode's) with one incomplete beta and recurrences for the rest. About 1e-13
+// absolute (1.1e-13 worst against the mixture summed at 30 digits). Stops
+// unless m ≥ 1, n > m + 1 and 0 ≤ ρ² < 1.
+double squared_multiple_correlation_cdf(double r2, double rho2, double m, double n);
+
+// r2 with P(R² ≤ r2) = p: exactly 80 halvings of [0, 1] (resolution 2⁻⁸⁰).
+// Stops unless 0 < p < 1, and with the distribution function's messages.
+double squared_multiple_correlation_quantile(double p, double rho2, double m, double n);
+
+}  // namespace sorvelt::dist

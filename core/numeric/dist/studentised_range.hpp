@@ -1,0 +1,49 @@
+#pragma once
+// Tukey's studentised range: the range of k independent standard normals
+// divided by an independent s = √(χ²_df/df).
+
+#include <array>
+#include <cstdint>
+
+namespace sorvelt::dist {
+
+struct StudentisedRange {
+    // Builds the 64 chi nodes of df. Stops unless groups ≥ 2 and df > 0.
+    StudentisedRange(std::uint32_t groups, double df);
+
+    // P(range of k standard normals ≤ w) = k·∫ φ(x)·(Φ(x) − Φ(x − w))^(k−1) dx by
+    // the two-panel 128-point normal rule on [−8, 8]; 0 for w ≤ 0. About
+    // 5e-15 absolute.
+    double range_cdf(double w) const;
+
+    // P(Q ≤ q) = Σ_i chi_weights_i·range_cdf(q·s_i); 0 for q ≤ 0. About
+    // 1e-13 absolute against nested adaptive quadrature for df ≥ 5 (2e-10 at
+    // q = 40); for df ≤ 3 the same in the bulk, but a large q makes
+    // range_cdf(q·s) climb within the first few chi nodes near s = 0 and the
+    // error grows to about 1e-6 at q = 40.
+    double cdf(double q) const;
+
+    // q with P(Q ≤ q) = p: for two groups √2·t_quantile(1 − (1 − p)/2, df)
+    // exactly; otherwise the Illinois search between that value and the
+    // Bonferroni bound √2·t_quantile(1 − (1 − p)/(k(k − 1)), df), to 1e-12
+    // of the computed law: about 1e-13 relative for df ≥ 5, up to 5e-4 for
+    // the 0.99 quantile of 20 groups with 2 df. Stops unless 0 < p < 1.
+    double quantile(double p) const;
+
+    // P(Q ≤ w and s ≤ b): a simultaneous interval that both covers and is
+    // narrow enough. 0 when w ≤ 0 or b ≤ chi_lo, cdf(w) when b ≥ chi_hi,
+    // otherwise a fresh 64-point rule over s in [chi_lo, b] with the chi
+    // density divided by `mass`, so that b → chi_hi meets cdf(w).
+    double coverage_and_narrowness(double w, double b) const;
+
+    std::array<double, 64> chi_nodes;
+    std::array<double, 64> chi_weights;
+    double df;
+    double ln_const;
+    double mass;
+    double chi_lo;
+    double chi_hi;
+    std::uint32_t groups;
+};
+
+}  // namespace sorvelt::dist

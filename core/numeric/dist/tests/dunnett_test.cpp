@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeric/dist/dunnett.hpp"
+#include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+// Published values: with df = 10,000 the two comparisons behave as normals
+// with correlation ½ (1.916 one-sided, that is 1.91654, and 2.212 two-sided
+// at 0.05); Dunnett's table gives 2.54 for three comparisons, 20 df,
+// two-sided 0.05, and 2.15 and 2.57 for two comparisons with 10 df.
+TEST(Dunnett, PublishedCriticalValues) {
+    const Dunnett large(2, 10000);
+    EXPECT_NEAR(large.critical_value(false, 0.05), 1.9165, 5e-5);
+    EXPECT_NEAR(large.critical_value(true, 0.05), 2.212, 5e-4);
+    EXPECT_NEAR(Dunnett(3, 20).critical_value(true, 0.05), 2.540, 5e-4);
+    EXPECT_NEAR(Dunnett(2, 10).critical_value(false, 0.05), 2.15, 5e-3);
+    EXPECT_NEAR(Dunnett(2, 10).critical_value(true, 0.05), 2.57, 5e-3);
+}
+
+TEST(Dunnett, OneComparisonIsTheTQuantile) {
+    for (double df : {3.0, 20.0, 1e4}) {
+        const Dunnett law(1, df);
+        EXPECT_EQ(law.critical_value(false, 0.05), t_quantile(0.95, df));
+        EXPECT_EQ(law.critical_value(true, 0.05), t_quantile(0.975, df));
+    }
+}
+
+// The critical value is the root of the probability it comes from.
+TEST(Dunnett, RejectionProbabilityAtTheCriticalValue) {
+    for (std::uint32_t k : {2u, 3u, 5u}) {
+        for (double df : {8.0, 40.0, 1e4}) {
+            const Dunnett law(k, df);
+            for (bool two_sided : {false, true}) {
+                for (double alpha : {0.05, 0.01}) {
+                    const double c = law.critical_value(two_sided, alpha);
+                    EXPECT_NEAR(law.rejection_probs(two_sided, c, 0).none_exceed, 1 - alpha, 1e-12)
+                        << k << " " << df << " " << two_sided << " " << alpha;
+                }
+            }
+        }
+    }
+}
+
+struct Critical {
+    std::uint32_t comparisons;
+    double df;
+    bool two_sided;
+    double alpha;
+    double value;
+};
+
+struct Probabilities {
+    std::uint32_t comparisons;
+    double df;
+    bool two_sided;
+    double c;
+    double shift;
+    double none_exceed;
+    double all_exceed;
+};
+
+// Nested adaptive quadrature (SciPy, about 1e-13) and Brent roots of it.
+const Critical critical[] = {
+#define DUNNETT_CRITICAL_ROWS
+#include "core/numeric/dist/tests/reference/range_and_many_to_one.inc"
+#undef DUNNETT_CRITICAL_ROWS
+};
+
+const Probabilities probabilities[] = {
+#define DUNNETT_PROBABILITY_ROWS
+#include "core/numeric/dist/tests/reference/range_and_many_to_one.inc"
+#undef DUNNETT_PROBABILITY_ROWS
+};
+
+TEST(Dunnett, AgreesWithNestedQuadrature) {
+    WorstError values("Dunnett critical value against nested quadrature");
+    for (const auto& row : critical) {
+        values.relative(Dunnett(row.comparisons, row.df).critical_value(row.two_sided, row.alpha), row.value,
+                        at("k", row.comparisons, "df", row.df, "two-sided", row.two_sided, "alpha", row.alpha));
+    }
+    values.expect_below(5e-11);
+    WorstError none("Dunnett probability that no statistic exceeds c");
+    WorstError all("Dunnett probability that every statistic exceeds c");
+    for (const auto& row : probabilities) {
+        const auto got = Dunnett(row.comparisons, row.df).rejection_probs(row.two_sided, row.c, row.shift);
+        const auto where = at("k", row.comparisons, "df", row.df, "c", row.c, "shift", row.shift);
+        none.absolute(got.none_exceed, row.none_exceed, where);
+        all.absolute(got.all_exceed, row.all_exceed, where);
+    }
+    none.expect_below(1e-12);
+    all.expect_below(1e-12);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeric/dist/sample_correlation.hpp"
+#include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+TEST(SampleCorrelation, EndsOfTheRange) {
+    for (double n : {3.0, 10.0, 150.0}) {
+        for (double rho : {-0.7, 0.0, 0.4}) {
+            EXPECT_EQ(sample_correlation_cdf(-1, n, rho), 0.0);
+            EXPECT_EQ(sample_correlation_cdf(1, n, rho), 1.0);
+            EXPECT_EQ(sample_correlation_cdf(-3, n, rho), 0.0);
+        }
+    }
+}
+
+// Without correlation r·√(n − 2)/√(1 − r²) is Student's t with n − 2 df.
+TEST(SampleCorrelation, ZeroCorrelationIsTheTLaw) {
+    for (double n : {3.0, 8.0, 40.0}) {
+        for (double r : {-0.8, -0.1, 0.25, 0.6}) {
+            EXPECT_EQ(sample_correlation_cdf(r, n, 0), t_cdf(r * std::sqrt(n - 2) / std::sqrt(1 - r * r), n - 2));
+        }
+        EXPECT_EQ(sample_correlation_quantile(0.5, n, 0), 0.0);
+        const double t = t_quantile(0.9, n - 2);
+        EXPECT_EQ(sample_correlation_quantile(0.9, n, 0), t / std::sqrt(t * t + n - 2));
+    }
+}
+
+// Near ρ = 0 the exact law meets the t form.
+TEST(SampleCorrelation, SmallCorrelationApproachesTheTLaw) {
+    for (double r : {-0.5, 0.0, 0.3}) {
+        EXPECT_NEAR(sample_correlation_cdf(r, 20, 1e-12), sample_correlation_cdf(r, 20, 0), 1e-11) << r;
+    }
+}
+
+struct Point {
+    double r;
+    double n;
+    double rho;
+    double probability;
+};
+
+// Fisher's integral form of the density integrated at 30 digits (mpmath).
+const Point precise[] = {
+#define SAMPLE_CORRELATION_ROWS
+#include "core/numeric/dist/tests/reference/correlation_laws.inc"
+#undef SAMPLE_CORRELATION_ROWS
+};
+
+TEST(SampleCorrelation, AgreesWithFishersIntegral) {
+    WorstError error("sample_correlation_cdf against 30-digit quadrature");
+    for (const auto& row : precise) {
+        error.absolute(sample_correlation_cdf(row.r, row.n, row.rho), row.probability,
+                       at("r", row.r, "n", row.n, "rho", row.rho));
+    }
+    error.expect_below(3e-13);
+}
+
+TEST(SampleCorrelation, QuantileInvertsTheDistributionFunction) {
+    WorstError error("sample_correlation_quantile, cdf at the result minus p");
+    for (double n : {4.0, 12.0, 60.0, 500.0}) {
+        for (double rho : {-0.9, -0.3, 0.2, 0.75, 0.98}) {
+            for (double p : {0.01, 0.3, 0.5, 0.9, 0.999}) {
+                const double r = sample_correlation_quantile(p, n, rho);
+                error.absolute(sample_correlation_cdf(r, n, rho), p, at("p", p, "n", n, "rho", rho));
+            }
+        }
+    }
+    error.expect_below(1e-12);
+}
+
+// atanh ρ beyond the ±18 window leaves no start for the search; the law
+// there lies within a few units in the last place of ±1.
+TEST(SampleCorrelation, QuantileStaysInRangeNextToOne) {
+    const double rho = std::nextafter(1.0, 0.0);
+    const double r = sample_correlation_quantile(0.5, 50, rho);
+    EXPECT_GE(r, -1.0);
+    EXPECT_LE(r, 1.0);
+    EXPECT_GT(r, 0.999999);
+    EXPECT_LT(sample_correlation_quantile(0.5, 50, -rho), -0.999999);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
