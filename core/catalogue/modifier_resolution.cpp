@@ -103,13 +103,22 @@ std::expected<EffectiveSchema, ComputeError> Ulvarn::assemble(
     return engine::assemble(method, admitted_info(method), resolved);
 }
 
-std::expected<EffectiveSchema, ComputeError> Ulvarn::effective_schema(
+std::expected<Ulvarn::Prepared, ComputeError> Ulvarn::prepare(
     std::string_view method_id, std::span<const ModifierSpec> requested) const {
     const auto found = method(method_id);
     if (!found) return std::unexpected(found.error());
-    const auto resolved = resolve(**found, requested);
+    auto resolved = resolve(**found, requested);
     if (!resolved) return std::unexpected(resolved.error());
-    return assemble(**found, *resolved);
+    auto schema = assemble(**found, *resolved);
+    if (!schema) return std::unexpected(schema.error());
+    return Prepared{*found, std::move(*resolved), std::move(*schema)};
+}
+
+std::expected<EffectiveSchema, ComputeError> Ulvarn::effective_schema(
+    std::string_view method_id, std::span<const ModifierSpec> requested) const {
+    auto prepared = prepare(method_id, requested);
+    if (!prepared) return std::unexpected(prepared.error());
+    return std::move(prepared->schema);
 }
 
 std::expected<void, ComputeError> Ulvarn::pin_defaults(ComputeRequest& request) const {

@@ -21,14 +21,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue/fixture_outcome.hpp"
+#include "core/catalogue/validation_run.hpp"
+#include "core/contract/fixture.hpp"
 #include "core/contract/method.hpp"
 #include "core/contract/modifier.hpp"
 #include "core/contract/modifier_spec.hpp"
+#include "core/contract/progress_hooks.hpp"
+#include "core/values/assumption_row.hpp"
 #include "core/values/catalogue_rows.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/compute_request.hpp"
+#include "core/values/compute_result.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/modifier_info.hpp"
+#include "core/values/param_value.hpp"
 
 namespace sorvelt {
 
@@ -103,6 +110,23 @@ public:
     // wherever they hold nothing yet; on a refusal the request is unchanged.
     std::expected<void, ComputeError> pin_defaults(ComputeRequest& request) const;
 
+    // --- computation requests -----------------------------------------------
+
+    // Lookup, resolve and assemble, then the engine's run of the request's
+    // target, raw values, seed and simulation settings with the hooks, which
+    // the facade itself never calls. The first refusal, or the engine's
+    // answer unchanged.
+    std::expected<ComputeResult, ComputeError> compute_with(const ComputeRequest& request,
+                                                            const ProgressHooks& hooks) const;
+    // compute_with without hooks: no progress, never cancelled.
+    std::expected<ComputeResult, ComputeError> compute(const ComputeRequest& request) const;
+
+    // Lookup, resolve and assemble, then the engine's derived values for the
+    // raw values: what the form shows as derived while it is filled in.
+    std::expected<std::vector<AssumptionRow>, ComputeError> derived_values(
+        std::string_view method_id, std::span<const ModifierSpec> requested,
+        const RawValues& values) const;
+
     // --- catalogue rows and modules -------------------------------------------
 
     // One row per registered method, in catalogue order: by the position of
@@ -114,7 +138,42 @@ public:
     // each holds.
     std::vector<Module> modules() const;
 
+    // --- validation of published examples -------------------------------------
+
+    // Reruns one example of the method as a request (the method's id, one
+    // modifier per id of the example, its target and values, no seed and no
+    // simulation settings) through compute_with without hooks, and judges
+    // the answer. Never fails: every failure is part of the outcome, a
+    // programming error of the method included.
+    FixtureOutcome run_fixture(const Method& method, const Fixture& fixture) const;
+
+    // One report per published example of the method, in the method's order,
+    // the examples built in English whatever the caller's language;
+    // unknown_method when no registered method has the id.
+    std::expected<std::vector<FixtureReport>, ComputeError> method_validation(
+        std::string_view method_id) const;
+
+    // The evidence of every row, the methods validated in parallel on the
+    // shared worker pool, each piece of work in the caller's language, the
+    // results in the order of the rows whatever the number of threads. Rows
+    // whose id the facade does not hold are left out. Sends no progress and
+    // cannot be cancelled.
+    ValidationRun evidence(std::vector<MethodSummary> rows) const;
+
+    // evidence(catalogue()).
+    ValidationRun validation_run() const;
+
 private:
+    // A request's method with its resolved modifiers and effective schema.
+    struct Prepared {
+        const Method* method;
+        ResolvedModifiers modifiers;
+        EffectiveSchema schema;
+    };
+    // Lookup, resolve and assemble; the first refusal is the answer.
+    std::expected<Prepared, ComputeError> prepare(std::string_view method_id,
+                                                  std::span<const ModifierSpec> requested) const;
+
     std::vector<std::unique_ptr<Method>> methods_;
     std::vector<std::unique_ptr<Modifier>> modifiers_;
 };

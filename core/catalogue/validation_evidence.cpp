@@ -1,0 +1,52 @@
+// The validation of the whole catalogue: one method per piece of work on the
+// shared data-parallel pool, the language of the caller carried to every
+// worker, the results gathered in the order of the rows.
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <optional>
+
+#include "core/catalogue/ulvarn.hpp"
+#include "core/engine/version.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt {
+namespace {
+
+std::optional<MethodEvidence> evidence_of(const Ulvarn& facade, MethodSummary& row) {
+    const Method* method = facade.find_method(row.id);
+    if (method == nullptr) return std::nullopt;
+    std::vector<Reference> references = method->references();
+    auto reports = facade.method_validation(row.id);
+    if (!reports) return std::nullopt;
+    return MethodEvidence{std::move(row), std::move(references), std::move(*reports)};
+}
+
+}  // namespace
+
+ValidationRun Ulvarn::evidence(std::vector<MethodSummary> rows) const {
+    const i18n::Lang lang = i18n::current();
+    std::vector<std::optional<MethodEvidence>> found(rows.size());
+    // The pool splits the rows adaptively, down to single rows; each slot is
+    // written by exactly one piece.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size()),
+                      [&](const tbb::blocked_range<std::size_t>& piece) {
+                          const auto language = i18n::scope(lang);
+                          for (std::size_t i = piece.begin(); i != piece.end(); ++i)
+                              found[i] = evidence_of(*this, rows[i]);
+                      });
+
+    ValidationRun run{std::string(engine::engine_version), {}};
+    run.methods.reserve(found.size());
+    for (auto& evidence : found) {
+        if (evidence) run.methods.push_back(std::move(*evidence));
+    }
+    return run;
+}
+
+ValidationRun Ulvarn::validation_run() const {
+    return evidence(catalogue());
+}
+
+}  // namespace sorvelt
