@@ -1,0 +1,97 @@
+#include "apps/desktop/command_line.hpp"
+
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/commands/compute.hpp"
+#include "apps/desktop/commands/validate.hpp"
+#include "core/base/programming_error.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+enum class Command { validate, compute };
+
+void usage(std::ostream& err) {
+    err << i18n::localize("shell.cli.usage", "Usage:") << '\n'
+        << "  ulvarn validate [--lang en|fr]\n    "
+        << i18n::localize("shell.cli.usage.validate",
+                          "reruns every published example and prints the validation digest")
+        << "\n  ulvarn compute [--lang en|fr] < request.json\n    "
+        << i18n::localize("shell.cli.usage.compute",
+                          "reads one request as JSON on standard input and writes its result")
+        << '\n';
+}
+
+int refuse(std::ostream& err, const std::string& message) {
+    err << "ulvarn: " << message << '\n';
+    usage(err);
+    return 2;
+}
+
+int dispatch(Command command, const Streams& streams) {
+    try {
+        if (command == Command::validate)
+            return validate(catalogue(), streams.out, streams.terminal);
+        const std::string input{std::istreambuf_iterator<char>(streams.in), {}};
+        return compute(catalogue(), input, streams.out, streams.err);
+    } catch (const ProgrammingError& error) {
+        streams.err << "ulvarn: "
+                    << i18n::render("shell.cli.internal-error", "internal error: {message}",
+                                    {{"message", i18n::Arg::from(error.what())}})
+                    << '\n';
+        return 3;
+    }
+}
+
+}  // namespace
+
+int run_command_line(std::span<const std::string_view> args, const Streams& streams) {
+    // The language is settled first, so that every refusal is in it.
+    i18n::Lang lang = i18n::Lang::En;
+    std::optional<std::string_view> bad_option, bad_language;
+    for (std::size_t i = 1; i < args.size() && !bad_option && !bad_language; ++i) {
+        std::optional<std::string_view> tag;
+        if (args[i] == "--lang" && i + 1 < args.size()) {
+            tag = args[++i];
+        } else if (args[i].starts_with("--lang=")) {
+            tag = args[i].substr(7);
+        } else {
+            bad_option = args[i];
+            break;
+        }
+        if (const auto chosen = i18n::Lang::from_tag(*tag)) {
+            lang = *chosen;
+        } else {
+            bad_language = tag;
+        }
+    }
+    const auto language = i18n::scope(lang);
+
+    if (args.empty())
+        return refuse(streams.err, i18n::localize("shell.cli.no-command", "no command given"));
+    std::optional<Command> command;
+    if (args[0] == "validate") command = Command::validate;
+    if (args[0] == "compute") command = Command::compute;
+    if (!command) {
+        return refuse(streams.err,
+                      i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
+                                   {{"command", i18n::Arg::from(args[0])}}));
+    }
+    if (bad_option) {
+        return refuse(streams.err,
+                      i18n::render("shell.cli.unknown-option", "unknown option `{option}`",
+                                   {{"option", i18n::Arg::from(*bad_option)}}));
+    }
+    if (bad_language) {
+        return refuse(streams.err, i18n::render("shell.cli.unknown-language",
+                                                "unknown language `{tag}`: use en or fr",
+                                                {{"tag", i18n::Arg::from(*bad_language)}}));
+    }
+    return dispatch(*command, streams);
+}
+
+}  // namespace sorvelt::shell

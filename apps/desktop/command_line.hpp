@@ -1,0 +1,31 @@
+#pragma once
+// The headless face of the program: the commands it answers on the command
+// line.
+//
+//   ulvarn validate [--lang en|fr]
+//   ulvarn compute [--lang en|fr] < request.json
+//
+// Exit status: 0 done (every example passed, or a result written); 1 a
+// refusal, or an example that failed; 2 a command line or an input that
+// cannot be read; 3 an internal error, whose text goes to the error stream.
+
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace sorvelt::shell {
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // Where a progress line may be drawn; null for none.
+    std::FILE* terminal = nullptr;
+};
+
+// args: the arguments after the program's name.
+int run_command_line(std::span<const std::string_view> args, const Streams& streams);
+
+}  // namespace sorvelt::shell

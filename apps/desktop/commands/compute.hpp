@@ -1,0 +1,18 @@
+#pragma once
+// `ulvarn compute`: one request read as JSON, its result or refusal written
+// as JSON.
+
+#include <ostream>
+#include <string_view>
+
+#include "core/catalogue/ulvarn.hpp"
+
+namespace sorvelt::shell {
+
+// Reads a ComputeRequest from input and computes it through the facade.
+// The ComputeResult's compact JSON on out and 0; a refusal's ComputeError
+// JSON on out and 1; input that is no readable request, the reader's error
+// on err and 2. Each answer ends with a line feed.
+int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std::ostream& err);
+
+}  // namespace sorvelt::shell

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/desktop/command_line.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<std::string_view> args, std::string input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = run_command_line(args, {in, out, err, nullptr});
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string first_line;
+    };
+    const std::vector<Case> cases = {
+        {{}, "ulvarn: no command given\n"},
+        {{"solve"}, "ulvarn: unknown command `solve`\n"},
+        {{"validate", "--fast"}, "ulvarn: unknown option `--fast`\n"},
+        {{"validate", "--lang", "de"}, "ulvarn: unknown language `de`: use en or fr\n"},
+        {{"compute", "--lang"}, "ulvarn: unknown option `--lang`\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, 2) << c.first_line;
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_TRUE(o.err.starts_with(c.first_line + "Usage:\n  ulvarn validate")) << o.err;
+    }
+    // A refusal after a language option is in that language.
+    EXPECT_TRUE(run({"compute", "--lang=fr", "--fast"})
+                    .err.starts_with("ulvarn: option `--fast` inconnue\nUtilisation\u202F:\n"));
+}
+
+TEST(CommandLine, ComputeAnswersAResultARefusalOrAReaderError) {
+    const Outcome unreadable = run({"compute"}, "{\"method_id\":");
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_TRUE(unreadable.out.empty());
+    EXPECT_TRUE(unreadable.err.starts_with("ulvarn compute: the request cannot be read: "))
+        << unreadable.err;
+    const Outcome french = run({"compute", "--lang", "fr"}, "[]");
+    EXPECT_EQ(french.status, 2);
+    EXPECT_TRUE(french.err.starts_with("ulvarn compute: la requête est illisible\u202F: "))
+        << french.err;
+
+    const std::string unknown =
+        R"({"method_id":"no-such-method","modifiers":[],"target":"power","values":{}})";
+    const Outcome refused = run({"compute"}, unknown);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "{\"kind\":\"unknown_method\",\"method_id\":\"no-such-method\"}\n");
+    EXPECT_TRUE(refused.err.empty());
+}
+
+TEST(CommandLine, ValidateExitsZeroOnlyWhenEveryRegisteredExampleReproduces) {
+    const Outcome o = run({"validate"});
+    const std::size_t digest_line = o.out.rfind("Validation digest: ");
+    ASSERT_NE(digest_line, std::string::npos) << o.out;
+    const std::string digest = o.out.substr(digest_line + 19);
+    EXPECT_EQ(digest.size(), 65u);
+    EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), 64u);
+    EXPECT_EQ(o.status, o.out.find("Failures (") == std::string::npos ? 0 : 1);
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_TRUE(o.err.empty());
+}
+
+}  // namespace
+}  // namespace sorvelt::shell

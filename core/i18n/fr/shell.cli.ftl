@@ -1,0 +1,25 @@
+## shell.cli: the command line of the ulvarn program.
+
+# EN: Usage:
+shell--cli--usage = Utilisation{"\u202F"}:
+
+# EN: reruns every published example and prints the validation digest
+shell--cli--usage--validate = reprend chaque exemple publié et affiche l’empreinte de la validation
+
+# EN: reads one request as JSON on standard input and writes its result
+shell--cli--usage--compute = lit une requête au format JSON sur l’entrée standard et écrit son résultat
+
+# EN: no command given
+shell--cli--no-command = aucune commande indiquée
+
+# EN: unknown command `{command}`
+shell--cli--unknown-command = commande `{ $command }` inconnue
+
+# EN: unknown option `{option}`
+shell--cli--unknown-option = option `{ $option }` inconnue
+
+# EN: unknown language `{tag}`: use en or fr
+shell--cli--unknown-language = langue `{ $tag }` inconnue{"\u202F"}: utilisez en ou fr
+
+# EN: internal error: {message}
+shell--cli--internal-error = erreur interne{"\u202F"}: { $message }
