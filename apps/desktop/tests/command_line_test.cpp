@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/command_line.hpp"
+#include "core/json/codec.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -62,6 +64,34 @@ TEST(CommandLine, ComputeAnswersAResultARefusalOrAReaderError) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "{\"kind\":\"unknown_method\",\"method_id\":\"no-such-method\"}\n");
     EXPECT_TRUE(refused.err.empty());
+}
+
+TEST(CommandLine, ComputeSolvesAPublishedExampleOfTheCatalogue) {
+    const Method* method = nullptr;
+    std::vector<Fixture> examples;
+    for (const auto& registered : catalogue().methods()) {
+        examples = registered->fixtures();
+        if (!examples.empty()) {
+            method = registered.get();
+            break;
+        }
+    }
+    if (method == nullptr) GTEST_SKIP() << "no registered method has a published example";
+    ComputeRequest request;
+    request.method_id = method->id();
+    for (const std::string& id : examples.front().modifiers)
+        request.modifiers.push_back(ModifierSpec{id});
+    request.target = examples.front().target;
+    request.values = examples.front().values;
+
+    const Outcome o = run({"compute"}, json::to_compact(request));
+    EXPECT_EQ(o.status, 0) << o.out;
+    ASSERT_TRUE(o.out.ends_with("\n"));
+    const auto result = json::from_text<ComputeResult>(o.out.substr(0, o.out.size() - 1));
+    ASSERT_TRUE(result.has_value()) << o.out;
+    EXPECT_EQ(result->method_id, method->id());
+    EXPECT_EQ(json::to_compact(*result) + "\n", o.out);
+    EXPECT_EQ(*result, catalogue().compute(request));
 }
 
 TEST(CommandLine, ValidateExitsZeroOnlyWhenEveryRegisteredExampleReproduces) {
