@@ -24,6 +24,19 @@
 #include "core/engine/run.hpp"
 #include "core/engine/tests/test_kernel.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sim/simulation.hpp"
+
+namespace sorvelt {
+
+// Failed expectations show records in their JSON form.
+inline void PrintTo(const SizeComponent& component, std::ostream* out) {
+    *out << json::to_compact(component);
+}
+inline void PrintTo(const AssumptionRow& row, std::ostream* out) {
+    *out << json::to_compact(row);
+}
+
+}  // namespace sorvelt
 
 namespace sorvelt::engine::testing {
 
@@ -245,6 +258,20 @@ struct Scenario {
         return engine::run(kernel, modifiers, schema(), target, values, seed, simulation, hooks);
     }
 };
+
+// The kernel's power estimated by simulation: each replicate succeeds with
+// the exact power's probability.
+inline void simulate_power(RunKernel& kernel) {
+    kernel.kind = SizeSearch::monte_carlo;
+    kernel.power_fn = [exact = kernel.power_fn](const PowerContext& ctx) -> RunAnswer {
+        const auto p = exact(ctx);
+        if (!p) return p;
+        const auto outcome =
+            ctx.simulation->run([p = *p](sim::Rng& rng) { return rng.uniform() < p; });
+        if (!outcome) return std::unexpected(outcome.error());
+        return outcome->estimate;
+    };
+}
 
 // Ruda's comparison: a difference of 0.05 with a standard deviation of 0.1.
 inline Scenario ruda(InferenceTarget target = InferenceTarget::sample_size) {

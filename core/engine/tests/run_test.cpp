@@ -423,14 +423,16 @@ TEST(Run, SizesThePublishedTwoSampleComparisonsByZ) {
         double sd;
         double power;
         std::int64_t per_arm;
+        double achieved;
         const char* sentence;
     };
-    // Ruda's difference of 0.05 with sd 0.1 at 80 %, and 8 with sd 40 at 90 %.
+    // Ruda's difference of 0.05 with sd 0.1 at 80 %, and 8 with sd 40 at 90 %;
+    // the powers at n and n − 1 in reference/run_reference.txt.
     const Case cases[] = {
-        {0.05, 0.1, 0.8, 63,
+        {0.05, 0.1, 0.8, 63, 0.80130239410557969,
          "Sized at 63 per arm for a difference of 0.05. The target power was 80%; the design "
          "reported achieves 80.1%."},
-        {8, 40, 0.9, 526,
+        {8, 40, 0.9, 526, 0.90034003609856217,
          "Sized at 526 per arm for a difference of 8. The target power was 90%; the design "
          "reported achieves 90.0%."},
     };
@@ -445,7 +447,7 @@ TEST(Run, SizesThePublishedTwoSampleComparisonsByZ) {
         EXPECT_GT(n.exact, c.per_arm - 1);
         EXPECT_LE(n.exact, c.per_arm);
         EXPECT_TRUE(n.whole);
-        EXPECT_GE(*result->achieved.get("power"), c.power);
+        EXPECT_NEAR(*result->achieved.get("power"), c.achieved, 1e-13);
         EXPECT_EQ(result->justification, c.sentence);
         EXPECT_EQ(result->target, sample_size);
         EXPECT_EQ(result->method_id, "test-run");
@@ -462,7 +464,7 @@ TEST(Run, ForPowerEvaluatesTheEnteredSize) {
     ASSERT_TRUE(result.has_value()) << result.error().text();
     EXPECT_EQ(result->size.components,
               (std::vector<SizeComponent>{{"n", SizeStage::analysed, 64, 64.0, true}}));
-    // scipy.stats.norm: Φ(d/se − z) + Φ(−d/se − z) at n = 64.
+    // reference/run_reference.txt (SciPy).
     EXPECT_NEAR(*result->achieved.get("power"), 0.807430419432557, 1e-13);
     EXPECT_EQ(result->achieved.entries().size(), 2u);  // power and half_width
     EXPECT_EQ(result->justification, "Sized at 64 per arm for a difference of 0.05.");
@@ -476,9 +478,8 @@ TEST(Run, ForADetectableEffectWritesTheEffectFound) {
     ASSERT_TRUE(result.has_value()) << result.error().text();
     const double effect = *result->achieved.get("detectable_effect");
     EXPECT_NEAR(*result->achieved.get("power"), 0.8, 1e-9);
-    // (z(0.975) + z(0.8))·sd·√(2/n), less a trace for the far tail.
-    EXPECT_NEAR(effect, 0.049526, 1e-5);
-    EXPECT_LT(effect, 0.05);
+    // reference/run_reference.txt (SciPy's brentq).
+    EXPECT_NEAR(effect, 0.049525436991150695, 1e-10);
     // The sentence quotes the effect found, not the one entered.
     EXPECT_NE(result->justification.find("difference of " + format_num(effect)),
               std::string::npos)
@@ -492,7 +493,7 @@ TEST(Run, ForPrecisionSolvesTheHalfWidth) {
     const auto result = s.run();
     ASSERT_TRUE(result.has_value()) << result.error().text();
     const SizeComponent& n = result->size.components.front();
-    // 2·(z(0.975)·sd / 0.5)² = 30.7317 per arm.
+    // 2·(z(0.975)·sd / 0.5)² = 30.7317 per arm (reference/run_reference.txt).
     EXPECT_EQ(n.value, 31);
     EXPECT_NEAR(n.exact, 30.731670565553003, 1e-6);
     EXPECT_LE(*result->achieved.get("half_width"), 0.5);
@@ -508,7 +509,7 @@ TEST(Run, ForAssuranceSolvesTheExpectedPower) {
     const auto result = s.run();
     ASSERT_TRUE(result.has_value()) << result.error().text();
     const SizeComponent& n = result->size.components.front();
-    // −50·ln(1 − 0.7/0.9) = 75.2039.
+    // −50·ln(1 − 0.7/0.9) = 75.2039 (reference/run_reference.txt).
     EXPECT_EQ(n.value, 76);
     EXPECT_NEAR(n.exact, 75.20386983881369, 1e-6);
     EXPECT_GE(*result->achieved.get("assurance"), 0.7);
@@ -525,7 +526,8 @@ TEST(Run, ForADurationSolvesTheCalendarAxis) {
     ASSERT_EQ(result->size.components.size(), 2u);
     EXPECT_EQ(result->size.components[0], (SizeComponent{"n", SizeStage::analysed, 40, 40.0, true}));
     const SizeComponent& t = result->size.components[1];
-    // 10·ln 5 months, rounded up; shown as the exact length.
+    // 10·ln 5 months (reference/run_reference.txt), rounded up; shown as the
+    // exact length.
     EXPECT_EQ(t.axis_id, "follow_up");
     EXPECT_EQ(t.value, 17);
     EXPECT_NEAR(t.exact, 16.094379124341003, 1e-8);
@@ -563,14 +565,7 @@ TEST(Run, ForADesignSearchTakesTheMethodsDesign) {
 TEST(Run, ASimulatedPowerCarriesItsDiagnostics) {
     const i18n::Scope english(i18n::Lang::En);
     Scenario s = testing::ruda();
-    s.kernel.kind = SizeSearch::monte_carlo;
-    const auto exact = s.kernel.power_fn;
-    s.kernel.power_fn = [exact](const PowerContext& ctx) -> RunAnswer {
-        const double p = *exact(ctx);
-        const auto outcome = ctx.simulation->run([p](sim::Rng& rng) { return rng.uniform() < p; });
-        if (!outcome) return std::unexpected(outcome.error());
-        return outcome->estimate;
-    };
+    testing::simulate_power(s.kernel);
     const auto result = s.run();
     ASSERT_TRUE(result.has_value()) << result.error().text();
     ASSERT_TRUE(result->simulation.has_value());
@@ -638,6 +633,29 @@ TEST(Run, AnEffectFoundEntersTheFingerprint) {
         p.values.set("n", 65);
         return p.run()->fingerprint;
     }());
+}
+
+TEST(Run, ThePowerCeilingIsAskedOfTheDilutedEffect) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        std::optional<double> null;
+        double entered;
+        double seen;
+    };
+    // Toward the null: a difference halves, a ratio of 1.5 becomes 1.25.
+    for (const Case c : {Case{0.0, 0.05, 0.025}, Case{1.0, 1.5, 1.25}}) {
+        Scenario s = testing::ruda();
+        s.kernel.null = c.null;
+        s.values.set("difference", c.entered);
+        s.add("nonadherence").scale = 0.5;
+        const auto result = s.run();
+        ASSERT_TRUE(result.has_value()) << result.error().text();
+        EXPECT_EQ(s.kernel.ceiling_nums.at("difference"), c.seen);
+        // The stored value is never diluted.
+        const auto row =
+            std::ranges::find(result->assumptions, "difference", &AssumptionRow::param_id);
+        EXPECT_EQ(row->value, c.entered);
+    }
 }
 
 TEST(Run, ACancelledJobStopsBeforeTheMethodIsAsked) {

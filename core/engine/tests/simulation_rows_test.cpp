@@ -1,0 +1,129 @@
+// What a Monte Carlo result tells about its simulation: the rows after the
+// method's own and the clause at the end of the sentence, in English and in
+// French.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine/simulation_rows.hpp"
+#include "core/engine/tests/run_kernel.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::engine {
+namespace {
+
+const SimulationDiagnostics full_budget{10000, 10000, 0.004, false, 20260915};
+const SimulationDiagnostics early_stop{100000, 4200, 0.0061, true, 20260915};
+const PowerWords success{"Probability of success", "probability of success"};
+
+AssumptionRow core_row(std::string id, std::string label, double value, std::string display) {
+    return AssumptionRow{std::move(id), std::move(label), value, std::move(display),
+                         std::nullopt, ParamRole::derived, ParamSource::core()};
+}
+
+TEST(SimulationClause, ReadsAsPublishedInEnglish) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        SimulationDiagnostics diagnostics;
+        InferenceTarget target;
+        std::optional<PowerWords> words;
+        std::string clause;
+    };
+    const Case cases[] = {
+        {full_budget, InferenceTarget::sample_size, std::nullopt,
+         "The power is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; "
+         "seed 20260915), and the size is the smallest at which that estimate meets the target."},
+        {full_budget, InferenceTarget::power, std::nullopt,
+         "The power is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; "
+         "seed 20260915)."},
+        {early_stop, InferenceTarget::power, std::nullopt,
+         "The power is a Monte Carlo estimate from 4200 simulated trials, stopped early on the "
+         "target standard error out of a budget of 100000 (standard error 0.0061; seed "
+         "20260915)."},
+        {full_budget, InferenceTarget::power, success,
+         "Probability of success is a Monte Carlo estimate from 10000 simulated trials (standard "
+         "error 0.0040; seed 20260915)."},
+        {full_budget, InferenceTarget::power, PowerWords{"Élan", "élan"},
+         "Élan is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; "
+         "seed 20260915)."},
+        {full_budget, InferenceTarget::power, PowerWords{"", ""},
+         " is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; seed "
+         "20260915)."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(simulation_clause(c.diagnostics, c.target, c.words), c.clause);
+    }
+}
+
+TEST(SimulationClause, UsesTheFrenchNumberFormsButThePlainSeed) {
+    const i18n::Scope french(i18n::Lang::Fr);
+    EXPECT_EQ(simulation_clause(full_budget, InferenceTarget::sample_size, std::nullopt),
+              "La puissance est une estimation de Monte-Carlo obtenue sur 10\u202F000 essais "
+              "simulés (erreur type 0,0040\u202F; graine 20260915), et la taille retenue est la "
+              "plus petite pour laquelle cette estimation atteint la valeur visée.");
+    EXPECT_EQ(simulation_clause(early_stop, InferenceTarget::power,
+                                PowerWords{"Probabilité de succès", "probabilité de succès"}),
+              "Probabilité de succès est une estimation de Monte-Carlo obtenue sur 4\u202F200 "
+              "essais simulés, avec arrêt anticipé dès que l’erreur type visée a été atteinte, "
+              "sur un budget de 100\u202F000 (erreur type 0,0061\u202F; graine 20260915).");
+}
+
+TEST(SimulationRows, ShowTheReplicationsTheErrorAndTheSeed) {
+    const i18n::Scope english(i18n::Lang::En);
+    std::vector<AssumptionRow> rows;
+    push_simulation_rows(rows, early_stop, std::nullopt);
+    EXPECT_EQ(rows, (std::vector<AssumptionRow>{
+                        core_row("simulation_replications",
+                                 "Monte Carlo replications behind the power", 4200,
+                                 "4200 (stopped early on the target standard error; budget "
+                                 "100000)"),
+                        core_row("simulation_mc_se", "Monte Carlo standard error of the power",
+                                 0.0061, "0.0061"),
+                        core_row("simulation_seed", "Random seed", 20260915, "20260915")}));
+
+    // The phrase names the quantity as it stands; a seed above 2^53 keeps
+    // every digit, its value the nearest double.
+    rows.clear();
+    const SimulationDiagnostics large_seed{10000, 10000, 0.004, false, 9007199254740993u};
+    push_simulation_rows(rows, large_seed, success);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].label, "Monte Carlo replications behind probability of success");
+    EXPECT_EQ(rows[0].display, "10000");
+    EXPECT_EQ(rows[1].label, "Monte Carlo standard error of probability of success");
+    EXPECT_EQ(rows[1].display, "0.0040");
+    EXPECT_EQ(rows[2].display, "9007199254740993");
+    EXPECT_EQ(rows[2].value, 9007199254740992.0);
+}
+
+TEST(SimulationRows, InFrenchGroupTheReplicationsAndKeepTheSeedPlain) {
+    const i18n::Scope french(i18n::Lang::Fr);
+    std::vector<AssumptionRow> rows;
+    push_simulation_rows(rows, full_budget, std::nullopt);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].display, "10\u202F000");
+    EXPECT_EQ(rows[1].display, "0,0040");
+    EXPECT_EQ(rows[2].display, "20260915");
+    rows.clear();
+    push_simulation_rows(rows, early_stop, std::nullopt);
+    EXPECT_EQ(rows[0].display,
+              "4\u202F200 (arrêt anticipé, l’erreur type visée étant atteinte\u202F; budget de "
+              "100\u202F000)");
+}
+
+TEST(SimulatedRows, GiveEachExtraItsValueAndItsError) {
+    const i18n::Scope english(i18n::Lang::En);
+    std::vector<AssumptionRow> rows;
+    const std::vector<SimulatedRow> extras = {{"selected_dose_3", "Selecting dose 3", 0.2512, 0.0043}};
+    push_simulated_rows(rows, extras);
+    EXPECT_EQ(rows, (std::vector<AssumptionRow>{
+                        {"selected_dose_3", "Selecting dose 3", 0.2512, "0.2512", std::nullopt,
+                         ParamRole::derived, ParamSource::kernel()},
+                        {"selected_dose_3_mc_se",
+                         "Selecting dose 3 \u2014 Monte Carlo standard error", 0.0043, "0.0043",
+                         std::nullopt, ParamRole::derived, ParamSource::kernel()}}));
+}
+
+}  // namespace
+}  // namespace sorvelt::engine
