@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,9 @@ struct Form {
         raw.set_vector("weights", std::vector<double>{0.25, 0.5, 1});
         raw.values.insert_or_assign("tails", ParamValue::choice("one_sided"));
         raw.values.insert_or_assign("paired", ParamValue::boolean(true));
-        canonical = *canonicalise(schema, kernel, raw, false, InferenceTarget::power);
+        auto made = canonicalise(schema, kernel, raw, false, InferenceTarget::power);
+        if (!made) throw std::runtime_error(made.error().text());
+        canonical = std::move(*made);
     }
     std::vector<AssumptionRow> rows() const {
         return *build_assumptions(schema, kernel, canonical, sizes, InferenceTarget::power);
@@ -185,6 +188,29 @@ TEST(AssumptionRows, ShowEachTypeOfValue) {
     form.canonical.values.choices["tails"] = "both";
     const std::vector<AssumptionRow> again = form.rows();
     EXPECT_EQ(std::ranges::find(again, "tails", &AssumptionRow::param_id)->display, "both");
+}
+
+TEST(AssumptionRows, AGroupedListIsShownForTheChosenVariantOnly) {
+    const i18n::Scope english(i18n::Lang::En);
+    Form form;
+    const auto list = [](std::string_view id, std::string_view variant, double fill) {
+        return ParamSpec::vector(id, id, "", Dimension::dimensionless, Bounds{}, "arms", "Arm {i}",
+                                 fill)
+            .in_variant("spread", variant);
+    };
+    form.schema.params.push_back(list("sd_weights", "sd", 1.0));
+    form.schema.params.push_back(list("variance_weights", "variance", 2.0));
+    RawValues raw = testing::complete_entries();
+    raw.set("n", 10).set("clusters", 3).set("arms", 3);
+    raw.set_vector("sd_weights", std::vector<double>{1, 1, 1});
+    raw.set_vector("variance_weights", std::vector<double>{2, 2, 2});
+    auto canonical = canonicalise(form.schema, form.kernel, raw, false, InferenceTarget::power);
+    ASSERT_TRUE(canonical.has_value()) << canonical.error().text();
+    form.canonical = std::move(*canonical);
+    ASSERT_TRUE(form.canonical.values.vectors.contains("variance_weights"));
+    const std::vector<AssumptionRow> rows = form.rows();
+    EXPECT_NE(std::ranges::find(rows, "sd_weights", &AssumptionRow::param_id), rows.end());
+    EXPECT_EQ(std::ranges::find(rows, "variance_weights", &AssumptionRow::param_id), rows.end());
 }
 
 TEST(AssumptionRows, InFrenchListsUseTheSemicolon) {
