@@ -100,7 +100,8 @@ public:
     // 23. The published examples it must reproduce, in the method's order.
     virtual std::vector<Fixture> fixtures() const = 0;
     // 24. The sentence that explains the result, in the thread's language;
-    // achieved is the power, half-width, assurance or effect reached.
+    // achieved is the power the design reaches (0 when the method offers no
+    // power, as for a precision-only result).
     virtual std::string justification(const CanonicalSet& values, const DesignSize& size,
                                       const Reported& reported, double achieved) const = 0;
 };
