@@ -67,8 +67,7 @@ Value Codec<GridAxisReport>::write(const GridAxisReport& axis) {
 Result<GridAxisReport> Codec<GridAxisReport>::read(const Value& v) {
     auto fields = open_record(v, "GridAxisReport");
     if (!fields) return std::unexpected(fields.error());
-    auto members =
-        fields->required(std::array<std::string_view, 3>{"param_id", "label", "values"});
+    auto members = fields->required(std::array<std::string_view, 3>{"param_id", "label", "values"});
     if (!members) return std::unexpected(members.error());
     const auto [param_id, label, values] = *members;
     GridAxisReport axis;
@@ -147,8 +146,7 @@ Result<DesignGrid> Codec<DesignGrid>::read(const Value& v) {
     auto list = read_list<GridCell>(*cells, "cells");
     if (!list) return std::unexpected(list.error());
     grid.cells = std::move(*list);
-    if (auto r = read_string_into(*base_fingerprint, "base_fingerprint", grid.base_fingerprint);
-        !r)
+    if (auto r = read_string_into(*base_fingerprint, "base_fingerprint", grid.base_fingerprint); !r)
         return std::unexpected(r.error());
     if (auto r = read_string_into(*fingerprint, "fingerprint", grid.fingerprint); !r)
         return std::unexpected(r.error());

@@ -47,8 +47,12 @@ TEST(GridRecords, ATwoAxisSimulatedGridRoundTrips) {
 }
 
 TEST(GridRecords, ANonFiniteRealIsWrittenNull) {
-    GridCell cell{std::numeric_limits<double>::infinity(), std::nullopt,
-                  std::numeric_limits<double>::quiet_NaN(), "", std::nullopt, std::nullopt};
+    GridCell cell{std::numeric_limits<double>::infinity(),
+                  std::nullopt,
+                  std::numeric_limits<double>::quiet_NaN(),
+                  "",
+                  std::nullopt,
+                  std::nullopt};
     EXPECT_EQ(json::to_compact(cell),
               R"({"a":null,"b":null,"value":null,"display":"","recruited":null,"error":null})");
 }
