@@ -4,17 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "core/engine/analysis_settings.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
+#include "core/engine/preparation.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
-#include "core/engine/transform.hpp"
-#include "core/engine/wrap_kernel.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -403,29 +401,11 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
     s.simulation.cancel = &hooks.cancelled;
     CanonicalSet& v = s.canonical.values;
 
-    if (auto transformed =
-            apply_transforms(modifiers, s.canonical, kernel.effect_param(), schema.size_axes);
-        !transformed)
-        return std::unexpected(std::move(transformed).error());
-
-    const auto alpha = analysis_alpha(kernel.reads_alpha(), v.nums);
-    if (!alpha) return std::unexpected(alpha.error());
-    const auto direction = direction_of(v.choices);
-    if (!direction) return std::unexpected(direction.error());
-    s.analysis = Analysis{Frame::equality(), *alpha, *direction};
-    for (const Modifier* modifier : modifiers) {
-        if (auto adjusted = modifier->analysis(v, s.analysis); !adjusted)
-            return std::unexpected(std::move(adjusted).error());
-    }
-    const auto scale = effect_scale_of(modifiers, v);
-    if (!scale) return std::unexpected(scale.error());
-    s.effect_scale = *scale;
-
-    const WrapContext context{v, s.canonical.as_entered, s.canonical.chosen_variants, s.analysis,
-                              s.effect_scale};
-    auto running = wrap_kernel(modifiers, kernel, context);
-    if (!running) return std::unexpected(std::move(running).error());
-    s.running = std::move(*running);
+    auto prepared = prepare(kernel, modifiers, schema, s.canonical);
+    if (!prepared) return std::unexpected(std::move(prepared).error());
+    s.analysis = prepared->analysis;
+    s.effect_scale = prepared->effect_scale;
+    s.running = std::move(prepared->running);
 
     const SizeSearch kind = s.running->size_search(v.choices);
     if (auto reason = route_refusal(kind, target)) return std::unexpected(unsupported(s, *reason));
