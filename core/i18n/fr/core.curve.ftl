@@ -17,3 +17,12 @@ core--curve--axis--half-width = Demi-largeur
 
 # EN: Assurance
 core--curve--axis--assurance = Assurance
+
+# EN: the power of this route is a Monte Carlo estimate; only the sample size and the power can be solved for
+core--curve--refusal--monte-carlo = la puissance de cette voie est une estimation de Monte-Carlo{"\u202F"}; seules la taille d’échantillon et la puissance peuvent être calculées
+
+# EN: this design is found by a search, not by inverting a power along one axis; only the design and its power can be solved for
+core--curve--refusal--design-search = ce plan est trouvé par une recherche, et non en inversant une puissance le long d’un axe{"\u202F"}; seuls le plan et sa puissance peuvent être calculés
+
+# EN: no solvable size axis to draw the curve along
+core--curve--no-axis = aucun axe de taille calculable le long duquel tracer la courbe
