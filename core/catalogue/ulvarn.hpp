@@ -28,11 +28,13 @@
 #include "core/contract/modifier.hpp"
 #include "core/contract/modifier_spec.hpp"
 #include "core/contract/progress_hooks.hpp"
+#include "core/engine/grid_records.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/catalogue_rows.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/compute_result.hpp"
+#include "core/values/design_curve.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/modifier_info.hpp"
 #include "core/values/param_value.hpp"
@@ -126,6 +128,24 @@ public:
     std::expected<std::vector<AssumptionRow>, ComputeError> derived_values(
         std::string_view method_id, std::span<const ModifierSpec> requested,
         const RawValues& values) const;
+
+    // --- design curves and grids ---------------------------------------------
+
+    // Lookup, resolve and assemble, then the engine's design curve of the
+    // request's inputs over at least the span, with the hooks.
+    std::expected<DesignCurve, ComputeError> design_curve_over(
+        std::string_view method_id, std::span<const ModifierSpec> requested, InferenceTarget target,
+        const RawValues& values, std::optional<std::uint64_t> seed,
+        const std::optional<SimulationSpec>& simulation, const std::optional<CurveSpan>& span,
+        const ProgressHooks& hooks) const;
+
+    // The effective schema of the request's method and modifiers (its
+    // refusal unchanged), then the engine's grid over one or two axes, every
+    // computation through compute_with with the hooks' cancellation query.
+    std::expected<DesignGrid, ComputeError> design_grid_with(const ComputeRequest& request,
+                                                             const GridAxis& axis_a,
+                                                             const std::optional<GridAxis>& axis_b,
+                                                             const ProgressHooks& hooks) const;
 
     // --- catalogue rows and modules -------------------------------------------
 
