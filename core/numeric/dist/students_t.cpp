@@ -60,6 +60,22 @@ double density(double t, double df, double ln_b) {
     return std::exp(-(df + 1) / 2 * std::log1p(t * t / df) - 0.5 * std::log(df) - ln_b);
 }
 
+// The start of the Newton steps: the normal quantile z = Φ⁻¹(1 − q)
+// corrected by the Cornish–Fisher expansion in 1/df (Abramowitz and Stegun
+// 26.7.5). With four terms it is within about 1e-8 relative from df 100 on,
+// so one step reaches full accuracy; the series diverges for small df and
+// far tails, where the first term alone starts safely.
+double cornish_fisher_start(double q, double df) {
+    const double z = -norm_quantile(q);
+    const double z2 = z * z;
+    const double g1 = (z2 + 1) * z / 4;
+    if (df < 30 || z > 6) return z + g1 / df;
+    const double g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
+    const double g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
+    const double g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
+    return z + (g1 + (g2 + (g3 + g4 / df) / df) / df) / df;
+}
+
 // The upper q-quantile by Newton steps on ln P(T > t) against ln t, which is
 // close to linear for heavy tails and gently concave for light ones, kept
 // inside [0, hi]. Converges in four to six tail evaluations where halving
@@ -68,13 +84,9 @@ double density(double t, double df, double ln_b) {
 double newton_upper_quantile(double q, double df, const UpperTail& tail, double hi) {
     constexpr int max_steps = 40;
     double lo = 0;
-    // The normal quantile widened by the first Cornish–Fisher term starts
-    // within a few per cent for df ≥ 3 and inside the bracket for any df.
-    const double z = -norm_quantile(q);
-    double t = std::min(z + (z * z * z + z) / (4 * df), hi / 2);
+    double t = std::min(cornish_fisher_start(q, df), hi / 2);
     if (!(t > 0)) t = hi / 2;
     const double ln_q = std::log(q);
-    double last_move = std::numeric_limits<double>::infinity();
     for (int step = 0; step < max_steps; ++step) {
         const double p = tail(t);
         if (p > q) lo = t;
@@ -87,11 +99,10 @@ double newton_upper_quantile(double q, double df, const UpperTail& tail, double 
         // once the lower end has moved off 0). The ends are admitted: the
         // last evaluation point becomes one of them.
         if (!(next >= lo && next <= hi)) next = lo > 0 ? std::sqrt(lo * hi) : hi / 2;
-        // Done when the step is down to rounding, or when it has stopped
-        // shrinking once small: the steps then wander in the tail's own noise.
-        const double move = std::fabs(next - t);
-        if (move <= 1e-15 * t || (move <= 1e-9 * t && move >= last_move / 2)) return next;
-        last_move = move;
+        // Convergence is quadratic: a step of relative size e leaves an
+        // error of order e², so after a step below 1e-9 the error is far
+        // below the noise of the tail itself.
+        if (std::fabs(next - t) <= 1e-9 * t) return next;
         t = next;
     }
     return std::numeric_limits<double>::quiet_NaN();

@@ -11,11 +11,13 @@ namespace sorvelt::dist {
 double t_cdf(double t, double df);
 
 // t with P(T ≤ t) = p: for df ≥ 1 and tails above 1e-40, safeguarded
-// Newton steps inside [0, hi], hi the widened Cauchy quantile; otherwise (or
-// should the steps not settle) 200 halvings of [0, hi], hi times 10^(1/df)
-// when df < 1, doubled further while it does not bracket. To the accuracy of t_cdf divided by the density; ±∞ for a
-// quantile near or beyond the reach of the tail's formula (|t| about 1e154, or
-// less for df ≤ 1 and tiny tails). Stops unless 0 < p < 1 and df > 0.
+// Newton steps inside [0, hi], hi the widened Cauchy quantile, from a
+// Cornish–Fisher start (one or two tail evaluations from df 30 on);
+// otherwise (or should the steps not settle) 200 halvings of [0, hi], hi
+// times 10^(1/df) when df < 1, doubled further while it does not bracket.
+// To the accuracy of t_cdf divided by the density; ±∞ for a quantile near or
+// beyond the reach of the tail's formula (|t| about 1e154, or less for
+// df ≤ 1 and tiny tails). Stops unless 0 < p < 1 and df > 0.
 double t_quantile(double p, double df);
 
 namespace detail {
