@@ -226,27 +226,35 @@ void add_intervals(std::vector<Fixture>& out) {
         {}, RawValues().set("sd", 3.5).set("alpha", 0.05).set("half_width_target", 0.7525), 167));
 }
 
+// The own records in published order; the Ciarleglio 2016 prior records,
+// shared with the pooled test, stand between the assurance records and the
+// Ciarleglio 2015 ones.
+void add_records_before_shared_priors(std::vector<Fixture>& out) {
+    add_fixed_records(out);
+    add_sequential_records(out);
+    add_assurance_records(out);
+}
+
+void add_records_after_shared_priors(std::vector<Fixture>& out) {
+    add_ciarleglio_2015(out);
+    add_intervals(out);
+}
+
 }  // namespace
 
 std::vector<Fixture> two_sample_known_variance_examples() {
     std::vector<Fixture> out;
     out.reserve(26);
-    add_fixed_records(out);
-    add_sequential_records(out);
-    add_assurance_records(out);
-    add_ciarleglio_2015(out);
-    add_intervals(out);
+    add_records_before_shared_priors(out);
+    add_records_after_shared_priors(out);
     return out;
 }
 
 std::vector<Fixture> TwoSampleMeansKnownVariance::fixtures() const {
     std::vector<Fixture> out;
-    add_fixed_records(out);
-    add_sequential_records(out);
-    add_assurance_records(out);
+    add_records_before_shared_priors(out);
     append(out, priors::ciarleglio_2016(id(), "participants_per_arm"));
-    add_ciarleglio_2015(out);
-    add_intervals(out);
+    add_records_after_shared_priors(out);
     return examples::runnable(std::move(out));
 }
 
