@@ -1,7 +1,9 @@
 #pragma once
-// Appending one code point to a UTF-8 string.
+// Appending one code point to a UTF-8 string, and checking that bytes are
+// UTF-8 text.
 
 #include <string>
+#include <string_view>
 
 namespace sorvelt {
 
@@ -23,5 +25,9 @@ inline void append_utf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+// True when bytes are well-formed UTF-8 (RFC 3629): no overlong form, no
+// surrogate, nothing above U+10FFFF, no sequence cut short.
+bool is_valid_utf8(std::string_view bytes);
 
 }  // namespace sorvelt

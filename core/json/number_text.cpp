@@ -61,9 +61,8 @@ void append_positional(std::string& out, const Digits& d, bool with_point_zero) 
     out.append(d.digits + whole, static_cast<std::size_t>(d.count - whole));
 }
 
-}  // namespace
-
-void append_number_form(std::string& out, double value) {
+// Both JSON number forms; they differ only in the sign of a positive exponent.
+void append_number(std::string& out, double value, bool plus_on_exponent) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -84,9 +83,16 @@ void append_number_form(std::string& out, double value) {
         out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
     }
     out += 'e';
-    out += d.exponent < 0 ? '-' : '+';
+    if (d.exponent < 0) out += '-';
+    else if (plus_on_exponent) out += '+';
     out += std::to_string(std::abs(d.exponent));
 }
+
+}  // namespace
+
+void append_number_form(std::string& out, double value) { append_number(out, value, true); }
+
+void append_canonical_number_form(std::string& out, double value) { append_number(out, value, false); }
 
 std::string number_form(double value) {
     std::string out;

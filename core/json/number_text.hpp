@@ -14,6 +14,10 @@ std::string number_form(double value);
 // Appends number_form(value) to out without a temporary string.
 void append_number_form(std::string& out, double value);
 
+// The number form of canonical text (sealed documents): the same digits and
+// layout, but a positive exponent has no sign: 1e16, 1e-6, 2.5e100.
+void append_canonical_number_form(std::string& out, double value);
+
 // The shortest round-trip digits written positionally, never with an exponent
 // and without a trailing ".0": 3.0 -> "3", 1e-7 -> "0.0000001",
 // 1e20 -> "100000000000000000000", -0.0 -> "-0". Non-finite values give

@@ -104,6 +104,15 @@ Result<std::uint64_t> read_u64(const Value& value, std::string_view field) {
     return std::unexpected(invalid_type(field, "a non-negative integer", value));
 }
 
+Result<std::uint32_t> read_u32(const Value& value, std::string_view field) {
+    auto wide = read_u64(value, field);
+    if (!wide) return std::unexpected(wide.error());
+    if (*wide > std::numeric_limits<std::uint32_t>::max()) {
+        return std::unexpected(Error{"integer out of range for " + quoted(field)});
+    }
+    return static_cast<std::uint32_t>(*wide);
+}
+
 Result<std::vector<double>> read_reals(const Value& value, std::string_view field) {
     if (!value.is_array()) return std::unexpected(invalid_type(field, "an array of numbers", value));
     std::vector<double> out;

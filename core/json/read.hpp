@@ -75,6 +75,8 @@ Result<double> read_real(const Value& value, std::string_view field);
 Result<std::int64_t> read_i64(const Value& value, std::string_view field);
 // An integer literal in the unsigned 64-bit range (no sign, fraction or exponent).
 Result<std::uint64_t> read_u64(const Value& value, std::string_view field);
+// An integer literal in the unsigned 32-bit range.
+Result<std::uint32_t> read_u32(const Value& value, std::string_view field);
 // An array of numbers, integer literals converted to doubles.
 Result<std::vector<double>> read_reals(const Value& value, std::string_view field);
 Result<std::vector<std::string>> read_strings(const Value& value, std::string_view field);

@@ -67,7 +67,10 @@ void write_value(std::string& out, const Value& value, Style style, int depth) {
         case 1: out += std::get<bool>(s) ? "true" : "false"; break;
         case 2: out += std::to_string(std::get<std::int64_t>(s)); break;
         case 3: out += std::to_string(std::get<std::uint64_t>(s)); break;
-        case 4: append_number_form(out, std::get<Real>(s).value); break;
+        case 4:
+            if (style == Style::canonical) append_canonical_number_form(out, std::get<Real>(s).value);
+            else append_number_form(out, std::get<Real>(s).value);
+            break;
         case 5: append_string(out, std::get<std::string>(s)); break;
         case 6: write_array(out, std::get<Array>(s), style, depth); break;
         default: write_object(out, std::get<Object>(s), style, depth); break;

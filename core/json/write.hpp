@@ -2,7 +2,9 @@
 // The program's three JSON text forms of a parsed value: compact (no
 // whitespace), pretty (two-space indentation, a blank after each colon) and
 // canonical (compact with every object's keys sorted byte-wise, for sealed
-// documents and digests). Numbers and strings follow one form in all three.
+// documents and digests). Strings follow one form in all three; numbers too,
+// except that canonical text writes a positive exponent without its sign
+// (1e16 where the others write 1e+16).
 
 #include <string>
 #include <string_view>

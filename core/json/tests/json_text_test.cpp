@@ -32,6 +32,53 @@ TEST(Writers, CompactPrettyAndCanonicalForms) {
               "  \"e\": {},\n  \"l\": []\n}");
 }
 
+// The canonical text of sealed documents: shortest digits, positional from
+// 1e-5 to below 1e16, and an exponent without a plus sign beyond.
+TEST(Canonical, WritesEveryNumberInTheSealedForm) {
+    const struct {
+        Value value;
+        const char* text;
+    } cases[] = {
+        {Value(1.0), "1.0"},
+        {Value(1500.0), "1500.0"},
+        {Value(0.1), "0.1"},
+        {Value(0.00001), "0.00001"},
+        {Value(0.000001), "1e-6"},
+        {Value(1.5e-7), "1.5e-7"},
+        {Value(1e15), "1000000000000000.0"},
+        {Value(1e16), "1e16"},
+        {Value(123456.789), "123456.789"},
+        {Value(2.5e100), "2.5e100"},
+        {Value(-1e20), "-1e20"},
+        {Value(-0.0), "-0.0"},
+        {Value(5.0), "5.0"},
+        {Value(5), "5"},
+        {Value(-7), "-7"},
+        {Value(18446744073709551615ull), "18446744073709551615"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(canonical(c.value), c.text) << c.text;
+}
+
+TEST(Canonical, SortsKeysByTheirBytesAndEscapesOnlyWhatJsonNeeds) {
+    Object keys;
+    for (const char* k : {"b", "a", "B", "aa", "\xc3\xa9", "Z1", ""}) put(keys, k, Value(Null{}));
+    EXPECT_EQ(canonical(Value(std::move(keys))),
+              "{\"\":null,\"B\":null,\"Z1\":null,\"a\":null,\"aa\":null,\"b\":null,\"\xc3\xa9\":null}");
+
+    const struct {
+        const char* text;
+        const char* form;
+    } strings[] = {
+        {"tab\there", "\"tab\\there\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+        {"a\\b/c", "\"a\\\\b/c\""},
+        {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
+        {"\b\f\n\r", "\"\\b\\f\\n\\r\""},
+    };
+    for (const auto& s : strings) EXPECT_EQ(canonical(Value(s.text)), s.form) << s.form;
+}
+
 TEST(Parse, KeepsTheKindOfEveryNumberLiteral) {
     auto v = parse(R"([3, 3.0, 3e0, -7, 18446744073709551615, 18446744073709551616, -9223372036854775808])");
     ASSERT_TRUE(v.has_value()) << v.error().message;
@@ -95,6 +142,10 @@ TEST(PrimitiveReaders, RefuseEveryOtherForm) {
     EXPECT_FALSE(read_i64(a[3], "x").has_value());
     EXPECT_FALSE(read_u64(a[2], "x").has_value());
     EXPECT_EQ(*read_u64(a[3], "x"), 9223372036854775808ull);
+    EXPECT_EQ(*read_u32(a[0], "x"), 3u);
+    EXPECT_EQ(*read_u32(*parse("4294967295"), "x"), 4294967295u);
+    EXPECT_EQ(read_u32(*parse("4294967296"), "x").error().message, "integer out of range for \"x\"");
+    EXPECT_FALSE(read_u32(a[2], "x").has_value());
     EXPECT_EQ(*read_real(a[0], "x"), 3.0);
     EXPECT_FALSE(read_real(a[4], "x").has_value());
     EXPECT_FALSE(read_real(a[5], "x").has_value());

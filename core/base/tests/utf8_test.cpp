@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/base/utf8.hpp"
+
+namespace sorvelt {
+namespace {
+
+TEST(Utf8, EveryScalarValueEncodedIsValid) {
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        std::string text = "a";
+        append_utf8(text, c);
+        ASSERT_TRUE(is_valid_utf8(text)) << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+TEST(Utf8, RefusesMalformedSequences) {
+    const struct {
+        const char* bytes;
+        const char* what;
+    } bad[] = {
+        {"\x80", "a lone continuation byte"},
+        {"\xc3", "a sequence cut short at the end"},
+        {"\xc3(", "a lead byte without its continuation"},
+        {"\xc0\xaf", "an overlong two-byte slash"},
+        {"\xe0\x80\xaf", "an overlong three-byte slash"},
+        {"\xf0\x80\x80\xaf", "an overlong four-byte slash"},
+        {"\xed\xa0\x80", "a surrogate"},
+        {"\xf4\x90\x80\x80", "beyond U+10FFFF"},
+        {"\xf5\x80\x80\x80", "a lead byte that no form uses"},
+        {"\xff", "the byte FF"},
+        {"ok\xe2\x82", "a three-byte sequence cut short"},
+    };
+    for (const auto& b : bad) EXPECT_FALSE(is_valid_utf8(b.bytes)) << b.what;
+    EXPECT_TRUE(is_valid_utf8(""));
+    EXPECT_TRUE(is_valid_utf8(std::string("nul\0inside", 10)));
+}
+
+}  // namespace
+}  // namespace sorvelt
