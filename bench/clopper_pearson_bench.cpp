@@ -11,7 +11,7 @@ using namespace sorvelt;
 void computed(benchmark::State& state) {
     double n = 50;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(stratum::clopper_pearson_half_width_uncached(0.3, n, 0.05));
+        benchmark::DoNotOptimize(precision::clopper_pearson_half_width_uncached(0.3, n, 0.05));
         n = n < 2000 ? n + 7.25 : 50;
     }
 }
@@ -19,10 +19,10 @@ BENCHMARK(computed);
 
 void memo_hit(benchmark::State& state) {
     for (double n = 50; n < 2000; n += 7.25)
-        stratum::clopper_pearson_half_width(0.3, n, 0.05);
+        precision::clopper_pearson_half_width(0.3, n, 0.05);
     double n = 50;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(stratum::clopper_pearson_half_width(0.3, n, 0.05));
+        benchmark::DoNotOptimize(precision::clopper_pearson_half_width(0.3, n, 0.05));
         n = n < 2000 ? n + 7.25 : 50;
     }
 }

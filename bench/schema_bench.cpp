@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/localize_schema.hpp"
 #include "core/values/expert_vocabulary.hpp"
+#include "core/values/localize_schema.hpp"
 #include "core/values/param_spec.hpp"
 
 namespace {

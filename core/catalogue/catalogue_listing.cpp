@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/catalogue/module.hpp"
 #include "core/catalogue/ulvarn.hpp"
-#include "core/i18n/localize_schema.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
+#include "core/values/module.hpp"
 
 namespace sorvelt {
 namespace {

@@ -26,7 +26,6 @@
 #include "core/contract/fixture.hpp"
 #include "core/contract/method.hpp"
 #include "core/contract/modifier.hpp"
-#include "core/contract/modifier_spec.hpp"
 #include "core/contract/progress_hooks.hpp"
 #include "core/engine/grid_records.hpp"
 #include "core/values/assumption_row.hpp"
@@ -37,6 +36,7 @@
 #include "core/values/design_curve.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/modifier_info.hpp"
+#include "core/values/modifier_spec.hpp"
 #include "core/values/param_value.hpp"
 
 namespace sorvelt {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/contract/reference.hpp"
 #include "core/values/catalogue_rows.hpp"
+#include "core/values/reference.hpp"
 
 namespace sorvelt {
 

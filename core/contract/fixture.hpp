@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contract/inference_target.hpp"
+#include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
 
 namespace sorvelt {

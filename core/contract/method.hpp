@@ -19,14 +19,14 @@
 
 #include "core/base/id_map.hpp"
 #include "core/contract/fixture.hpp"
-#include "core/contract/method_meta.hpp"
 #include "core/contract/method_records.hpp"
-#include "core/contract/reference.hpp"
 #include "core/contract/views.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/design_size.hpp"
+#include "core/values/method_meta.hpp"
 #include "core/values/param_value.hpp"
 #include "core/values/parameter_schema.hpp"
+#include "core/values/reference.hpp"
 #include "core/values/warning.hpp"
 
 namespace sorvelt {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
 

@@ -1,6 +1,6 @@
 #include "core/contract/views.hpp"
 
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 
 namespace sorvelt {
 namespace {

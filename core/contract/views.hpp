@@ -20,10 +20,10 @@
 
 #include "core/base/id_map.hpp"
 #include "core/contract/analysis.hpp"
-#include "core/contract/inference_target.hpp"
 #include "core/contract/progress_hooks.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/compute_error.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::sim {
 struct Simulation;

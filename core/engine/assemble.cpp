@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "core/catalogue/module.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/size_axis_params.hpp"
 #include "core/engine/vector_defaults.hpp"
-#include "core/i18n/localize_schema.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/expert_vocabulary.hpp"
+#include "core/values/localize_schema.hpp"
+#include "core/values/module.hpp"
 
 namespace sorvelt::engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/engine/canonical_param.hpp"
-#include "core/engine/format_num.hpp"
 #include "core/engine/unconsumed_goals.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "core/base/id_map.hpp"
-#include "core/contract/inference_target.hpp"
 #include "core/contract/method.hpp"
 #include "core/engine/canonicalised.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 

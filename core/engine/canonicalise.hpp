@@ -24,11 +24,11 @@
 #include <expected>
 #include <optional>
 
-#include "core/contract/inference_target.hpp"
 #include "core/contract/method.hpp"
 #include "core/engine/canonicalised.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 

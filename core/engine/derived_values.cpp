@@ -6,10 +6,10 @@
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
-#include "core/engine/format_num.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/transform.hpp"
 #include "core/engine/wrap_kernel.hpp"
+#include "core/i18n/format_num.hpp"
 
 namespace sorvelt::engine {
 namespace {

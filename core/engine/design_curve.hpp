@@ -22,14 +22,14 @@
 #include <optional>
 #include <span>
 
-#include "core/contract/inference_target.hpp"
 #include "core/contract/method.hpp"
 #include "core/contract/modifier.hpp"
 #include "core/contract/progress_hooks.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/design_curve.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::engine {
 

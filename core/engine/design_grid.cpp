@@ -6,7 +6,7 @@
 
 #include "core/base/saturate.hpp"
 #include "core/base/sha256.hpp"
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {

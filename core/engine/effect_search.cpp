@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/solver/brent.hpp"
 #include "core/numeric/solver/objective.hpp"

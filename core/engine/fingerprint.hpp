@@ -24,9 +24,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/contract/inference_target.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::engine {
 

@@ -6,10 +6,10 @@
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/fingerprint.hpp"
-#include "core/engine/format_num.hpp"
 #include "core/engine/simulation_rows.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/version.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/number_text.hpp"
 

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "core/base/id_map.hpp"
-#include "core/contract/inference_target.hpp"
 #include "core/contract/method.hpp"
 #include "core/contract/modifier.hpp"
 #include "core/contract/progress_hooks.hpp"
@@ -24,6 +23,7 @@
 #include "core/values/compute_error.hpp"
 #include "core/values/compute_result.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 

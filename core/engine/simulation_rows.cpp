@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "core/i18n/upper_first.hpp"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/contract/inference_target.hpp"
 #include "core/contract/method_records.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
 #include "core/values/assumption_row.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::engine {
 

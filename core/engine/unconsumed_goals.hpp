@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/base/id_map.hpp"
-#include "core/contract/inference_target.hpp"
+#include "core/values/inference_target.hpp"
 #include "core/values/parameterisation.hpp"
 
 namespace sorvelt::engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/base/programming_error.hpp"
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/french_number.hpp"
 #include "core/json/number_text.hpp"
 

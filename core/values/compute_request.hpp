@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/contract/inference_target.hpp"
-#include "core/contract/modifier_spec.hpp"
 #include "core/json/codec.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/modifier_spec.hpp"
 #include "core/values/param_value.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
 

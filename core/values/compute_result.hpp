@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contract/inference_target.hpp"
 #include "core/json/codec.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/design_size.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/simulation_records.hpp"
 #include "core/values/warning.hpp"
 
 namespace sorvelt {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/base/saturate.hpp"
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/json/read.hpp"
 
 namespace sorvelt {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/contract/method_meta.hpp"
-#include "core/contract/reference.hpp"
 #include "core/json/codec.hpp"
+#include "core/values/method_meta.hpp"
 #include "core/values/modifier_info.hpp"
 #include "core/values/param_spec.hpp"
 #include "core/values/param_value.hpp"
 #include "core/values/parameterisation.hpp"
+#include "core/values/reference.hpp"
 #include "core/values/size_axis.hpp"
 #include "core/values/target_availability.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/contract/inference_target.hpp"
 #include "core/json/codec.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt {
 

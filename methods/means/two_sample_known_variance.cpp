@@ -8,16 +8,16 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/need.hpp"
 #include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
 
 namespace sorvelt::two_sample_known_variance {
 
 std::expected<double, ComputeError> design(const IdMap<double>& nums, const IdMap<double>& sizes) {
-    const auto sd = crossover_2x2::need(nums, "sd");
+    const auto sd = inputs::required(nums, "sd");
     if (!sd) return std::unexpected(sd.error());
     const double r = means::two_sample::allocation_ratio(nums);
-    const auto n = crossover_2x2::need(sizes, means::two_sample::size_axis);
+    const auto n = inputs::required(sizes, means::two_sample::size_axis);
     if (!n) return std::unexpected(n.error());
     // A size that is not a number is refused with the others.
     if (!(*n >= 1)) {
@@ -73,7 +73,7 @@ std::string_view TwoSampleMeansKnownVariance::effect_param() const {
 
 std::expected<double, ComputeError> TwoSampleMeansKnownVariance::power(
     const PowerContext& ctx) const {
-    const auto difference = crossover_2x2::need(ctx.nums, "difference");
+    const auto difference = inputs::required(ctx.nums, "difference");
     if (!difference) return std::unexpected(difference.error());
     const auto se = two_sample_known_variance::design(ctx.nums, ctx.sizes);
     if (!se) return std::unexpected(se.error());

@@ -162,7 +162,8 @@ SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& siz
     const double ratio = allocation_ratio(values.nums);
     return {num_or_nan(values.nums, "difference"), num_or_nan(values.nums, "sd"),
             num_or_nan(values.nums, "alpha"),
-            arms_clause(size.analysed(size_axis).value_or(0), size.recruited(size_axis), ratio)};
+            sentence::arms_clause(size.analysed(size_axis).value_or(0), size.recruited(size_axis),
+                                  ratio)};
 }
 
 }  // namespace sorvelt::means::two_sample

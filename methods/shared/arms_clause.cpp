@@ -7,7 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
-namespace sorvelt::means {
+namespace sorvelt::sentence {
 namespace {
 
 using i18n::Arg;
@@ -29,7 +29,7 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
         const std::int64_t total = saturating_add(per_arm, per_arm);
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
         if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
-        const std::string part = sentence::note(std::to_string(total), pair, sentence::Per::arm);
+        const std::string part = note(std::to_string(total), pair, Per::arm);
         return i18n::render("methods.means.clause.arms.equal",
                             "{n} participants per arm{recruited}",
                             {{"n", Arg::integer(per_arm)}, {"recruited", Arg::from(part)}});
@@ -50,4 +50,4 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
                          {"total", Arg::integer(saturating_add(per_arm, treatment))}});
 }
 
-}  // namespace sorvelt::means
+}  // namespace sorvelt::sentence

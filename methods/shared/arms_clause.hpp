@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace sorvelt::means {
+namespace sorvelt::sentence {
 
 // per_arm is the analysed count of the axis "participants_per_arm" (the
 // control arm), recruited its recruited count, allocation_ratio treatment to
@@ -19,4 +19,4 @@ namespace sorvelt::means {
 std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited,
                         double allocation_ratio);
 
-}  // namespace sorvelt::means
+}  // namespace sorvelt::sentence

@@ -1,6 +1,6 @@
 #include "methods/shared/choice_param.hpp"
 
-namespace sorvelt::rank {
+namespace sorvelt::params {
 
 ParamSpec choice(std::string_view id, std::string_view label, std::string_view help,
                  std::vector<ChoiceOption> options, std::string_view default_option) {
@@ -18,12 +18,8 @@ ParamSpec choice(std::string_view id, std::string_view label, std::string_view h
     return spec;
 }
 
-}  // namespace sorvelt::rank
-
-namespace sorvelt::stratum {
-
 ParamSpec tails_spec(std::string_view help) {
-    return rank::choice(
+    return choice(
         "tails", "Sidedness of the test", help,
         {ChoiceOption::make("two_sided", "Two-sided", "Alpha split over both tails."),
          ChoiceOption::make("one_sided", "One-sided",
@@ -31,4 +27,4 @@ ParamSpec tails_spec(std::string_view help) {
         "two_sided");
 }
 
-}  // namespace sorvelt::stratum
+}  // namespace sorvelt::params

@@ -7,7 +7,7 @@
 
 #include "core/values/param_spec.hpp"
 
-namespace sorvelt::rank {
+namespace sorvelt::params {
 
 // A required choice entered by the user and declared by the method: the
 // options in the order given, the default option preselected, dimensionless
@@ -16,11 +16,7 @@ namespace sorvelt::rank {
 ParamSpec choice(std::string_view id, std::string_view label, std::string_view help,
                  std::vector<ChoiceOption> options, std::string_view default_option);
 
-}  // namespace sorvelt::rank
-
-namespace sorvelt::stratum {
-
 // "tails": "two_sided" (the default) then "one_sided", with the caller's help.
 ParamSpec tails_spec(std::string_view help);
 
-}  // namespace sorvelt::stratum
+}  // namespace sorvelt::params

@@ -4,7 +4,7 @@
 
 #include "core/numeric/dist/incomplete_beta.hpp"
 
-namespace sorvelt::stratum {
+namespace sorvelt::precision {
 
 HalfWidthMemo::Key HalfWidthMemo::key(double p, double n, double alpha) {
     return {std::bit_cast<std::uint64_t>(p), std::bit_cast<std::uint64_t>(n),
@@ -59,4 +59,4 @@ double clopper_pearson_half_width(double p, double n, double alpha) {
     return half_width;
 }
 
-}  // namespace sorvelt::stratum
+}  // namespace sorvelt::precision

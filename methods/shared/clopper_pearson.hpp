@@ -16,7 +16,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace sorvelt::stratum {
+namespace sorvelt::precision {
 
 // The half-width, between 0 and 0.5, for the anticipated proportion p
 // (0 <= p <= 1) observed in n subjects (n >= 0, not necessarily whole) at the
@@ -62,4 +62,4 @@ private:
 // the creation waits for it) and kept until the process ends.
 HalfWidthMemo& clopper_pearson_memo();
 
-}  // namespace sorvelt::stratum
+}  // namespace sorvelt::precision

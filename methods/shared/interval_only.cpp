@@ -2,7 +2,7 @@
 
 #include "core/i18n/render.hpp"
 
-namespace sorvelt::variances {
+namespace sorvelt::interval_only {
 
 ComputeError no_test(std::string_view method_id, std::string_view what) {
     return ComputeError::unsupported_target(
@@ -14,7 +14,7 @@ ComputeError no_test(std::string_view method_id, std::string_view what) {
             {{"what", i18n::Arg::from(what)}}));
 }
 
-std::vector<TargetAvailability> interval_only_targets(std::string_view what) {
+std::vector<TargetAvailability> targets(std::string_view what) {
     // Schema texts in English: the schema's localisation translates them.
     const std::string no_power = "This design estimates " + std::string(what) +
                                  " and runs no hypothesis test, so there is no power to solve for; "
@@ -31,4 +31,4 @@ std::vector<TargetAvailability> interval_only_targets(std::string_view what) {
     };
 }
 
-}  // namespace sorvelt::variances
+}  // namespace sorvelt::interval_only

@@ -10,7 +10,7 @@
 #include "core/values/compute_error.hpp"
 #include "core/values/target_availability.hpp"
 
-namespace sorvelt::variances {
+namespace sorvelt::interval_only {
 
 // unsupported_target "power" for method_id. `what` names what the design
 // estimates, with its article ("a reference interval"), already rendered by
@@ -20,6 +20,6 @@ ComputeError no_test(std::string_view method_id, std::string_view what);
 // Six availabilities in the order precision (available), sample_size, power,
 // detectable_effect, assurance, duration, the refused ones with fixed English
 // reasons; `what` as for no_test, but in English.
-std::vector<TargetAvailability> interval_only_targets(std::string_view what);
+std::vector<TargetAvailability> targets(std::string_view what);
 
-}  // namespace sorvelt::variances
+}  // namespace sorvelt::interval_only

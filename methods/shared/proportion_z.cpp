@@ -8,7 +8,7 @@
 namespace sorvelt::proportions::z {
 
 ParamSpec tails_spec(std::string_view help) {
-    return rank::choice(
+    return params::choice(
         "tails", "Sidedness of the equality test", help,
         {ChoiceOption::make("two_sided", "Two-sided", "Either direction rejects."),
          ChoiceOption::make(
@@ -18,7 +18,7 @@ ParamSpec tails_spec(std::string_view help) {
 }
 
 ParamSpec variance_spec(std::string_view null_help, std::string_view alternative_help) {
-    return rank::choice(
+    return params::choice(
         "variance", "Variance under the null hypothesis",
         "A proportion's variance depends on the proportion, so the standard error the critical "
         "value "
@@ -35,7 +35,7 @@ ParamSpec variance_spec(std::string_view null_help, std::string_view alternative
 }
 
 ParamSpec continuity_spec(std::string_view help) {
-    return rank::choice(
+    return params::choice(
         "continuity_correction", "Continuity correction", help,
         {ChoiceOption::make("none", "None", "The plain z-test or chi-square test."),
          ChoiceOption::make(

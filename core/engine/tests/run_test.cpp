@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/base/sha256.hpp"
-#include "core/engine/format_num.hpp"
 #include "core/engine/run.hpp"
 #include "core/engine/tests/run_kernel.hpp"
 #include "core/engine/tests/test_kernels.hpp"
 #include "core/i18n/arg.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation.hpp"
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "core/numeric/sim/rng.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
 #include "core/numeric/sim/tally.hpp"
 #include "core/values/compute_error.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::sim {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
 namespace {

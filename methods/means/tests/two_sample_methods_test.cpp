@@ -12,8 +12,8 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/localize_schema.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 

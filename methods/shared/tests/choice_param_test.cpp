@@ -15,7 +15,7 @@ constexpr std::string_view plain_tail =
     R"("initial_role":"entered","required":true,"advanced":false})";
 
 TEST(RankChoice, WritesARequiredEnteredChoiceWithoutUnitsOrExpertLabel) {
-    const ParamSpec spec = rank::choice(
+    const ParamSpec spec = params::choice(
         "continuity", "Continuity correction", "Yates's correction of the z statistic.",
         {ChoiceOption::make("none", "None", "Uncorrected."),
          ChoiceOption::make("yates", "Yates", "Half a unit off each count.")},
@@ -32,13 +32,13 @@ TEST(RankChoice, WritesARequiredEnteredChoiceWithoutUnitsOrExpertLabel) {
 
 TEST(RankChoice, BuildsWhateverItIsGiven) {
     // A default that names no option, and no options at all, are built as given.
-    const ParamSpec stray = rank::choice("route", "Route", "",
+    const ParamSpec stray = params::choice("route", "Route", "",
                                          {ChoiceOption::make("exact", "Exact", "")}, "simulation");
     EXPECT_EQ(stray.default_value, ParamValue::choice("simulation"));
     ASSERT_NE(stray.param_type.if_choice(), nullptr);
     EXPECT_EQ(stray.param_type.if_choice()->options.size(), 1u);
 
-    const ParamSpec empty = rank::choice("shape", "Shape", "", {}, "normal");
+    const ParamSpec empty = params::choice("shape", "Shape", "", {}, "normal");
     ASSERT_NE(empty.param_type.if_choice(), nullptr);
     EXPECT_TRUE(empty.param_type.if_choice()->options.empty());
     EXPECT_NE(to_compact(empty).find(R"("type":"choice","options":[],)"), std::string::npos);
@@ -46,7 +46,7 @@ TEST(RankChoice, BuildsWhateverItIsGiven) {
 
 TEST(TailsSpec, TwoSidedFirstAndByDefaultWhateverTheHelp) {
     for (std::string_view help : {"", "Two-sided is the usual choice for an accuracy study."}) {
-        const ParamSpec tails = stratum::tails_spec(help);
+        const ParamSpec tails = params::tails_spec(help);
         EXPECT_EQ(
             to_compact(tails),
             std::string(R"({"id":"tails","label":"Sidedness of the test","help":")") +

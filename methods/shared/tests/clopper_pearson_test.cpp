@@ -7,7 +7,7 @@
 #include "core/base/programming_error.hpp"
 #include "methods/shared/clopper_pearson.hpp"
 
-namespace sorvelt::stratum {
+namespace sorvelt::precision {
 namespace {
 
 struct Reference {
@@ -110,4 +110,4 @@ TEST(ClopperPearson, ThreadsSharingTheMemoGetTheComputedWidths) {
 }
 
 }  // namespace
-}  // namespace sorvelt::stratum
+}  // namespace sorvelt::precision

@@ -12,12 +12,12 @@ TEST(IntervalOnly, NoTestRefusesPowerForTheNormalReferenceInterval) {
         R"("reason":"this design estimates a reference interval and runs no hypothesis test to have )"
         R"(power; solve for precision"})";
     EXPECT_EQ(
-        json::to_compact(variances::no_test("reference-interval-normal", "a reference interval")),
+        json::to_compact(interval_only::no_test("reference-interval-normal", "a reference interval")),
         expected);
 
     auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(
-        variances::no_test("reference-interval-normal", "un intervalle de référence"),
+        interval_only::no_test("reference-interval-normal", "un intervalle de référence"),
         ComputeError::unsupported_target(
             "reference-interval-normal", "power",
             "ce plan estime un intervalle de référence et ne comporte aucun test d’hypothèse dont "
@@ -41,10 +41,10 @@ TEST(IntervalOnly, SixTargetsOnlyPrecisionAvailable) {
          "is not admitted on this kernel."},
         {InferenceTarget::duration, false, "This design has no time axis."},
     };
-    EXPECT_EQ(variances::interval_only_targets("a rank-based reference interval"), expected);
+    EXPECT_EQ(interval_only::targets("a rank-based reference interval"), expected);
     // Fixed English texts, not messages: the same under a French thread.
     auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(variances::interval_only_targets("a rank-based reference interval"), expected);
+    EXPECT_EQ(interval_only::targets("a rank-based reference interval"), expected);
 }
 
 }  // namespace

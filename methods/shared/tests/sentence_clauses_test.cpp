@@ -13,13 +13,13 @@ namespace {
 using sentence::Per;
 
 TEST(SentenceClauses, PublishedExamples) {
-    EXPECT_EQ(means::arms_clause(64, std::nullopt, 1), "64 participants per arm (128 in all)");
-    EXPECT_EQ(means::arms_clause(64, 71, 1),
+    EXPECT_EQ(sentence::arms_clause(64, std::nullopt, 1), "64 participants per arm (128 in all)");
+    EXPECT_EQ(sentence::arms_clause(64, 71, 1),
               "64 participants per arm (128 in all; 71 per arm and 142 in all recruited after "
               "dropout inflation)");
-    EXPECT_EQ(means::arms_clause(50, std::nullopt, 2),
+    EXPECT_EQ(sentence::arms_clause(50, std::nullopt, 2),
               "50 participants in the control arm and 100 in the treatment arm (150 in all)");
-    EXPECT_EQ(means::arms_clause(50, 56, 2),
+    EXPECT_EQ(sentence::arms_clause(50, 56, 2),
               "50 participants in the control arm (56 recruited in the control arm after dropout "
               "inflation) and "
               "100 in the treatment arm (150 in all)");
@@ -58,22 +58,22 @@ TEST(SentenceClauses, EqualOrUnequalArms) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<std::string, std::string> cases[] = {
-        {means::arms_clause(50, std::nullopt, 1 + 1e-13), "50 participants per arm (100 in all)"},
-        {means::arms_clause(50, std::nullopt, 1.000001),
+        {sentence::arms_clause(50, std::nullopt, 1 + 1e-13), "50 participants per arm (100 in all)"},
+        {sentence::arms_clause(50, std::nullopt, 1.000001),
          "50 participants in the control arm and 51 in the treatment arm (101 in all)"},
         // 1.1·50 lies a hair above 55 in floating point.
-        {means::arms_clause(50, std::nullopt, 1.1),
+        {sentence::arms_clause(50, std::nullopt, 1.1),
          "50 participants in the control arm and 55 in the treatment arm (105 in all)"},
-        {means::arms_clause(11, std::nullopt, 1.5),
+        {sentence::arms_clause(11, std::nullopt, 1.5),
          "11 participants in the control arm and 17 in the treatment arm (28 in all)"},
-        {means::arms_clause(40, std::nullopt, 0.5),
+        {sentence::arms_clause(40, std::nullopt, 0.5),
          "40 participants in the control arm and 20 in the treatment arm (60 in all)"},
-        {means::arms_clause(50, std::nullopt, nan), "50 participants per arm (100 in all)"},
-        {means::arms_clause(50, std::nullopt, inf), "50 participants per arm (100 in all)"},
-        {means::arms_clause(50, 60, -inf),
+        {sentence::arms_clause(50, std::nullopt, nan), "50 participants per arm (100 in all)"},
+        {sentence::arms_clause(50, std::nullopt, inf), "50 participants per arm (100 in all)"},
+        {sentence::arms_clause(50, 60, -inf),
          "50 participants per arm (100 in all; 60 per arm and 120 in all recruited after dropout "
          "inflation)"},
-        {means::arms_clause(0, std::nullopt, 1), "0 participants per arm (0 in all)"},
+        {sentence::arms_clause(0, std::nullopt, 1), "0 participants per arm (0 in all)"},
     };
     for (const auto& [got, want] : cases)
         EXPECT_EQ(got, want);
@@ -82,11 +82,11 @@ TEST(SentenceClauses, EqualOrUnequalArms) {
 TEST(SentenceClauses, FrenchNumbersForIntegersAndTextsAsGiven) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     // The doubled count of the equal form is a text: inserted as it stands.
-    EXPECT_EQ(means::arms_clause(1234, 1400, 1),
+    EXPECT_EQ(sentence::arms_clause(1234, 1400, 1),
               "1\u202F234 participants par bras (2468 au total\u202F; 1\u202F400 par bras et "
               "2\u202F800 au total à "
               "recruter après majoration pour les sorties d’étude)");
-    EXPECT_EQ(means::arms_clause(1000, std::nullopt, 2),
+    EXPECT_EQ(sentence::arms_clause(1000, std::nullopt, 2),
               "1\u202F000 participants dans le bras contrôle et 2\u202F000 dans le bras traité "
               "(3\u202F000 au total)");
     EXPECT_EQ(sentence::in_all_control(3000, 3300, false),

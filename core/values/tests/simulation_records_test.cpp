@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
 namespace {

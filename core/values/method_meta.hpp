@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/contract/inference_target.hpp"
 #include "core/json/codec.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt {
 

@@ -1,4 +1,4 @@
-#include "core/contract/method_meta.hpp"
+#include "core/values/method_meta.hpp"
 
 #include "core/json/read.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/catalogue/module.hpp"
+#include "core/values/module.hpp"
 
 #include "core/i18n/render.hpp"
 

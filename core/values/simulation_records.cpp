@@ -1,4 +1,4 @@
-#include "core/numeric/sim/simulation_records.hpp"
+#include "core/values/simulation_records.hpp"
 
 #include "core/json/read.hpp"
 

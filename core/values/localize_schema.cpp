@@ -1,4 +1,4 @@
-#include "core/i18n/localize_schema.hpp"
+#include "core/values/localize_schema.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/contract/reference.hpp"
+#include "core/values/reference.hpp"
 
 namespace sorvelt::json {
 

@@ -5,8 +5,8 @@
 
 #include "core/i18n/catalogue.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/localize_schema.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
 
 namespace sorvelt::i18n {
 namespace {

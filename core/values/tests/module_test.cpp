@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/catalogue/alias.hpp"
-#include "core/catalogue/module.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/module.hpp"
 
 namespace sorvelt {
 namespace {
@@ -78,11 +77,6 @@ TEST(ModuleTitle, FrenchTextsComeFromTheCatalogue) {
         EXPECT_NE(i18n::localize(row.description_key, row.description), row.description)
             << row.code;
     }
-}
-
-TEST(Alias, EveryIdIsItsOwnCurrentId) {
-    for (const char* id : {"means-one-sample", "ancova", "", "no-such-method"})
-        EXPECT_EQ(alias::current_id(id), id);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 
 #include <charconv>
 #include <cmath>

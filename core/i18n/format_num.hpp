@@ -1,7 +1,8 @@
 #pragma once
-// The engine's number form, used wherever the program writes a number for a
-// reader: assumption rows, message arguments, sentences, design sizes and
-// reports.
+// The program's number form, used wherever it writes a number for a reader:
+// message arguments, assumption rows, sentences, design sizes and reports.
+// It sits with the messages, the lowest layer that writes numbers, and keeps
+// the name engine::format_num under which every caller knows it.
 
 #include <string>
 

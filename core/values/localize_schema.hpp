@@ -17,12 +17,14 @@
 // an empty text is never looked up; a missing key leaves its field in English
 // (and is noted as missing). Identifiers, values, bounds and factors are
 // never touched, and nothing is added, removed or reordered.
+//
+// It sits with the records it translates, under the i18n names its callers use.
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/contract/method_meta.hpp"
+#include "core/values/method_meta.hpp"
 #include "core/values/param_spec.hpp"
 #include "core/values/parameter_schema.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/contract/inference_target.hpp"
+#include "core/values/inference_target.hpp"
 
 #include <string>
 

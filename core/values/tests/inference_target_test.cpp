@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/contract/inference_target.hpp"
-#include "core/contract/modifier_spec.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/modifier_spec.hpp"
 
 namespace sorvelt {
 namespace {

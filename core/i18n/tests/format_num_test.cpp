@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::engine {

@@ -1,4 +1,4 @@
-#include "core/contract/modifier_spec.hpp"
+#include "core/values/modifier_spec.hpp"
 
 #include "core/json/read.hpp"
 
