@@ -28,3 +28,20 @@ function(sorvelt_test_binary name folder)
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES TIMEOUT 600)
 endfunction()
+
+# sorvelt_embed_text(<target> <source file> <header> <namespace> <function>):
+# compiles the text of <source file> into <target> as `std::string_view
+# <namespace>::<function>()`, declared in <header>; rebuilt when the file changes.
+function(sorvelt_embed_text target source header namespace function)
+  get_filename_component(stem "${source}" NAME_WE)
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/generated/embedded_${stem}.cpp")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${source}" "-DOUTPUT=${output}" "-DHEADER=${header}"
+            "-DNAMESPACE=${namespace}" "-DFUNCTION=${function}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake"
+    DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake"
+    COMMENT "Embedding ${source}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${output}")
+endfunction()

@@ -53,4 +53,23 @@ bool is_blank(std::string_view text) {
     return trim_white_space(text).empty();
 }
 
+std::string collapse_white_space(std::string_view text) {
+    text = trim_white_space(text);
+    std::string out;
+    out.reserve(text.size());
+    bool in_space = false;
+    while (!text.empty()) {
+        if (const std::size_t n = leading_space(text)) {
+            in_space = true;
+            text.remove_prefix(n);
+            continue;
+        }
+        if (in_space) out += ' ';
+        in_space = false;
+        out += text.front();
+        text.remove_prefix(1);
+    }
+    return out;
+}
+
 }  // namespace sorvelt

@@ -4,6 +4,7 @@
 // no-break or ideographic space pasted from a word processor counts as blank
 // just as an ASCII space does.
 
+#include <string>
 #include <string_view>
 
 namespace sorvelt {
@@ -15,5 +16,9 @@ std::string_view trim_white_space(std::string_view text);
 
 // True when nothing but White_Space is left after trimming.
 bool is_blank(std::string_view text);
+
+// The words of the text (split at every run of White_Space, none at either
+// end) joined by single spaces: a text on one line, as a report prints it.
+std::string collapse_white_space(std::string_view text);
 
 }  // namespace sorvelt

@@ -59,5 +59,23 @@ TEST(WhiteSpace, Trimming) {
     }
 }
 
+TEST(WhiteSpace, CollapsingKeepsTheWordsOnOneLine) {
+    struct Case {
+        std::string text;
+        std::string collapsed;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {" \n\t ", ""},
+        {"one", "one"},
+        {"  Julious (2004),\n  Table 3.  ", "Julious (2004), Table 3."},
+        {"a\u00A0\u202F b\u2028c", "a b c"},
+        {"\u00e9t\u00e9  \u00e0", "\u00e9t\u00e9 \u00e0"},  // letters beyond ASCII stay whole
+        {"x\u200By", "x\u200By"},                          // not White_Space
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(collapse_white_space(c.text), c.collapsed) << c.text;
+}
+
 }  // namespace
 }  // namespace sorvelt
