@@ -1,0 +1,169 @@
+## report: the sample-size justification, its sections, tables and figure.
+
+# EN: PDF
+report--format--pdf = PDF
+
+# EN: Word document
+report--format--docx = Document Word
+
+# EN: Markdown
+report--format--markdown = Markdown
+
+# EN: report rendering failed: {detail}
+report--error = la production du rapport a échoué{"\u202F"}: { $detail }
+
+# EN: Method:
+report--method-label = Méthode{"\u202F"}:
+
+# EN: Sample size justification
+report--subtitle = Justification de la taille d’échantillon
+
+# EN: Sample size justification — primary analysis
+report--subtitle--primary = Justification de la taille d’échantillon — analyse principale
+
+# EN: Sample size justification — sensitivity scenario: {name}
+report--subtitle--sensitivity = Justification de la taille d’échantillon — scénario de sensibilité{"\u202F"}: { $name }
+
+# EN: Justification
+report--heading--justification = Justification
+
+# EN: Estimand
+report--heading--estimand = Estimand
+
+# EN: Plan
+report--heading--plan = Plan d’analyse
+
+# EN: Variables the analysis expects
+report--heading--expected-variables = Variables attendues par l’analyse
+
+# EN: How the method was chosen
+report--heading--navigator = Choix de la méthode
+
+# EN: Design size
+report--heading--design-size = Taille de l’étude
+
+# EN: Looks
+report--heading--looks = Analyses intermédiaires
+
+# EN: Assumptions
+report--heading--assumptions = Hypothèses
+
+# EN: Notes
+report--heading--notes = Remarques
+
+# EN: Validation of the method
+report--heading--validation = Validation de la méthode
+
+# EN: References
+report--heading--references = Références
+
+# EN: Reproducibility
+report--heading--reproducibility = Reproductibilité
+
+# EN: Seal of the plan
+report--heading--seal = Scellement du plan
+
+# EN: Role
+report--variables--column--role = Rôle
+
+# EN: Variable
+report--variables--column--name = Variable
+
+# EN: Unit or levels
+report--variables--column--detail = Unité ou modalités
+
+# EN: Look
+report--looks--column--look = Analyse
+
+# EN: Assumption
+report--assumptions--column--assumption = Hypothèse
+
+# EN: Value
+report--assumptions--column--value = Valeur
+
+# EN: Status
+report--assumptions--column--status = Statut
+
+# EN: entered
+report--assumptions--role--entered = saisie
+
+# EN: default
+report--assumptions--role--default = par défaut
+
+# EN: derived
+report--assumptions--role--derived = déduite
+
+# EN: solved
+report--assumptions--role--solved = calculée
+
+# EN: {quantity} by {axis}
+report--curve--title = { $quantity } selon { $axis }
+
+# EN: n = {n}, {quantity} = {value}
+report--curve--operating-point = n = { $n }, { $quantity } = { $value }
+
+# EN: {axis}, logarithmic scale
+report--curve--axis--log = { $axis }, échelle logarithmique
+
+# EN: Sensitivity table: {quantity} by {a}{b}
+report--sensitivity--title = Table de sensibilité{"\u202F"}: { $quantity } selon { $a }{ $b }
+
+# EN:  and {b}
+report--sensitivity--title--second-axis = {" "}et { $b }
+
+# EN: {display} ({r} recruited)
+report--sensitivity--cell--recruited = { $display } ({ $r } à recruter)
+
+# EN: Each cell is a Monte Carlo estimate at {replications} replications with no stopping rule, seed {seed}.
+report--sensitivity--simulated = Chaque cellule est une estimation de Monte-Carlo sur { $replications } réplications, sans règle d’arrêt, graine { $seed }.
+
+# EN: {refused} cell the engine refused (a margin the effect exceeds, a power no size reaches) is shown as a dash.
+report--sensitivity--refused--one = { $refused } cellule refusée par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) est indiquée par un tiret.
+
+# EN: {refused} cells the engine refused (a margin the effect exceeds, a power no size reaches) are shown as a dash.
+report--sensitivity--refused--many = { $refused } cellules refusées par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) sont indiquées par un tiret.
+
+# EN: Sensitivity grid fingerprint: 
+report--sensitivity--fingerprint = Empreinte de la grille de sensibilité{"\u202F"}:{" "}
+
+# EN: {maturity}. The method carries {examples} published worked example with their printed results; 
+report--validation--carries--one = { $maturity }. La méthode comporte { $examples } exemple publié, avec son résultat imprimé{"\u202F"};{" "}
+
+# EN: {maturity}. The method carries {examples} published worked examples with their printed results; 
+report--validation--carries--many = { $maturity }. La méthode comporte { $examples } exemples publiés, avec leurs résultats imprimés{"\u202F"};{" "}
+
+# EN: all {examples} reproduced on this computer when this report was generated, with engine {engine}.
+report--validation--all-reproduced = les { $examples } ont tous été reproduits sur cet ordinateur lors de la production de ce rapport, avec le moteur { $engine }.
+
+# EN: {reproduced} of them reproduced on this computer when this report was generated, with engine {engine}; the others did not, and the method should not be relied on until they are investigated.
+report--validation--some-reproduced = { $reproduced } d’entre eux ont été reproduits sur cet ordinateur lors de la production de ce rapport, avec le moteur { $engine }{"\u202F"}; les autres ne l’ont pas été, et il ne faut pas se fier à la méthode tant que ces écarts n’ont pas été examinés.
+
+# EN:  The Validation Report, exported from the Validation screen, lists every example and its source.
+report--validation--pointer = {" "}Le rapport de validation, exporté depuis l’écran Validation, donne chaque exemple et sa source.
+
+# EN: Narrative
+report--reproducibility--narrative = Texte de justification
+
+# EN: edited in Ulvarn; it is not the engine's sentence
+report--reproducibility--narrative-edited = modifié dans Ulvarn{"\u202F"}; ce n’est pas la phrase du moteur
+
+# EN: Generated
+report--reproducibility--generated = Produit le
+
+# EN: Seal (SHA-256)
+report--seal--digest = Sceau (SHA-256)
+
+# EN: Sealed (UTC)
+report--seal--sealed-at = Scellé le (UTC)
+
+# EN: Since sealing
+report--seal--state = Depuis le scellement
+
+# EN: the plan has not changed
+report--seal--unchanged = le plan n’a pas changé
+
+# EN: the plan has changed: this report shows the plan as it is now, not as it was sealed
+report--seal--changed = le plan a changé{"\u202F"}: ce rapport montre le plan tel qu’il est aujourd’hui, non tel qu’il a été scellé
+
+# EN: The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project file: anyone can recompute it. It proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
+report--seal--explained = Le sceau est le SHA-256 du plan scellé, conservé sans modification sous le nom { $file } dans le fichier de projet{"\u202F"}: chacun peut le recalculer. Il prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.

@@ -1,0 +1,20 @@
+#pragma once
+// Label texts as reports reuse them: without the symbol or unit in
+// parentheses, or fit for the middle of a sentence.
+
+#include <string>
+#include <string_view>
+
+namespace sorvelt::report::sections {
+
+// The label before its first " (": "Sample size per group (n)" gives
+// "Sample size per group"; a label without one is returned whole.
+std::string head(std::string_view label);
+
+// The label with its first character lower-cased when that character is an
+// upper-case letter and the second is not (or there is none): "Dropout rate"
+// gives "dropout rate", while "SD of the outcome" and "ICC" stay as they are.
+// Upper case is A to Z, or from U+00C0 on the Unicode Uppercase property.
+std::string in_sentence(std::string_view label);
+
+}  // namespace sorvelt::report::sections

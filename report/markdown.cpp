@@ -1,0 +1,135 @@
+#include "report/markdown.hpp"
+
+#include "core/base/white_space.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::report::markdown {
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A paragraph's or list item's text guarded against being read as (another)
+// list item: the full stop of a leading "digits." escaped, or a backslash
+// before a leading "-" or "+".
+std::string guarded(std::string line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && is_digit(line[digits]))
+        ++digits;
+    if (digits > 0 && digits < line.size() && line[digits] == '.') {
+        line.insert(digits, "\\");
+    } else if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
+        line.insert(0, "\\");
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string esc(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (std::string_view("#*<>[\\]_`|").find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string inline_line(const Inlines& inlines) {
+    std::string out;
+    for (const Inline& run : inlines) {
+        switch (run.kind) {
+            case Inline::Kind::text:
+                out += esc(run.text);
+                break;
+            case Inline::Kind::strong:
+                if (!run.text.empty()) out += "**" + esc(run.text) + "**";
+                break;
+            case Inline::Kind::emph:
+                if (!run.text.empty()) out += "*" + esc(run.text) + "*";
+                break;
+            case Inline::Kind::code: {
+                std::string code = run.text;
+                for (char& c : code)
+                    if (c == '`') c = '\'';
+                out += "`" + code + "`";
+                break;
+            }
+        }
+    }
+    return collapse_white_space(out);
+}
+
+std::string table_row(std::size_t columns, const Row& cells) {
+    std::string out = "|";
+    for (std::size_t i = 0; i < columns; ++i)
+        out += " " + (i < cells.size() ? inline_line(cells[i]) : std::string()) + " |";
+    return out;
+}
+
+std::string link_target(std::string_view file) {
+    std::string out;
+    for (char c : file) {
+        switch (c) {
+            case ' ': out += "%20"; break;
+            case '(': out += "%28"; break;
+            case ')': out += "%29"; break;
+            case '<': out += "%3C"; break;
+            case '>': out += "%3E"; break;
+            case '%': out += "%25"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string document(const std::vector<Block>& blocks,
+                     const std::optional<std::string>& figure_file) {
+    std::string out;
+    for (const Block& b : blocks) {
+        if (const auto* t = std::get_if<block::Title>(&b)) {
+            out += "# " + esc(t->title) + "\n\n*" + esc(t->subtitle) + "*\n\n";
+        } else if (const auto* l = std::get_if<block::MethodLine>(&b)) {
+            out += "**" + esc(i18n::render("report.method-label", "Method:")) + "** " +
+                   esc(l->method) + " \u00b7 *" + esc(l->badge) + "*\n\n";
+        } else if (const auto* h = std::get_if<block::Heading>(&b)) {
+            out += "## " + esc(h->text) + "\n\n";
+        } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
+            out += guarded(inline_line(p->inlines)) + "\n\n";
+        } else if (const auto* s = std::get_if<block::Small>(&b)) {
+            out += guarded(inline_line(s->inlines)) + "\n\n";
+        } else if (const auto* t = std::get_if<block::Table>(&b)) {
+            const std::size_t columns = t->widths.empty() ? 1 : t->widths.size();
+            if (t->header) {
+                out += table_row(columns, *t->header);
+            } else {
+                out += "|";
+                for (std::size_t i = 0; i < columns; ++i)
+                    out += " |";
+            }
+            out += "\n|";
+            for (std::size_t i = 0; i < columns; ++i)
+                out += " --- |";
+            out += "\n";
+            for (const Row& r : t->rows)
+                out += table_row(columns, r) + "\n";
+            out += "\n";
+        } else if (const auto* list = std::get_if<block::Bullets>(&b)) {
+            for (const Inlines& item : list->items)
+                out += "- " + guarded(inline_line(item)) + "\n";
+            out += "\n";
+        } else if (const auto* list = std::get_if<block::Numbered>(&b)) {
+            for (std::size_t i = 0; i < list->items.size(); ++i)
+                out += std::to_string(i + 1) + ". " + guarded(inline_line(list->items[i])) + "\n";
+            out += "\n";
+        } else if (const auto* f = std::get_if<block::Figure>(&b)) {
+            if (figure_file)
+                out += "![" + esc(f->caption) + "](" + link_target(*figure_file) + ")\n\n";
+        }
+    }
+    return out;
+}
+
+}  // namespace sorvelt::report::markdown

@@ -1,0 +1,221 @@
+#include "report/report_tables.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <tuple>
+
+#include "core/base/white_space.hpp"
+#include "core/engine/format_num.hpp"
+#include "core/i18n/render.hpp"
+#include "report/labels.hpp"
+
+namespace sorvelt::report::sections {
+namespace {
+
+constexpr std::string_view dash = "\u2014";
+constexpr std::string_view look_prefix = "gs_look_";
+
+Row strong_row(const std::vector<std::string>& texts) {
+    Row row;
+    for (const std::string& t : texts)
+        row.push_back({Inline::bold(t)});
+    return row;
+}
+
+Row plain_row(const std::vector<std::string>& texts) {
+    Row row;
+    for (const std::string& t : texts)
+        row.push_back(doc::text(t));
+    return row;
+}
+
+std::string role_text(ParamRole role) {
+    switch (role) {
+        case ParamRole::entered:
+            return i18n::render("report.assumptions.role.entered", "entered");
+        case ParamRole::default_value:
+            return i18n::render("report.assumptions.role.default", "default");
+        case ParamRole::derived:
+            return i18n::render("report.assumptions.role.derived", "derived");
+        case ParamRole::solved:
+            break;
+    }
+    return i18n::render("report.assumptions.role.solved", "solved");
+}
+
+// An unsigned count as the message service writes an integer: grouped by
+// U+202F in French.
+i18n::Arg count(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    return i18n::Arg::from(i18n::current() == i18n::Lang::Fr ? i18n::french_number(digits) : digits);
+}
+
+}  // namespace
+
+std::optional<LookKey> look_of(std::string_view param_id) {
+    if (!param_id.starts_with(look_prefix)) return std::nullopt;
+    const std::string_view rest = param_id.substr(look_prefix.size());
+    const std::size_t underscore = rest.find('_');
+    if (underscore == std::string_view::npos) return std::nullopt;
+    std::string_view number = rest.substr(0, underscore);
+    if (number.starts_with('+')) number.remove_prefix(1);
+    if (number.empty()) return std::nullopt;
+    std::uint64_t look = 0;
+    for (char c : number) {
+        if (c < '0' || c > '9') return std::nullopt;
+        look = look * 10 + static_cast<std::uint64_t>(c - '0');
+        if (look > 0xFFFFFFFFull) return std::nullopt;
+    }
+    return LookKey{static_cast<std::uint32_t>(look), std::string(rest.substr(underscore + 1))};
+}
+
+SplitRows split_rows(const std::vector<AssumptionRow>& rows) {
+    SplitRows split;
+    for (const AssumptionRow& row : rows)
+        (look_of(row.param_id) ? split.looks : split.plain).push_back(&row);
+    return split;
+}
+
+block::Table looks_table(const std::vector<const AssumptionRow*>& look_rows) {
+    std::vector<std::pair<std::string, std::string>> columns;  // key, label
+    std::map<std::uint32_t, std::map<std::string, std::string>> values;
+    for (const AssumptionRow* row : look_rows) {
+        const auto id = look_of(row->param_id);
+        if (!id) continue;
+        const bool known = std::any_of(columns.begin(), columns.end(),
+                                       [&](const auto& c) { return c.first == id->key; });
+        if (!known) {
+            const std::size_t colon = row->label.find(':');
+            columns.emplace_back(id->key, colon == std::string::npos
+                                              ? row->label
+                                              : std::string(trim_white_space(
+                                                    std::string_view(row->label).substr(colon + 1))));
+        }
+        values[id->look][id->key] = row->display;
+    }
+    block::Table t;
+    t.widths.assign(columns.size() + 1, Width::automatic());
+    std::vector<std::string> header = {i18n::render("report.looks.column.look", "Look")};
+    for (const auto& c : columns)
+        header.push_back(c.second);
+    t.header = strong_row(header);
+    for (const auto& [look, by_key] : values) {
+        std::vector<std::string> cells = {std::to_string(look)};
+        for (const auto& c : columns) {
+            const auto v = by_key.find(c.first);
+            cells.push_back(v == by_key.end() ? std::string(dash) : v->second);
+        }
+        t.rows.push_back(plain_row(cells));
+    }
+    t.size = TableSize::smaller;
+    t.inset = 4;
+    return t;
+}
+
+block::Table assumptions_table(const std::vector<const AssumptionRow*>& plain_rows) {
+    block::Table t;
+    t.widths = {Width::fr(2), Width::fr(1), Width::automatic()};
+    t.header = strong_row({i18n::render("report.assumptions.column.assumption", "Assumption"),
+                           i18n::render("report.assumptions.column.value", "Value"),
+                           i18n::render("report.assumptions.column.status", "Status")});
+    for (const AssumptionRow* row : plain_rows) {
+        const std::string value =
+            row->unit && !row->unit->empty() ? row->display + " " + *row->unit : row->display;
+        t.rows.push_back(plain_row({row->label, value, role_text(row->role)}));
+    }
+    t.size = TableSize::normal;
+    t.inset = 6;
+    return t;
+}
+
+std::vector<Block> sensitivity_section(const DesignGrid& grid) {
+    const std::string a_head = head(grid.axis_a.label);
+    const std::optional<std::string> b_head =
+        grid.axis_b ? std::optional<std::string>(head(grid.axis_b->label)) : std::nullopt;
+    const std::string second =
+        b_head ? i18n::render("report.sensitivity.title.second-axis", " and {b}",
+                              {{"b", i18n::Arg::from(in_sentence(*b_head))}})
+               : std::string();
+    std::vector<Block> out;
+    out.push_back(block::Heading{i18n::render(
+        "report.sensitivity.title", "Sensitivity table: {quantity} by {a}{b}",
+        {{"quantity", i18n::Arg::from(grid.quantity_label)},
+         {"a", i18n::Arg::from(in_sentence(a_head))},
+         {"b", i18n::Arg::from(second)}})});
+
+    // The first cell in stored order for each pair of axis values, bit for bit.
+    using CellKey = std::tuple<std::uint64_t, bool, std::uint64_t>;
+    const auto key_of = [](double a, std::optional<double> b) {
+        return CellKey{std::bit_cast<std::uint64_t>(a), b.has_value(),
+                       b ? std::bit_cast<std::uint64_t>(*b) : 0};
+    };
+    std::map<CellKey, const GridCell*> first_cell;
+    for (const GridCell& cell : grid.cells)
+        first_cell.emplace(key_of(cell.a, cell.b), &cell);
+
+    std::vector<std::optional<double>> columns;
+    if (grid.axis_b) {
+        for (double b : grid.axis_b->values)
+            columns.emplace_back(b);
+    } else {
+        columns.emplace_back(std::nullopt);
+    }
+    block::Table t;
+    t.widths.assign(columns.size() + 1, Width::automatic());
+    std::vector<std::string> header = {a_head};
+    for (const auto& b : columns)
+        header.push_back(b ? *b_head + " " + engine::format_num(*b) : grid.quantity_label);
+    t.header = strong_row(header);
+    for (double a : grid.axis_a.values) {
+        std::vector<std::string> cells = {engine::format_num(a)};
+        for (const auto& b : columns) {
+            const auto found = first_cell.find(key_of(a, b));
+            const GridCell* cell = found == first_cell.end() ? nullptr : found->second;
+            if (cell == nullptr || cell->error) {
+                cells.emplace_back(dash);
+            } else if (cell->recruited) {
+                cells.push_back(i18n::render("report.sensitivity.cell.recruited",
+                                             "{display} ({r} recruited)",
+                                             {{"display", i18n::Arg::from(cell->display)},
+                                              {"r", i18n::Arg::integer(*cell->recruited)}}));
+            } else {
+                cells.push_back(cell->display);
+            }
+        }
+        t.rows.push_back(plain_row(cells));
+    }
+    t.size = TableSize::small;
+    t.inset = 4;
+    out.push_back(std::move(t));
+
+    if (grid.simulation) {
+        out.push_back(block::Paragraph{{Inline::italic(i18n::render(
+            "report.sensitivity.simulated",
+            "Each cell is a Monte Carlo estimate at {replications} replications with no stopping "
+            "rule, seed {seed}.",
+            {{"replications", count(grid.simulation->replications_per_point)},
+             {"seed", count(grid.simulation->seed)}}))}});
+    }
+    const auto refused = static_cast<std::uint64_t>(std::count_if(
+        grid.cells.begin(), grid.cells.end(), [](const GridCell& c) { return c.error.has_value(); }));
+    if (refused == 1) {
+        out.push_back(block::Paragraph{{Inline::italic(i18n::render(
+            "report.sensitivity.refused.one",
+            "{refused} cell the engine refused (a margin the effect exceeds, a power no size "
+            "reaches) is shown as a dash.",
+            {{"refused", count(refused)}}))}});
+    } else if (refused > 1) {
+        out.push_back(block::Paragraph{{Inline::italic(i18n::render(
+            "report.sensitivity.refused.many",
+            "{refused} cells the engine refused (a margin the effect exceeds, a power no size "
+            "reaches) are shown as a dash.",
+            {{"refused", count(refused)}}))}});
+    }
+    out.push_back(block::Small{
+        {Inline::plain(i18n::render("report.sensitivity.fingerprint", "Sensitivity grid fingerprint: ")),
+         Inline::mono(grid.fingerprint)}});
+    return out;
+}
+
+}  // namespace sorvelt::report::sections

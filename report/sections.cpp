@@ -1,0 +1,223 @@
+#include "report/sections.hpp"
+
+#include "core/bibliography/reference_list.hpp"
+#include "core/i18n/case_mapping.hpp"
+#include "core/i18n/render.hpp"
+#include "report/design_curve_svg.hpp"
+#include "report/report_tables.hpp"
+
+namespace sorvelt::report::sections {
+namespace {
+
+using i18n::Arg;
+
+Block heading(std::string text) {
+    return block::Heading{std::move(text)};
+}
+
+Block table_of(std::vector<Width> widths, std::vector<Row> rows) {
+    block::Table t;
+    t.widths = std::move(widths);
+    t.rows = std::move(rows);
+    t.size = TableSize::normal;
+    t.inset = 6;
+    return t;
+}
+
+std::string subtitle(const ReportInput& input) {
+    if (!input.scenario) return i18n::render("report.subtitle", "Sample size justification");
+    if (input.scenario->is_primary) {
+        return i18n::render("report.subtitle.primary",
+                            "Sample size justification \u2014 primary analysis");
+    }
+    return i18n::render("report.subtitle.sensitivity",
+                        "Sample size justification \u2014 sensitivity scenario: {name}",
+                        {{"name", Arg::from(input.scenario->name)}});
+}
+
+void plan(std::vector<Block>& out, const PlanRecord& record) {
+    if (record.is_empty()) return;
+    if (std::vector<DisplayRow> rows = record.rows(); !rows.empty()) {
+        out.push_back(heading(i18n::render("report.heading.plan", "Plan")));
+        out.push_back(two_columns(std::move(rows)));
+    }
+    const std::vector<ExpectedVariable> variables = record.expected_variables();
+    if (variables.empty()) return;
+    out.push_back(heading(
+        i18n::render("report.heading.expected-variables", "Variables the analysis expects")));
+    block::Table t;
+    t.widths = {Width::automatic(), Width::fr(1), Width::fr(1)};
+    t.header = Row{{Inline::bold(i18n::render("report.variables.column.role", "Role"))},
+                   {Inline::bold(i18n::render("report.variables.column.name", "Variable"))},
+                   {Inline::bold(i18n::render("report.variables.column.detail", "Unit or levels"))}};
+    for (const ExpectedVariable& v : variables) {
+        t.rows.push_back(Row{doc::text(v.role),
+                             v.name.empty() ? doc::text("\u2014") : Inlines{Inline::mono(v.name)},
+                             doc::text(v.detail)});
+    }
+    t.size = TableSize::normal;
+    t.inset = 6;
+    out.push_back(std::move(t));
+}
+
+void design_size(std::vector<Block>& out, const ReportInput& input) {
+    out.push_back(heading(i18n::render("report.heading.design-size", "Design size")));
+    std::vector<Row> rows;
+    for (const DisplayRow& r : input.headline)
+        rows.push_back(Row{doc::text(r.label), {Inline::bold(r.value)}});
+    out.push_back(table_of({Width::automatic(), Width::automatic()}, std::move(rows)));
+}
+
+void curve(std::vector<Block>& out, const DesignCurve& c) {
+    const std::string title = i18n::render(
+        "report.curve.title", "{quantity} by {axis}",
+        {{"quantity", Arg::from(curve_axis_title(c.quantity))},
+         {"axis", Arg::from(i18n::lower_case(head(c.axis_label)))}});
+    out.push_back(heading(title));
+    out.push_back(block::Figure{svg::design_curve_svg(c), title});
+}
+
+void validation(std::vector<Block>& out, const ReportInput& input, const ReportEvidence& e) {
+    out.push_back(heading(i18n::render("report.heading.validation", "Validation of the method")));
+    const auto examples = static_cast<std::int64_t>(e.examples);
+    const auto reproduced = static_cast<std::int64_t>(e.reproduced);
+    const Arg maturity = Arg::from(input.maturity_label);
+    std::string carries =
+        e.examples == 1
+            ? i18n::render("report.validation.carries.one",
+                           "{maturity}. The method carries {examples} published worked example "
+                           "with their printed results; ",
+                           {{"maturity", maturity}, {"examples", Arg::integer(examples)}})
+            : i18n::render("report.validation.carries.many",
+                           "{maturity}. The method carries {examples} published worked examples "
+                           "with their printed results; ",
+                           {{"maturity", maturity}, {"examples", Arg::integer(examples)}});
+    std::string outcome =
+        e.reproduced == e.examples
+            ? i18n::render("report.validation.all-reproduced",
+                           "all {examples} reproduced on this computer when this report was "
+                           "generated, with engine {engine}.",
+                           {{"examples", Arg::integer(reproduced)}, {"engine", Arg::from(e.engine)}})
+            : i18n::render("report.validation.some-reproduced",
+                           "{reproduced} of them reproduced on this computer when this report was "
+                           "generated, with engine {engine}; the others did not, and the method "
+                           "should not be relied on until they are investigated.",
+                           {{"reproduced", Arg::integer(reproduced)}, {"engine", Arg::from(e.engine)}});
+    std::string pointer = i18n::render("report.validation.pointer",
+                                       " The Validation Report, exported from the Validation "
+                                       "screen, lists every example and its source.");
+    out.push_back(block::Paragraph{{Inline::plain(std::move(carries)), Inline::plain(std::move(outcome)),
+                                    Inline::plain(std::move(pointer))}});
+}
+
+void references(std::vector<Block>& out, const ReportInput& input,
+                bibliography::CitationStyle style) {
+    if (input.references.empty()) return;
+    out.push_back(heading(i18n::render("report.heading.references", "References")));
+    std::vector<std::string> entries = bibliography::reference_list(input.references, style);
+    if (style == bibliography::CitationStyle::vancouver) {
+        block::Numbered list;
+        for (std::string& e : entries)
+            list.items.push_back({Inline::plain(std::move(e))});
+        out.push_back(std::move(list));
+        return;
+    }
+    for (std::string& e : entries)
+        out.push_back(block::Paragraph{{Inline::plain(std::move(e))}});
+}
+
+void reproducibility(std::vector<Block>& out, const ReportInput& input, bool narrative_edited) {
+    out.push_back(heading(i18n::render("report.heading.reproducibility", "Reproducibility")));
+    std::vector<Row> rows;
+    for (const DisplayRow& r : input.reproducibility)
+        rows.push_back(Row{doc::text(r.label), {Inline::mono(r.value)}});
+    if (narrative_edited) {
+        rows.push_back(Row{doc::text(i18n::render("report.reproducibility.narrative", "Narrative")),
+                           doc::text(i18n::render("report.reproducibility.narrative-edited",
+                                                  "edited in Ulvarn; it is not the engine's sentence"))});
+    }
+    rows.push_back(Row{doc::text(i18n::render("report.reproducibility.generated", "Generated")),
+                       doc::text(input.generated)});
+    out.push_back(table_of({Width::automatic(), Width::fr(1)}, std::move(rows)));
+}
+
+void seal(std::vector<Block>& out, const SealRows& s) {
+    out.push_back(heading(i18n::render("report.heading.seal", "Seal of the plan")));
+    const std::string state =
+        s.unchanged ? i18n::render("report.seal.unchanged", "the plan has not changed")
+                    : i18n::render("report.seal.changed",
+                                   "the plan has changed: this report shows the plan as it is "
+                                   "now, not as it was sealed");
+    out.push_back(table_of(
+        {Width::automatic(), Width::fr(1)},
+        {Row{doc::text(i18n::render("report.seal.digest", "Seal (SHA-256)")), {Inline::mono(s.digest)}},
+         Row{doc::text(i18n::render("report.seal.sealed-at", "Sealed (UTC)")), doc::text(s.sealed_at)},
+         Row{doc::text(i18n::render("report.seal.state", "Since sealing")), doc::text(state)}}));
+    out.push_back(block::Paragraph{doc::text(i18n::render(
+        "report.seal.explained",
+        "The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project "
+        "file: anyone can recompute it. It proves what the plan said, not when; deposit it where "
+        "a date is recorded \u2014 a trial registry, OSF, an e-mail \u2014 before any data exist.",
+        {{"file", Arg::from(s.file)}}))});
+}
+
+}  // namespace
+
+Block two_columns(std::vector<DisplayRow> rows) {
+    std::vector<Row> cells;
+    cells.reserve(rows.size());
+    for (DisplayRow& r : rows)
+        cells.push_back(Row{doc::text(r.label), doc::text(r.value)});
+    return table_of({Width::automatic(), Width::fr(1)}, std::move(cells));
+}
+
+std::vector<Block> document(const ReportInput& input, const ReportOptions& options) {
+    const ReportSections& chosen = options.sections;
+    std::vector<Block> out;
+    out.push_back(block::Title{input.title, subtitle(input)});
+    out.push_back(block::MethodLine{input.method_title, input.maturity_label});
+    if (chosen.narrative) {
+        out.push_back(heading(i18n::render("report.heading.justification", "Justification")));
+        out.push_back(block::Paragraph{doc::text(input.narrative)});
+    }
+    if (input.estimand) {
+        if (std::vector<DisplayRow> rows = input.estimand->rows(); !rows.empty()) {
+            out.push_back(heading(i18n::render("report.heading.estimand", "Estimand")));
+            out.push_back(two_columns(std::move(rows)));
+        }
+    }
+    if (input.plan) plan(out, *input.plan);
+    if (!input.navigator.empty()) {
+        out.push_back(heading(i18n::render("report.heading.navigator", "How the method was chosen")));
+        out.push_back(two_columns(input.navigator));
+    }
+    design_size(out, input);
+    const SplitRows rows = split_rows(input.assumptions);
+    if (!rows.looks.empty()) {
+        out.push_back(heading(i18n::render("report.heading.looks", "Looks")));
+        out.push_back(looks_table(rows.looks));
+    }
+    if (chosen.assumptions) {
+        out.push_back(heading(i18n::render("report.heading.assumptions", "Assumptions")));
+        out.push_back(assumptions_table(rows.plain));
+    }
+    if (!input.notes.empty()) {
+        out.push_back(heading(i18n::render("report.heading.notes", "Notes")));
+        block::Bullets notes;
+        for (const std::string& n : input.notes)
+            notes.items.push_back(doc::text(n));
+        out.push_back(std::move(notes));
+    }
+    if (chosen.curve && input.curve) curve(out, *input.curve);
+    if (chosen.sensitivity && input.grid) {
+        for (Block& b : sensitivity_section(*input.grid))
+            out.push_back(std::move(b));
+    }
+    if (chosen.validation && options.evidence) validation(out, input, *options.evidence);
+    references(out, input, options.citation_style);
+    if (chosen.reproducibility) reproducibility(out, input, options.narrative_edited);
+    if (input.seal) seal(out, *input.seal);
+    return out;
+}
+
+}  // namespace sorvelt::report::sections

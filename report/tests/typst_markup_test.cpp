@@ -1,0 +1,108 @@
+// Typst escaping, including hostile texts, and the markup of every block.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/i18n/catalogue.hpp"
+#include "report/tests/escaping_vectors.hpp"
+#include "report/typst_escape.hpp"
+#include "report/typst_source.hpp"
+
+namespace sorvelt::report {
+namespace {
+
+constexpr std::string_view preamble =
+    "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm))\n"
+    "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt)\n"
+    "#show heading: set text(weight: \"bold\")\n";
+
+TEST(TypstEscape, EscapesEveryVector) {
+    for (const testing::EscapeCase& c : testing::typst_vectors)
+        EXPECT_EQ(typst_escape(c.text), c.typst) << c.text;
+}
+
+TEST(TypstEscape, StringLiteralsDoubleBackslashesAndEscapeQuotes) {
+    EXPECT_EQ(typst_string(R"(C:\dir "x")"), R"(C:\\dir \"x\")");
+    EXPECT_EQ(typst_string("1 of 1"), "1 of 1");
+}
+
+std::string body(const std::vector<Block>& blocks) {
+    const std::string text = typst_source::source(blocks).text;
+    EXPECT_TRUE(text.starts_with(preamble));
+    return text.substr(preamble.size());
+}
+
+TEST(TypstSource, AnEmptyDocumentIsThePreambleAlone) {
+    const typst_source::Markup m = typst_source::source({});
+    EXPECT_EQ(m.text, preamble);
+    EXPECT_FALSE(m.figure.has_value());
+}
+
+TEST(TypstSource, WritesEachBlockKind) {
+    const std::vector<Block> blocks = {
+        block::Title{"Trial *1*", "Sample size justification"},
+        block::MethodLine{"Two-sample t test", "Validated"},
+        block::Heading{"Design size"},
+        block::Paragraph{{Inline::plain("a_b "), Inline::bold("n"), Inline::italic("x"),
+                          Inline::mono(R"(say "\n")"), Inline::bold("")}},
+        block::Bullets{{doc::text("one"), doc::text("- two")}},
+        block::Numbered{{doc::text("first")}},
+        block::Small{doc::text("note #1")},
+    };
+    EXPECT_EQ(body(blocks),
+              "\n#align(center)[\n  #text(size: 16pt, weight: \"bold\")[Trial \\*1\\*]\n  #v(2pt)\n"
+              "  #text(size: 11pt)[Sample size justification]\n]\n#v(6pt)\n"
+              "#line(length: 100%, stroke: 0.5pt + gray)\n#v(4pt)\n"
+              "\n*Method:* Two-sample t test #h(6pt) #box(fill: rgb(\"#eef2ff\"), inset: (x: 5pt, "
+              "y: 2pt), radius: 3pt)[#text(size: 9pt)[Validated]]\n"
+              "\n= Design size\n\n"
+              "a\\_b *n*_x_#raw(\"say \\\"\\\\n\\\"\")**\n\n"
+              "- one\n- \\- two\n"
+              "+ first\n"
+              "\n#text(size: 8pt)[note \\#1]\n");
+}
+
+TEST(TypstSource, TheMethodLabelFollowsTheThreadsLanguage) {
+    i18n::ScopedCatalogue french("report--method-label = Méthode :\n");
+    const auto fr = i18n::scope(i18n::Lang::Fr);
+    EXPECT_NE(body({block::MethodLine{"m", "b"}}).find("*Méthode :* m"), std::string::npos);
+}
+
+TEST(TypstSource, Tables) {
+    block::Table one;
+    one.widths = {Width::automatic()};
+    one.rows = {{doc::text("a")}};
+    one.inset = 6;
+    EXPECT_EQ(body({one}),
+              "#table(\n  columns: (auto,),\n  stroke: 0.4pt + gray,\n  inset: 6pt,\n  [a],\n)\n");
+
+    block::Table two;
+    two.widths = {Width::automatic(), Width::fr(2)};
+    two.header = Row{{Inline::bold("Look")}, {Inline::bold("z")}};
+    two.rows = {{doc::text("1"), doc::text("2.8"), doc::text("extra")}, {doc::text("2")}};
+    two.size = TableSize::small;
+    two.inset = 4;
+    EXPECT_EQ(body({two}),
+              "#text(size: 8.5pt)[#table(\n  columns: (auto, 2fr),\n  stroke: 0.4pt + gray,\n"
+              "  inset: 4pt,\n  [*Look*], [*z*],\n  [1], [2.8], [extra],\n  [2],\n)]\n");
+
+    block::Table none;
+    none.size = TableSize::smaller;
+    EXPECT_EQ(body({none}),
+              "#text(size: 8pt)[#table(\n  columns: (),\n  stroke: 0.4pt + gray,\n  inset: 0pt,\n)]\n");
+}
+
+TEST(TypstSource, TheLastFigureIsTheOneReturned) {
+    const std::vector<Block> blocks = {block::Figure{"<svg>1</svg>", "first"},
+                                       block::Figure{"<svg>2</svg>", "second"}};
+    const typst_source::Markup m = typst_source::source(blocks);
+    EXPECT_EQ(m.figure, "<svg>2</svg>");
+    EXPECT_EQ(m.text.substr(preamble.size()),
+              "#align(center)[#image(\"curve.svg\", width: 88%)]\n"
+              "#align(center)[#image(\"curve.svg\", width: 88%)]\n");
+    EXPECT_EQ(typst_source::source({block::Heading{"h"}}).text.find("image("), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sorvelt::report

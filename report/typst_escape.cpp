@@ -1,0 +1,78 @@
+#include "report/typst_escape.hpp"
+
+namespace sorvelt::report {
+namespace {
+
+constexpr std::string_view always_escaped = "\"#$'*<>@[\\]_`~";
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The byte after i, or NUL at the end.
+char after(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() ? text[i + 1] : '\0';
+}
+
+}  // namespace
+
+std::string typst_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8 + 4);
+    // Only ASCII bytes are ever escaped, and no byte of a multi-byte UTF-8
+    // character is ASCII, so the text can be walked byte by byte.
+    bool line_start = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (line_start) {
+            if (c == ' ' || c == '\t') {
+                out += c;
+                continue;
+            }
+            line_start = false;
+            if (c == '=' || c == '-' || c == '+' || c == '/') {
+                out += '\\';
+                out += c;
+                continue;
+            }
+            if (is_digit(c)) {
+                std::size_t end = i;
+                while (end < text.size() && is_digit(text[end]))
+                    ++end;
+                const char next = after(text, end);
+                if (end < text.size() && text[end] == '.' &&
+                    (next == '\0' || next == ' ' || next == '\t' || next == '\n' || next == '\r')) {
+                    out.append(text.substr(i, end - i));
+                    out += "\\.";
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        if (c == '\n' || c == '\r') {
+            out += c;
+            line_start = true;
+            continue;
+        }
+        const bool shorthand = (c == '/' && i > 0 && text[i - 1] == '/') ||
+                               (c == '-' && (after(text, i) == '-' || after(text, i) == '?' ||
+                                             is_digit(after(text, i)))) ||
+                               (c == '.' && after(text, i) == '.' &&
+                                i + 2 < text.size() && text[i + 2] == '.');
+        if (shorthand || always_escaped.find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string typst_string(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace sorvelt::report

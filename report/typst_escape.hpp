@@ -1,0 +1,29 @@
+#pragma once
+// Escaping of plain text for Typst markup and for Typst string literals.
+
+#include <string>
+#include <string_view>
+
+namespace sorvelt::report {
+
+// The text made inert in Typst markup: it typesets exactly as written.
+// A backslash goes before
+//   - each of " # $ ' * < > @ [ \ ] _ ` ~ (markup, math, code, labels,
+//     references, smart quotes, raw text, the non-breaking space);
+//   - a slash that follows a slash, so "//" starts no comment ("/*" cannot,
+//     its star being escaped already);
+//   - a hyphen before a hyphen, a question mark or a digit, and a full stop
+//     before two more, so "--", "---", "-?", "-1" and "..." stay as typed
+//     instead of becoming dashes, a soft hyphen, a minus sign or an ellipsis;
+//   - at the start of the text and of every line (after any spaces or tabs),
+//     "=", "-", "+" and "/", and the full stop of "digits." before white
+//     space or the end, so that no line becomes a heading or a list item.
+// Everything else passes unchanged: "a/b", "a-b", "1 + 1 = 2", line breaks,
+// non-ASCII characters.
+std::string typst_escape(std::string_view text);
+
+// The text for the inside of a Typst string literal ("…"): every backslash
+// doubled and every double quote preceded by a backslash.
+std::string typst_string(std::string_view text);
+
+}  // namespace sorvelt::report
