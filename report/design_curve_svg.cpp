@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/case_mapping.hpp"
 #include "core/i18n/render.hpp"
 #include "report/labels.hpp"

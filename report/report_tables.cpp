@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "core/base/white_space.hpp"
-#include "core/engine/format_num.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "report/labels.hpp"
 
