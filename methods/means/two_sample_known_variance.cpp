@@ -8,6 +8,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -134,7 +135,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
             {{"arms", Arg::from(in.arms)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"confidence", Arg::fixed((1 - in.alpha) * 100, 0)},
+             {"confidence", interval::confidence_percent(values, reported)},
              {"sd", Arg::from(reported.quote("sd", in.sd))}});
     }
     return i18n::render(

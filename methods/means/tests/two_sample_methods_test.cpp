@@ -282,6 +282,16 @@ TEST(TwoSampleMethods, JustificationSentences) {
               "within 0.5 of it, with 95% confidence, assuming a standard deviation of 1 common "
               "to both arms. The interval is the pooled-variance t interval, the one this "
               "kernel's own test inverts (Vezazez 2004, §7.1).");
+    // A confidence that is no whole percent is quoted as it is, in both tests.
+    values.nums["alpha"] = 0.025;
+    for (const Method* m :
+         {static_cast<const Method*>(&pooled), static_cast<const Method*>(&known)}) {
+        EXPECT_NE(m->justification(values, per_arm(24), precision, 0).find(
+                      "with 97.5% confidence"),
+                  std::string::npos)
+            << m->id();
+    }
+    values.nums["alpha"] = 0.05;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     values.nums = {{"difference", 1234.5}, {"sd", 0.1}, {"alpha", 0.05}};
