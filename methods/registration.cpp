@@ -1,5 +1,6 @@
 #include "methods/registration.hpp"
 
+#include "methods/means/one_sample.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 
@@ -11,6 +12,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
         facade.register_modifier(std::move(modifier));
     // Each family registers its methods here, at their positions in
     // catalogue_plan, as they are built.
+    facade.register_method(std::make_unique<means::OneSampleMean>());
     facade.register_method(std::make_unique<means::TwoSampleMeansPooled>());
     facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
     return facade;

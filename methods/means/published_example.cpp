@@ -11,14 +11,14 @@ namespace sorvelt::means::example {
 namespace {
 
 Fixture on_size_axis(Texts texts, InferenceTarget target, std::vector<std::string> modifiers,
-                     RawValues values, double expected) {
+                     RawValues values, double expected, std::string axis) {
     return Fixture{.id = std::move(texts.id),
                    .source = std::move(texts.source),
                    .description = std::move(texts.description),
                    .target = target,
                    .modifiers = std::move(modifiers),
                    .values = std::move(values),
-                   .expect_key = "participants_per_arm",
+                   .expect_key = std::move(axis),
                    .expected = expected,
                    .tolerance = 0};
 }
@@ -41,15 +41,16 @@ RawValues& choose(RawValues& values, const std::string& id, std::string_view opt
     return values;
 }
 
-Fixture sized(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected) {
+Fixture sized(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+              std::string axis) {
     return on_size_axis(std::move(texts), InferenceTarget::sample_size, std::move(modifiers),
-                        std::move(values), expected);
+                        std::move(values), expected, std::move(axis));
 }
 
-Fixture precise(Texts texts, std::vector<std::string> modifiers, RawValues values,
-                double expected) {
+Fixture precise(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+                std::string axis) {
     return on_size_axis(std::move(texts), InferenceTarget::precision, std::move(modifiers),
-                        std::move(values), expected);
+                        std::move(values), expected, std::move(axis));
 }
 
 Fixture assured(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,

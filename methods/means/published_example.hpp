@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the published-example lists of the two-sample means methods are
-// written with: the record shapes they use again and again, numbers as
+// The pieces the published-example lists of the means methods are written
+// with: the record shapes they use again and again, numbers as
 // generated ids and descriptions show them, choices set among the entered
 // values, and the tabulated-prior example both methods reproduce.
 
@@ -30,10 +30,13 @@ struct Texts {
     std::string description;
 };
 
-// A size per arm solved for a target power (target sample_size) or a target
-// half-width (target precision), expected exactly on "participants_per_arm".
-Fixture sized(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected);
-Fixture precise(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected);
+// A size solved for a target power (target sample_size) or a target
+// half-width (target precision), expected exactly on the size axis (the
+// two-sample methods' "participants_per_arm" unless another is named).
+Fixture sized(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+              std::string axis = "participants_per_arm");
+Fixture precise(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+                std::string axis = "participants_per_arm");
 
 // An assurance reported beside the power at an entered size (target power).
 Fixture assured(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
