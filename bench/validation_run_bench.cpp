@@ -4,13 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "methods/registration.hpp"
+#include "modifiers/all.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
 const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
+    static const Ulvarn registered = methods::ulvarn(modifiers::all());
     return registered;
 }
 

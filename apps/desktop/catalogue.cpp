@@ -2,12 +2,12 @@
 
 #include "core/catalogue/ulvarn_cell.hpp"
 #include "methods/registration.hpp"
+#include "modifiers/all.hpp"
 
 namespace sorvelt::shell {
 
 const Ulvarn& catalogue() {
-    // No modifier is built yet; the modifiers layer's list goes here.
-    return ulvarn::ULVARN.get_or_init([] { return methods::ulvarn({}); });
+    return ulvarn::ULVARN.get_or_init([] { return methods::ulvarn(modifiers::all()); });
 }
 
 }  // namespace sorvelt::shell

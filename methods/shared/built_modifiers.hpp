@@ -14,7 +14,9 @@
 namespace sorvelt::examples {
 
 // Ids of the modifiers that are built; the change that builds one adds it here.
-inline constexpr std::array<std::string_view, 0> built_modifiers{};
+inline constexpr std::array<std::string_view, 6> built_modifiers = {
+    "posterior_error", "frame", "multiplicity", "allocation", "nonadherence", "dropout",
+};
 
 // The examples whose modifiers are all built, in the order given.
 std::vector<Fixture> runnable(std::vector<Fixture> examples);

@@ -112,22 +112,33 @@ TEST(TwoSampleExamples, TheKnownVarianceListInItsPublishedOrder) {
 }
 
 TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
-    // No modifier is built yet: the records without one, in their order,
-    // followed by nothing from the assurance builder.
+    // The frame and allocation examples run; those needing the assurance or
+    // the group-sequential modifier are held back, with the assurance
+    // builder's records.
+    const auto without = [](const std::vector<Fixture>& list, std::string_view modifier) {
+        return std::ranges::none_of(list, [modifier](const Fixture& f) {
+            return std::ranges::find(f.modifiers, modifier) != f.modifiers.end();
+        });
+    };
     const std::vector<Fixture> pooled = TwoSampleMeansPooled().fixtures();
-    EXPECT_EQ(pooled.size(), 2u + 30 + 60 + 1);
+    EXPECT_EQ(pooled.size(), 8u + 120 + 60 + 3);
     EXPECT_EQ(pooled[0].id, "ruda-table-3.2-equality");
-    EXPECT_EQ(pooled[1].id, "vezazez-2.1.1-equality");
-    EXPECT_EQ(pooled[2].id, "vezazez-2004-table-ix-d0.05-r1");
-    EXPECT_EQ(pooled.back().id, "zar-1999-example-8.3");
+    EXPECT_EQ(pooled[1].id, "ruda-table-3.2-noninferiority");
+    EXPECT_EQ(pooled[7].id, "vezazez-3.4.3-equivalence-shifted");
+    EXPECT_EQ(pooled[8].id, "vezazez-2004-table-ix-d0.05-r1");
+    EXPECT_EQ(pooled.back().id, "pass-471-ex3-zar");
     const std::vector<Fixture> known = TwoSampleMeansKnownVariance().fixtures();
-    ASSERT_EQ(known.size(), 4u);
+    ASSERT_EQ(known.size(), 6u);
     EXPECT_EQ(known[0].id, "ruda-3.2.4.1-equality-z");
-    EXPECT_EQ(known[1].id, "vezazez-2.1.1-equality-z");
-    EXPECT_EQ(known[3].id, "machin-2018-example-9.9");
-    for (const auto& list : {pooled, known})
-        for (const Fixture& f : list)
-            EXPECT_TRUE(f.modifiers.empty()) << f.id;
+    EXPECT_EQ(known[1].id, "ruda-3.2.4.2-noninferiority-z");
+    EXPECT_EQ(known[3].id, "vezazez-2.1.1-allocation-2to1-z");
+    EXPECT_EQ(known[5].id, "machin-2018-example-9.9");
+    for (const auto& list : {pooled, known}) {
+        EXPECT_TRUE(without(list, "assurance"));
+        EXPECT_TRUE(without(list, "group_sequential"));
+        EXPECT_FALSE(without(list, "frame"));
+        EXPECT_FALSE(without(list, "allocation"));
+    }
 }
 
 }  // namespace

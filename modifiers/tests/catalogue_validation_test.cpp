@@ -1,18 +1,19 @@
-// The registered catalogue against its own published examples: every one
-// reproduces, and the digest is the same on one thread as on many and in
-// French as in English.
+// The catalogue as the program registers it, the modifiers before the
+// methods, against its own published examples: every one reproduces, and the
+// digest is the same on one thread as on many and in French as in English.
 
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
 #include "core/i18n/lang.hpp"
 #include "methods/registration.hpp"
+#include "modifiers/all.hpp"
 
-namespace sorvelt::methods {
+namespace sorvelt::modifiers {
 namespace {
 
 TEST(CatalogueValidation, EveryExampleReproducesWithOneDigestForAnyThreadsAndLanguage) {
-    const Ulvarn facade = ulvarn({});
+    const Ulvarn facade = methods::ulvarn(all());
     const ValidationRun english = facade.validation_run();
     for (const ValidationRun::Failure& failure : english.failures()) {
         ADD_FAILURE() << failure.method->summary.id << " " << failure.report->fixture_id << ": "
@@ -27,4 +28,4 @@ TEST(CatalogueValidation, EveryExampleReproducesWithOneDigestForAnyThreadsAndLan
 }
 
 }  // namespace
-}  // namespace sorvelt::methods
+}  // namespace sorvelt::modifiers

@@ -1,0 +1,25 @@
+#include "modifiers/all.hpp"
+
+#include "modifiers/allocation.hpp"
+#include "modifiers/dropout.hpp"
+#include "modifiers/frame.hpp"
+#include "modifiers/multiplicity.hpp"
+#include "modifiers/nonadherence.hpp"
+#include "modifiers/posterior_error.hpp"
+
+namespace sorvelt::modifiers {
+
+std::vector<std::unique_ptr<Modifier>> all() {
+    std::vector<std::unique_ptr<Modifier>> list;
+    list.push_back(std::make_unique<PosteriorErrorModifier>());
+    list.push_back(std::make_unique<FrameModifier>());
+    list.push_back(std::make_unique<MultiplicityModifier>());
+    // fdr takes its place here.
+    list.push_back(std::make_unique<AllocationModifier>());
+    list.push_back(std::make_unique<NonAdherenceModifier>());
+    list.push_back(std::make_unique<DropoutModifier>());
+    // group_sequential, then assurance, take their places here.
+    return list;
+}
+
+}  // namespace sorvelt::modifiers

@@ -1,0 +1,94 @@
+// The dropout and allocation modifiers: the attrition the engine inflates
+// recruitment by, the recruited counts, and their clauses.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "modifiers/allocation.hpp"
+#include "modifiers/dropout.hpp"
+#include "modifiers/tests/catalogue.hpp"
+
+namespace sorvelt::modifiers {
+namespace {
+
+using testing::catalogue;
+using testing::request;
+
+const DropoutModifier dropout;
+const AllocationModifier allocation;
+
+CanonicalSet with(std::string id, std::optional<double> x) {
+    CanonicalSet values;
+    if (x) values.nums[id] = *x;
+    return values;
+}
+
+std::optional<std::string> clause_of(const Modifier& m, const CanonicalSet& values) {
+    const IdMap<std::string> none;
+    return m.justification_clause(values, Reported{Selection{none, none}, {}, {}});
+}
+
+TEST(DropoutModifier, OnlyAPositiveRateIsAnAttrition) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const std::optional<double> rate :
+         {std::optional<double>(), std::optional(0.0), std::optional(-0.1), std::optional(nan)}) {
+        EXPECT_FALSE(dropout.attrition_fraction(with("dropout_rate", rate)));
+        EXPECT_FALSE(clause_of(dropout, with("dropout_rate", rate)));
+    }
+    EXPECT_EQ(dropout.attrition_fraction(with("dropout_rate", 0.2)), 0.2);
+    EXPECT_EQ(clause_of(dropout, with("dropout_rate", 0.2)),
+              "Recruitment is inflated for an anticipated dropout of 0.2.");
+}
+
+TEST(DropoutModifier, RecruitedCountsOfAnAnalysedSize) {
+    struct Case {
+        std::int64_t analysed;
+        double rate;
+        std::optional<std::int64_t> recruited;
+    };
+    for (const Case& c : {Case{100, 0.2, 125}, Case{100, 0.1, 112}, Case{100, 0, std::nullopt},
+                          // 21 / 0.7 is 30 up to rounding, not 31.
+                          Case{21, 0.3, 30}}) {
+        const auto result = catalogue().compute(
+            request(testing::one_sample, {"dropout"}, InferenceTarget::power,
+                    RawValues().set("participants", c.analysed).set("dropout_rate", c.rate)));
+        ASSERT_TRUE(result.has_value()) << result.error().text();
+        EXPECT_EQ(result->size.analysed("participants"), c.analysed);
+        EXPECT_EQ(result->size.recruited("participants"), c.recruited) << c.rate;
+        EXPECT_EQ(result->justification.ends_with("dropout of " + testing::number(c.rate) + "."),
+                  c.rate > 0)
+            << result->justification;
+    }
+}
+
+TEST(AllocationModifier, AClauseOnlyForUnequalAllocation) {
+    struct Case {
+        std::optional<double> ratio;
+        std::optional<std::string> clause;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, std::nullopt}, Case{1, std::nullopt}, Case{1 + 1e-13, std::nullopt},
+          Case{2, "Participants are allocated 2:1 (treatment : control)."},
+          Case{0.5, "Participants are allocated 0.5:1 (treatment : control)."}}) {
+        EXPECT_EQ(clause_of(allocation, with("allocation_ratio", c.ratio)), c.clause)
+            << c.ratio.value_or(-1);
+    }
+    EXPECT_EQ(allocation.fragment().params.at(0).default_value, ParamValue::real(1));
+}
+
+TEST(AllocationModifier, TheMethodReadsTheRatio) {
+    RawValues values = RawValues().set("difference", 8).set("sd", 40).set("power_target", 0.9);
+    const auto unequal =
+        catalogue().compute(request(testing::pooled, {"allocation"}, InferenceTarget::sample_size,
+                                    values.clone().set("allocation_ratio", 2)));
+    ASSERT_TRUE(unequal.has_value()) << unequal.error().text();
+    EXPECT_EQ(unequal->size.analysed("participants_per_arm"), 395);
+    EXPECT_TRUE(
+        unequal->justification.ends_with("Participants are allocated 2:1 (treatment : control)."))
+        << unequal->justification;
+}
+
+}  // namespace
+}  // namespace sorvelt::modifiers
