@@ -6,6 +6,7 @@
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
+#include "methods/means/mean_difference.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
@@ -16,16 +17,13 @@ namespace {
 
 using i18n::Arg;
 
-constexpr std::string_view group_id = "effect";
+// The difference is the anticipated mean minus the reference value.
+constexpr mean_difference::TwoMeans against_reference{"mean_reference", "mean_anticipated"};
 constexpr std::string_view size_axis = "participants";
 
 double num_or_nan(const IdMap<double>& nums, std::string_view id) {
     const auto it = nums.find(id);
     return it == nums.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
-}
-
-ParamSpec on_effect_variant(ParamSpec spec, std::string_view variant) {
-    return std::move(spec).in_variant(group_id, variant);
 }
 
 struct Sample {
@@ -73,65 +71,28 @@ MethodMeta OneSampleMean::metadata() const {
 
 ParameterSchema OneSampleMean::schema() const {
     ParameterSchema s;
-    s.params.push_back(
-        ParamSpec::real("sd", "Standard deviation",
-                        "The anticipated standard deviation of the outcome. For a paired design "
-                        "(pre–post change, within-pair difference) this is the standard deviation "
-                        "of the differences — from a within-subject SD, multiply by sqrt(2).",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(0.1)));
-    s.params.push_back(on_effect_variant(
-        ParamSpec::real("difference", "Difference to detect",
-                        "The anticipated true difference between the mean and the reference value "
-                        "(or the mean within-pair change), in the units of the outcome. Under a "
-                        "margin frame this is the assumed true difference, which is often zero.",
-                        Dimension::outcome_scale, Bounds{})
-            .with_default(ParamValue::real(0.05)),
-        "difference"));
-    ParamSpec standardised = on_effect_variant(
-        ParamSpec::real("standardised_difference", "Standardised difference (Vuvez's d)",
-                        "The difference expressed in standard-deviation units. Shown for "
-                        "reference; enter the clinical difference instead where possible.",
-                        Dimension::dimensionless, Bounds{}),
-        "standardised");
-    standardised.advanced = true;
-    s.params.push_back(std::move(standardised));
-    s.params.push_back(on_effect_variant(
-        ParamSpec::real("mean_reference", "Reference value",
-                        "The fixed value the mean is compared against: a historical or "
-                        "physiological reference, or zero for a paired change.",
-                        Dimension::outcome_scale, Bounds{}),
-        "means"));
-    s.params.push_back(on_effect_variant(
-        ParamSpec::real("mean_anticipated", "Anticipated mean",
-                        "The anticipated true mean of the outcome (or of the within-pair change) "
-                        "under the alternative.",
-                        Dimension::outcome_scale, Bounds{}),
-        "means"));
-
-    ParameterisationGroup effect;
-    effect.id = group_id;
-    effect.label = "Effect size";
-    effect.help =
-        "The difference the study should be able to detect, expressed whichever way is most "
-        "natural.";
-    effect.default_variant = "difference";
-    effect.canonical_variant = "difference";
-    effect.is_outcome_scale = true;
-    effect.variants = {
-        ParameterisationVariant::make("difference", "Raw difference",
-                                      "The difference in outcome units — the clinical quantity.",
-                                      {"difference"}),
-        ParameterisationVariant::make(
-            "standardised", "Standardised difference",
-            "Vuvez's d; useful when only a standardised effect is published.",
-            {"standardised_difference"}),
-        ParameterisationVariant::make(
-            "means", "Mean and reference",
-            "Enter the anticipated mean and the reference value; the difference is derived.",
-            {"mean_reference", "mean_anticipated"}),
+    s.params = {
+        mean_difference::sd_param(
+            "Standard deviation",
+            "The anticipated standard deviation of the outcome. For a paired design (pre–post "
+            "change, within-pair difference) this is the standard deviation of the differences — "
+            "from a within-subject SD, multiply by sqrt(2)."),
+        mean_difference::difference_param(
+            "The anticipated true difference between the mean and the reference value (or the "
+            "mean within-pair change), in the units of the outcome. Under a margin frame this is "
+            "the assumed true difference, which is often zero."),
+        mean_difference::standardised_param(),
+        mean_difference::mean_param("mean_reference", "Reference value",
+                                    "The fixed value the mean is compared against: a historical "
+                                    "or physiological reference, or zero for a paired change."),
+        mean_difference::mean_param("mean_anticipated", "Anticipated mean",
+                                    "The anticipated true mean of the outcome (or of the "
+                                    "within-pair change) under the alternative."),
     };
-    s.groups.push_back(std::move(effect));
+    s.groups.push_back(mean_difference::group(
+        "Mean and reference",
+        "Enter the anticipated mean and the reference value; the difference is derived.",
+        against_reference));
 
     s.size_axes.push_back(SizeAxis::participants(
         size_axis, "Participants (pairs, when the outcome is a within-pair difference)"));
@@ -186,42 +147,13 @@ std::expected<double, ComputeError> OneSampleMean::half_width(const PowerContext
 
 std::expected<std::optional<double>, ComputeError> OneSampleMean::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != group_id) return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_difference");
-        const auto sd = values.num("sd");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
-    if (variant == "means") {
-        const auto reference = values.num("mean_reference");
-        const auto anticipated = values.num("mean_anticipated");
-        if (!reference || !anticipated) return std::nullopt;
-        return *anticipated - *reference;
-    }
-    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    return mean_difference::to_canonical(group, variant, values, against_reference);
 }
 
 std::optional<std::vector<IdValue>> OneSampleMean::from_canonical(std::string_view group,
                                                                   std::string_view variant,
                                                                   const Values& values) const {
-    if (group != group_id) return std::nullopt;
-    const auto d = values.num("difference");
-    if (!d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    if (variant == "standardised") {
-        const auto sd = values.num("sd");
-        if (!sd || !(*sd > 0)) return std::nullopt;
-        return std::vector<IdValue>{{"standardised_difference", *d / *sd}};
-    }
-    if (variant == "means") {
-        const auto reference = values.num("mean_reference");
-        if (!reference) return std::nullopt;
-        return std::vector<IdValue>{{"mean_reference", *reference},
-                                    {"mean_anticipated", *d + *reference}};
-    }
-    return std::nullopt;
+    return mean_difference::from_canonical(group, variant, values, against_reference);
 }
 
 std::vector<Reference> OneSampleMean::references() const {
