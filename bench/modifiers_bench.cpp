@@ -1,0 +1,92 @@
+// What the one-sample t test and the modifiers cost through the catalogue
+// facade as the program registers it: one-sample sizes for a target power
+// (the paired example, 86), a half-width (123) and an equivalence margin by
+// two one-sided tests (36), and the pooled t test sized with the six built
+// modifiers switched on at once (39 in the control arm).
+#include <benchmark/benchmark.h>
+
+#include "methods/registration.hpp"
+#include "modifiers/all.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
+    return catalogue;
+}
+
+ComputeRequest request(std::string_view method, std::vector<std::string> modifiers,
+                       InferenceTarget target, RawValues values) {
+    ComputeRequest r;
+    r.method_id = method;
+    for (std::string& id : modifiers)
+        r.modifiers.push_back(ModifierSpec::make(std::move(id)));
+    r.target = target;
+    r.values = std::move(values);
+    return r;
+}
+
+RawValues& choose(RawValues& values, const std::string& id, std::string option) {
+    values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
+    return values;
+}
+
+void size_of(benchmark::State& state, const ComputeRequest& request, std::string_view axis) {
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(request);
+        n = result ? result->size.analysed(axis).value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["n"] = static_cast<double>(n);
+}
+
+void BM_OneSamplePairedSize(benchmark::State& state) {
+    size_of(state,
+            request("means-one-sample", {}, InferenceTarget::sample_size,
+                    RawValues().set("difference", 10).set("sd", 28.28).set("power_target", 0.9)),
+            "participants");
+}
+BENCHMARK(BM_OneSamplePairedSize)->Unit(benchmark::kMicrosecond);
+
+void BM_OneSampleIntervalSize(benchmark::State& state) {
+    size_of(state,
+            request("means-one-sample", {}, InferenceTarget::precision,
+                    RawValues().set("sd", 28).set("half_width_target", 5)),
+            "participants");
+}
+BENCHMARK(BM_OneSampleIntervalSize)->Unit(benchmark::kMicrosecond);
+
+void BM_OneSampleEquivalenceSize(benchmark::State& state) {
+    RawValues values = RawValues().set("difference", 0).set("sd", 0.1).set("margin", 0.05);
+    choose(values, "frame", "equivalence");
+    size_of(state, request("means-one-sample", {"frame"}, InferenceTarget::sample_size, values),
+            "participants");
+}
+BENCHMARK(BM_OneSampleEquivalenceSize)->Unit(benchmark::kMicrosecond);
+
+void BM_PooledSizeWithEveryModifier(benchmark::State& state) {
+    RawValues values = RawValues()
+                           .set("difference", -0.5)
+                           .set("sd", 1)
+                           .set("margin", 0.2)
+                           .set("allocation_ratio", 2)
+                           .set("drop_in_rate", 0.05)
+                           .set("drop_out_rate", 0.1)
+                           .set("dropout_rate", 0.15);
+    choose(values, "frame", "non_inferiority");
+    choose(values, "direction", "lower_better");
+    choose(values, "procedure", "holm");
+    values.values.insert_or_assign("tests", ParamValue::integer(3));
+    size_of(state,
+            request("means-two-sample-pooled",
+                    {"posterior_error", "frame", "multiplicity", "allocation", "nonadherence",
+                     "dropout"},
+                    InferenceTarget::sample_size, values),
+            "participants_per_arm");
+}
+BENCHMARK(BM_PooledSizeWithEveryModifier)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
