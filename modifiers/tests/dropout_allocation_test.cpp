@@ -63,6 +63,21 @@ TEST(DropoutModifier, RecruitedCountsOfAnAnalysedSize) {
     }
 }
 
+TEST(DropoutModifier, ARateEnteredInPercent) {
+    RawValues values = RawValues().set("participants", 100).set("dropout_rate", 20);
+    values.units["dropout_rate"] = "percent";
+    const auto result = catalogue().compute(
+        request(testing::one_sample, {"dropout"}, InferenceTarget::power, values));
+    ASSERT_TRUE(result.has_value()) << result.error().text();
+    EXPECT_EQ(result->size.recruited("participants"), 125);
+
+    const auto refused =
+        catalogue().compute(request(testing::one_sample, {"dropout"}, InferenceTarget::power,
+                                    values.clone().set("dropout_rate", 100)));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().kind_name(), "invalid_parameter");
+}
+
 TEST(AllocationModifier, AClauseOnlyForUnequalAllocation) {
     struct Case {
         std::optional<double> ratio;

@@ -51,6 +51,17 @@ TEST(Multiplicity, TheFamilyIsReadWithItsDefaultsAndChecks) {
     EXPECT_EQ(multiplicity::read(values).error().kind_name(), "invalid_parameter");
 }
 
+TEST(Multiplicity, AFamilyOutsideOneToAHundredTestsIsRefused) {
+    for (std::int64_t k : {0, 101}) {
+        RawValues values = RawValues().set("difference", 0.5).set("sd", 1);
+        count(values, "tests", k);
+        const auto result = catalogue().compute(
+            request(testing::pooled, {"multiplicity"}, InferenceTarget::sample_size, values));
+        ASSERT_FALSE(result.has_value()) << k;
+        EXPECT_EQ(result.error().kind_name(), "invalid_parameter") << k;
+    }
+}
+
 TEST(Multiplicity, DerivedRowsNameTheProcedure) {
     struct Case {
         std::string procedure;
