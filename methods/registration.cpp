@@ -3,6 +3,7 @@
 #include "methods/means/one_sample.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/survival/logrank_exponential.hpp"
 
 namespace sorvelt::methods {
 
@@ -15,6 +16,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::OneSampleMean>());
     facade.register_method(std::make_unique<means::TwoSampleMeansPooled>());
     facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
+    facade.register_method(std::make_unique<survival::LogrankExponential>());
     return facade;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace sorvelt {
@@ -20,6 +21,14 @@ constexpr I saturate_cast(double x) noexcept {
     if (x >= hi) return std::numeric_limits<I>::max();
     if (x <= lo) return std::numeric_limits<I>::min();
     return static_cast<I>(x);
+}
+
+// a + b, or the nearest end of the signed 64-bit range when the sum leaves it.
+constexpr std::int64_t saturating_add(std::int64_t a, std::int64_t b) noexcept {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
 }
 
 }  // namespace sorvelt

@@ -14,6 +14,12 @@ inline constexpr std::array<std::string_view, 9> full = {
     "nonadherence",    "dropout", "group_sequential", "assurance",
 };
 
+// Two-arm parallel designs analysed once whose model carries no
+// non-adherence: every modifier but nonadherence and group_sequential.
+inline constexpr std::array<std::string_view, 7> parallel_single_analysis = {
+    "posterior_error", "frame", "multiplicity", "fdr", "allocation", "dropout", "assurance",
+};
+
 // One-sample designs: no second arm to allocate to, no prior on a contrast.
 inline constexpr std::array<std::string_view, 5> one_sample = {
     "frame", "multiplicity", "fdr", "dropout", "group_sequential",

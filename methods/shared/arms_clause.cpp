@@ -1,26 +1,14 @@
 #include "methods/shared/arms_clause.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::sentence {
-namespace {
 
 using i18n::Arg;
-
-// Sizes are far below the 64-bit range; a sum that would leave it stays at its end.
-std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-}
-
-}  // namespace
 
 std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited,
                         double allocation_ratio) {

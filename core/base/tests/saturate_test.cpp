@@ -58,5 +58,16 @@ TEST(SaturateCast, NarrowTypes) {
     EXPECT_EQ(saturate_cast<std::uint8_t>(300.0), 255);
 }
 
+TEST(SaturatingAdd, StopsAtTheEndsOfTheRange) {
+    constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(saturating_add(40, 2), 42);
+    EXPECT_EQ(saturating_add(i64_max, -1), i64_max - 1);
+    EXPECT_EQ(saturating_add(i64_max, 1), i64_max);
+    EXPECT_EQ(saturating_add(i64_max - 3, i64_max), i64_max);
+    EXPECT_EQ(saturating_add(i64_min, -1), i64_min);
+    EXPECT_EQ(saturating_add(-5, i64_min), i64_min);
+}
+
 }  // namespace
 }  // namespace sorvelt

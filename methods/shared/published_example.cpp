@@ -1,0 +1,62 @@
+#include "methods/shared/published_example.hpp"
+
+#include <charconv>
+#include <iterator>
+
+#include "core/json/number_text.hpp"
+
+namespace sorvelt::example {
+
+std::string num(double x) {
+    return json::shortest_positional(x);
+}
+
+std::string fixed(double x, int decimals) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
+}
+
+RawValues& choose(RawValues& values, const std::string& id, std::string_view option) {
+    values.values.insert_or_assign(id, ParamValue::choice(std::string(option)));
+    return values;
+}
+
+Fixture expecting(Texts texts, InferenceTarget target, std::vector<std::string> modifiers,
+                  RawValues values, std::string expect_key, double expected, double tolerance) {
+    return Fixture{.id = std::move(texts.id),
+                   .source = std::move(texts.source),
+                   .description = std::move(texts.description),
+                   .target = target,
+                   .modifiers = std::move(modifiers),
+                   .values = std::move(values),
+                   .expect_key = std::move(expect_key),
+                   .expected = expected,
+                   .tolerance = tolerance};
+}
+
+Fixture sized(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+              std::string axis) {
+    return expecting(std::move(texts), InferenceTarget::sample_size, std::move(modifiers),
+                     std::move(values), std::move(axis), expected, 0);
+}
+
+Fixture precise(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+                std::string axis) {
+    return expecting(std::move(texts), InferenceTarget::precision, std::move(modifiers),
+                     std::move(values), std::move(axis), expected, 0);
+}
+
+Fixture assured(Texts texts, std::vector<std::string> modifiers, RawValues values, double expected,
+                double tolerance) {
+    return expecting(std::move(texts), InferenceTarget::power, std::move(modifiers),
+                     std::move(values), "assurance", expected, tolerance);
+}
+
+void append(std::vector<Fixture>& out, std::vector<Fixture> more) {
+    out.insert(out.end(), std::make_move_iterator(more.begin()),
+               std::make_move_iterator(more.end()));
+}
+
+}  // namespace sorvelt::example
