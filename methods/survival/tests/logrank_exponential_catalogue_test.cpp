@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/localize_schema.hpp"
+#include "core/values/localize_schema.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/registration.hpp"
 #include "methods/survival/logrank_exponential.hpp"
