@@ -24,11 +24,6 @@ bool admits(const Method& method, std::string_view modifier_id) {
            method.admitted_modifiers().end();
 }
 
-std::string modifier_title(const Modifier* modifier, std::string_view id) {
-    if (modifier == nullptr) return std::string(id);
-    return i18n::localize("modifier." + std::string(id) + ".title", modifier->fragment().title);
-}
-
 }  // namespace
 
 std::expected<ResolvedModifiers, ComputeError> Ulvarn::resolve(
@@ -86,7 +81,7 @@ std::vector<ModifierInfo> Ulvarn::admitted_info(const Method& method) const {
     std::vector<ModifierInfo> infos;
     infos.reserve(admitted.size());
     for (std::string_view id : admitted) {
-        ModifierInfo info{std::string(id), modifier_title(find_modifier(id), id), {}};
+        ModifierInfo info{std::string(id), modifier_title(id), {}};
         for (std::string_view other : admitted) {
             if (const auto reason = conflict(id, other)) {
                 info.conflicts.push_back(

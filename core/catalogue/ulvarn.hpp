@@ -11,7 +11,8 @@
 // (by the registration list of the methods layer) and read-only afterwards,
 // so any number of threads may use it at once without a lock. It computes
 // nothing itself and takes no language argument: its texts are in the
-// calling thread's language.
+// calling thread's language. It is also the Registry through which the design
+// navigator checks the ids its routing table names.
 
 #include <expected>
 #include <memory>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "core/catalogue/fixture_outcome.hpp"
+#include "core/catalogue/registry.hpp"
 #include "core/catalogue/validation_run.hpp"
 #include "core/contract/fixture.hpp"
 #include "core/contract/method.hpp"
@@ -45,7 +47,7 @@ namespace sorvelt {
 // most once, in the modifiers' registration order.
 using ResolvedModifiers = std::vector<const Modifier*>;
 
-class Ulvarn {
+class Ulvarn : public Registry {
 public:
     Ulvarn() = default;
     Ulvarn(Ulvarn&&) = default;
@@ -95,8 +97,8 @@ public:
                                 std::string_view reason) const;
 
     // One record per id the method admits, in the method's order: the
-    // localised title (the id itself when no registered modifier has it) and
-    // the admitted modifiers it conflicts with, listed both ways.
+    // modifier's title and the admitted modifiers it conflicts with, listed
+    // both ways.
     std::vector<ModifierInfo> admitted_info(const Method& method) const;
 
     // The effective schema of the method with the resolved modifiers, its
@@ -157,6 +159,20 @@ public:
     // The 18 modules in table order with the number of registered methods
     // each holds.
     std::vector<Module> modules() const;
+
+    // --- the navigator's view ------------------------------------------------
+
+    // find_method.
+    const Method* kernel(std::string_view id) const override;
+    // module::title of a code of the module table, else the code unchanged.
+    std::string module_title(std::string_view code) const override;
+    std::vector<std::string> kernel_ids() const override;
+    // conflict(a, b) with its reason as conflict_reason gives it.
+    std::optional<std::string> modifier_conflict(std::string_view a,
+                                                 std::string_view b) const override;
+    // The title of the first registered modifier with the id, localised under
+    // "modifier.<id>.title"; the id itself when none has it.
+    std::string modifier_title(std::string_view id) const override;
 
     // --- validation of published examples -------------------------------------
 

@@ -1,0 +1,38 @@
+// The facade's answers to the design navigator's questions about the
+// catalogue.
+
+#include "core/catalogue/module.hpp"
+#include "core/catalogue/ulvarn.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt {
+
+const Method* Ulvarn::kernel(std::string_view id) const { return find_method(id); }
+
+std::string Ulvarn::module_title(std::string_view code) const {
+    if (!module::index(code)) return std::string(code);
+    return module::title(code);
+}
+
+std::vector<std::string> Ulvarn::kernel_ids() const {
+    std::vector<std::string> ids;
+    ids.reserve(methods_.size());
+    for (const auto& method : methods_)
+        ids.emplace_back(method->id());
+    return ids;
+}
+
+std::optional<std::string> Ulvarn::modifier_conflict(std::string_view a,
+                                                     std::string_view b) const {
+    const auto reason = conflict(a, b);
+    if (!reason) return std::nullopt;
+    return conflict_reason(a, b, *reason);
+}
+
+std::string Ulvarn::modifier_title(std::string_view id) const {
+    const Modifier* modifier = find_modifier(id);
+    if (modifier == nullptr) return std::string(id);
+    return i18n::localize("modifier." + std::string(id) + ".title", modifier->fragment().title);
+}
+
+}  // namespace sorvelt
