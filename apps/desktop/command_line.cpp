@@ -3,9 +3,11 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
+#include "apps/desktop/commands/navigator.hpp"
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
@@ -13,7 +15,7 @@
 namespace sorvelt::shell {
 namespace {
 
-enum class Command { validate, compute };
+enum class Command { validate, compute, navigator_questions, navigator_resolve };
 
 void usage(std::ostream& err) {
     err << i18n::localize("shell.cli.usage", "Usage:") << '\n'
@@ -23,6 +25,13 @@ void usage(std::ostream& err) {
         << "\n  ulvarn compute [--lang en|fr] < request.json\n    "
         << i18n::localize("shell.cli.usage.compute",
                           "reads one request as JSON on standard input and writes its result")
+        << "\n  ulvarn navigator_questions [--lang en|fr]\n    "
+        << i18n::localize("shell.cli.usage.navigator_questions",
+                          "writes the design navigator's questions as JSON")
+        << "\n  ulvarn navigator_resolve [--lang en|fr] < answers.json\n    "
+        << i18n::localize("shell.cli.usage.navigator_resolve",
+                          "reads the answers to the navigator's questions as JSON on standard "
+                          "input and writes the recommended method or the refusal")
         << '\n';
 }
 
@@ -34,10 +43,20 @@ int refuse(std::ostream& err, const std::string& message) {
 
 int dispatch(Command command, const Streams& streams) {
     try {
-        if (command == Command::validate)
-            return validate(catalogue(), streams.out, streams.terminal);
-        const std::string input{std::istreambuf_iterator<char>(streams.in), {}};
-        return compute(catalogue(), input, streams.out, streams.err);
+        const auto input = [&streams] {
+            return std::string{std::istreambuf_iterator<char>(streams.in), {}};
+        };
+        switch (command) {
+            case Command::validate:
+                return validate(catalogue(), streams.out, streams.terminal);
+            case Command::compute:
+                return compute(catalogue(), input(), streams.out, streams.err);
+            case Command::navigator_questions:
+                return navigator_questions(streams.out);
+            case Command::navigator_resolve:
+                return navigator_resolve(catalogue(), input(), streams.out, streams.err);
+        }
+        std::unreachable();
     } catch (const ProgrammingError& error) {
         streams.err << "ulvarn: "
                     << i18n::render("shell.cli.internal-error", "internal error: {message}",
@@ -76,6 +95,8 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
     std::optional<Command> command;
     if (args[0] == "validate") command = Command::validate;
     if (args[0] == "compute") command = Command::compute;
+    if (args[0] == "navigator_questions") command = Command::navigator_questions;
+    if (args[0] == "navigator_resolve") command = Command::navigator_resolve;
     if (!command) {
         return refuse(streams.err,
                       i18n::render("shell.cli.unknown-command", "unknown command `{command}`",

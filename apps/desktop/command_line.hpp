@@ -4,10 +4,14 @@
 //
 //   ulvarn validate [--lang en|fr]
 //   ulvarn compute [--lang en|fr] < request.json
+//   ulvarn navigator_questions [--lang en|fr]
+//   ulvarn navigator_resolve [--lang en|fr] < answers.json
 //
-// Exit status: 0 done (every example passed, or a result written); 1 a
-// refusal, or an example that failed; 2 a command line or an input that
-// cannot be read; 3 an internal error, whose text goes to the error stream.
+// Exit status: 0 done (every example passed, or a result, the questions or a
+// resolution written); 1 a refusal of the computation, an example that
+// failed, or answers the navigator cannot resolve; 2 a command line or an
+// input that cannot be read; 3 an internal error, whose text goes to the
+// error stream.
 
 #include <cstdio>
 #include <istream>

@@ -106,5 +106,37 @@ TEST(CommandLine, ValidateExitsZeroOnlyWhenEveryRegisteredExampleReproduces) {
     EXPECT_TRUE(o.err.empty());
 }
 
+TEST(CommandLine, NavigatorQuestionsWritesTheQuestionsInTheLanguageAsked) {
+    const Outcome english = run({"navigator_questions"});
+    EXPECT_EQ(english.status, 0);
+    EXPECT_TRUE(english.out.starts_with(
+        R"([{"id":"outcome","prompt":"What does your primary outcome look like?",)"))
+        << english.out;
+    EXPECT_TRUE(english.out.ends_with("]\n"));
+    const Outcome french = run({"navigator_questions", "--lang", "fr"});
+    EXPECT_EQ(french.status, 0);
+    EXPECT_TRUE(french.out.starts_with(
+        R"([{"id":"outcome","prompt":"À quoi ressemble votre critère de jugement principal ?",)"))
+        << french.out;
+    EXPECT_TRUE(english.err.empty() && french.err.empty());
+}
+
+TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderError) {
+    const Outcome unreadable = run({"navigator_resolve"}, R"({"outcome":"binary"})");
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.err,
+              "ulvarn navigator_resolve: the answers cannot be read: missing field \"comparison\"\n");
+    const Outcome not_an_option = run({"navigator_resolve", "--lang", "fr"}, R"(["weight","paired"])");
+    EXPECT_EQ(not_an_option.status, 1);
+    EXPECT_TRUE(not_an_option.out.empty());
+    EXPECT_EQ(not_an_option.err,
+              "ulvarn navigator_resolve: `weight` n’est pas une option de la question `outcome`\n");
+    // A pair that no route answers is refused with a sentence of its own.
+    const Outcome refused = run({"navigator_resolve"}, R"(["categorical","dose_escalation"])");
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_TRUE(refused.out.starts_with(R"({"kind":"refusal","because":")")) << refused.out;
+    EXPECT_TRUE(refused.err.empty());
+}
+
 }  // namespace
 }  // namespace sorvelt::shell

@@ -23,3 +23,9 @@ shell--cli--unknown-language = langue `{ $tag }` inconnue{"\u202F"}: utilisez en
 
 # EN: internal error: {message}
 shell--cli--internal-error = erreur interne{"\u202F"}: { $message }
+
+# EN: writes the design navigator's questions as JSON
+shell--cli--usage--navigator_questions = écrit au format JSON les questions du Navigateur de plans
+
+# EN: reads the answers to the navigator's questions as JSON on standard input and writes the recommended method or the refusal
+shell--cli--usage--navigator_resolve = lit au format JSON, sur l’entrée standard, les réponses aux questions du Navigateur et écrit la méthode recommandée ou le refus

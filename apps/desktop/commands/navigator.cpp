@@ -1,0 +1,34 @@
+#include "apps/desktop/commands/navigator.hpp"
+
+#include "core/i18n/render.hpp"
+#include "core/json/codec.hpp"
+#include "core/json/read.hpp"
+#include "core/navigator/requests.hpp"
+
+namespace sorvelt::shell {
+
+int navigator_questions(std::ostream& out) {
+    out << json::compact(json::list_value(navigator::questions())) << '\n';
+    return 0;
+}
+
+int navigator_resolve(const Registry& registry, std::string_view input, std::ostream& out,
+                      std::ostream& err) {
+    const auto answers = json::from_text<Answers>(input);
+    if (!answers) {
+        err << "ulvarn navigator_resolve: "
+            << i18n::render("shell.navigator.unreadable", "the answers cannot be read: {message}",
+                            {{"message", i18n::Arg::from(answers.error().message)}})
+            << '\n';
+        return 2;
+    }
+    const auto resolution = navigator::resolve(registry, *answers);
+    if (!resolution) {
+        err << "ulvarn navigator_resolve: " << resolution.error().message << '\n';
+        return 1;
+    }
+    out << json::to_compact(*resolution) << '\n';
+    return 0;
+}
+
+}  // namespace sorvelt::shell
