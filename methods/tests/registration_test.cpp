@@ -85,6 +85,17 @@ TEST(Registration, RegistersTheGivenModifiersFirstInTheirOrder) {
     EXPECT_EQ(facade.methods().size(), registered_ids().size());
 }
 
+TEST(Registration, TheNavigatorsRegistryListsTheRegisteredIdsAndFindsEach) {
+    const Ulvarn facade = ulvarn({});
+    const Registry& registry = facade;
+    EXPECT_EQ(registry.kernel_ids(), registered_ids());
+    for (const std::string& id : registered_ids()) {
+        ASSERT_NE(registry.kernel(id), nullptr) << id;
+        EXPECT_EQ(registry.kernel(id)->id(), id);
+    }
+    EXPECT_EQ(registry.kernel("means-two-sample"), nullptr);
+}
+
 // Fails until every family is built; run it with
 // --gtest_also_run_disabled_tests to see what the catalogue still lacks.
 TEST(Registration, DISABLED_UntilTheCatalogueIsCompleteEveryPlannedIdIsRegistered) {
