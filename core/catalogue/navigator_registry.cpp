@@ -1,7 +1,7 @@
 // The facade's answers to the design navigator's questions about the
 // catalogue.
 
-#include "core/catalogue/module.hpp"
+#include "core/values/module.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/i18n/render.hpp"
 

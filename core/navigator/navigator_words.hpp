@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/contract/inference_target.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::navigator {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/base/id_map.hpp"
-#include "core/contract/inference_target.hpp"
+#include "core/values/inference_target.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt {

@@ -17,7 +17,7 @@
 
 #include "core/catalogue/registry.hpp"
 #include "core/i18n/case_mapping.hpp"
-#include "core/i18n/localize_schema.hpp"
+#include "core/values/localize_schema.hpp"
 #include "core/i18n/render.hpp"
 #include "core/i18n/upper_first.hpp"
 #include "core/navigator/navigator_words.hpp"

@@ -21,7 +21,7 @@
 
 #include "core/base/id_map.hpp"
 #include "core/json/codec.hpp"
-#include "core/navigator/answers.hpp"
+#include "core/values/navigator_path.hpp"
 #include "core/navigator/resolution.hpp"
 
 namespace sorvelt {

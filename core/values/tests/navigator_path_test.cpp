@@ -68,5 +68,29 @@ TEST(NavigatorPath, WritesItsKeysInOrderAndRequiresAllThree) {
               "integer out of range for \"table_version\"");
 }
 
+TEST(NavigatorPath, IsAnOptionalMemberOfAScenarioAndWritesPrettyInsideProjectFiles) {
+    const NavigatorPath path{Answers{"measurement", "paired", "equivalent", std::nullopt, {"highly_variable"}}, 1,
+                             "pharma-rsabe-fda"};
+    EXPECT_EQ(json::to_pretty(path), R"({
+  "answers": {
+    "outcome": "measurement",
+    "comparison": "paired",
+    "claim": "equivalent",
+    "justification": null,
+    "modifiers": [
+      "highly_variable"
+    ]
+  },
+  "table_version": 1,
+  "recommended": "pharma-rsabe-fda"
+})");
+    EXPECT_EQ(*json::from_text<std::optional<NavigatorPath>>("null"), std::nullopt);
+    EXPECT_EQ(*json::from_text<std::optional<NavigatorPath>>(to_compact(path)), path);
+    EXPECT_EQ(from_text<NavigatorPath>(R"({"answers":["a","b"],"table_version":-1,"recommended":"x"})")
+                  .error()
+                  .message,
+              "invalid value for \"table_version\": expected a non-negative integer");
+}
+
 }  // namespace
 }  // namespace sorvelt
