@@ -13,15 +13,31 @@ struct ContextFree {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
+struct DigestFree {
+    void operator()(EVP_MD* digest) const { EVP_MD_free(digest); }
+};
+
+// SHA-256 fetched from the default provider once: handing EVP_sha256() to
+// every initialisation would look the implementation up again each time,
+// which costs more than hashing a fingerprint's few hundred bytes. A fetched
+// digest may be used by any number of threads at once.
+const EVP_MD* sha256_implementation() {
+    static const std::unique_ptr<EVP_MD, DigestFree> digest(
+        EVP_MD_fetch(nullptr, "SHA2-256", nullptr));
+    return digest.get();
+}
+
 }  // namespace
 
 std::string sha256_hex(std::string_view bytes) {
     // The library fails only when it cannot allocate its context or lacks
     // SHA-256 altogether: a broken installation, not something a user causes.
+    const EVP_MD* implementation = sha256_implementation();
     const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1 ||
+    if (implementation == nullptr || !context ||
+        EVP_DigestInit_ex(context.get(), implementation, nullptr) != 1 ||
         EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
         EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 32) {
         throw ProgrammingError("sha256_hex: the SHA-256 digest could not be computed");

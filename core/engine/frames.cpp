@@ -49,7 +49,7 @@ double t_frame_power(const Analysis& analysis, double effect, double se, double 
     case FrameKind::equality: {
         const double t = t_quantile(1 - analysis.alpha / 2, df);
         const double ncp = e / se;
-        return (1 - nct_cdf(t, df, ncp)) + nct_cdf(-t, df, ncp);
+        return dist::nct_outside(t, df, ncp);
     }
     case FrameKind::superiority_margin:
         return 1 - nct_cdf(t_quantile(1 - analysis.alpha, df), df, (e - m) / se);

@@ -26,6 +26,12 @@ struct Weights {
     double q;
 };
 
+// The distribution function at t for the shift δ and for −δ.
+struct NctPair {
+    double at_ncp = 0.0;
+    double at_negated_ncp = 0.0;
+};
+
 double sign_of(double delta) {
     return delta < 0 ? -1.0 : 1.0;
 }
@@ -90,17 +96,13 @@ double nct_upper_tail_far(double df, double delta, double v) {
     return 1 - std::clamp(0.5 * sum, 0.0, 1.0);
 }
 
-}  // namespace
-
-double nct_cdf(double t, double df, double ncp) {
-    if (!(df > 0)) fail_precondition("nct_cdf requires df > 0", df);
-    if (t < 0) return 1 - nct_cdf(-t, df, -ncp);
-    const double delta = ncp;
-    const double v = df / (t * t + df);
-    if (v < 1e-6) return nct_upper_tail_far(df, delta, v);
-    const double x = t * t / (t * t + df);
-    if (x == 0) return norm_cdf(-delta);
-
+// The main series at t > 0 (x = t²/(t² + df) > 0, not in the far tail) for
+// the shift δ and, when both is set, for −δ as well. The two share λ, the
+// mode, the window, the incomplete betas and the weights p_j; the weights q_j
+// only change sign, so each sum of the −δ series takes the same products in
+// the same order as a call with −δ would, and gives the same double.
+template <bool both>
+NctPair main_series(double x, double df, double delta) {
     const double lambda = delta * delta / 2;
     std::uint64_t k = saturating_count(std::floor(lambda));
     const std::uint64_t window = saturating_add(400, saturating_count(std::floor(12 * std::sqrt(lambda))));
@@ -120,6 +122,7 @@ double nct_cdf(double t, double df, double ncp) {
     const double threshold = (mode.p + std::fabs(mode.q)) * 1e-20;
 
     double forward = 0.0;
+    double forward_negated = 0.0;
     {
         Weights w = mode;
         double i_odd = odd.value, g_odd = odd.step;
@@ -127,6 +130,7 @@ double nct_cdf(double t, double df, double ncp) {
         const std::uint64_t last = saturating_add(k, window);
         for (std::uint64_t j = k;; ++j) {
             forward += w.p * i_odd + w.q * i_even;
+            if constexpr (both) forward_negated += w.p * i_odd + -w.q * i_even;
             const double jd = static_cast<double>(j);
             const Weights next{w.p * lambda / (jd + 1), w.q * lambda / (jd + 1.5)};
             if (next.p + std::fabs(next.q) < threshold || j == last) break;
@@ -141,6 +145,7 @@ double nct_cdf(double t, double df, double ncp) {
     }
 
     double backward = 0.0;
+    double backward_negated = 0.0;
     {
         Weights w = mode;
         double i_odd = odd.value, g_odd = odd.step;
@@ -157,10 +162,41 @@ double nct_cdf(double t, double df, double ncp) {
             i_odd += g_odd;
             i_even += g_even;
             backward += previous.p * i_odd + previous.q * i_even;
+            if constexpr (both) backward_negated += previous.p * i_odd + -previous.q * i_even;
             w = previous;
         }
     }
-    return std::clamp(norm_cdf(-delta) + 0.5 * (forward + backward), 0.0, 1.0);
+    NctPair out;
+    out.at_ncp = std::clamp(norm_cdf(-delta) + 0.5 * (forward + backward), 0.0, 1.0);
+    if constexpr (both) {
+        out.at_negated_ncp =
+            std::clamp(norm_cdf(delta) + 0.5 * (forward_negated + backward_negated), 0.0, 1.0);
+    }
+    return out;
+}
+
+}  // namespace
+
+double nct_cdf(double t, double df, double ncp) {
+    if (!(df > 0)) fail_precondition("nct_cdf requires df > 0", df);
+    if (t < 0) return 1 - nct_cdf(-t, df, -ncp);
+    const double delta = ncp;
+    const double v = df / (t * t + df);
+    if (v < 1e-6) return nct_upper_tail_far(df, delta, v);
+    const double x = t * t / (t * t + df);
+    if (x == 0) return norm_cdf(-delta);
+    return main_series<false>(x, df, delta).at_ncp;
+}
+
+double nct_outside(double t, double df, double ncp) {
+    if (!(df > 0)) fail_precondition("nct_outside requires df > 0", df);
+    const double v = df / (t * t + df);
+    const double x = t * t / (t * t + df);
+    // Where the pair of series does not apply, the two calls themselves.
+    if (!(t > 0) || v < 1e-6 || x == 0) return (1 - nct_cdf(t, df, ncp)) + nct_cdf(-t, df, ncp);
+    // nct_cdf(−t, df, ncp) is 1 − nct_cdf(t, df, −ncp).
+    const NctPair pair = main_series<true>(x, df, ncp);
+    return (1 - pair.at_ncp) + (1 - pair.at_negated_ncp);
 }
 
 double nct_quantile(double p, double df, double ncp) {

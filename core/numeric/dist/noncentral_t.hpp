@@ -11,6 +11,12 @@ namespace sorvelt::dist {
 // only. Stops unless df > 0.
 double nct_cdf(double t, double df, double ncp);
 
+// P(T > t) + P(T < −t), the rejection probability of a two-sided t test:
+// exactly (1 − nct_cdf(t, df, ncp)) + nct_cdf(−t, df, ncp), digit for digit,
+// at about the cost of one nct_cdf, the two series sharing their incomplete
+// betas. Stops unless df > 0.
+double nct_outside(double t, double df, double ncp);
+
 // t with nct_cdf(t, df, ncp) = p: a bracket grown from ncp ± (|ncp| + 1) by up
 // to 60 doublings per side, then 200 halvings. Stops unless 0 < p < 1 and
 // df > 0.

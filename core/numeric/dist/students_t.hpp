@@ -17,7 +17,10 @@ double t_cdf(double t, double df);
 // times 10^(1/df) when df < 1, doubled further while it does not bracket.
 // To the accuracy of t_cdf divided by the density; ±∞ for a quantile near or
 // beyond the reach of the tail's formula (|t| about 1e154, or less for
-// df ≤ 1 and tiny tails). Stops unless 0 < p < 1 and df > 0.
+// df ≤ 1 and tiny tails). Each thread remembers the last quantiles it
+// computed (256 slots keyed by the bit patterns of p and df), so a repeated
+// pair is answered from memory with the same double. Stops unless 0 < p < 1
+// and df > 0.
 double t_quantile(double p, double df);
 
 namespace detail {

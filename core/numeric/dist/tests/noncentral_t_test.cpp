@@ -118,3 +118,35 @@ TEST(NoncentralT, QuantileInvertsTheCdf) {
 
 }  // namespace
 }  // namespace sorvelt::dist
+
+namespace sorvelt::dist {
+namespace {
+
+// The two-sided rejection probability shares one pair of incomplete betas
+// between the series for δ and −δ; it must give the same double as the two
+// distribution functions taken apart, on both sides of the far-tail switch,
+// at t = 0, for negative and zero shifts and for a large λ whose window is
+// cut.
+TEST(NoncentralT, OutsideIsTheTwoTailsDigitForDigit) {
+    const double t_switch = std::sqrt(2 * (1 / 1e-6 - 1));
+    struct Case {
+        double t;
+        double df;
+        double ncp;
+    };
+    const Case cases[] = {
+        {1.9789, 126, 2.8284},   {1.9623, 1052, 3.2404},  {2.0, 10, -1.5},
+        {2.0, 10, 0.0},          {2.0, 10, -0.0},         {0.3, 3.5, 0.7},
+        {4.3027, 2, 5.0},        {12.0, 40, 30.0},        {2.5, 60, 80.0},
+        {1e-8, 20, 1.0},         {0.0, 20, 1.0},          {-0.0, 20, 1.0},
+        {-1.7, 20, 0.6},         {t_switch * (1 - 1e-10), 2, 3.0},
+        {t_switch * (1 + 1e-10), 2, 3.0}, {2.2, 1e6, 4.0},
+    };
+    for (const Case& c : cases) {
+        const double apart = (1 - nct_cdf(c.t, c.df, c.ncp)) + nct_cdf(-c.t, c.df, c.ncp);
+        EXPECT_EQ(nct_outside(c.t, c.df, c.ncp), apart) << c.t << " " << c.df << " " << c.ncp;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::dist

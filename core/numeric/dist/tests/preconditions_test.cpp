@@ -88,6 +88,8 @@ TEST(DistributionPreconditions, StopWithTheirExactMessages) {
         {"f_quantile(0.5, 2, -3)", [] { f_quantile(0.5, 2, -3); }, "f_quantile requires df1, df2 > 0"},
         {"nct_cdf(1, 0, 2)", [] { nct_cdf(1, 0, 2); }, "nct_cdf requires df > 0, got 0"},
         {"nct_cdf(NaN, 4, 2)", [=] { nct_cdf(nan, 4, 2); }, "beta_inc_reg requires x in [0, 1]"},
+        {"nct_outside(1, 0, 2)", [] { nct_outside(1, 0, 2); }, "nct_outside requires df > 0, got 0"},
+        {"nct_outside(NaN, 4, 2)", [=] { nct_outside(nan, 4, 2); }, "beta_inc_reg requires x in [0, 1]"},
         {"nct_quantile(1, -2, 1)", [] { nct_quantile(1, -2, 1); }, "nct_quantile requires 0 < p < 1, got 1"},
         {"nct_quantile(0.5, -2, 1)", [] { nct_quantile(0.5, -2, 1); }, "nct_quantile requires df > 0, got -2"},
         {"ncchi2_cdf(1, 0, 1)", [] { ncchi2_cdf(1, 0, 1); }, "ncchi2_cdf requires df > 0, got 0"},

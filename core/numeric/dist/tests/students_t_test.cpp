@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
@@ -158,6 +161,34 @@ TEST(StudentT, NewtonQuantileAgreesWithHalving) {
         }
     }
     std::printf("[ accuracy ] t_quantile Newton vs halving: worst relative difference %.3g\n", worst);
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
+
+namespace sorvelt::dist {
+namespace {
+
+// Each thread remembers the quantiles it computed. Asked again, in another
+// order and after enough other pairs to have replaced many slots, every
+// quantile is the double a thread with an empty memo computes.
+TEST(StudentT, RememberedQuantilesAreTheComputedOnes) {
+    std::vector<std::pair<double, double>> pairs;
+    for (double p : {0.975, 0.95, 0.9, 0.025, 0.995, 1 - 1e-9})
+        for (int df = 1; df <= 120; ++df) pairs.emplace_back(p, df + 0.5 * (df % 3));
+    std::vector<double> fresh(pairs.size());
+    std::thread([&] {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            fresh[i] = t_quantile(pairs[i].first, pairs[i].second);
+    }).join();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = pairs.size(); i-- > 0;) {
+            const auto [p, df] = pairs[i];
+            EXPECT_EQ(t_quantile(p, df), fresh[i]) << "p " << p << " df " << df;
+            EXPECT_EQ(t_quantile(p, df), fresh[i]) << "p " << p << " df " << df;
+        }
+    }
+    EXPECT_EQ(t_quantile(0.5, 7), 0.0);
 }
 
 }  // namespace
