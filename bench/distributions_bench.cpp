@@ -51,6 +51,17 @@ void BM_boost_double_t_cdf(benchmark::State& state) {
 void BM_t_quantile(benchmark::State& state) {
     run(state, [](std::size_t i) { return sorvelt::dist::t_quantile(probabilities[i], degrees[i]); });
 }
+// Arguments never asked before on this thread, so the memo of recent
+// quantiles cannot answer: the cost of the Newton steps themselves.
+void BM_t_quantile_new_arguments(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double df = degrees[i % 8] + 1e-9 * static_cast<double>(i / 8);
+        benchmark::DoNotOptimize(sorvelt::dist::t_quantile(probabilities[i % 8], df));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 void BM_boost_t_quantile(benchmark::State& state) {
     run(state, [](std::size_t i) {
         return boost::math::quantile(boost::math::students_t_distribution<double>(degrees[i]), probabilities[i]);
@@ -61,6 +72,22 @@ void BM_boost_double_t_quantile(benchmark::State& state) {
 }
 void BM_nct_cdf(benchmark::State& state) {
     run(state, [](std::size_t i) { return sorvelt::dist::nct_cdf(statistics[i], degrees[i], noncentralities[i]); });
+}
+void BM_nct_cdf_to_weight_threshold(benchmark::State& state) {
+    run(state, [](std::size_t i) {
+        return sorvelt::dist::detail::nct_cdf_to_weight_threshold(statistics[i], degrees[i], noncentralities[i]);
+    });
+}
+// Both tails of a two-sided test in one call, against two calls of nct_cdf.
+void BM_nct_outside(benchmark::State& state) {
+    run(state, [](std::size_t i) { return sorvelt::dist::nct_outside(statistics[i], degrees[i], noncentralities[i]); });
+}
+void BM_nct_cdf_both_tails(benchmark::State& state) {
+    run(state, [](std::size_t i) {
+        using sorvelt::dist::nct_cdf;
+        return (1 - nct_cdf(statistics[i], degrees[i], noncentralities[i])) +
+               nct_cdf(-statistics[i], degrees[i], noncentralities[i]);
+    });
 }
 void BM_boost_nct_cdf(benchmark::State& state) {
     run(state, [](std::size_t i) {
@@ -100,9 +127,13 @@ BENCHMARK(BM_t_cdf);
 BENCHMARK(BM_boost_t_cdf);
 BENCHMARK(BM_boost_double_t_cdf);
 BENCHMARK(BM_t_quantile);
+BENCHMARK(BM_t_quantile_new_arguments);
 BENCHMARK(BM_boost_t_quantile);
 BENCHMARK(BM_boost_double_t_quantile);
 BENCHMARK(BM_nct_cdf);
+BENCHMARK(BM_nct_cdf_to_weight_threshold);
+BENCHMARK(BM_nct_outside);
+BENCHMARK(BM_nct_cdf_both_tails);
 BENCHMARK(BM_boost_nct_cdf);
 BENCHMARK(BM_boost_double_nct_cdf);
 BENCHMARK(BM_norm_quantile);

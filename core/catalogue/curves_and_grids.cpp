@@ -2,6 +2,7 @@
 
 #include "core/engine/design_curve.hpp"
 #include "core/engine/design_grid.hpp"
+#include "core/engine/run.hpp"
 
 namespace sorvelt {
 
@@ -21,9 +22,12 @@ std::expected<DesignGrid, ComputeError> Ulvarn::design_grid_with(
     const ProgressHooks& hooks) const {
     const auto prepared = prepare(request.method_id, request.modifiers);
     if (!prepared) return std::unexpected(prepared.error());
-    const engine::GridCompute compute = [this](const ComputeRequest& cell,
-                                               const ProgressHooks& cell_hooks) {
-        return compute_with(cell, cell_hooks);
+    // Every cell asks for the request's method and modifiers, only with other
+    // values: the lookup, resolution and assembly above serve them all.
+    const engine::GridCompute compute = [&prepared](const ComputeRequest& cell,
+                                                    const ProgressHooks& cell_hooks) {
+        return engine::run(*prepared->method, prepared->modifiers, prepared->schema, cell.target,
+                           cell.values, cell.seed, cell.simulation, cell_hooks);
     };
     return engine::design_grid(compute, prepared->schema, request, axis_a, axis_b, hooks);
 }

@@ -26,7 +26,9 @@
 
 namespace sorvelt::engine {
 
-// One full computation of a request: the catalogue facade's compute_with.
+// One full computation of a request that differs from the grid's only in its
+// values and simulation settings (the catalogue facade runs the method and
+// modifiers it prepared once for the grid).
 using GridCompute = std::function<std::expected<ComputeResult, ComputeError>(const ComputeRequest&,
                                                                              const ProgressHooks&)>;
 

@@ -1,6 +1,7 @@
 // ln Γ by the Lanczos approximation (g = 607/128, 15 terms), ln B by Stirling forms from 10 up; about 1e-15.
 #include "core/numeric/dist/ln_gamma.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "core/numeric/dist/precondition.hpp"
@@ -18,10 +19,7 @@ constexpr double lanczos[15] = {
     -0.00021026444172410488, 0.00021743961811521265, -0.0001643181065367639,
     8.441822398385275e-5,   -2.6190838401581408e-5,  3.6899182659531625e-6};
 
-}  // namespace
-
-double ln_gamma(double x) {
-    if (!(x > 0)) fail_precondition("ln_gamma requires x > 0", x);
+double lanczos_ln_gamma(double x) {
     const double z = x - 1.0;
     // The series terms c_j/(z + j) take their denominators as x + (j − 1):
     // the same double as z + j whenever x ≥ ½ (x − 1 is then exact), and
@@ -30,6 +28,32 @@ double ln_gamma(double x) {
     for (int j = 1; j < 15; ++j) a += lanczos[j] / (x + (j - 1));
     const double t = z + lanczos_g + 0.5;
     return (x - 0.5) * std::log(t) - t + ln_sqrt_2pi + std::log(a);
+}
+
+// ln Γ at the halves ½, 1, …, 32 (index = twice the argument), computed once
+// by the same formula: the shapes of the mixtures and of the binomial and
+// beta laws take these arguments over and over.
+constexpr int halves = 64;
+
+const std::array<double, halves + 1>& ln_gamma_of_halves() {
+    static const std::array<double, halves + 1> table = [] {
+        std::array<double, halves + 1> out{};
+        for (int i = 1; i <= halves; ++i) out[i] = lanczos_ln_gamma(0.5 * i);
+        return out;
+    }();
+    return table;
+}
+
+}  // namespace
+
+double ln_gamma(double x) {
+    if (!(x > 0)) fail_precondition("ln_gamma requires x > 0", x);
+    const double twice = 2 * x;
+    if (twice <= halves) {
+        const int index = static_cast<int>(twice);
+        if (index == twice) return ln_gamma_of_halves()[index];
+    }
+    return lanczos_ln_gamma(x);
 }
 
 double stirling_correction(double x) {

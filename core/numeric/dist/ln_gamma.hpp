@@ -5,7 +5,8 @@ namespace sorvelt::dist {
 
 // ln Γ(x) by the Lanczos approximation (g = 607/128, 15 terms), with no
 // reflection; absolute error about 1e-15 for x ≥ 1e-4, relative error below
-// 1e-15 away from the zeros at 1 and 2. Stops unless x > 0.
+// 1e-15 away from the zeros at 1 and 2. The halves ½ … 32 come from a table
+// filled once by the same formula. Stops unless x > 0.
 double ln_gamma(double x);
 
 // The Stirling correction ε(x) = ln Γ(x) − [(x − ½) ln x − x + ln √(2π)] from

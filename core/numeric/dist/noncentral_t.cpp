@@ -1,4 +1,5 @@
-// Noncentral t: Poisson mixture of incomplete betas summed outward from the mode with recurrences, direct upper tail far out.
+// Noncentral t: Poisson mixture of incomplete betas summed outward from the mode with recurrences
+// (the forward sum ending once no later term can change it), direct upper tail far out.
 #include "core/numeric/dist/noncentral_t.hpp"
 
 #include <algorithm>
@@ -43,8 +44,9 @@ Weights weights_at_mode(std::uint64_t k, double lambda, double delta) {
     double ln_p;
     double d;  // ln Γ(k + 1) − ln Γ(k + 3/2)
     if (k < 10) {
-        ln_p = kd * std::log(lambda) - lambda - ln_gamma(kd + 1);
-        d = ln_gamma(kd + 1) - ln_gamma(kd + 1.5);
+        const double ln_k_factorial = ln_gamma(kd + 1);
+        ln_p = kd * std::log(lambda) - lambda - ln_k_factorial;
+        d = ln_k_factorial - ln_gamma(kd + 1.5);
     } else {
         ln_p = kd * std::log1p((lambda - kd) / kd) - (lambda - kd) - 0.5 * std::log(2 * std::numbers::pi * kd) -
                stirling_correction(kd);
@@ -96,12 +98,34 @@ double nct_upper_tail_far(double df, double delta, double v) {
     return 1 - std::clamp(0.5 * sum, 0.0, 1.0);
 }
 
+// Whether no term from index j + 1 on can change a forward sum of magnitude
+// at least `sum`, so that stopping there gives the same double as running on
+// to the weight threshold. w holds the weights of index j + 1, i_* the
+// incomplete betas there and g_* their next steps, a = j + 1.5.
+//
+// Past the mode the weights shrink (their ratios λ/(j + 1) and λ/(j + 1.5)
+// are below 1); the computed betas only fall, by steps whose ratio
+// x(a + b)/(a + 1) does not grow with a when b ≥ 1 and stays below x when
+// b < 1. With that ratio at most ½ the betas fall by at most 2·g in all, so
+// every later term is below T = p·(|I_odd| + 2g_odd) + |q|·(|I_even| + 2g_even).
+// A term below |sum|·2⁻⁵⁵ leaves the sum unchanged (it is under half the gap
+// to either neighbour); T ≤ |sum|·2⁻⁵⁷ leaves a factor 4 for the rounding of
+// the recurrences. Not used for λ ≥ 1e12, where a weight ratio can round to 1.
+bool sums_are_final(const Weights& w, double i_odd, double g_odd, double i_even, double g_even,
+                    double a, double b, double x, double lambda, double sum) {
+    if (!(lambda < 1e12)) return false;
+    const bool ratio_at_most_half = b >= 1 ? 2 * x * (a + b) <= a + 1 : 2 * x <= 1;
+    if (!ratio_at_most_half) return false;
+    const double bound = w.p * (std::fabs(i_odd) + 2 * g_odd) + std::fabs(w.q) * (std::fabs(i_even) + 2 * g_even);
+    return bound <= sum * 0x1p-57;
+}
+
 // The main series at t > 0 (x = t²/(t² + df) > 0, not in the far tail) for
 // the shift δ and, when both is set, for −δ as well. The two share λ, the
 // mode, the window, the incomplete betas and the weights p_j; the weights q_j
 // only change sign, so each sum of the −δ series takes the same products in
 // the same order as a call with −δ would, and gives the same double.
-template <bool both>
+template <bool both, bool stop_early = true>
 NctPair main_series(double x, double df, double delta) {
     const double lambda = delta * delta / 2;
     std::uint64_t k = saturating_count(std::floor(lambda));
@@ -141,6 +165,10 @@ NctPair main_series(double x, double df, double delta) {
             g_odd *= x * (a_odd + b) / (a_odd + 1);
             g_even *= x * (a_even + b) / (a_even + 1);
             w = next;
+            if (stop_early && sums_are_final(w, i_odd, g_odd, i_even, g_even, jd + 1.5, b, x, lambda,
+                               both ? std::min(std::fabs(forward), std::fabs(forward_negated))
+                                    : std::fabs(forward)))
+                break;
         }
     }
 
@@ -187,6 +215,19 @@ double nct_cdf(double t, double df, double ncp) {
     if (x == 0) return norm_cdf(-delta);
     return main_series<false>(x, df, delta).at_ncp;
 }
+
+namespace detail {
+
+double nct_cdf_to_weight_threshold(double t, double df, double ncp) {
+    if (t < 0) return 1 - nct_cdf_to_weight_threshold(-t, df, -ncp);
+    const double v = df / (t * t + df);
+    if (v < 1e-6) return nct_upper_tail_far(df, ncp, v);
+    const double x = t * t / (t * t + df);
+    if (x == 0) return norm_cdf(-ncp);
+    return main_series<false, false>(x, df, ncp).at_ncp;
+}
+
+}  // namespace detail
 
 double nct_outside(double t, double df, double ncp) {
     if (!(df > 0)) fail_precondition("nct_outside requires df > 0", df);

@@ -5,8 +5,9 @@ namespace sorvelt::dist {
 
 // P(T ≤ t) for T noncentral t with df degrees of freedom and mean shift ncp,
 // as Φ(−δ) plus a Poisson mixture of incomplete beta values summed outward
-// from the mode (two incomplete betas per call, the rest by recurrence); for
-// df/(t² + df) < 1e-6 the upper tail is summed directly. For t < 0, through
+// from the mode (two incomplete betas per call, the rest by recurrence; the
+// sum above the mode ends as soon as no later term can change its double);
+// for df/(t² + df) < 1e-6 the upper tail is summed directly. For t < 0, through
 // 1 − P(T' ≤ −t) with −ncp, so a small lower tail is known in absolute terms
 // only. Stops unless df > 0.
 double nct_cdf(double t, double df, double ncp);
@@ -21,5 +22,11 @@ double nct_outside(double t, double df, double ncp);
 // to 60 doublings per side, then 200 halvings. Stops unless 0 < p < 1 and
 // df > 0.
 double nct_quantile(double p, double df, double ncp);
+
+namespace detail {
+// nct_cdf with the sum above the mode run on to the weight threshold, never
+// ended early; the reference the early end is tested against.
+double nct_cdf_to_weight_threshold(double t, double df, double ncp);
+}  // namespace detail
 
 }  // namespace sorvelt::dist

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/special_functions/gamma.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric/dist/ln_gamma.hpp"
@@ -40,6 +41,25 @@ TEST(LnGamma, AgreesWithBoostFromTinyToHugeArguments) {
     }
     relative.expect_below(2e-15);
     absolute.expect_below(2e-15);
+}
+
+// The halves come from a table; each must hold its own argument's value,
+// which its neighbours on either side, computed by the formula, bracket.
+TEST(LnGamma, TabulatedHalvesAgreeWithBoostAndTheirNeighbours) {
+    WorstError error("ln_gamma at the halves 0.5 ... 32.5");
+    for (int i = 1; i <= 65; ++i) {
+        const double x = 0.5 * i;
+        const long double want = boost::math::lgamma(static_cast<long double>(x));
+        if (std::fabs(want) >= 1) {
+            error.relative(ln_gamma(x), want, at("x", x));
+        } else {
+            error.absolute(ln_gamma(x), want, at("x", x));
+        }
+        const double below = ln_gamma(std::nextafter(x, 0.0));
+        const double above = ln_gamma(std::nextafter(x, 64.0));
+        EXPECT_NEAR(ln_gamma(x), (below + above) / 2, 4e-15 * std::max(1.0, std::fabs(below))) << x;
+    }
+    error.expect_below(2e-15);
 }
 
 TEST(LnGamma, KeepsTheDigitsOfArgumentsBelowTheRoundingOfOneMinusX) {
