@@ -1,0 +1,52 @@
+## project.error: the failures of project files and seals.
+
+# EN: project file I/O failed: {e}
+project--error--io = échec de lecture ou d’écriture du fichier de projet{"\u202F"}: { $e }
+
+# EN: project file is malformed: {e}
+project--error--malformed = le fichier de projet est mal formé{"\u202F"}: { $e }
+
+# EN: this project was saved by a newer version of Ulvarn (format {found}; this build reads up to {supported}) — update the application to open it
+project--error--newer = ce projet a été enregistré par une version plus récente d’Ulvarn (format { $found }{"\u202F"}; cette version lit jusqu’au format { $supported }) — mettez l’application à jour pour l’ouvrir
+
+# EN: scenario id `{id}` is not usable as a bundle entry name
+project--error--scenario-id = l’identifiant de scénario `{ $id }` ne peut pas servir de nom d’entrée dans le fichier de projet
+
+# EN: two scenarios share the id `{id}`; ids are the bundle entry names
+project--error--duplicate-id = deux scénarios portent l’identifiant `{ $id }`{"\u202F"}; les identifiants servent de noms d’entrée dans le fichier de projet
+
+# EN: FR-34: exactly one scenario must be primary, found {primaries}
+project--error--primary = FR-34{"\u202F"}: exactement un scénario doit être le scénario principal, { $primaries } trouvé(s)
+
+# EN: manifest.json is missing
+project--error--no-manifest = manifest.json est absent
+
+# EN: the seal's document `{file}` is missing from the bundle
+project--error--seal-missing = le document du scellé `{ $file }` est absent du fichier de projet
+
+# EN: manifest declares format version {v}; the first released version is 1
+project--error--version-zero = le manifeste déclare la version de format { $v }{"\u202F"}; la première version publiée est la 1
+
+# EN: scenario `{id}` holds a number that JSON cannot carry, at {place}
+project--error--unwritable-number = le scénario `{ $id }` contient un nombre que JSON ne peut pas représenter, en { $place }
+
+# EN: the file is larger than {limit} MiB
+project--error--file-too-large = le fichier dépasse { $limit }{"\u00A0"}Mio
+
+# EN: the bundle holds {count} entries, more than {limit}
+project--error--too-many-entries = le fichier de projet contient { $count } entrées, soit plus de { $limit }
+
+# EN: entry `{entry}` names a place outside the bundle
+project--error--entry-outside = l’entrée `{ $entry }` désigne un emplacement hors du fichier de projet
+
+# EN: entry `{entry}` unpacks to more than {limit} MiB
+project--error--entry-too-large = l’entrée `{ $entry }` dépasse { $limit }{"\u00A0"}Mio une fois décompressée
+
+# EN: entry `{entry}` unpacks to more than its header declares
+project--error--entry-longer = l’entrée `{ $entry }` décompressée dépasse la taille déclarée dans son en-tête
+
+# EN: the entries unpack to more than {limit} MiB in all
+project--error--total-too-large = les entrées dépassent { $limit }{"\u00A0"}Mio au total une fois décompressées
+
+# EN: entry `{entry}` is not UTF-8 text
+project--error--not-text = l’entrée `{ $entry }` n’est pas un texte UTF-8

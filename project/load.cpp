@@ -1,0 +1,241 @@
+#include "project/load.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <system_error>
+
+#include "core/base/utf8.hpp"
+#include "core/catalogue/alias.hpp"
+#include "core/i18n/render.hpp"
+#include "project/arrangement.hpp"
+#include "project/migrate.hpp"
+#include "project/zip_archive.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+using i18n::Arg;
+
+constexpr std::int64_t mebibytes(std::uint64_t bytes) { return static_cast<std::int64_t>(bytes >> 20); }
+
+std::string system_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// The whole file, refusing one larger than the limit before holding more.
+std::expected<std::string, ProjectError> read_file(const std::filesystem::path& path, const BundleLimits& limits) {
+    // Non-blocking, so that a named pipe with no writer reads as empty
+    // instead of holding the call.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return std::unexpected(ProjectError::io(system_text(errno)));
+    std::string bytes;
+    char chunk[1 << 16];
+    std::optional<ProjectError> failure;
+    while (!failure) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = ProjectError::io(system_text(errno));
+        else if (n == 0) break;
+        else if (bytes.size() + static_cast<std::size_t>(n) > limits.file_bytes) {
+            failure = ProjectError::malformed(
+                i18n::render("project.error.file-too-large", "the file is larger than {limit} MiB",
+                             {{"limit", Arg::integer(mebibytes(limits.file_bytes))}}));
+        } else {
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (failure) return std::unexpected(std::move(*failure));
+    return bytes;
+}
+
+// An entry name that would lead out of a folder it were unpacked into: an
+// absolute name, a drive, or a ".." component.
+bool leads_outside(std::string_view name) {
+    if (name.empty()) return false;
+    if (name.front() == '/' || name.front() == '\\') return true;
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return true;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A scenario entry: under "scenarios/", its last component with the
+// extension "json" in any letter case (a component whose only point is its
+// first character has no extension).
+bool is_scenario_entry(std::string_view name) {
+    if (name.size() < 10 || !name.starts_with("scenarios/")) return false;
+    const std::string_view last = name.substr(name.rfind('/') + 1);
+    const std::size_t point = last.rfind('.');
+    if (point == std::string_view::npos || point == 0) return false;
+    const std::string_view extension = last.substr(point + 1);
+    return extension.size() == 4 && std::equal(extension.begin(), extension.end(), "json", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// Reads entries as text within the limits, counting what they unpack to.
+class EntryTexts {
+public:
+    EntryTexts(const ZipReader& zip, const BundleLimits& limits) : zip_(zip), limits_(limits) {}
+
+    struct Failure {
+        bool unopenable;  // the entry could not be opened at all
+        ProjectError error;
+    };
+
+    std::expected<std::string, Failure> read(std::uint64_t index, const std::string& name) {
+        auto bytes = zip_.read(index, limits_.entry_bytes);
+        if (!bytes) {
+            using Kind = ZipReader::ReadFailure::Kind;
+            switch (bytes.error().kind) {
+                case Kind::unopenable: return std::unexpected(Failure{true, ProjectError::io(bytes.error().text)});
+                case Kind::archive: return std::unexpected(Failure{false, ProjectError::io(bytes.error().text)});
+                case Kind::too_large:
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                        "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
+                        {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}))});
+                case Kind::longer:
+                    return std::unexpected(Failure{false, ProjectError::io(i18n::render(
+                        "project.error.entry-longer", "entry `{entry}` unpacks to more than its header declares",
+                        {{"entry", Arg::from(name)}}))});
+            }
+        }
+        total_ += bytes->size();
+        if (total_ > limits_.total_bytes) {
+            return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                "project.error.total-too-large", "the entries unpack to more than {limit} MiB in all",
+                {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}))});
+        }
+        if (!is_valid_utf8(*bytes)) {
+            return std::unexpected(Failure{false, ProjectError::io(i18n::render(
+                "project.error.not-text", "entry `{entry}` is not UTF-8 text", {{"entry", Arg::from(name)}}))});
+        }
+        return std::move(*bytes);
+    }
+
+private:
+    const ZipReader& zip_;
+    const BundleLimits& limits_;
+    std::uint64_t total_ = 0;
+};
+
+template <class T>
+std::expected<T, ProjectError> parse_record(const std::string& text) {
+    auto record = json::from_text<T>(text);
+    if (!record) return std::unexpected(ProjectError::malformed(record.error().message));
+    return std::move(*record);
+}
+
+std::expected<void, ProjectError> check_entries(const ZipReader& zip, const BundleLimits& limits) {
+    const std::uint64_t count = zip.entry_count();
+    if (count > limits.entries) {
+        return std::unexpected(ProjectError::malformed(i18n::render(
+            "project.error.too-many-entries", "the bundle holds {count} entries, more than {limit}",
+            {{"count", Arg::integer(static_cast<std::int64_t>(count))},
+             {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
+    }
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const auto name = zip.name(i);
+        if (name && leads_outside(*name)) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.entry-outside", "entry `{entry}` names a place outside the bundle",
+                             {{"entry", Arg::from(*name)}})));
+        }
+    }
+    return {};
+}
+
+std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts) {
+    const std::string name = "manifest.json";
+    const auto missing = [] {
+        return ProjectError::malformed(i18n::render("project.error.no-manifest", "manifest.json is missing"));
+    };
+    const auto index = zip.find(name);
+    if (!index) return std::unexpected(missing());
+    auto text = texts.read(*index, name);
+    if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
+    return parse_record<Manifest>(*text);
+}
+
+std::vector<std::string> scenario_entry_names(const ZipReader& zip) {
+    std::vector<std::string> names;
+    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
+        auto name = zip.name(i);
+        if (name && is_scenario_entry(*name)) names.push_back(std::move(*name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name) {
+    const auto index = zip.find(name);
+    if (!index) return std::unexpected(ProjectError::io(index.error()));
+    auto text = texts.read(*index, name);
+    if (!text) return std::unexpected(text.error().error);
+    return parse_record<Scenario>(*text);
+}
+
+std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry) {
+    const auto missing = [&] {
+        return ProjectError::malformed(
+            i18n::render("project.error.seal-missing", "the seal's document `{file}` is missing from the bundle",
+                         {{"file", Arg::from(entry.file)}}));
+    };
+    const auto index = zip.find(entry.file);
+    if (!index) return std::unexpected(missing());
+    auto text = texts.read(*index, entry.file);
+    if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
+    return Seal{entry.digest, entry.sealed_at, std::move(*text)};
+}
+
+std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits) {
+    if (auto checked = check_entries(zip, limits); !checked) return std::unexpected(checked.error());
+    EntryTexts texts(zip, limits);
+    Project project;
+    auto manifest = read_manifest(zip, texts);
+    if (!manifest) return std::unexpected(manifest.error());
+    project.manifest = std::move(*manifest);
+    for (const std::string& name : scenario_entry_names(zip)) {
+        auto scenario = read_scenario(zip, texts, name);
+        if (!scenario) return std::unexpected(scenario.error());
+        project.scenarios.push_back(std::move(*scenario));
+    }
+    for (const SealEntry& entry : project.manifest.seals) {
+        auto seal = read_seal(zip, texts, entry);
+        if (!seal) return std::unexpected(seal.error());
+        project.seals.push_back(std::move(*seal));
+    }
+    return project;
+}
+
+}  // namespace
+
+std::expected<Project, ProjectError> load(const std::filesystem::path& path, const BundleLimits& limits) {
+    auto bytes = read_file(path, limits);
+    if (!bytes) return std::unexpected(bytes.error());
+    auto zip = ZipReader::open(std::move(*bytes));
+    if (!zip) return std::unexpected(ProjectError::io(zip.error()));
+    auto read = read_bundle(*zip, limits);
+    if (!read) return std::unexpected(read.error());
+    const std::uint32_t version = read->manifest.schema_version;
+    auto migrated = migrate(std::move(*read), version);
+    if (!migrated) return std::unexpected(migrated.error());
+    Project project = std::move(*migrated);
+    for (Scenario& scenario : project.scenarios) {
+        if (scenario.estimand) scenario.estimand->normalise();
+        scenario.request.method_id = alias::current_id(scenario.request.method_id);
+    }
+    project.manifest.seals.clear();
+    put_in_order(project);
+    repair_primary(project);
+    return project;
+}
+
+}  // namespace sorvelt::project

@@ -1,0 +1,36 @@
+#pragma once
+// Opening a project bundle: the manifest, every scenario entry and every
+// seal's document are read, an older format is migrated, and the scenarios
+// are put in the recorded order with exactly one primary.
+//
+// A bundle comes from outside and is not trusted: before anything is read
+// whole, the file's size, the number of entries and what each entry and all
+// of them unpack to are held to the limits below, and entry names that lead
+// out of the archive are refused; JSON nesting is capped by the JSON reader.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+
+#include "project/project.hpp"
+#include "project/project_error.hpp"
+
+namespace sorvelt::project {
+
+// Far beyond any real project (one of 50 scenarios with results is some
+// hundred kilobytes), and small enough to hold in memory.
+struct BundleLimits {
+    std::uint64_t file_bytes = 256ull << 20;
+    std::uint64_t entries = 10000;
+    std::uint64_t entry_bytes = 32ull << 20;
+    std::uint64_t total_bytes = 256ull << 20;
+};
+inline constexpr BundleLimits bundle_limits{};
+
+// The project in the current format, with an empty scenario order and no
+// seal entries in its manifest (the scenarios' order and the Seal records
+// carry them). The file is read whole and closed before the call returns.
+std::expected<Project, ProjectError> load(const std::filesystem::path& path,
+                                          const BundleLimits& limits = bundle_limits);
+
+}  // namespace sorvelt::project

@@ -1,0 +1,36 @@
+#pragma once
+// The one failure value of project files and seals. What the program detects
+// itself is rendered into a message when it arises, in the language of that
+// moment, and travels as the detail of the malformed kind; the frame around
+// the detail is rendered when the error is shown.
+
+#include <cstdint>
+#include <string>
+
+namespace sorvelt::project {
+
+struct ProjectError {
+    enum class Kind : std::uint8_t {
+        io,            // the file system or the ZIP layer: the detail is their text
+        malformed,     // a record, a JSON text or a rule of the bundle
+        newer_format,  // written by a later version of the program
+    };
+
+    Kind kind = Kind::io;
+    std::string detail;  // io and malformed
+    std::uint32_t found = 0;      // newer_format
+    std::uint32_t supported = 0;  // newer_format
+
+    static ProjectError io(std::string detail) { return {Kind::io, std::move(detail), 0, 0}; }
+    static ProjectError malformed(std::string detail) { return {Kind::malformed, std::move(detail), 0, 0}; }
+    static ProjectError newer_format(std::uint32_t found, std::uint32_t supported) {
+        return {Kind::newer_format, {}, found, supported};
+    }
+
+    // The text a user reads, in the calling thread's language.
+    std::string text() const;
+
+    bool operator==(const ProjectError&) const = default;
+};
+
+}  // namespace sorvelt::project

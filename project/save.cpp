@@ -1,0 +1,95 @@
+#include "project/save.hpp"
+
+#include <set>
+
+#include "core/i18n/render.hpp"
+#include "project/zip_archive.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+using i18n::Arg;
+
+bool usable_as_entry_name(const std::string& id) {
+    return !id.empty() && id.find('/') == std::string::npos && id.find('\\') == std::string::npos &&
+           id.find("..") == std::string::npos;
+}
+
+std::expected<void, ProjectError> check_scenarios(const Project& project) {
+    std::set<std::string_view> seen;
+    for (const Scenario& scenario : project.scenarios) {
+        if (!usable_as_entry_name(scenario.id)) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.scenario-id", "scenario id `{id}` is not usable as a bundle entry name",
+                             {{"id", Arg::from(scenario.id)}})));
+        }
+        if (!seen.insert(scenario.id).second) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.duplicate-id",
+                             "two scenarios share the id `{id}`; ids are the bundle entry names",
+                             {{"id", Arg::from(scenario.id)}})));
+        }
+    }
+    if (project.scenarios.empty()) return {};
+    std::int64_t primaries = 0;
+    for (const Scenario& scenario : project.scenarios) primaries += scenario.is_primary ? 1 : 0;
+    if (primaries != 1) {
+        return std::unexpected(ProjectError::malformed(
+            i18n::render("project.error.primary", "FR-34: exactly one scenario must be primary, found {primaries}",
+                         {{"primaries", Arg::integer(primaries)}})));
+    }
+    return {};
+}
+
+std::string seal_file(std::size_t position) { return "seals/" + std::to_string(position) + ".json"; }
+
+// The manifest as the file holds it: the scenario order and the seal entries
+// filled from the project.
+Manifest manifest_to_write(const Project& project) {
+    Manifest manifest = project.manifest;
+    manifest.scenario_order.clear();
+    for (const Scenario& scenario : project.scenarios) manifest.scenario_order.push_back(scenario.id);
+    manifest.seals.clear();
+    for (std::size_t i = 0; i < project.seals.size(); ++i) {
+        manifest.seals.push_back(SealEntry{seal_file(i + 1), project.seals[i].digest, project.seals[i].sealed_at});
+    }
+    return manifest;
+}
+
+std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
+    ZipWriter zip;
+    auto add = [&zip](std::string_view name, std::string bytes) -> std::expected<void, ProjectError> {
+        if (auto added = zip.add(name, std::move(bytes)); !added) {
+            return std::unexpected(ProjectError::io(added.error()));
+        }
+        return {};
+    };
+    if (auto r = add("manifest.json", json::to_pretty(manifest_to_write(project))); !r) return std::unexpected(r.error());
+    for (const Scenario& scenario : project.scenarios) {
+        if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());
+        if (auto r = add("scenarios/" + scenario.id + ".json", json::to_pretty(scenario)); !r) {
+            return std::unexpected(r.error());
+        }
+    }
+    for (std::size_t i = 0; i < project.seals.size(); ++i) {
+        if (auto r = add(seal_file(i + 1), project.seals[i].document); !r) return std::unexpected(r.error());
+    }
+    auto bytes = zip.finish();
+    if (!bytes) return std::unexpected(ProjectError::io(bytes.error()));
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
+                                       FileAccess access) {
+    if (auto checked = check_scenarios(project); !checked) return std::unexpected(checked.error());
+    auto bytes = bundle_bytes(project);
+    if (!bytes) return std::unexpected(bytes.error());
+    if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
+        return std::unexpected(ProjectError::io(written.error().message()));
+    }
+    return {};
+}
+
+}  // namespace sorvelt::project

@@ -1,0 +1,113 @@
+#include "project/seal.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base/sha256.hpp"
+#include "core/json/read.hpp"
+#include "project/project.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+bool same_json(const json::Value& a, const json::Value& b);
+
+bool same_members(const json::Object& a, const json::Object& b) {
+    if (a.size() != b.size()) return false;
+    for (const json::Member& m : a) {
+        const auto match = std::find_if(b.begin(), b.end(), [&](const json::Member& n) { return n.key == m.key; });
+        if (match == b.end() || !same_json(m.value, match->value)) return false;
+    }
+    return true;
+}
+
+// Equality of JSON values as sealing understands it: json::Value's own (an
+// integer never equals a real; reals compare as doubles) except that object
+// members may come in any order.
+bool same_json(const json::Value& a, const json::Value& b) {
+    if (a.is_object() != b.is_object() || a.is_array() != b.is_array()) return false;
+    if (a.is_object()) return same_members(a.as_object(), b.as_object());
+    if (!a.is_array()) return a == b;
+    const json::Array& x = a.as_array();
+    const json::Array& y = b.as_array();
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), same_json);
+}
+
+}  // namespace
+
+std::expected<json::Value, ProjectError> plan_content(const Project& project) {
+    json::Array scenarios;
+    scenarios.reserve(project.scenarios.size());
+    for (const Scenario& scenario : project.scenarios) {
+        if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());
+        scenarios.push_back(json::to_value(scenario));
+    }
+    json::Object plan;
+    json::put(plan, "notes", json::Value(project.manifest.notes));
+    json::put(plan, "scenarios", json::Value(std::move(scenarios)));
+    return json::Value(std::move(plan));
+}
+
+std::expected<Seal, ProjectError> seal(const Project& project, std::string_view sealed_at,
+                                       std::string_view app_version, std::string_view engine_version) {
+    auto plan = plan_content(project);
+    if (!plan) return std::unexpected(plan.error());
+    json::Object document;
+    json::put(document, "format", json::Value(seal_format));
+    json::put(document, "sealed_at", json::Value(sealed_at));
+    json::put(document, "app_version", json::Value(app_version));
+    json::put(document, "engine_version", json::Value(engine_version));
+    json::put(document, "plan", std::move(*plan));
+    Seal out;
+    out.document = json::canonical(json::Value(std::move(document)));
+    out.digest = sha256_hex(out.document);
+    out.sealed_at = std::string(sealed_at);
+    return out;
+}
+
+bool Seal::document_intact() const { return sha256_hex(document) == digest; }
+
+bool Seal::matches(const Project& project) const {
+    const auto parsed = json::parse(document);
+    if (!parsed || !parsed->is_object()) return false;
+    const json::Value* sealed_plan = nullptr;
+    for (const json::Member& m : parsed->as_object()) {
+        if (m.key == "plan") sealed_plan = &m.value;
+    }
+    if (sealed_plan == nullptr) return false;
+    const auto plan = plan_content(project);
+    if (!plan) return false;
+    // The plan as a seal made now would hold it, read back: the writer's
+    // forms (a non-finite assumption value written as null) count as the
+    // sealed document has them.
+    const auto now = json::parse(json::canonical(*plan));
+    return now && same_json(*sealed_plan, *now);
+}
+
+}  // namespace sorvelt::project
+
+namespace sorvelt::json {
+
+Value Codec<project::Seal>::write(const project::Seal& seal) {
+    Object o;
+    put(o, "digest", Value(seal.digest));
+    put(o, "sealed_at", Value(seal.sealed_at));
+    put(o, "document", Value(seal.document));
+    return Value(std::move(o));
+}
+
+Result<project::Seal> Codec<project::Seal>::read(const Value& v) {
+    auto fields = Fields::open(v, "struct Seal");
+    if (!fields) return std::unexpected(fields.error());
+    constexpr std::array<std::string_view, 3> keys = {"digest", "sealed_at", "document"};
+    auto members = fields->required(keys);
+    if (!members) return std::unexpected(members.error());
+    project::Seal out;
+    std::string* targets[] = {&out.digest, &out.sealed_at, &out.document};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (auto r = read_string_into(*(*members)[i], keys[i], *targets[i]); !r) return std::unexpected(r.error());
+    }
+    return out;
+}
+
+}  // namespace sorvelt::json

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "core/base/tests/scratch_dir.hpp"
+#include "core/json/codec.hpp"
+#include "project/load.hpp"
+#include "project/save.hpp"
+#include "project/tests/raw_bundle.hpp"
+#include "project/tests/sample_project.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+namespace fs = std::filesystem;
+using sorvelt::testing::ScratchDir;
+using testing::bare_scenario;
+using testing::Entries;
+using testing::project_of_scenarios;
+
+std::string manifest_text(std::uint32_t version, std::string extra = "") {
+    return R"({"schema_version":)" + std::to_string(version) +
+           R"(,"app_version":"2.0.1","name":"Trial A","created":"c","modified":"m")" + extra + "}";
+}
+
+std::string scenario_text(const std::string& id, bool primary = false) {
+    return json::to_pretty(bare_scenario(id, primary));
+}
+
+std::vector<std::string> ids(const Project& p) {
+    std::vector<std::string> out;
+    for (const Scenario& s : p.scenarios) out.push_back(s.id + (s.is_primary ? "*" : ""));
+    return out;
+}
+
+std::expected<Project, ProjectError> load_entries(const Entries& entries, const BundleLimits& limits = bundle_limits) {
+    ScratchDir dir;
+    testing::write_file(dir / "plan.sorvelt", testing::zip_bytes(entries));
+    return load(dir / "plan.sorvelt", limits);
+}
+
+TEST(Load, ReadsBackWhatWasSavedInTheCurrentForm) {
+    Project p = project_of_scenarios(
+        {testing::full_scenario("base"), testing::full_scenario("low", true), bare_scenario("high")});
+    p.seals = {Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", R"({"plan":1})"},
+               Seal{std::string(64, 'b'), "2025-03-05T09:20:00Z", R"({"plan":2})"}};
+    ScratchDir dir;
+    ASSERT_TRUE(save(dir / "plan.sorvelt", p).has_value());
+    auto opened = load(dir / "plan.sorvelt");
+    ASSERT_TRUE(opened.has_value()) << opened.error().text();
+    EXPECT_EQ(*opened, p);
+    EXPECT_TRUE(opened->manifest.scenario_order.empty());
+    EXPECT_TRUE(opened->manifest.seals.empty());
+}
+
+// Which entries are scenarios, in which order they come out, and which one
+// ends primary.
+TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
+    const struct {
+        const char* what;
+        Entries entries;
+        std::vector<std::string> ids;  // "*" marks the primary scenario
+    } cases[] = {
+        {"entries under scenarios/ with a json extension in any case, in byte order",
+         {{"manifest.json", manifest_text(9)},
+          {"scenarios/b.json", scenario_text("b", true)},
+          {"scenarios/a.JSON", scenario_text("a")},
+          {"scenarios/readme.txt", "not a scenario"},
+          {"scenarios/.json", "no extension"},
+          {"scenarios/", ""},
+          {"other/c.json", scenario_text("c")},
+          {"scenarios/sub/d.json", scenario_text("d")}},
+         {"a", "b*", "d"}},
+        {"the recorded order, a repeated id keeping its first place, unlisted ones last",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b"])")},
+          {"scenarios/a.json", scenario_text("a", true)},
+          {"scenarios/b.json", scenario_text("b")},
+          {"scenarios/c.json", scenario_text("c")}},
+         {"b", "a*", "c"}},
+        {"the first primary in the new order keeps the mark",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["z","y","x"])")},
+          {"scenarios/x.json", scenario_text("x", true)},
+          {"scenarios/y.json", scenario_text("y", true)},
+          {"scenarios/z.json", scenario_text("z")}},
+         {"z", "y*", "x"}},
+        {"with none marked the first becomes primary",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["q","p"])")},
+          {"scenarios/p.json", scenario_text("p")},
+          {"scenarios/q.json", scenario_text("q")}},
+         {"q*", "p"}},
+        {"the entry's name plays no part: the id inside does",
+         {{"manifest.json", manifest_text(9)}, {"scenarios/file-name.json", scenario_text("inner", true)}},
+         {"inner*"}},
+        {"a project without scenarios", {{"manifest.json", manifest_text(9)}}, {}},
+    };
+    for (const auto& c : cases) {
+        auto p = load_entries(c.entries);
+        ASSERT_TRUE(p.has_value()) << c.what << ": " << p.error().text();
+        EXPECT_EQ(ids(*p), c.ids) << c.what;
+    }
+}
+
+TEST(Load, ReadsSealDocumentsAsTheyStandAndRefusesAMissingOne) {
+    const std::string seals =
+        R"(,"seals":[{"file":"seals/1.json","digest":"00","sealed_at":"t1"},)"
+        R"({"file":"seals/2.json","digest":"11","sealed_at":"t2"}])";
+    auto p = load_entries({{"manifest.json", manifest_text(9, seals)},
+                           {"seals/1.json", "edited by hand"},
+                           {"seals/2.json", "{\"x\":1}"}});
+    ASSERT_TRUE(p.has_value()) << p.error().text();
+    EXPECT_EQ(p->seals, (std::vector<Seal>{{"00", "t1", "edited by hand"}, {"11", "t2", "{\"x\":1}"}}));
+    EXPECT_TRUE(p->manifest.seals.empty());
+
+    auto missing = load_entries({{"manifest.json", manifest_text(9, seals)}, {"seals/1.json", "{}"}});
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().text(),
+              "project file is malformed: the seal's document `seals/2.json` is missing from the bundle");
+}
+
+TEST(Load, BringsAnOlderEstimandForward) {
+    std::string text = scenario_text("a", true);
+    text.insert(text.rfind('}'), R"(,"estimand":{"intercurrent_strategy":"hypothetical"})");
+    auto p = load_entries({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", text}});
+    ASSERT_TRUE(p.has_value()) << p.error().text();
+    EXPECT_EQ(p->scenarios[0].estimand->intercurrent_events,
+              (std::vector<IntercurrentEvent>{{"", IntercurrentStrategy::hypothetical}}));
+    EXPECT_FALSE(p->scenarios[0].estimand->intercurrent_strategy.has_value());
+}
+
+// A bundle of format 1 from another ZIP writer (Python's zipfile, one entry
+// stored without compression): see tests/reference/make_format1_bundle.py.
+TEST(Load, MigratesAFormatOneBundleFromAnotherWriter) {
+    auto p = load("project/tests/data/format-1.sorvelt");
+    ASSERT_TRUE(p.has_value()) << p.error().text();
+    EXPECT_EQ(p->manifest.schema_version, 9u);
+    EXPECT_EQ(p->manifest.notes, "");
+    EXPECT_EQ(ids(*p), (std::vector<std::string>{"ratio*", "williams"}));
+    const Scenario& ratio = p->scenarios[0];
+    EXPECT_FALSE(ratio.request.values.values.contains("margin"));
+    EXPECT_TRUE(ratio.request.values.values.contains("cv"));
+    EXPECT_FALSE(ratio.result.has_value());
+    const ComputeRequest& williams = p->scenarios[1].request;
+    EXPECT_EQ(williams.modifiers, std::vector<ModifierSpec>{ModifierSpec::make("multiplicity")});
+    EXPECT_EQ(williams.values.values.at("procedure"), ParamValue::choice("bonferroni"));
+    EXPECT_EQ(williams.values.values.at("tests"), ParamValue::integer(3));
+    EXPECT_FALSE(williams.values.values.contains("comparisons"));
+}
+
+// Each bundle that cannot be opened, with the error a user reads.
+TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
+    const std::string good = testing::zip_bytes({{"manifest.json", manifest_text(9)}});
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string lying =
+        testing::with_declared_size(testing::zip_bytes({{"manifest.json", manifest_text(9) + std::string(1 << 20, ' ')}}),
+                                    "manifest.json", 100);
+    std::string damaged = testing::zip_bytes({{"manifest.json", manifest_text(9) + std::string(5000, ' ')}});
+    damaged[60] = static_cast<char>(damaged[60] ^ 0x55);  // inside the compressed data
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        {"not an archive", "just some text", "project file I/O failed: Not a zip archive"},
+        {"an empty file", "", "project file I/O failed: Not a zip archive"},
+        {"a truncated archive", good.substr(0, good.size() / 2), "project file I/O failed: Not a zip archive"},
+        {"a damaged entry", damaged, "project file I/O failed: Zlib error: data error"},
+        {"no manifest", testing::zip_bytes({{"scenarios/a.json", scenario_text("a")}}),
+         "project file is malformed: manifest.json is missing"},
+        {"a manifest missing a key",
+         testing::zip_bytes({{"manifest.json", R"({"schema_version":9,"app_version":"2","name":"n","modified":"m"})"}}),
+         "project file is malformed: missing field \"created\""},
+        {"a repeated key",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)},
+                             {"scenarios/a.json", R"({"id":"a","id":"b","name":"A","request":{}})"}}),
+         "project file is malformed: duplicate field \"id\" in struct Scenario"},
+        {"text after the value", testing::zip_bytes({{"manifest.json", manifest_text(9) + " x"}}),
+         "project file is malformed: [json.exception.parse_error.101] parse error at line 1, column 90: syntax "
+         "error while parsing value - invalid literal; last read: '\"m\"} x'; expected end of input"},
+        {"JSON nested 10 000 deep",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", deep}}),
+         "project file is malformed: JSON nesting deeper than 256 levels"},
+        {"a manifest that is not UTF-8", testing::zip_bytes({{"manifest.json", "{\"name\":\"\xff\"}"}}),
+         "project file I/O failed: entry `manifest.json` is not UTF-8 text"},
+        {"an entry leading out of the bundle",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"../../etc/cron.d/x.json", "{}"}}),
+         "project file is malformed: entry `../../etc/cron.d/x.json` names a place outside the bundle"},
+        {"an entry inside scenarios/ leading out",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/../../x.json", "{}"}}),
+         "project file is malformed: entry `scenarios/../../x.json` names a place outside the bundle"},
+        {"an absolute entry name",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"/etc/passwd", "root"}}),
+         "project file is malformed: entry `/etc/passwd` names a place outside the bundle"},
+        {"a drive-letter entry name",
+         testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"C:\\boot.ini", "x"}}),
+         "project file is malformed: entry `C:\\boot.ini` names a place outside the bundle"},
+        {"a zip bomb", testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", std::string(40 << 20, '0')}}),
+         "project file is malformed: entry `scenarios/a.json` unpacks to more than 32 MiB"},
+        {"an entry larger than its header says", lying,
+         "project file I/O failed: entry `manifest.json` unpacks to more than its header declares"},
+        {"format version 0 (after every entry reads)", testing::zip_bytes({{"manifest.json", manifest_text(0)}}),
+         "project file is malformed: manifest declares format version 0; the first released version is 1"},
+        {"a newer format", testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", scenario_text("a")}}),
+         "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
+         "application to open it"},
+        {"a newer format whose scenario does not read",
+         testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", "{}"}}),
+         "project file is malformed: missing field \"id\""},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        testing::write_file(dir / "plan.sorvelt", c.bytes);
+        auto p = load(dir / "plan.sorvelt");
+        ASSERT_FALSE(p.has_value()) << c.what;
+        EXPECT_EQ(p.error().text(), c.text) << c.what;
+    }
+}
+
+TEST(Load, AMissingFileOrAFolderIsAnIoErrorWithTheSystemsText) {
+    ScratchDir dir;
+    EXPECT_EQ(load(dir / "absent.sorvelt").error(), ProjectError::io("No such file or directory"));
+    EXPECT_EQ(load(dir.path()).error(), ProjectError::io("Is a directory"));
+}
+
+TEST(Load, HoldsTheFileTheEntriesAndWhatTheyUnpackToWithinTheLimits) {
+    BundleLimits tight;
+    tight.file_bytes = 1 << 20;
+    tight.entries = 4;
+    tight.entry_bytes = 1 << 20;
+    tight.total_bytes = 2 << 20;
+    const std::string padding((1 << 20) - 4096, ' ');
+    const Entries many = {{"manifest.json", manifest_text(9)}, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}};
+    EXPECT_EQ(load_entries(many, tight).error().text(),
+              "project file is malformed: the bundle holds 5 entries, more than 4");
+    const Entries heavy = {{"manifest.json", manifest_text(9)},
+                           {"scenarios/a.json", scenario_text("a", true) + padding},
+                           {"scenarios/b.json", scenario_text("b") + padding},
+                           {"scenarios/c.json", scenario_text("c") + padding}};
+    EXPECT_EQ(load_entries(heavy, tight).error().text(),
+              "project file is malformed: the entries unpack to more than 2 MiB in all");
+
+    ScratchDir dir;
+    std::string noise(3 << 20, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    testing::write_file(dir / "big.sorvelt", noise);
+    EXPECT_EQ(load(dir / "big.sorvelt", tight).error().text(),
+              "project file is malformed: the file is larger than 1 MiB");
+}
+
+}  // namespace
+}  // namespace sorvelt::project

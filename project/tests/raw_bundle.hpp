@@ -1,0 +1,60 @@
+#pragma once
+// Bundles built entry by entry for the tests, hostile ones included, and the
+// file helpers around them.
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "project/zip_archive.hpp"
+
+namespace sorvelt::project::testing {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+inline std::string zip_bytes(const Entries& entries) {
+    ZipWriter zip;
+    for (const auto& [name, bytes] : entries) {
+        if (!zip.add(name, bytes)) return {};
+    }
+    auto bytes = zip.finish();
+    return bytes ? *bytes : std::string();
+}
+
+inline void write_file(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The archive with the uncompressed size that the local and central headers
+// of the named entry declare replaced by size, as a lying archive would have it.
+inline std::string with_declared_size(std::string zip, const std::string& name, std::uint32_t size) {
+    const auto patch = [&](std::uint32_t signature, std::size_t name_length_at, std::size_t name_at,
+                           std::size_t size_at) {
+        for (std::size_t at = 0; at + name_at + name.size() <= zip.size(); ++at) {
+            std::uint32_t found;
+            std::memcpy(&found, zip.data() + at, 4);
+            std::uint16_t length;
+            std::memcpy(&length, zip.data() + at + name_length_at, 2);
+            if (found == signature && length == name.size() && zip.compare(at + name_at, name.size(), name) == 0) {
+                std::memcpy(zip.data() + at + size_at, &size, 4);
+            }
+        }
+    };
+    patch(0x04034b50, 26, 30, 22);  // local file header
+    patch(0x02014b50, 28, 46, 24);  // central directory header
+    return zip;
+}
+
+}  // namespace sorvelt::project::testing

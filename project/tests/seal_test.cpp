@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "project/seal.hpp"
+#include "project/tests/raw_bundle.hpp"
+#include "project/tests/sample_project.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+using testing::bare_scenario;
+using testing::full_scenario;
+using testing::project_of_scenarios;
+
+constexpr const char* sealed_at = "2025-03-04T09:15:02Z";
+
+// The digests that project/tests/reference/seal_documents.py computed.
+std::map<std::string, std::string> reference_digests() {
+    std::ifstream in("project/tests/data/seal_digests.txt");
+    std::map<std::string, std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        out[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return out;
+}
+
+Seal seal_of(const Project& p, const char* at = sealed_at) {
+    auto s = seal(p, at, "2.0.1", "2.0.1");
+    EXPECT_TRUE(s.has_value());
+    return s ? *s : Seal{};
+}
+
+TEST(Seal, TheEmptyProjectsDocumentAndDigestMatchAnIndependentCanonicaliser) {
+    const Seal s = seal_of(project_of_scenarios({}, ""));
+    EXPECT_EQ(s.document,
+              R"({"app_version":"2.0.1","engine_version":"2.0.1","format":"sorvelt-plan-seal/1",)"
+              R"("plan":{"notes":"","scenarios":[]},"sealed_at":"2025-03-04T09:15:02Z"})");
+    EXPECT_EQ(s.document, testing::read_file("project/tests/data/seal_empty.json"));
+    EXPECT_EQ(s.digest, reference_digests().at("empty"));
+    EXPECT_EQ(s.sealed_at, sealed_at);
+}
+
+TEST(Seal, AScenarioWithEveryRecordSealsAsTheIndependentCanonicaliserWritesIt) {
+    const Seal s = seal_of(project_of_scenarios({full_scenario("base", true)}));
+    EXPECT_EQ(s.document, testing::read_file("project/tests/data/seal_full.json"));
+    EXPECT_EQ(s.digest, reference_digests().at("full"));
+    EXPECT_TRUE(s.document_intact());
+}
+
+TEST(Seal, OneProjectAndTimeGiveOneDocument) {
+    const Project p = project_of_scenarios({full_scenario("base", true), bare_scenario("low")});
+    EXPECT_EQ(seal_of(p), seal_of(p));
+    EXPECT_NE(seal_of(p).digest, seal_of(p, "2025-03-04T09:15:03Z").digest);
+}
+
+// What changes the plan and what does not, against a seal of the original.
+TEST(Seal, MatchesWhileThePlanIsUnchanged) {
+    const Project original = project_of_scenarios({full_scenario("base", true), bare_scenario("low")});
+    const Seal s = seal_of(original);
+    const auto edited = [&](auto edit) {
+        Project p = original;
+        edit(p);
+        return p;
+    };
+    const struct {
+        const char* what;
+        Project project;
+        bool matches;
+    } cases[] = {
+        {"the project as sealed", original, true},
+        {"a new name, new times and earlier seals", edited([](Project& p) {
+             p.manifest.name = "Renamed";
+             p.manifest.modified = "2026-01-01T00:00:00Z";
+             p.seals.push_back(Seal{"d", "t", "{}"});
+         }),
+         true},
+        {"edited notes", edited([](Project& p) { p.manifest.notes += "."; }), false},
+        {"a scenario renamed", edited([](Project& p) { p.scenarios[1].name = "Other"; }), false},
+        {"an entered value changed", edited([](Project& p) { p.scenarios[0].request.values.set("sd", 11.0); }), false},
+        {"a narrative's language changed", edited([](Project& p) { p.scenarios[0].narrative->language = "en"; }), false},
+        {"a result dropped", edited([](Project& p) { p.scenarios[0].result.reset(); }), false},
+        {"a scenario added", edited([](Project& p) { p.scenarios.push_back(bare_scenario("high")); }), false},
+        {"a scenario removed", edited([](Project& p) { p.scenarios.pop_back(); }), false},
+        {"the scenarios reordered", edited([](Project& p) { std::swap(p.scenarios[0], p.scenarios[1]); }), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(s.matches(c.project), c.matches) << c.what;
+}
+
+TEST(Seal, TheTwoChecksAreIndependent) {
+    const Project p = project_of_scenarios({bare_scenario("a", true)});
+    Seal s = seal_of(p);
+
+    Seal reordered = s;  // the same plan with its members in another order, by hand
+    const std::string plan = s.document.substr(s.document.find("\"plan\":") + 7,
+                                               s.document.find(",\"sealed_at\"") - s.document.find("\"plan\":") - 7);
+    reordered.document = R"({"sealed_at":"x","plan":)" + plan + "}";
+    EXPECT_TRUE(reordered.matches(p));
+    EXPECT_FALSE(reordered.document_intact());
+
+    Seal renamed = s;
+    const auto at = renamed.document.find("Scenario a");
+    renamed.document.replace(at, 10, "Scenario b");
+    EXPECT_FALSE(renamed.document_intact());
+    EXPECT_FALSE(renamed.matches(p));
+    Project q = p;
+    q.scenarios[0].name = "Scenario b";
+    EXPECT_TRUE(renamed.matches(q)) << "the edited document is still compared as it stands";
+
+    Seal shouting = s;
+    for (char& c : shouting.digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_FALSE(shouting.document_intact());
+    EXPECT_TRUE(shouting.matches(p));
+}
+
+TEST(Seal, ADocumentThatIsNotJsonOrHasNoPlanNeverMatches) {
+    const Project p = project_of_scenarios({}, "");
+    for (const char* document : {"not json", "[]", R"({"format":"sorvelt-plan-seal/1"})",
+                                 R"({"plan":{"notes":"","scenarios":[]}} trailing)"}) {
+        EXPECT_FALSE((Seal{"", "", document}).matches(p)) << document;
+    }
+    EXPECT_TRUE((Seal{"", "", R"({"plan":{"scenarios":[],"notes":""}})"}).matches(p));
+}
+
+TEST(Seal, ARealNeverEqualsAnIntegerOfTheSameValue) {
+    Project p = project_of_scenarios({bare_scenario("a", true)});
+    p.scenarios[0].request.values.values.insert_or_assign("k", ParamValue::real(2.0));
+    Seal s = seal_of(p);
+    ASSERT_NE(s.document.find(R"("k":{"kind":"real","value":2.0})"), std::string::npos);
+    EXPECT_TRUE(s.matches(p));
+    s.document.replace(s.document.find(R"("value":2.0)"), 11, R"("value":2)");
+    EXPECT_FALSE(s.matches(p));
+}
+
+TEST(Seal, APlanHoldingANumberJsonCannotCarryIsNotSealed) {
+    Project p = project_of_scenarios({bare_scenario("a", true)});
+    p.scenarios[0].request.values.set("sd", std::nan(""));
+    EXPECT_EQ(seal(p, sealed_at, "2.0.1", "2.0.1").error(),
+              ProjectError::malformed("scenario `a` holds a number that JSON cannot carry, at request.values.sd"));
+    EXPECT_FALSE((Seal{"", "", R"({"plan":{"notes":"","scenarios":[]}})"}).matches(p));
+}
+
+}  // namespace
+}  // namespace sorvelt::project

@@ -1,0 +1,196 @@
+#include "project/zip_archive.hpp"
+
+#include <zip.h>
+
+#include <deque>
+
+namespace sorvelt::project {
+namespace {
+
+// 1980-01-01 00:00:00 in MS-DOS form: time 0, date (year-1980)<<9 | month<<5 | day.
+constexpr zip_uint16_t dos_time = 0;
+constexpr zip_uint16_t dos_date = (1 << 5) | 1;
+constexpr zip_uint32_t deflate_level = 6;
+
+std::string error_text(zip_error_t* error) { return zip_error_strerror(error); }
+
+std::string archive_error(zip_t* archive) { return zip_error_strerror(zip_get_error(archive)); }
+
+}  // namespace
+
+struct ZipWriter::State {
+    zip_source_t* target = nullptr;  // the in-memory buffer the archive is written to
+    zip_t* archive = nullptr;
+    std::string failure;              // why the writer could not start
+    std::deque<std::string> entries;  // kept alive until the archive is written
+
+    ~State() {
+        if (archive != nullptr) zip_discard(archive);
+        if (target != nullptr) zip_source_free(target);
+    }
+};
+
+ZipWriter::ZipWriter() : state_(std::make_unique<State>()) {
+    zip_error_t error;
+    zip_error_init(&error);
+    state_->target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (state_->target == nullptr) {
+        state_->failure = error_text(&error);
+        zip_error_fini(&error);
+        return;
+    }
+    // The archive releases its source when closed; the writer still reads it.
+    zip_source_keep(state_->target);
+    state_->archive = zip_open_from_source(state_->target, ZIP_TRUNCATE, &error);
+    if (state_->archive == nullptr) state_->failure = error_text(&error);
+    zip_error_fini(&error);
+}
+
+ZipWriter::~ZipWriter() = default;
+
+std::expected<void, std::string> ZipWriter::add(std::string_view name, std::string bytes) {
+    if (state_->archive == nullptr) return std::unexpected(state_->failure);
+    zip_t* archive = state_->archive;
+    const std::string& kept = state_->entries.emplace_back(std::move(bytes));
+    zip_source_t* source = zip_source_buffer(archive, kept.data(), kept.size(), 0);
+    if (source == nullptr) return std::unexpected(archive_error(archive));
+    const std::string entry_name(name);
+    const zip_int64_t index = zip_file_add(archive, entry_name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return std::unexpected(archive_error(archive));
+    }
+    const auto at = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, deflate_level) != 0 ||
+        zip_file_set_dostime(archive, at, dos_time, dos_date, 0) != 0) {
+        return std::unexpected(archive_error(archive));
+    }
+    return {};
+}
+
+std::expected<std::string, std::string> ZipWriter::finish() {
+    if (state_->archive == nullptr) return std::unexpected(state_->failure);
+    if (zip_close(state_->archive) != 0) return std::unexpected(archive_error(state_->archive));
+    state_->archive = nullptr;
+
+    zip_source_t* target = state_->target;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(target, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 || zip_source_open(target) != 0) {
+        return std::unexpected(zip_error_strerror(zip_source_error(target)));
+    }
+    std::string out(stat.size, '\0');
+    const zip_int64_t got = zip_source_read(target, out.data(), out.size());
+    zip_source_close(target);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
+        return std::unexpected(zip_error_strerror(zip_source_error(target)));
+    }
+    return out;
+}
+
+struct ZipReader::State {
+    std::string bytes;
+    zip_t* archive = nullptr;
+
+    ~State() {
+        if (archive != nullptr) zip_discard(archive);
+    }
+};
+
+ZipReader::ZipReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+ZipReader::~ZipReader() = default;
+ZipReader::ZipReader(ZipReader&&) noexcept = default;
+ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
+
+std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
+    // libzip takes an empty source for an empty archive; an empty file holds
+    // no archive at all.
+    if (bytes.empty()) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, ZIP_ER_NOZIP);
+        std::string text = error_text(&error);
+        zip_error_fini(&error);
+        return std::unexpected(std::move(text));
+    }
+    auto state = std::make_unique<State>();
+    state->bytes = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(state->bytes.data(), state->bytes.size(), 0, &error);
+    if (source != nullptr) {
+        state->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (state->archive == nullptr) zip_source_free(source);
+    }
+    if (state->archive == nullptr) {
+        std::string text = error_text(&error);
+        zip_error_fini(&error);
+        return std::unexpected(std::move(text));
+    }
+    zip_error_fini(&error);
+    return ZipReader(std::move(state));
+}
+
+std::uint64_t ZipReader::entry_count() const {
+    return static_cast<std::uint64_t>(zip_get_num_entries(state_->archive, 0));
+}
+
+std::optional<std::string> ZipReader::name(std::uint64_t index) const {
+    const char* name = zip_get_name(state_->archive, index, 0);
+    if (name == nullptr) return std::nullopt;
+    return std::string(name);
+}
+
+std::expected<std::uint64_t, std::string> ZipReader::find(std::string_view name) const {
+    const std::string wanted(name);
+    const zip_int64_t index = zip_name_locate(state_->archive, wanted.c_str(), 0);
+    if (index < 0) return std::unexpected(archive_error(state_->archive));
+    return static_cast<std::uint64_t>(index);
+}
+
+std::expected<std::uint64_t, std::string> ZipReader::declared_size(std::uint64_t index) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(state_->archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return std::unexpected(archive_error(state_->archive));
+    }
+    return static_cast<std::uint64_t>(stat.size);
+}
+
+std::expected<std::string, ZipReader::ReadFailure> ZipReader::read(std::uint64_t index,
+                                                                   std::uint64_t limit) const {
+    const auto declared = declared_size(index);
+    if (!declared) return std::unexpected(ReadFailure{ReadFailure::Kind::archive, declared.error()});
+    if (*declared > limit) return std::unexpected(ReadFailure{ReadFailure::Kind::too_large, {}});
+    zip_file_t* file = zip_fopen_index(state_->archive, index, 0);
+    if (file == nullptr) {
+        return std::unexpected(ReadFailure{ReadFailure::Kind::unopenable, archive_error(state_->archive)});
+    }
+
+    std::string out(*declared, '\0');
+    std::uint64_t filled = 0;
+    std::optional<ReadFailure> failure;
+    // Read up to the declared size, then ask for one byte more: any data
+    // there means the header understated the entry.
+    while (!failure) {
+        char spare;
+        const bool past_end = filled == *declared;
+        char* into = past_end ? &spare : out.data() + filled;
+        const zip_uint64_t want = past_end ? 1 : *declared - filled;
+        const zip_int64_t got = zip_fread(file, into, want);
+        if (got < 0) {
+            failure = ReadFailure{ReadFailure::Kind::archive, zip_error_strerror(zip_file_get_error(file))};
+        } else if (got == 0) {
+            break;
+        } else if (past_end) {
+            failure = ReadFailure{ReadFailure::Kind::longer, {}};
+        } else {
+            filled += static_cast<std::uint64_t>(got);
+        }
+    }
+    zip_fclose(file);
+    if (failure) return std::unexpected(std::move(*failure));
+    out.resize(filled);
+    return out;
+}
+
+}  // namespace sorvelt::project

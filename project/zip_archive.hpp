@@ -1,0 +1,73 @@
+#pragma once
+// The two uses the project bundle makes of ZIP archives, over libzip: an
+// archive built whole in memory with fixed entry options, and an archive read
+// from bytes already in memory, entry by entry with a limit on what an entry
+// may unpack to. Errors are libzip's own texts.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvelt::project {
+
+// Entries are DEFLATE-compressed at level 6, dated 1980-01-01 00:00:00 (the
+// earliest MS-DOS time), unencrypted, without comments, their names stored as
+// UTF-8; the archive has no comment.
+class ZipWriter {
+public:
+    ZipWriter();
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    // Adds an entry in the order of the calls.
+    std::expected<void, std::string> add(std::string_view name, std::string bytes);
+    // The archive's bytes, central directory included; the writer is spent.
+    std::expected<std::string, std::string> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+class ZipReader {
+public:
+    // The archive in bytes, which the reader keeps.
+    static std::expected<ZipReader, std::string> open(std::string bytes);
+    ~ZipReader();
+    ZipReader(ZipReader&&) noexcept;
+    ZipReader& operator=(ZipReader&&) noexcept;
+
+    std::uint64_t entry_count() const;
+    // The entry's decoded name, or nothing when it cannot be decoded.
+    std::optional<std::string> name(std::uint64_t index) const;
+    // The position of the entry with exactly this name, or libzip's text
+    // ("No such file").
+    std::expected<std::uint64_t, std::string> find(std::string_view name) const;
+    // The uncompressed size the archive declares for the entry.
+    std::expected<std::uint64_t, std::string> declared_size(std::uint64_t index) const;
+
+    struct ReadFailure {
+        enum class Kind : std::uint8_t {
+            unopenable, // libzip cannot open the entry: unsupported method, encryption…
+            archive,    // libzip failed while reading: damaged data, a wrong checksum…
+            too_large,  // the declared size exceeds the limit
+            longer,     // the entry unpacks to more than its declared size
+        } kind;
+        std::string text;  // libzip's text for an archive failure
+    };
+    // The entry's content when its declared size is at most limit bytes. It
+    // never holds more than that size: reading stops one byte beyond it, so a
+    // header that understates an entry cannot make it grow.
+    std::expected<std::string, ReadFailure> read(std::uint64_t index, std::uint64_t limit) const;
+
+private:
+    struct State;
+    explicit ZipReader(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace sorvelt::project
