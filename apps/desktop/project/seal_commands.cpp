@@ -1,0 +1,41 @@
+#include "apps/desktop/project/seal_commands.hpp"
+
+#include "apps/desktop/project/project_files.hpp"
+#include "core/engine/version.hpp"
+
+namespace sorvelt::shell {
+
+std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, const ProjectPayload& payload,
+                                                       Clock::time_point now) {
+    auto seal = project::seal(project_of(catalogue, payload, now), utc_text(now), project::app_version,
+                              engine::engine_version);
+    if (!seal) return std::unexpected(seal.error().text());
+    return std::move(*seal);
+}
+
+std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload) {
+    if (payload.seals.empty()) return std::nullopt;
+    // The clock plays no part in the plan content.
+    const project::Project project = project_of(catalogue, payload, Clock::time_point{});
+    const project::Seal& newest = project.seals.back();
+    const std::uint64_t count = project.seals.size();
+    return SealStatus{newest.digest,           newest.sealed_at,        "seals/" + std::to_string(count) + ".json",
+                      newest.matches(project), newest.document_intact(), count};
+}
+
+}  // namespace sorvelt::shell
+
+namespace sorvelt::json {
+
+Value Codec<shell::SealStatus>::write(const shell::SealStatus& status) {
+    Object o;
+    put(o, "digest", Value(status.digest));
+    put(o, "sealed_at", Value(status.sealed_at));
+    put(o, "file", Value(status.file));
+    put(o, "unchanged", Value(status.unchanged));
+    put(o, "intact", Value(status.intact));
+    put(o, "count", Value(status.count));
+    return Value(std::move(o));
+}
+
+}  // namespace sorvelt::json

@@ -1,0 +1,51 @@
+#pragma once
+// The bodies of the seal commands. Both see the project through project_of,
+// as saving does, so that defaults pinned and plans tidied there never count
+// as changes to a sealed plan.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "apps/desktop/project/clock_texts.hpp"
+#include "apps/desktop/project/project_payload.hpp"
+#include "core/catalogue/ulvarn.hpp"
+#include "core/json/codec.hpp"
+#include "project/seal.hpp"
+
+namespace sorvelt::shell {
+
+// The answer of seal_status: the newest seal and what became of it.
+struct SealStatus {
+    std::string digest;
+    std::string sealed_at;
+    std::string file;  // "seals/<count>.json", where the bundle keeps its document
+    bool unchanged = false;  // the project's plan is still the sealed one
+    bool intact = false;     // the document still has its digest
+    std::uint64_t count = 0;
+
+    bool operator==(const SealStatus&) const = default;
+};
+
+// A new seal of the payload's plan at now (UTC, whole seconds), with the
+// application and engine versions; the payload's own seals play no part and
+// nothing is stored. The failure is the project error's text.
+std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, const ProjectPayload& payload,
+                                                       Clock::time_point now);
+
+// The status of the payload's newest seal, or none when it has none. Never
+// fails: a document that does not read answers unchanged false.
+std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload);
+
+}  // namespace sorvelt::shell
+
+namespace sorvelt::json {
+
+// {"digest","sealed_at","file","unchanged","intact","count"}.
+template <>
+struct Codec<shell::SealStatus> {
+    static Value write(const shell::SealStatus& status);
+};
+
+}  // namespace sorvelt::json

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <time.h>
+
+#include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "core/base/tests/scratch_dir.hpp"
+#include "core/json/read.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using sorvelt::testing::ScratchDir;
+using testing::an_instant;
+using testing::payload_of;
+using testing::pooled_scenario;
+
+TEST(ClockTexts, UtcToTheSecondAndLocalTimeToTheMinute) {
+    EXPECT_EQ(utc_text(an_instant()), "2025-03-04T09:15:02Z");
+    const char* before = std::getenv("TZ");
+    const std::optional<std::string> previous = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("TZ", "Europe/Paris", 1);
+    ::tzset();
+    EXPECT_EQ(local_minute_text(an_instant()), "2025-03-04 10:15");
+    EXPECT_EQ(local_minute_text(an_instant() + std::chrono::seconds(50)), "2025-03-04 10:15");
+    EXPECT_EQ(local_minute_text(an_instant() + std::chrono::seconds(60)), "2025-03-04 10:16");
+    if (previous) ::setenv("TZ", previous->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST(ProjectOf, StampsTheProjectAndKeepsWhatThePayloadGives) {
+    ProjectPayload payload = payload_of({pooled_scenario("a", true)});
+    const project::Project fresh = project_of(catalogue(), payload, an_instant());
+    EXPECT_EQ(fresh.manifest.schema_version, 9u);
+    EXPECT_EQ(fresh.manifest.app_version, "2.0.1");
+    EXPECT_EQ(fresh.manifest.name, "Trial A");
+    EXPECT_EQ(fresh.manifest.notes, "");
+    EXPECT_EQ(fresh.manifest.created, "2025-03-04T09:15:02Z");
+    EXPECT_EQ(fresh.manifest.modified, "2025-03-04T09:15:02Z");
+
+    payload.created = "2024-01-01T00:00:00Z";
+    payload.notes = "Notes";
+    payload.seals = {project::Seal{"d", "t", "{}"}};
+    const project::Project opened = project_of(catalogue(), payload, an_instant());
+    EXPECT_EQ(opened.manifest.created, "2024-01-01T00:00:00Z");
+    EXPECT_EQ(opened.manifest.modified, "2025-03-04T09:15:02Z");
+    EXPECT_EQ(opened.manifest.notes, "Notes");
+    EXPECT_EQ(opened.seals, payload.seals);
+}
+
+TEST(ProjectOf, PinsTheSchemasDefaultsAndTidiesPlans) {
+    project::Scenario known = pooled_scenario("known", true);
+    known.request.values.set("alpha", 0.01);
+    known.plan = PlanRecord{};
+    known.plan->endpoint_variable = "  sbp  ";
+    known.plan->arms = {" placebo", "  ", "drug "};
+    project::Scenario unknown = pooled_scenario("unknown", false);
+    unknown.request.method_id = "no-such-method";
+    unknown.plan = PlanRecord{};
+    unknown.plan->covariates = {" ", ""};
+    const project::Project p = project_of(catalogue(), payload_of({known, unknown}), an_instant());
+
+    const RawValues& pinned = p.scenarios[0].request.values;
+    EXPECT_EQ(pinned.values.at("alpha"), ParamValue::real(0.01)) << "a stored value is never replaced";
+    EXPECT_TRUE(pinned.values.contains("power_target")) << json::to_compact(pinned);
+    EXPECT_EQ(pinned.values.at("difference"), ParamValue::real(0.05));
+    EXPECT_EQ(p.scenarios[0].plan->endpoint_variable, "sbp");
+    EXPECT_EQ(p.scenarios[0].plan->arms, (std::vector<std::string>{"placebo", "drug"}));
+
+    EXPECT_EQ(p.scenarios[1].request, unknown.request) << "a request without a schema is stored as sent";
+    EXPECT_FALSE(p.scenarios[1].plan.has_value()) << "a plan left blank is dropped";
+}
+
+TEST(ProjectFiles, WritesAndReadsThePayloadsProject) {
+    ScratchDir dir;
+    ProjectPayload payload = payload_of({pooled_scenario("b", false), pooled_scenario("a", true)});
+    payload.notes = "Notes";
+    const fs::path target = dir / "Trial A.sorvelt";
+    EXPECT_EQ(write_project(catalogue(), target, payload, an_instant()), target.string());
+
+    auto opened = read_project(target);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_EQ(opened->path, target.string());
+    EXPECT_EQ(opened->name, "Trial A");
+    EXPECT_EQ(opened->created, "2025-03-04T09:15:02Z");
+    EXPECT_EQ(opened->notes, "Notes");
+    ASSERT_EQ(opened->scenarios.size(), 2u);
+    EXPECT_EQ(opened->scenarios[0].id, "b");
+    EXPECT_TRUE(opened->scenarios[0].request.values.values.contains("alpha"));
+
+    const std::string json = json::to_compact(*opened);
+    EXPECT_TRUE(json.starts_with(R"({"path":")" + target.string() + R"(","name":"Trial A","scenarios":[{"id":"b",)"));
+    EXPECT_TRUE(json.ends_with(R"(],"created":"2025-03-04T09:15:02Z","notes":"Notes","seals":[]})"));
+}
+
+TEST(ProjectFiles, FailuresAnswerTheProjectErrorsText) {
+    ScratchDir dir;
+    ProjectPayload twins = payload_of({pooled_scenario("a", true), pooled_scenario("a", false)});
+    EXPECT_EQ(write_project(catalogue(), dir / "x.sorvelt", twins, an_instant()).error(),
+              "project file is malformed: two scenarios share the id `a`; ids are the bundle entry names");
+    EXPECT_EQ(read_project(dir / "absent.sorvelt").error(), "project file I/O failed: No such file or directory");
+    EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(WriteAtomically, NamesTheTargetInItsFailureAndLeavesNoTemporaryFile) {
+    ScratchDir dir;
+    ASSERT_TRUE(write_atomically(dir / "report.md", "# Report\n").has_value());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"report.md"});
+    const fs::path nowhere = dir / "missing" / "report.pdf";
+    EXPECT_EQ(write_atomically(nowhere, "%PDF").error(), nowhere.string() + ": No such file or directory");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"report.md"});
+}
+
+TEST(ProjectPayload, ReadsTheFrontEndsFormAndRefusesAWrongShape) {
+    const std::string scenario = json::to_compact(pooled_scenario("a", true));
+    auto full = json::from_text<ProjectPayload>(R"({"name":"P","scenarios":[)" + scenario +
+                                                R"(],"created":null,"notes":"n","seals":[{"digest":"d",)"
+                                                R"("sealed_at":"t","document":"{}"}],"extra":1})");
+    ASSERT_TRUE(full.has_value()) << full.error().message;
+    EXPECT_EQ(full->scenarios.size(), 1u);
+    EXPECT_FALSE(full->created.has_value());
+    EXPECT_EQ(full->notes, "n");
+    EXPECT_EQ(full->seals.size(), 1u);
+    auto bare = json::from_text<ProjectPayload>(R"({"name":"P","scenarios":[]})");
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_TRUE(bare->seals.empty());
+    EXPECT_FALSE(bare->notes.has_value());
+
+    const struct {
+        const char* text;
+        const char* error;
+    } refused[] = {
+        {R"({"scenarios":[]})", "missing field \"name\""},
+        {R"({"name":"P"})", "missing field \"scenarios\""},
+        {R"({"name":"P","scenarios":{}})", "invalid type for \"scenarios\": expected an array, got an object"},
+        {R"({"name":"P","scenarios":[],"seals":null})", "invalid type for \"seals\": expected an array, got null"},
+        {R"({"name":"P","scenarios":[],"notes":7})", "invalid type for \"notes\": expected a string, got an integer"},
+    };
+    for (const auto& r : refused) {
+        auto p = json::from_text<ProjectPayload>(r.text);
+        ASSERT_FALSE(p.has_value()) << r.text;
+        EXPECT_EQ(p.error().message, r.error);
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::shell

@@ -1,0 +1,7 @@
+#include "apps/desktop/project/unsaved.hpp"
+
+namespace sorvelt::shell::unsaved {
+
+std::atomic<bool> DIRTY{false};
+
+}  // namespace sorvelt::shell::unsaved
