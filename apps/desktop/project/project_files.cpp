@@ -1,5 +1,6 @@
 #include "apps/desktop/project/project_files.hpp"
 
+#include "core/base/utf8.hpp"
 #include "project/load.hpp"
 #include "project/save.hpp"
 
@@ -25,6 +26,12 @@ project::Project project_of(const Ulvarn& catalogue, const ProjectPayload& paylo
     }
     p.seals = payload.seals;
     return p;
+}
+
+ProjectPayload named_after_file(ProjectPayload payload, const std::filesystem::path& chosen) {
+    std::string stem = chosen.stem().string();
+    if (!stem.empty() && is_valid_utf8(stem)) payload.name = std::move(stem);
+    return payload;
 }
 
 std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, const std::filesystem::path& path,

@@ -38,6 +38,11 @@ struct OpenedProject {
 // dropped when nothing is left in it. Never fails.
 project::Project project_of(const Ulvarn& catalogue, const ProjectPayload& payload, Clock::time_point now);
 
+// The payload renamed after the file chosen in the save dialog: a project
+// saved as "Trial A.sorvelt" is named "Trial A". A file name without a stem,
+// or one that is not UTF-8, leaves the name as sent.
+ProjectPayload named_after_file(ProjectPayload payload, const std::filesystem::path& chosen);
+
 // project_of, then the bundle saved to path. The path as text, or the
 // project error's text.
 std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, const std::filesystem::path& path,

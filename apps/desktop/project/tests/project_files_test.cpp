@@ -74,6 +74,21 @@ TEST(ProjectOf, PinsTheSchemasDefaultsAndTidiesPlans) {
     EXPECT_FALSE(p.scenarios[1].plan.has_value()) << "a plan left blank is dropped";
 }
 
+TEST(ProjectFiles, ASaveThroughTheDialogNamesTheProjectAfterTheFile) {
+    const ProjectPayload payload = payload_of({});
+    const struct {
+        const char* chosen;
+        const char* name;
+    } cases[] = {
+        {"/home/u/Copy of plan.sorvelt", "Copy of plan"},
+        {"/home/u/plan.v2.sorvelt", "plan.v2"},
+        {"/home/u/notes", "notes"},
+        {"/home/u/", "Trial A"},
+        {"/home/u/\xff\xfe.sorvelt", "Trial A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(named_after_file(payload, c.chosen).name, c.name) << c.chosen;
+}
+
 TEST(ProjectFiles, WritesAndReadsThePayloadsProject) {
     ScratchDir dir;
     ProjectPayload payload = payload_of({pooled_scenario("b", false), pooled_scenario("a", true)});
