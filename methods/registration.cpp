@@ -1,8 +1,11 @@
 #include "methods/registration.hpp"
 
+#include "methods/means/mann_whitney.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/van_elteren.hpp"
+#include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 
 namespace sorvelt::methods {
@@ -16,6 +19,9 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::OneSampleMean>());
     facade.register_method(std::make_unique<means::TwoSampleMeansPooled>());
     facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
+    facade.register_method(std::make_unique<means::WilcoxonSignedRank>());
+    facade.register_method(std::make_unique<means::MannWhitney>());
+    facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     return facade;
 }

@@ -17,6 +17,13 @@ ParamSpec ParamSpec::real(std::string_view id, std::string_view label, std::stri
     return spec;
 }
 
+ParamSpec ParamSpec::integer(std::string_view id, std::string_view label, std::string_view help,
+                             Dimension dimension, Bounds bounds) {
+    ParamSpec spec = real(id, label, help, dimension, Bounds{});
+    spec.param_type = ParamType{ParamType::Integer{bounds}};
+    return spec;
+}
+
 ParamSpec ParamSpec::vector(std::string_view id, std::string_view label, std::string_view help,
                             Dimension dimension, Bounds element_bounds,
                             std::string_view length_param, std::string_view element_label,

@@ -65,6 +65,9 @@ struct ParamSpec {
     // dimension's fixed scale with its units, the canonical one preselected.
     static ParamSpec real(std::string_view id, std::string_view label, std::string_view help,
                           Dimension dimension, Bounds bounds);
+    // As real, typed as a whole number within the bounds.
+    static ParamSpec integer(std::string_view id, std::string_view label, std::string_view help,
+                             Dimension dimension, Bounds bounds);
     // As real, typed as a vector of bounded elements; filled with the constant
     // when one is given, without fill otherwise.
     static ParamSpec vector(std::string_view id, std::string_view label, std::string_view help,

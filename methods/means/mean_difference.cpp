@@ -58,18 +58,26 @@ ParameterisationGroup group(std::string_view means_label, std::string_view means
     return effect;
 }
 
+std::optional<double> difference_from_standardised(const Values& values) {
+    const auto d = values.num("standardised_difference");
+    const auto sd = values.num("sd");
+    if (!d || !sd) return std::nullopt;
+    return *d * *sd;
+}
+
+std::optional<double> standardised_from_difference(const Values& values, double d) {
+    const auto sd = values.num("sd");
+    if (!sd || !(*sd > 0)) return std::nullopt;
+    return d / *sd;
+}
+
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
                                                                 std::string_view variant,
                                                                 const Values& values,
                                                                 TwoMeans means) {
     if (group != group_id) return std::unexpected(ComputeError::unknown_group(std::string(group)));
     if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_difference");
-        const auto sd = values.num("sd");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
+    if (variant == "standardised") return difference_from_standardised(values);
     if (variant == "means") {
         const auto base = values.num(means.base);
         const auto other = values.num(means.other);
@@ -86,9 +94,9 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::
     if (!d) return std::nullopt;
     if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
     if (variant == "standardised") {
-        const auto sd = values.num("sd");
-        if (!sd || !(*sd > 0)) return std::nullopt;
-        return std::vector<IdValue>{{"standardised_difference", *d / *sd}};
+        const auto standardised = standardised_from_difference(values, *d);
+        if (!standardised) return std::nullopt;
+        return std::vector<IdValue>{{"standardised_difference", *standardised}};
     }
     if (variant == "means") {
         const auto base = values.num(means.base);

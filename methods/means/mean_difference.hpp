@@ -42,6 +42,13 @@ ParamSpec mean_param(std::string_view id, std::string_view label, std::string_vi
 ParameterisationGroup group(std::string_view means_label, std::string_view means_help,
                             TwoMeans means);
 
+// The two spellings every method with this group shares, also used by
+// groups that spell the difference other ways: the difference as the
+// standardised difference × "sd", absent when either is missing; and the
+// standardised difference of d, absent unless "sd" is above 0.
+std::optional<double> difference_from_standardised(const Values& values);
+std::optional<double> standardised_from_difference(const Values& values, double d);
+
 // The canonical difference from the chosen variant: the difference itself,
 // standardised difference × sd, or other − base; absent when an entry the
 // variant needs is missing. Another group, or another variant of "effect",

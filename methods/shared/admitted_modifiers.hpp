@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 5> one_sample = {
     "frame", "multiplicity", "fdr", "dropout", "group_sequential",
 };
 
-// Crossover and within-subject designs.
+// Crossover and within-subject designs, the one-sample rank test among them.
 inline constexpr std::array<std::string_view, 4> crossover = {
     "frame",
     "multiplicity",
@@ -37,6 +37,24 @@ inline constexpr std::array<std::string_view, 4> crossover = {
 inline constexpr std::array<std::string_view, 3> parallel_ratio = {
     "frame",
     "allocation",
+    "dropout",
+};
+
+// Two-arm rank tests: no prior, non-adherence or interim looks in their
+// published forms.
+inline constexpr std::array<std::string_view, 5> parallel_rank = {
+    "frame", "multiplicity", "fdr", "allocation", "dropout",
+};
+
+// Designs sized only for the equality test, with the arms' ratio and dropout.
+inline constexpr std::array<std::string_view, 2> allocation_and_dropout = {
+    "allocation",
+    "dropout",
+};
+
+// Crossover designs on the log scale.
+inline constexpr std::array<std::string_view, 2> frame_and_dropout = {
+    "frame",
     "dropout",
 };
 

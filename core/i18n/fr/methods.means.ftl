@@ -1,4 +1,4 @@
-## methods.means: the arms clause of two-arm designs.
+## methods.means: the arms clause of two-arm designs and the refusals of the rank tests' shape and route.
 
 # EN:  ({r} recruited in the control arm after dropout inflation)
 methods--means--clause--recruited--control = {" "}({ $r } à recruter dans le bras contrôle après majoration pour les sorties d’étude)
@@ -8,3 +8,9 @@ methods--means--clause--arms--unequal = { $n } participants dans le bras contrô
 
 # EN: {n} participants per arm{recruited}
 methods--means--clause--arms--equal = { $n } participants par bras{ $recruited }
+
+# EN: `{id}` is not one of the assumed population shapes
+methods--means--rank--refusal--family = `{ $id }` n’est pas l’une des formes de population proposées
+
+# EN: `{other}` is not one of the routes
+methods--means--rank--refusal--method = `{ $other }` n’est pas l’une des méthodes de calcul proposées

@@ -104,6 +104,19 @@ TEST(ParamSpec, VectorWithAndWithoutConstantFill) {
               std::string::npos);
 }
 
+TEST(ParamSpec, IntegerKeepsItsBoundsAndDimension) {
+    const ParamSpec strata = ParamSpec::integer("strata", "Strata", "s", Dimension::count,
+                                                Bounds{1.0, std::nullopt, false, false})
+                                 .with_default(ParamValue::integer(2));
+    EXPECT_EQ(to_compact(strata),
+              R"({"id":"strata","label":"Strata","help":"s","type":"integer",)"
+              R"("bounds":{"min":1.0,"max":null,"exclusive_min":false,"exclusive_max":false},)"
+              R"("scale":"fixed","dimension":"count","unit_choices":[],"default_unit":null,)"
+              R"("default":{"kind":"integer","value":2},"typical":null,)"
+              R"("source":{"source":"kernel"},"group":null,"variant":null,)"
+              R"("initial_role":"entered","required":true,"advanced":false})");
+}
+
 TEST(ParamSpec, OnKernelScaleHasNoDimensionNorUnits) {
     const ParamSpec margin =
         ParamSpec::on_kernel_scale("margin", "Margin", "m", Bounds{0.0, std::nullopt, true, false});

@@ -1,6 +1,7 @@
 #include "methods/means/tests/example_runner.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/engine/analysis_settings.hpp"
 #include "core/engine/assemble.hpp"
@@ -8,6 +9,7 @@
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
+#include "core/engine/tests/test_kernel.hpp"
 
 namespace sorvelt::means::testing {
 namespace {
@@ -19,10 +21,13 @@ std::optional<double> real_of(const RawValues& raw, std::string_view id) {
     return std::nullopt;
 }
 
-Frame frame_of(const RawValues& raw) {
+// The frame modifier's margin as canonicalisation leaves it: on the method's
+// effect scale, converted from the chosen variant's spelling.
+Frame frame_of(const RawValues& raw, const IdMap<double>& nums) {
     const auto it = raw.values.find("frame");
     const std::string* kind = it == raw.values.end() ? nullptr : it->second.if_choice();
-    const double margin = real_of(raw, "margin").value_or(0.0);
+    const auto entered = nums.find("margin");
+    const double margin = entered == nums.end() ? 0.0 : std::fabs(entered->second);
     if (kind == nullptr) return Frame::equality();
     if (*kind == "non_inferiority") return Frame::non_inferiority(margin);
     if (*kind == "superiority_margin") return Frame::superiority(margin);
@@ -39,7 +44,14 @@ bool reproducible_here(const Fixture& example) {
 }
 
 std::expected<double, ComputeError> reproduce(const Method& method, const Fixture& example) {
-    const auto schema = engine::assemble(method, {}, {});
+    // Stands in for the frame modifier's parameter, so that the margin is
+    // converted through the method's own conversion as it will be then.
+    engine::testing::TestModifier frame("frame");
+    frame.params = {ParamSpec::on_kernel_scale("margin", "Margin", "", Bounds{})};
+    std::vector<const Modifier*> active;
+    if (std::ranges::find(example.modifiers, "frame") != example.modifiers.end())
+        active.push_back(&frame);
+    const auto schema = engine::assemble(method, {}, active);
     if (!schema) return std::unexpected(schema.error());
     const auto canonical =
         engine::canonicalise(*schema, method, example.values, false, example.target);
@@ -58,7 +70,7 @@ std::expected<double, ComputeError> reproduce(const Method& method, const Fixtur
         canonical->values.choices,
         canonical->values.vectors,
         1.0,
-        Analysis{frame_of(example.values), *alpha, Direction::higher_better}};
+        Analysis{frame_of(example.values, nums), *alpha, Direction::higher_better}};
 
     if (example.expect_key == "half_width") return engine::half_width_at(at, sizes);
     if (example.expect_key == "power" && example.target == InferenceTarget::power)

@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Reference powers and sizes of the three rank-test methods, for their tests:
+the Mann-Whitney and Wilcoxon signed-rank tests by Noether's route and by the
+efficiency route, and the van Elteren test by Zhao's Method B.
+
+Independent of the program: the t powers come from SciPy's noncentral t at
+fractional degrees of freedom with the t quantile found by mpmath at 30
+digits (SciPy's own quantile is off by some 5e-9 at fractional degrees of
+freedom), the normal powers from SciPy's normal law, and
+the exceedance probabilities of the four unit-variance shapes are integrated
+from their densities by mpmath at 30 digits (not from the closed forms the
+program uses). A size is the least whole size from the first one the route
+can evaluate whose power reaches the target, found by a plain upward scan on
+SciPy's quantile and settled on the precise power.
+
+Run: /usr/bin/python3 make_rank_reference.py > rank_reference.inc
+"""
+import math
+import sys
+
+import mpmath as mp
+import numpy as np
+import scipy
+from scipy import stats
+
+mp.mp.dps = 30
+SQRT3 = mp.sqrt(3)
+LOGISTIC_SCALE = SQRT3 / mp.pi
+LAPLACE_SCALE = 1 / mp.sqrt(2)
+
+# (density, distribution function, kinks) of each unit-variance shape.
+SHAPES = {
+    "uniform": (lambda t: 1 / (2 * SQRT3) if abs(t) <= SQRT3 else mp.mpf(0),
+                lambda t: min(max((t + SQRT3) / (2 * SQRT3), mp.mpf(0)), mp.mpf(1)), [-SQRT3, 0, SQRT3]),
+    "normal": (mp.npdf, mp.ncdf, [-mp.inf, 0, mp.inf]),
+    "logistic": (lambda t: mp.exp(-t / LOGISTIC_SCALE) / (LOGISTIC_SCALE * (1 + mp.exp(-t / LOGISTIC_SCALE)) ** 2),
+                 lambda t: 1 / (1 + mp.exp(-t / LOGISTIC_SCALE)), [-mp.inf, 0, mp.inf]),
+    "double_exponential": (lambda t: mp.exp(-abs(t) / LAPLACE_SCALE) / (2 * LAPLACE_SCALE),
+                           lambda t: mp.exp(t / LAPLACE_SCALE) / 2 if t < 0 else 1 - mp.exp(-t / LAPLACE_SCALE) / 2,
+                           [-mp.inf, 0, mp.inf]),
+}
+# The rank test's size over the t test's at equal power.
+W = {"uniform": 1.0, "normal": math.pi / 3, "logistic": 9 / math.pi ** 2, "double_exponential": 2 / 3}
+
+
+def exceed(shape, x):
+    """P(Y + x > X) for X, Y independent from the shape."""
+    density, cdf, kinks = SHAPES[shape]
+    x = mp.mpf(x)
+    points = sorted(set(kinks) | {p - x for p in kinks if p not in (mp.inf, -mp.inf)})
+    return float(mp.quad(lambda y: density(y) * cdf(y + x), points))
+
+
+def t_quantile(p, df):
+    """The p quantile of Student's t by mpmath, from SciPy's value."""
+    df = mp.mpf(df)
+
+    def cdf(t):
+        return 1 - mp.betainc(df / 2, mp.mpf(1) / 2, 0, df / (t * t + df), regularized=True) / 2
+    return float(mp.findroot(lambda t: cdf(t) - mp.mpf(p), stats.t.ppf(p, float(df))))
+
+
+def t_power(effect, se, df, alpha, precise=True):
+    t = t_quantile(1 - alpha / 2, df) if precise else stats.t.ppf(1 - alpha / 2, df)
+    ncp = effect / se
+    power = 1 - stats.nct.cdf(t, df, ncp) + stats.nct.cdf(-t, df, ncp)
+    assert math.isfinite(power), (effect, se, df, alpha)
+    return power
+
+
+def normal_power(x, alpha):
+    z = stats.norm.ppf(1 - alpha / 2)
+    return stats.norm.cdf(x - z) + stats.norm.cdf(-x - z)
+
+
+def mann_whitney(route, shape, d, sd, alpha, ratio):
+    p = exceed(shape, d / sd)
+
+    def power(n, precise=True):
+        m = ratio * n
+        if route == "efficiency":
+            a1, a2 = n / W[shape], m / W[shape]
+            if a1 + a2 - 2 < 1:
+                return None
+            return t_power(d, sd * math.sqrt(1 / a1 + 1 / a2), a1 + a2 - 2, alpha, precise)
+        c = m / (n + m)
+        return normal_power(abs(p - 0.5) * math.sqrt(12 * (n + m) * c * (1 - c)), alpha)
+    return power
+
+
+def signed_rank(route, shape, d, sd, alpha):
+    p = exceed(shape, 2 * d / sd)
+
+    def power(n, precise=True):
+        if route == "efficiency":
+            a = n / W[shape]
+            if a - 1 < 1:
+                return None
+            return t_power(d, sd / math.sqrt(a), a - 1, alpha, precise)
+        return normal_power(abs(p - 0.5) * math.sqrt(3 * n), alpha)
+    return power
+
+
+def van_elteren(p, alpha, ratio):
+    s = ratio / (1 + ratio)
+    return lambda n, precise=True: normal_power(abs(p - 0.5) * math.sqrt(12 * (1 + ratio) * n * s * (1 - s)),
+                                                alpha)
+
+
+def least_size(power, target):
+    def meets(n, precise):
+        value = power(n, precise)
+        return value is not None and value >= target
+    n = 2
+    while not meets(n, False):
+        n += 1
+    while not meets(n, True):
+        n += 1
+    while n > 2 and meets(n - 1, True):
+        n -= 1
+    return n
+
+
+def num(x):
+    return repr(float(x))
+
+
+def main():
+    # SciPy's noncentral t warns at exactly 2 degrees of freedom although its
+    # values there are right (checked against the integral); every value is
+    # checked finite above.
+    np.seterr(invalid="ignore", divide="ignore")
+    out = sys.stdout
+    out.write("// Generated by make_rank_reference.py with SciPy %s and mpmath %s; do not edit.\n"
+              % (scipy.__version__, mp.__version__))
+    out.write("// {method, route, shape, effect, sd, alpha, allocation ratio, target power, size, power at\n"
+              "// the size}; the effect of the van Elteren rows is the weighted probability.\n")
+    out.write("inline const RankSizeRow rank_size_rows[] = {\n")
+    rows = []
+    for route in ("noether", "efficiency"):
+        for shape in SHAPES:
+            for d, sd in ((0.5, 1.0), (3.0, 4.0), (-0.3, 1.0)):
+                for alpha in (0.05, 0.01):
+                    for target in (0.8, 0.9):
+                        for ratio in (1.0, 1.5):
+                            rows.append(("means-mann-whitney", route, shape, d, sd, alpha, ratio, target,
+                                         mann_whitney(route, shape, d, sd, alpha, ratio)))
+                        rows.append(("means-wilcoxon-signed-rank", route, shape, d, sd, alpha, 1.0, target,
+                                     signed_rank(route, shape, d, sd, alpha)))
+    for p in (0.55, 0.6, 0.6334, 0.7, 0.35):
+        for ratio in (1.0, 1.5, 0.5):
+            for alpha in (0.05, 0.01):
+                for target in (0.8, 0.9):
+                    rows.append(("means-van-elteren", "noether", "normal", p, 1.0, alpha, ratio, target,
+                                 van_elteren(p, alpha, ratio)))
+    for method, route, shape, d, sd, alpha, ratio, target, power in rows:
+        n = least_size(power, target)
+        out.write('    {"%s", "%s", "%s", %s, %s, %s, %s, %s, %d, %s},\n'
+                  % (method, route, shape, num(d), num(sd), num(alpha), num(ratio), num(target), n,
+                     num(power(n))))
+    out.write("};\n\n")
+
+    out.write("// {method, route, shape, effect, sd, alpha, allocation ratio, size, power}: powers at\n"
+              "// fractional sizes, as the continuous search meets them.\n")
+    out.write("inline const RankPowerRow rank_power_rows[] = {\n")
+    for route in ("noether", "efficiency"):
+        for shape in SHAPES:
+            for d, sd in ((0.5, 1.0), (-1.2, 2.0)):
+                for n in (3.5, 17.25, 120.0):
+                    for ratio in (1.0, 0.75):
+                        power = mann_whitney(route, shape, d, sd, 0.05, ratio)(n)
+                        out.write('    {"means-mann-whitney", "%s", "%s", %s, %s, 0.05, %s, %s, %s},\n'
+                                  % (route, shape, num(d), num(sd), num(ratio), num(n), num(power)))
+                    power = signed_rank(route, shape, d, sd, 0.05)(n)
+                    out.write('    {"means-wilcoxon-signed-rank", "%s", "%s", %s, %s, 0.05, 1.0, %s, %s},\n'
+                              % (route, shape, num(d), num(sd), num(n), num(power)))
+    out.write("};\n")
+
+
+main()

@@ -1,0 +1,19 @@
+#pragma once
+// Readers of canonical numbers that many methods share, for the places where
+// an absent value has a fixed meaning rather than being an error.
+
+#include <string_view>
+
+#include "core/base/id_map.hpp"
+
+namespace sorvelt::reads {
+
+// The number under id, or not a number: what a justification sentence shows
+// for a value the result does not hold.
+double num_or_nan(const IdMap<double>& nums, std::string_view id);
+
+// "allocation_ratio" (treatment arm over control arm), 1 when absent: the
+// allocation modifier's parameter, read by every two-arm design.
+double allocation_ratio(const IdMap<double>& nums);
+
+}  // namespace sorvelt::reads
