@@ -1,30 +1,26 @@
 #include "methods/means/one_sample.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/mean_difference.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/required_input.hpp"
 #include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
 
 namespace sorvelt::means {
 namespace {
 
 using i18n::Arg;
+using reads::num_or_nan;
 
 // The difference is the anticipated mean minus the reference value.
 constexpr mean_difference::TwoMeans against_reference{"mean_reference", "mean_anticipated"};
 constexpr std::string_view size_axis = "participants";
-
-double num_or_nan(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    return it == nums.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
-}
 
 struct Sample {
     double sd;

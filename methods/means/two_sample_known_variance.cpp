@@ -8,6 +8,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -17,7 +18,7 @@ namespace sorvelt::two_sample_known_variance {
 std::expected<double, ComputeError> design(const IdMap<double>& nums, const IdMap<double>& sizes) {
     const auto sd = inputs::required(nums, "sd");
     if (!sd) return std::unexpected(sd.error());
-    const double r = means::two_sample::allocation_ratio(nums);
+    const double r = reads::allocation_ratio(nums);
     const auto n = inputs::required(sizes, means::two_sample::size_axis);
     if (!n) return std::unexpected(n.error());
     // A size that is not a number is refused with the others.

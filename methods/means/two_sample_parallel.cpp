@@ -1,13 +1,15 @@
 #include "methods/means/two_sample_parallel.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "methods/means/mean_difference.hpp"
 #include "methods/shared/arms_clause.hpp"
+#include "methods/shared/canonical_reads.hpp"
 
 namespace sorvelt::means::two_sample {
 namespace {
+
+using reads::num_or_nan;
 
 // The difference is treatment minus control.
 constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
@@ -15,11 +17,6 @@ constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
 // ⌈x − 1e-9⌉: the whole count a real size implies.
 double whole_count(double x) {
     return std::ceil(x - 1e-9);
-}
-
-double num_or_nan(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    return it == nums.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
 }
 
 }  // namespace
@@ -58,11 +55,6 @@ ParameterSchema schema(std::string_view sd_label, std::string_view sd_help) {
     return s;
 }
 
-double allocation_ratio(const IdMap<double>& nums) {
-    const auto it = nums.find("allocation_ratio");
-    return it == nums.end() ? 1.0 : it->second;
-}
-
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
                                                                 std::string_view variant,
                                                                 const Values& values) {
@@ -90,7 +82,7 @@ std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>
 }
 
 SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size) {
-    const double ratio = allocation_ratio(values.nums);
+    const double ratio = reads::allocation_ratio(values.nums);
     return {num_or_nan(values.nums, "difference"), num_or_nan(values.nums, "sd"),
             num_or_nan(values.nums, "alpha"),
             sentence::arms_clause(size.analysed(size_axis).value_or(0), size.recruited(size_axis),

@@ -31,9 +31,6 @@ inline constexpr std::string_view size_axis = "participants_per_arm";
 // the two tests.
 ParameterSchema schema(std::string_view sd_label, std::string_view sd_help);
 
-// "allocation_ratio" (treatment arm over control arm), 1 when absent.
-double allocation_ratio(const IdMap<double>& nums);
-
 // The canonical difference from the chosen variant: the difference itself,
 // standardised difference × sd, or treatment mean − control mean; absent when
 // an entry the variant needs is missing. Another group, or another variant of
