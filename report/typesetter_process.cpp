@@ -1,0 +1,215 @@
+#include "report/typesetter_process.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/i18n/render.hpp"
+#include "core/json/parse.hpp"
+#include "core/json/read.hpp"
+
+extern char** environ;
+
+namespace sorvelt::report::world {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::string stopped() {
+    return i18n::render("report.typesetter.stopped", "the typesetter stopped unexpectedly");
+}
+
+// A fontconfig configuration without font folders, and its cache folder,
+// made once per process in a private temporary folder.
+std::expected<std::string, std::string> empty_font_config() {
+    static const std::expected<std::string, std::string> path = []()
+        -> std::expected<std::string, std::string> {
+        std::string pattern = (fs::temp_directory_path() / "ulvarn-typst-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return std::unexpected(std::strerror(errno));
+        const fs::path folder = pattern;
+        const fs::path file = folder / "fonts.conf";
+        std::ofstream out(file);
+        out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+               "<fontconfig><cachedir>"
+            << (folder / "cache").string() << "</cachedir></fontconfig>\n";
+        if (!out) return std::unexpected(std::string("cannot write ") + file.string());
+        return file.string();
+    }();
+    return path;
+}
+
+}  // namespace
+
+std::string typesetter_folder() {
+    if (const char* dir = std::getenv("SORVELT_TYPST_DIR"); dir != nullptr && *dir != '\0') return dir;
+    return SORVELT_TYPST_SOURCE_DIR;
+}
+
+TypesetterProcess::~TypesetterProcess() {
+    stop();
+}
+
+std::expected<void, std::string> TypesetterProcess::start() {
+    const auto failed = [](std::string detail) {
+        return std::unexpected(i18n::render("report.typesetter.start",
+                                            "the typesetter could not be started: {detail}",
+                                            {{"detail", i18n::Arg::from(detail)}}));
+    };
+    const auto config = empty_font_config();
+    if (!config) return failed(config.error());
+    const std::string modules = (fs::path(typesetter_folder()) / "node_modules").string();
+    if (!fs::is_directory(modules)) return failed(modules + " is missing (run scripts/setup)");
+
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return failed(std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry = *e;
+        if (entry.starts_with("NODE_PATH=") || entry.starts_with("FONTCONFIG_FILE=") ||
+            entry.starts_with("NODE_OPTIONS="))
+            continue;
+        env.emplace_back(entry);
+    }
+    env.push_back("NODE_PATH=" + modules);
+    env.push_back("FONTCONFIG_FILE=" + *config);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string script(worker_script());
+    char node[] = "node";
+    char eval[] = "-e";
+    char* argv[] = {node, eval, script.data(), nullptr};
+
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, "node", &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pair[1]);
+    if (spawned != 0) {
+        close(pair[0]);
+        return failed(std::string("node: ") + std::strerror(spawned));
+    }
+    pid_ = child;
+    socket_ = pair[0];
+    pending_.clear();
+    return {};
+}
+
+void TypesetterProcess::stop() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    pending_.clear();
+}
+
+void TypesetterProcess::kill_worker() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
+bool TypesetterProcess::alive() {
+    if (pid_ <= 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+    pid_ = -1;  // reaped
+    stop();
+    return false;
+}
+
+std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view request,
+                                                                std::chrono::milliseconds limit) {
+    if (!alive()) {
+        if (auto started = start(); !started) return std::unexpected(started.error());
+    }
+    const Clock::time_point deadline = Clock::now() + limit;
+    const auto remaining_ms = [&deadline] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+    };
+    const auto timed_out = [this, limit] {
+        stop();
+        return std::unexpected(i18n::render(
+            "report.typesetter.timeout", "the typesetter did not answer within {seconds} s",
+            {{"seconds", i18n::Arg::integer(std::chrono::duration_cast<std::chrono::seconds>(limit).count())}}));
+    };
+    const auto died = [this] {
+        stop();
+        return std::unexpected(stopped());
+    };
+
+    std::string line(request);
+    line += '\n';
+    for (std::size_t sent = 0; sent < line.size();) {
+        pollfd p{socket_, POLLOUT, 0};
+        if (poll(&p, 1, remaining_ms()) <= 0) return timed_out();
+        const ssize_t n = send(socket_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return died();
+        sent += static_cast<std::size_t>(n);
+    }
+
+    // Reads until want bytes are pending, or fails.
+    const auto fill = [&](const auto& enough) -> std::expected<void, int> {
+        char chunk[65536];
+        while (!enough()) {
+            pollfd p{socket_, POLLIN, 0};
+            const int ready = poll(&p, 1, remaining_ms());
+            if (ready == 0) return std::unexpected(0);
+            if (ready < 0) {
+                if (errno == EINTR) continue;
+                return std::unexpected(1);
+            }
+            const ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return std::unexpected(1);
+            pending_.append(chunk, static_cast<std::size_t>(n));
+        }
+        return {};
+    };
+    if (auto got = fill([this] { return pending_.find('\n') != std::string::npos; }); !got)
+        return got.error() == 0 ? timed_out() : died();
+    const std::size_t end = pending_.find('\n');
+    auto parsed = json::parse(std::string_view(pending_).substr(0, end));
+    pending_.erase(0, end + 1);
+    if (!parsed || !parsed->is_object()) return died();
+    WorkerAnswer answer{std::move(*parsed), {}};
+    // {"pdf": n} announces n raw bytes.
+    for (const json::Member& m : answer.line.as_object()) {
+        if (m.key != "pdf") continue;
+        const auto count = json::read_u64(m.value, "pdf");
+        if (!count) return died();
+        const auto size = static_cast<std::size_t>(*count);
+        if (auto got = fill([&] { return pending_.size() >= size; }); !got)
+            return got.error() == 0 ? timed_out() : died();
+        answer.bytes = pending_.substr(0, size);
+        pending_.erase(0, size);
+    }
+    return answer;
+}
+
+SharedTypesetter& typesetter() {
+    static SharedTypesetter shared;
+    return shared;
+}
+
+}  // namespace sorvelt::report::world

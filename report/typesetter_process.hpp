@@ -1,0 +1,75 @@
+#pragma once
+// The long-lived typesetter: a `node` process running the embedded
+// report/typst/worker.js, started on first use and kept for the life of the
+// program, so that a compilation costs milliseconds instead of a process
+// start. One request at a time goes to it over a socket pair, each answer
+// awaited within a time limit; a worker that dies or overruns is killed,
+// reaped and started afresh for the next request, so a failure is always a
+// reported error and never a hang.
+//
+// The child sees only the fonts the compiler embeds: its FONTCONFIG_FILE
+// names a configuration with no font folder.
+
+#include <chrono>
+#include <cstddef>
+#include <expected>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "core/json/value.hpp"
+
+namespace sorvelt::report::world {
+
+// What the worker answered: its JSON line and, when that line announces
+// them, the raw bytes that followed it.
+struct WorkerAnswer {
+    json::Value line;
+    std::string bytes;
+};
+
+class TypesetterProcess {
+public:
+    TypesetterProcess() = default;
+    ~TypesetterProcess();
+    TypesetterProcess(const TypesetterProcess&) = delete;
+    TypesetterProcess& operator=(const TypesetterProcess&) = delete;
+
+    // Sends one request line (compact JSON, no line break) and waits for the
+    // answer, at most limit. The error is a rendered sentence: the worker
+    // could not be started, stopped, or did not answer in time.
+    std::expected<WorkerAnswer, std::string> ask(std::string_view request,
+                                                 std::chrono::milliseconds limit);
+
+    // Ends the worker (a test's way to simulate its death); the next request
+    // starts a new one.
+    void kill_worker();
+
+    // The process id of the running worker, or -1.
+    int pid() const { return pid_; }
+
+private:
+    std::expected<void, std::string> start();
+    void stop();
+    bool alive();
+
+    int pid_ = -1;
+    int socket_ = -1;
+    std::string pending_;  // bytes read past the last answer
+};
+
+// The process's typesetter and the lock that gives it to one caller at a time.
+struct SharedTypesetter {
+    std::mutex lock;
+    TypesetterProcess process;
+};
+SharedTypesetter& typesetter();
+
+// The folder of the typesetter's npm packages and fonts: SORVELT_TYPST_DIR
+// when set, else report/typst in the source tree the program was built from.
+std::string typesetter_folder();
+
+// The text of report/typst/worker.js, embedded at build time.
+std::string_view worker_script();
+
+}  // namespace sorvelt::report::world
