@@ -150,7 +150,7 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
         stop();
         return std::unexpected(i18n::render(
             "report.typesetter.timeout", "the typesetter did not answer within {seconds} s",
-            {{"seconds", i18n::Arg::integer(std::chrono::duration_cast<std::chrono::seconds>(limit).count())}}));
+            {{"seconds", i18n::Arg::real(static_cast<double>(limit.count()) / 1000.0)}}));
     };
     const auto died = [this] {
         stop();

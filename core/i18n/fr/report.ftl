@@ -167,3 +167,30 @@ report--seal--changed = le plan a changé{"\u202F"}: ce rapport montre le plan t
 
 # EN: The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project file: anyone can recompute it. It proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
 report--seal--explained = Le sceau est le SHA-256 du plan scellé, conservé sans modification sous le nom { $file } dans le fichier de projet{"\u202F"}: chacun peut le recalculer. Il prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.
+
+# EN: unknown Typst error
+report--error--typst = erreur Typst inconnue
+
+# EN: unknown PDF export error
+report--error--pdf = erreur inconnue lors de l’export PDF
+
+# EN: the typesetter could not be started: {detail}
+report--typesetter--start = le compositeur n’a pas pu être lancé{"\u202F"}: { $detail }
+
+# EN: the typesetter stopped unexpectedly
+report--typesetter--stopped = le compositeur s’est arrêté de façon inattendue
+
+# EN: the typesetter did not answer within {seconds} s
+report--typesetter--timeout = le compositeur n’a pas répondu dans le délai de { $seconds } s
+
+# EN: the Word file could not be written: {e}
+report--docx--error = le fichier Word n’a pas pu être écrit{"\u202F"}: { $e }
+
+# EN: the figure could not be drawn: {what}
+report--figure--error = la figure n’a pas pu être dessinée{"\u202F"}: { $what }
+
+# EN: {n} logical processor
+report--system--processors--one = { $n } processeur logique
+
+# EN: {n} logical processors
+report--system--processors--many = { $n } processeurs logiques
