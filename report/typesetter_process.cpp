@@ -31,9 +31,10 @@ std::string stopped() {
     return i18n::render("report.typesetter.stopped", "the typesetter stopped unexpectedly");
 }
 
-// A fontconfig configuration without font folders, and its cache folder,
-// made once per process in a private temporary folder.
-std::expected<std::string, std::string> empty_font_config() {
+// A private temporary folder of the process (mode 0700) holding a fontconfig
+// configuration without font folders and its cache; the worker's world is
+// its "world" folder, which is never created.
+std::expected<std::string, std::string> private_folder() {
     static const std::expected<std::string, std::string> path = []()
         -> std::expected<std::string, std::string> {
         std::string pattern = (fs::temp_directory_path() / "ulvarn-typst-XXXXXX").string();
@@ -45,7 +46,7 @@ std::expected<std::string, std::string> empty_font_config() {
                "<fontconfig><cachedir>"
             << (folder / "cache").string() << "</cachedir></fontconfig>\n";
         if (!out) return std::unexpected(std::string("cannot write ") + file.string());
-        return file.string();
+        return folder.string();
     }();
     return path;
 }
@@ -67,8 +68,8 @@ std::expected<void, std::string> TypesetterProcess::start() {
                                             "the typesetter could not be started: {detail}",
                                             {{"detail", i18n::Arg::from(detail)}}));
     };
-    const auto config = empty_font_config();
-    if (!config) return failed(config.error());
+    const auto folder = private_folder();
+    if (!folder) return failed(folder.error());
     const std::string modules = (fs::path(typesetter_folder()) / "node_modules").string();
     if (!fs::is_directory(modules)) return failed(modules + " is missing (run scripts/setup)");
 
@@ -84,12 +85,13 @@ std::expected<void, std::string> TypesetterProcess::start() {
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view entry = *e;
         if (entry.starts_with("NODE_PATH=") || entry.starts_with("FONTCONFIG_FILE=") ||
-            entry.starts_with("NODE_OPTIONS="))
+            entry.starts_with("NODE_OPTIONS=") || entry.starts_with("ULVARN_TYPST_ROOT="))
             continue;
         env.emplace_back(entry);
     }
     env.push_back("NODE_PATH=" + modules);
-    env.push_back("FONTCONFIG_FILE=" + *config);
+    env.push_back("FONTCONFIG_FILE=" + (fs::path(*folder) / "fonts.conf").string());
+    env.push_back("ULVARN_TYPST_ROOT=" + (fs::path(*folder) / "world").string());
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());

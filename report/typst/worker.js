@@ -7,15 +7,16 @@
 //           {"error": "<message>" | null} when the markup does not compile,
 //           {"export_error": "<message>" | null} when the PDF cannot be written.
 //
-// The world is closed: the workspace is a path under which nothing can
-// exist, so only the two files given here resolve ("report.typ", the markup,
-// and "curve.svg", the figure); the document carries no date; fonts are the
-// compiler's embedded ones, the parent process keeping system fonts out.
+// The world is closed: the workspace (ULVARN_TYPST_ROOT) is a folder that
+// does not exist inside a private one of the parent's, so only the two files
+// given here resolve ("report.typ", the markup, and "curve.svg", the figure);
+// the document carries no date; fonts are the compiler's embedded ones, the
+// parent process keeping system fonts out.
 'use strict';
 const readline = require('readline');
 const { NodeCompiler } = require('@myriaddreamin/typst-ts-node-compiler');
 
-const root = '/dev/null/ulvarn-report';
+const root = process.env.ULVARN_TYPST_ROOT;
 const compiler = NodeCompiler.create({ workspace: root });
 // "report.typ" is included from a main file that switches the date off: the
 // world offers markup no day, and the PDF records none.

@@ -1,0 +1,183 @@
+// Typesetting through the node worker, read back as a user meets the
+// result: the PDF's text and fonts through poppler, the SVG pages through an
+// XML parser; failures of the markup and of the worker itself.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/base/white_space.hpp"
+#include "core/i18n/lang.hpp"
+#include "report/render.hpp"
+#include "report/tests/escaping_vectors.hpp"
+#include "report/tests/report_fixtures.hpp"
+#include "report/tests/tools.hpp"
+#include "report/tests/xml_reading.hpp"
+#include "report/typesetter_process.hpp"
+#include "report/typesetting.hpp"
+#include "report/typst_escape.hpp"
+#include "report/typst_source.hpp"
+
+namespace sorvelt::report {
+namespace {
+
+using testing::ScratchFolder;
+
+std::string compiled_text(std::string_view markup, const ScratchFolder& scratch) {
+    auto pdf = world::compile_pdf(markup, std::nullopt);
+    EXPECT_TRUE(pdf.has_value()) << (pdf ? "" : pdf.error().detail);
+    return testing::pdf_text(scratch.write("t.pdf", pdf.value_or("")));
+}
+
+TEST(Typesetting, APdfInEnglishAndFrenchWithOnlyEmbeddedFonts) {
+    ScratchFolder scratch;
+    auto english = render(testing::rich_input(), testing::all_options(), ReportFormat::pdf);
+    ASSERT_TRUE(english.has_value()) << english.error().detail;
+    EXPECT_TRUE(english->bytes.starts_with("%PDF-"));
+    EXPECT_FALSE(english->figure.has_value());
+    const auto file = scratch.write("en.pdf", english->bytes);
+    const std::string text = testing::pdf_text(file);
+    for (std::string_view expected :
+         {"PRESSURE trial", "Sample size justification", "Justification", "Design size",
+          "Power by sample size per group", "Validation of the method", "Reproducibility"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    // Only the compiler's own families, every one embedded.
+    const std::string fonts = testing::run("pdffonts '" + file.string() + "'").value_or("");
+    std::size_t listed = 0;
+    for (std::size_t line = fonts.find('\n', fonts.find("----")); line != std::string::npos;
+         line = fonts.find('\n', line + 1)) {
+        const std::string row = fonts.substr(line + 1, fonts.find('\n', line + 1) - line - 1);
+        if (row.empty()) continue;
+        ++listed;
+        const bool ours = row.find("LibertinusSerif") != std::string::npos ||
+                          row.find("NewCM") != std::string::npos ||
+                          row.find("DejaVuSansMono") != std::string::npos;
+        EXPECT_TRUE(ours) << row;
+        EXPECT_NE(row.find(" yes "), std::string::npos) << "not embedded: " << row;
+    }
+    EXPECT_GT(listed, 0u) << fonts;
+
+    const auto fr = i18n::scope(i18n::Lang::Fr);
+    auto french = render(testing::rich_input(), testing::all_options(), ReportFormat::pdf);
+    ASSERT_TRUE(french.has_value()) << french.error().detail;
+    const std::string texte = testing::pdf_text(scratch.write("fr.pdf", french->bytes));
+    for (std::string_view expected : {"Justification de la taille d’échantillon", "Taille de l’étude",
+                                      "Validation de la méthode", "Reproductibilité"})
+        EXPECT_NE(texte.find(expected), std::string::npos) << expected << "\n" << texte;
+}
+
+TEST(Typesetting, EqualMarkupGivesEqualPdfs) {
+    const std::string markup = typst_source::source({block::Heading{"Same"}}).text;
+    EXPECT_EQ(world::compile_pdf(markup, std::nullopt), world::compile_pdf(markup, std::nullopt));
+}
+
+TEST(Typesetting, EveryEscapedTextPrintsAsTyped) {
+    ScratchFolder scratch;
+    std::string markup = typst_source::source({}).text;
+    for (const testing::EscapeCase& c : testing::typst_vectors)
+        markup += "#block[" + typst_escape(c.text) + "]\n\n";
+    const std::string text = collapse_white_space(compiled_text(markup, scratch));
+    std::size_t from = 0;
+    for (const testing::EscapeCase& c : testing::typst_vectors) {
+        const std::string expected = collapse_white_space(c.text);
+        if (expected.empty()) continue;
+        const std::size_t at = text.find(expected, from);
+        EXPECT_NE(at, std::string::npos) << "\"" << c.text << "\" is not printed as typed in\n" << text;
+        if (at != std::string::npos) from = at + expected.size();
+    }
+}
+
+TEST(Typesetting, SvgPagesMatchThePdfsPages) {
+    ScratchFolder scratch;
+    std::string markup = typst_source::source({block::Heading{"One"}}).text;
+    markup += "#pagebreak()\nTwo\n#pagebreak()\nThree\n";
+    auto pdf = world::compile_pdf(markup, std::nullopt);
+    auto pages = world::compile_svg(markup, std::nullopt);
+    ASSERT_TRUE(pdf.has_value() && pages.has_value());
+    EXPECT_EQ(static_cast<int>(pages->size()), testing::pdf_pages(scratch.write("p.pdf", *pdf)));
+    ASSERT_EQ(pages->size(), 3u);
+    for (const std::string& page : *pages) {
+        std::string error;
+        const auto svg = testing::xml_elements(page, "svg", &error);
+        ASSERT_TRUE(svg.has_value()) << error;
+        ASSERT_EQ(svg->size(), 1u);
+        EXPECT_EQ(svg->front().attribute("viewBox").value_or("").substr(0, 14), "0 0 595.2756 8");
+    }
+    // The preview of a report is its typeset pages.
+    auto preview = preview_svg(testing::rich_input(), testing::all_options());
+    auto report = render(testing::rich_input(), testing::all_options(), ReportFormat::pdf);
+    ASSERT_TRUE(preview.has_value() && report.has_value());
+    EXPECT_EQ(static_cast<int>(preview->size()), testing::pdf_pages(scratch.write("r.pdf", report->bytes)));
+}
+
+TEST(Typesetting, OnlyTheFigureFileResolves) {
+    const std::string base = typst_source::source({}).text;
+    const auto missing = world::compile_pdf(base + "#image(\"missing.svg\")\n", std::nullopt);
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().detail, "file not found (searched at missing.svg)");
+    const auto curve = world::compile_pdf(base + "#image(\"curve.svg\")\n", std::nullopt);
+    ASSERT_FALSE(curve.has_value());
+    EXPECT_EQ(curve.error().detail, "file not found (searched at curve.svg)");
+    const auto outside = world::compile_pdf(base + "#read(\"/etc/hostname\")\n", std::nullopt);
+    ASSERT_FALSE(outside.has_value());
+    EXPECT_NE(outside.error().detail.find("file not found"), std::string::npos) << outside.error().detail;
+    // A figure the markup never asks for is never read.
+    EXPECT_TRUE(world::compile_pdf(base + "x\n", std::string("not an SVG")).has_value());
+    const auto broken = world::compile_pdf(base + "#let x = (\n", std::nullopt);
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_FALSE(broken.error().detail.empty());
+}
+
+TEST(Typesetting, AWorkerThatDiesOrHangsIsReplaced) {
+    const std::string markup = typst_source::source({block::Heading{"Again"}}).text;
+    ASSERT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+    world::SharedTypesetter& shared = world::typesetter();
+    {
+        const std::lock_guard guard(shared.lock);
+        shared.process.kill_worker();
+    }
+    // The next compilation either notices the death before asking or reports
+    // it; the one after works in any case.
+    const auto after_death = world::compile_pdf(markup, std::nullopt);
+    if (!after_death) {
+        EXPECT_EQ(after_death.error().detail, "the typesetter stopped unexpectedly");
+    }
+    EXPECT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+
+    // A compilation that outruns its limit is abandoned with its worker.
+    const std::string endless =
+        R"({"op":"pdf","markup":"#for i in range(100000) { for j in range(100000) { } }","figure":null})";
+    std::expected<world::WorkerAnswer, std::string> answer;
+    int before = -1;
+    {
+        const std::lock_guard guard(shared.lock);
+        before = shared.process.pid();
+        answer = shared.process.ask(endless, std::chrono::milliseconds(400));
+        EXPECT_EQ(shared.process.pid(), -1);
+    }
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), "the typesetter did not answer within 0.4 s");
+    EXPECT_GT(before, 0);
+    EXPECT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+}
+
+TEST(Typesetting, CompilationsFromSeveralThreadsTakeTurns) {
+    std::vector<std::expected<std::string, ReportError>> results(4);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            threads.emplace_back([&results, i] {
+                results[i] = world::compile_pdf(
+                    typst_source::source({block::Heading{"Thread " + std::to_string(i)}}).text, std::nullopt);
+            });
+        }
+    }
+    for (const auto& r : results)
+        EXPECT_TRUE(r.has_value() && r->starts_with("%PDF-"));
+}
+
+}  // namespace
+}  // namespace sorvelt::report
