@@ -54,7 +54,7 @@ std::optional<std::string> find_tool(std::string_view name) {
 }
 
 std::string pdf_text(const fs::path& pdf, int first, int last) {
-    std::string command = "pdftotext -enc UTF-8";
+    std::string command = "pdftotext -q -enc UTF-8";
     if (first > 0) command += " -f " + std::to_string(first) + " -l " + std::to_string(last);
     return run(command + " '" + pdf.string() + "' -").value_or("");
 }
