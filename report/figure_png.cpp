@@ -39,9 +39,14 @@ const FontDatabase& fonts() {
             db.problem = folder.string() + " is missing (run scripts/setup)";
             return db;
         }
+        const auto scratch = world::private_folder();
+        if (!scratch) {
+            db.problem = scratch.error();
+            return db;
+        }
         const std::string xml =
             "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
-            "<fontconfig>"
+            "<fontconfig><cachedir>" + (fs::path(*scratch) / "cache").string() + "</cachedir>"
             "<alias binding=\"same\"><family>serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
             "<alias binding=\"same\"><family>sans-serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
             "<alias binding=\"same\"><family>monospace</family><prefer><family>Courier New</family></prefer></alias>"

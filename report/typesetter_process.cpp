@@ -31,9 +31,8 @@ std::string stopped() {
     return i18n::render("report.typesetter.stopped", "the typesetter stopped unexpectedly");
 }
 
-// A private temporary folder of the process (mode 0700) holding a fontconfig
-// configuration without font folders and its cache; the worker's world is
-// its "world" folder, which is never created.
+}  // namespace
+
 std::expected<std::string, std::string> private_folder() {
     static const std::expected<std::string, std::string> path = []()
         -> std::expected<std::string, std::string> {
@@ -50,8 +49,6 @@ std::expected<std::string, std::string> private_folder() {
     }();
     return path;
 }
-
-}  // namespace
 
 std::string typesetter_folder() {
     if (const char* dir = std::getenv("SORVELT_TYPST_DIR"); dir != nullptr && *dir != '\0') return dir;

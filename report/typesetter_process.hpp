@@ -69,6 +69,12 @@ SharedTypesetter& typesetter();
 // when set, else report/typst in the source tree the program was built from.
 std::string typesetter_folder();
 
+// A private temporary folder of the process (mode 0700), made on first use:
+// it holds the worker's fontconfig configuration without font folders
+// ("fonts.conf") and font caches ("cache"); the worker's world is its
+// "world" folder, which is never created.
+std::expected<std::string, std::string> private_folder();
+
 // The text of report/typst/worker.js, embedded at build time.
 std::string_view worker_script();
 
