@@ -31,7 +31,7 @@ std::string_view ForwardingMethod::effect_param() const {
     return inner_->effect_param();
 }
 
-std::optional<double> ForwardingMethod::effect_null() const {
+std::optional<EffectNull> ForwardingMethod::effect_null() const {
     return inner_->effect_null();
 }
 

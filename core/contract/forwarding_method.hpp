@@ -32,7 +32,7 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::expected<Design, ComputeError> design(const PowerContext& ctx, double goal) const override;
     std::string_view effect_param() const override;
-    std::optional<double> effect_null() const override;
+    std::optional<EffectNull> effect_null() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
                                           std::string_view axis) const override;

@@ -16,8 +16,8 @@ std::expected<Design, ComputeError> Method::design(const PowerContext&, double) 
         "this kernel declares no design search"));
 }
 
-std::optional<double> Method::effect_null() const {
-    return 0.0;
+std::optional<EffectNull> Method::effect_null() const {
+    return EffectNull{0.0};
 }
 
 std::optional<SizeNote> Method::power_ceiling(const PowerContext&, std::string_view) const {

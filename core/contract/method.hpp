@@ -52,10 +52,11 @@ public:
     virtual std::expected<Design, ComputeError> design(const PowerContext& ctx, double goal) const;
     // 7. The id of the parameter that carries the effect.
     virtual std::string_view effect_param() const = 0;
-    // 8. The effect's value under the null hypothesis: 0 for differences,
-    // 1 for ratios, 0.5 for probability-type effects; absent when the effect
-    // has no null on its scale. 0.
-    virtual std::optional<double> effect_null() const;
+    // 8. The effect's value under the null hypothesis (0 for differences,
+    // 1 for ratios, 0.5 for probability-type effects) with the side on which
+    // departures of interest lie; absent when the effect has no null on its
+    // scale. 0, departures above.
+    virtual std::optional<EffectNull> effect_null() const;
     // 9. The probability that the design succeeds, in [0, 1].
     virtual std::expected<double, ComputeError> power(const PowerContext& ctx) const = 0;
     // 10. The highest power any size reaches on the axis, when below 1. Absent.

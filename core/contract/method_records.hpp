@@ -60,6 +60,20 @@ struct SimulatedRow {
     bool operator==(const SimulatedRow&) const = default;
 };
 
+// The value of a method's effect under the null hypothesis, and the side of
+// it on which the departures a test looks for lie: above for a difference
+// whose benefit is positive, below for a ratio whose benefit is under 1.
+// A plain number converts to a null with departures above it.
+struct EffectNull {
+    double value = 0.0;
+    bool above = true;
+
+    constexpr EffectNull(double null_value, bool departures_above = true)
+        : value(null_value), above(departures_above) {}
+
+    bool operator==(const EffectNull&) const = default;
+};
+
 // A number under a parameter id.
 struct IdValue {
     std::string id;

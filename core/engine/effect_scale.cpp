@@ -25,9 +25,9 @@ std::expected<double, ComputeError> effect_scale_of(std::span<const Modifier* co
     return scale;
 }
 
-double scaled_effect(double effect, std::optional<double> null, double scale) {
-    if (!null || *null == 0.0) return scale * effect;
-    return *null + scale * (effect - *null);
+double scaled_effect(double effect, std::optional<EffectNull> null, double scale) {
+    if (!null || null->value == 0.0) return scale * effect;
+    return null->value + scale * (effect - null->value);
 }
 
 void scale_effect(IdMap<double>& nums, const Method& method, double scale) {

@@ -32,7 +32,7 @@ std::expected<double, ComputeError> effect_scale_of(std::span<const Modifier* co
 
 // The effect diluted by scale toward null; exactly scale·effect when the null
 // is 0 or absent.
-double scaled_effect(double effect, std::optional<double> null, double scale);
+double scaled_effect(double effect, std::optional<EffectNull> null, double scale);
 
 // Writes the diluted effect over the method's effect parameter in nums (the
 // caller's copy) when scale is below 1 and nums holds that parameter; asks the

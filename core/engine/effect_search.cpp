@@ -84,7 +84,8 @@ ComputeError exhausted(double edge, double target, double power) {
 EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
                          Direction direction) {
     EffectPlan plan;
-    plan.null = kernel.effect_null().value_or(0.0);
+    const EffectNull null = kernel.effect_null().value_or(EffectNull{0.0});
+    plan.null = null.value;
     const std::string_view id = kernel.effect_param();
     const auto spec = std::find_if(params.begin(), params.end(),
                                    [&](const ParamSpec& p) { return p.id == id; });
@@ -103,8 +104,7 @@ EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel
             plan.room_above = *bounds->max - plan.null;
         }
     }
-    // Departures of interest lie above the null.
-    plan.sign = 1.0;
+    plan.sign = null.above ? 1.0 : -1.0;
     if (plan.probe && direction == Direction::lower_better) plan.sign = -plan.sign;
     return plan;
 }

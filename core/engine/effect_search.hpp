@@ -12,9 +12,9 @@
 // About log2(effect/1e-9) evaluations, then Brent's; the root is as accurate
 // as solver::brent makes it (1e-9 in the departure or 1e-12 in the power).
 //
-// The method's null is taken with departures of interest above it: no
-// method says otherwise; a method without a null on its scale is searched
-// from 0.
+// The method's null says on which side of it the departures of interest lie
+// (above unless it says below); a method without a null on its scale is
+// searched from 0, upward.
 
 #include <expected>
 #include <span>

@@ -37,7 +37,7 @@ public:
         return Design{{{"r1", goal}}, {{"n", 29.0}}};
     }
     std::string_view effect_param() const override { return "log_ratio"; }
-    std::optional<double> effect_null() const override { return std::nullopt; }
+    std::optional<EffectNull> effect_null() const override { return std::nullopt; }
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override {
         seen.push_back(&ctx);
         return 0.8125;

@@ -104,6 +104,34 @@ TEST(SolveEffect, ProbabilityTypeEffectGoesUpWithoutAProbe) {
     EXPECT_EQ(tried.front(), 1e-9);
 }
 
+TEST(SolveEffect, ARatioWhoseBenefitLiesBelowItsNullIsSearchedDownward) {
+    // A hazard ratio: null 1, improvements below it, the power back near
+    // the level as the ratio tends to 0 (no events are left to count).
+    ScriptedKernel ratio;
+    ratio.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double hr = ctx.nums.at("difference");
+        return 0.05 + 0.9 * (1 - hr) * std::min(1.0, 100 * hr);
+    };
+    const std::vector<ParamSpec> params = effect_bounded(0.0, std::nullopt);
+    const Inputs in;
+    const auto solved = [&] {
+        return solve_effect(in.over(ratio), 0.5, in.sizes,
+                            effect_search(params, ratio, Direction::higher_better));
+    };
+    // Searched upward from 0, it stops at the spurious crossing near 0.005.
+    ratio.null = EffectNull{0.0};
+    ASSERT_TRUE(solved().has_value());
+    EXPECT_LT(*solved(), 0.01);
+
+    ratio.null = EffectNull{1.0, false};
+    EXPECT_EQ(effect_search(params, ratio, Direction::higher_better),
+              (EffectPlan{false, 0, true, 1, 1, -1, true}));
+    EXPECT_EQ(effect_search(params, ratio, Direction::lower_better).sign, 1);
+    const auto effect = solved();
+    ASSERT_TRUE(effect.has_value()) << effect.error().text();
+    EXPECT_NEAR(*effect, 0.5, 1e-9);
+}
+
 TEST(SolveEffect, Failures) {
     const i18n::Scope english(i18n::Lang::En);
     const TwoSampleMeans z(Statistic::z);

@@ -78,7 +78,7 @@ public:
     bool level_read = true;
     std::vector<std::string_view> admitted = {"frame", "dropout", "assurance"};
     std::string effect = "difference";
-    std::optional<double> null = 0.0;
+    std::optional<EffectNull> null = EffectNull{0.0};
     // Makes to_canonical refuse, or answer nothing, for a variant id.
     std::optional<std::string> refused_variant;
     std::optional<std::string> inconvertible_variant;
@@ -89,7 +89,7 @@ public:
     ParameterSchema schema() const override { return declared; }
     std::span<const std::string_view> admitted_modifiers() const override { return admitted; }
     std::string_view effect_param() const override { return effect; }
-    std::optional<double> effect_null() const override { return null; }
+    std::optional<EffectNull> effect_null() const override { return null; }
     bool reads_alpha() const override { return level_read; }
     std::expected<double, ComputeError> power(const PowerContext&) const override { return 0.5; }
     std::vector<Reference> references() const override {

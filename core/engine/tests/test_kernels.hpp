@@ -26,7 +26,7 @@ public:
     Operation assurance_fn;
     SizeSearch kind = SizeSearch::continuous;
     std::optional<double> limit;
-    std::optional<double> null = 0.0;
+    std::optional<EffectNull> null = EffectNull{0.0};
     std::string effect = "difference";
     mutable int power_calls = 0;
     mutable int other_calls = 0;
@@ -37,7 +37,7 @@ public:
     std::span<const std::string_view> admitted_modifiers() const override { return {}; }
     SizeSearch size_search(const IdMap<std::string>&) const override { return kind; }
     std::string_view effect_param() const override { return effect; }
-    std::optional<double> effect_null() const override { return null; }
+    std::optional<EffectNull> effect_null() const override { return null; }
     Answer power(const PowerContext& ctx) const override {
         ++power_calls;
         return power_fn(ctx);
