@@ -7,6 +7,7 @@
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/one_sample_exponential.hpp"
 
 namespace sorvelt::methods {
 
@@ -23,6 +24,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::MannWhitney>());
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
+    facade.register_method(std::make_unique<survival::OneSampleExponential>());
     return facade;
 }
 

@@ -20,6 +20,9 @@ inline constexpr std::array<std::string_view, 7> parallel_single_analysis = {
     "posterior_error", "frame", "multiplicity", "fdr", "allocation", "dropout", "assurance",
 };
 
+// Designs with nothing for the other modifiers to act on: dropout alone.
+inline constexpr std::array<std::string_view, 1> dropout_only = {"dropout"};
+
 // One-sample designs: no second arm to allocate to, no prior on a contrast.
 inline constexpr std::array<std::string_view, 5> one_sample = {
     "frame", "multiplicity", "fdr", "dropout", "group_sequential",
