@@ -126,7 +126,7 @@ std::string_view VanElteren::effect_param() const {
     return "p_exceed_weighted";
 }
 
-std::optional<double> VanElteren::effect_null() const {
+std::optional<EffectNull> VanElteren::effect_null() const {
     return 0.5;
 }
 

@@ -29,7 +29,7 @@ public:
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
-    std::optional<double> effect_null() const override;
+    std::optional<EffectNull> effect_null() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;

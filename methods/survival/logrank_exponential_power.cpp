@@ -9,6 +9,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/survival/exponential_model.hpp"
 
@@ -159,8 +160,7 @@ std::expected<Trial, ComputeError> read_trial(const PowerContext& ctx) {
         if (!value) return std::unexpected(value.error());
         input.into = *value;
     }
-    const auto ratio = ctx.nums.find("allocation_ratio");
-    t.allocation = ratio == ctx.nums.end() ? 1.0 : ratio->second;
+    t.allocation = reads::allocation_ratio(ctx.nums);
     if (auto refusal = first_refusal(t)) return std::unexpected(std::move(*refusal));
     return t;
 }

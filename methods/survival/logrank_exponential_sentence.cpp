@@ -9,6 +9,7 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
@@ -17,13 +18,9 @@ namespace sorvelt::survival {
 namespace {
 
 using i18n::Arg;
+using reads::num_or_nan;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-double num_or_nan(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    return it == nums.end() ? nan : it->second;
-}
 
 bool unequal_arms(double r) {
     return std::fabs(r - 1) > 1e-12;
@@ -94,8 +91,7 @@ std::string LogrankExponential::justification(const CanonicalSet& values, const 
     const double lambda_t = lambda_c - num_or_nan(nums, "hazard_difference");
     const double accrual = num_or_nan(nums, "accrual_duration");
     const double shape = num_or_nan(nums, "accrual_shape");
-    const auto ratio = nums.find("allocation_ratio");
-    const double r = ratio == nums.end() ? 1.0 : ratio->second;
+    const double r = reads::allocation_ratio(nums);
     const SizeComponent* follow_up_size = size.get("follow_up_duration", SizeStage::analysed);
     const double follow_up = follow_up_size != nullptr ? follow_up_size->exact : nan;
     const std::int64_t n = size.analysed("participants_per_arm").value_or(0);

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -24,6 +25,7 @@ double event_probability(double lambda, double accrual, double follow_up) {
 namespace {
 
 using i18n::Arg;
+using reads::num_or_nan;
 using std::numbers::ln2;
 using one_sample_exponential::event_probability;
 
@@ -59,11 +61,6 @@ std::optional<double> control_hazard(std::string_view variant, const Values& val
         return -std::log(*s) / *tau;
     }
     return std::nullopt;
-}
-
-double num_or_nan(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    return it == nums.end() ? nan : it->second;
 }
 
 }  // namespace
