@@ -26,11 +26,11 @@ Operating Boundaries::under_null() const {
 
 double Boundaries::type_i_error() const {
     const std::vector<double> zero(looks(), 0.0);
-    return walk(*this, zero, futility_rule == FutilityRule::binding).reject;
+    return walk_reject(*this, zero, futility_rule == FutilityRule::binding);
 }
 
 double Boundaries::power(std::span<const double> drifts) const {
-    return walk(*this, drifts, true).reject;
+    return walk_reject(*this, drifts, true);
 }
 
 Operating Boundaries::operating(std::span<const double> drifts) const {

@@ -3,8 +3,12 @@
 #include "core/numeric/sequential/construction.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/i18n/render.hpp"
@@ -52,16 +56,97 @@ std::string futility_meets_efficacy_note(std::size_t look) {
         {{"look", Arg::integer(static_cast<std::int64_t>(look))}});
 }
 
+// f(z) for a bound's search, with the two values at the ends of its range
+// kept: they decide whether the search runs at all, and Brent's method then
+// starts from the same two points.
+template <class F>
+class EndsKept {
+public:
+    EndsKept(F f, double low, double high) : f_(std::move(f)), low_(low), high_(high) {}
+    double at_low() { return low_value_ ? *low_value_ : *(low_value_ = f_(low_)); }
+    double at_high() { return high_value_ ? *high_value_ : *(high_value_ = f_(high_)); }
+    double operator()(double z) {
+        if (z == low_) return at_low();
+        if (z == high_) return at_high();
+        return f_(z);
+    }
+
+private:
+    F f_;
+    double low_;
+    double high_;
+    std::optional<double> low_value_;
+    std::optional<double> high_value_;
+};
+
+// The efficacy bound of one look from the paths still running under the null
+// (nullptr at the first look): the null probability of stopping above z (and
+// below −z in a two-sided design) spends the allotment a.
+std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, double a,
+                                                   const Layer* null_before, double s, double d,
+                                                   std::size_t look,
+                                                   std::vector<std::string>& notes) {
+    const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
+    if (a <= negligible) return inf;
+    auto above_under_null = [&](double z) {
+        const double lower = spec.two_sided ? -z * s : -inf;
+        const Crossing p = cross(null_before, 0.0, 0.0, d, lower, z * s);
+        return (spec.two_sided ? p.above + p.below : p.above) - a;
+    };
+    EndsKept spent(above_under_null, z_floor, z_top);
+    if (spent.at_low() <= 0) {
+        notes.push_back(efficacy_floor_note(look + 1));
+        return z_floor;
+    }
+    if (spent.at_high() >= 0) return inf;
+    const std::string label = i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
+    return solver::brent(spent, label, z_floor, z_top);
+}
+
+// What the paths under the null give when futility never truncates them
+// (no futility, or futility that does not bind): the efficacy bounds, the
+// notes of each look and the layer carried past each look but the last. They
+// do not depend on the drift, so a search over the drift builds them once.
+struct NullPaths {
+    std::vector<double> efficacy;
+    std::vector<std::vector<std::string>> notes;
+    std::vector<Layer> layers;
+};
+
+std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
+                                                  const std::vector<double>& alpha_allotted) {
+    const std::size_t looks = spec.fractions.size();
+    NullPaths out;
+    out.notes.resize(looks);
+    out.layers.reserve(looks);
+    const Layer* before = nullptr;
+    double t_before = 0.0;
+    for (std::size_t k = 0; k < looks; ++k) {
+        const double t = spec.fractions[k];
+        const double s = std::sqrt(t);
+        const double d = std::sqrt(t - t_before);
+        const auto e = efficacy_bound(spec, alpha_allotted[k], before, s, d, k, out.notes[k]);
+        if (!e) return std::unexpected(e.error());
+        out.efficacy.push_back(*e);
+        if (k + 1 == looks) break;
+        const double upper = std::isfinite(*e) ? *e * s : inf;
+        out.layers.push_back(layer(before, 0.0, s, 0.0, d, spec.two_sided ? -upper : -inf, upper));
+        before = &out.layers.back();
+        t_before = t;
+    }
+    return out;
+}
+
 // The construction at drift θ: look by look, the efficacy bound from the
 // paths still running under the null, then the futility bound from those
-// still running under θ, then both layers carried to the next look.
+// still running under θ, then both layers carried to the next look. With
+// `known` (futility that does not bind) the null side is taken from it.
 std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                                                 const std::vector<double>& alpha_allotted,
                                                 const std::vector<double>& beta_allotted,
-                                                double theta) {
+                                                double theta, const NullPaths* known = nullptr) {
     const std::size_t looks = spec.fractions.size();
     const bool with_futility = spec.futility != FutilityRule::none;
-    const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
 
     Construction out;
     out.efficacy.assign(looks, inf);
@@ -79,29 +164,14 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
         const double s = std::sqrt(t);
         const double d = std::sqrt(t - t_before);
 
-        // Efficacy: the null probability of stopping above z at this look
-        // (and below −z in a two-sided design).
-        auto above_under_null = [&](double z) {
-            const double lower = spec.two_sided ? -z * s : -inf;
-            const Crossing p = cross(null_before, 0.0, 0.0, d, lower, z * s);
-            return spec.two_sided ? p.above + p.below : p.above;
-        };
-        const double a = alpha_allotted[k];
         double& e = out.efficacy[k];
-        if (a <= negligible) {
-            e = inf;
-        } else if (above_under_null(z_floor) - a <= 0) {
-            e = z_floor;
-            out.notes.push_back(efficacy_floor_note(k + 1));
-        } else if (above_under_null(z_top) - a >= 0) {
-            e = inf;
+        if (known != nullptr) {
+            e = known->efficacy[k];
+            out.notes.insert(out.notes.end(), known->notes[k].begin(), known->notes[k].end());
         } else {
-            const std::string label =
-                i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
-            const auto root = solver::brent([&](double z) { return above_under_null(z) - a; },
-                                            label, z_floor, z_top);
-            if (!root) return std::unexpected(root.error());
-            e = *root;
+            const auto bound = efficacy_bound(spec, alpha_allotted[k], null_before, s, d, k, out.notes);
+            if (!bound) return std::unexpected(bound.error());
+            e = *bound;
         }
 
         // Futility: the probability under θ of stopping below z at this look.
@@ -117,20 +187,21 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             const double b = beta_allotted[k];
             if (b > negligible) {
                 const double top = std::isfinite(e) ? e : z_top;
+                // Only the mass below is asked for: the efficacy limit does
+                // not change it.
                 auto below_under_drift = [&](double z) {
-                    return cross(alternative_before, mean, step_mean, d, z * s, upper).below;
+                    return cross(alternative_before, mean, step_mean, d, z * s, inf).below - b;
                 };
-                if (below_under_drift(top) - b <= 0) {
+                EndsKept spent(below_under_drift, futility_floor, top);
+                if (spent.at_high() <= 0) {
                     f = top;
                     out.notes.push_back(futility_meets_efficacy_note(k + 1));
-                } else if (below_under_drift(futility_floor) - b >= 0) {
+                } else if (spent.at_low() >= 0) {
                     f = -inf;
                 } else {
                     const std::string label =
                         i18n::render("core.sequential.solving.futility", "futility boundary");
-                    const auto root =
-                        solver::brent([&](double z) { return below_under_drift(z) - b; }, label,
-                                      futility_floor, top);
+                    const auto root = solver::brent(spent, label, futility_floor, top);
                     if (!root) return std::unexpected(root.error());
                     f = *root;
                 }
@@ -149,8 +220,12 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             alternative_lower = std::isfinite(f) ? f * s : -inf;
             if (spec.futility == FutilityRule::binding) null_lower = alternative_lower;
         }
-        null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);
-        null_before = &null_layer;
+        if (known != nullptr) {
+            null_before = &known->layers[k];
+        } else {
+            null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);
+            null_before = &null_layer;
+        }
         if (with_futility) {
             alternative_layer =
                 layer(alternative_before, mean, s, step_mean, d, alternative_lower, upper);
@@ -279,16 +354,33 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
     std::expected<double, ComputeError> theta;
     if (with_futility) {
         // The futility bounds move with the drift: every trial drift builds
-        // the design afresh.
+        // them afresh. Unless futility binds, the null side does not move and
+        // is built once. The root is one of the drifts tried, whose
+        // construction is kept.
+        std::optional<NullPaths> fixed_null;
+        if (spec.futility == FutilityRule::non_binding) {
+            auto paths = null_paths(spec, alpha_allotted);
+            if (!paths) return std::unexpected(paths.error());
+            fixed_null = std::move(*paths);
+        }
+        const NullPaths* known = fixed_null ? &*fixed_null : nullptr;
+        std::vector<std::pair<double, Construction>> tried;
         theta = solver::brent(
             [&](double x) -> std::expected<double, ComputeError> {
-                auto built = build(spec, alpha_allotted, beta_allotted, x);
+                auto built = build(spec, alpha_allotted, beta_allotted, x, known);
                 if (!built) return std::unexpected(built.error());
+                tried.emplace_back(x, *built);
                 const Boundaries trial = assemble(spec, std::move(*built), alpha_allotted,
                                                   beta_allotted, x, fixed_drift);
                 return trial.power(look_drifts(spec.fractions, x)) - power;
             },
             label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+        if (!theta) return std::unexpected(theta.error());
+        for (auto& [x, construction] : tried) {
+            if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))
+                return assemble(spec, std::move(construction), alpha_allotted, beta_allotted,
+                                *theta, fixed_drift);
+        }
     } else {
         // Without futility the bounds do not depend on the drift: build once
         // and only walk it at each trial drift.

@@ -80,7 +80,13 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
     return out;
 }
 
-Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+namespace {
+
+// The walk itself. With `whole` it fills every stopping probability; without,
+// only the reject, the same double, skipping the futility crossings it does
+// not need (the futility bounds still truncate the paths carried on).
+template <bool whole>
+Operating walk_looks(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
     const std::size_t looks = design.looks();
     if (drifts.size() < looks) {
         throw ProgrammingError("sequential::walk requires a drift for each of the " +
@@ -89,9 +95,11 @@ Operating walk(const Boundaries& design, std::span<const double> drifts, bool ap
     }
     const bool use_futility = apply_futility && design.futility.has_value();
     Operating out;
-    out.upper.assign(looks, 0.0);
-    out.lower.assign(looks, 0.0);
-    out.futile.assign(looks, 0.0);
+    if constexpr (whole) {
+        out.upper.assign(looks, 0.0);
+        out.lower.assign(looks, 0.0);
+        out.futile.assign(looks, 0.0);
+    }
 
     Layer current;
     const Layer* previous = nullptr;
@@ -114,9 +122,16 @@ Operating walk(const Boundaries& design, std::span<const double> drifts, bool ap
             if (std::isfinite(f)) lower = f * spread;
         }
 
-        const Crossing p = cross(previous, mean, step_mean, step_sd, lower, upper);
-        out.upper[k] = p.above;
-        (design.two_sided ? out.lower : out.futile)[k] = p.below;
+        if constexpr (whole) {
+            const Crossing p = cross(previous, mean, step_mean, step_sd, lower, upper);
+            out.upper[k] = p.above;
+            (design.two_sided ? out.lower : out.futile)[k] = p.below;
+        } else {
+            const Crossing p = cross(previous, mean, step_mean, step_sd,
+                                     design.two_sided ? lower : -INFINITY, upper);
+            out.reject += p.above;
+            out.reject += design.two_sided ? p.below : 0.0;
+        }
 
         if (k + 1 < looks) {
             current = layer(previous, mean, spread, step_mean, step_sd, lower, upper);
@@ -125,6 +140,7 @@ Operating walk(const Boundaries& design, std::span<const double> drifts, bool ap
         t_before = t;
         mean_before = mean;
     }
+    if constexpr (!whole) return out;
 
     double stopped_early = 0.0;
     for (std::size_t k = 0; k < looks; ++k) {
@@ -139,6 +155,16 @@ Operating walk(const Boundaries& design, std::span<const double> drifts, bool ap
     if (looks > 0)
         out.expected_fraction += std::max(0.0, 1 - stopped_early) * design.fractions.back();
     return out;
+}
+
+}  // namespace
+
+Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+    return walk_looks<true>(design, drifts, apply_futility);
+}
+
+double walk_reject(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+    return walk_looks<false>(design, drifts, apply_futility).reject;
 }
 
 }  // namespace sorvelt::sequential

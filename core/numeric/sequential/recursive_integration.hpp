@@ -56,4 +56,8 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
 // least K entries), with its futility bounds applied or not.
 Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility);
 
+// walk(design, drifts, apply_futility).reject, the same double, without the
+// futility stopping probabilities (and the expected fraction) it does not need.
+double walk_reject(const Boundaries& design, std::span<const double> drifts, bool apply_futility);
+
 }  // namespace sorvelt::sequential

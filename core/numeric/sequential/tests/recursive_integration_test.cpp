@@ -55,6 +55,22 @@ TEST(RecursiveIntegration, StoppingProbabilitiesAgreeWithMultivariateNormalProba
     }
 }
 
+// The power and the type I error walk without the futility crossings they do
+// not need; each is the reject of the whole walk, digit for digit, for one-
+// and two-sided designs with and without futility, at several drifts.
+TEST(RecursiveIntegration, RejectAloneIsTheWholeWalksReject) {
+    for (const reference::WalkRow& row : reference::mvtnorm_walks) {
+        const Boundaries b = design(row.fractions, row.efficacy, row.futility, row.two_sided);
+        for (const double drift : {row.drift, 0.0, -1.3, 3.7}) {
+            const std::vector<double> drifts = look_drifts(row.fractions, drift);
+            for (const bool futility : {true, false})
+                EXPECT_EQ(walk_reject(b, drifts, futility), walk(b, drifts, futility).reject)
+                    << row.name << ", drift " << drift;
+            EXPECT_EQ(b.power(drifts), b.operating(drifts).reject) << row.name;
+        }
+    }
+}
+
 TEST(RecursiveIntegration, SingleLooksGiveTheFixedSampleTest) {
     const Boundaries two_sided = design({1.0}, {1.959963984540054}, std::nullopt, true);
     const Operating null = two_sided.under_null();
