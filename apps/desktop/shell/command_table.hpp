@@ -1,0 +1,36 @@
+#pragma once
+// The table of every command the front end can invoke: its name, where its
+// work runs, and its body. A main-thread body answers inside the call; a
+// task body reads its arguments, hands its work on (to the pool for
+// blocking work, or to a dialog first) and answers later through the reply.
+// There are 31 commands, 18 on the main thread and 13 as tasks; no other
+// name is served.
+
+#include <string_view>
+
+#include "apps/desktop/shell/answer.hpp"
+#include "apps/desktop/shell/arguments.hpp"
+#include "apps/desktop/shell/services.hpp"
+#include "apps/desktop/shell/shell_state.hpp"
+
+namespace sorvelt::shell {
+
+// What every body works with: the process-wide values and the borrowed
+// services, both alive for longer than any command.
+struct Context {
+    ShellState& state;
+    const Services& services;
+};
+
+struct Command {
+    std::string_view name;
+    // Exactly one of the two is set: sync for a command that runs on the
+    // main thread, task for one that runs as a task.
+    Answer (*sync)(const Context&, const Arguments&) = nullptr;
+    void (*task)(const Context&, const Arguments&, Reply) = nullptr;
+};
+
+// The command with exactly that name, letter case included; null for none.
+const Command* find_command(std::string_view name);
+
+}  // namespace sorvelt::shell

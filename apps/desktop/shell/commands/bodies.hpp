@@ -1,0 +1,37 @@
+#pragma once
+// The bodies of the commands, one family per file; the command table names
+// them. Main-thread bodies answer; task bodies answer through the reply.
+
+#include "apps/desktop/shell/command_table.hpp"
+
+namespace sorvelt::shell::commands {
+
+// Catalogue, schema and script commands (main thread).
+Answer modules(const Context& ctx, const Arguments& args);
+Answer catalogue(const Context& ctx, const Arguments& args);
+Answer effective_schema(const Context& ctx, const Arguments& args);
+Answer derived_values(const Context& ctx, const Arguments& args);
+Answer reproducible_call(const Context& ctx, const Arguments& args);
+Answer engine_version(const Context& ctx, const Arguments& args);
+Answer acknowledgements(const Context& ctx, const Arguments& args);
+
+// The shell's own values (main thread).
+Answer cancel_compute(const Context& ctx, const Arguments& args);
+Answer set_unsaved(const Context& ctx, const Arguments& args);
+Answer set_language(const Context& ctx, const Arguments& args);
+Answer menu_state(const Context& ctx, const Arguments& args);
+Answer menu_events(const Context& ctx, const Arguments& args);
+
+// Computations (tasks whose work runs on the pool for blocking work).
+void compute(const Context& ctx, const Arguments& args, Reply reply);
+void design_curve(const Context& ctx, const Arguments& args, Reply reply);
+void design_grid(const Context& ctx, const Arguments& args, Reply reply);
+void run_scenarios(const Context& ctx, const Arguments& args, Reply reply);
+void method_validation(const Context& ctx, const Arguments& args, Reply reply);
+
+// Commands whose subsystem this build does not have yet: each answers that
+// it is not available, naming itself, in the interface language.
+Answer unavailable(const Context& ctx, const Arguments& args);
+void unavailable_task(const Context& ctx, const Arguments& args, Reply reply);
+
+}  // namespace sorvelt::shell::commands

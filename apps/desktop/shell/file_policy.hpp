@@ -1,0 +1,35 @@
+#pragma once
+// Where the commands that touch files may read and write: the paths a
+// caller names and the folder of the recovery files. The desktop program
+// takes paths as given; the preview server's test mode confines every one
+// to its sandbox folder.
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sorvelt::shell {
+
+class FilePolicy {
+public:
+    virtual ~FilePolicy() = default;
+    // The file a command is to use for a path its caller gave, or the
+    // rendered reason why it may not.
+    virtual std::expected<std::filesystem::path, std::string> resolve(
+        std::string_view path) const = 0;
+    // The folder of the recovery files, or the rendered reason why there is
+    // none.
+    virtual std::expected<std::filesystem::path, std::string> recovery_dir() const = 0;
+};
+
+// The user's own files: every path as given; the recovery folder from
+// SORVELT_RECOVERY_DIR when set, else "recovery" in the application's data
+// folder ($XDG_DATA_HOME, else ~/.local/share, then "org.sorvelt.ulvarn").
+class UserFiles final : public FilePolicy {
+public:
+    std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const override;
+    std::expected<std::filesystem::path, std::string> recovery_dir() const override;
+};
+
+}  // namespace sorvelt::shell
