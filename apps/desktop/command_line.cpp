@@ -1,5 +1,6 @@
 #include "apps/desktop/command_line.hpp"
 
+#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
 #include "apps/desktop/commands/navigator.hpp"
+#include "apps/desktop/commands/serve.hpp"
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
@@ -15,7 +17,7 @@
 namespace sorvelt::shell {
 namespace {
 
-enum class Command { validate, compute, navigator_questions, navigator_resolve };
+enum class Command { validate, compute, navigator_questions, navigator_resolve, serve };
 
 void usage(std::ostream& err) {
     err << i18n::localize("shell.cli.usage", "Usage:") << '\n'
@@ -32,6 +34,10 @@ void usage(std::ostream& err) {
         << i18n::localize("shell.cli.usage.navigator_resolve",
                           "reads the answers to the navigator's questions as JSON on standard "
                           "input and writes the recommended method or the refusal")
+        << "\n  ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]\n    "
+        << i18n::localize("shell.cli.usage.serve",
+                          "serves the user interface and its commands on 127.0.0.1 until "
+                          "interrupted, and prints the page's address")
         << '\n';
 }
 
@@ -41,7 +47,7 @@ int refuse(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-int dispatch(Command command, const Streams& streams) {
+int dispatch(Command command, const ServeOptions& serving, const Streams& streams) {
     try {
         const auto input = [&streams] {
             return std::string{std::istreambuf_iterator<char>(streams.in), {}};
@@ -55,6 +61,8 @@ int dispatch(Command command, const Streams& streams) {
                 return navigator_questions(streams.out);
             case Command::navigator_resolve:
                 return navigator_resolve(catalogue(), input(), streams.out, streams.err);
+            case Command::serve:
+                return serve(serving, streams.out, streams.err);
         }
         std::unreachable();
     } catch (const ProgrammingError& error) {
@@ -66,26 +74,50 @@ int dispatch(Command command, const Streams& streams) {
     }
 }
 
+// The value of an option written "--name value" or "--name=value" at args[i]
+// (i moves past it); none when args[i] is not that option or lacks a value.
+std::optional<std::string_view> option_value(std::span<const std::string_view> args, std::size_t& i,
+                                             std::string_view name) {
+    const std::string joined = std::string(name) + "=";
+    if (args[i] == name && i + 1 < args.size()) return args[++i];
+    if (args[i].starts_with(joined)) return args[i].substr(joined.size());
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> port_number(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
 }  // namespace
 
 int run_command_line(std::span<const std::string_view> args, const Streams& streams) {
     // The language is settled first, so that every refusal is in it.
     i18n::Lang lang = i18n::Lang::En;
-    std::optional<std::string_view> bad_option, bad_language;
+    const bool serving = !args.empty() && args[0] == "serve";
+    ServeOptions serve_options;
+    std::optional<std::string_view> bad_option, bad_language, bad_port;
     for (std::size_t i = 1; i < args.size() && !bad_option && !bad_language; ++i) {
-        std::optional<std::string_view> tag;
-        if (args[i] == "--lang" && i + 1 < args.size()) {
-            tag = args[++i];
-        } else if (args[i].starts_with("--lang=")) {
-            tag = args[i].substr(7);
+        if (const auto tag = option_value(args, i, "--lang")) {
+            if (const auto chosen = i18n::Lang::from_tag(*tag)) {
+                lang = *chosen;
+            } else {
+                bad_language = tag;
+            }
+        } else if (const auto port = serving ? option_value(args, i, "--port") : std::nullopt) {
+            if (const auto number = port_number(*port)) {
+                serve_options.port = *number;
+            } else if (!bad_port) {
+                bad_port = port;
+            }
+        } else if (const auto folder =
+                       serving ? option_value(args, i, "--sandbox") : std::nullopt) {
+            serve_options.sandbox = std::filesystem::path(*folder);
         } else {
             bad_option = args[i];
-            break;
-        }
-        if (const auto chosen = i18n::Lang::from_tag(*tag)) {
-            lang = *chosen;
-        } else {
-            bad_language = tag;
         }
     }
     const auto language = i18n::scope(lang);
@@ -97,6 +129,7 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
     if (args[0] == "compute") command = Command::compute;
     if (args[0] == "navigator_questions") command = Command::navigator_questions;
     if (args[0] == "navigator_resolve") command = Command::navigator_resolve;
+    if (serving) command = Command::serve;
     if (!command) {
         return refuse(streams.err,
                       i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
@@ -112,7 +145,13 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
                                                 "unknown language `{tag}`: use en or fr",
                                                 {{"tag", i18n::Arg::from(*bad_language)}}));
     }
-    return dispatch(*command, streams);
+    if (bad_port) {
+        return refuse(streams.err,
+                      i18n::render("shell.cli.bad-port",
+                                   "invalid port `{port}`: use a number from 0 to 65535",
+                                   {{"port", i18n::Arg::from(*bad_port)}}));
+    }
+    return dispatch(*command, serve_options, streams);
 }
 
 }  // namespace sorvelt::shell

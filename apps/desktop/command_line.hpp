@@ -6,12 +6,13 @@
 //   ulvarn compute [--lang en|fr] < request.json
 //   ulvarn navigator_questions [--lang en|fr]
 //   ulvarn navigator_resolve [--lang en|fr] < answers.json
+//   ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]
 //
 // Exit status: 0 done (every example passed, or a result, the questions or a
 // resolution written); 1 a refusal of the computation, an example that
 // failed, or answers the navigator cannot resolve; 2 a command line or an
 // input that cannot be read; 3 an internal error, whose text goes to the
-// error stream.
+// error stream; 101 a server that cannot start.
 
 #include <cstdio>
 #include <istream>

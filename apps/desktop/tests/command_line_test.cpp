@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/command_line.hpp"
 #include "core/json/codec.hpp"
@@ -35,6 +42,10 @@ TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
         {{"validate", "--fast"}, "ulvarn: unknown option `--fast`\n"},
         {{"validate", "--lang", "de"}, "ulvarn: unknown language `de`: use en or fr\n"},
         {{"compute", "--lang"}, "ulvarn: unknown option `--lang`\n"},
+        {{"serve", "--port", "65536"},
+         "ulvarn: invalid port `65536`: use a number from 0 to 65535\n"},
+        {{"serve", "--port=8O80"}, "ulvarn: invalid port `8O80`: use a number from 0 to 65535\n"},
+        {{"compute", "--port", "8080"}, "ulvarn: unknown option `--port`\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -136,6 +147,35 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     EXPECT_EQ(refused.status, 0);
     EXPECT_TRUE(refused.out.starts_with(R"({"kind":"refusal","because":")")) << refused.out;
     EXPECT_TRUE(refused.err.empty());
+}
+
+TEST(CommandLine, AServerThatCannotStartExitsWithStatus101AndSaysWhy) {
+    // A port another socket already listens on.
+    const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    const Outcome busy = run({"serve", "--port", port});
+    ::close(taken);
+    EXPECT_EQ(busy.status, 101);
+    EXPECT_TRUE(busy.out.empty());
+    EXPECT_EQ(busy.err, "ulvarn serve: error while running Ulvarn: cannot listen on 127.0.0.1:" +
+                            port + ": Address already in use\n");
+
+    // A test folder that is a file.
+    const auto file = std::filesystem::temp_directory_path() / "ulvarn-serve-not-a-folder";
+    std::ofstream(file) << "x";
+    const Outcome unusable = run({"serve", "--sandbox", file.string(), "--lang", "fr"});
+    std::filesystem::remove(file);
+    EXPECT_EQ(unusable.status, 101);
+    EXPECT_TRUE(unusable.err.starts_with("ulvarn serve: le dossier de test " + file.string() +
+                                         " est inutilisable\u202F: "))
+        << unusable.err;
 }
 
 }  // namespace

@@ -29,3 +29,9 @@ shell--cli--usage--navigator_questions = écrit au format JSON les questions du 
 
 # EN: reads the answers to the navigator's questions as JSON on standard input and writes the recommended method or the refusal
 shell--cli--usage--navigator_resolve = lit au format JSON, sur l’entrée standard, les réponses aux questions du Navigateur et écrit la méthode recommandée ou le refus
+
+# EN: serves the user interface and its commands on 127.0.0.1 until interrupted, and prints the page's address
+shell--cli--usage--serve = sert l’interface utilisateur et ses commandes sur 127.0.0.1 jusqu’à interruption, et affiche l’adresse de la page
+
+# EN: invalid port `{port}`: use a number from 0 to 65535
+shell--cli--bad-port = port `{ $port }` invalide{"\u202F"}: indiquez un nombre de 0 à 65535

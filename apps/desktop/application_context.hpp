@@ -1,0 +1,44 @@
+#pragma once
+// The application context: what the program is and shows, compiled into it
+// and built once at start-up, on a thread of its own with an 8 MiB stack
+// while the main thread waits. Nothing of it is read from a file or from the
+// command line.
+//
+// A start-up failure is written to the standard error stream and ends the
+// process with status 101; nothing is shown in a window.
+
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "apps/desktop/front_end/embedded_files.hpp"
+
+namespace sorvelt::shell {
+
+struct ApplicationContext {
+    std::string_view product_name = "Sorvelt Ulvarn";
+    std::string_view version = "2.0.1";
+    std::string_view identifier = "org.sorvelt.ulvarn";
+    // The page may load only its own content: images from its own files or
+    // data addresses, styles from its own files or inline.
+    std::string_view content_policy =
+        "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:";
+    std::span<const front_end::EmbeddedFile> front_end;
+};
+
+inline constexpr int startup_failure_status = 101;
+
+// Builds the context with build on a new thread with an 8 MiB stack and
+// waits for it. The failures, as the text for the error stream: "unable to
+// create thread with 8MiB stack: {reason}", or the thread's abnormal end.
+std::expected<ApplicationContext, std::string> build_context_on_own_thread(
+    ApplicationContext (*build)());
+
+// The context of this build.
+ApplicationContext compiled_context();
+
+// The text of a failure to run the application.
+std::string running_failure(std::string_view description);
+
+}  // namespace sorvelt::shell

@@ -1,0 +1,72 @@
+#pragma once
+// The loopback preview server: the embedded front end and the command layer
+// over HTTP on 127.0.0.1, so that the user interface runs, and is tested, in
+// a real browser. The page is served at the address the server prints, with
+// this run's token in it; the page posts each command's arguments as JSON
+// to "/__preview/" followed by the command's name, with the token in the
+// X-Ulvarn-Token header, and reads the answer: status 200 and the result's
+// JSON, or another status and the command's failure text.
+//
+// Every call goes to the main thread's command handler, exactly as the
+// window's script bridge hands it over; the preview creates no progress
+// channel, so its computations report no progress. Started only by
+// `ulvarn serve`.
+
+#include <expected>
+#include <memory>
+#include <string>
+
+#include "apps/desktop/application_context.hpp"
+#include "apps/desktop/preview/scripted_dialogs.hpp"
+#include "apps/desktop/shell/command_handler.hpp"
+#include "apps/desktop/shell/language.hpp"
+#include "apps/desktop/shell/main_loop.hpp"
+
+namespace sorvelt::preview {
+
+struct PreviewSetup {
+    // The pages and their content policy.
+    const shell::ApplicationContext& context;
+    shell::MainThread& main;
+    const shell::CommandHandler& handler;
+    // The language of the server's own texts (its refusals): the interface
+    // language.
+    const shell::InterfaceLanguage& language;
+    std::string token;
+    // The test mode's dialogs, scripted and read back at "/__test/dialogs";
+    // null outside the test mode, where that path does not exist.
+    ScriptedDialogs* test_dialogs = nullptr;
+};
+
+class PreviewServer {
+public:
+    // Commands bodies larger than this are refused.
+    static constexpr std::size_t max_body = 64u << 20;
+
+    // Everything in setup is borrowed for the server's life.
+    explicit PreviewServer(PreviewSetup setup);
+    ~PreviewServer();
+    PreviewServer(const PreviewServer&) = delete;
+    PreviewServer& operator=(const PreviewServer&) = delete;
+
+    // Listens on 127.0.0.1 at port, 0 for one the system picks; the port
+    // bound, or the system's reason why it cannot be.
+    std::expected<int, std::string> bind(int port);
+    // Answers requests until stop; on the calling thread.
+    void listen();
+    // Ends listen once the requests being answered are; any thread, more
+    // than once.
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>/?token=<token>": where the page is served.
+    std::string address() const;
+
+private:
+    struct Routes;
+    PreviewSetup setup_;
+    int port_ = 0;
+    std::unique_ptr<Routes> routes_;
+};
+
+}  // namespace sorvelt::preview

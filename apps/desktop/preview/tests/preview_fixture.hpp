@@ -1,0 +1,106 @@
+#pragma once
+// The preview server as a browser meets it: the real catalogue and command
+// handler behind a server bound to a free loopback port, the main loop on a
+// thread of its own standing in for the main thread, and an HTTP client.
+
+#include <httplib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/preview/closed_dialogs.hpp"
+#include "apps/desktop/preview/preview_server.hpp"
+#include "apps/desktop/preview/sandbox.hpp"
+#include "apps/desktop/preview/scripted_dialogs.hpp"
+#include "apps/desktop/preview/token.hpp"
+#include "apps/desktop/shell/command_handler.hpp"
+
+namespace sorvelt::preview::testing {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ulvarn-preview-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class PreviewFixture {
+public:
+    enum class Mode { plain, test };
+
+    explicit PreviewFixture(Mode mode = Mode::plain)
+        : sandbox_(mode == Mode::test ? std::make_unique<Sandbox>(folder_.path()) : nullptr),
+          scripted_(sandbox_ ? std::make_unique<ScriptedDialogs>(*sandbox_) : nullptr),
+          services_{
+              []() -> const Ulvarn& { return shell::catalogue(); }, &pool_, nullptr,
+              scripted_ ? static_cast<shell::Dialogs*>(scripted_.get()) : &closed_,
+              sandbox_ ? static_cast<const shell::FilePolicy*>(sandbox_.get()) : &user_files_},
+          handler_(state_, services_),
+          server_({context_, main_, handler_, state_.language, token_, scripted_.get()}) {
+        port_ = server_.bind(0).value_or(-1);
+        main_thread_ = std::thread([this] { main_.run(); });
+        listener_ = std::thread([this] { server_.listen(); });
+    }
+
+    ~PreviewFixture() {
+        server_.stop();
+        listener_.join();
+        main_.quit();
+        main_thread_.join();
+    }
+
+    int port() const { return port_; }
+    const std::string& token() const { return token_; }
+    shell::ShellState& state() { return state_; }
+    ScriptedDialogs* dialogs() { return scripted_.get(); }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    // A client of the server, its Host header the server's own.
+    httplib::Client client() const {
+        httplib::Client c("127.0.0.1", port_);
+        c.set_read_timeout(60, 0);
+        c.set_tcp_nodelay(true);
+        return c;
+    }
+
+    // POST /__preview/<command> with the token, as the page sends it.
+    httplib::Result command(const std::string& name, const std::string& body) const {
+        return client().Post(("/__preview/" + name).c_str(), {{"X-Ulvarn-Token", token_}}, body,
+                             "application/json");
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::unique_ptr<Sandbox> sandbox_;
+    std::unique_ptr<ScriptedDialogs> scripted_;
+    ClosedDialogs closed_;
+    shell::UserFiles user_files_;
+    shell::ShellState state_;
+    shell::BlockingPool pool_{shell::BlockingPool::default_threads()};
+    shell::Services services_;
+    shell::CommandHandler handler_;
+    shell::ApplicationContext context_ = shell::compiled_context();
+    shell::MainLoop main_;
+    std::string token_ = random_token();
+    PreviewServer server_;
+    int port_ = -1;
+    std::thread main_thread_;
+    std::thread listener_;
+};
+
+}  // namespace sorvelt::preview::testing

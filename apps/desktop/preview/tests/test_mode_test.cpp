@@ -1,0 +1,91 @@
+// The preview's test mode: paths confined to the test folder, and the
+// scripted dialogs, scripted and read back over HTTP as a browser test does.
+
+#include <gtest/gtest.h>
+
+#include "apps/desktop/preview/tests/preview_fixture.hpp"
+
+namespace sorvelt::preview::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PreviewTestMode, PathsAreConfinedToTheTestFolder) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder.path() / "plans");
+    const TemporaryFolder elsewhere;
+    fs::create_symlink(elsewhere.path(), folder.path() / "escape");
+    const Sandbox sandbox(folder.path());
+    const fs::path root = fs::canonical(folder.path());
+    struct Case {
+        std::string path;
+        std::optional<fs::path> resolved;  // none: refused
+    };
+    const std::vector<Case> cases = {
+        {"plan.sorvelt", root / "plan.sorvelt"},
+        {"plans/../plans/a.sorvelt", root / "plans" / "a.sorvelt"},
+        {"new/folder/a.md", root / "new" / "folder" / "a.md"},
+        {(root / "plans" / "b.sorvelt").string(), root / "plans" / "b.sorvelt"},
+        {"../outside.sorvelt", std::nullopt},
+        {"plans/../../outside.sorvelt", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"escape/through-a-link.sorvelt", std::nullopt},
+        {root.string(), std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto resolved = sandbox.resolve(c.path);
+        if (c.resolved) {
+            EXPECT_EQ(resolved, *c.resolved) << c.path;
+        } else {
+            ASSERT_FALSE(resolved.has_value()) << c.path << " -> " << resolved->string();
+            EXPECT_EQ(resolved.error(),
+                      "`" + c.path + "` is outside the test folder " + root.string());
+        }
+    }
+    EXPECT_EQ(sandbox.recovery_dir(), root / "recovery");
+}
+
+TEST(PreviewTestMode, DialogsTakeTheScriptedAnswersInOrderAndAreReadBack) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const auto post = [&](const std::string& body) {
+        return server.client().Post("/__test/dialogs", {{"X-Ulvarn-Token", server.token()}}, body,
+                                    "application/json");
+    };
+    ASSERT_EQ(post(R"({"answers":["notes.md",null,true,"../away.md"]})")->body, "null");
+    EXPECT_EQ(post(R"({"answers":[3]})")->status, 400);
+    // Scripting needs the token like any command.
+    EXPECT_EQ(
+        server.client().Post("/__test/dialogs", R"({"answers":[]})", "application/json")->status,
+        403);
+
+    shell::Dialogs& dialogs = *server.dialogs();
+    std::vector<std::optional<fs::path>> files;
+    std::vector<bool> confirmed;
+    const auto keep_file = [&](std::optional<fs::path> file) { files.push_back(std::move(file)); };
+    const shell::SaveDialog save{"sample-size-justification.md", {{"Markdown", {"md"}}}};
+    dialogs.save_file(save, keep_file);  // "notes.md"
+    dialogs.open_file(shell::OpenDialog{{{"Ulvarn project", {"sorvelt"}}}}, keep_file);  // null
+    dialogs.ask(shell::Question{"Unsaved changes", "Leave?", "Leave", "Keep editing"},
+                [&](bool yes) { confirmed.push_back(yes); });  // true
+    dialogs.save_file(save, keep_file);                        // outside the folder: no choice
+    dialogs.ask(shell::Question{"Unsaved changes", "Quit?", "Quit", "Keep editing"},
+                [&](bool yes) { confirmed.push_back(yes); });  // nothing left: refused
+    EXPECT_EQ(files, (std::vector<std::optional<fs::path>>{
+                         fs::canonical(server.folder()) / "notes.md", std::nullopt, std::nullopt}));
+    EXPECT_EQ(confirmed, (std::vector<bool>{true, false}));
+
+    const auto shown = server.client().Get("/__test/dialogs", {{"X-Ulvarn-Token", server.token()}});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(
+        shown->body,
+        R"([{"kind":"save","default_name":"sample-size-justification.md","filters":[{"name":"Markdown","extensions":["md"]}]},)"
+        R"({"kind":"open","filters":[{"name":"Ulvarn project","extensions":["sorvelt"]}]},)"
+        R"({"kind":"question","title":"Unsaved changes","text":"Leave?","confirm":"Leave","refuse":"Keep editing"},)"
+        R"({"kind":"save","default_name":"sample-size-justification.md","filters":[{"name":"Markdown","extensions":["md"]}]},)"
+        R"({"kind":"question","title":"Unsaved changes","text":"Quit?","confirm":"Quit","refuse":"Keep editing"}])");
+}
+
+}  // namespace
+}  // namespace sorvelt::preview::testing

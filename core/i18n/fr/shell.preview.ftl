@@ -1,0 +1,34 @@
+## shell.preview: the loopback preview server.
+
+# EN: this preview answers only at 127.0.0.1:{port}
+shell--preview--foreign-host = cet aperçu ne répond qu’à l’adresse 127.0.0.1:{ $port }
+
+# EN: only GET, HEAD and POST requests are served
+shell--preview--method = seules les requêtes GET, HEAD et POST sont servies
+
+# EN: requests from {origin} are refused
+shell--preview--foreign-origin = les requêtes venant de { $origin } sont refusées
+
+# EN: the request does not carry this run's token
+shell--preview--no-token = la requête ne porte pas le jeton de cette exécution
+
+# EN: open the address that `ulvarn serve` printed: the page is served only with this run's token
+shell--preview--page-token = ouvrez l’adresse affichée par `ulvarn serve`{"\u202F"}: la page n’est servie qu’avec le jeton de cette exécution
+
+# EN: `{path}` is outside the test folder {folder}
+shell--preview--outside-sandbox = `{ $path }` est hors du dossier de test { $folder }
+
+# EN: The user interface is not part of this build yet. The commands answer POST requests at /__preview/ followed by the command's name.
+shell--preview--no-front-end = L’interface utilisateur ne fait pas encore partie de cette version. Les commandes répondent aux requêtes POST adressées à /__preview/ suivi du nom de la commande.
+
+# EN: the arguments cannot be read as JSON: {message}
+shell--preview--unreadable-arguments = les arguments ne peuvent pas être lus comme du JSON{"\u202F"}: { $message }
+
+# EN: the arguments must be one JSON object
+shell--preview--arguments-not-object = les arguments doivent former un seul objet JSON
+
+# EN: the request is larger than the {limit} bytes served
+shell--preview--too-large = la requête dépasse les { $limit } octets acceptés
+
+# EN: nothing is served at {path}
+shell--preview--not-found = rien n’est servi à l’adresse { $path }
