@@ -21,14 +21,13 @@ constexpr Command as_task(std::string_view name,
 // In the order of the front end's command interface; a task's work runs on
 // the pool for blocking work (after the save dialog, for the two exports)
 // or within the task itself (after its file dialog where it has one). The
-// navigator's, the project files', the recovery files', the seals' and the
-// reports' commands answer that they are not available until those
-// subsystems are built.
+// commands of the project files, the recovery files, the seals and the
+// reports answer that they are not available until their bodies are built.
 constexpr std::array<Command, 31> table = {
     main_thread("modules", modules),
     main_thread("catalogue", catalogue),
-    main_thread("navigator_questions", unavailable),
-    main_thread("navigator_resolve", unavailable),
+    main_thread("navigator_questions", navigator_questions),
+    main_thread("navigator_resolve", navigator_resolve),
     main_thread("effective_schema", effective_schema),
     main_thread("derived_values", derived_values),
     as_task("compute", compute),            // pool

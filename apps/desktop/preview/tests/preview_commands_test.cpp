@@ -7,6 +7,7 @@
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
+#include "core/navigator/requests.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -104,8 +105,14 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
              "invalid args `scenarios` for command `run_scenarios`: invalid scenario pair: "
              "expected "
              "an array of a scenario id and a request"},
-            {"navigator_questions", "{}", 422,
-             "`navigator_questions` is not available in this build yet"},
+            {"navigator_resolve", "{}", 422,
+             "invalid args `answers` for command `navigator_resolve`: command navigator_resolve "
+             "missing required key answers"},
+            {"navigator_resolve", R"({"answers":{"outcome":"binary"}})", 422,
+             "invalid args `answers` for command `navigator_resolve`: missing field "
+             "\"comparison\""},
+            {"navigator_resolve", R"({"answers":["weight","paired"]})", 422,
+             "`weight` is not an option of the `outcome` question"},
             {"open_project", "{}", 422, "`open_project` is not available in this build yet"},
             // Names are matched exactly, letter case included.
             {"Compute", "{}", 404, "Command Compute not found"},

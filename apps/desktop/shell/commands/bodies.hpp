@@ -15,6 +15,10 @@ Answer reproducible_call(const Context& ctx, const Arguments& args);
 Answer engine_version(const Context& ctx, const Arguments& args);
 Answer acknowledgements(const Context& ctx, const Arguments& args);
 
+// The design navigator (main thread).
+Answer navigator_questions(const Context& ctx, const Arguments& args);
+Answer navigator_resolve(const Context& ctx, const Arguments& args);
+
 // The shell's own values (main thread).
 Answer cancel_compute(const Context& ctx, const Arguments& args);
 Answer set_unsaved(const Context& ctx, const Arguments& args);
