@@ -21,8 +21,8 @@ constexpr Command as_task(std::string_view name,
 // In the order of the front end's command interface; a task's work runs on
 // the pool for blocking work (after the save dialog, for the two exports)
 // or within the task itself (after its file dialog where it has one). The
-// commands of the project files, the recovery files, the seals and the
-// reports answer that they are not available until their bodies are built.
+// commands that save, open or export a file and the report preview answer
+// that they are not available until their bodies are built.
 constexpr std::array<Command, 31> table = {
     main_thread("modules", modules),
     main_thread("catalogue", catalogue),
@@ -40,15 +40,15 @@ constexpr std::array<Command, 31> table = {
     as_task("export_report", unavailable_task),             // pool
     as_task("preview_report", unavailable_task),            // pool
     main_thread("reproducible_call", reproducible_call),
-    main_thread("seal_status", unavailable),
-    main_thread("seal_project", unavailable),
+    main_thread("seal_status", seal_status),
+    main_thread("seal_project", seal_project),
     as_task("save_project", unavailable_task),     // within the task
     as_task("save_project_to", unavailable_task),  // within the task
     as_task("open_project", unavailable_task),     // within the task
-    as_task("autosave", unavailable_task),         // pool
-    as_task("recover", unavailable_task),          // pool
-    main_thread("recovery_status", unavailable),
-    main_thread("discard_recovery", unavailable),
+    as_task("autosave", autosave),                 // pool
+    as_task("recover", recover),                   // pool
+    main_thread("recovery_status", recovery_status),
+    main_thread("discard_recovery", discard_recovery),
     main_thread("set_unsaved", set_unsaved),
     main_thread("set_language", set_language),
     main_thread("menu_state", menu_state),

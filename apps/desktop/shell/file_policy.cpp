@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apps/desktop/project/recovery.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::shell {
@@ -13,14 +14,8 @@ const char* variable(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-}  // namespace
-
-std::expected<std::filesystem::path, std::string> UserFiles::resolve(std::string_view path) const {
-    return std::filesystem::path(path);
-}
-
-std::expected<std::filesystem::path, std::string> UserFiles::recovery_dir() const {
-    if (const char* moved = variable("SORVELT_RECOVERY_DIR")) return std::filesystem::path(moved);
+// The application's data folder by the XDG rules.
+std::expected<std::filesystem::path, std::string> application_data() {
     std::filesystem::path data;
     if (const char* xdg = variable("XDG_DATA_HOME")) {
         data = xdg;
@@ -31,7 +26,17 @@ std::expected<std::filesystem::path, std::string> UserFiles::recovery_dir() cons
                                               "the application's data folder cannot be found: "
                                               "neither XDG_DATA_HOME nor HOME is set"));
     }
-    return data / "org.sorvelt.ulvarn" / "recovery";
+    return data / "org.sorvelt.ulvarn";
+}
+
+}  // namespace
+
+std::expected<std::filesystem::path, std::string> UserFiles::resolve(std::string_view path) const {
+    return std::filesystem::path(path);
+}
+
+std::expected<std::filesystem::path, std::string> UserFiles::recovery_dir() const {
+    return recovery::dir(application_data());
 }
 
 }  // namespace sorvelt::shell

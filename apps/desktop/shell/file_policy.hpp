@@ -23,9 +23,9 @@ public:
     virtual std::expected<std::filesystem::path, std::string> recovery_dir() const = 0;
 };
 
-// The user's own files: every path as given; the recovery folder from
-// SORVELT_RECOVERY_DIR when set, else "recovery" in the application's data
-// folder ($XDG_DATA_HOME, else ~/.local/share, then "org.sorvelt.ulvarn").
+// The user's own files: every path as given; the recovery folder as
+// recovery::dir finds it, in the application's data folder
+// ($XDG_DATA_HOME, else ~/.local/share, then "org.sorvelt.ulvarn").
 class UserFiles final : public FilePolicy {
 public:
     std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const override;

@@ -1,11 +1,13 @@
 #pragma once
 // The shell's process-wide values. The program makes one ShellState and
 // hands it to its command handler for the life of the process; each value
-// has a guard of its own and none is held with another. The shell keeps no
+// has a guard of its own and none is held with another. The unsaved-work
+// flag is the process's own, whatever the state. The shell keeps no
 // copy of the project and no per-call state besides these.
 
 #include <atomic>
 
+#include "apps/desktop/project/unsaved.hpp"
 #include "apps/desktop/shell/jobs.hpp"
 #include "apps/desktop/shell/language.hpp"
 #include "apps/desktop/shell/menu_channel.hpp"
@@ -17,8 +19,9 @@ struct ShellState {
     InterfaceLanguage language;
     // The open project has unsaved changes: set by set_unsaved, cleared by a
     // successful save and by discarding in the unsaved-changes prompts;
-    // sequentially consistent loads and stores.
-    std::atomic<bool> unsaved{false};
+    // sequentially consistent loads and stores. The process's one flag,
+    // which the recovery writer reads under its lock.
+    std::atomic<bool>& unsaved = unsaved::DIRTY;
     // The running background computations.
     jobs::Table jobs;
     // The last menu state and the menu channel.

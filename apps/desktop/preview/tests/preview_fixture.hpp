@@ -52,6 +52,8 @@ public:
               sandbox_ ? static_cast<const shell::FilePolicy*>(sandbox_.get()) : &user_files_},
           handler_(state_, services_),
           server_({context_, main_, handler_, state_.language, token_, scripted_.get()}) {
+        // The unsaved flag is the process's own: each server starts saved.
+        state_.unsaved.store(false);
         port_ = server_.bind(0).value_or(-1);
         main_thread_ = std::thread([this] { main_.run(); });
         listener_ = std::thread([this] { server_.listen(); });
@@ -62,6 +64,7 @@ public:
         listener_.join();
         main_.quit();
         main_thread_.join();
+        state_.unsaved.store(false);
     }
 
     int port() const { return port_; }

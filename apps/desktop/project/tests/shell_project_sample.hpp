@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/project/project_payload.hpp"
 
 namespace sorvelt::shell::testing {

@@ -26,6 +26,15 @@ Answer set_language(const Context& ctx, const Arguments& args);
 Answer menu_state(const Context& ctx, const Arguments& args);
 Answer menu_events(const Context& ctx, const Arguments& args);
 
+// The open project's seals and recovery files (seals and status on the
+// main thread, the recovery copy on the pool).
+Answer seal_status(const Context& ctx, const Arguments& args);
+Answer seal_project(const Context& ctx, const Arguments& args);
+Answer recovery_status(const Context& ctx, const Arguments& args);
+Answer discard_recovery(const Context& ctx, const Arguments& args);
+void autosave(const Context& ctx, const Arguments& args, Reply reply);
+void recover(const Context& ctx, const Arguments& args, Reply reply);
+
 // Computations (tasks whose work runs on the pool for blocking work).
 void compute(const Context& ctx, const Arguments& args, Reply reply);
 void design_curve(const Context& ctx, const Arguments& args, Reply reply);
@@ -33,7 +42,7 @@ void design_grid(const Context& ctx, const Arguments& args, Reply reply);
 void run_scenarios(const Context& ctx, const Arguments& args, Reply reply);
 void method_validation(const Context& ctx, const Arguments& args, Reply reply);
 
-// Commands whose subsystem this build does not have yet: each answers that
+// Commands whose body this build does not have yet: each answers that
 // it is not available, naming itself, in the interface language.
 Answer unavailable(const Context& ctx, const Arguments& args);
 void unavailable_task(const Context& ctx, const Arguments& args, Reply reply);

@@ -1,5 +1,5 @@
-// The answer of a command whose body this build does not have yet (the
-// project and recovery files, the seals and the reports). It reads no
+// The answer of a command whose body this build does not have yet (saving,
+// opening and exporting files, and the report preview). It reads no
 // argument and changes nothing; the command table names it until the
 // command's own body takes its place.
 

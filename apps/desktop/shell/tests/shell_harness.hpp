@@ -112,8 +112,11 @@ class ShellHarness {
 public:
     explicit ShellHarness(const Ulvarn& facade = test_catalogue())
         : services_{[&facade]() -> const Ulvarn& { return facade; }, &pool_, nullptr, nullptr,
-                    nullptr},
-          handler_(state_, services_) {}
+                    &files_},
+          handler_(state_, services_) {
+        state_.unsaved.store(false);
+    }
+    ~ShellHarness() { state_.unsaved.store(false); }
 
     ShellState& state() { return state_; }
 
@@ -152,6 +155,7 @@ public:
 
 private:
     ShellState state_;
+    UserFiles files_;
     // Destroyed before the state its work reaches: every reply is sent first.
     BlockingPool pool_{4};
     Services services_;

@@ -1,0 +1,94 @@
+// The commands of the open project that need no dialog: its seal and seal
+// status, the recovery files' status and removal (main thread), and the
+// recovery copy written and read back (on the pool for blocking work). The
+// shell keeps no copy of the project: each reads the payload it is sent.
+// Their texts are in the interface language.
+
+#include "apps/desktop/project/recovery.hpp"
+#include "apps/desktop/project/seal_commands.hpp"
+#include "apps/desktop/shell/commands/bodies.hpp"
+#include "apps/desktop/shell/stopped_work.hpp"
+
+namespace sorvelt::shell::commands {
+namespace {
+
+template <class T>
+Answer optional_answer(const std::optional<T>& record) {
+    return record ? json_answer(*record) : null_answer();
+}
+
+}  // namespace
+
+Answer seal_status(const Context& ctx, const Arguments& args) {
+    const auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return failure(payload.error());
+    const auto guard = i18n::scope(ctx.state.language.get());
+    return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload));
+}
+
+Answer seal_project(const Context& ctx, const Arguments& args) {
+    const auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return failure(payload.error());
+    const auto guard = i18n::scope(ctx.state.language.get());
+    const auto seal = shell::seal_project(ctx.services.catalogue(), *payload, Clock::now());
+    return seal ? json_answer(*seal) : failure(seal.error());
+}
+
+Answer recovery_status(const Context& ctx, const Arguments&) {
+    const auto guard = i18n::scope(ctx.state.language.get());
+    const auto folder = ctx.services.files->recovery_dir();
+    if (!folder) return failure(folder.error());
+    return optional_answer(recovery::status_at(*folder));
+}
+
+Answer discard_recovery(const Context& ctx, const Arguments&) {
+    // Nothing to remove where there is no folder: never a failure.
+    if (const auto folder = ctx.services.files->recovery_dir()) recovery::clear_at(*folder);
+    return null_answer();
+}
+
+void autosave(const Context& ctx, const Arguments& args, Reply reply) {
+    auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return reply(failure(payload.error()));
+    auto path = args.optional<std::string>("path");
+    if (!path) return reply(failure(path.error()));
+    const i18n::Lang lang = ctx.state.language.get();
+    auto folder = [&] {
+        const auto guard = i18n::scope(lang);
+        return ctx.services.files->recovery_dir();
+    }();
+    if (!folder) return reply(failure(folder.error()));
+    // The copy's time is taken when the command starts.
+    ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(), lang,
+                               folder = std::move(*folder), payload = std::move(*payload),
+                               path = std::move(*path), now = Clock::now(),
+                               reply = std::move(reply)]() mutable {
+        reply(guarded(command, [&] {
+            const auto guard = i18n::scope(lang);
+            // Written only while the project is marked unsaved: the time of
+            // the copy, or null when nothing was written.
+            const auto saved = recovery::write_at(catalogue(), folder, payload, path, now);
+            if (!saved) return failure(saved.error());
+            return *saved ? Answer(json::compact(json::Value(**saved))) : null_answer();
+        }));
+    });
+}
+
+void recover(const Context& ctx, const Arguments& args, Reply reply) {
+    const i18n::Lang lang = ctx.state.language.get();
+    auto folder = [&] {
+        const auto guard = i18n::scope(lang);
+        return ctx.services.files->recovery_dir();
+    }();
+    if (!folder) return reply(failure(folder.error()));
+    ctx.services.pool->submit([command = args.command(), lang, folder = std::move(*folder),
+                               reply = std::move(reply)]() mutable {
+        reply(guarded(command, [&] {
+            const auto guard = i18n::scope(lang);
+            const auto recovered = recovery::read_at(folder);
+            return recovered ? json_answer(*recovered) : failure(recovered.error());
+        }));
+    });
+}
+
+}  // namespace sorvelt::shell::commands
