@@ -1,14 +1,19 @@
 #include "apps/desktop/project/seal_commands.hpp"
 
+#include <array>
+#include <tuple>
+
 #include "apps/desktop/project/project_files.hpp"
 #include "core/engine/version.hpp"
+#include "core/json/read.hpp"
 
 namespace sorvelt::shell {
 
-std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, const ProjectPayload& payload,
+std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue,
+                                                       const ProjectPayload& payload,
                                                        Clock::time_point now) {
-    auto seal = project::seal(project_of(catalogue, payload, now), utc_text(now), project::app_version,
-                              engine::engine_version);
+    auto seal = project::seal(project_of(catalogue, payload, now), utc_text(now),
+                              project::app_version, engine::engine_version);
     if (!seal) return std::unexpected(seal.error().text());
     return std::move(*seal);
 }
@@ -19,8 +24,12 @@ std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayl
     const project::Project project = project_of(catalogue, payload, Clock::time_point{});
     const project::Seal& newest = project.seals.back();
     const std::uint64_t count = project.seals.size();
-    return SealStatus{newest.digest,           newest.sealed_at,        "seals/" + std::to_string(count) + ".json",
-                      newest.matches(project), newest.document_intact(), count};
+    return SealStatus{newest.digest,
+                      newest.sealed_at,
+                      "seals/" + std::to_string(count) + ".json",
+                      newest.matches(project),
+                      newest.document_intact(),
+                      count};
 }
 
 }  // namespace sorvelt::shell
@@ -36,6 +45,32 @@ Value Codec<shell::SealStatus>::write(const shell::SealStatus& status) {
     put(o, "intact", Value(status.intact));
     put(o, "count", Value(status.count));
     return Value(std::move(o));
+}
+
+Result<shell::SealStatus> Codec<shell::SealStatus>::read(const Value& v) {
+    auto fields = Fields::open(v, "SealStatus");
+    if (!fields) return std::unexpected(fields.error());
+    auto members = fields->required(std::array<std::string_view, 6>{
+        "digest", "sealed_at", "file", "unchanged", "intact", "count"});
+    if (!members) return std::unexpected(members.error());
+    const auto& [digest, sealed_at, file, unchanged, intact, count] = *members;
+    shell::SealStatus status;
+    for (const auto& [value, key, target] : {std::tuple{digest, "digest", &status.digest},
+                                             std::tuple{sealed_at, "sealed_at", &status.sealed_at},
+                                             std::tuple{file, "file", &status.file}}) {
+        if (auto read = read_string_into(*value, key, *target); !read)
+            return std::unexpected(read.error());
+    }
+    for (const auto& [value, key, target] : {std::tuple{unchanged, "unchanged", &status.unchanged},
+                                             std::tuple{intact, "intact", &status.intact}}) {
+        auto read = read_bool(*value, key);
+        if (!read) return std::unexpected(read.error());
+        *target = *read;
+    }
+    auto seals = read_u64(*count, "count");
+    if (!seals) return std::unexpected(seals.error());
+    status.count = *seals;
+    return status;
 }
 
 }  // namespace sorvelt::json

@@ -42,10 +42,12 @@ std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayl
 
 namespace sorvelt::json {
 
-// {"digest","sealed_at","file","unchanged","intact","count"}.
+// {"digest","sealed_at","file","unchanged","intact","count"}; on reading
+// (inside a report request) all six are required.
 template <>
 struct Codec<shell::SealStatus> {
     static Value write(const shell::SealStatus& status);
+    static Result<shell::SealStatus> read(const Value& v);
 };
 
 }  // namespace sorvelt::json

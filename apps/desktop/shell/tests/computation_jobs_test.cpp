@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/desktop/shell/tests/shell_harness.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::shell::testing {
@@ -130,6 +131,32 @@ TEST(ComputationJobs, ANewerJobUnderTheSameIdStaysCancellableWhenTheOlderFinishe
     EXPECT_EQ(shell.answer("cancel_compute", R"({"jobId":"shared"})"), answered("null"));
     EXPECT_EQ(outcome(std::move(newer)), cancelled);
     EXPECT_TRUE(shell.state().jobs.empty());
+}
+
+TEST(ComputationJobs, TheLanguageChosenAtTheStartHoldsWhileTheInterfaceLanguageChanges) {
+    const ComputeRequest request = power_request("test-simulated-z", 2000);
+    const auto in = [&](i18n::Lang lang) {
+        const auto guard = i18n::scope(lang);
+        return answered(json::to_compact(*test_catalogue().compute(request)));
+    };
+    ASSERT_NE(in(i18n::Lang::En), in(i18n::Lang::Fr));
+    struct Case {
+        std::string language;  // the argument's members, empty for none
+        i18n::Lang expected;
+    };
+    for (const Case& c : {Case{R"(,"language":"en")", i18n::Lang::En},
+                          Case{R"(,"language":"de")", i18n::Lang::En}, Case{"", i18n::Lang::En}}) {
+        ShellHarness shell;
+        auto held = std::make_shared<FakeChannel>(FakeChannel::Mode::hold);
+        std::string args = compute_args(request, "job");
+        args.insert(args.size() - 1, c.language);
+        auto pending = shell.call("compute", args, held);
+        ASSERT_TRUE(held->wait_for(1));
+        // Switched while the computation runs: it keeps the language it began in.
+        EXPECT_EQ(shell.answer("set_language", R"({"language":"fr"})"), answered("null"));
+        held->release();
+        EXPECT_EQ(outcome(std::move(pending)), in(c.expected)) << c.language;
+    }
 }
 
 TEST(ComputationJobs, TheFinishOfAReplacedJobLeavesTheNewerEntry) {

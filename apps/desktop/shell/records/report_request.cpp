@@ -1,0 +1,109 @@
+#include "apps/desktop/shell/records/report_request.hpp"
+
+#include <array>
+
+#include "core/json/read.hpp"
+
+namespace sorvelt::json {
+namespace {
+
+// The member under key into out when present and not null; none otherwise.
+template <class T>
+Result<void> read_optional(const Fields& fields, std::string_view key, std::optional<T>& out) {
+    const Value* member = fields.optional(key);
+    if (member == nullptr) return {};
+    auto read = Codec<T>::read(*member);
+    if (!read) return std::unexpected(read.error());
+    out = std::move(*read);
+    return {};
+}
+
+Result<void> read_optional_text(const Fields& fields, std::string_view key,
+                                std::optional<std::string>& out) {
+    const Value* member = fields.optional(key);
+    if (member == nullptr) return {};
+    auto read = read_string(*member, key);
+    if (!read) return std::unexpected(read.error());
+    out = std::move(*read);
+    return {};
+}
+
+// The member under key into out when present (null refused); the default
+// stays when it is absent.
+template <class T>
+Result<void> read_defaulted(const Fields& fields, std::string_view key, T& out) {
+    const Value* member = fields.find(key);
+    if (member == nullptr) return {};
+    auto read = Codec<T>::read(*member);
+    if (!read) return std::unexpected(read.error());
+    out = std::move(*read);
+    return {};
+}
+
+Result<std::vector<std::pair<std::string, std::string>>> read_headline(const Value& v) {
+    if (!v.is_array()) return std::unexpected(invalid_type("headline", "an array", v));
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Value& row : v.as_array()) {
+        auto texts = read_strings(row, "headline row");
+        if (!texts) return std::unexpected(texts.error());
+        if (texts->size() != 2) {
+            return std::unexpected(
+                Error{"invalid headline row: expected a label and a value, got " +
+                      std::to_string(texts->size()) + " texts"});
+        }
+        rows.emplace_back(std::move((*texts)[0]), std::move((*texts)[1]));
+    }
+    return rows;
+}
+
+}  // namespace
+
+Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
+    auto fields = Fields::open(v, "ReportRequest");
+    if (!fields) return std::unexpected(fields.error());
+    auto members = fields->required(std::array<std::string_view, 5>{
+        "title", "result", "method_title", "references", "headline"});
+    if (!members) return std::unexpected(members.error());
+    const auto& [title, result, method_title, references, headline] = *members;
+    shell::ReportRequest r;
+    if (auto read = read_string_into(*title, "title", r.title); !read)
+        return std::unexpected(read.error());
+    auto computed = Codec<ComputeResult>::read(*result);
+    if (!computed) return std::unexpected(computed.error());
+    r.result = std::move(*computed);
+    if (auto read = read_string_into(*method_title, "method_title", r.method_title); !read)
+        return std::unexpected(read.error());
+    auto citations = read_strings(*references, "references");
+    if (!citations) return std::unexpected(citations.error());
+    r.references = std::move(*citations);
+    auto rows = read_headline(*headline);
+    if (!rows) return std::unexpected(rows.error());
+    r.headline = std::move(*rows);
+
+    if (const Value* modifiers = fields->find("modifiers")) {
+        auto list = read_list<ModifierSpec>(*modifiers, "modifiers");
+        if (!list) return std::unexpected(list.error());
+        r.modifiers = std::move(*list);
+    }
+    for (auto read :
+         {read_defaulted(*fields, "format", r.format),
+          read_defaulted(*fields, "sections", r.sections),
+          read_defaulted(*fields, "citation_style", r.citation_style),
+          read_optional(*fields, "curve", r.curve), read_optional(*fields, "grid", r.grid),
+          read_optional(*fields, "estimand", r.estimand),
+          read_optional_text(*fields, "narrative", r.narrative),
+          read_optional_text(*fields, "language", r.language),
+          read_optional_text(*fields, "scenario_name", r.scenario_name),
+          read_optional(*fields, "plan", r.plan), read_optional(*fields, "navigator", r.navigator),
+          read_optional(*fields, "seal", r.seal)}) {
+        if (!read) return std::unexpected(read.error());
+    }
+    if (const Value* primary = fields->optional("is_primary")) {
+        auto read = read_bool(*primary, "is_primary");
+        if (!read) return std::unexpected(read.error());
+        r.is_primary = *read;
+    }
+    return r;
+}
+
+}  // namespace sorvelt::json

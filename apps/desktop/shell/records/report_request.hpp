@@ -1,0 +1,64 @@
+#pragma once
+// One report as the front end orders it for export or preview: the result
+// it is about and everything the report shows beside it, since the shell
+// reads nothing of the project for a report.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/desktop/project/seal_commands.hpp"
+#include "core/bibliography/citation_style.hpp"
+#include "core/engine/grid_records.hpp"
+#include "core/json/codec.hpp"
+#include "core/values/compute_result.hpp"
+#include "core/values/design_curve.hpp"
+#include "core/values/estimand.hpp"
+#include "core/values/modifier_spec.hpp"
+#include "core/values/navigator_path.hpp"
+#include "core/values/plan_record.hpp"
+#include "report/report_format.hpp"
+#include "report/report_input.hpp"
+
+namespace sorvelt::shell {
+
+struct ReportRequest {
+    std::string title;  // the project's name
+    ComputeResult result;
+    std::vector<ModifierSpec> modifiers;  // of the request behind the result
+    std::optional<DesignCurve> curve;
+    std::optional<DesignGrid> grid;
+    std::optional<Estimand> estimand;
+    std::string method_title;             // with its module title in parentheses
+    std::vector<std::string> references;  // citation texts, in the method's order
+    // [label, value] rows, in display order.
+    std::vector<std::pair<std::string, std::string>> headline;
+    report::ReportFormat format = report::ReportFormat::pdf;
+    report::ReportSections sections;
+    std::optional<std::string> narrative;  // the protocol sentence as edited
+    bibliography::CitationStyle citation_style = bibliography::CitationStyle::vancouver;
+    std::optional<std::string> language;  // a language tag
+    std::optional<std::string> scenario_name;
+    std::optional<bool> is_primary;
+    std::optional<PlanRecord> plan;
+    std::optional<NavigatorPath> navigator;
+    std::optional<SealStatus> seal;
+};
+
+}  // namespace sorvelt::shell
+
+namespace sorvelt::json {
+
+// Read only. Required: "title", "result", "method_title", "references",
+// "headline" (each row exactly two texts). An absent "modifiers", "format",
+// "sections" or "citation_style" gives its default (no modifiers, "pdf",
+// every section, "vancouver") and a null one is refused; every other key may
+// be absent or null for none. A repeated key and an unknown format or style
+// are refused, other keys ignored.
+template <>
+struct Codec<shell::ReportRequest> {
+    static Result<shell::ReportRequest> read(const Value& v);
+};
+
+}  // namespace sorvelt::json
