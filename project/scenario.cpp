@@ -38,20 +38,6 @@ std::expected<void, ProjectError> check_writable(const Scenario& scenario) {
 }  // namespace sorvelt::project
 
 namespace sorvelt::json {
-namespace {
-
-// Reads the member under key, when present and not null, into out.
-template <class T>
-Result<void> read_optional_record(const Fields& fields, std::string_view key, std::optional<T>& out) {
-    const Value* member = fields.optional(key);
-    if (member == nullptr) return {};
-    auto record = Codec<T>::read(*member);
-    if (!record) return std::unexpected(record.error());
-    out = std::move(*record);
-    return {};
-}
-
-}  // namespace
 
 Value Codec<project::Narrative>::write(const project::Narrative& narrative) {
     Object o;

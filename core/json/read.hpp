@@ -83,6 +83,32 @@ Result<std::vector<std::string>> read_strings(const Value& value, std::string_vi
 // An object of strings; a repeated entry keeps its last value.
 Result<IdMap<std::string>> read_string_map(const Value& value, std::string_view field);
 
+// For records with optional members: reads the member under key into out
+// when it is present and not null, and leaves out none otherwise.
+template <class T>
+Result<void> read_optional_record(const Fields& fields, std::string_view key,
+                                  std::optional<T>& out) {
+    const Value* member = fields.optional(key);
+    if (member == nullptr) return {};
+    auto record = Codec<T>::read(*member);
+    if (!record) return std::unexpected(record.error());
+    out = std::move(*record);
+    return {};
+}
+
+// For members with a default: reads the member under key into out when it
+// is present (null refused like any other wrong type), and leaves the
+// default when it is missing.
+template <class T>
+Result<void> read_present_record(const Fields& fields, std::string_view key, T& out) {
+    const Value* member = fields.find(key);
+    if (member == nullptr) return {};
+    auto record = Codec<T>::read(*member);
+    if (!record) return std::unexpected(record.error());
+    out = std::move(*record);
+    return {};
+}
+
 // Writers of the containers that many records hold.
 Value strings_value(const std::vector<std::string>& texts);
 Value reals_value(const std::vector<double>& numbers);

@@ -7,34 +7,12 @@
 namespace sorvelt::json {
 namespace {
 
-// The member under key into out when present and not null; none otherwise.
-template <class T>
-Result<void> read_optional(const Fields& fields, std::string_view key, std::optional<T>& out) {
-    const Value* member = fields.optional(key);
-    if (member == nullptr) return {};
-    auto read = Codec<T>::read(*member);
-    if (!read) return std::unexpected(read.error());
-    out = std::move(*read);
-    return {};
-}
-
+// The text under key into out when present and not null; none otherwise.
 Result<void> read_optional_text(const Fields& fields, std::string_view key,
                                 std::optional<std::string>& out) {
     const Value* member = fields.optional(key);
     if (member == nullptr) return {};
     auto read = read_string(*member, key);
-    if (!read) return std::unexpected(read.error());
-    out = std::move(*read);
-    return {};
-}
-
-// The member under key into out when present (null refused); the default
-// stays when it is absent.
-template <class T>
-Result<void> read_defaulted(const Fields& fields, std::string_view key, T& out) {
-    const Value* member = fields.find(key);
-    if (member == nullptr) return {};
-    auto read = Codec<T>::read(*member);
     if (!read) return std::unexpected(read.error());
     out = std::move(*read);
     return {};
@@ -85,17 +63,18 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
         if (!list) return std::unexpected(list.error());
         r.modifiers = std::move(*list);
     }
-    for (auto read :
-         {read_defaulted(*fields, "format", r.format),
-          read_defaulted(*fields, "sections", r.sections),
-          read_defaulted(*fields, "citation_style", r.citation_style),
-          read_optional(*fields, "curve", r.curve), read_optional(*fields, "grid", r.grid),
-          read_optional(*fields, "estimand", r.estimand),
-          read_optional_text(*fields, "narrative", r.narrative),
-          read_optional_text(*fields, "language", r.language),
-          read_optional_text(*fields, "scenario_name", r.scenario_name),
-          read_optional(*fields, "plan", r.plan), read_optional(*fields, "navigator", r.navigator),
-          read_optional(*fields, "seal", r.seal)}) {
+    for (auto read : {read_present_record(*fields, "format", r.format),
+                      read_present_record(*fields, "sections", r.sections),
+                      read_present_record(*fields, "citation_style", r.citation_style),
+                      read_optional_record(*fields, "curve", r.curve),
+                      read_optional_record(*fields, "grid", r.grid),
+                      read_optional_record(*fields, "estimand", r.estimand),
+                      read_optional_text(*fields, "narrative", r.narrative),
+                      read_optional_text(*fields, "language", r.language),
+                      read_optional_text(*fields, "scenario_name", r.scenario_name),
+                      read_optional_record(*fields, "plan", r.plan),
+                      read_optional_record(*fields, "navigator", r.navigator),
+                      read_optional_record(*fields, "seal", r.seal)}) {
         if (!read) return std::unexpected(read.error());
     }
     if (const Value* primary = fields->optional("is_primary")) {
