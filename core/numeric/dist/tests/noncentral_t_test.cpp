@@ -148,18 +148,11 @@ TEST(NoncentralT, OutsideIsTheTwoTailsDigitForDigit) {
     }
 }
 
-}  // namespace
-}  // namespace sorvelt::dist
-
-namespace sorvelt::dist {
-namespace {
-
 // The sum above the mode ends once no later term can change it: over shifts
 // from −40 to 40, degrees of freedom from 0.5 to 10⁵ and t from 0.01 to 200,
 // the distribution function is the double the sum run on to its weight
 // threshold gives.
 TEST(NoncentralT, EndingTheSumEarlyChangesNoDigit) {
-    int cases = 0;
     for (double df : {0.5, 1.0, 2.0, 3.0, 7.5, 18.0, 30.0, 62.0, 126.0, 500.0, 1052.0, 1e4, 1e5}) {
         for (double ncp : {-40.0, -9.0, -3.2, -1.0, -0.1, 0.0, 0.05, 0.7, 1.5, 2.8284, 3.24, 5.0,
                            8.0, 14.0, 25.0, 40.0}) {
@@ -168,12 +161,10 @@ TEST(NoncentralT, EndingTheSumEarlyChangesNoDigit) {
                     const double at = sign * t;
                     ASSERT_EQ(nct_cdf(at, df, ncp), detail::nct_cdf_to_weight_threshold(at, df, ncp))
                         << "t " << at << " df " << df << " ncp " << ncp;
-                    ++cases;
                 }
             }
         }
     }
-    EXPECT_EQ(cases, 13 * 16 * 11 * 2);
 }
 
 }  // namespace
