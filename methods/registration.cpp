@@ -8,6 +8,7 @@
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
+#include "methods/survival/wu_one_sample.hpp"
 
 namespace sorvelt::methods {
 
@@ -25,6 +26,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::OneSampleExponential>());
+    facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
+    facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     return facade;
 }
 

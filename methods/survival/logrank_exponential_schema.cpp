@@ -9,22 +9,16 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/schema_parts.hpp"
 
 namespace sorvelt::survival {
 namespace {
 
-constexpr std::string_view any_time_unit =
-    " Any time unit, the same for every time and hazard in this method; nothing is converted.";
-
-constexpr Bounds positive{0.0, std::nullopt, true, false};
-constexpr Bounds not_negative{0.0, std::nullopt, false, false};
-constexpr Bounds open_unit{0.0, 1.0, true, true};
-
-ParamSpec real(std::string_view id, std::string_view label, std::string_view help,
-               Bounds bounds, double default_value, Dimension dimension = Dimension::dimensionless) {
-    return ParamSpec::real(id, label, help, dimension, bounds)
-        .with_default(ParamValue::real(default_value));
-}
+using schema_parts::any_time_unit;
+using schema_parts::not_negative;
+using schema_parts::open_unit;
+using schema_parts::positive;
+using schema_parts::real;
 
 void add_design_params(std::vector<ParamSpec>& params) {
     params.push_back(real("accrual_duration", "Accrual period (R)",

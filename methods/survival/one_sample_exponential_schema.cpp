@@ -7,26 +7,23 @@
 
 #include "methods/shared/proportion_z.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
+#include "methods/survival/schema_parts.hpp"
 
 namespace sorvelt::survival {
 namespace {
 
-constexpr std::string_view any_time_unit =
-    " Any time unit, the same for every time and hazard in this method; nothing is converted.";
-
-constexpr Bounds positive{0.0, std::nullopt, true, false};
-constexpr Bounds open_unit{0.0, 1.0, true, true};
+using schema_parts::open_unit;
+using schema_parts::positive;
 
 std::string with_unit_note(std::string_view text) {
-    return std::string(text) + std::string(any_time_unit);
+    return std::string(text) + std::string(schema_parts::any_time_unit);
 }
 
+// Above 0 unless said otherwise, dimensionless unless said otherwise.
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help,
                std::optional<double> default_value, Dimension dimension = Dimension::dimensionless,
                Bounds bounds = positive) {
-    ParamSpec spec = ParamSpec::real(id, label, help, dimension, bounds);
-    if (default_value) spec = std::move(spec).with_default(ParamValue::real(*default_value));
-    return spec;
+    return schema_parts::real(id, label, help, bounds, default_value, dimension);
 }
 
 void add_params(std::vector<ParamSpec>& params) {

@@ -1,0 +1,49 @@
+## methods.survival: the texts the survival methods share, by module: the single-arm tests by Wu (refusals, derived rows, clauses and sentence).
+
+# EN: the Weibull shape must be positive
+methods--survival--wu_one_sample--refusal--weibull_shape = le paramètre de forme de Weibull doit être positif
+
+# EN: the control scale must be positive
+methods--survival--wu_one_sample--refusal--hazard_control = le paramètre d’échelle du témoin doit être positif
+
+# EN: the log hazard reduction must be a finite number
+methods--survival--wu_one_sample--refusal--log_hazard_reduction = la réduction logarithmique du risque doit être un nombre fini
+
+# EN: the accrual period cannot be negative
+methods--survival--wu_one_sample--refusal--accrual_duration = la période d’inclusion ne peut pas être négative
+
+# EN: the follow-up cannot be negative
+methods--survival--wu_one_sample--refusal--follow_up_duration--negative = le suivi ne peut pas être négatif
+
+# EN: the study needs some length: accrual plus follow-up must be positive
+methods--survival--wu_one_sample--refusal--follow_up_duration--length = l’étude doit avoir une certaine durée{"\u202F"}: l’inclusion et le suivi réunis doivent être positifs
+
+# EN: at least one participant is required
+methods--survival--wu_one_sample--refusal--participants = il faut au moins un participant
+
+# EN: Probability that a participant's event is observed by the analysis
+methods--survival--wu_one_sample--derived--probability_event = Probabilité que l’événement d’un participant soit observé à l’analyse
+
+# EN: Events expected in the trial
+methods--survival--wu_one_sample--derived--expected_events = Événements attendus dans l’essai
+
+# EN: Events expected under the historical control's survival
+methods--survival--wu_one_sample--derived--expected_events_null = Événements attendus sous la survie du témoin historique
+
+# EN: Highest power these participants can reach, however long the follow-up
+methods--survival--wu_one_sample--derived--power_ceiling = Puissance maximale que ces participants peuvent atteindre, quelle que soit la durée du suivi
+
+# EN:  ({r} recruited after dropout inflation)
+methods--survival--wu_one_sample--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
+
+# EN: , about {events} events,
+methods--survival--wu_one_sample--clause--events = , soit environ { $events } événements,
+
+# EN: two-sided
+methods--survival--wu_one_sample--clause--two_sided = bilatéral
+
+# EN: one-sided
+methods--survival--wu_one_sample--clause--one_sided = unilatéral
+
+# EN: A single-arm survival trial requires {n} participants{recruited}{events} for {test} to detect a hazard ratio of {hr}{cure} with {power}% power at a {sided} significance level of {alpha}, against a historical control whose survival is Weibull with shape {shape} and median {median} ({median_of}), with {accrual} of accrual and {follow_up} of further follow-up ({source}).
+methods--survival--wu_one_sample--sentence = Un essai de survie à un seul bras requiert { $n } participants{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $cure } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par rapport à un témoin historique dont la survie suit une loi de Weibull de forme { $shape } et de médiane { $median } ({ $median_of }), avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire ({ $source }).

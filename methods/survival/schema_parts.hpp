@@ -1,0 +1,28 @@
+#pragma once
+// What the schemas of the survival methods share: the bounds of hazards,
+// times and proportions, the builder of their real parameters, and the
+// sentence that ends the help of a time or a hazard.
+
+#include <optional>
+#include <string_view>
+
+#include "core/values/param_spec.hpp"
+
+namespace sorvelt::survival::schema_parts {
+
+inline constexpr Bounds positive{0.0, std::nullopt, true, false};
+inline constexpr Bounds not_negative{0.0, std::nullopt, false, false};
+// Strictly between 0 and 1: a proportion surviving.
+inline constexpr Bounds open_unit{0.0, 1.0, true, true};
+// From 0 up to but not including 1: a cured fraction.
+inline constexpr Bounds below_one{0.0, 1.0, false, true};
+
+inline constexpr std::string_view any_time_unit =
+    " Any time unit, the same for every time and hazard in this method; nothing is converted.";
+
+// A required real parameter of the method with its default, when it has one.
+ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,
+               std::optional<double> default_value,
+               Dimension dimension = Dimension::dimensionless);
+
+}  // namespace sorvelt::survival::schema_parts
