@@ -190,26 +190,15 @@ ParameterSchema LogrankExponential::schema() const {
 
     s.size_axes.push_back(SizeAxis::participants(
         "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
-    SizeAxis follow_up = SizeAxis::duration(
-        "follow_up_duration", "Follow-up after accrual (T − R)",
+    s.size_axes.push_back(schema_parts::follow_up_axis(
+        "Follow-up after accrual (T − R)",
         "How long the last recruited subject is followed; the study ends at T = R + this. Any "
         "time unit, the same for every time and hazard in this method; nothing is converted. "
-        "Follow-up buys events, and it runs out — see the power ceiling on the assumptions table.");
-    follow_up.default_value = 2;
-    s.size_axes.push_back(std::move(follow_up));
-
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "Sizing to a confidence-interval width is defined for this method, but no source on disk "
-         "works an example of it, so it is not offered rather than offered unchecked."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
-        {InferenceTarget::duration, true, std::nullopt},
-    };
+        "Follow-up buys events, and it runs out — see the power ceiling on the assumptions table.",
+        2));
+    s.targets = schema_parts::targets(
+        "Sizing to a confidence-interval width is defined for this method, but no source on disk "
+        "works an example of it, so it is not offered rather than offered unchecked.");
     return s;
 }
 

@@ -126,27 +126,17 @@ ParameterSchema OneSampleExponential::schema() const {
     s.groups.push_back(baseline_group());
     s.groups.push_back(effect_group());
     s.size_axes.push_back(SizeAxis::participants("participants", "Subjects in the single arm"));
-    SizeAxis follow_up = SizeAxis::duration(
-        "follow_up_duration", "Follow-up after accrual (t_f)",
+    s.size_axes.push_back(schema_parts::follow_up_axis(
+        "Follow-up after accrual (t_f)",
         "How long the last recruited subject is followed; the study closes at t_a + this. Any "
         "time unit, the same for every time and hazard in this method; nothing is converted. "
         "Lengthening it is the cheapest way to shrink this design — but only up to the ceiling "
-        "below, which no amount of follow-up passes.");
-    follow_up.default_value = 1;
-    s.size_axes.push_back(std::move(follow_up));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "Sizing to the width of a confidence interval for the hazard rate is a different "
-         "calculation from sizing to this test, and PASS's interval chapter for the exponential "
-         "hazard rate is a separate procedure that is not built."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
-        {InferenceTarget::duration, true, std::nullopt},
-    };
+        "below, which no amount of follow-up passes.",
+        1));
+    s.targets = schema_parts::targets(
+        "Sizing to the width of a confidence interval for the hazard rate is a different "
+        "calculation from sizing to this test, and PASS's interval chapter for the exponential "
+        "hazard rate is a separate procedure that is not built.");
     return s;
 }
 

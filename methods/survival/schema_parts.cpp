@@ -9,4 +9,23 @@ ParamSpec real(std::string_view id, std::string_view label, std::string_view hel
     return spec;
 }
 
+SizeAxis follow_up_axis(std::string_view label, std::string_view help, double default_value) {
+    SizeAxis axis = SizeAxis::duration("follow_up_duration", label, help);
+    axis.default_value = default_value;
+    return axis;
+}
+
+std::vector<TargetAvailability> targets(std::string_view precision_reason) {
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, false, std::string(precision_reason)},
+        {InferenceTarget::assurance, false,
+         "Assurance requires a prior distribution on the effect; the assurance modifier "
+         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        {InferenceTarget::duration, true, std::nullopt},
+    };
+}
+
 }  // namespace sorvelt::survival::schema_parts

@@ -5,8 +5,11 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/values/param_spec.hpp"
+#include "core/values/size_axis.hpp"
+#include "core/values/target_availability.hpp"
 
 namespace sorvelt::survival::schema_parts {
 
@@ -24,5 +27,15 @@ inline constexpr std::string_view any_time_unit =
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,
                std::optional<double> default_value,
                Dimension dimension = Dimension::dimensionless);
+
+// The axis "follow_up_duration": the time from the last entry to the
+// analysis, solvable, with the method's texts and default.
+SizeAxis follow_up_axis(std::string_view label, std::string_view help, double default_value);
+
+// The six targets in their order: the sample size, the power, the
+// detectable effect and the duration offered; the precision refused with
+// the method's reason; the assurance refused with the reason all these
+// methods give.
+std::vector<TargetAvailability> targets(std::string_view precision_reason);
 
 }  // namespace sorvelt::survival::schema_parts

@@ -17,9 +17,10 @@
 //
 // Accuracy: each moment is a fixed rule of 14 halving pieces per segment,
 // 64 Gauss–Legendre points each, with no adaptivity, so the digits (and the
-// validation digest that depends on them) never move; against R's integrate
-// the moments' powers agree to 1e-6 over shapes 0.3 to 5, cured fractions 0
-// to 0.5 and accrual and follow-up 0 to 5 (tests/reference/wu_reference.inc).
+// validation digest that depends on them) never move. Against R's integrate
+// of the same moments the powers agree to 1e-9 (worst seen 3.5e-10) over
+// shapes 0.3 to 5, cured fractions 0 to 0.45, accrual 0 and 2, follow-up 0
+// and 1.5, and the power ceilings to 1e-14 (tests/reference/wu_reference.inc).
 
 #include <expected>
 #include <optional>

@@ -141,26 +141,15 @@ ParameterSchema OneSampleWu::schema() const {
     s.groups.push_back(effect_group());
 
     s.size_axes.push_back(SizeAxis::participants("participants", "Participants (the single arm)"));
-    SizeAxis follow_up = SizeAxis::duration(
-        "follow_up_duration", "Follow-up after accrual (t_f)",
+    s.size_axes.push_back(schema_parts::follow_up_axis(
+        "Follow-up after accrual (t_f)",
         "How long the last participant in is followed; the analysis is at t_a + t_f. Any time "
         "unit, the same as the survival times; nothing is converted. Follow-up buys events, and "
-        "with a cured fraction it runs out — see the power ceiling on the assumptions table.");
-    follow_up.default_value = 1;
-    s.size_axes.push_back(std::move(follow_up));
-
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "A single-arm survival trial against a historical control is a test of observed against "
-         "expected events; the sources give it no interval to size to."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
-        {InferenceTarget::duration, true, std::nullopt},
-    };
+        "with a cured fraction it runs out — see the power ceiling on the assumptions table.",
+        1));
+    s.targets = schema_parts::targets(
+        "A single-arm survival trial against a historical control is a test of observed against "
+        "expected events; the sources give it no interval to size to.");
     return s;
 }
 

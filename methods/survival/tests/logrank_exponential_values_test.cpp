@@ -11,6 +11,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -19,19 +20,7 @@ using std::numbers::ln2;
 
 const LogrankExponential method;
 
-struct Entered {
-    explicit Entered(IdMap<double> entered = {}) : nums(std::move(entered)) {}
-
-    IdMap<double> nums;
-    IdMap<std::vector<double>> vectors;
-    IdMap<std::string> variants;
-    IdMap<std::string> choices;
-
-    Values values() const { return {nums, vectors, Selection{variants, choices}}; }
-    std::optional<double> canonical(std::string_view group, std::string_view variant) const {
-        return method.to_canonical(group, variant, values()).value();
-    }
-};
+using testing::Entered;
 
 TEST(LogrankExponentialValues, EveryControlArmEntryGivesItsHazard) {
     const Entered e({{"hazard_control", 0.5},
@@ -39,7 +28,7 @@ TEST(LogrankExponentialValues, EveryControlArmEntryGivesItsHazard) {
                      {"survival_control", std::exp(-0.5)},
                      {"survival_time", 1}});
     for (const char* variant : {"hazard", "median", "survival"})
-        EXPECT_NEAR(*e.canonical("baseline", variant), 0.5, 1e-15) << variant;
+        EXPECT_NEAR(*e.canonical(method, "baseline", variant), 0.5, 1e-15) << variant;
 }
 
 TEST(LogrankExponentialValues, TheSchemaDefaultsOfEveryEffectVariantGiveOneReduction) {
@@ -51,7 +40,7 @@ TEST(LogrankExponentialValues, TheSchemaDefaultsOfEveryEffectVariantGiveOneReduc
     for (const char* baseline : {"hazard", "median", "survival"}) {
         e.variants["baseline"] = baseline;
         for (const char* effect : {"hazard_ratio", "difference", "hazard", "median", "survival"})
-            EXPECT_NEAR(*e.canonical("effect", effect), 0.2, 1e-15) << baseline << " " << effect;
+            EXPECT_NEAR(*e.canonical(method, "effect", effect), 0.2, 1e-15) << baseline << " " << effect;
     }
 }
 
@@ -75,15 +64,15 @@ TEST(LogrankExponentialValues, EntriesOutsideTheirRangeGiveNoValue) {
     };
     for (const Case& c : cases) {
         const Entered e(c.nums);
-        EXPECT_EQ(e.canonical(c.group, c.variant), std::nullopt) << c.group << " " << c.variant;
+        EXPECT_EQ(e.canonical(method, c.group, c.variant), std::nullopt) << c.group << " " << c.variant;
     }
 }
 
 TEST(LogrankExponentialValues, TheReductionNeedsNoControlArmWhenEnteredItself) {
     Entered e({{"hazard_difference", 0.15}, {"hazard_treatment", 0.3}});
     e.variants["baseline"] = "median";  // with no median entered
-    EXPECT_EQ(e.canonical("effect", "difference"), 0.15);
-    EXPECT_EQ(e.canonical("effect", "hazard"), std::nullopt);
+    EXPECT_EQ(e.canonical(method, "effect", "difference"), 0.15);
+    EXPECT_EQ(e.canonical(method, "effect", "hazard"), std::nullopt);
 }
 
 TEST(LogrankExponentialValues, UnknownGroupsAndVariantsAreRefused) {

@@ -14,6 +14,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -153,17 +154,7 @@ TEST(OneSampleExponential, TheNullIsOneAndDeparturesLieBelowIt) {
     EXPECT_NEAR(*result->achieved.get("detectable_effect"), 0.700, 5e-4);
 }
 
-struct Entered {
-    explicit Entered(IdMap<double> entered = {}) : nums(std::move(entered)) {}
-    IdMap<double> nums;
-    IdMap<std::vector<double>> vectors;
-    IdMap<std::string> variants;
-    IdMap<std::string> choices;
-    Values values() const { return {nums, vectors, Selection{variants, choices}}; }
-    std::optional<double> canonical(std::string_view group, std::string_view variant) const {
-        return method.to_canonical(group, variant, values()).value();
-    }
-};
+using testing::Entered;
 
 TEST(OneSampleExponential, Conversions) {
     Entered e({{"hazard_control", 0.5},
@@ -172,26 +163,26 @@ TEST(OneSampleExponential, Conversions) {
                {"survival_time", 2},
                {"hazard_treatment", 0.3},
                {"median_treatment", 3}});
-    EXPECT_EQ(e.canonical("baseline", "hazard"), 0.5);
-    EXPECT_NEAR(*e.canonical("baseline", "median"), 0.4501, 1e-4);
-    EXPECT_EQ(e.canonical("baseline", "survival"), -std::log(0.6) / 2);
+    EXPECT_EQ(e.canonical(method, "baseline", "hazard"), 0.5);
+    EXPECT_NEAR(*e.canonical(method, "baseline", "median"), 0.4501, 1e-4);
+    EXPECT_EQ(e.canonical(method, "baseline", "survival"), -std::log(0.6) / 2);
     // The ratio follows the baseline variant chosen.
     for (const char* baseline : {"hazard", "median", "survival"}) {
         e.variants["baseline"] = baseline;
-        const double lambda_0 = *e.canonical("baseline", baseline);
-        EXPECT_EQ(e.canonical("effect", "hazard"), 0.3 / lambda_0) << baseline;
-        EXPECT_EQ(e.canonical("effect", "median"), ln2 / 3 / lambda_0) << baseline;
+        const double lambda_0 = *e.canonical(method, "baseline", baseline);
+        EXPECT_EQ(e.canonical(method, "effect", "hazard"), 0.3 / lambda_0) << baseline;
+        EXPECT_EQ(e.canonical(method, "effect", "median"), ln2 / 3 / lambda_0) << baseline;
     }
     for (const auto& [id, value] :
          std::vector<std::pair<std::string, double>>{{"survival_control", 1}, {"survival_control", 0}}) {
         Entered out({{id, value}, {"survival_time", 1}});
-        EXPECT_EQ(out.canonical("baseline", "survival"), std::nullopt) << value;
+        EXPECT_EQ(out.canonical(method, "baseline", "survival"), std::nullopt) << value;
     }
     EXPECT_EQ(Entered({{"survival_control", 0.5}, {"survival_time", 0}})
-                  .canonical("baseline", "survival"),
+                  .canonical(method, "baseline", "survival"),
               std::nullopt);
-    EXPECT_EQ(Entered({{"median_control", 0}}).canonical("baseline", "median"), std::nullopt);
-    EXPECT_EQ(Entered({{"hazard_ratio", 0.8}}).canonical("effect", "hazard_ratio"), 0.8);
+    EXPECT_EQ(Entered({{"median_control", 0}}).canonical(method, "baseline", "median"), std::nullopt);
+    EXPECT_EQ(Entered({{"hazard_ratio", 0.8}}).canonical(method, "effect", "hazard_ratio"), 0.8);
     const auto unknown = method.to_canonical("effect", "difference", e.values());
     EXPECT_EQ(std::get<ComputeError::UnknownParameterisation>(unknown.error().kind),
               (ComputeError::UnknownParameterisation{"effect", "difference"}));
