@@ -31,6 +31,32 @@ TEST(ClockTexts, UtcToTheSecondAndLocalTimeToTheMinute) {
     ::tzset();
 }
 
+TEST(ClockTexts, TheLocalDateFollowsTheLocalZoneAcrossMidnight) {
+    using namespace std::chrono;
+    const char* before = std::getenv("TZ");
+    const std::optional<std::string> previous = before ? std::optional<std::string>(before) : std::nullopt;
+    const struct {
+        const char* zone;
+        Clock::time_point at;
+        const char* date;
+    } cases[] = {
+        // Just after local midnight, 14 hours ahead of UTC: the local date is a day on.
+        {"Pacific/Kiritimati", Clock::time_point(sys_days(2025y / March / 4) + 10h + 5min), "2025-03-05"},
+        // Just before local midnight, 8 hours behind UTC: still the day before.
+        {"America/Los_Angeles", Clock::time_point(sys_days(2025y / March / 5) + 7h + 55min), "2025-03-04"},
+        {"UTC", Clock::time_point(sys_days(2025y / March / 5)), "2025-03-05"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(local_date_text(c.at), c.date) << c.zone;
+    }
+    EXPECT_EQ(today().size(), 10u);
+    if (previous) ::setenv("TZ", previous->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+}
+
 TEST(ProjectOf, StampsTheProjectAndKeepsWhatThePayloadGives) {
     ProjectPayload payload = payload_of({pooled_scenario("a", true)});
     const project::Project fresh = project_of(catalogue(), payload, an_instant());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/shell/method_title.hpp"
 #include "apps/desktop/shell/tests/shell_harness.hpp"
 #include "core/catalogue/reproducible_call.hpp"
 #include "core/json/codec.hpp"
@@ -104,6 +106,20 @@ TEST(CommandBodies, TheAcknowledgementsListEveryPackageWithTextsItCanPointTo) {
          {"JSON for Modern C++", "oneAPI Threading Building Blocks", "OpenSSL", "cpp-httplib"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
+}
+
+TEST(CommandBodies, AMethodIsNamedByItsCatalogueTitleInTheCallersLanguageOrByItsId) {
+    const Ulvarn& facade = shell::catalogue();
+    const auto title_in = [&](i18n::Lang lang) {
+        const auto guard = i18n::scope(lang);
+        return title_of_method(facade, "means-two-sample-pooled");
+    };
+    EXPECT_EQ(title_in(i18n::Lang::En),
+              facade.find_method("means-two-sample-pooled")->metadata().title);
+    EXPECT_NE(title_in(i18n::Lang::Fr), title_in(i18n::Lang::En));
+    // Ids are compared exactly.
+    EXPECT_EQ(title_of_method(facade, "Means-two-sample-pooled"), "Means-two-sample-pooled");
+    EXPECT_EQ(title_of_method(facade, "no-such-method"), "no-such-method");
 }
 
 }  // namespace
