@@ -1,8 +1,9 @@
 // Eight clients each send 2000 compute requests at once over loopback, while
 // a ninth keeps asking a synchronous command: every computation must be
 // answered, each with the result of its own request (the requests differ, so
-// a mixed-up answer shows), and the synchronous commands must stay quick
-// while the pool computes. The figures are printed for the record.
+// a mixed-up answer shows), within a bound of time, and the synchronous
+// commands must stay quick while the pool computes. The throughput and the
+// latencies are printed for the record.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,10 @@ TEST(PreviewLoad, EightClientsEachComputeTwoThousandRequestsAndEveryAnswerIsItsO
     RecordProperty("p99_ms", std::to_string(p99));
     RecordProperty("sync_p99_ms", std::to_string(sync_p99));
     EXPECT_LT(seconds, 60.0);
+    // The target is 16 ms for a synchronous command; the medians stay far
+    // below it even on a busy machine, where single answers may not.
+    EXPECT_LT(percentile(all, 0.5), 16.0);
+    EXPECT_LT(sync_latencies.empty() ? 0.0 : percentile(sync_latencies, 0.5), 16.0);
     EXPECT_TRUE(server.state().jobs.empty());
 }
 
