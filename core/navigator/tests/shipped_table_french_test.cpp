@@ -51,12 +51,16 @@ TEST(ShippedTableFrench, EveryShownTextHasOneKeyAndAFrenchMessageOfPlainText) {
 }
 
 TEST(ShippedTableFrench, AFrenchThreadLoadsItWithoutAMissingKey) {
+    // The record of missing keys lives as long as the process: only what this
+    // load adds to it counts.
+    const std::set<std::string> before = i18n::missing_keys();
     const auto in_french = i18n::scope(i18n::Lang::Fr);
     const RoutingTable table = RoutingTable::shipped();
     EXPECT_EQ(table.question("outcome")->prompt,
               "À quoi ressemble votre critère de jugement principal\u202F?");
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("navigator.")) << key;
+    EXPECT_EQ(table.routes.front().refuse.at("unequal_allocation"),
+              "Un seul groupe n’a pas de répartition à déséquilibrer.");
+    EXPECT_EQ(i18n::missing_keys(), before);
 }
 
 }  // namespace
