@@ -2,6 +2,7 @@
 // program, and the report's account of a stored path.
 
 #include "core/base/programming_error.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "core/navigator/routing_table.hpp"
 #include "core/navigator/shipped_table_text.hpp"
@@ -20,6 +21,8 @@ DescriptionRow row(const RoutingTable& table, std::string_view question_id,
 }  // namespace
 
 RoutingTable RoutingTable::localized(RoutingTable table) {
+    // English is the table's own language: nothing is looked up.
+    if (i18n::current() == i18n::Lang::En) return table;
     navigator::for_each_text(table, [](const std::string& key, std::string& text) {
         text = i18n::localize(key, text);
     });

@@ -4,15 +4,16 @@
 // failure only: once a read has failed every later read does nothing, so the
 // message names the first missing key, or the first value of the wrong
 // kind, in the order the fields are declared. Keys a record does not define
-// are ignored at every level.
+// are ignored at every level. The texts are moved out of the document, which
+// is read once.
 
 #include <array>
 #include <cstdint>
 #include <limits>
 
-#include <toml++/toml.h>
-
 #include "core/navigator/routing_table.hpp"
+#include "core/navigator/routing_table_read.hpp"
+#include "core/navigator/toml_chunks.hpp"
 
 namespace sorvelt {
 namespace {
@@ -54,10 +55,10 @@ public:
 
     // The member under key; null when absent. A required one that is absent
     // fails the read, naming the key and the record it belongs to.
-    const toml::node* member(const toml::table& table, std::string_view key, bool required,
+    toml::node* member(toml::table& table, std::string_view key, bool required,
                              std::string_view record) {
         if (failed()) return nullptr;
-        const toml::node* node = table.get(key);
+        toml::node* node = table.get(key);
         if (node == nullptr && required) {
             std::string where = record.empty() ? "the document" : "`" + std::string(record) + "`";
             if (!record.empty()) where += at_line(table);
@@ -66,9 +67,9 @@ public:
         return node;
     }
 
-    std::string string(const toml::node& node, std::string_view path) {
+    std::string string(toml::node& node, std::string_view path) {
         if (failed()) return {};
-        if (const auto* s = node.as_string()) return s->get();
+        if (auto* s = node.as_string()) return std::move(s->get());
         wrong_kind(node, path, "a string");
         return {};
     }
@@ -96,9 +97,9 @@ public:
         return static_cast<std::uint32_t>(value);
     }
 
-    std::vector<std::string> strings(const toml::node& node, std::string_view path) {
+    std::vector<std::string> strings(toml::node& node, std::string_view path) {
         std::vector<std::string> out;
-        const toml::array* array = as_array(node, path, "an array of strings");
+        toml::array* array = as_array(node, path, "an array of strings");
         if (array == nullptr) return out;
         out.reserve(array->size());
         for (std::size_t i = 0; i < array->size() && !failed(); ++i)
@@ -106,18 +107,16 @@ public:
         return out;
     }
 
-    const toml::table* table(const toml::node& node, std::string_view path,
-                             std::string_view expected) {
+    toml::table* table(toml::node& node, std::string_view path, std::string_view expected) {
         if (failed()) return nullptr;
-        if (const auto* t = node.as_table()) return t;
+        if (auto* t = node.as_table()) return t;
         wrong_kind(node, path, expected);
         return nullptr;
     }
 
-    const toml::array* as_array(const toml::node& node, std::string_view path,
-                                std::string_view expected) {
+    toml::array* as_array(toml::node& node, std::string_view path, std::string_view expected) {
         if (failed()) return nullptr;
-        if (const auto* a = node.as_array()) return a;
+        if (auto* a = node.as_array()) return a;
         wrong_kind(node, path, expected);
         return nullptr;
     }
@@ -145,47 +144,47 @@ private:
 // names the table in messages ("routes[3].when[0]").
 class Fields {
 public:
-    Fields(Reader& reader, const toml::table& table, std::string path)
+    Fields(Reader& reader, toml::table& table, std::string path)
         : r_(reader), t_(table), path_(std::move(path)) {}
 
     const std::string& path() const { return path_; }
 
     std::string required_string(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, true, path_);
+        toml::node* n = r_.member(t_, key, true, path_);
         return n ? r_.string(*n, at(key)) : std::string();
     }
     std::string string_or_empty(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         return n ? r_.string(*n, at(key)) : std::string();
     }
     std::optional<std::string> optional_string(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         if (n == nullptr || r_.failed()) return std::nullopt;
         std::string s = r_.string(*n, at(key));
         if (r_.failed()) return std::nullopt;
         return s;
     }
     bool boolean_or_false(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         return n ? r_.boolean(*n, at(key)) : false;
     }
     std::uint32_t required_u32(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, true, path_);
+        toml::node* n = r_.member(t_, key, true, path_);
         return n ? r_.u32(*n, at(key)) : 0;
     }
     std::vector<std::string> strings_or_empty(std::string_view key) {
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         return n ? r_.strings(*n, at(key)) : std::vector<std::string>();
     }
 
     // Option id -> sentence.
     Refusals refusals(std::string_view key) {
         Refusals out;
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         if (n == nullptr) return out;
-        const toml::table* t = r_.table(*n, at(key), "a table of option ids to sentences");
+        toml::table* t = r_.table(*n, at(key), "a table of option ids to sentences");
         if (t == nullptr) return out;
-        for (const auto& [option, sentence] : *t) {
+        for (auto& [option, sentence] : *t) {
             if (r_.failed()) break;
             const std::string_view id = option.str();
             out.emplace(std::string(id), r_.string(sentence, Reader::dotted(at(key), id)));
@@ -196,18 +195,18 @@ public:
     // Option id -> (choice parameter id -> choice id).
     Presets presets(std::string_view key) {
         Presets out;
-        const toml::node* n = r_.member(t_, key, false, path_);
+        toml::node* n = r_.member(t_, key, false, path_);
         if (n == nullptr) return out;
-        const toml::table* t = r_.table(*n, at(key), "a table of option ids to choice tables");
+        toml::table* t = r_.table(*n, at(key), "a table of option ids to choice tables");
         if (t == nullptr) return out;
-        for (const auto& [option, choices] : *t) {
+        for (auto& [option, choices] : *t) {
             if (r_.failed()) break;
             const std::string path = Reader::dotted(at(key), option.str());
-            const toml::table* inner =
+            toml::table* inner =
                 r_.table(choices, path, "a table of choice parameter ids to choice ids");
             if (inner == nullptr) break;
             IdMap<std::string>& preset = out[std::string(option.str())];
-            for (const auto& [param, choice] : *inner) {
+            for (auto& [param, choice] : *inner) {
                 if (r_.failed()) break;
                 preset.emplace(std::string(param.str()),
                                r_.string(choice, Reader::dotted(path, param.str())));
@@ -222,15 +221,15 @@ public:
     std::vector<T> records(std::string_view key, bool required, std::string_view record,
                            ReadOne read_one) {
         std::vector<T> out;
-        const toml::node* n = r_.member(t_, key, required, path_);
+        toml::node* n = r_.member(t_, key, required, path_);
         if (n == nullptr) return out;
         const std::string expected = "an array of " + std::string(record) + " tables";
-        const toml::array* array = r_.as_array(*n, at(key), expected);
+        toml::array* array = r_.as_array(*n, at(key), expected);
         if (array == nullptr) return out;
         out.reserve(array->size());
         for (std::size_t i = 0; i < array->size() && !r_.failed(); ++i) {
             const std::string path = Reader::indexed(at(key), i);
-            const toml::table* t = r_.table(*array->get(i), path, "a " + std::string(record) + " table");
+            toml::table* t = r_.table(*array->get(i), path, "a " + std::string(record) + " table");
             if (t == nullptr) break;
             Fields fields(r_, *t, path);
             out.push_back(read_one(fields));
@@ -241,9 +240,9 @@ public:
     // The table under key read as one record; absent is refused by name.
     template <class T, class ReadOne>
     T record(std::string_view key, std::string_view record, ReadOne read_one) {
-        const toml::node* n = r_.member(t_, key, true, path_);
+        toml::node* n = r_.member(t_, key, true, path_);
         if (n == nullptr) return T{};
-        const toml::table* t = r_.table(*n, at(key), "a " + std::string(record) + " table");
+        toml::table* t = r_.table(*n, at(key), "a " + std::string(record) + " table");
         if (t == nullptr) return T{};
         Fields fields(r_, *t, at(key));
         return read_one(fields);
@@ -253,7 +252,7 @@ private:
     std::string at(std::string_view key) const { return Reader::dotted(path_, key); }
 
     Reader& r_;
-    const toml::table& t_;
+    toml::table& t_;
     std::string path_;
 };
 
@@ -334,19 +333,8 @@ NavigatorError table_error(std::string_view message) {
     return NavigatorError{"routing table: " + std::string(message)};
 }
 
-}  // namespace
-
-std::expected<RoutingTable, NavigatorError> RoutingTable::parse(std::string_view text) {
-    toml::table document;
-    try {
-        document = toml::parse(text);
-    } catch (const toml::parse_error& e) {
-        const auto& begin = e.source().begin;
-        return std::unexpected(table_error(std::string(e.description()) + " at line " +
-                                           std::to_string(begin.line) + ", column " +
-                                           std::to_string(begin.column)));
-    }
-
+// The records of a parsed document, or the reader's first failure.
+std::expected<RoutingTable, std::string> read_document(toml::table& document) {
     Reader reader;
     Fields root(reader, document, "");
     RoutingTable table;
@@ -356,13 +344,39 @@ std::expected<RoutingTable, NavigatorError> RoutingTable::parse(std::string_view
     table.unrouted = root.records<Unrouted>("unrouted", false, "Unrouted", read_unrouted);
     table.search_only = root.records<SearchOnly>("search_only", false, "SearchOnly", read_search_only);
     table.heuristic = root.record<Heuristic>("heuristic", "Heuristic", read_heuristic);
-    if (reader.failed()) return std::unexpected(table_error(reader.error()));
+    if (reader.failed()) return std::unexpected(reader.error());
+    return table;
+}
+
+}  // namespace
+
+namespace navigator {
+
+std::expected<RoutingTable, NavigatorError> read_routing_table(std::string_view text,
+                                                               std::size_t chunk_bytes) {
+    auto document = parse_toml(text, chunk_bytes);
+    if (!document) return std::unexpected(table_error(document.error()));
+    auto table = read_document(document->table);
+    // A document parsed in runs counts its lines from each run's start:
+    // the failure is read again from the document in one piece.
+    if (!table && document->joined) {
+        document = parse_toml(text, std::numeric_limits<std::size_t>::max());
+        if (!document) return std::unexpected(table_error(document.error()));
+        table = read_document(document->table);
+    }
+    if (!table) return std::unexpected(table_error(table.error()));
 
     for (std::string_view id : {"outcome", "comparison", "claim", "justification", "modifiers"}) {
-        if (table.question(id) == nullptr)
+        if (table->question(id) == nullptr)
             return std::unexpected(table_error("no `" + std::string(id) + "` question"));
     }
-    return table;
+    return std::move(*table);
+}
+
+}  // namespace navigator
+
+std::expected<RoutingTable, NavigatorError> RoutingTable::parse(std::string_view text) {
+    return navigator::read_routing_table(text, navigator::table_chunk_bytes);
 }
 
 }  // namespace sorvelt

@@ -8,49 +8,12 @@
 #include <string>
 
 #include "core/navigator/routing_table.hpp"
+#include "core/navigator/tests/small_tables.hpp"
 
 namespace sorvelt {
 namespace {
 
-// Five questions of one option each, and the heuristic: the smallest table
-// that loads. Line numbers matter to the messages below.
-constexpr std::string_view minimal = R"(version = 1
-[[questions]]
-id = "outcome"
-prompt = "What does your primary outcome look like?"
-[[questions.options]]
-id = "measurement"
-label = "A measurement"
-[[questions]]
-id = "comparison"
-prompt = "How will you compare?"
-[[questions.options]]
-id = "two_parallel"
-label = "Two groups in parallel"
-[[questions]]
-id = "claim"
-prompt = "What do you want to be able to say?"
-[[questions.options]]
-id = "differ"
-label = "That the groups differ"
-[[questions]]
-id = "justification"
-prompt = "Which sample size justification applies?"
-[[questions.options]]
-id = "a_priori_power"
-label = "A priori power"
-[[questions]]
-id = "modifiers"
-prompt = "Anything that changes the arithmetic?"
-multiple = true
-[[questions.options]]
-id = "dropout"
-label = "Expected dropout"
-modifier = "dropout"
-[heuristic]
-kernel = "pilot-main-trial-ucl"
-why = "A rule of thumb from a pilot."
-)";
+using navigator_testing::minimal;
 
 // The minimal text with the first occurrence of `from` replaced by `to`.
 std::string edited(std::string_view from, std::string_view to) {
