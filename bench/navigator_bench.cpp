@@ -1,12 +1,16 @@
 // What a navigator request costs: the routing table is parsed (and
 // translated) afresh for every request, so its parse is the floor of every
-// answer. Measured: the parse of the shipped TOML text alone, the parse and
-// translation in English and in French, the report's description of a path,
-// and whole resolutions through the catalogue facade.
+// answer. Measured: the parse of the shipped TOML text alone, in runs on the
+// worker pool and in one piece, the parse and translation in English and in
+// French, the report's description of a path, and whole resolutions through
+// the catalogue facade.
 #include <benchmark/benchmark.h>
 
 #include "core/i18n/lang.hpp"
+#include <limits>
+
 #include "core/navigator/requests.hpp"
+#include "core/navigator/routing_table_read.hpp"
 #include "core/navigator/shipped_table_text.hpp"
 #include "methods/registration.hpp"
 
@@ -30,6 +34,16 @@ void BM_ParseShippedTable(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(navigator::shipped_table_text().size());
 }
 BENCHMARK(BM_ParseShippedTable)->Unit(benchmark::kMillisecond);
+
+// The same text read in one piece on one thread, for comparison.
+void BM_ParseShippedTableInOnePiece(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto table = navigator::read_routing_table(navigator::shipped_table_text(),
+                                                         std::numeric_limits<std::size_t>::max());
+        benchmark::DoNotOptimize(table.has_value());
+    }
+}
+BENCHMARK(BM_ParseShippedTableInOnePiece)->Unit(benchmark::kMillisecond);
 
 void BM_ShippedTable(benchmark::State& state, i18n::Lang lang) {
     const auto in_language = i18n::scope(lang);
