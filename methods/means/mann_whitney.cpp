@@ -7,6 +7,7 @@
 #include "methods/means/rank_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
@@ -162,7 +163,7 @@ ParameterSchema MannWhitney::schema() const {
     s.size_axes.push_back(SizeAxis::participants(
         size_axis,
         "Participants per arm (control arm; the treatment arm follows the allocation ratio)"));
-    s.targets = rank::targets(
+    s.targets = targets::fixed_follow_up(
         "A confidence interval for the Hodges–Lehmann shift or for P(Y > X) is well defined, but "
         "no source on disk sizes to its width, so it is not offered rather than offered "
         "unchecked.");

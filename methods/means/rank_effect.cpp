@@ -30,7 +30,8 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
                                                                 Exceedance exceedance) {
     if (group != group_id) return std::unexpected(ComputeError::unknown_group(std::string(group)));
     if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") return means::mean_difference::difference_from_standardised(values);
+    if (variant == "standardised")
+        return means::mean_difference::difference_from_standardised(values);
     if (variant == "exceedance") {
         const auto p = values.num(exceedance.param_id);
         const auto sd = values.num("sd");
@@ -62,20 +63,6 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::
         return std::vector<IdValue>{{std::string(exceedance.param_id), p}};
     }
     return std::nullopt;
-}
-
-std::vector<TargetAvailability> targets(std::string_view precision_reason) {
-    return {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false, std::string(precision_reason)},
-        // The engine decides this entry from the assurance modifier.
-        {InferenceTarget::assurance, false, std::nullopt},
-        {InferenceTarget::duration, false,
-         "This design has no time axis: participants are assessed at a fixed follow-up, so "
-         "calendar time does not enter the power function."},
-    };
 }
 
 }  // namespace sorvelt::rank

@@ -18,7 +18,6 @@
 
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
-#include "core/values/target_availability.hpp"
 #include "methods/means/rank_routes.hpp"
 
 namespace sorvelt::rank {
@@ -55,9 +54,5 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
 // a refused shape included.
 std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
                                                    const Values& values, Exceedance exceedance);
-
-// The targets of a rank test: size, power and detectable effect; precision
-// refused with the reason given; assurance left to the engine; no duration.
-std::vector<TargetAvailability> targets(std::string_view precision_reason);
 
 }  // namespace sorvelt::rank

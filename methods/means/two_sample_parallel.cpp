@@ -5,6 +5,7 @@
 #include "methods/means/mean_difference.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
 
 namespace sorvelt::means::two_sample {
 namespace {
@@ -41,17 +42,7 @@ ParameterSchema schema(std::string_view sd_label, std::string_view sd_help) {
     s.size_axes.push_back(SizeAxis::participants(
         size_axis, "Participants per arm (control arm when allocation is unequal)"));
 
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, true, std::nullopt},
-        // The engine decides this entry from the assurance modifier.
-        {InferenceTarget::assurance, false, std::nullopt},
-        {InferenceTarget::duration, false,
-         "This design has no time axis: participants are assessed at a fixed follow-up, so "
-         "calendar time does not enter the power function."},
-    };
+    s.targets = targets::fixed_follow_up(std::nullopt);
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "methods/means/rank_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::means {
@@ -111,7 +112,7 @@ ParameterSchema VanElteren::schema() const {
         size_axis,
         "Control participants across all strata (the treatment arm follows the allocation "
         "ratio)"));
-    s.targets = rank::targets(
+    s.targets = targets::fixed_follow_up(
         "A stratified confidence interval for the probability of superiority is well defined, "
         "but no source on disk sizes to its width, so it is not offered rather than offered "
         "unchecked.");

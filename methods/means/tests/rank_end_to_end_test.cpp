@@ -8,23 +8,13 @@
 #include <algorithm>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/means/tests/catalogue_requests.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
-ComputeRequest request(std::string_view method, InferenceTarget target, RawValues values = {}) {
-    ComputeRequest r;
-    r.method_id = method;
-    r.target = target;
-    r.values = std::move(values);
-    return r;
-}
+using testing::facade;
+using testing::request;
 
 constexpr std::string_view mann_whitney = "means-mann-whitney";
 constexpr std::string_view signed_rank = "means-wilcoxon-signed-rank";

@@ -5,23 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/means/tests/catalogue_requests.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
-ComputeRequest request(std::string_view method, InferenceTarget target, RawValues values = {}) {
-    ComputeRequest r;
-    r.method_id = method;
-    r.target = target;
-    r.values = std::move(values);
-    return r;
-}
+using testing::facade;
+using testing::request;
 
 constexpr std::string_view pooled = "means-two-sample-pooled";
 constexpr std::string_view known = "means-two-sample-known-variance";

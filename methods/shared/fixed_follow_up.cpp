@@ -1,0 +1,22 @@
+#include "methods/shared/fixed_follow_up.hpp"
+
+#include <string>
+
+namespace sorvelt::targets {
+
+std::vector<TargetAvailability> fixed_follow_up(std::optional<std::string_view> precision_refusal) {
+    std::optional<std::string> precision_reason;
+    if (precision_refusal) precision_reason = std::string(*precision_refusal);
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, !precision_refusal, std::move(precision_reason)},
+        {InferenceTarget::assurance, false, std::nullopt},
+        {InferenceTarget::duration, false,
+         "This design has no time axis: participants are assessed at a fixed follow-up, so "
+         "calendar time does not enter the power function."},
+    };
+}
+
+}  // namespace sorvelt::targets
