@@ -1,9 +1,12 @@
 #include "methods/registration.hpp"
 
+#include "methods/means/co_primary_endpoints.hpp"
+#include "methods/means/crossover_2x2_ratio.hpp"
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_welch.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/survival/logrank_exponential.hpp"
@@ -20,10 +23,13 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     // catalogue_plan, as they are built.
     facade.register_method(std::make_unique<means::OneSampleMean>());
     facade.register_method(std::make_unique<means::TwoSampleMeansPooled>());
+    facade.register_method(std::make_unique<means::TwoSampleMeansWelch>());
     facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
+    facade.register_method(std::make_unique<means::Crossover2x2Ratio>());
     facade.register_method(std::make_unique<means::WilcoxonSignedRank>());
     facade.register_method(std::make_unique<means::MannWhitney>());
     facade.register_method(std::make_unique<means::VanElteren>());
+    facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::OneSampleExponential>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));

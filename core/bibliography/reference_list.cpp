@@ -27,9 +27,9 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
     return out;
 }
 
-// "van Smeden M", "Ruda S-C".
+// "van Smeden M", "Ruda S-C"; an organisation (no given names) by its name.
 std::string name_vancouver(const Person& p) {
-    std::string out = p.family + " " + p.given;
+    std::string out = p.given.empty() ? p.family : p.family + " " + p.given;
     if (p.suffix) out += " " + *p.suffix;
     return out;
 }
@@ -37,6 +37,7 @@ std::string name_vancouver(const Person& p) {
 // "Moons, K. G. M." spaced, "Moons, K.G.M." closed up; a hyphen is never
 // surrounded by spaces ("Ruda, S.-C.").
 std::string name_inverted(const Person& p, bool spaced) {
+    if (p.given.empty()) return p.family;
     std::string out = p.family + ", ";
     const std::string_view given = p.given;
     for (std::size_t i = 0; i < given.size();) {

@@ -30,7 +30,8 @@ namespace sorvelt::bibliography {
 
 // An author or editor. Given names are initials without points or spaces,
 // a hyphenated name keeping its hyphen ("KGM", "S-C"); the family name keeps
-// its particles in their own case ("van Smeden").
+// its particles in their own case ("van Smeden"). An organisation that
+// authors a work is its family name with no given names.
 struct Person {
     std::string family;
     std::string given;

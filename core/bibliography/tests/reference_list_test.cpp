@@ -96,6 +96,11 @@ TEST(ReferenceStyles, AuthorListsPagesAndMarkers) {
         // A suffix after the name; a book without edition or place.
         {"suffix", "Rex JR Jr. A book. Press; 1990.", "Rex, J. R., Jr (1990). A book. Press.",
          "Rex, J.R., Jr (1990) A book. Press."},
+        // An organisation as author: its name without initials.
+        {"agency",
+         "US Food and Drug Administration. Guidance for Industry. Rockville (MD): FDA; 2003.",
+         "US Food and Drug Administration (2003). Guidance for Industry. FDA.",
+         "US Food and Drug Administration (2003) Guidance for Industry. Rockville (MD): FDA."},
     });
 }
 

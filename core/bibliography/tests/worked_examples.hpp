@@ -48,7 +48,10 @@ inline constexpr std::string_view worked_examples = R"json({
       "pages": "28-35"},
     "suffix1990": {"type": "book",
       "authors": [{"family": "Rex", "given": "JR", "suffix": "Jr"}],
-      "year": 1990, "title": "A book", "publisher": "Press"}
+      "year": 1990, "title": "A book", "publisher": "Press"},
+    "agency2003": {"type": "book",
+      "authors": [{"family": "US Food and Drug Administration", "given": ""}],
+      "year": 2003, "title": "Guidance for Industry", "place": "Rockville (MD)", "publisher": "FDA"}
   },
   "citations": {
     "van Smeden M, Moons KGM, de Groot JAH, et al. Sample size for binary logistic prediction models: beyond events per variable criteria. Stat Methods Med Res. 2019;28(8):2455-2474.": {"works": ["vansmeden2019"]},
@@ -59,6 +62,7 @@ inline constexpr std::string_view worked_examples = R"json({
     "seven": {"works": ["seven2001"]},
     "six": {"works": ["six2001"]},
     "suffix": {"works": ["suffix1990"]},
+    "agency": {"works": ["agency2003"]},
     "p909": {"works": ["seven2001"], "locator": ", p. 909"},
     "presents": {"works": ["seven2001"], "locator": "— as Ruda §17.3 presents it"},
     "dash only": {"works": ["seven2001"], "locator": "—"},
