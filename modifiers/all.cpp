@@ -2,6 +2,7 @@
 
 #include "modifiers/allocation.hpp"
 #include "modifiers/dropout.hpp"
+#include "modifiers/fdr.hpp"
 #include "modifiers/frame.hpp"
 #include "modifiers/multiplicity.hpp"
 #include "modifiers/nonadherence.hpp"
@@ -14,7 +15,7 @@ std::vector<std::unique_ptr<Modifier>> all() {
     list.push_back(std::make_unique<PosteriorErrorModifier>());
     list.push_back(std::make_unique<FrameModifier>());
     list.push_back(std::make_unique<MultiplicityModifier>());
-    // fdr takes its place here.
+    list.push_back(std::make_unique<FdrModifier>());
     list.push_back(std::make_unique<AllocationModifier>());
     list.push_back(std::make_unique<NonAdherenceModifier>());
     list.push_back(std::make_unique<DropoutModifier>());

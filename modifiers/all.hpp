@@ -6,7 +6,7 @@
 //   1 posterior_error   PosteriorErrorModifier
 //   2 frame             FrameModifier
 //   3 multiplicity      MultiplicityModifier
-//   4 fdr               (not built yet)
+//   4 fdr               FdrModifier
 //   5 allocation        AllocationModifier
 //   6 nonadherence      NonAdherenceModifier
 //   7 dropout           DropoutModifier

@@ -48,13 +48,17 @@ std::expected<double, ComputeError> checked_power(const Method& kernel, double v
     if (std::isfinite(value) && value >= -1e-9 && value <= 1.000000001) {
         return value < 0 ? 0.0 : value > 1 ? 1.0 : value;
     }
-    return std::unexpected(ComputeError::no_solution(
+    return std::unexpected(not_a_probability(kernel, value));
+}
+
+ComputeError not_a_probability(const Method& kernel, double value) {
+    return ComputeError::no_solution(
         "power", i18n::render("core.solve.power-not-a-probability",
                               "kernel `{kernel}` produced a power of {power} at these inputs, "
                               "which is not a probability; check the entered values for an "
                               "impossible combination",
                               {{"kernel", i18n::Arg::from(kernel.id())},
-                               {"power", i18n::Arg::real(value)}})));
+                               {"power", i18n::Arg::real(value)}}));
 }
 
 std::expected<double, ComputeError> half_width_at(const Evaluation& at,

@@ -57,6 +57,10 @@ std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<d
 // is no_solution "power" naming the method and showing the value.
 std::expected<double, ComputeError> checked_power(const Method& kernel, double value);
 
+// The no_solution "power" that checked_power answers for a value that is not
+// a probability, for a wrapper that evaluates its inner method itself.
+ComputeError not_a_probability(const Method& kernel, double value);
+
 // The half-width at these sizes, polled and level-checked as power_at, the
 // effect unscaled; a finite value of any sign is returned as it is, another
 // refused as no_solution "half_width".

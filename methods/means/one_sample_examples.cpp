@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "methods/means/fdr_examples.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/published_example.hpp"
 #include "methods/shared/built_modifiers.hpp"
@@ -105,9 +106,11 @@ std::vector<Fixture> one_sample_examples() {
 }
 
 // The false-discovery-rate modifier's one-sample examples follow the method's
-// own once that modifier is built.
+// own.
 std::vector<Fixture> OneSampleMean::fixtures() const {
-    return examples::runnable(one_sample_examples());
+    std::vector<Fixture> out = one_sample_examples();
+    example::append(out, fdr_sources::pass_610_one_sample());
+    return examples::runnable(std::move(out));
 }
 
 }  // namespace sorvelt::means

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/numeric/dist/normal.hpp"
+#include "methods/means/fdr_examples.hpp"
 #include "methods/means/published_example.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/shared/built_modifiers.hpp"
@@ -255,6 +256,8 @@ std::vector<Fixture> TwoSampleMeansKnownVariance::fixtures() const {
     add_records_before_shared_priors(out);
     append(out, priors::ciarleglio_2016(id(), "participants_per_arm"));
     add_records_after_shared_priors(out);
+    // Vare's false-discovery-rate records come last.
+    append(out, fdr_sources::vare_2005_z());
     return examples::runnable(std::move(out));
 }
 

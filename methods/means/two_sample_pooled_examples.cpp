@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "methods/means/fdr_examples.hpp"
 #include "methods/means/published_example.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 #include "methods/shared/built_modifiers.hpp"
@@ -275,6 +276,8 @@ std::vector<Fixture> two_sample_pooled_examples() {
 std::vector<Fixture> TwoSampleMeansPooled::fixtures() const {
     std::vector<Fixture> out = two_sample_pooled_examples();
     append(out, priors::ciarleglio_2016(id(), "participants_per_arm"));
+    append(out, fdr_sources::pass_615_pooled());
+    append(out, fdr_sources::zov_hwang_2007_pooled());
     return examples::runnable(std::move(out));
 }
 

@@ -22,7 +22,8 @@ TEST(RegistrationOrder, TheBuiltModifiersInThePlannedOrder) {
     for (const auto& m : all())
         ids.push_back(m->id());
     EXPECT_EQ(ids, (std::vector<std::string_view>{"posterior_error", "frame", "multiplicity",
-                                                  "allocation", "nonadherence", "dropout"}));
+                                                  "fdr", "allocation", "nonadherence",
+                                                  "dropout"}));
     const auto& plan = methods::modifier_plan();
     auto next = plan.begin();
     for (std::string_view id : ids) {
@@ -32,8 +33,9 @@ TEST(RegistrationOrder, TheBuiltModifiersInThePlannedOrder) {
     // The examples that need a modifier run exactly when it is registered.
     EXPECT_TRUE(std::ranges::equal(ids, examples::built_modifiers));
 
+    // Only the false-discovery rate declares conflicts.
     for (const auto& m : catalogue().modifiers())
-        EXPECT_TRUE(m->conflicts().empty()) << m->id();
+        EXPECT_EQ(m->conflicts().empty(), m->id() != "fdr") << m->id();
 }
 
 TEST(RegistrationOrder, ARequestIsComputedInRegistrationOrderWhateverItsOrder) {
