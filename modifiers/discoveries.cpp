@@ -64,14 +64,14 @@ std::expected<double, ComputeError> Discoveries::fixed_point(const PowerContext&
         if (!std::isfinite(*p)) return std::unexpected(engine::not_a_probability(inner(), *p));
         return p;
     };
-    return solve_average(design_.factor, power_at);
+    return solve_average(settings_.factor, power_at);
 }
 
 std::expected<double, ComputeError> Discoveries::fixed_point_as_entered(
     const PowerContext& ctx) const {
-    if (!(design_.effect_scale < 1)) return fixed_point(ctx);
+    if (!(settings_.effect_scale < 1)) return fixed_point(ctx);
     IdMap<double> diluted = ctx.nums;
-    engine::scale_effect(diluted, inner(), design_.effect_scale);
+    engine::scale_effect(diluted, inner(), settings_.effect_scale);
     return fixed_point(ctx.with_nums(diluted));
 }
 
@@ -91,7 +91,7 @@ std::optional<SizeNote> Discoveries::power_ceiling(const PowerContext& ctx,
         if (!std::isfinite(value)) return std::unexpected(engine::not_a_probability(inner(), value));
         return value;
     };
-    const auto average = solve_average(design_.factor, ceiling_at);
+    const auto average = solve_average(settings_.factor, ceiling_at);
     if (!average) return std::nullopt;
     return SizeNote{wrapped->message, *average};
 }
@@ -101,7 +101,7 @@ std::vector<Warning> Discoveries::warnings(const PowerContext& ctx) const {
     // The engine lends its warnings the effect as entered.
     const auto pi = fixed_point_as_entered(ctx);
     if (!pi || !(*pi > 0)) return out;
-    const double expected = *pi * design_.with_effect;
+    const double expected = *pi * settings_.with_effect;
     if (!(expected < few_discoveries)) return out;
     out.push_back(Warning::general(
         "fdr_few_discoveries",
@@ -119,15 +119,15 @@ std::vector<DerivedExtra> Discoveries::derived_extras(const Values& values,
                                                       const IdMap<double>& sizes) const {
     std::vector<DerivedExtra> rows = ForwardingMethod::derived_extras(values, sizes);
     const PowerContext ctx{values.nums, values.selection.choices, values.vectors, sizes,
-                           design_.analysis};
+                           settings_.analysis};
     const auto pi = fixed_point_as_entered(ctx);
     if (!pi) return rows;
-    const double q = design_.q;
-    const double m1 = design_.with_effect;
+    const double q = settings_.q;
+    const double m1 = settings_.with_effect;
     rows.push_back({"fdr_level_per_test",
                     i18n::render("modifier.fdr.derived.fdr_level_per_test",
                                  "Level each test is expected to run at (Benjamini–Hochberg)"),
-                    design_.factor * *pi});
+                    settings_.factor * *pi});
     rows.push_back({"fdr_expected_true_discoveries",
                     i18n::render("modifier.fdr.derived.fdr_expected_true_discoveries",
                                  "Expected true discoveries"),
@@ -167,7 +167,7 @@ std::vector<Reference> Discoveries::references() const {
 std::string Discoveries::justification(const CanonicalSet& values, const DesignSize& size,
                                        const Reported& reported, double achieved) const {
     CanonicalSet quoted = values;
-    quoted.nums.insert_or_assign("alpha", design_.factor * achieved);
+    quoted.nums.insert_or_assign("alpha", settings_.factor * achieved);
     return ForwardingMethod::justification(quoted, size, reported, achieved);
 }
 

@@ -24,7 +24,7 @@ namespace sorvelt::modifiers {
 
 class Discoveries final : public Decorator {
 public:
-    struct Design {
+    struct Settings {
         // The run's analysis when the method was wrapped.
         Analysis analysis;
         double q;
@@ -35,8 +35,8 @@ public:
         double effect_scale;
     };
 
-    Discoveries(Design design, std::unique_ptr<Method> inner)
-        : Decorator(std::move(inner)), design_(design) {}
+    Discoveries(Settings settings, std::unique_ptr<Method> inner)
+        : Decorator(std::move(inner)), settings_(settings) {}
 
     // The average power π in [0, 1]: the wrapped method's power evaluated at
     // levels f·π with every other input of ctx; `cancelled` is polled before
@@ -68,7 +68,7 @@ private:
     // engine's power gate does.
     std::expected<double, ComputeError> fixed_point_as_entered(const PowerContext& ctx) const;
 
-    Design design_;
+    Settings settings_;
 };
 
 }  // namespace sorvelt::modifiers

@@ -325,6 +325,32 @@ TEST(Fdr, TheRowsAndTheClauseOfASizedDesign) {
         << in_french->justification;
 }
 
+TEST(Fdr, TheDesignCurveAndTheFormDrawTheAveragePower) {
+    const std::vector<ModifierSpec> on = {ModifierSpec::make("fdr")};
+    const auto curve =
+        catalogue().design_curve_over(testing::pooled, on, InferenceTarget::sample_size,
+                                      pass_615_design(), std::nullopt, std::nullopt,
+                                      std::nullopt, {});
+    ASSERT_TRUE(curve.has_value()) << curve.error().text();
+    EXPECT_EQ(curve->operating.n(), 58);
+    EXPECT_EQ(curve->target_value, 0.8);
+    ASSERT_GT(curve->points.size(), 2u);
+    for (std::size_t i = 1; i < curve->points.size(); ++i)
+        EXPECT_GE(curve->points[i].value(), curve->points[i - 1].value()) << i;
+    const auto sized = catalogue().compute(
+        request(testing::pooled, {"fdr"}, InferenceTarget::sample_size, pass_615_design()));
+    ASSERT_TRUE(sized.has_value());
+    EXPECT_EQ(curve->operating.value(), *sized->achieved.get("power"));
+
+    // The form shows the level per test at the size entered.
+    const auto rows = catalogue().derived_values(
+        testing::pooled, on, pass_615_design().clone().set("participants_per_arm", 58));
+    ASSERT_TRUE(rows.has_value()) << rows.error().text();
+    const auto level = std::ranges::find(*rows, "fdr_level_per_test", &AssumptionRow::param_id);
+    ASSERT_NE(level, rows->end());
+    EXPECT_EQ(level->value, row(*sized, "fdr_level_per_test")->value);
+}
+
 TEST(Fdr, AnEffectTooSmallToDiscoverAnything) {
     RawValues values =
         RawValues().set("difference", 0.01).set("sd", 1).set("participants_per_arm", 16);
