@@ -1,6 +1,7 @@
 #include "modifiers/all.hpp"
 
 #include "modifiers/allocation.hpp"
+#include "modifiers/assurance.hpp"
 #include "modifiers/dropout.hpp"
 #include "modifiers/fdr.hpp"
 #include "modifiers/frame.hpp"
@@ -19,7 +20,8 @@ std::vector<std::unique_ptr<Modifier>> all() {
     list.push_back(std::make_unique<AllocationModifier>());
     list.push_back(std::make_unique<NonAdherenceModifier>());
     list.push_back(std::make_unique<DropoutModifier>());
-    // group_sequential, then assurance, take their places here.
+    // group_sequential takes its place here.
+    list.push_back(std::make_unique<AssuranceModifier>());
     return list;
 }
 

@@ -11,7 +11,7 @@
 //   6 nonadherence      NonAdherenceModifier
 //   7 dropout           DropoutModifier
 //   8 group_sequential  (not built yet)
-//   9 assurance         (not built yet)
+//   9 assurance         AssuranceModifier
 //
 // The order carries meaning: posterior_error derives the level before anyone
 // reads it, frame sets the frame before multiplicity divides the level, and

@@ -198,7 +198,8 @@ ParameterSchema LogrankExponential::schema() const {
         2));
     s.targets = schema_parts::targets(
         "Sizing to a confidence-interval width is defined for this method, but no source on disk "
-        "works an example of it, so it is not offered rather than offered unchecked.");
+        "works an example of it, so it is not offered rather than offered unchecked.",
+        /*admits_assurance=*/true);
     return s;
 }
 

@@ -60,10 +60,10 @@ void add_params(std::vector<ParamSpec>& params) {
                           "follows from it and the control rate.",
                           std::nullopt)
                          .in_variant("effect", "hazard"));
-    params.push_back(
-        real("median_treatment", "New treatment median survival (M₁)",
-             with_unit_note("The median the new treatment is expected to reach."), std::nullopt)
-            .in_variant("effect", "median"));
+    params.push_back(real("median_treatment", "New treatment median survival (M₁)",
+                          with_unit_note("The median the new treatment is expected to reach."),
+                          std::nullopt)
+                         .in_variant("effect", "median"));
     params.push_back(real("accrual_duration", "Accrual period (t_a)",
                           with_unit_note("How long recruitment lasts. Entry is assumed uniform "
                                          "over it."),
@@ -136,7 +136,8 @@ ParameterSchema OneSampleExponential::schema() const {
     s.targets = schema_parts::targets(
         "Sizing to the width of a confidence interval for the hazard rate is a different "
         "calculation from sizing to this test, and PASS's interval chapter for the exponential "
-        "hazard rate is a separate procedure that is not built.");
+        "hazard rate is a separate procedure that is not built.",
+        /*admits_assurance=*/false);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "methods/survival/schema_parts.hpp"
 
+#include "methods/shared/assurance_target.hpp"
+
 namespace sorvelt::survival::schema_parts {
 
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,
@@ -15,15 +17,20 @@ SizeAxis follow_up_axis(std::string_view label, std::string_view help, double de
     return axis;
 }
 
-std::vector<TargetAvailability> targets(std::string_view precision_reason) {
+std::vector<TargetAvailability> targets(std::string_view precision_reason, bool admits_assurance) {
+    TargetAvailability assurance =
+        admits_assurance
+            ? targets::assurance_needs_modifier()
+            : TargetAvailability{InferenceTarget::assurance, false,
+                                 "Assurance requires a prior distribution on the effect; the "
+                                 "assurance modifier (ADR-0001 §41) is not admitted on this "
+                                 "kernel yet."};
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, false, std::string(precision_reason)},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        std::move(assurance),
         {InferenceTarget::duration, true, std::nullopt},
     };
 }

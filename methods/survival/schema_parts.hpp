@@ -34,8 +34,9 @@ SizeAxis follow_up_axis(std::string_view label, std::string_view help, double de
 
 // The six targets in their order: the sample size, the power, the
 // detectable effect and the duration offered; the precision refused with
-// the method's reason; the assurance refused with the reason all these
-// methods give.
-std::vector<TargetAvailability> targets(std::string_view precision_reason);
+// the method's reason; the assurance refused until the assurance modifier
+// is switched on for a method that admits it, and as not admitted otherwise.
+std::vector<TargetAvailability> targets(std::string_view precision_reason,
+                                        bool admits_assurance);
 
 }  // namespace sorvelt::survival::schema_parts

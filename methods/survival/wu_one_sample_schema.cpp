@@ -47,11 +47,10 @@ void add_arms(std::vector<ParamSpec>& out) {
                        "population's when some are cured.",
                        positive, 2)
                       .in_variant("baseline", "median"));
-    out.push_back(real("survival_control",
-                       "Control proportion surviving at time t₀ (of the uncured)",
-                       "λ₀ = −ln S₀ / t₀^κ.", open_unit, std::exp(-default_scale),
-                       Dimension::probability)
-                      .in_variant("baseline", "survival"));
+    out.push_back(
+        real("survival_control", "Control proportion surviving at time t₀ (of the uncured)",
+             "λ₀ = −ln S₀ / t₀^κ.", open_unit, std::exp(-default_scale), Dimension::probability)
+            .in_variant("baseline", "survival"));
     out.push_back(real("survival_time", "Time t₀ at which the proportions surviving are stated",
                        "Same unit as the accrual and follow-up.", positive, 1)
                       .in_variant("baseline", "survival"));
@@ -67,7 +66,8 @@ void add_arms(std::vector<ParamSpec>& out) {
     out.push_back(real("median_treatment", "Treatment median survival time (of the uncured)",
                        "HR = (M₀ / M₁)^κ.", positive, 2 * std::pow(5.0 / 3.0, 1.0))
                       .in_variant("effect", "median_treatment"));
-    out.push_back(real("survival_treatment", "Treatment proportion surviving at t₀ (of the uncured)",
+    out.push_back(real("survival_treatment",
+                       "Treatment proportion surviving at t₀ (of the uncured)",
                        "HR = ln S₁ / ln S₀ at the same t₀ as the control's spelling.", open_unit,
                        std::exp(-0.2079441541679836), Dimension::probability)
                       .in_variant("effect", "survival_treatment"));
@@ -149,7 +149,8 @@ ParameterSchema OneSampleWu::schema() const {
         1));
     s.targets = schema_parts::targets(
         "A single-arm survival trial against a historical control is a test of observed against "
-        "expected events; the sources give it no interval to size to.");
+        "expected events; the sources give it no interval to size to.",
+        /*admits_assurance=*/false);
     return s;
 }
 

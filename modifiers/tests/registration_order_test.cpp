@@ -23,7 +23,7 @@ TEST(RegistrationOrder, TheBuiltModifiersInThePlannedOrder) {
         ids.push_back(m->id());
     EXPECT_EQ(ids, (std::vector<std::string_view>{"posterior_error", "frame", "multiplicity",
                                                   "fdr", "allocation", "nonadherence",
-                                                  "dropout"}));
+                                                  "dropout", "assurance"}));
     const auto& plan = methods::modifier_plan();
     auto next = plan.begin();
     for (std::string_view id : ids) {

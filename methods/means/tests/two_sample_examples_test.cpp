@@ -112,35 +112,40 @@ TEST(TwoSampleExamples, TheKnownVarianceListInItsPublishedOrder) {
 }
 
 TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
-    // The frame, allocation and false-discovery-rate examples run; those
-    // needing the assurance or the group-sequential modifier are held back,
-    // with the assurance builder's records. The false-discovery-rate records
-    // follow each method's own.
+    // The frame, allocation, false-discovery-rate and assurance examples run,
+    // the assurance builder's records among them; those needing the
+    // group-sequential modifier are held back. The false-discovery-rate
+    // records follow each method's own.
     const auto without = [](const std::vector<Fixture>& list, std::string_view modifier) {
         return std::ranges::none_of(list, [modifier](const Fixture& f) {
             return std::ranges::find(f.modifiers, modifier) != f.modifiers.end();
         });
     };
     const std::vector<Fixture> pooled = TwoSampleMeansPooled().fixtures();
-    EXPECT_EQ(pooled.size(), 8u + 120 + 60 + 3 + 170 + 6);
+    EXPECT_EQ(pooled.size(), 12u + 120 + 60 + 3 + 8 + 170 + 6);
     EXPECT_EQ(pooled[0].id, "ruda-table-3.2-equality");
     EXPECT_EQ(pooled[1].id, "ruda-table-3.2-noninferiority");
     EXPECT_EQ(pooled[7].id, "vezazez-3.4.3-equivalence-shifted");
-    EXPECT_EQ(pooled[8].id, "vezazez-2004-table-ix-d0.05-r1");
-    EXPECT_EQ(pooled[190].id, "pass-471-ex3-zar");
-    EXPECT_EQ(pooled[191].id, "pass-615-ex1-s0.2-k10-power");
-    EXPECT_EQ(pooled[361].id, "zov-hwang-2007-table-3-d2-pi0.5");
+    EXPECT_EQ(pooled[8].id, "pass-267-example-2-assurance");
+    EXPECT_EQ(pooled[12].id, "vezazez-2004-table-ix-d0.05-r1");
+    EXPECT_EQ(pooled[194].id, "pass-471-ex3-zar");
+    EXPECT_EQ(pooled[195].id, "ciarleglio-2016-table-4-row-0-cep");
+    EXPECT_EQ(pooled[203].id, "pass-615-ex1-s0.2-k10-power");
+    EXPECT_EQ(pooled[373].id, "zov-hwang-2007-table-3-d2-pi0.5");
     EXPECT_EQ(pooled.back().id, "zov-hwang-2007-table-3-d1-pi0.95");
     const std::vector<Fixture> known = TwoSampleMeansKnownVariance().fixtures();
-    ASSERT_EQ(known.size(), 6u + 75);
+    ASSERT_EQ(known.size(), 22u + 75);
     EXPECT_EQ(known[0].id, "ruda-3.2.4.1-equality-z");
     EXPECT_EQ(known[1].id, "ruda-3.2.4.2-noninferiority-z");
     EXPECT_EQ(known[3].id, "vezazez-2.1.1-allocation-2to1-z");
-    EXPECT_EQ(known[5].id, "machin-2018-example-9.9");
-    EXPECT_EQ(known[6].id, "pass-615-ex6-vare-2005");
+    EXPECT_EQ(known[4].id, "pass-123-example-1-assurance-sd1.5");
+    EXPECT_EQ(known[10].id, "ciarleglio-2016-table-4-row-8-cep");
+    EXPECT_EQ(known[19].id, "ciarleglio-2015-gamma-mode-cep");
+    EXPECT_EQ(known[21].id, "machin-2018-example-9.9");
+    EXPECT_EQ(known[22].id, "pass-615-ex6-vare-2005");
     EXPECT_EQ(known.back().id, "vare-2005-example-3");
     for (const auto& list : {pooled, known}) {
-        EXPECT_TRUE(without(list, "assurance"));
+        EXPECT_FALSE(without(list, "assurance"));
         EXPECT_TRUE(without(list, "group_sequential"));
         EXPECT_FALSE(without(list, "frame"));
         EXPECT_FALSE(without(list, "allocation"));

@@ -1,0 +1,102 @@
+#pragma once
+// The method wrapped by the assurance modifier: every operation forwarded to
+// the inner method (power included, at the values given), and the assurance
+// computed as the expected power over the priors placed on up to three of
+// its parameters. The engine asks for it under the assurance target and
+// beside every other result.
+//
+// The integral is a product rule: for each prior, Gauss–Legendre panels in
+// probability space split where the power along that prior alone crosses
+// fixed shares of its range and at an interior dip, so that no panel
+// straddles a steep rise; a table prior gives its own points. Its accuracy
+// is that of the rule over smooth panels, about 1e-8 for one normal prior on
+// the effect of a t or z test (checked against R's integrate), and the sum
+// is clamped into [0, 1].
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/contract/modifier.hpp"
+#include "modifiers/assurance_prior.hpp"
+#include "modifiers/decorator.hpp"
+
+namespace sorvelt::modifiers {
+
+// One prior placed on one method parameter.
+struct Slot {
+    // True when the parameter is a field of the spelling in which the effect
+    // is entered: its value is set among the entered numbers and reaches the
+    // canonical values through the method's conversion.
+    bool on_spelling_field = false;
+    std::string param_id;
+    assurance::Prior prior;
+    // The parameter's label in the inner method's schema, or its id.
+    std::string label;
+    // "effect_prior", "nuisance_a_prior" or "nuisance_b_prior".
+    std::string prefix;
+
+    bool operator==(const Slot&) const = default;
+};
+
+// A value given to a slot's parameter.
+struct Assignment {
+    const Slot* slot;
+    double value;
+};
+
+class Assured final : public Decorator {
+public:
+    struct Setup {
+        Analysis analysis;
+        // The slots with a prior, in the order effect, second, third.
+        std::vector<Slot> slots;
+        // The effect's group and the chosen variant, when that variant does
+        // not list the effect parameter itself.
+        std::optional<std::pair<std::string, std::string>> spelling;
+        // The numbers as entered in the chosen spellings, and the variants.
+        IdMap<double> entered;
+        IdMap<std::string> variants;
+        // The product of the modifiers' effect scales.
+        double effect_scale = 1.0;
+    };
+
+    Assured(Setup setup, std::unique_ptr<Method> inner)
+        : Decorator(std::move(inner)), setup_(std::move(setup)) {}
+
+    const std::vector<Slot>& slots() const { return setup_.slots; }
+
+    // integrate over the context given.
+    std::expected<double, ComputeError> assurance(const PowerContext& ctx) const override;
+    // The inner method's rows, each prior's expected value
+    // ("<prefix>_expectation") where it has one, and "assurance" when the
+    // sizes cover every size axis and the integral succeeds.
+    std::vector<DerivedExtra> derived_extras(const Values& values,
+                                             const IdMap<double>& sizes) const override;
+    // The inner method's, then O'Hagan, Stevens & Campbell (2005).
+    std::vector<Reference> references() const override;
+
+    // The canonical numbers the inner power is to see with the assignments
+    // made: a spelling field set among the entered numbers and converted, any
+    // other parameter set in both; the effect then scaled by an effect scale
+    // below 1. Conversion errors are returned unchanged, a conversion without
+    // a value is missing_parameter on the effect.
+    std::expected<IdMap<double>, ComputeError> substituted(
+        const PowerContext& ctx, std::span<const Assignment> assignments) const;
+    // The inner power with one slot's parameter at value, clamped into [0, 1];
+    // a power that is not finite or an invalid_parameter refusal counts as 0,
+    // any other error (cancelled) is returned.
+    std::expected<double, ComputeError> power_along(const PowerContext& ctx, const Slot& slot,
+                                                    double value) const;
+    // The expected power over the priors, in [0, 1]. A design refused as
+    // invalid at the entered values is refused; cancellation is polled before
+    // every probe and every block of combinations.
+    std::expected<double, ComputeError> integrate(const PowerContext& ctx) const;
+
+private:
+    Setup setup_;
+};
+
+}  // namespace sorvelt::modifiers
