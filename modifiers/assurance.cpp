@@ -89,18 +89,18 @@ ModifierFragment fragment_over(const Method* method) {
         for (ParamSpec& spec : more)
             params.push_back(std::move(spec));
     };
-    add(assurance::slot_params("effect_prior", "the effect as entered", true));
+    add(assurance::slot_params("effect_prior", "the effect as entered"));
     params.push_back(assurance::choice(
         "nuisance_a", "Second parameter with a prior",
         "One of the design's other parameters — the standard deviation, the control proportion, "
         "the control rate — to give a prior of its own, independent of the effect's (Ciarleglio, "
         "Arendt & Peduzzi 2016).",
         nuisance_options(method)));
-    add(assurance::slot_params("nuisance_a_prior", "the second parameter", false));
+    add(assurance::slot_params("nuisance_a_prior", "the second parameter"));
     params.push_back(assurance::choice("nuisance_b", "Third parameter with a prior",
                                        "A further parameter to give an independent prior.",
                                        nuisance_options(method)));
-    add(assurance::slot_params("nuisance_b_prior", "the third parameter", false));
+    add(assurance::slot_params("nuisance_b_prior", "the third parameter"));
     return ModifierFragment{"Assurance (prior on the design)", std::move(params)};
 }
 

@@ -199,8 +199,17 @@ std::optional<double> Prior::mean() const {
         return untruncated_mean(law);
     }
     if (law.min || law.max) {
+        // Panels graded toward both ends of the mass, where the quantile of
+        // an unbounded side grows without limit.
+        const ProbabilityRange range = *probability_range();
+        const double m = range.hi - range.lo;
+        std::vector<double> breaks;
+        for (int k = 12; k >= 1; --k)
+            breaks.push_back(range.lo + m * std::pow(10.0, -k));
+        for (int k = 1; k <= 12; ++k)
+            breaks.push_back(range.hi - m * std::pow(10.0, -k));
         double sum = 0;
-        for (const Node& node : panel_nodes(64, {}))
+        for (const Node& node : panel_nodes(16, breaks))
             sum += node.value * node.weight;
         return sum;
     }

@@ -104,8 +104,10 @@ struct Prior {
     // (0, 1) for a bounded family; otherwise F(min) or 0 and F(max) or 1.
     // None for a table.
     std::optional<ProbabilityRange> probability_range() const;
-    // The mean of the prior as it is used: of the truncated law (by 64
-    // nodes) when a truncation is given, else the family's formula; none
+    // The mean of the prior as it is used: of the truncated law when a
+    // truncation is given (Gauss–Legendre panels of 16 points in probability
+    // space, graded toward both ends, to about 1e-11 relative against R's
+    // integrate), else the family's formula; none
     // where the family has no mean (t with ν ≤ 1, inverse-gamma with α ≤ 1)
     // or a bounded family lacks an end. A table's mean is Σ value ×
     // probability over the shorter of its two lists.

@@ -43,12 +43,15 @@ std::vector<ChoiceOption> family_options() {
     };
 }
 
-// An optional real of the slot, unbounded and without units.
+// An optional real of the slot, unbounded and without units: its value is
+// used as given. The effect slot's fields are read on the effect as the user
+// entered it, in the chosen spelling, so they are not bound to the effect's
+// scale, which would convert them as margins under a spelling that carries
+// one (a hazard ratio's prior mean read as a margin on the hazard
+// difference).
 ParamSpec slot_real(const std::string& id, const std::string& label, std::string_view help,
-                    bool on_effect_scale, bool advanced) {
-    ParamSpec spec = on_effect_scale
-                         ? ParamSpec::on_kernel_scale(id, label, help, Bounds{})
-                         : ParamSpec::real(id, label, help, Dimension::dimensionless, Bounds{});
+                    bool advanced) {
+    ParamSpec spec = ParamSpec::real(id, label, help, Dimension::dimensionless, Bounds{});
     spec.required = false;
     spec.advanced = advanced;
     return spec;
@@ -76,8 +79,7 @@ ParamSpec choice(std::string_view id, std::string_view label, std::string_view h
     return params::choice(id, label, help, std::move(options), "none");
 }
 
-std::vector<ParamSpec> slot_params(std::string_view prefix, std::string_view slot_label,
-                                   bool on_effect_scale) {
+std::vector<ParamSpec> slot_params(std::string_view prefix, std::string_view slot_label) {
     const SlotIds id = ids(prefix);
     const std::string on = std::string(slot_label);
 
@@ -101,27 +103,27 @@ std::vector<ParamSpec> slot_params(std::string_view prefix, std::string_view slo
                   "lognormal; the shape of a gamma, inverse-gamma or Weibull; shape 1 of "
                   "a beta. Not read for a uniform, triangular or custom prior, or with no "
                   "prior.",
-                  on_effect_scale, false));
+                  false));
     out.push_back(slot_real(id.scale, "Prior scale on " + on + " (SD; log-SD; scale; shape 2)",
                             "The SD of a normal or t prior, the scale of a logistic, gamma, "
                             "inverse-gamma or Weibull, the log-SD of a lognormal, shape 2 of a "
                             "beta. Not read for a uniform, triangular or custom prior, or with no "
                             "prior.",
-                            on_effect_scale, false));
+                            false));
     out.push_back(slot_real(id.min, "Prior minimum on " + on,
                             "The lower end of a uniform, triangular or beta prior's support, "
                             "required there; for every other family an optional truncation below "
                             "which the prior has no mass.",
-                            on_effect_scale, true));
+                            true));
     out.push_back(slot_real(id.max, "Prior maximum on " + on,
                             "The upper end of a uniform, triangular or beta prior's support, "
                             "required there; for every other family an optional truncation above "
                             "which the prior has no mass.",
-                            on_effect_scale, true));
+                            true));
     out.push_back(slot_real(id.shape, "Prior shape on " + on + " (degrees of freedom; mode)",
                             "The degrees of freedom of a t prior, or the mode of a triangular "
                             "prior; not read otherwise.",
-                            on_effect_scale, true));
+                            true));
     out.push_back(std::move(points));
     out.push_back(slot_list(id.values, "Custom prior values on " + on,
                             "The values of a custom prior, one per point; read only when the "

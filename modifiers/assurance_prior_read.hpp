@@ -38,12 +38,11 @@ ParamSpec choice(std::string_view id, std::string_view label, std::string_view h
                  std::vector<ChoiceOption> options);
 
 // The slot's nine parameters: the family choice under the prefix, then
-// location, scale, minimum, maximum and shape (on the method's effect scale
-// for the effect slot, dimensionless otherwise; the last three advanced), the
+// location, scale, minimum, maximum and shape (the last three advanced), the
 // point count (1 to 20) and the custom table's two lists, each label joined
-// with the slot label ("the effect as entered").
-std::vector<ParamSpec> slot_params(std::string_view prefix, std::string_view slot_label,
-                                   bool on_effect_scale);
+// with the slot label ("the effect as entered"). Every number is
+// dimensionless and used as given, the effect's on the effect as entered.
+std::vector<ParamSpec> slot_params(std::string_view prefix, std::string_view slot_label);
 
 // invalid_parameter on the parameter with the rendered reason.
 ComputeError bad(std::string_view param_id, std::string reason);

@@ -8,10 +8,11 @@
 // The integral is a product rule: for each prior, Gauss–Legendre panels in
 // probability space split where the power along that prior alone crosses
 // fixed shares of its range and at an interior dip, so that no panel
-// straddles a steep rise; a table prior gives its own points. Its accuracy
-// is that of the rule over smooth panels, about 1e-8 for one normal prior on
-// the effect of a t or z test (checked against R's integrate), and the sum
-// is clamped into [0, 1].
+// straddles a steep rise; a table prior gives its own points. Against R's
+// integrate over the pooled t test's power, the integral holds to about 1e-9
+// over one normal prior on the effect (16 points a panel) and to about 1e-5
+// with a second prior on the SD (12 points a panel). The sum is clamped into
+// [0, 1].
 
 #include <optional>
 #include <span>

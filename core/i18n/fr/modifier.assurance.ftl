@@ -505,7 +505,7 @@ modifier--assurance--derived--assurance = Assurance{"\u202F"}: la puissance esp�
 modifier--assurance--sentence = L’assurance du plan — sa puissance espérée sous la loi a priori (O’Hagan, Stevens & Campbell 2005){ $assurance }, avec la loi a priori { $priors }.
 
 # EN:  is {a}
-modifier--assurance--clause--assurance =  — vaut { $a }
+modifier--assurance--clause--assurance = {" "}— vaut { $a }
 
 # EN: on {label}: {prior}
 modifier--assurance--clause--prior = sur { $label }{"\u202F"}: { $prior }
