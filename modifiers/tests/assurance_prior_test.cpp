@@ -99,8 +99,12 @@ TEST(AssurancePrior, NodeWeightsSumToOneOverTheMassBetweenTheBounds) {
             EXPECT_NEAR(weight_sum(nodes), 1, 1e-14) << name(row) << " " << n;
             for (const Node& node : nodes) {
                 EXPECT_TRUE(std::isfinite(node.value)) << name(row);
-                if (!std::isnan(row.min)) EXPECT_GE(node.value, row.min) << name(row);
-                if (!std::isnan(row.max)) EXPECT_LE(node.value, row.max) << name(row);
+                if (!std::isnan(row.min)) {
+                    EXPECT_GE(node.value, row.min) << name(row);
+                }
+                if (!std::isnan(row.max)) {
+                    EXPECT_LE(node.value, row.max) << name(row);
+                }
             }
         }
     }
