@@ -320,6 +320,36 @@ TEST(Assurance, TableWeightsOverOneByLessThanTheirToleranceGiveCertaintyNotARefu
     EXPECT_EQ(assurance_of(testing::pooled, values), 1.0);
 }
 
+TEST(Assurance, TheAssuranceCurveRisesTowardItsCeilingAndMeetsTheTargetAtTheSolvedSize) {
+    // PASS 2026 chapter 123, Example 1 with a prior SD of 2: 173 per arm for
+    // an assurance of 0.9.
+    RawValues values = RawValues()
+                           .set("difference", 4.56)
+                           .set("sd", 8.3)
+                           .set("alpha", 0.025)
+                           .set("margin", 1e-9)
+                           .set("assurance_target", 0.9);
+    choose(values, "frame", "superiority_margin");
+    priors::normal(values, priors::Slot::effect(), std::nullopt, 4.56, 2);
+    const std::vector<ModifierSpec> on = {ModifierSpec::make("frame"),
+                                          ModifierSpec::make("assurance")};
+    const auto curve =
+        catalogue().design_curve_over(known, on, InferenceTarget::assurance, values, std::nullopt,
+                                      std::nullopt, std::nullopt, ProgressHooks{});
+    ASSERT_TRUE(curve.has_value()) << curve.error().text();
+    EXPECT_EQ(curve->quantity, CurveQuantity::assurance);
+    EXPECT_EQ(curve->target_value, 0.9);
+    EXPECT_EQ(curve->operating.n(), 173);
+    EXPECT_GE(curve->operating.value(), 0.9);
+    ASSERT_GE(curve->points.size(), 2u);
+    for (std::size_t i = 1; i < curve->points.size(); ++i) {
+        EXPECT_GT(curve->points[i].n(), curve->points[i - 1].n());
+        EXPECT_GE(curve->points[i].value(), curve->points[i - 1].value()) << i;
+    }
+    // The prior puts Φ(−2.28) of its mass below 0, where no trial succeeds.
+    EXPECT_LT(curve->points.back().value(), dist::norm_cdf(4.56 / 2));
+}
+
 TEST(Assurance, TheSentenceNamesEachPriorAndTheAssurance) {
     RawValues values = two_arm(10.2, 17.5, 40).set("alpha", 0.05);
     priors::normal(values, priors::Slot::effect(), std::nullopt, 10.2, 8);
