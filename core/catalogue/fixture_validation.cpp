@@ -1,5 +1,9 @@
 // Rerunning the published examples of one method through the same path as a
-// user's request.
+// user's request, the examples spread over the shared data-parallel pool in
+// the caller's language and their reports kept in the method's order.
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "core/base/programming_error.hpp"
 #include "core/catalogue/ulvarn.hpp"
@@ -32,10 +36,17 @@ std::expected<std::vector<FixtureReport>, ComputeError> Ulvarn::method_validatio
         const auto english = i18n::scope(i18n::Lang::En);
         fixtures = (*found)->fixtures();
     }
-    std::vector<FixtureReport> reports;
-    reports.reserve(fixtures.size());
-    for (const Fixture& fixture : fixtures)
-        reports.push_back(fixture_report(fixture, run_fixture(**found, fixture)));
+    // Every example is a computation of its own, so the reports do not depend
+    // on how the pool splits them; each slot is written by exactly one piece.
+    const i18n::Lang lang = i18n::current();
+    std::vector<FixtureReport> reports(fixtures.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, fixtures.size()),
+                      [&](const tbb::blocked_range<std::size_t>& piece) {
+                          const auto language = i18n::scope(lang);
+                          for (std::size_t i = piece.begin(); i != piece.end(); ++i)
+                              reports[i] =
+                                  fixture_report(fixtures[i], run_fixture(**found, fixtures[i]));
+                      });
     return reports;
 }
 
