@@ -1,7 +1,9 @@
 // The published worked examples of "means-two-sample-known-variance": sizes
 // and powers of fixed and group-sequential designs, assurances, and interval
 // sizes printed in the sources below, with the shared builders' records in
-// their places, each run as a full computation by the catalogue's validation.
+// their places, then the boundary tables that validate the group-sequential
+// modifier (group_sequential_examples.hpp), each run as a full computation by
+// the catalogue's validation.
 
 #include <array>
 #include <cmath>
@@ -9,6 +11,7 @@
 
 #include "core/numeric/dist/normal.hpp"
 #include "methods/means/fdr_examples.hpp"
+#include "methods/means/group_sequential_examples.hpp"
 #include "methods/means/published_example.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/shared/built_modifiers.hpp"
@@ -256,6 +259,7 @@ std::vector<Fixture> TwoSampleMeansKnownVariance::fixtures() const {
     add_records_before_shared_priors(out);
     append(out, priors::ciarleglio_2016(id(), "participants_per_arm"));
     add_records_after_shared_priors(out);
+    append(out, gsd_sources::fixtures());
     // Vare's false-discovery-rate records come last.
     append(out, fdr_sources::vare_2005_z());
     return examples::runnable(std::move(out));
