@@ -5,6 +5,7 @@
 #include "modifiers/dropout.hpp"
 #include "modifiers/fdr.hpp"
 #include "modifiers/frame.hpp"
+#include "modifiers/group_sequential.hpp"
 #include "modifiers/multiplicity.hpp"
 #include "modifiers/nonadherence.hpp"
 #include "modifiers/posterior_error.hpp"
@@ -20,7 +21,7 @@ std::vector<std::unique_ptr<Modifier>> all() {
     list.push_back(std::make_unique<AllocationModifier>());
     list.push_back(std::make_unique<NonAdherenceModifier>());
     list.push_back(std::make_unique<DropoutModifier>());
-    // group_sequential takes its place here.
+    list.push_back(std::make_unique<GroupSequentialModifier>());
     list.push_back(std::make_unique<AssuranceModifier>());
     return list;
 }

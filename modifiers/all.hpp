@@ -10,7 +10,7 @@
 //   5 allocation        AllocationModifier
 //   6 nonadherence      NonAdherenceModifier
 //   7 dropout           DropoutModifier
-//   8 group_sequential  (not built yet)
+//   8 group_sequential  GroupSequentialModifier
 //   9 assurance         AssuranceModifier
 //
 // The order carries meaning: posterior_error derives the level before anyone

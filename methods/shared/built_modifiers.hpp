@@ -14,9 +14,9 @@
 namespace sorvelt::examples {
 
 // Ids of the modifiers that are built; the change that builds one adds it here.
-inline constexpr std::array<std::string_view, 8> built_modifiers = {
-    "posterior_error", "frame",        "multiplicity", "fdr",
-    "allocation",      "nonadherence", "dropout",      "assurance",
+inline constexpr std::array<std::string_view, 9> built_modifiers = {
+    "posterior_error", "frame",   "multiplicity",     "fdr",       "allocation",
+    "nonadherence",    "dropout", "group_sequential", "assurance",
 };
 
 // The examples whose modifiers are all built, in the order given.

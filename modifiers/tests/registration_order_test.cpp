@@ -23,7 +23,8 @@ TEST(RegistrationOrder, TheBuiltModifiersInThePlannedOrder) {
         ids.push_back(m->id());
     EXPECT_EQ(ids, (std::vector<std::string_view>{"posterior_error", "frame", "multiplicity",
                                                   "fdr", "allocation", "nonadherence",
-                                                  "dropout", "assurance"}));
+                                                  "dropout", "group_sequential",
+                                                  "assurance"}));
     const auto& plan = methods::modifier_plan();
     auto next = plan.begin();
     for (std::string_view id : ids) {

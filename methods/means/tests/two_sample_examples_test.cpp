@@ -112,10 +112,12 @@ TEST(TwoSampleExamples, TheKnownVarianceListInItsPublishedOrder) {
 }
 
 TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
-    // The frame, allocation, false-discovery-rate and assurance examples run,
-    // the assurance builder's records among them; those needing the
-    // group-sequential modifier are held back. The false-discovery-rate
-    // records follow each method's own.
+    // Every example runs now that every modifier is built: the frame,
+    // allocation, false-discovery-rate, group-sequential and assurance ones,
+    // the assurance builder's records among them. The false-discovery-rate
+    // records follow each method's own; the known-variance method carries the
+    // group-sequential modifier's published tables between its own and
+    // Vare's.
     const auto without = [](const std::vector<Fixture>& list, std::string_view modifier) {
         return std::ranges::none_of(list, [modifier](const Fixture& f) {
             return std::ranges::find(f.modifiers, modifier) != f.modifiers.end();
@@ -134,23 +136,28 @@ TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
     EXPECT_EQ(pooled[373].id, "zov-hwang-2007-table-3-d2-pi0.5");
     EXPECT_EQ(pooled.back().id, "zov-hwang-2007-table-3-d1-pi0.95");
     const std::vector<Fixture> known = TwoSampleMeansKnownVariance().fixtures();
-    ASSERT_EQ(known.size(), 22u + 75);
+    ASSERT_EQ(known.size(), 34u + 671 + 75);
     EXPECT_EQ(known[0].id, "ruda-3.2.4.1-equality-z");
     EXPECT_EQ(known[1].id, "ruda-3.2.4.2-noninferiority-z");
     EXPECT_EQ(known[3].id, "vezazez-2.1.1-allocation-2to1-z");
-    EXPECT_EQ(known[4].id, "pass-123-example-1-assurance-sd1.5");
-    EXPECT_EQ(known[10].id, "ciarleglio-2016-table-4-row-8-cep");
-    EXPECT_EQ(known[19].id, "ciarleglio-2015-gamma-mode-cep");
-    EXPECT_EQ(known[21].id, "machin-2018-example-9.9");
-    EXPECT_EQ(known[22].id, "pass-615-ex6-vare-2005");
+    EXPECT_EQ(known[4].id, "pass-475-example-1-difference-10");
+    EXPECT_EQ(known[15].id, "pass-475-reboussin-pocock-power");
+    EXPECT_EQ(known[16].id, "pass-123-example-1-assurance-sd1.5");
+    EXPECT_EQ(known[22].id, "ciarleglio-2016-table-4-row-8-cep");
+    EXPECT_EQ(known[31].id, "ciarleglio-2015-gamma-mode-cep");
+    EXPECT_EQ(known[33].id, "machin-2018-example-9.9");
+    EXPECT_EQ(known[34].id, "lan-demets-1983-table-1-a0.025-obf-look-2");
+    EXPECT_EQ(known[34 + 670].id, "reboussin-2000-obf-three-looks-drift");
+    EXPECT_EQ(known[34 + 671].id, "pass-615-ex6-vare-2005");
     EXPECT_EQ(known.back().id, "vare-2005-example-3");
     for (const auto& list : {pooled, known}) {
         EXPECT_FALSE(without(list, "assurance"));
-        EXPECT_TRUE(without(list, "group_sequential"));
         EXPECT_FALSE(without(list, "frame"));
         EXPECT_FALSE(without(list, "allocation"));
         EXPECT_FALSE(without(list, "fdr"));
     }
+    EXPECT_TRUE(without(pooled, "group_sequential"));
+    EXPECT_FALSE(without(known, "group_sequential"));
 }
 
 }  // namespace
