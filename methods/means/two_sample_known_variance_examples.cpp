@@ -2,8 +2,8 @@
 // and powers of fixed and group-sequential designs, assurances, and interval
 // sizes printed in the sources below, with the shared builders' records in
 // their places, then the boundary tables that validate the group-sequential
-// modifier (group_sequential_examples.hpp), each run as a full computation by
-// the catalogue's validation.
+// modifier (group_sequential_examples.hpp) and Vare's false-discovery-rate
+// records, each run as a full computation by the catalogue's validation.
 
 #include <array>
 #include <cmath>
