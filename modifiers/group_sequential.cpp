@@ -85,13 +85,12 @@ std::string_view GroupSequentialModifier::id() const {
 
 ModifierFragment GroupSequentialModifier::fragment() const {
     ParamSpec looks =
-        ParamSpec::real("looks", "Number of looks (K)",
-                        "How many times the accumulating data are tested, the final analysis "
-                        "included. One look is the fixed design; four or five catch most of what "
-                        "continuous monitoring would.",
-                        Dimension::dimensionless, Bounds{})
+        ParamSpec::integer("looks", "Number of looks (K)",
+                           "How many times the accumulating data are tested, the final analysis "
+                           "included. One look is the fixed design; four or five catch most of "
+                           "what continuous monitoring would.",
+                           Dimension::dimensionless, Bounds{1.0, 20.0, false, false})
             .with_default(ParamValue::integer(3));
-    looks.param_type = ParamType{ParamType::Integer{Bounds{1.0, 20.0, false, false}}};
 
     ParamSpec fractions = ParamSpec::vector(
         "information_fractions", "Information fraction at each look",
