@@ -103,7 +103,7 @@ std::optional<std::vector<IdValue>> TwoSampleMeansKnownVariance::from_canonical(
 std::vector<DerivedExtra> TwoSampleMeansKnownVariance::derived_extras(
     const Values& values, const IdMap<double>& sizes) const {
     return two_sample::derived_rows(
-        values, sizes,
+        values, sizes, "participants_treatment",
         i18n::render("kernel.means-two-sample-known-variance.derived.participants_treatment",
                      "Treatment-arm participants (implied by the allocation ratio)"),
         i18n::render("kernel.means-two-sample-known-variance.derived.participants_total",

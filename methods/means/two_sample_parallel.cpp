@@ -57,8 +57,17 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::
     return mean_difference::from_canonical(group, variant, values, arms);
 }
 
+std::optional<PooledT> pooled_t(double sd, double r, double n) {
+    const double df = (r + 1) * n - 2;
+    // Written so that a size that is not a number is refused too: the t
+    // quantile would otherwise be asked for an impossible df.
+    if (!(df >= 1)) return std::nullopt;
+    return PooledT{sd * std::sqrt((1 / r + 1) / n), df};
+}
+
 std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>& sizes,
-                                       std::string treatment_label, std::string total_label) {
+                                       std::string other_key, std::string other_label,
+                                       std::string total_label) {
     const auto it = sizes.find(size_axis);
     if (it == sizes.end()) return {};
     const double n = it->second;
@@ -66,7 +75,7 @@ std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>
     const double treatment = whole_count(r * n);
     std::vector<DerivedExtra> rows;
     if (std::fabs(r - 1) > 1e-12) {
-        rows.push_back({"participants_treatment", std::move(treatment_label), treatment});
+        rows.push_back({std::move(other_key), std::move(other_label), treatment});
     }
     rows.push_back({"participants_total", std::move(total_label), whole_count(n) + treatment});
     return rows;

@@ -44,12 +44,24 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
 std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
                                                    const Values& values);
 
-// The derived rows for the control-arm size n and ratio r, with the labels
-// each method renders under its own keys: "participants_treatment"
-// ⌈r·n − 1e-9⌉ only when |r − 1| > 1e-12, then "participants_total"
-// ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉. None without a size on the axis.
+// The pooled-variance t test at a control-arm size n (real during a search)
+// with r times as many in the other arm: ν = (r + 1)·n − 2 degrees of
+// freedom and the standard error sd·√((1/r + 1)/n) of the difference. Absent
+// when ν is below 1 or not a number, which each method refuses in its own words.
+struct PooledT {
+    double se;
+    double df;
+};
+std::optional<PooledT> pooled_t(double sd, double r, double n);
+
+// The derived rows for the control-arm size n and ratio r ("allocation_ratio",
+// 1 when absent), with the labels each method renders under its own keys: the
+// other arm's ⌈r·n − 1e-9⌉ under other_key only when |r − 1| > 1e-12, then
+// "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉. None without a size on the
+// axis.
 std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>& sizes,
-                                       std::string treatment_label, std::string total_label);
+                                       std::string other_key, std::string other_label,
+                                       std::string total_label);
 
 // What both justification sentences read: the canonical difference, sd and
 // alpha (not a number when absent), the allocation ratio, and the arms clause

@@ -1,6 +1,5 @@
 #include "methods/means/two_sample_pooled.hpp"
 
-#include <cmath>
 #include <limits>
 
 #include "core/engine/frames.hpp"
@@ -21,17 +20,15 @@ std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMa
     const double r = reads::allocation_ratio(nums);
     const auto n = inputs::required(sizes, means::two_sample::size_axis);
     if (!n) return std::unexpected(n.error());
-    const double df = (r + 1) * *n - 2;
-    // Written so that a size that is not a number is refused too: the t
-    // quantile would otherwise be asked for an impossible df.
-    if (!(df >= 1)) {
+    const auto t = means::two_sample::pooled_t(*sd, r, *n);
+    if (!t) {
         return std::unexpected(ComputeError::invalid_parameter(
             std::string(means::two_sample::size_axis),
             i18n::render("kernel.means-two-sample-pooled.refusal.participants_per_arm",
                          "the two arms together must leave at least one degree of freedom for "
                          "the pooled variance")));
     }
-    return Design{*sd * std::sqrt((1 / r + 1) / *n), df};
+    return *t;
 }
 
 }  // namespace sorvelt::two_sample_pooled
@@ -102,7 +99,7 @@ std::optional<std::vector<IdValue>> TwoSampleMeansPooled::from_canonical(
 std::vector<DerivedExtra> TwoSampleMeansPooled::derived_extras(const Values& values,
                                                                const IdMap<double>& sizes) const {
     return two_sample::derived_rows(
-        values, sizes,
+        values, sizes, "participants_treatment",
         i18n::render("kernel.means-two-sample-pooled.derived.participants_treatment",
                      "Treatment-arm participants (implied by the allocation ratio)"),
         i18n::render("kernel.means-two-sample-pooled.derived.participants_total",

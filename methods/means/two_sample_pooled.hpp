@@ -12,14 +12,12 @@
 #include <expected>
 
 #include "core/contract/method.hpp"
+#include "methods/means/two_sample_parallel.hpp"
 
 namespace sorvelt::two_sample_pooled {
 
 // The standard error of the difference and the pooled degrees of freedom.
-struct Design {
-    double se;
-    double df;
-};
+using Design = means::two_sample::PooledT;
 
 // With r the allocation ratio (1 when absent) and n the control-arm size:
 // ν = (r + 1)·n − 2, refused below 1 (not rounded: n is real during a

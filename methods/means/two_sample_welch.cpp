@@ -153,7 +153,7 @@ std::optional<std::vector<IdValue>> TwoSampleMeansWelch::from_canonical(
 std::vector<DerivedExtra> TwoSampleMeansWelch::derived_extras(const Values& values,
                                                               const IdMap<double>& sizes) const {
     return two_sample::derived_rows(
-        values, sizes,
+        values, sizes, "participants_treatment",
         i18n::render("kernel.means-two-sample-welch.derived.participants_treatment",
                      "Treatment-arm participants (implied by the allocation ratio)"),
         i18n::render("kernel.means-two-sample-welch.derived.participants_total",

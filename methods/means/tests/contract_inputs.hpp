@@ -1,7 +1,7 @@
 #pragma once
 // What the means methods' tests lend a method through its contract: the maps
 // a PowerContext or a Values view borrows, the engine's size search over
-// them, and the parameter an error names.
+// them, a solved size for a sentence, and the parameter an error names.
 
 #include <cstdint>
 #include <expected>
@@ -38,6 +38,19 @@ struct Inputs {
         return solved->whole;
     }
 };
+
+// A solved size of n on the axis, with its recruited count when given.
+inline DesignSize solved(std::string_view axis, std::int64_t n,
+                         std::optional<std::int64_t> recruited = std::nullopt) {
+    DesignSize size;
+    size.components.push_back(
+        {std::string(axis), SizeStage::analysed, n, static_cast<double>(n), true});
+    if (recruited) {
+        size.components.push_back({std::string(axis), SizeStage::recruited, *recruited,
+                                   static_cast<double>(*recruited), true});
+    }
+    return size;
+}
 
 // The parameter a missing or invalid parameter names; "group" for an unknown
 // parameterisation, "?" for any other kind.

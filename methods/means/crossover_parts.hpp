@@ -1,0 +1,54 @@
+#pragma once
+// What the crossover designs of means share beyond the two-period
+// operations: the variability spelt as the SD of one measurement with the
+// within-subject correlation, and a standardised effect scaled by the
+// variability converted from the spelling the user chose (not by the
+// canonical SD's own field, which may hold only its default).
+
+#include <expected>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/contract/method_records.hpp"
+#include "core/contract/views.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/param_spec.hpp"
+#include "core/values/parameterisation.hpp"
+
+namespace sorvelt::means::crossover {
+
+// A required real on the outcome scale entered in a variant of a group,
+// above 0 unless other bounds are given.
+ParamSpec outcome_param(std::string_view id, std::string_view label, std::string_view help,
+                        std::string_view group, std::string_view variant,
+                        Bounds bounds = Bounds{0.0, std::nullopt, true, false});
+
+// "correlation" ("Within-subject correlation"), between −1 and 1 exclusive,
+// typically 0.4 to 0.9, in the variant "correlation" of "spread".
+ParamSpec correlation_param(std::string_view help);
+
+// The variant "correlation" of "spread": "sd_measurement" and "correlation".
+ParameterisationVariant correlation_variant();
+
+// sd_measurement × √(multiple·(1 − correlation)); absent when either entry
+// is missing or the correlation is 1 or more.
+std::optional<double> from_measurement(const Values& values, double multiple);
+// The measurement SD sd / √(multiple·(1 − correlation)) that gives sd back;
+// absent under the same conditions.
+std::optional<double> to_measurement(const Values& values, double sd, double multiple);
+
+// A method's conversion of the variant of "spread" to its canonical SD.
+using SpreadConversion = std::expected<std::optional<double>, ComputeError> (*)(
+    std::string_view variant, const Values& values);
+
+// "standardised_difference" × the SD that `spread` converts from the chosen
+// variant of "spread" (default_variant when none is chosen); absent when
+// either is. The conversion's refusal is passed on.
+std::expected<std::optional<double>, ComputeError> standardised_difference(
+    const Values& values, SpreadConversion spread, std::string_view default_variant);
+
+// The one (parameter, value) pair a conversion back shows.
+std::vector<IdValue> one(std::string_view id, double value);
+
+}  // namespace sorvelt::means::crossover
