@@ -4,6 +4,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
+#include "methods/means/log_ratio.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -13,19 +14,11 @@ namespace sorvelt::means {
 namespace {
 
 using i18n::Arg;
+using log_ratio::cv_of_sd_log;
+using log_ratio::sd_log_of_cv;
 using reads::num_or_nan;
 
 constexpr double sqrt2 = 1.4142135623730951;
-
-// The canonical spellings: the log ratio, and the SD of the logs from the
-// coefficient of variation by the exact log-normal relation.
-double sd_log_of_cv(double cv) {
-    return std::sqrt(std::log(1 + cv * cv));
-}
-
-double cv_of_sd_log(double sd_log) {
-    return std::sqrt(std::expm1(sd_log * sd_log));
-}
 
 ParamSpec in(ParamSpec spec, std::string_view group, std::string_view variant,
              bool advanced = false) {
@@ -182,19 +175,8 @@ std::expected<double, ComputeError> Crossover2x2Ratio::power(const PowerContext&
 
 std::expected<std::optional<double>, ComputeError> Crossover2x2Ratio::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group == "effect") {
-        if (variant == "ratio") {
-            const auto ratio = values.num("mean_ratio");
-            if (!ratio || !(*ratio > 0)) return std::nullopt;
-            return std::log(*ratio);
-        }
-        if (variant == "percent") {
-            const auto percent = values.num("percent_change");
-            if (!percent || !(*percent > -100)) return std::nullopt;
-            return std::log1p(*percent / 100);
-        }
-        if (variant == "log_ratio") return values.num("log_ratio");
-    } else if (group == "spread") {
+    if (group == log_ratio::group_id) return log_ratio::effect_to_canonical(variant, values);
+    if (group == "spread") {
         if (variant == "cv") {
             const auto cv = values.num("cv");
             if (!cv || !(*cv > 0)) return std::nullopt;
@@ -213,13 +195,8 @@ std::expected<std::optional<double>, ComputeError> Crossover2x2Ratio::to_canonic
 std::optional<std::vector<IdValue>> Crossover2x2Ratio::from_canonical(std::string_view group,
                                                                       std::string_view variant,
                                                                       const Values& values) const {
-    if (group == "effect") {
-        const auto d = values.num("log_ratio");
-        if (!d) return std::nullopt;
-        if (variant == "ratio") return one("mean_ratio", std::exp(*d));
-        if (variant == "percent") return one("percent_change", 100 * std::expm1(*d));
-        if (variant == "log_ratio") return one("log_ratio", *d);
-    } else if (group == "spread") {
+    if (group == log_ratio::group_id) return log_ratio::effect_from_canonical(variant, values);
+    if (group == "spread") {
         const auto s = values.num("sd_log");
         if (!s) return std::nullopt;
         if (variant == "cv") return one("cv", cv_of_sd_log(*s));
