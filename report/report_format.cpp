@@ -9,11 +9,16 @@ namespace sorvelt::report {
 namespace {
 
 constexpr std::array<std::string_view, 3> format_names = {"pdf", "docx", "markdown"};
+constexpr std::array<std::string_view, 3> format_extensions = {"pdf", "docx", "md"};
 
 }  // namespace
 
 std::string_view format_name(ReportFormat format) {
     return format_names[static_cast<std::size_t>(format)];
+}
+
+std::string_view format_extension(ReportFormat format) {
+    return format_extensions[static_cast<std::size_t>(format)];
 }
 
 std::string format_label(ReportFormat format) {

@@ -13,6 +13,8 @@ enum class ReportFormat : std::uint8_t { pdf, docx, markdown };
 
 // The JSON name: "pdf", "docx" or "markdown".
 std::string_view format_name(ReportFormat format);
+// The file name extension, without its dot: "pdf", "docx" or "md".
+std::string_view format_extension(ReportFormat format);
 // The format's label in the calling thread's language ("PDF", "Word document",
 // "Markdown"), as a save dialog names it.
 std::string format_label(ReportFormat format);

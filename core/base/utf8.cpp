@@ -33,4 +33,19 @@ bool is_valid_utf8(std::string_view bytes) {
     return true;
 }
 
+std::string to_valid_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (const auto c = decode_utf8(bytes, pos)) {
+            out.append(bytes.substr(pos, c->length));
+            pos += c->length;
+        } else {
+            out += "\uFFFD";
+            ++pos;
+        }
+    }
+    return out;
+}
+
 }  // namespace sorvelt

@@ -32,6 +32,10 @@ inline void append_utf8(std::string& out, char32_t c) {
 // surrogate, nothing above U+10FFFF, no sequence cut short.
 bool is_valid_utf8(std::string_view bytes);
 
+// The bytes with each byte that does not begin a well-formed UTF-8 character
+// replaced by U+FFFD (a file name from the system may hold any bytes).
+std::string to_valid_utf8(std::string_view bytes);
+
 // One decoded character and the number of bytes it took.
 struct Utf8Char {
     char32_t code;

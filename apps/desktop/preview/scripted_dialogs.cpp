@@ -23,14 +23,14 @@ std::optional<ScriptedAnswer> ScriptedDialogs::next(ShownDialog dialog) {
     return answer;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::chosen_file(
+std::optional<shell::ChosenLocation> ScriptedDialogs::chosen_file(
     const std::optional<ScriptedAnswer>& answer) const {
     if (!answer) return std::nullopt;
     const auto* name = std::get_if<std::string>(&answer->answer);
     if (name == nullptr) return std::nullopt;
     auto file = sandbox_.resolve(*name);
     // A scripted file outside the test folder is as good as no choice.
-    return file ? std::optional(*file) : std::nullopt;
+    return file ? std::optional<shell::ChosenLocation>(*file) : std::nullopt;
 }
 
 void ScriptedDialogs::save_file(shell::SaveDialog dialog, shell::FileAnswer answer) {

@@ -54,7 +54,7 @@ public:
 private:
     // Records the dialog and takes the next answer, if any.
     std::optional<ScriptedAnswer> next(ShownDialog dialog);
-    std::optional<std::filesystem::path> chosen_file(
+    std::optional<shell::ChosenLocation> chosen_file(
         const std::optional<ScriptedAnswer>& answer) const;
 
     const Sandbox& sandbox_;

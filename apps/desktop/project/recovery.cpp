@@ -110,9 +110,9 @@ void clear(const std::expected<fs::path, std::string>& app_data) {
     if (auto folder = recovery::dir(app_data)) clear_at(*folder);
 }
 
-void after_save(const std::expected<fs::path, std::string>& app_data) {
+void after_save(const std::expected<fs::path, std::string>& folder) {
     unsaved::DIRTY.store(false);
-    clear(app_data);
+    if (folder) clear_at(*folder);
 }
 
 }  // namespace sorvelt::shell::recovery

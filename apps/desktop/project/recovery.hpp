@@ -83,9 +83,10 @@ void clear_at(const fs::path& dir);
 void clear(const std::expected<fs::path, std::string>& app_data);
 
 // What a successful save does next: unsaved::DIRTY becomes false, then the
-// recovery files go. In that order, an autosave racing the save either ends
-// before the files are removed or finds the flag false and writes nothing.
-void after_save(const std::expected<fs::path, std::string>& app_data);
+// recovery files in folder go (when there is a folder). In that order, an
+// autosave racing the save either ends before the files are removed or
+// finds the flag false and writes nothing.
+void after_save(const std::expected<fs::path, std::string>& folder);
 
 }  // namespace sorvelt::shell::recovery
 

@@ -19,10 +19,9 @@ constexpr Command as_task(std::string_view name,
 }
 
 // In the order of the front end's command interface; a task's work runs on
-// the pool for blocking work (after the save dialog, for the two exports)
-// or within the task itself (after its file dialog where it has one). The
-// commands that save, open or export a file and the report preview answer
-// that they are not available until their bodies are built.
+// the pool for blocking work, after its dialog where it has one (the save
+// dialog of the two exports and of save_project, the unsaved-changes
+// question and the open dialog of open_project).
 constexpr std::array<Command, 31> table = {
     main_thread("modules", modules),
     main_thread("catalogue", catalogue),
@@ -36,15 +35,15 @@ constexpr std::array<Command, 31> table = {
     main_thread("cancel_compute", cancel_compute),
     as_task("run_scenarios", run_scenarios),                // pool
     as_task("method_validation", method_validation),        // pool
-    as_task("export_validation_report", unavailable_task),  // pool
-    as_task("export_report", unavailable_task),             // pool
-    as_task("preview_report", unavailable_task),            // pool
+    as_task("export_validation_report", export_validation_report),  // pool
+    as_task("export_report", export_report),                        // pool
+    as_task("preview_report", preview_report),                      // pool, one at a time
     main_thread("reproducible_call", reproducible_call),
     main_thread("seal_status", seal_status),
     main_thread("seal_project", seal_project),
-    as_task("save_project", unavailable_task),     // within the task
-    as_task("save_project_to", unavailable_task),  // within the task
-    as_task("open_project", unavailable_task),     // within the task
+    as_task("save_project", save_project),        // pool
+    as_task("save_project_to", save_project_to),  // pool
+    as_task("open_project", open_project),        // pool
     as_task("autosave", autosave),                 // pool
     as_task("recover", recover),                   // pool
     main_thread("recovery_status", recovery_status),

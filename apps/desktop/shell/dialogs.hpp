@@ -3,12 +3,16 @@
 // save and open file dialogs with a default name and named extension
 // filters, and a question with a confirming and a refusing button. Each
 // answers once, through its callback, on whichever thread the dialog
-// service answers on; a command waiting for a dialog holds no thread.
+// service answers on; a command waiting for a dialog holds no thread and
+// does no file work in the callback, so a service that answers on the main
+// thread (a GTK dialog's response) keeps the window responsive.
 
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sorvelt::shell {
@@ -43,8 +47,20 @@ struct Question {
     bool operator==(const Question&) const = default;
 };
 
-// The chosen file, or none when the dialog was closed without a choice.
-using FileAnswer = std::move_only_function<void(std::optional<std::filesystem::path>)>;
+// The address of a chosen place that the dialog service could not give as a
+// path on this computer (a GTK file chooser gives a "file:" or "sftp:" URI
+// for it).
+struct LocationUri {
+    std::string text;
+
+    bool operator==(const LocationUri&) const = default;
+};
+
+// What a file dialog chose: a path on this computer, or an address.
+using ChosenLocation = std::variant<std::filesystem::path, LocationUri>;
+
+// The chosen location, or none when the dialog was closed without a choice.
+using FileAnswer = std::move_only_function<void(std::optional<ChosenLocation>)>;
 // True when the confirming button was chosen.
 using QuestionAnswer = std::move_only_function<void(bool)>;
 
@@ -55,5 +71,11 @@ public:
     virtual void open_file(OpenDialog dialog, FileAnswer answer) = 0;
     virtual void ask(Question question, QuestionAnswer answer) = 0;
 };
+
+// The file a chosen location names: a path as it stands; a "file:" address
+// without a host, or with the host "localhost", as the path its segments
+// spell once percent-decoded. Any other address cannot be written or read
+// here and is refused with a rendered sentence naming it.
+std::expected<std::filesystem::path, std::string> local_path(const ChosenLocation& location);
 
 }  // namespace sorvelt::shell

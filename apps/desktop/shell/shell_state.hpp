@@ -11,6 +11,8 @@
 #include "apps/desktop/shell/jobs.hpp"
 #include "apps/desktop/shell/language.hpp"
 #include "apps/desktop/shell/menu_channel.hpp"
+#include "apps/desktop/shell/reports/method_evidence.hpp"
+#include "apps/desktop/shell/reports/preview_lane.hpp"
 
 namespace sorvelt::shell {
 
@@ -26,6 +28,10 @@ struct ShellState {
     jobs::Table jobs;
     // The last menu state and the menu channel.
     menu_channel::Store menu;
+    // The validation counts of each method the report preview has shown.
+    EvidenceCache evidence;
+    // The report previews, drawn one at a time.
+    PreviewLane previews;
 };
 
 }  // namespace sorvelt::shell

@@ -38,5 +38,23 @@ TEST(Utf8, RefusesMalformedSequences) {
     EXPECT_TRUE(is_valid_utf8(std::string("nul\0inside", 10)));
 }
 
+TEST(Utf8, EachByteThatBeginsNoCharacterBecomesTheReplacementCharacter) {
+    const struct {
+        const char* bytes;
+        const char* valid;
+    } cases[] = {
+        {"caf\xc3\xa9", "caf\u00e9"},
+        {"caf\xe9", "caf\uFFFD"},
+        {"\xe2\x82(", "\uFFFD\uFFFD("},
+        {"\xc0\xaf.md", "\uFFFD\uFFFD.md"},
+        {"\xf0\x9f\x93\x84 \xff", "\U0001F4C4 \uFFFD"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_valid_utf8(c.bytes), c.valid) << c.bytes;
+        EXPECT_TRUE(is_valid_utf8(to_valid_utf8(c.bytes)));
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt

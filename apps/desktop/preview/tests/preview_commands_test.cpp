@@ -113,7 +113,7 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
              "\"comparison\""},
             {"navigator_resolve", R"({"answers":["weight","paired"]})", 422,
              "`weight` is not an option of the `outcome` question"},
-            {"open_project", "{}", 422, "`open_project` is not available in this build yet"},
+            {"open_project", "{}", 422, "open cancelled"},
             // Names are matched exactly, letter case included.
             {"Compute", "{}", 404, "Command Compute not found"},
             {"compute ", "{}", 404, "Command compute  not found"},

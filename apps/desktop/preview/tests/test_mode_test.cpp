@@ -61,9 +61,11 @@ TEST(PreviewTestMode, DialogsTakeTheScriptedAnswersInOrderAndAreReadBack) {
         403);
 
     shell::Dialogs& dialogs = *server.dialogs();
-    std::vector<std::optional<fs::path>> files;
+    std::vector<std::optional<shell::ChosenLocation>> files;
     std::vector<bool> confirmed;
-    const auto keep_file = [&](std::optional<fs::path> file) { files.push_back(std::move(file)); };
+    const auto keep_file = [&](std::optional<shell::ChosenLocation> file) {
+        files.push_back(std::move(file));
+    };
     const shell::SaveDialog save{"sample-size-justification.md", {{"Markdown", {"md"}}}};
     dialogs.save_file(save, keep_file);  // "notes.md"
     dialogs.open_file(shell::OpenDialog{{{"Ulvarn project", {"sorvelt"}}}}, keep_file);  // null
@@ -72,7 +74,7 @@ TEST(PreviewTestMode, DialogsTakeTheScriptedAnswersInOrderAndAreReadBack) {
     dialogs.save_file(save, keep_file);                        // outside the folder: no choice
     dialogs.ask(shell::Question{"Unsaved changes", "Quit?", "Quit", "Keep editing"},
                 [&](bool yes) { confirmed.push_back(yes); });  // nothing left: refused
-    EXPECT_EQ(files, (std::vector<std::optional<fs::path>>{
+    EXPECT_EQ(files, (std::vector<std::optional<shell::ChosenLocation>>{
                          fs::canonical(server.folder()) / "notes.md", std::nullopt, std::nullopt}));
     EXPECT_EQ(confirmed, (std::vector<bool>{true, false}));
 

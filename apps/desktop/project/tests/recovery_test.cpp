@@ -154,8 +154,6 @@ TEST_F(Recovery, AFolderThatCannotBeMadeIsNamedInTheFailure) {
 // files, no autosave leaves anything behind, whichever of the two ran first.
 TEST_F(Recovery, AnAutosaveAfterASaveWritesNothing) {
     ScratchDir root;
-    ::setenv("SORVELT_RECOVERY_DIR", (root / "recovery").c_str(), 1);
-    const std::expected<fs::path, std::string> no_app_data = std::unexpected(std::string("unused"));
     const ProjectPayload payload = payload_of({pooled_scenario("a", true)});
     std::atomic<int> written{0};
     for (int round = 0; round < 20; ++round) {
@@ -170,7 +168,7 @@ TEST_F(Recovery, AnAutosaveAfterASaveWritesNothing) {
         });
         std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
         ASSERT_TRUE(write_project(catalogue(), root / "plan.sorvelt", payload, an_instant()).has_value());
-        after_save(no_app_data);
+        after_save(root / "recovery");
         // Autosaves go on after the save, as the front end's timer would.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         stop.store(true);

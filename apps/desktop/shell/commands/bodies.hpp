@@ -42,9 +42,16 @@ void design_grid(const Context& ctx, const Arguments& args, Reply reply);
 void run_scenarios(const Context& ctx, const Arguments& args, Reply reply);
 void method_validation(const Context& ctx, const Arguments& args, Reply reply);
 
-// Commands whose body this build does not have yet: each answers that
-// it is not available, naming itself, in the interface language.
-Answer unavailable(const Context& ctx, const Arguments& args);
-void unavailable_task(const Context& ctx, const Arguments& args, Reply reply);
+void export_validation_report(const Context& ctx, const Arguments& args, Reply reply);
+
+// The project file (tasks: a dialog first where there is one, then the file
+// written or read on the pool).
+void save_project(const Context& ctx, const Arguments& args, Reply reply);
+void save_project_to(const Context& ctx, const Arguments& args, Reply reply);
+void open_project(const Context& ctx, const Arguments& args, Reply reply);
+
+// Reports (tasks whose work runs on the pool; the export after its dialog).
+void preview_report(const Context& ctx, const Arguments& args, Reply reply);
+void export_report(const Context& ctx, const Arguments& args, Reply reply);
 
 }  // namespace sorvelt::shell::commands

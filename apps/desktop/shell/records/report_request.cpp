@@ -74,7 +74,8 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
                       read_optional_text(*fields, "scenario_name", r.scenario_name),
                       read_optional_record(*fields, "plan", r.plan),
                       read_optional_record(*fields, "navigator", r.navigator),
-                      read_optional_record(*fields, "seal", r.seal)}) {
+                      read_optional_record(*fields, "seal", r.seal),
+                      read_optional_record(*fields, "project", r.project)}) {
         if (!read) return std::unexpected(read.error());
     }
     if (const Value* primary = fields->optional("is_primary")) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/desktop/project/project_payload.hpp"
 #include "apps/desktop/project/seal_commands.hpp"
 #include "core/bibliography/citation_style.hpp"
 #include "core/engine/grid_records.hpp"
@@ -43,7 +44,10 @@ struct ReportRequest {
     std::optional<bool> is_primary;
     std::optional<PlanRecord> plan;
     std::optional<NavigatorPath> navigator;
-    std::optional<SealStatus> seal;
+    std::optional<SealStatus> seal;  // the client's word; the report prints its own check
+    // The open project as the seal commands take it, against whose newest
+    // seal the shell checks the plan before the report says it is unchanged.
+    std::optional<ProjectPayload> project;
 };
 
 }  // namespace sorvelt::shell
@@ -53,8 +57,8 @@ namespace sorvelt::json {
 // Read only. Required: "title", "result", "method_title", "references",
 // "headline" (each row exactly two texts). An absent "modifiers", "format",
 // "sections" or "citation_style" gives its default (no modifiers, "pdf",
-// every section, "vancouver") and a null one is refused; every other key may
-// be absent or null for none. A repeated key and an unknown format or style
+// every section, "vancouver") and a null one is refused; every other key
+// ("project" among them) may be absent or null for none. A repeated key and an unknown format or style
 // are refused, other keys ignored.
 template <>
 struct Codec<shell::ReportRequest> {

@@ -1,0 +1,137 @@
+// The commands that move the project between the front end and a project
+// file: saved where the user chooses in the save dialog, saved to the path
+// the front end knows, and opened from the file chosen in the open dialog
+// (after the user agrees to give up unsaved changes). The dialogs are put up
+// from the main thread and hold no thread while open; the file is written
+// or read on the pool for blocking work, never inside a dialog's answer.
+// Texts are in the interface language, read when the command starts.
+//
+// A successful save clears the unsaved flag, then the recovery files; a
+// successful open clears the recovery files and leaves the flag to the
+// front end. A failed or cancelled command changes neither.
+
+#include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/recovery.hpp"
+#include "apps/desktop/shell/chosen_file.hpp"
+#include "apps/desktop/shell/commands/bodies.hpp"
+#include "apps/desktop/shell/stopped_work.hpp"
+#include "apps/desktop/shell/unsaved_question.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::shell::commands {
+namespace {
+
+// Fixed English texts, which the front end recognises as cancellations.
+constexpr const char* save_cancelled = "save cancelled";
+constexpr const char* open_cancelled = "open cancelled";
+
+FileFilter project_filter() {
+    return FileFilter{i18n::localize("shell.project.filter", "Sorvelt project"), {"sorvelt"}};
+}
+
+// Writes the payload's project to path on the pool; on success the path,
+// the flag cleared and the recovery files gone.
+void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang,
+                   std::filesystem::path path, ProjectPayload payload, Reply reply) {
+    ctx.services.pool->submit([catalogue = ctx.services.catalogue, files = ctx.services.files,
+                               command, lang, path = std::move(path),
+                               payload = std::move(payload), reply = std::move(reply)]() mutable {
+        reply(guarded(command, [&] {
+            const auto guard = i18n::scope(lang);
+            const auto written = write_project(catalogue(), path, payload, Clock::now());
+            if (!written) return failure(written.error());
+            recovery::after_save(files->recovery_dir());
+            return Answer(json::compact(json::Value(*written)));
+        }));
+    });
+}
+
+// The open dialog, then the chosen file read on the pool.
+void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang lang,
+                      Reply reply) {
+    OpenDialog dialog = [&] {
+        const auto guard = i18n::scope(lang);
+        return OpenDialog{{project_filter()}};
+    }();
+    ctx.services.dialogs->open_file(
+        std::move(dialog), [ctx, command, lang, reply = std::move(reply)](
+                               std::optional<ChosenLocation> chosen) mutable {
+            if (!chosen) return reply(failure(open_cancelled));
+            auto path = [&] {
+                const auto guard = i18n::scope(lang);
+                return chosen_file(*ctx.services.files, *chosen);
+            }();
+            if (!path) return reply(failure(path.error()));
+            ctx.services.pool->submit([files = ctx.services.files, command, lang,
+                                       path = std::move(*path),
+                                       reply = std::move(reply)]() mutable {
+                reply(guarded(command, [&] {
+                    const auto guard = i18n::scope(lang);
+                    const auto opened = read_project(path);
+                    if (!opened) return failure(opened.error());
+                    if (const auto folder = files->recovery_dir()) recovery::clear_at(*folder);
+                    return json_answer(*opened);
+                }));
+            });
+        });
+}
+
+}  // namespace
+
+void save_project(const Context& ctx, const Arguments& args, Reply reply) {
+    auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return reply(failure(payload.error()));
+    const i18n::Lang lang = ctx.state.language.get();
+    SaveDialog dialog = [&] {
+        const auto guard = i18n::scope(lang);
+        // The name as sent; the dialog's platform decides about the extension.
+        return SaveDialog{payload->name + ".sorvelt", {project_filter()}};
+    }();
+    ctx.services.dialogs->save_file(
+        std::move(dialog),
+        [ctx, command = args.command(), lang, payload = std::move(*payload),
+         reply = std::move(reply)](std::optional<ChosenLocation> chosen) mutable {
+            if (!chosen) return reply(failure(save_cancelled));
+            auto path = [&] {
+                const auto guard = i18n::scope(lang);
+                return chosen_file(*ctx.services.files, *chosen);
+            }();
+            if (!path) return reply(failure(path.error()));
+            // A project saved as "Trial A.sorvelt" is named "Trial A".
+            ProjectPayload named = named_after_file(std::move(payload), *path);
+            write_on_pool(ctx, command, lang, std::move(*path), std::move(named),
+                          std::move(reply));
+        });
+}
+
+void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
+    auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return reply(failure(payload.error()));
+    const auto given = args.required<std::string>("path");
+    if (!given) return reply(failure(given.error()));
+    const i18n::Lang lang = ctx.state.language.get();
+    auto path = [&] {
+        const auto guard = i18n::scope(lang);
+        return ctx.services.files->resolve(*given);
+    }();
+    if (!path) return reply(failure(path.error()));
+    // The payload's name stays as sent, whatever the file is called.
+    write_on_pool(ctx, args.command(), lang, std::move(*path), std::move(*payload),
+                  std::move(reply));
+}
+
+void open_project(const Context& ctx, const Arguments& args, Reply reply) {
+    const i18n::Lang lang = ctx.state.language.get();
+    if (!ctx.state.unsaved.load()) return open_chosen_file(ctx, args.command(), lang, std::move(reply));
+    Question question = [&] {
+        const auto guard = i18n::scope(lang);
+        return unsaved_question(UnsavedKind::open);
+    }();
+    ctx.services.dialogs->ask(std::move(question), [ctx, command = args.command(), lang,
+                                                    reply = std::move(reply)](bool confirmed) mutable {
+        if (!confirmed) return reply(failure(open_cancelled));
+        open_chosen_file(ctx, command, lang, std::move(reply));
+    });
+}
+
+}  // namespace sorvelt::shell::commands

@@ -1,0 +1,93 @@
+// The report commands: one scenario's sample-size justification drawn as SVG
+// pages for the report dialog's live preview, and exported as a PDF, Word or
+// Markdown file where the user chooses in the save dialog. Everything the
+// report shows arrives in the request; all rendering, running of examples
+// and writing happens on the pool for blocking work, in the language of the
+// request (the interface language when it names none).
+
+#include "apps/desktop/shell/chosen_file.hpp"
+#include "apps/desktop/shell/commands/bodies.hpp"
+#include "apps/desktop/shell/records/report_request.hpp"
+#include "apps/desktop/shell/reports/report_parts.hpp"
+#include "apps/desktop/shell/reports/report_writing.hpp"
+#include "apps/desktop/shell/stopped_work.hpp"
+#include "core/i18n/render.hpp"
+#include "core/json/read.hpp"
+#include "report/render.hpp"
+
+namespace sorvelt::shell::commands {
+namespace {
+
+// A fixed English text, which the front end recognises as a cancellation.
+constexpr const char* export_cancelled = "export cancelled";
+
+// The save dialog of a report in the format, in the calling thread's
+// language.
+SaveDialog report_dialog(report::ReportFormat format) {
+    const std::string_view extension = report::format_extension(format);
+    return SaveDialog{i18n::render("shell.report.file-name", "sample-size-justification.{extension}",
+                                   {{"extension", i18n::Arg::from(extension)}}),
+                      {FileFilter{report::format_label(format), {std::string(extension)}}}};
+}
+
+}  // namespace
+
+void preview_report(const Context& ctx, const Arguments& args, Reply reply) {
+    auto request = args.required<ReportRequest>("request");
+    if (!request) return reply(failure(request.error()));
+    const i18n::Lang lang = command_language(request->language, ctx.state.language);
+    ctx.state.previews.submit(
+        *ctx.services.pool,
+        [catalogue = ctx.services.catalogue, &evidence = ctx.state.evidence,
+         command = args.command(), lang, request = std::move(*request)]() mutable {
+            return guarded(command, [&] {
+                const auto guard = i18n::scope(lang);
+                const Ulvarn& facade = catalogue();
+                std::optional<report::ReportEvidence> counts;
+                if (request.sections.validation) {
+                    counts = evidence.evidence(facade, request.result.method_id,
+                                               request.result.engine_version);
+                }
+                // The preview shows the PDF's pages whatever the format.
+                const ReportParts parts =
+                    report_parts(facade, std::move(request), std::move(counts), std::nullopt);
+                const auto pages = report::preview_svg(parts.input, parts.options);
+                if (!pages) return failure(pages.error().display());
+                return Answer(json::compact(json::strings_value(*pages)));
+            });
+        },
+        std::move(reply), lang);
+}
+
+void export_report(const Context& ctx, const Arguments& args, Reply reply) {
+    auto request = args.required<ReportRequest>("request");
+    if (!request) return reply(failure(request.error()));
+    const i18n::Lang lang = command_language(request->language, ctx.state.language);
+    SaveDialog dialog = [&] {
+        const auto guard = i18n::scope(lang);
+        return report_dialog(request->format);
+    }();
+    ctx.services.dialogs->save_file(
+        std::move(dialog),
+        [ctx, command = args.command(), lang, request = std::move(*request),
+         reply = std::move(reply)](std::optional<ChosenLocation> chosen) mutable {
+            if (!chosen) return reply(failure(export_cancelled));
+            auto path = [&] {
+                const auto guard = i18n::scope(lang);
+                return chosen_file(*ctx.services.files, *chosen);
+            }();
+            if (!path) return reply(failure(path.error()));
+            ctx.services.pool->submit([catalogue = ctx.services.catalogue, command, lang,
+                                       path = std::move(*path), request = std::move(request),
+                                       reply = std::move(reply)]() mutable {
+                reply(guarded(command, [&] {
+                    const auto guard = i18n::scope(lang);
+                    const auto written = write_report(catalogue(), std::move(request), path);
+                    if (!written) return failure(written.error());
+                    return Answer(json::compact(json::Value(*written)));
+                }));
+            });
+        });
+}
+
+}  // namespace sorvelt::shell::commands

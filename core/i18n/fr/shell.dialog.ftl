@@ -1,0 +1,4 @@
+## shell.dialog: what the file dialogs answer.
+
+# EN: `{location}` is not a file on this computer
+shell--dialog--not-local = `{ $location }` n’est pas un fichier de cet ordinateur
