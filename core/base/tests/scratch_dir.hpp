@@ -11,6 +11,15 @@
 
 namespace sorvelt::testing {
 
+// The names of the files and folders in folder, sorted.
+inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 class ScratchDir {
 public:
     ScratchDir() {
@@ -30,13 +39,7 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
     // The names in the folder, sorted.
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            out.push_back(entry.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    std::vector<std::string> names() const { return names_in(path_); }
 
 private:
     std::filesystem::path path_;

@@ -27,16 +27,6 @@ std::string direct(const std::string& request, i18n::Lang lang = i18n::Lang::En)
     return result ? json::to_compact(*result) : json::to_compact(result.error());
 }
 
-struct Exchange {
-    int status;
-    std::string body;
-};
-
-Exchange exchanged(const httplib::Result& result) {
-    if (!result) return {-1, "no response: " + httplib::to_string(result.error())};
-    return {result->status, result->body};
-}
-
 // One command posted with the token and the status and body it must answer.
 struct CommandCase {
     std::string command;

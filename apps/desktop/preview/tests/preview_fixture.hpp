@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -87,6 +88,18 @@ public:
                              "application/json");
     }
 
+    // The test mode's dialogs over HTTP: the answers (a JSON array) queued,
+    // and the JSON list of the dialogs put up so far.
+    void script(const std::string& answers) const {
+        const auto done = client().Post("/__test/dialogs", {{"X-Ulvarn-Token", token_}},
+                                        R"({"answers":)" + answers + "}", "application/json");
+        EXPECT_TRUE(done && done->status == 200) << answers;
+    }
+    std::string shown() const {
+        const auto listed = client().Get("/__test/dialogs", {{"X-Ulvarn-Token", token_}});
+        return listed ? listed->body : "no response";
+    }
+
 private:
     TemporaryFolder folder_;
     std::unique_ptr<Sandbox> sandbox_;
@@ -105,5 +118,28 @@ private:
     std::thread main_thread_;
     std::thread listener_;
 };
+
+// One command's answer: its status and body, or -1 and why none came.
+struct Exchange {
+    int status;
+    std::string body;
+
+    bool operator==(const Exchange&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Exchange& e) {
+    return out << e.status << " " << e.body;
+}
+
+inline Exchange exchanged(const httplib::Result& result) {
+    if (!result) return {-1, "no response: " + httplib::to_string(result.error())};
+    return {result->status, result->body};
+}
+
+// The command posted as the page posts it, and its answer.
+inline Exchange post(const PreviewFixture& server, const std::string& command,
+                     const std::string& body = "{}") {
+    return exchanged(server.command(command, body));
+}
 
 }  // namespace sorvelt::preview::testing

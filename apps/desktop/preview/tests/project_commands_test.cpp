@@ -25,16 +25,6 @@ std::string payload_json(std::string_view extra = "") {
     return R"({"name":"Trial A","scenarios":)" + scenarios_json() + std::string(extra) + "}";
 }
 
-struct Exchange {
-    int status;
-    std::string body;
-};
-
-Exchange post(const PreviewFixture& server, const std::string& command, const std::string& body) {
-    const auto result = server.command(command, body);
-    return result ? Exchange{result->status, result->body} : Exchange{-1, "no response"};
-}
-
 TEST(PreviewProjectCommands, APayloadWithoutSealsIsSealedAndItsStatusFollowsTheNewSeal) {
     PreviewFixture server(PreviewFixture::Mode::test);
     // Without "seals", or with "created" null, a payload holds no seal...

@@ -12,18 +12,13 @@
 
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/recovery.hpp"
-#include "apps/desktop/shell/chosen_file.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
-#include "apps/desktop/shell/stopped_work.hpp"
+#include "apps/desktop/shell/commands/file_work.hpp"
 #include "apps/desktop/shell/unsaved_question.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::shell::commands {
 namespace {
-
-// Fixed English texts, which the front end recognises as cancellations.
-constexpr const char* save_cancelled = "save cancelled";
-constexpr const char* open_cancelled = "open cancelled";
 
 FileFilter project_filter() {
     return FileFilter{i18n::localize("shell.project.filter", "Sorvelt project"), {"sorvelt"}};
@@ -33,47 +28,35 @@ FileFilter project_filter() {
 // the flag cleared and the recovery files gone.
 void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang,
                    std::filesystem::path path, ProjectPayload payload, Reply reply) {
-    ctx.services.pool->submit([catalogue = ctx.services.catalogue, files = ctx.services.files,
-                               command, lang, path = std::move(path),
-                               payload = std::move(payload), reply = std::move(reply)]() mutable {
-        reply(guarded(command, [&] {
-            const auto guard = i18n::scope(lang);
-            const auto written = write_project(catalogue(), path, payload, Clock::now());
-            if (!written) return failure(written.error());
-            recovery::after_save(files->recovery_dir());
-            return Answer(json::compact(json::Value(*written)));
-        }));
-    });
+    answer_on_pool(ctx, command, lang, std::move(reply),
+                   [catalogue = ctx.services.catalogue, files = ctx.services.files,
+                    path = std::move(path), payload = std::move(payload)] {
+                       const auto written = write_project(catalogue(), path, payload, Clock::now());
+                       if (!written) return failure(written.error());
+                       recovery::after_save(files->recovery_dir());
+                       return Answer(json::compact(json::Value(*written)));
+                   });
 }
 
 // The open dialog, then the chosen file read on the pool.
-void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang lang,
-                      Reply reply) {
+void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang lang, Reply reply) {
     OpenDialog dialog = [&] {
         const auto guard = i18n::scope(lang);
         return OpenDialog{{project_filter()}};
     }();
     ctx.services.dialogs->open_file(
-        std::move(dialog), [ctx, command, lang, reply = std::move(reply)](
-                               std::optional<ChosenLocation> chosen) mutable {
-            if (!chosen) return reply(failure(open_cancelled));
-            auto path = [&] {
-                const auto guard = i18n::scope(lang);
-                return chosen_file(*ctx.services.files, *chosen);
-            }();
-            if (!path) return reply(failure(path.error()));
-            ctx.services.pool->submit([files = ctx.services.files, command, lang,
-                                       path = std::move(*path),
-                                       reply = std::move(reply)]() mutable {
-                reply(guarded(command, [&] {
-                    const auto guard = i18n::scope(lang);
-                    const auto opened = read_project(path);
-                    if (!opened) return failure(opened.error());
-                    if (const auto folder = files->recovery_dir()) recovery::clear_at(*folder);
-                    return json_answer(*opened);
-                }));
-            });
-        });
+        std::move(dialog),
+        once_chosen(ctx, lang, open_cancelled, std::move(reply),
+                    [ctx, command, lang](std::filesystem::path path, Reply reply) {
+                        answer_on_pool(ctx, command, lang, std::move(reply),
+                                       [files = ctx.services.files, path = std::move(path)] {
+                                           const auto opened = read_project(path);
+                                           if (!opened) return failure(opened.error());
+                                           if (const auto folder = files->recovery_dir())
+                                               recovery::clear_at(*folder);
+                                           return json_answer(*opened);
+                                       });
+                    }));
 }
 
 }  // namespace
@@ -89,19 +72,14 @@ void save_project(const Context& ctx, const Arguments& args, Reply reply) {
     }();
     ctx.services.dialogs->save_file(
         std::move(dialog),
-        [ctx, command = args.command(), lang, payload = std::move(*payload),
-         reply = std::move(reply)](std::optional<ChosenLocation> chosen) mutable {
-            if (!chosen) return reply(failure(save_cancelled));
-            auto path = [&] {
-                const auto guard = i18n::scope(lang);
-                return chosen_file(*ctx.services.files, *chosen);
-            }();
-            if (!path) return reply(failure(path.error()));
-            // A project saved as "Trial A.sorvelt" is named "Trial A".
-            ProjectPayload named = named_after_file(std::move(payload), *path);
-            write_on_pool(ctx, command, lang, std::move(*path), std::move(named),
-                          std::move(reply));
-        });
+        once_chosen(ctx, lang, save_cancelled, std::move(reply),
+                    [ctx, command = args.command(), lang, payload = std::move(*payload)](
+                        std::filesystem::path path, Reply reply) mutable {
+                        // A project saved as "Trial A.sorvelt" is named "Trial A".
+                        ProjectPayload named = named_after_file(std::move(payload), path);
+                        write_on_pool(ctx, command, lang, std::move(path), std::move(named),
+                                      std::move(reply));
+                    }));
 }
 
 void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
@@ -122,16 +100,18 @@ void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
 
 void open_project(const Context& ctx, const Arguments& args, Reply reply) {
     const i18n::Lang lang = ctx.state.language.get();
-    if (!ctx.state.unsaved.load()) return open_chosen_file(ctx, args.command(), lang, std::move(reply));
+    if (!ctx.state.unsaved.load())
+        return open_chosen_file(ctx, args.command(), lang, std::move(reply));
     Question question = [&] {
         const auto guard = i18n::scope(lang);
         return unsaved_question(UnsavedKind::open);
     }();
-    ctx.services.dialogs->ask(std::move(question), [ctx, command = args.command(), lang,
-                                                    reply = std::move(reply)](bool confirmed) mutable {
-        if (!confirmed) return reply(failure(open_cancelled));
-        open_chosen_file(ctx, command, lang, std::move(reply));
-    });
+    ctx.services.dialogs->ask(
+        std::move(question),
+        [ctx, command = args.command(), lang, reply = std::move(reply)](bool confirmed) mutable {
+            if (!confirmed) return reply(failure(open_cancelled));
+            open_chosen_file(ctx, command, lang, std::move(reply));
+        });
 }
 
 }  // namespace sorvelt::shell::commands

@@ -5,8 +5,8 @@
 // and writing happens on the pool for blocking work, in the language of the
 // request (the interface language when it names none).
 
-#include "apps/desktop/shell/chosen_file.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
+#include "apps/desktop/shell/commands/file_work.hpp"
 #include "apps/desktop/shell/records/report_request.hpp"
 #include "apps/desktop/shell/reports/report_parts.hpp"
 #include "apps/desktop/shell/reports/report_writing.hpp"
@@ -18,16 +18,14 @@
 namespace sorvelt::shell::commands {
 namespace {
 
-// A fixed English text, which the front end recognises as a cancellation.
-constexpr const char* export_cancelled = "export cancelled";
-
 // The save dialog of a report in the format, in the calling thread's
 // language.
 SaveDialog report_dialog(report::ReportFormat format) {
     const std::string_view extension = report::format_extension(format);
-    return SaveDialog{i18n::render("shell.report.file-name", "sample-size-justification.{extension}",
-                                   {{"extension", i18n::Arg::from(extension)}}),
-                      {FileFilter{report::format_label(format), {std::string(extension)}}}};
+    return SaveDialog{
+        i18n::render("shell.report.file-name", "sample-size-justification.{extension}",
+                     {{"extension", i18n::Arg::from(extension)}}),
+        {FileFilter{report::format_label(format), {std::string(extension)}}}};
 }
 
 }  // namespace
@@ -69,25 +67,18 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
     }();
     ctx.services.dialogs->save_file(
         std::move(dialog),
-        [ctx, command = args.command(), lang, request = std::move(*request),
-         reply = std::move(reply)](std::optional<ChosenLocation> chosen) mutable {
-            if (!chosen) return reply(failure(export_cancelled));
-            auto path = [&] {
-                const auto guard = i18n::scope(lang);
-                return chosen_file(*ctx.services.files, *chosen);
-            }();
-            if (!path) return reply(failure(path.error()));
-            ctx.services.pool->submit([catalogue = ctx.services.catalogue, command, lang,
-                                       path = std::move(*path), request = std::move(request),
-                                       reply = std::move(reply)]() mutable {
-                reply(guarded(command, [&] {
-                    const auto guard = i18n::scope(lang);
-                    const auto written = write_report(catalogue(), std::move(request), path);
-                    if (!written) return failure(written.error());
-                    return Answer(json::compact(json::Value(*written)));
-                }));
-            });
-        });
+        once_chosen(ctx, lang, export_cancelled, std::move(reply),
+                    [ctx, command = args.command(), lang, request = std::move(*request)](
+                        std::filesystem::path path, Reply reply) mutable {
+                        answer_on_pool(ctx, command, lang, std::move(reply),
+                                       [catalogue = ctx.services.catalogue, path = std::move(path),
+                                        request = std::move(request)]() mutable {
+                                           const auto written =
+                                               write_report(catalogue(), std::move(request), path);
+                                           if (!written) return failure(written.error());
+                                           return Answer(json::compact(json::Value(*written)));
+                                       });
+                    }));
 }
 
 }  // namespace sorvelt::shell::commands

@@ -5,8 +5,8 @@
 
 #include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/shell/build_identification.hpp"
-#include "apps/desktop/shell/chosen_file.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
+#include "apps/desktop/shell/commands/file_work.hpp"
 #include "apps/desktop/shell/err_json.hpp"
 #include "apps/desktop/shell/stopped_work.hpp"
 #include "core/i18n/lang.hpp"
@@ -55,26 +55,21 @@ void export_validation_report(const Context& ctx, const Arguments& args, Reply r
         return validation_report_dialog(version);
     }();
     ctx.services.dialogs->save_file(
-        std::move(dialog), [ctx, command = args.command(), lang, version,
-                            reply = std::move(reply)](std::optional<ChosenLocation> chosen) mutable {
-            // Cancelled: no example is run and nothing written.
-            if (!chosen) return reply(failure("export cancelled"));
-            auto path = [&] {
-                const auto guard = i18n::scope(lang);
-                return chosen_file(*ctx.services.files, *chosen);
-            }();
-            if (!path) return reply(failure(path.error()));
-            ctx.services.pool->submit([catalogue = ctx.services.catalogue, command, lang, version,
-                                       path = std::move(*path),
-                                       reply = std::move(reply)]() mutable {
-                reply(guarded(command, [&] {
-                    const auto guard = i18n::scope(lang);
-                    const auto written = report::validation::write_validation_report(
-                        catalogue(), path, version, build_identification());
-                    return written ? json_answer(*written) : failure(written.error());
-                }));
-            });
-        });
+        std::move(dialog),
+        // Cancelled: no example is run and nothing written.
+        once_chosen(ctx, lang, export_cancelled, std::move(reply),
+                    [ctx, command = args.command(), lang, version](std::filesystem::path path,
+                                                                   Reply reply) {
+                        answer_on_pool(ctx, command, lang, std::move(reply),
+                                       [catalogue = ctx.services.catalogue, version,
+                                        path = std::move(path)] {
+                                           const auto written =
+                                               report::validation::write_validation_report(
+                                                   catalogue(), path, version, build_identification());
+                                           return written ? json_answer(*written)
+                                                          : failure(written.error());
+                                       });
+                    }));
 }
 
 }  // namespace sorvelt::shell::commands

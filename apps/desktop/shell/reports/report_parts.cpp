@@ -53,9 +53,9 @@ std::vector<DisplayRow> reproducibility_rows(const ComputeResult& result) {
                         std::to_string(simulation->seed)});
         rows.push_back({i18n::localize("shell.report.row.replications", "Monte Carlo replications"),
                         replications_text(*simulation)});
-        rows.push_back({i18n::localize("shell.report.row.mc-se",
-                                       "Monte Carlo standard error of the power"),
-                        Arg::fixed(simulation->mc_se, 4).render(i18n::current())});
+        rows.push_back(
+            {i18n::localize("shell.report.row.mc-se", "Monte Carlo standard error of the power"),
+             Arg::fixed(simulation->mc_se, 4).render(i18n::current())});
     }
     return rows;
 }

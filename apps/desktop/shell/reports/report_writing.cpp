@@ -15,13 +15,12 @@ std::optional<std::string> figure_file_name(report::ReportFormat format,
     return (stem.empty() ? std::string("report") : to_valid_utf8(stem)) + "-figure.svg";
 }
 
-std::expected<std::string, std::string> write_report(const Ulvarn& catalogue,
-                                                     ReportRequest request,
+std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, ReportRequest request,
                                                      const std::filesystem::path& path) {
     std::optional<report::ReportEvidence> evidence;
     if (request.sections.validation) {
-        evidence = fresh_evidence(catalogue, request.result.method_id,
-                                  request.result.engine_version);
+        evidence =
+            fresh_evidence(catalogue, request.result.method_id, request.result.engine_version);
     }
     const report::ReportFormat format = request.format;
     std::optional<std::string> figure_file = figure_file_name(format, path);

@@ -25,8 +25,7 @@ std::optional<std::string> figure_file_name(report::ReportFormat format,
 // path as text; or the rendering's failure (nothing written), or the write's
 // failure of the report (the file at path as it was) or of its figure (the
 // new report in place).
-std::expected<std::string, std::string> write_report(const Ulvarn& catalogue,
-                                                     ReportRequest request,
+std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, ReportRequest request,
                                                      const std::filesystem::path& path);
 
 }  // namespace sorvelt::shell

@@ -35,7 +35,8 @@ ComputeResult simulated(bool early) {
     result.engine_version = "2.0.1";
     result.target = InferenceTarget::power;
     result.fingerprint = "f00d";
-    result.simulation = SimulationDiagnostics{10000, early ? 4200u : 10000u, 0.00312, early, 20250304};
+    result.simulation =
+        SimulationDiagnostics{10000, early ? 4200u : 10000u, 0.00312, early, 20250304};
     return result;
 }
 
@@ -55,7 +56,8 @@ TEST(ReportParts, TheNarrativeCountsAsEditedOnlyWhenItSaysSomethingElse) {
     for (const auto& c : cases) {
         ReportRequest request = pooled_request();
         request.narrative = c.narrative;
-        const ReportParts parts = report_parts(catalogue(), std::move(request), std::nullopt, std::nullopt);
+        const ReportParts parts =
+            report_parts(catalogue(), std::move(request), std::nullopt, std::nullopt);
         EXPECT_EQ(parts.input.narrative, c.shown) << c.narrative.value_or("none");
         EXPECT_EQ(parts.options.narrative_edited, c.edited) << c.narrative.value_or("none");
     }
@@ -67,10 +69,11 @@ TEST(ReportParts, AComputedResultHasFourReproducibilityRowsAndASimulatedOneSeven
                                                     {"Engine", "2.0.1"},
                                                     {"Target", "Sample size"},
                                                     {"Fingerprint", computed.fingerprint}}));
-    const Rows simulation_rows = {{"Random seed", "20250304"},
-                                  {"Monte Carlo replications",
-                                   "4200 (stopped early on the target standard error; budget 10000)"},
-                                  {"Monte Carlo standard error of the power", "0.0031"}};
+    const Rows simulation_rows = {
+        {"Random seed", "20250304"},
+        {"Monte Carlo replications",
+         "4200 (stopped early on the target standard error; budget 10000)"},
+        {"Monte Carlo standard error of the power", "0.0031"}};
     const Rows rows = reproducibility_rows(simulated(true));
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(Rows(rows.begin() + 4, rows.end()), simulation_rows);
@@ -102,7 +105,8 @@ TEST(ReportParts, TheNavigatorRowsNameTheRecommendedMethodAndTheOneUsed) {
         {"means-two-sample-welch",
          "Two-sample mean, pooled variance; this scenario uses Two-sample mean, "
          "Welch–Satterthwaite instead"},
-        {"means-nowhere", "Two-sample mean, pooled variance; this scenario uses means-nowhere instead"},
+        {"means-nowhere",
+         "Two-sample mean, pooled variance; this scenario uses means-nowhere instead"},
     };
     for (const auto& c : cases) {
         Rows expected = described;
@@ -127,7 +131,8 @@ TEST(ReportParts, TheScenarioLineNeedsBothItsNameAndItsFlag) {
         ReportRequest request = pooled_request();
         request.scenario_name = c.name;
         request.is_primary = c.primary;
-        const auto line = report_parts(catalogue(), std::move(request), std::nullopt, std::nullopt).input.scenario;
+        const auto line = report_parts(catalogue(), std::move(request), std::nullopt, std::nullopt)
+                              .input.scenario;
         EXPECT_EQ(line.has_value(), c.shown) << c.name.value_or("none");
         if (line && c.shown) {
             EXPECT_EQ(line->name, *c.name);
@@ -195,7 +200,8 @@ TEST(ReportWriting, AMarkdownReportsFigureIsNamedAfterTheFile) {
         {ReportFormat::pdf, "/home/u/notes.pdf", std::nullopt},
         {ReportFormat::docx, "/home/u/notes.docx", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(figure_file_name(c.format, c.path), c.figure) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(figure_file_name(c.format, c.path), c.figure) << c.path;
 }
 
 }  // namespace

@@ -82,10 +82,12 @@ TEST(MethodEvidence, PreviewsRunAMethodsExamplesOnceAndExportsEveryTime) {
     auto kernel = std::make_unique<catalogue_testing::ZKernel>("test-z", "M1");
     kernel->examples.push_back(catalogue_testing::z_fixture("off-by-one", "n", 525, 0));
     const catalogue_testing::ZKernel& z = *kernel;
-    const Ulvarn facade = catalogue_testing::facade_of(catalogue_testing::methods_of(std::move(kernel)));
+    const Ulvarn facade =
+        catalogue_testing::facade_of(catalogue_testing::methods_of(std::move(kernel)));
     const auto runs = [&] { return z.example_languages.size(); };
     const auto counts = [](const std::optional<report::ReportEvidence>& e) {
-        return e ? e->engine + " " + std::to_string(e->reproduced) + "/" + std::to_string(e->examples)
+        return e ? e->engine + " " + std::to_string(e->reproduced) + "/" +
+                       std::to_string(e->examples)
                  : std::string("none");
     };
 

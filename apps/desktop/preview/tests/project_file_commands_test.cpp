@@ -1,0 +1,180 @@
+// Saving and opening project files over HTTP in the test mode, the dialogs
+// scripted as a browser test scripts them: save as renames the project after
+// the file and ends the unsaved state, save to a path keeps the name, a
+// cancelled or failed save changes nothing, opening asks first while the
+// work is unsaved, and the dialogs speak the interface language.
+
+#include <gtest/gtest.h>
+
+#include "apps/desktop/preview/tests/preview_fixture.hpp"
+#include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "core/base/tests/scratch_dir.hpp"
+#include "core/json/codec.hpp"
+#include "project/tests/raw_bundle.hpp"
+
+namespace sorvelt::preview::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using sorvelt::testing::names_in;
+
+std::string payload_json() {
+    const std::string scenarios = json::compact(json::list_value(std::vector<project::Scenario>{
+        shell::testing::pooled_scenario("a", true), shell::testing::pooled_scenario("b", false)}));
+    return R"({"name":"Trial A","scenarios":)" + scenarios + "}";
+}
+
+std::string json_text(const fs::path& path) {
+    return json::compact(json::Value(path.string()));
+}
+
+// The name stored in the bundle at path, read back.
+std::string stored_name(const fs::path& path) {
+    const auto opened = shell::read_project(path);
+    return opened ? opened->name : "unreadable: " + opened.error();
+}
+
+const std::string save_dialog =
+    R"({"kind":"save","default_name":"Trial A.sorvelt","filters":[{"name":"Sorvelt project","extensions":["sorvelt"]}]})";
+const std::string open_dialog =
+    R"({"kind":"open","filters":[{"name":"Sorvelt project","extensions":["sorvelt"]}]})";
+const std::string open_question =
+    R"({"kind":"question","title":"Unsaved changes","text":"This project has changes that have not been saved. )"
+    R"(Open another project without saving them?","confirm":"Open another project without saving","refuse":"Keep editing"})";
+
+TEST(PreviewProjectFiles, SaveAsNamesTheProjectAfterTheFileAndEndsTheUnsavedWork) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const fs::path recovery = root / "recovery";
+    fs::create_directories(root / "plans");
+    const std::string save = R"({"payload":)" + payload_json() + "}";
+
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    ASSERT_EQ(post(server, "autosave", R"({"payload":)" + payload_json() + "}").status, 200);
+    ASSERT_TRUE(fs::exists(recovery / "unsaved.sorvelt"));
+
+    // Cancelled: nothing is written and the work stays unsaved.
+    server.script("[null]");
+    EXPECT_EQ(post(server, "save_project", save), (Exchange{422, "save cancelled"}));
+    EXPECT_TRUE(server.state().unsaved.load());
+    EXPECT_TRUE(fs::exists(recovery / "unsaved.sorvelt"));
+
+    server.script(R"(["plans/Copy of plan.sorvelt"])");
+    const fs::path copy = root / "plans" / "Copy of plan.sorvelt";
+    EXPECT_EQ(post(server, "save_project", save), (Exchange{200, json_text(copy)}));
+    EXPECT_EQ(stored_name(copy), "Copy of plan");
+    EXPECT_EQ(server.shown(), "[" + save_dialog + "," + save_dialog + "]");
+    EXPECT_FALSE(server.state().unsaved.load());
+    EXPECT_EQ(post(server, "recovery_status").body, "null");
+    EXPECT_FALSE(fs::exists(recovery / "unsaved.sorvelt"));
+    EXPECT_FALSE(fs::exists(recovery / "unsaved.json"));
+
+    // Saved to a known path, the project keeps the name it was sent with.
+    const std::string kept =
+        R"({"payload":)" + payload_json() + R"(,"path":"plans/Copy of plan.sorvelt"})";
+    EXPECT_EQ(post(server, "save_project_to", kept), (Exchange{200, json_text(copy)}));
+    EXPECT_EQ(stored_name(copy), "Trial A");
+    EXPECT_EQ(names_in(root / "plans"), std::vector<std::string>{"Copy of plan.sorvelt"})
+        << "no temporary file is left beside it";
+}
+
+TEST(PreviewProjectFiles, AFailedSaveChangesNothing) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    ASSERT_EQ(post(server, "autosave", R"({"payload":)" + payload_json() + "}").status, 200);
+    const std::string status = post(server, "recovery_status").body;
+    ASSERT_NE(status, "null");
+
+    const struct {
+        std::string path;
+        std::string answer;
+    } cases[] = {
+        {"absent/plan.sorvelt", "project file I/O failed: No such file or directory"},
+        {"../plan.sorvelt", "`../plan.sorvelt` is outside the test folder " + root.string()},
+        {"/etc/plan.sorvelt", "`/etc/plan.sorvelt` is outside the test folder " + root.string()},
+    };
+    for (const auto& c : cases) {
+        const std::string args =
+            R"({"payload":)" + payload_json() + R"(,"path":")" + c.path + R"("})";
+        EXPECT_EQ(post(server, "save_project_to", args), (Exchange{422, c.answer}));
+    }
+    // Twin scenario ids are refused before the file is touched.
+    const std::string twins =
+        payload_json().replace(payload_json().find(R"("id":"b")"), 8, R"("id":"a")");
+    EXPECT_EQ(
+        post(server, "save_project_to", R"({"payload":)" + twins + R"(,"path":"plan.sorvelt"})"),
+        (Exchange{422,
+                  "project file is malformed: two scenarios share the id `a`; ids are the bundle "
+                  "entry names"}));
+    EXPECT_FALSE(fs::exists(root / "plan.sorvelt"));
+    EXPECT_TRUE(server.state().unsaved.load());
+    EXPECT_EQ(post(server, "recovery_status").body, status);
+}
+
+TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    ASSERT_EQ(post(server, "save_project_to",
+                   R"({"payload":)" + payload_json() + R"(,"path":"plan.sorvelt"})")
+                  .status,
+              200);
+    project::testing::write_file(root / "damaged.sorvelt", "not a bundle");
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    ASSERT_EQ(post(server, "autosave", R"({"payload":)" + payload_json() + "}").status, 200);
+
+    // "Keep editing": no open dialog is put up.
+    server.script("[false]");
+    EXPECT_EQ(post(server, "open_project"), (Exchange{422, "open cancelled"}));
+    EXPECT_EQ(server.shown(), "[" + open_question + "]");
+    // Confirmed, then the open dialog closed without a choice.
+    server.script("[true,null]");
+    EXPECT_EQ(post(server, "open_project"), (Exchange{422, "open cancelled"}));
+    server.script(R"([true,"damaged.sorvelt"])");
+    EXPECT_EQ(post(server, "open_project"),
+              (Exchange{422, "project file I/O failed: Not a zip archive"}));
+    EXPECT_NE(post(server, "recovery_status").body, "null")
+        << "a failed open keeps the recovery files";
+
+    server.script(R"([true,"plan.sorvelt"])");
+    const Exchange opened = post(server, "open_project");
+    EXPECT_EQ(opened.status, 200);
+    EXPECT_TRUE(opened.body.starts_with(R"({"path":)" + json_text(root / "plan.sorvelt") +
+                                        R"(,"name":"Trial A","scenarios":[{"id":"a",)"))
+        << opened.body;
+    EXPECT_TRUE(opened.body.ends_with(R"(,"notes":"","seals":[]})")) << opened.body;
+    EXPECT_EQ(post(server, "recovery_status").body, "null");
+    EXPECT_TRUE(server.state().unsaved.load())
+        << "the front end reports its own state once it has the project";
+    EXPECT_EQ(server.shown(), "[" + open_question + "," + open_question + "," + open_dialog + "," +
+                                  open_question + "," + open_dialog + "," + open_question + "," +
+                                  open_dialog + "]");
+
+    // With nothing unsaved, the open dialog comes at once.
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":false})").status, 200);
+    server.script(R"(["plan.sorvelt"])");
+    EXPECT_EQ(post(server, "open_project").status, 200);
+    EXPECT_TRUE(server.shown().ends_with("," + open_question + "," + open_dialog + "," +
+                                         open_dialog + "]"));
+}
+
+TEST(PreviewProjectFiles, TheDialogsSpeakTheInterfaceLanguage) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    ASSERT_EQ(post(server, "set_language", R"({"language":"fr"})").status, 200);
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    server.script("[null,false]");
+    EXPECT_EQ(post(server, "save_project", R"({"payload":)" + payload_json() + "}"),
+              (Exchange{422, "save cancelled"}));
+    EXPECT_EQ(post(server, "open_project"), (Exchange{422, "open cancelled"}));
+    EXPECT_EQ(
+        server.shown(),
+        R"([{"kind":"save","default_name":"Trial A.sorvelt","filters":[{"name":"Projet Sorvelt","extensions":["sorvelt"]}]},)"
+        R"({"kind":"question","title":"Modifications non enregistrées","text":"Ce projet comporte des modifications qui )"
+        "n\u2019ont pas \u00e9t\u00e9 enregistr\u00e9es. Ouvrir un autre projet sans les "
+        "enregistrer\u202F?"
+        R"(","confirm":"Ouvrir un autre projet sans enregistrer","refuse":"Continuer la saisie"}])");
+}
+
+}  // namespace
+}  // namespace sorvelt::preview::testing
