@@ -112,6 +112,12 @@ TEST(PreviewReports, AMarkdownReportIsWrittenWithItsFigureBesideIt) {
     EXPECT_EQ(names_in(root),
               (std::vector<std::string>{"bare.md", "notes-figure.svg", "notes.md", "off.md"}));
     EXPECT_EQ(read_file(root / "off.md").find("Validation of the method"), std::string::npos);
+
+    // The file is named exactly as chosen: no extension is added.
+    server.script(R"(["plain"])");
+    EXPECT_EQ(post(server, "export_report", request_args(R"(,"format":"markdown")")).status, 200);
+    EXPECT_TRUE(fs::is_regular_file(root / "plain"));
+    EXPECT_TRUE(fs::is_regular_file(root / "plain-figure.svg"));
 }
 
 TEST(PreviewReports, APdfIsTypesetInTheRequestsLanguageAndReadsBack) {
@@ -123,7 +129,10 @@ TEST(PreviewReports, APdfIsTypesetInTheRequestsLanguageAndReadsBack) {
     ASSERT_EQ(post(server, "export_report", request_args(R"(,"format":"docx")")).status, 200);
     const std::string english = report::testing::pdf_text(root / "plan.pdf");
     EXPECT_NE(english.find("Trial A"), std::string::npos) << english;
-    EXPECT_NE(english.find("Assumptions"), std::string::npos) << english;
+    // Without format, sections, style or modifiers: a PDF with every section.
+    for (const char* heading :
+         {"Assumptions", "Validation of the method", "References", "Reproducibility"})
+        EXPECT_NE(english.find(heading), std::string::npos) << heading << "\n" << english;
     const std::string french = report::testing::pdf_text(root / "plan-fr.pdf");
     EXPECT_NE(french.find("Hypothèses"), std::string::npos) << french;
     EXPECT_TRUE(read_file(root / "plan.docx").starts_with("PK"));
