@@ -12,7 +12,10 @@
 #include "methods/means/two_sample_welch.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/logrank_freedman.hpp"
+#include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
@@ -37,7 +40,10 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
+    facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
+    facade.register_method(std::make_unique<survival::CoxRegression>());
     facade.register_method(std::make_unique<survival::OneSampleExponential>());
+    facade.register_method(std::make_unique<survival::LogrankFreedman>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     return facade;

@@ -21,10 +21,7 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason, bool 
     TargetAvailability assurance =
         admits_assurance
             ? targets::assurance_needs_modifier()
-            : TargetAvailability{InferenceTarget::assurance, false,
-                                 "Assurance requires a prior distribution on the effect; the "
-                                 "assurance modifier (ADR-0001 §41) is not admitted on this "
-                                 "kernel yet."};
+            : TargetAvailability{InferenceTarget::assurance, false, std::string(assurance_reason)};
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

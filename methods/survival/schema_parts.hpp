@@ -23,6 +23,11 @@ inline constexpr Bounds below_one{0.0, 1.0, false, true};
 inline constexpr std::string_view any_time_unit =
     " Any time unit, the same for every time and hazard in this method; nothing is converted.";
 
+// Why the survival methods refuse the assurance target.
+inline constexpr std::string_view assurance_reason =
+    "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
+    "§41) is not admitted on this kernel yet.";
+
 // A required real parameter of the method with its default, when it has one.
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,
                std::optional<double> default_value,

@@ -1,4 +1,4 @@
-## methods.survival: the texts the survival methods share, by module: the single-arm tests by Wu (refusals, derived rows, clauses and sentence).
+## methods.survival: the texts the survival methods share, by module: the single-arm tests by Wu (refusals, derived rows, clauses and sentence) and the event-driven log-rank inputs (refusals, derived rows and the arms clauses).
 
 # EN: the Weibull shape must be positive
 methods--survival--wu_one_sample--refusal--weibull_shape = le paramètre de forme de Weibull doit être positif
@@ -47,3 +47,33 @@ methods--survival--wu_one_sample--clause--one_sided = unilatéral
 
 # EN: A single-arm survival trial requires {n} participants{recruited}{events} for {test} to detect a hazard ratio of {hr}{cure} with {power}% power at a {sided} significance level of {alpha}, against a historical control whose survival is Weibull with shape {shape} and median {median} ({median_of}), with {accrual} of accrual and {follow_up} of further follow-up ({source}).
 methods--survival--wu_one_sample--sentence = Un essai de survie à un seul bras requiert { $n } participants{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $cure } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par rapport à un témoin historique dont la survie suit une loi de Weibull de forme { $shape } et de médiane { $median } ({ $median_of }), avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire ({ $source }).
+
+# EN: the log hazard reduction must be a finite number
+methods--survival--events--refusal--log_hazard_reduction = la réduction logarithmique du risque doit être un nombre fini
+
+# EN: the probability of an event must lie in (0, 1]; the events spelling gave {psi}
+methods--survival--events--refusal--event_probability = la probabilité d’un événement doit appartenir à ]0, 1]{"\u202F"}; la forme choisie pour les événements a donné { $psi }
+
+# EN: at least one participant per arm is required
+methods--survival--events--refusal--participants_per_arm = il faut au moins un participant par bras
+
+# EN: Events required by {formula} at the target power, both arms
+methods--survival--events--derived--events_required = Événements requis par { $formula } à la puissance visée, deux bras réunis
+
+# EN: Events expected at this size, both arms (participants × Ψ)
+methods--survival--events--derived--expected_events = Événements attendus à cette taille, deux bras réunis (participants × Ψ)
+
+# EN: Treatment-arm participants (implied by the allocation ratio)
+methods--survival--events--derived--participants_treatment = Participants du bras traité (déduits du rapport de répartition)
+
+# EN: Total participants
+methods--survival--events--derived--participants_total = Total des participants
+
+# EN:  ({r} recruited after dropout inflation)
+methods--survival--events--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
+
+# EN: {n} participants on control{recruited} and {treatment} on treatment ({total} in all)
+methods--survival--events--clause--arms_unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+
+# EN: {n} participants per arm{recruited}
+methods--survival--events--clause--arms_equal = { $n } participants par bras{ $recruited }
