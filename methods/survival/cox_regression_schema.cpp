@@ -3,6 +3,7 @@
 // deviation or a binary share, the event rate, the R² of the covariate on
 // the others and the sidedness; the one size axis and the targets.
 
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/schema_parts.hpp"
@@ -111,7 +112,7 @@ std::vector<TargetAvailability> targets() {
          "Sizing to the width of a confidence interval for the coefficient is a different "
          "calculation from sizing to this test, and no source on disk gives it for an adjusted "
          "Cox model."},
-        {InferenceTarget::assurance, false, std::string(schema_parts::assurance_reason)},
+        targets::assurance_needs_modifier(),
         {InferenceTarget::duration, false,
          "This formula has no time axis at all: the event rate stands for the whole of accrual, "
          "follow-up and censoring, which is why PASS notes that the number of censored "

@@ -47,9 +47,11 @@ struct EventInputs {
 };
 
 // The schema of both methods. With margin_label, the hazard-ratio spelling of
-// the effect carries the label of a margin entered as a hazard ratio;
-// tails_help is the method's own help for the sidedness choice.
-ParameterSchema schema(bool margin_label, std::string_view tails_help);
+// the effect carries the label of a margin entered as a hazard ratio; with
+// admits_assurance, the assurance target asks for the assurance modifier
+// rather than saying it is not admitted; tails_help is the method's own help
+// for the sidedness choice.
+ParameterSchema schema(bool margin_label, bool admits_assurance, std::string_view tails_help);
 
 // Looks up δ, Ψ, the allocation ratio and the size, then checks δ, Ψ, the
 // size and the sidedness, so that a missing value is reported before an

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/survival/events.hpp"
 #include "methods/survival/schema_parts.hpp"
@@ -161,7 +162,7 @@ ParameterisationGroup events_group() {
     return g;
 }
 
-std::vector<TargetAvailability> targets() {
+std::vector<TargetAvailability> targets(bool admits_assurance) {
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
@@ -176,7 +177,10 @@ std::vector<TargetAvailability> targets() {
          "number of events D (Jennison and Turnbull, equation 17.16), but no source on disk "
          "works an example of sizing to its width, so it is not offered rather than offered "
          "unchecked."},
-        {InferenceTarget::assurance, false, std::string(schema_parts::assurance_reason)},
+        admits_assurance
+            ? targets::assurance_needs_modifier()
+            : TargetAvailability{InferenceTarget::assurance, false,
+                                 std::string(schema_parts::assurance_reason)},
         {InferenceTarget::duration, false,
          "Solving for the accrual or follow-up period that yields the required events is the "
          "event-driven projection row of M5, not yet built; here the event probability is "
@@ -186,7 +190,7 @@ std::vector<TargetAvailability> targets() {
 
 }  // namespace
 
-ParameterSchema schema(bool margin_label, std::string_view tails_help) {
+ParameterSchema schema(bool margin_label, bool admits_assurance, std::string_view tails_help) {
     // Computed afresh with every schema: S_T at the default plan.
     const double survival_treatment = std::pow(0.5, 0.7);
     ParameterSchema s;
@@ -197,7 +201,7 @@ ParameterSchema schema(bool margin_label, std::string_view tails_help) {
     s.groups.push_back(events_group());
     s.size_axes.push_back(SizeAxis::participants(
         "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = targets();
+    s.targets = targets(admits_assurance);
     return s;
 }
 

@@ -58,7 +58,7 @@ MethodMeta LogrankFreedman::metadata() const {
 
 ParameterSchema LogrankFreedman::schema() const {
     return events::schema(
-        false, "Machin's tables are two-sided; PASS 702 offers both (its Example 3 is one-sided).");
+        false, true, "Machin's tables are two-sided; PASS 702 offers both (its Example 3 is one-sided).");
 }
 
 std::span<const std::string_view> LogrankFreedman::admitted_modifiers() const {

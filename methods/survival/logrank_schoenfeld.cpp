@@ -64,7 +64,7 @@ MethodMeta LogrankSchoenfeld::metadata() const {
 }
 
 ParameterSchema LogrankSchoenfeld::schema() const {
-    return events::schema(true,
+    return events::schema(true, false,
                           "Ruda's test of equality is two-sided; PASS 877 offers both. Ignored "
                           "under a margin, which is one-sided by construction.");
 }

@@ -24,10 +24,6 @@ namespace logrank_schoenfeld {
 // D = F·(1 + r)² / (r·δ′²): 4(z_power + z_α)²/δ′² at equal allocation.
 double events_required(double f, double r, double delta);
 
-// Every published example in its order, those that need a modifier not yet
-// built included; the method's fixtures are the runnable ones.
-std::vector<Fixture> published_examples();
-
 }  // namespace logrank_schoenfeld
 
 class LogrankSchoenfeld final : public Method {

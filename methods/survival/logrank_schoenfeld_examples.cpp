@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 #include "methods/survival/events_examples.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
@@ -87,7 +86,7 @@ void add_pass_710(std::vector<Fixture>& out) {
 
 }  // namespace
 
-std::vector<Fixture> logrank_schoenfeld::published_examples() {
+std::vector<Fixture> LogrankSchoenfeld::fixtures() const {
     std::vector<Fixture> out;
     out.reserve(22);
     out.push_back(sized({"ruda-7-3-4-1-equality",
@@ -122,10 +121,6 @@ std::vector<Fixture> logrank_schoenfeld::published_examples() {
                         {}, events::wu_design(), 283));
     add_pass_710(out);
     return out;
-}
-
-std::vector<Fixture> LogrankSchoenfeld::fixtures() const {
-    return examples::runnable(logrank_schoenfeld::published_examples());
 }
 
 }  // namespace sorvelt::survival

@@ -3,13 +3,16 @@
 // scale, the sidedness has no say under a margin, the events-required row
 // is left out where no trial reaches it, unequal arms and dropout reach the
 // rows and the sentence, and the frame is not admitted where the formula
-// knows no margin.
+// knows no margin, while Freedman's method and Cox regression average their
+// power over a prior on the effect.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric/dist/normal.hpp"
+#include "methods/shared/priors.hpp"
 #include "modifiers/tests/catalogue.hpp"
 
 namespace sorvelt::modifiers {
@@ -132,6 +135,41 @@ TEST(EventDrivenModifiers, NoFrameWhereTheFormulaKnowsNoMargin) {
         ASSERT_FALSE(answer);
         EXPECT_EQ(answer.error().kind_name(), "modifier_not_admitted") << method;
     }
+}
+
+TEST(EventDrivenModifiers, FreedmanAndCoxAverageTheirPowerOverAPriorOnTheEffect) {
+    // Cox, one-sided 0.025: the power Φ(k·B − z) with k = σ√(P·N), so a
+    // normal prior N(m, s²) on B gives Φ((k·m − z)/√(1 + k²s²)), short only
+    // of the mass below 0 (Φ(−4) here).
+    RawValues cox = RawValues()
+                        .set("log_hazard_ratio", 0.4)
+                        .set("covariate_sd", 0.5)
+                        .set("event_rate", 0.7)
+                        .set("r_squared", 0)
+                        .set("alpha", 0.025)
+                        .set("participants", 200)
+                        .select_variant("effect", "log_hazard_ratio");
+    choose(cox, "tails", "one_sided");
+    priors::normal(cox, priors::Slot::effect(), std::nullopt, 0.4, 0.1);
+    const auto assured = catalogue().compute(
+        request("survival-cox-regression", {"assurance"}, InferenceTarget::power, cox));
+    ASSERT_TRUE(assured) << assured.error().text();
+    const double k = 0.5 * std::sqrt(0.7 * 200);
+    EXPECT_NEAR(*assured->achieved.get("assurance"),
+                dist::norm_cdf((k * 0.4 - dist::norm_quantile(0.975)) / std::sqrt(1 + k * k * 0.01)),
+                1e-4);
+
+    // Freedman's method with a prior all but certain on its hazard ratio.
+    RawValues freedman = RawValues()
+                             .set("hazard_ratio", 0.7)
+                             .set("survival_control", 0.5)
+                             .set("alpha", 0.05)
+                             .set("participants_per_arm", 200);
+    priors::normal(freedman, priors::Slot::effect(), std::nullopt, 0.7, 1e-6);
+    const auto averaged = catalogue().compute(
+        request("survival-logrank-freedman", {"assurance"}, InferenceTarget::power, freedman));
+    ASSERT_TRUE(averaged) << averaged.error().text();
+    EXPECT_NEAR(*averaged->achieved.get("assurance"), *averaged->achieved.get("power"), 1e-6);
 }
 
 }  // namespace

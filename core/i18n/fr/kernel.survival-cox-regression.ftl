@@ -111,8 +111,8 @@ kernel--survival-cox-regression--axis--participants--label = Participants (dont 
 # EN: Sizing to the width of a confidence interval for the coefficient is a different calculation from sizing to this test, and no source on disk gives it for an adjusted Cox model.
 kernel--survival-cox-regression--target--precision--reason = Dimensionner sur la largeur d’un intervalle de confiance du coefficient est un autre calcul que dimensionner sur ce test, et aucune source disponible ne le donne pour un modèle de Cox ajusté.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-cox-regression--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
+kernel--survival-cox-regression--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
 
 # EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank kernel and bring its event probability here.
 kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec le noyau exponentiel du log-rank et reporter ici sa probabilité d’événement.

@@ -168,8 +168,8 @@ kernel--survival-logrank-freedman--target--detectable_effect--reason = Dans les 
 # EN: The interval for the hazard ratio is stated on the log scale, ±z(1 + φ)/√(φD) from the number of events D (Jennison and Turnbull, equation 17.16), but no source on disk works an example of sizing to its width, so it is not offered rather than offered unchecked.
 kernel--survival-logrank-freedman--target--precision--reason = L’intervalle du rapport des risques s’exprime sur l’échelle logarithmique, ±z(1 + φ)/√(φD) à partir du nombre d’événements D (Jennison et Turnbull, équation 17.16), mais aucune source disponible ne traite d’exemple de dimensionnement sur sa largeur{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-logrank-freedman--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
+kernel--survival-logrank-freedman--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
 
 # EN: Solving for the accrual or follow-up period that yields the required events is the event-driven projection row of M5, not yet built; here the event probability is entered.
 kernel--survival-logrank-freedman--target--duration--reason = Résoudre la période d’inclusion ou de suivi qui fournit les événements requis relève de la projection des événements du module M5, pas encore réalisée{"\u202F"}; ici, la probabilité d’événement est saisie.

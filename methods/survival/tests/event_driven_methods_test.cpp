@@ -209,7 +209,7 @@ TEST(EventDrivenMethods, CatalogueRowsAndFrenchTexts) {
 }
 
 TEST(EventDrivenMethods, PublishedExamplesInTheirOrder) {
-    const std::vector<Fixture> all = logrank_schoenfeld::published_examples();
+    const std::vector<Fixture> all = schoenfeld.fixtures();
     ASSERT_EQ(all.size(), 22u);
     EXPECT_EQ(all[1].modifiers, (std::vector<std::string>{"frame"}));
     EXPECT_EQ(all[2].id, "pass-730-example-1-hr-0.3-power-0.8");
@@ -229,10 +229,6 @@ TEST(EventDrivenMethods, PublishedExamplesInTheirOrder) {
         EXPECT_EQ(all[i].tolerance, 1);
     }
     EXPECT_EQ(all[20].expected, 204);
-    // The group-sequential designs wait for their modifier.
-    const std::vector<Fixture> runnable = schoenfeld.fixtures();
-    EXPECT_EQ(runnable.size(), 18u);
-    EXPECT_TRUE(std::equal(runnable.begin(), runnable.end(), all.begin()));
 
     const std::vector<Fixture> theirs = freedman.fixtures();
     ASSERT_EQ(theirs.size(), 30u);

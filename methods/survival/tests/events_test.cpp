@@ -357,7 +357,7 @@ TEST(Events, TheArmsPhrase) {
 }
 
 TEST(Events, TheSchemaDefaultsDescribeOnePlan) {
-    const ParameterSchema schema = events::schema(false, "help");
+    const ParameterSchema schema = events::schema(false, true, "help");
     Entered e;
     for (const ParamSpec& p : schema.params) {
         if (const auto* x = p.default_value ? p.default_value->if_real() : nullptr)
@@ -377,7 +377,7 @@ TEST(Events, TheSchemaDefaultsDescribeOnePlan) {
     for (const char* spelling : {"survival", "probabilities"})
         EXPECT_NEAR(*events::to_canonical("events", spelling, e.values()).value(), psi, 1e-15);
     EXPECT_FALSE(schema.groups[0].variants[0].margin_label);
-    EXPECT_TRUE(events::schema(true, "help").groups[0].variants[0].margin_label);
+    EXPECT_TRUE(events::schema(true, false, "help").groups[0].variants[0].margin_label);
     EXPECT_EQ(schema.groups[1].default_variant, "survival");
 }
 
