@@ -21,6 +21,10 @@ endfunction()
 # sorvelt_test_binary(<name> <folder> <libs...>): the library's test binary,
 # each test registered with CTest so that the suite runs in parallel.
 function(sorvelt_test_binary name folder)
+  # The fuzzing build builds no tests.
+  if(SORVELT_FUZZ)
+    return()
+  endif()
   sorvelt_test_sources(test_srcs "${folder}")
   add_executable(${name} ${test_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)

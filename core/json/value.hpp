@@ -40,23 +40,25 @@ class Value {
 public:
     using Storage = std::variant<Null, bool, std::int64_t, std::uint64_t, Real, std::string, Array, Object>;
 
-    Value() = default;
-    Value(Null) {}
-    Value(std::nullptr_t) {}
-    Value(bool b) : storage_(b) {}
-    Value(int i) : storage_(static_cast<std::int64_t>(i)) {}
-    Value(long i) : storage_(static_cast<std::int64_t>(i)) {}
-    Value(long long i) : storage_(static_cast<std::int64_t>(i)) {}
-    Value(unsigned i) : storage_(static_cast<std::uint64_t>(i)) {}
-    Value(unsigned long i) : storage_(static_cast<std::uint64_t>(i)) {}
-    Value(unsigned long long i) : storage_(static_cast<std::uint64_t>(i)) {}
-    Value(double d) : storage_(Real{d, Literal::computed}) {}
-    Value(Real r) : storage_(r) {}
-    Value(const char* s) : storage_(std::string(s)) {}
-    Value(std::string s) : storage_(std::move(s)) {}
-    Value(std::string_view s) : storage_(std::string(s)) {}
-    Value(Array a) : storage_(std::move(a)) {}
-    Value(Object o) : storage_(std::move(o)) {}
+    // Defined after Member: clang instantiates the variant's constructors
+    // where they are used, and Object must be complete by then.
+    Value();
+    Value(Null);
+    Value(std::nullptr_t);
+    Value(bool b);
+    Value(int i);
+    Value(long i);
+    Value(long long i);
+    Value(unsigned i);
+    Value(unsigned long i);
+    Value(unsigned long long i);
+    Value(double d);
+    Value(Real r);
+    Value(const char* s);
+    Value(std::string s);
+    Value(std::string_view s);
+    Value(Array a);
+    Value(Object o);
 
     bool is_null() const { return std::holds_alternative<Null>(storage_); }
     bool is_bool() const { return std::holds_alternative<bool>(storage_); }
@@ -97,6 +99,24 @@ struct Member {
     Value value;
     bool operator==(const Member& other) const = default;
 };
+
+inline Value::Value() = default;
+inline Value::Value(Null) {}
+inline Value::Value(std::nullptr_t) {}
+inline Value::Value(bool b) : storage_(b) {}
+inline Value::Value(int i) : storage_(static_cast<std::int64_t>(i)) {}
+inline Value::Value(long i) : storage_(static_cast<std::int64_t>(i)) {}
+inline Value::Value(long long i) : storage_(static_cast<std::int64_t>(i)) {}
+inline Value::Value(unsigned i) : storage_(static_cast<std::uint64_t>(i)) {}
+inline Value::Value(unsigned long i) : storage_(static_cast<std::uint64_t>(i)) {}
+inline Value::Value(unsigned long long i) : storage_(static_cast<std::uint64_t>(i)) {}
+inline Value::Value(double d) : storage_(Real{d, Literal::computed}) {}
+inline Value::Value(Real r) : storage_(r) {}
+inline Value::Value(const char* s) : storage_(std::string(s)) {}
+inline Value::Value(std::string s) : storage_(std::move(s)) {}
+inline Value::Value(std::string_view s) : storage_(std::string(s)) {}
+inline Value::Value(Array a) : storage_(std::move(a)) {}
+inline Value::Value(Object o) : storage_(std::move(o)) {}
 
 // Appends a member to an object value under construction.
 inline void put(Object& object, std::string key, Value value) {
