@@ -1,4 +1,4 @@
-// Regularised incomplete gamma P(a, x): series below a + 1, modified-Lentz continued fraction above; about 1e-15·|a ln x|.
+// Regularised incomplete gamma P(a, x) and Q(a, x): series below a + 1, modified-Lentz continued fraction above; about 1e-15·|a ln x|.
 #include "core/numeric/dist/incomplete_gamma.hpp"
 
 #include <algorithm>
@@ -32,14 +32,16 @@ double ln_gamma_remembered(double a) {
 
 constexpr double fpmin = 1e-300;
 
-}  // namespace
+// P(a, x) by the series, or Q(a, x) by the continued fraction, whichever
+// the region calls for, unclamped.
+struct LowerOrUpper {
+    double value;
+    bool upper;
+};
 
-double gamma_inc_reg(double a, double x) {
-    if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);
-    if (x <= 0) return 0.0;
+LowerOrUpper lower_or_upper(double a, double x) {
     const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(a)), 1000);
     const double log_scale = a * std::log(x) - x - ln_gamma_remembered(a);
-    double result;
     if (x < a + 1) {
         double term = 1 / a;
         double sum = term;
@@ -50,27 +52,41 @@ double gamma_inc_reg(double a, double x) {
             // running to the cap.
             if (!(std::fabs(term) >= std::fabs(sum) * 1e-16)) break;
         }
-        result = sum * std::exp(log_scale);
-    } else {
-        double b = x + 1 - a;
-        double c = 1 / fpmin;
-        double d = 1 / b;
-        double h = d;
-        for (std::uint64_t i = 1; i <= cap; ++i) {
-            const double id = static_cast<double>(i);
-            const double an = -id * (id - a);
-            b += 2;
-            const double d_next = an * d + b;
-            d = std::fabs(d_next) < fpmin ? 1 / fpmin : 1 / d_next;
-            const double c_next = b + an / c;
-            c = std::fabs(c_next) < fpmin ? fpmin : c_next;
-            const double delta = d * c;
-            h *= delta;
-            if (!(std::fabs(delta - 1) >= 1e-16)) break;
-        }
-        result = 1 - std::exp(log_scale) * h;
+        return {sum * std::exp(log_scale), false};
     }
-    return std::clamp(result, 0.0, 1.0);
+    double b = x + 1 - a;
+    double c = 1 / fpmin;
+    double d = 1 / b;
+    double h = d;
+    for (std::uint64_t i = 1; i <= cap; ++i) {
+        const double id = static_cast<double>(i);
+        const double an = -id * (id - a);
+        b += 2;
+        const double d_next = an * d + b;
+        d = std::fabs(d_next) < fpmin ? 1 / fpmin : 1 / d_next;
+        const double c_next = b + an / c;
+        c = std::fabs(c_next) < fpmin ? fpmin : c_next;
+        const double delta = d * c;
+        h *= delta;
+        if (!(std::fabs(delta - 1) >= 1e-16)) break;
+    }
+    return {std::exp(log_scale) * h, true};
+}
+
+}  // namespace
+
+double gamma_inc_reg(double a, double x) {
+    if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);
+    if (x <= 0) return 0.0;
+    const LowerOrUpper found = lower_or_upper(a, x);
+    return std::clamp(found.upper ? 1 - found.value : found.value, 0.0, 1.0);
+}
+
+double gamma_inc_upper_reg(double a, double x) {
+    if (!(a > 0)) fail_precondition("gamma_inc_upper_reg requires a > 0", a);
+    if (x <= 0) return 1.0;
+    const LowerOrUpper found = lower_or_upper(a, x);
+    return std::clamp(found.upper ? found.value : 1 - found.value, 0.0, 1.0);
 }
 
 }  // namespace sorvelt::dist

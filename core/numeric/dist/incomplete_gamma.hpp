@@ -11,4 +11,9 @@ namespace sorvelt::dist {
 // shape used. Stops unless a > 0.
 double gamma_inc_reg(double a, double x);
 
+// Q(a, x) = 1 − P(a, x) by the same series and continued fraction, the
+// fraction's value taken directly so that a small upper tail keeps its
+// relative accuracy; 1 for x ≤ 0. Stops unless a > 0.
+double gamma_inc_upper_reg(double a, double x);
+
 }  // namespace sorvelt::dist

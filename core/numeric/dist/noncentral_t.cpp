@@ -1,5 +1,5 @@
 // Noncentral t: Poisson mixture of incomplete betas summed outward from the mode with recurrences
-// (the forward sum ending once no later term can change it), direct upper tail far out.
+// (the forward sum ending once no later term can change it), direct upper tail far out; integral forms from |δ| = 40.
 #include "core/numeric/dist/noncentral_t.hpp"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/noncentral_t_large_shift.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 
@@ -203,6 +204,11 @@ NctPair main_series(double x, double df, double delta) {
     return out;
 }
 
+// Whether |δ| is so large that the series would need thousands of terms.
+bool uses_large_shift(double delta) {
+    return std::fabs(delta) >= detail::large_shift;
+}
+
 }  // namespace
 
 double nct_cdf(double t, double df, double ncp) {
@@ -210,6 +216,7 @@ double nct_cdf(double t, double df, double ncp) {
     if (t < 0) return 1 - nct_cdf(-t, df, -ncp);
     const double delta = ncp;
     const double v = df / (t * t + df);
+    if (uses_large_shift(delta)) return detail::nct_cdf_large_shift(t, df, delta);
     if (v < 1e-6) return nct_upper_tail_far(df, delta, v);
     const double x = t * t / (t * t + df);
     if (x == 0) return norm_cdf(-delta);
@@ -221,6 +228,7 @@ namespace detail {
 double nct_cdf_to_weight_threshold(double t, double df, double ncp) {
     if (t < 0) return 1 - nct_cdf_to_weight_threshold(-t, df, -ncp);
     const double v = df / (t * t + df);
+    if (uses_large_shift(ncp)) return detail::nct_cdf_large_shift(t, df, ncp);
     if (v < 1e-6) return nct_upper_tail_far(df, ncp, v);
     const double x = t * t / (t * t + df);
     if (x == 0) return norm_cdf(-ncp);
@@ -234,7 +242,8 @@ double nct_outside(double t, double df, double ncp) {
     const double v = df / (t * t + df);
     const double x = t * t / (t * t + df);
     // Where the pair of series does not apply, the two calls themselves.
-    if (!(t > 0) || v < 1e-6 || x == 0) return (1 - nct_cdf(t, df, ncp)) + nct_cdf(-t, df, ncp);
+    if (!(t > 0) || v < 1e-6 || x == 0 || uses_large_shift(ncp))
+        return (1 - nct_cdf(t, df, ncp)) + nct_cdf(-t, df, ncp);
     // nct_cdf(−t, df, ncp) is 1 − nct_cdf(t, df, −ncp).
     const NctPair pair = main_series<true>(x, df, ncp);
     return (1 - pair.at_ncp) + (1 - pair.at_negated_ncp);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/i18n/lang.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 
@@ -33,6 +35,30 @@ TEST(TwoSampleEndToEnd, TheDefaultsSizedByEachTest) {
     const auto z = facade().compute(request(known, InferenceTarget::sample_size));
     ASSERT_TRUE(z.has_value());
     EXPECT_EQ(z->size.analysed("participants_per_arm"), 63);
+}
+
+// A standard deviation entered in the wrong unit makes noncentralities of
+// 8e4 to 8e17: the answers come at once, the smallest size with a power of 1.
+TEST(TwoSampleEndToEnd, ExtremeStandardisedDifferencesAnswerAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        InferenceTarget target;
+        double difference;
+        double sd;
+    };
+    for (const Case& c : {Case{InferenceTarget::power, 8, 0.0001}, Case{InferenceTarget::sample_size, 8, 1e-17},
+                          Case{InferenceTarget::sample_size, -9.2e18, 1}}) {
+        RawValues values;
+        values.set("difference", c.difference).set("sd", c.sd);
+        if (c.target == InferenceTarget::power) values.set("participants_per_arm", 50);
+        const Clock::time_point start = Clock::now();
+        const auto result = facade().compute(request(pooled, c.target, values));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        ASSERT_TRUE(result.has_value()) << result.error().text();
+        EXPECT_LT(seconds, 0.05) << c.difference << " " << c.sd;
+        EXPECT_EQ(*result->achieved.get("power"), 1.0);
+        EXPECT_EQ(result->size.analysed("participants_per_arm"), c.target == InferenceTarget::power ? 50 : 2);
+    }
 }
 
 TEST(TwoSampleEndToEnd, PowerDetectableEffectAndPrecision) {

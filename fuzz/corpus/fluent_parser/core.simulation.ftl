@@ -1,0 +1,75 @@
+## core.simulation: refusals of simulation settings and of simulated trial designs.
+
+# EN: the replication budget must lie between {min} and {max}; got {got}
+core--simulation--refusal--replications = le nombre de réplications doit être compris entre { $min } et { $max }{"\u202F"}; valeur fournie{"\u202F"}: { $got }
+
+# EN: a target Monte Carlo standard error must lie strictly between 0 and 0.5; got {t}
+core--simulation--refusal--target-mc-se = l’erreur type de Monte-Carlo visée doit être strictement comprise entre 0 et 0,5{"\u202F"}; valeur fournie{"\u202F"}: { $t }
+
+# EN: {hazards} hazards for {cuts} cut points; there must be one more hazard than cuts
+core--simulation--refusal--hazards-count = { $hazards } taux de risque pour { $cuts } { $cuts ->
+        [one] point de coupure
+       *[other] points de coupure
+    }{"\u202F"}; il faut exactement un taux de risque de plus que de points de coupure
+
+# EN: cut points must be positive and increasing; got {c} after {last}
+core--simulation--refusal--cut-points = les points de coupure doivent être strictement positifs et croissants{"\u202F"}; valeur fournie{"\u202F"}: { $c } après { $last }
+
+# EN: a hazard must be finite and non-negative; got {bad}
+core--simulation--refusal--hazard = un taux de risque doit être fini et positif ou nul{"\u202F"}; valeur fournie{"\u202F"}: { $bad }
+
+# EN: the accrual period cannot be negative; got {duration}
+core--simulation--refusal--accrual-negative = la durée d’inclusion ne peut pas être négative{"\u202F"}; valeur fournie{"\u202F"}: { $duration }
+
+# EN: the accrual pattern needs at least one non-negative rate
+core--simulation--refusal--accrual-pattern = le profil d’inclusion doit comporter au moins un taux d’inclusion, chacun positif ou nul
+
+# EN: the accrual pattern must have some entry in some period
+core--simulation--refusal--accrual-empty = le profil d’inclusion doit prévoir des inclusions sur au moins une période
+
+# EN: the entry shape must be a finite number
+core--simulation--refusal--entry-shape = le paramètre de forme des inclusions doit être un nombre fini
+
+# EN: a simulated trial can hold at most {max} participants; got {got}
+core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plus de { $max } participants{"\u202F"}; valeur fournie{"\u202F"}: { $got }
+
+# EN: the simulated power does not reach the target by {cap} per axis unit, where the search stops
+core--simulation--cap = la puissance simulée n’atteint pas la valeur visée avec { $cap } unités sur l’axe, limite où la recherche s’arrête
+
+## The rows and the clause that tell how much simulation stands behind a result.
+
+# EN: {label} — Monte Carlo standard error
+core--simulation--row--extra-mc-se = { $label } — erreur type de Monte-Carlo
+
+# EN: Monte Carlo replications behind the power
+core--simulation--row--replications = Nombre de réplications de Monte-Carlo pour estimer la puissance
+
+# EN: Monte Carlo replications behind {quantity}
+core--simulation--row--replications-named = Nombre de réplications de Monte-Carlo pour estimer { $quantity }
+
+# EN: {used} (stopped early on the target standard error; budget {budget})
+core--simulation--row--replications-stopped = { $used } (arrêt anticipé, l’erreur type visée étant atteinte{"\u202F"}; budget de { $budget })
+
+# EN: Monte Carlo standard error of the power
+core--simulation--row--mc-se = Erreur type de Monte-Carlo sur la puissance
+
+# EN: Monte Carlo standard error of {quantity}
+core--simulation--row--mc-se-named = Erreur type de Monte-Carlo sur { $quantity }
+
+# EN: Random seed
+core--simulation--row--seed = Graine aléatoire
+
+# EN: , stopped early on the target standard error out of a budget of {budget}
+core--simulation--clause--stopped = , avec arrêt anticipé dès que l’erreur type visée a été atteinte, sur un budget de { $budget }
+
+# EN: , and the size is the smallest at which that estimate meets the target
+core--simulation--clause--solved = , et la taille retenue est la plus petite pour laquelle cette estimation atteint la valeur visée
+
+# EN: The power is a Monte Carlo estimate from {used} simulated trials{stopped} (standard error {se}; seed {seed}){solved}.
+core--simulation--clause = La puissance est une estimation de Monte-Carlo obtenue sur { $used } essais simulés{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
+
+# EN: {quantity} is a Monte Carlo estimate from {used} simulated trials{stopped} (standard error {se}; seed {seed}){solved}.
+core--simulation--clause--named = { $quantity } est une estimation de Monte-Carlo obtenue sur { $used } essais simulés{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
+
+# EN: The Monte Carlo standard error reached {se} at the budget of {budget} replications, above the {target} asked for; a larger budget would settle the estimate further.
+core--simulation--warning--se-above-target = L’erreur type de Monte-Carlo atteint { $se } avec le budget de { $budget } réplications, au-dessus de la valeur de { $target } demandée{"\u202F"}; un budget plus élevé stabiliserait davantage l’estimation.
