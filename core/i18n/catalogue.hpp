@@ -50,8 +50,9 @@ const Catalogue& french();
 // The French rendering of a pattern of catalogue: text as it stands, string
 // literals unescaped, number literals in French form, variables as the first
 // argument of their name in French (nothing when none has it), message
-// references followed up to depth 8, selects by their own plural rule. Term
-// and function references render nothing.
+// references followed up to depth 8 (at most 256 of them in one rendering),
+// selects by their own plural rule. Term and function references render
+// nothing.
 std::string render_pattern(const Catalogue& catalogue, const fluent::Pattern& pattern,
                            std::span<const NamedArg> args, unsigned depth);
 

@@ -17,6 +17,12 @@ using fluent::Variant;
 // met deeper renders nothing, so a cycle cannot run away.
 constexpr unsigned max_reference_depth = 8;
 
+// At most this many references are followed in one rendering, so that
+// messages that each name another several times cannot multiply the text
+// beyond reason (ten references each, eight deep, would be 10⁸ copies); the
+// rest render nothing.
+constexpr unsigned max_references_followed = 256;
+
 // Variant keys and selector numbers this close count as equal.
 constexpr double number_key_tolerance = 1e-12;
 
@@ -46,6 +52,7 @@ struct SelectorValue {
 struct Renderer {
     const Catalogue& catalogue;
     std::span<const NamedArg> args;
+    mutable unsigned references_followed = 0;
 
     const Arg* find_arg(std::string_view name) const {
         for (const NamedArg& a : args) {
@@ -76,9 +83,12 @@ struct Renderer {
                 if (const Arg* arg = find_arg(e.name)) out += arg->render(Lang::Fr);
                 return;
             case Expression::Kind::message_reference:
-                if (depth < max_reference_depth && !e.has_attribute) {
-                    if (const Pattern* p = catalogue.find(message_key(e.name)))
+                if (depth < max_reference_depth && !e.has_attribute &&
+                    references_followed < max_references_followed) {
+                    if (const Pattern* p = catalogue.find(message_key(e.name))) {
+                        ++references_followed;
                         pattern(out, *p, depth + 1);
+                    }
                 }
                 return;
             case Expression::Kind::term_reference:

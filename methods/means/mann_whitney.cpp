@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
@@ -70,7 +71,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited_text)},
          {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(n + static_cast<std::int64_t>(treatment))}});
+         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))}});
 }
 
 }  // namespace

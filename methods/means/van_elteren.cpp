@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -264,7 +265,7 @@ std::string VanElteren::justification(const CanonicalSet& values, const DesignSi
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(n + static_cast<std::int64_t>(treatment))},
+         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"p", Arg::from(reported.quote("p_exceed_weighted",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -152,6 +153,22 @@ TEST(Fluent, SelectOnTextAndLiterals) {
     EXPECT_EQ(french("no-default"), "xy");
     EXPECT_EQ(french("nested", {{"n", Arg::integer(2)}}), "deux");
     EXPECT_EQ(french("nested", {{"n", Arg::integer(7)}}), "beaucoup");
+}
+
+// Messages that each name the next one ten times would make 10⁸ copies
+// eight deep; the rendering follows 256 references in all and stops.
+TEST(Fluent, ReferencesFollowedInOneRenderingAreBounded) {
+    std::string fan_out;
+    for (int i = 0; i < 8; ++i) {
+        fan_out += "f" + std::to_string(i) + " = x";
+        for (int copy = 0; copy < 10; ++copy) fan_out += "{ f" + std::to_string(i + 1) + " }";
+        fan_out += "\n";
+    }
+    fan_out += "f8 = y\n";
+    ScopedCatalogue fixture(fan_out);
+    const std::string text = french("f0");
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'x') + std::count(text.begin(), text.end(), 'y'), 257);
+    EXPECT_EQ(text.substr(0, 9), "xxxxxxxxy");
 }
 
 TEST(Fluent, ReferencesAreFollowedUpToTheDepthCap) {
