@@ -15,7 +15,8 @@ struct EmbeddedFile {
     std::string_view bytes;
 };
 
-// Every file of the front end; empty while the build holds none.
+// Every file of the front end's build (the table is generated from it by
+// apps/desktop/ui/tools/embed_files.mjs).
 std::span<const EmbeddedFile> embedded_files();
 
 // The file of files with exactly that path, or null.

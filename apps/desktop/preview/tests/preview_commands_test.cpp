@@ -305,9 +305,7 @@ TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken
          "/?token=" + token,
          {},
          200,
-         "<!doctype html>\n<html><head><meta charset=\"utf-8\"><meta "
-         "name=\"ulvarn-preview-token\" content=\"" +
-             token + "\">"},
+         "<head><meta name=\"ulvarn-preview-token\" content=\"" + token + "\">"},
         {"a file the build does not hold",
          "GET",
          "/assets/none.js",
@@ -335,8 +333,10 @@ TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken
                                  : client.Put(c.path.c_str(), c.headers, "{}", "application/json");
         const Exchange got = exchanged(result);
         EXPECT_EQ(got.status, c.status) << c.what << ": " << got.body;
-        if (c.answer.starts_with("<!doctype")) {
-            EXPECT_TRUE(got.body.starts_with(c.answer)) << c.what << ": " << got.body;
+        if (c.answer.starts_with("<head>")) {
+            // The front end's own page, the token's meta element first in its head.
+            EXPECT_TRUE(got.body.starts_with("<!doctype html>")) << c.what << ": " << got.body;
+            EXPECT_NE(got.body.find(c.answer), std::string::npos) << c.what << ": " << got.body;
             EXPECT_EQ(result->get_header_value("Content-Security-Policy"),
                       "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
         } else {
@@ -355,6 +355,30 @@ TEST(PreviewCommands, ABodyThatIsNoJsonObjectIsRefusedBeforeTheCommand) {
     // An empty body is an arguments object without keys.
     EXPECT_EQ(exchanged(server.command("engine_version", "")).body, R"("2.0.1")");
     EXPECT_FALSE(server.state().unsaved.load());
+}
+
+TEST(PreviewCommands, ServesTheEmbeddedFrontEndWithEachFilesMediaType) {
+    PreviewFixture server;
+    const auto files = shell::compiled_context().front_end;
+    ASSERT_NE(front_end::find_file(files, "index.html"), nullptr);
+    const httplib::Result page = server.client().Get(("/?token=" + server.token()).c_str());
+    ASSERT_TRUE(page);
+    std::size_t assets = 0;
+    for (const front_end::EmbeddedFile& file : files) {
+        if (file.path == "index.html") continue;
+        ++assets;
+        const httplib::Result got = server.client().Get(("/" + std::string(file.path)).c_str());
+        ASSERT_TRUE(got) << file.path;
+        EXPECT_EQ(got->status, 200) << file.path;
+        EXPECT_EQ(got->get_header_value("Content-Type"), file.media_type) << file.path;
+        EXPECT_EQ(got->body, file.bytes) << file.path;
+        // The page names its script and style sheet, which the build holds.
+        if (file.path.ends_with(".js") || file.path.ends_with(".css")) {
+            EXPECT_NE(page->body.find("/" + std::string(file.path)), std::string::npos) << file.path;
+        }
+    }
+    // The script, the style sheet and the typefaces' files.
+    EXPECT_GE(assets, 3u);
 }
 
 }  // namespace

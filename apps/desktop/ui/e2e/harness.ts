@@ -1,0 +1,187 @@
+// What the browser tests share: the real `ulvarn serve` in its test mode on
+// a folder of its own, Debian's Chromium driven by playwright-core, the log
+// of the commands the page posts, and the screenshots kept as artefacts.
+
+import { type ChildProcess, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { type Browser, type BrowserContext, type Page, chromium } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, expect } from 'vitest';
+
+const program = process.env.ULVARN ?? join(__dirname, '../../../../build/apps/desktop/ulvarn');
+const artefacts = process.env.ULVARN_ARTEFACTS ?? join(__dirname, '../../../../build/artefacts/front-end');
+
+export interface Server {
+  address: string;
+  origin: string;
+  token: string;
+  sandbox: string;
+  // A command posted as the page posts it; the answer's status and text.
+  command(name: string, args?: unknown): Promise<{ status: number; text: string }>;
+  stop(): Promise<void>;
+}
+
+export async function start_server(): Promise<Server> {
+  const sandbox = mkdtempSync(join(tmpdir(), 'ulvarn-e2e-'));
+  const child: ChildProcess = spawn(program, ['serve', '--sandbox', sandbox], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise<string>((resolve, reject) => {
+    let out = '';
+    child.stdout!.on('data', (chunk: Buffer) => {
+      out += chunk.toString();
+      const line = out.split('\n')[0];
+      if (out.includes('\n')) resolve(line.trim());
+    });
+    child.once('exit', (code) => reject(new Error(`ulvarn serve ended with ${code}`)));
+  });
+  const url = new URL(address);
+  const token = url.searchParams.get('token') ?? '';
+  return {
+    address,
+    origin: url.origin,
+    token,
+    sandbox,
+    async command(name, args = {}) {
+      const response = await fetch(`${url.origin}/__preview/${name}`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
+        body: JSON.stringify(args),
+      });
+      return { status: response.status, text: await response.text() };
+    },
+    async stop() {
+      const ended = new Promise((resolve) => child.once('exit', resolve));
+      child.kill('SIGTERM');
+      await ended;
+      rmSync(sandbox, { recursive: true, force: true });
+    },
+  };
+}
+
+// Headless, with no network of its own; without the sandbox only as root,
+// where Chromium refuses to start with it.
+export function launch_browser(): Promise<Browser> {
+  const flags = [
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+}
+
+export interface Posted {
+  command: string;
+  args: Record<string, unknown>;
+  at: number;
+}
+
+export interface OpenPage {
+  context: BrowserContext;
+  page: Page;
+  // Every command the page has posted so far, in order.
+  posted: Posted[];
+  sent(command: string): Posted[];
+  // Script errors of the page, and what it wrote to its console as errors
+  // (a command the shell refuses, status 422, is an answer, not an error).
+  errors: string[];
+}
+
+export async function open_page(
+  browser: Browser,
+  server: Server,
+  options: { locale?: string; colorScheme?: 'light' | 'dark'; storage?: Record<string, string> } = {},
+): Promise<OpenPage> {
+  const context = await browser.newContext({
+    locale: options.locale ?? 'en-GB',
+    colorScheme: options.colorScheme ?? 'light',
+    viewport: { width: 1280, height: 860 },
+  });
+  if (options.storage) {
+    await context.addInitScript((entries: Record<string, string>) => {
+      if (sessionStorage.getItem('seeded')) return;
+      sessionStorage.setItem('seeded', '1');
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, options.storage);
+  }
+  context.setDefaultTimeout(5000);
+  const page = await context.newPage();
+  const posted: Posted[] = [];
+  page.on('request', (request) => {
+    const path = new URL(request.url()).pathname;
+    if (request.method() !== 'POST' || !path.startsWith('/__preview/')) return;
+    const body = request.postData();
+    posted.push({ command: path.slice('/__preview/'.length), args: body ? JSON.parse(body) : {}, at: Date.now() });
+  });
+  const errors: string[] = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().includes('status of 422')) errors.push(message.text());
+  });
+  await page.goto(server.address);
+  return { context, page, posted, errors, sent: (command) => posted.filter((p) => p.command === command) };
+}
+
+export async function screenshot(page: Page, name: string): Promise<void> {
+  mkdirSync(artefacts, { recursive: true });
+  await page.screenshot({ path: join(artefacts, `${name}.png`) });
+}
+
+// A project of one scenario with a method, as the page would send it.
+export function payload(name: string, scenario_names: string[] = ['Primary analysis']) {
+  return {
+    name,
+    scenarios: scenario_names.map((scenario, index) => ({
+      id: index === 0 ? 'primary' : `scenario-${index + 1}`,
+      name: scenario,
+      is_primary: index === 0,
+      request: {
+        method_id: 'means-one-sample',
+        modifiers: [],
+        target: 'sample_size',
+        values: { values: {}, units: {}, variants: {} },
+        seed: null,
+        simulation: null,
+      },
+      result: null,
+    })),
+    created: null,
+    notes: null,
+    seals: [],
+  };
+}
+
+// One server and one browser for a file of tests; each test opens its page
+// through `open`, which waits for the catalogue, and ends with no script
+// error and without the recovery copy it may have left.
+export function browser_suite() {
+  let server: Server;
+  let browser: Browser;
+  let opened: OpenPage | null = null;
+  beforeAll(async () => {
+    [server, browser] = await Promise.all([start_server(), launch_browser()]);
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+  afterEach(async () => {
+    const errors = opened?.errors ?? [];
+    await opened?.context.close();
+    opened = null;
+    await server.command('discard_recovery');
+    expect(errors).toEqual([]);
+  });
+  return {
+    server: () => server,
+    async open(options?: Parameters<typeof open_page>[2]): Promise<OpenPage> {
+      opened = await open_page(browser, server, options);
+      // The catalogue has arrived once its section shows its count.
+      await opened.page.locator('[data-section="catalogue"] .font-mono').waitFor();
+      return opened;
+    },
+  };
+}

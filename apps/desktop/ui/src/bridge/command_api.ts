@@ -1,0 +1,119 @@
+// Every command the front end calls, one wrapper each, with the shell's
+// camel-case argument keys. An argument left undefined is left out, so the
+// shell applies its own default (the interface language, for `language`).
+// Each resolves with the command's JSON answer and rejects with its failure
+// text.
+
+import type { Lang } from '../i18n/language';
+import type {
+  Acknowledgements,
+  ComputeRequest,
+  ComputeResult,
+  EffectiveSchema,
+  InferenceTarget,
+  MenuState,
+  MethodSummary,
+  ModuleRow,
+  OpenedProject,
+  ProjectPayload,
+  RawValues,
+  Recovered,
+  RecoveryInfo,
+  Seal,
+  SealStatus,
+  SimulationSpec,
+} from './records';
+import { type Args, type Handler, in_shell, invoke, open_channel } from './transport';
+
+export interface Span {
+  lo: number;
+  hi: number;
+}
+
+export interface GridAxis {
+  param_id: string;
+  values: number[];
+}
+
+function call<T>(command: string, args?: Args): Promise<T> {
+  return invoke(command, args) as Promise<T>;
+}
+
+const modifiers = (ids: readonly string[]) => ids.map((id) => ({ id }));
+
+export const CommandApi = {
+  setLanguage: (language: Lang) => call<null>('set_language', { language }),
+  catalogue: (language?: Lang) => call<MethodSummary[]>('catalogue', { language }),
+  modules: (language?: Lang) => call<ModuleRow[]>('modules', { language }),
+  engineVersion: () => call<string>('engine_version'),
+  acknowledgements: () => call<Acknowledgements>('acknowledgements'),
+  effectiveSchema: (methodId: string, modifierIds: readonly string[], language?: Lang) =>
+    call<EffectiveSchema>('effective_schema', { methodId, modifiers: modifiers(modifierIds), language }),
+  compute: (request: ComputeRequest, jobId: string, onProgress?: Handler, language?: Lang) =>
+    call<ComputeResult>('compute', { request, jobId, onProgress: open_channel(onProgress), language }),
+  cancelCompute: (jobId: string) => call<null>('cancel_compute', { jobId }),
+  derivedValues: (methodId: string, modifierIds: readonly string[], values: RawValues) =>
+    call<unknown[]>('derived_values', { methodId, modifiers: modifiers(modifierIds), values }),
+  designCurve: (
+    methodId: string,
+    modifierIds: readonly string[],
+    target: InferenceTarget,
+    values: RawValues,
+    seed: number | null,
+    simulation: SimulationSpec | null,
+    jobId: string,
+    onProgress?: Handler,
+    language?: Lang,
+    span?: Span,
+  ) =>
+    call<unknown>('design_curve', {
+      methodId,
+      modifiers: modifiers(modifierIds),
+      target,
+      values,
+      seed,
+      simulation,
+      span: span ?? null,
+      jobId,
+      onProgress: open_channel(onProgress),
+      language,
+    }),
+  designGrid: (
+    request: ComputeRequest,
+    axisA: GridAxis,
+    axisB: GridAxis | null,
+    jobId: string,
+    onProgress?: Handler,
+    language?: Lang,
+  ) => call<unknown>('design_grid', { request, axisA, axisB, jobId, onProgress: open_channel(onProgress), language }),
+  runScenarios: (pairs: [string, ComputeRequest][]) =>
+    call<{ id: string; result: ComputeResult | null; error: string | null }[]>('run_scenarios', {
+      scenarios: pairs,
+    }),
+  navigatorQuestions: () => call<unknown[]>('navigator_questions'),
+  navigatorResolve: (answers: unknown) => call<unknown>('navigator_resolve', { answers }),
+  reproducibleCall: (request: ComputeRequest, language: 'python' | 'r') =>
+    call<string>('reproducible_call', { request, language }),
+  exportReport: (request: unknown) => call<string>('export_report', { request }),
+  previewReport: (request: unknown) => call<string[]>('preview_report', { request }),
+  sealProject: (payload: ProjectPayload) => call<Seal>('seal_project', { payload }),
+  sealStatus: (payload: ProjectPayload) => call<SealStatus | null>('seal_status', { payload }),
+  saveProject: (payload: ProjectPayload) => call<string>('save_project', { payload }),
+  saveProjectTo: (payload: ProjectPayload, path: string) => call<string>('save_project_to', { payload, path }),
+  openProject: () => call<OpenedProject>('open_project'),
+  autosave: (payload: ProjectPayload, path: string | null) => call<string | null>('autosave', { payload, path }),
+  recoveryStatus: () => call<RecoveryInfo | null>('recovery_status'),
+  recover: () => call<Recovered>('recover'),
+  discardRecovery: () => call<null>('discard_recovery'),
+  setUnsaved: (unsaved: boolean) => call<null>('set_unsaved', { unsaved }),
+  // Outside the shell there is no menu: both succeed at once.
+  onMenu: (handler: (item: string) => void) =>
+    in_shell
+      ? call<null>('menu_events', { channel: open_channel((item) => handler(String(item))) })
+      : Promise.resolve(null),
+  menuState: (state: MenuState) => (in_shell ? call<null>('menu_state', { state }) : Promise.resolve(null)),
+  exportValidationReport: (language?: Lang) =>
+    call<{ path: string; digest: string }>('export_validation_report', { language }),
+  methodValidation: (methodId: string, language?: Lang) =>
+    call<unknown[]>('method_validation', { methodId, language }),
+};

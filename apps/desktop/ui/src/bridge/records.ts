@@ -1,0 +1,216 @@
+// The JSON records that cross the command interface, as the front end reads
+// and writes them. Keys are the shell's own (snake case); records the front
+// end only passes along are typed loosely.
+
+export type InferenceTarget =
+  | 'sample_size'
+  | 'power'
+  | 'detectable_effect'
+  | 'precision'
+  | 'assurance'
+  | 'duration';
+
+export type ParamValue =
+  | { kind: 'real'; value: number }
+  | { kind: 'integer'; value: number }
+  | { kind: 'choice'; value: string }
+  | { kind: 'bool'; value: boolean }
+  | { kind: 'vector'; value: number[] };
+
+export interface RawValues {
+  values: Record<string, ParamValue>;
+  units: Record<string, string>;
+  variants: Record<string, string>;
+}
+
+export interface ModifierRef {
+  id: string;
+}
+
+export interface SimulationSpec {
+  replications: number;
+  target_mc_se: number | null;
+}
+
+export interface ComputeRequest {
+  method_id: string;
+  modifiers: ModifierRef[];
+  target: InferenceTarget;
+  values: RawValues;
+  seed: number | null;
+  simulation: SimulationSpec | null;
+}
+
+export interface Bounds {
+  min: number | null;
+  max: number | null;
+  exclusive_min: boolean;
+  exclusive_max: boolean;
+}
+
+export interface ChoiceOption {
+  id: string;
+  label: string;
+  help: string;
+}
+
+export type VectorFill =
+  | { rule: 'constant'; value: number }
+  | { rule: 'linear'; from: number; to: number }
+  | { rule: 'spaced'; start: number; step: number }
+  | { rule: 'equal_fractions' };
+
+export interface ParamSpec {
+  id: string;
+  label: string;
+  help: string;
+  type: ParamValue['kind'];
+  bounds?: Bounds;
+  options?: ChoiceOption[];
+  fill?: VectorFill | null;
+  default_unit?: string | null;
+  default?: ParamValue | null;
+}
+
+export interface ParameterisationGroup {
+  id: string;
+  default_variant: string;
+}
+
+export interface EffectiveSchema {
+  method_id: string;
+  params: ParamSpec[];
+  groups?: ParameterisationGroup[];
+  targets?: { target: InferenceTarget; available: boolean }[];
+  active_modifiers?: string[];
+  module_title?: string;
+  meta?: { title?: string; [key: string]: unknown };
+  [key: string]: unknown;
+}
+
+export interface SizeComponentRecord {
+  axis_id: string;
+  stage: 'analysed' | 'recruited';
+  value: number;
+  exact: number;
+  whole: boolean;
+}
+
+export interface ComputeResult {
+  method_id: string;
+  engine_version: string;
+  target: InferenceTarget;
+  size: { components: SizeComponentRecord[] };
+  simulation?: unknown;
+  [key: string]: unknown;
+}
+
+export interface Narrative {
+  text: string;
+  generated: string;
+  language: string;
+}
+
+export interface Seal {
+  digest: string;
+  sealed_at: string;
+  document: string;
+}
+
+export interface Scenario {
+  id: string;
+  name: string;
+  is_primary: boolean;
+  request: ComputeRequest;
+  result: ComputeResult | null;
+  estimand: Record<string, unknown> | null;
+  narrative: Narrative | null;
+  plan: Record<string, unknown> | null;
+  navigator: Record<string, unknown> | null;
+}
+
+export interface ProjectPayload {
+  name: string;
+  scenarios: Scenario[];
+  created: string | null;
+  notes: string | null;
+  seals: Seal[];
+}
+
+// The answer of open_project.
+export interface OpenedProject {
+  path: string;
+  name: string;
+  scenarios: Scenario[];
+  created?: string | null;
+  notes?: string | null;
+  seals?: Seal[] | null;
+}
+
+export interface RecoveryInfo {
+  saved_at: string;
+  path: string | null;
+  name: string;
+  scenarios: number;
+}
+
+export interface Recovered {
+  saved_at: string;
+  path: string | null;
+  name: string;
+  scenarios: Scenario[];
+  created: string | null;
+  notes: string | null;
+  seals: Seal[] | null;
+}
+
+export interface SealStatus {
+  digest: string;
+  sealed_at: string;
+  file: string;
+  unchanged: boolean;
+  intact: boolean;
+  count: number;
+}
+
+export interface MenuState {
+  enabled: string[];
+  appearance: 'system' | 'light' | 'dark';
+  inspector_shown: boolean;
+}
+
+export interface MethodSummary {
+  id: string;
+  module: string;
+  module_title: string;
+  title: string;
+  summary: string;
+  synonyms: string[];
+  tags: string[];
+  maturity: unknown;
+  maturity_label: string;
+  admitted_modifiers: string[];
+  available_targets: unknown;
+  fixture_count: number;
+  reference_count: number;
+}
+
+export interface ModuleRow {
+  id: string;
+  title: string;
+  description: string;
+  method_count?: number;
+}
+
+export interface Acknowledgements {
+  note?: string;
+  packages: {
+    ecosystem: string;
+    name: string;
+    version: string;
+    licence: string;
+    repository: string;
+    texts: number[];
+  }[];
+  texts: string[];
+}

@@ -1,0 +1,48 @@
+// Shorter forms of titles, labels and citations for narrow places; the
+// whole text goes into the tooltip.
+
+function upper_first(text: string): string {
+  const [first] = Array.from(text);
+  return first === undefined ? text : first.toUpperCase() + text.slice(first.length);
+}
+
+// "Two-sample t test (pooled variance)" → short "Two-sample t test", aside
+// "Pooled variance".
+export function split_aside(title: string): { short: string; aside: string | null } {
+  const parts = /^([\s\S]*\S) \(([^()]+)\)$/.exec(title);
+  return parts ? { short: parts[1], aside: upper_first(parts[2]) } : { short: title, aside: null };
+}
+
+function balanced(text: string): boolean {
+  let depth = 0;
+  for (const c of text) {
+    if (c === '(') depth += 1;
+    else if (c === ')' && --depth < 0) return false;
+  }
+  return depth === 0;
+}
+
+// A label with a long parenthesised note at its end, split into the label
+// and the note; any other label whole.
+export function split_note(label: string): { head: string; note: string | null } {
+  const at = label.indexOf(' (');
+  if (!label.endsWith(')') || at < 0) return { head: label, note: null };
+  const head = label.slice(0, at);
+  const note = label.slice(at + 2, -1);
+  if (!balanced(note) || Array.from(note).length <= 30 || Array.from(head).length < 6) {
+    return { head: label, note: null };
+  }
+  return { head, note: upper_first(note) };
+}
+
+// "Fleiss et al. 2003" for a reference whose first sentence lists authors;
+// none for a software manual (NCSS) or when author or year cannot be found.
+export function author_year(reference: string): string | null {
+  if (/^NCSS\b/.test(reference)) return null;
+  const sentence_end = reference.indexOf('. ');
+  const first_sentence = sentence_end < 0 ? reference : reference.slice(0, sentence_end);
+  const author = first_sentence.split(',')[0].trim().split(/\s+/)[0];
+  const year = /(?<!\d)(18\d\d|19\d\d|20\d\d)(?!\d)/.exec(reference)?.[1];
+  if (!author || !year) return null;
+  return first_sentence.includes(',') ? `${author} et al. ${year}` : `${author} ${year}`;
+}

@@ -1,0 +1,77 @@
+// The project at the top of the sidebar: its name, editable in place, and a
+// line saying whether it has unsaved changes, how many scenarios it holds
+// and whether it is in a file; beside it the project menu.
+
+import { render_message } from '../i18n/messages';
+import { is_singular } from '../i18n/numbers';
+import type { AppStore } from '../state/app_store';
+import { MAX_PROJECT_NAME, has_method, name_from_path, shown_name } from '../state/project_model';
+import { Icon } from '../ui/icons';
+import { ProjectMenu } from './project_menu';
+
+export function ProjectBlock({ store }: { store: AppStore }) {
+  const state = store.state;
+  const { project } = state;
+  const unsaved = store.unsaved();
+  return (
+    <div class="relative flex items-start gap-2 px-3 pt-2" title={project.path ?? undefined}>
+      <span class="mt-1 text-brand-600">
+        <Icon name="mark" size={26} />
+      </span>
+      <div class="min-w-0 flex-1">
+        <input
+          class="w-full rounded-md border border-transparent bg-transparent px-1 text-[13.5px] font-semibold text-ink hover:border-line focus:border-brand-600 focus:outline-none"
+          value={shown_name(project.name)}
+          maxLength={MAX_PROJECT_NAME}
+          aria-label={render_message('topbar.project.name', 'Project name')}
+          data-testid="project-name"
+          onInput={(event) => store.set_project_name(event.currentTarget.value)}
+          spellcheck={false}
+        />
+        <StatusLine store={store} unsaved={unsaved} />
+      </div>
+      <ProjectMenu store={store} unsaved={unsaved} />
+    </div>
+  );
+}
+
+function StatusLine({ store, unsaved }: { store: AppStore; unsaved: boolean }) {
+  const { project, autosaved_at } = store.state;
+  const count = store.scenarios().filter(has_method).length;
+  const parts: string[] = [];
+  if (count > 0) {
+    parts.push(
+      is_singular(count)
+        ? render_message('sidebar.project.scenarios-one', '{count} scenario', { count })
+        : render_message('sidebar.project.scenarios-other', '{count} scenarios', { count }),
+    );
+  }
+  if (unsaved) parts.push(render_message('sidebar.project.edited', 'edited'));
+  else if (project.path !== null) parts.push(render_message('sidebar.project.saved', 'saved'));
+  const text = parts.length > 0 ? parts.join(' · ') : render_message('topbar.project.not-saved', 'Not saved to a file yet');
+  const unsaved_label = render_message('topbar.project.unsaved', 'Unsaved changes');
+  return (
+    <div class="flex items-center gap-1.5 px-1 text-[12px] text-muted" data-testid="project-state">
+      {unsaved && (
+        <span
+          class="h-1.5 w-1.5 flex-none rounded-full bg-warn-ink"
+          role="img"
+          aria-label={unsaved_label}
+          data-testid="unsaved-mark"
+          title={
+            autosaved_at
+              ? render_message(
+                  'topbar.project.unsaved-recovered',
+                  'Unsaved changes. A recovery copy was kept at {time}; save to keep them in the file.',
+                  { time: autosaved_at.slice(11) },
+                )
+              : unsaved_label
+          }
+        />
+      )}
+      <span class="truncate" title={project.path ? name_from_path(project.path) : undefined}>
+        {text}
+      </span>
+    </div>
+  );
+}

@@ -1,0 +1,48 @@
+// The one root component: the frame (sidebar, top bar, view, status
+// footer) and the modal layers over it, drawn from the application state.
+
+import { useEffect, useRef } from 'preact/hooks';
+import { set_current_language } from '../i18n/language';
+import type { Preferences } from '../state/preferences';
+import { apply_theme, follow_system_scheme } from '../state/theme';
+import { SettingsView } from '../views/settings_view';
+import { MainArea } from './main_area';
+import { RecoveryPrompt } from './recovery_prompt';
+import { Sidebar } from './sidebar';
+import { StatusFooter } from './status_footer';
+import { TopBar } from './top_bar';
+import { use_store } from './use_store';
+
+export function RootView({ preferences }: { preferences: Preferences }) {
+  const store = use_store(preferences);
+  const state = store.state;
+  set_current_language(state.language);
+
+  const appearance = state.preferences.appearance;
+  const first = useRef(true);
+  useEffect(() => {
+    // The stored appearance was applied before the first render.
+    if (!first.current) apply_theme(appearance);
+    first.current = false;
+    return follow_system_scheme(appearance);
+  }, [appearance]);
+
+  useEffect(() => {
+    document.documentElement.lang = state.language;
+  }, [state.language]);
+
+  return (
+    <>
+      {/* A modal layer leaves the frame under it out of reach. */}
+      <div class="flex h-full" inert={state.recovery !== null}>
+        <Sidebar store={store} />
+        <div class="flex min-w-0 flex-1 flex-col">
+          <TopBar store={store} />
+          <MainArea store={store}>{state.view === 'settings' && <SettingsView store={store} />}</MainArea>
+          <StatusFooter status={state.status} />
+        </div>
+      </div>
+      {state.recovery && <RecoveryPrompt store={store} info={state.recovery} />}
+    </>
+  );
+}

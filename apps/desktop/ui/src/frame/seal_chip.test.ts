@@ -1,0 +1,29 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import { set_current_language } from '../i18n/language';
+import { seal_chip } from './seal_chip';
+
+afterEach(() => set_current_language('en'));
+
+const digest = '0123456789abcdef'.repeat(4);
+const status = { digest, sealed_at: '2026-03-01T09:30:00Z', file: 'seals/1.json', unchanged: true, intact: true, count: 1 };
+
+describe('the seal chip', () => {
+  it.each([
+    [{}, 'ok', 'Sealed 2026-03-01 at 09:30 UTC · 0123456789ab', 'Scellé le 2026-03-01 à 09:30 UTC · 0123456789ab'],
+    [{ unchanged: false }, 'warn', 'Changed since sealed 2026-03-01 at 09:30 UTC', 'Modifié depuis le scellement du 2026-03-01 à 09:30 UTC'],
+    [
+      { intact: false },
+      'warn',
+      'Seal damaged: the sealed document does not match its seal',
+      'Sceau endommagé\u202f: le document scellé ne correspond pas à son sceau',
+    ],
+    [{ intact: false, unchanged: false }, 'warn', 'Seal damaged: the sealed document does not match its seal', null],
+  ])('of a seal %j is %s: %s', (change, tone, english, french) => {
+    const chip = seal_chip({ ...status, ...change });
+    expect(chip).toEqual({ text: english, tone, title: digest });
+    if (french !== null) {
+      set_current_language('fr');
+      expect(seal_chip({ ...status, ...change }).text).toBe(french);
+    }
+  });
+});

@@ -1,0 +1,126 @@
+// The bar above the view: for an open method, where the user is and the
+// actions on the scenario; for the other views their title and their own
+// actions. The whole bar is the window's drag region.
+
+import type { ComponentChildren } from 'preact';
+import { split_aside } from '../display/titles';
+import { render_message } from '../i18n/messages';
+import type { AppStore } from '../state/app_store';
+import { has_method } from '../state/project_model';
+import { Icon } from '../ui/icons';
+import { view_title } from './navigation';
+import { seal_chip } from './seal_chip';
+
+export function TopBar({ store }: { store: AppStore }) {
+  const { view, form } = store.state;
+  const method_open = view === 'calculate' && form.method_id !== null && form.schema !== null;
+  return (
+    <header
+      class="flex h-[52px] flex-none items-center gap-3 border-b border-line bg-shell px-5"
+      data-window-drag
+      data-testid="top-bar"
+    >
+      {method_open ? <CalculationBar store={store} /> : <ViewBar store={store} />}
+    </header>
+  );
+}
+
+function Title({ children }: { children: ComponentChildren }) {
+  return <h1 class="text-[15px] font-semibold">{children}</h1>;
+}
+
+function AddScenario({ store }: { store: AppStore }) {
+  return (
+    <button
+      type="button"
+      class="btn"
+      title={render_message('calculate.add-scenario.title', 'Keep this scenario and open a copy to change an assumption')}
+      onClick={() => store.add_scenario(store.state.project.on_screen_id)}
+    >
+      <Icon name="plus" size={16} />
+      <span class="hidden min-[1100px]:inline">{render_message('calculate.add-scenario', 'Add scenario')}</span>
+    </button>
+  );
+}
+
+function CalculationBar({ store }: { store: AppStore }) {
+  const { form, catalogue } = store.state;
+  const row = catalogue.find((m) => m.id === form.method_id);
+  const title = row?.title ?? form.schema?.meta?.title ?? form.method_id ?? '';
+  const module_title = row?.module_title ?? form.schema?.module_title ?? '';
+  return (
+    <>
+      <nav aria-label={render_message('calculate.breadcrumb', 'Breadcrumb')} class="flex min-w-0 items-center gap-2 text-[13.5px]">
+        <button type="button" class="text-brand-700 hover:underline" onClick={() => store.navigate('catalogue')}>
+          {render_message('calculate.breadcrumb.catalogue', 'Catalogue')}
+        </button>
+        <span class="hidden text-muted min-[1180px]:inline">/</span>
+        <span class="hidden truncate text-ink-soft min-[1180px]:inline">{module_title}</span>
+        <span class="text-muted">/</span>
+        <span class="truncate font-semibold" title={title}>
+          {split_aside(title).short}
+        </span>
+      </nav>
+      <div class="ml-auto flex items-center gap-2">
+        <AddScenario store={store} />
+      </div>
+    </>
+  );
+}
+
+function ViewBar({ store }: { store: AppStore }) {
+  const { view } = store.state;
+  return (
+    <>
+      <Title>{view_title(view)}</Title>
+      {view === 'scenarios' && <ScenariosActions store={store} />}
+    </>
+  );
+}
+
+function ScenariosActions({ store }: { store: AppStore }) {
+  const { seal_status, project, catalogue } = store.state;
+  const scenarios = store.scenarios().filter(has_method);
+  if (scenarios.length === 0) return null;
+  const methods = [...new Set(scenarios.map((s) => s.request.method_id))];
+  const method_text =
+    methods.length === 1
+      ? split_aside(catalogue.find((m) => m.id === methods[0])?.title ?? methods[0]).short
+      : render_message('scenarios.methods', '{count} methods', { count: methods.length });
+  const chip = seal_status ? seal_chip(seal_status) : null;
+  const sealed_as_is = seal_status !== null && seal_status.intact && seal_status.unchanged;
+  const emphasised = !store.needs_recomputation() && !sealed_as_is;
+  return (
+    <>
+      <span class="truncate text-[13px] text-ink-soft">{method_text}</span>
+      <div class="ml-auto flex items-center gap-2">
+        {chip && (
+          <span
+            class={`chip ${chip.tone === 'ok' ? 'bg-ok-bg text-ok-ink' : 'bg-warn-bg text-warn-ink'}`}
+            title={chip.title}
+            data-testid="seal-state"
+          >
+            {chip.text}
+          </span>
+        )}
+        <AddScenario store={store} />
+        <button
+          type="button"
+          class={emphasised ? 'btn-primary' : 'btn'}
+          title={render_message(
+            'seal.button.title',
+            'Write the plan as it stands into the project file with its SHA-256 seal, then save. Deposit the seal where a date is recorded.',
+          )}
+          onClick={() => void store.seal_plan()}
+        >
+          <Icon name="padlock" size={16} />
+          <span class={emphasised ? '' : 'hidden min-[1100px]:inline'}>
+            {project.seals.length > 0
+              ? render_message('seal.button.again', 'Seal again')
+              : render_message('seal.button', 'Seal the plan')}
+          </span>
+        </button>
+      </div>
+    </>
+  );
+}

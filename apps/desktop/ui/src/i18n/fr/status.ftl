@@ -1,0 +1,37 @@
+## status: the status line.
+
+# en: 418634a8 reviewed: no
+# EN: export cancelled
+status--cancelled--export = export annulé
+
+# en: 62574f52 reviewed: no
+# EN: open cancelled
+status--cancelled--open = ouverture annulée
+
+# en: 05c5da4b reviewed: no
+# EN: save cancelled
+status--cancelled--save = enregistrement annulé
+
+# en: 572ff3aa reviewed: no
+# EN: New project.
+status--new-project = Nouveau projet.
+
+# en: 887dec85 reviewed: no
+# EN: Opened {name}
+status--opened = { $name } ouvert
+
+# en: f031f6cf reviewed: no
+# EN: Recovered {name} as it was at {when}. Save it to keep it.
+status--recovered = { $name } récupéré tel qu’il était le { $when }. Enregistrez-le pour le garder.
+
+# en: 81572862 reviewed: no
+# EN: Saved to {path}
+status--saved = Enregistré dans { $path }
+
+# en: 48ee141a reviewed: no
+# EN: {copy} is a copy of {source}: change an assumption, then compare them in Scenarios.
+status--scenario-copied = { $copy } est une copie de { $source }{"\u202F"}: changez une hypothèse, puis comparez-les dans Scénarios.
+
+# en: cc849751 reviewed: no
+# EN: Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.
+status--sealed = Plan scellé, sceau { $digest }, et enregistré dans { $path }. Déposez le sceau là où une date est enregistrée.

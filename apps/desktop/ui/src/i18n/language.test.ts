@@ -1,0 +1,23 @@
+import { describe, expect, it } from 'vitest';
+import { resolve_language, system_language } from './language';
+
+describe('the interface language', () => {
+  it.each([
+    [['de-CH', 'fr-CA', 'en'], undefined, 'fr'],
+    [['de-CH', 'en-GB', 'fr'], undefined, 'en'],
+    [['de'], undefined, 'en'],
+    [['FR_ch'], undefined, 'fr'],
+    [['fry', 'fr'], undefined, 'fr'],
+    [[], 'fr-BE', 'fr'],
+    [[], undefined, 'en'],
+  ])('of the preferred languages %j (or %s) is %s', (languages, language, expected) => {
+    expect(system_language({ languages, language })).toBe(expected);
+    expect(resolve_language('system', { languages, language })).toBe(expected);
+  });
+
+  it('is the preference itself when it names a language', () => {
+    const swiss = { languages: ['de-CH', 'fr-CA'] };
+    expect(resolve_language('en', swiss)).toBe('en');
+    expect(resolve_language('fr', { languages: ['en'] })).toBe('fr');
+  });
+});

@@ -1,0 +1,110 @@
+import { describe, expect, it } from 'vitest';
+import {
+  clause_separator,
+  format_count,
+  format_fixed,
+  format_plain,
+  format_size,
+  is_singular,
+  list_separator,
+  localise_number,
+} from './numbers';
+
+// U+202F, the narrow no-break space that groups French digits.
+const n = '\u202f';
+
+describe('localise_number', () => {
+  it.each([
+    ['12345.5', `12${n}345,5`],
+    ['1234', `1${n}234`],
+    ['-12345', `-12${n}345`],
+    ['123.45', '123,45'],
+    ['-0.25', '-0,25'],
+    ['999', '999'],
+    ['1234567890.125', `1${n}234${n}567${n}890,125`],
+    ['1e-7', '1e-7'],
+    ['Infinity', 'Infinity'],
+    ['12 345', '12 345'],
+    ['.5', '.5'],
+  ])('writes %s in French as %s', (text, french) => {
+    expect(localise_number(text, 'fr')).toBe(french);
+    expect(localise_number(text, 'en')).toBe(text);
+  });
+});
+
+describe('the number forms', () => {
+  it.each([
+    [0.1 + 0.2, '0.3', '0,3'],
+    [2.9999999999, '3', '3'],
+    [2.0000000001, '2', '2'],
+    [1 / 3, '0.333333', '0,333333'],
+    [-0.25, '-0.25', '-0,25'],
+    [12345.5, '12345.5', `12${n}345,5`],
+    [-1e-10, '0', '0'],
+    [1e15, '1000000000000000', `1${n}000${n}000${n}000${n}000${n}000`],
+    [999999999999999, '999999999999999', `999${n}999${n}999${n}999${n}999`],
+    [Infinity, 'Infinity', 'Infinity'],
+    [-Infinity, '-Infinity', '-Infinity'],
+    [NaN, 'NaN', 'NaN'],
+  ])('format_plain(%s) is %s, in French %s', (x, english, french) => {
+    expect(format_plain(x, 'en')).toBe(english);
+    expect(format_plain(x, 'fr')).toBe(french);
+  });
+
+  it.each([
+    [1234567.6, '1,234,568', `1${n}234${n}568`],
+    [-1234.4, '-1,234', `-1${n}234`],
+    [999.5, '1,000', `1${n}000`],
+    [0, '0', '0'],
+    [12, '12', '12'],
+    [1e21, '1,000,000,000,000,000,000,000', `1${n}000${n}000${n}000${n}000${n}000${n}000${n}000`],
+  ])('format_count(%s) is %s, in French %s', (x, english, french) => {
+    expect(format_count(x, 'en')).toBe(english);
+    expect(format_count(x, 'fr')).toBe(french);
+  });
+
+  it.each([
+    [0.125, 2, '0.13'],
+    [-0.125, 2, '-0.13'],
+    [2.5, 0, '3'],
+    [-2.5, 0, '-3'],
+    [80.46, 1, '80.5'],
+    [0.05, 3, '0.050'],
+  ])('format_fixed(%s, %s) is %s, an exact tie going away from zero', (x, d, text) => {
+    expect(format_fixed(x, d, 'en')).toBe(text);
+  });
+
+  it('writes fixed decimals the French way', () => {
+    expect(format_fixed(1234.5, 1, 'fr')).toBe(`1${n}234,5`);
+  });
+
+  it.each([
+    [{ axis_id: 'n', stage: 'analysed' as const, value: 64, exact: 63.52, whole: true }, '64', '64'],
+    [{ axis_id: 'n', stage: 'analysed' as const, value: 64, exact: 63.5217391304, whole: false }, '63.521739', '63,521739'],
+    [{ axis_id: 'n', stage: 'analysed' as const, value: 1235, exact: 1234.5, whole: false }, '1234.5', `1${n}234,5`],
+    [{ axis_id: 'n', stage: 'recruited' as const, value: 12000, exact: 11999.2, whole: true }, '12000', `12${n}000`],
+  ])('format_size of %o is %s, in French %s', (component, english, french) => {
+    expect(format_size(component, 'en')).toBe(english);
+    expect(format_size(component, 'fr')).toBe(french);
+  });
+
+  it('separates list items and clauses the French way', () => {
+    expect(list_separator('en')).toBe(', ');
+    expect(list_separator('fr')).toBe(`${n}; `);
+    expect(clause_separator('en')).toBe('; ');
+    expect(clause_separator('fr')).toBe(`${n}; `);
+  });
+
+  it.each([
+    [1, 'en', true],
+    [0, 'en', false],
+    [2, 'en', false],
+    [1.5, 'en', false],
+    [0, 'fr', true],
+    [1, 'fr', true],
+    [1.5, 'fr', true],
+    [2, 'fr', false],
+  ] as const)('is_singular(%s) in %s is %s', (count, lang, singular) => {
+    expect(is_singular(count, lang)).toBe(singular);
+  });
+});

@@ -1,0 +1,85 @@
+// Numbers as the interface writes them. English keeps the program's plain
+// form; French writes them as the engine does: a decimal comma, and a whole
+// part of four or more digits grouped by threes with a narrow no-break
+// space (U+202F).
+
+import { current_language, type Lang } from './language';
+
+export const NARROW_NBSP = '\u202f';
+
+const plain_decimal = /^(-?)(\d+)(?:\.(\d+))?$/;
+
+function grouped(digits: string, separator: string): string {
+  return digits.replace(/\B(?=(\d{3})+$)/g, separator);
+}
+
+// A plain decimal text ("-12345.5") in the language's form; any other text
+// (an exponent, a word) unchanged.
+export function localise_number(text: string, lang: Lang = current_language()): string {
+  if (lang === 'en') return text;
+  const parts = plain_decimal.exec(text);
+  if (!parts) return text;
+  const [, sign, whole, fraction] = parts;
+  const head = whole.length >= 4 ? grouped(whole, NARROW_NBSP) : whole;
+  return sign + head + (fraction === undefined ? '' : ',' + fraction);
+}
+
+// x with exactly d decimals; an exact tie goes away from zero.
+export function format_fixed(x: number, d: number, lang: Lang = current_language()): string {
+  return localise_number(x.toFixed(d), lang);
+}
+
+// The integer nearest to |x|, written in full and grouped by threes, with
+// "-" in front of a negative x.
+export function format_count(x: number, lang: Lang = current_language()): string {
+  if (!Number.isFinite(x)) return String(x);
+  const digits = BigInt(Math.round(Math.abs(x))).toString();
+  return (x < 0 ? '-' : '') + grouped(digits, lang === 'fr' ? NARROW_NBSP : ',');
+}
+
+function six_decimals(x: number): string {
+  const text = x.toFixed(6);
+  return text.includes('.') ? text.replace(/0+$/, '').replace(/\.$/, '') : text;
+}
+
+// A number as a value: a whole number as such (within 1e-9, below 1e15),
+// anything else with at most six decimals.
+export function format_plain(x: number, lang: Lang = current_language()): string {
+  if (!Number.isFinite(x)) return String(x);
+  const nearest = Math.round(x);
+  const text = Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15 ? String(nearest) : six_decimals(x);
+  return localise_number(text, lang);
+}
+
+// One component of a result's size, as the engine gives it.
+export interface SizeComponent {
+  axis_id: string;
+  stage: 'analysed' | 'recruited';
+  value: number;
+  exact: number;
+  whole: boolean;
+}
+
+export function format_size(component: SizeComponent, lang: Lang = current_language()): string {
+  return localise_number(component.whole ? String(component.value) : six_decimals(component.exact), lang);
+}
+
+export function list_separator(lang: Lang = current_language()): string {
+  return lang === 'fr' ? `${NARROW_NBSP}; ` : ', ';
+}
+
+export function clause_separator(lang: Lang = current_language()): string {
+  return lang === 'fr' ? `${NARROW_NBSP}; ` : '; ';
+}
+
+const plural_rules = new Map<Lang, Intl.PluralRules>();
+
+// Whether the language's plural rule puts n in the category "one".
+export function is_singular(n: number, lang: Lang = current_language()): boolean {
+  let rules = plural_rules.get(lang);
+  if (!rules) {
+    rules = new Intl.PluralRules(lang);
+    plural_rules.set(lang, rules);
+  }
+  return rules.select(n) === 'one';
+}

@@ -1,0 +1,458 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { EffectiveSchema, OpenedProject, Recovered, Scenario } from '../bridge/records';
+import { set_current_language } from '../i18n/language';
+import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
+import { canonical_request } from './calculation_form';
+import { DEFAULT_PREFERENCES, type Preferences } from './preferences';
+
+// The shell as the store sees it: every command a mock that answers at
+// once, unless a test answers it otherwise.
+function fake_api() {
+  const schema = (method_id: string): EffectiveSchema => ({
+    method_id,
+    params: [{ id: 'alpha', label: 'Alpha', help: '', type: 'real', default: { kind: 'real', value: 0.05 } }],
+    targets: [{ target: 'sample_size', available: true }],
+    active_modifiers: [],
+  });
+  return {
+    setLanguage: vi.fn(async () => null),
+    catalogue: vi.fn(async () => []),
+    modules: vi.fn(async () => []),
+    engineVersion: vi.fn(async () => '2.0.1'),
+    recoveryStatus: vi.fn<Api['recoveryStatus']>(async () => null),
+    setUnsaved: vi.fn(async () => null),
+    effectiveSchema: vi.fn<Api['effectiveSchema']>(async (method_id: string) => schema(method_id)),
+    autosave: vi.fn<Api['autosave']>(async () => '2026-03-01 10:02'),
+    discardRecovery: vi.fn(async () => null),
+    recover: vi.fn<Api['recover']>(),
+    openProject: vi.fn<Api['openProject']>(),
+    saveProject: vi.fn<Api['saveProject']>(),
+    saveProjectTo: vi.fn<Api['saveProjectTo']>(),
+    sealProject: vi.fn<Api['sealProject']>(),
+    sealStatus: vi.fn<Api['sealStatus']>(async () => null),
+    runScenarios: vi.fn<Api['runScenarios']>(async () => []),
+  };
+}
+
+type FakeApi = ReturnType<typeof fake_api>;
+
+function scenario(id: string, name: string, method_id = 'means-one-sample', extra: Partial<Scenario> = {}): Scenario {
+  return {
+    id,
+    name,
+    is_primary: id === 'primary',
+    request: canonical_request({ method_id }),
+    result: null,
+    estimand: null,
+    narrative: null,
+    plan: null,
+    navigator: null,
+    ...extra,
+  };
+}
+
+let api: FakeApi;
+let system: 'en' | 'fr';
+
+async function started(preferences: Partial<Preferences> = {}): Promise<AppStore> {
+  const store = new AppStore(
+    api as unknown as Api,
+    { system_language: () => system },
+    { ...DEFAULT_PREFERENCES, ...preferences },
+  );
+  store.start();
+  await settle();
+  return store;
+}
+
+// Lets the answers of the mocks arrive.
+async function settle(): Promise<void> {
+  for (let i = 0; i < 10; i += 1) await Promise.resolve();
+}
+
+const unsaved_sent = () => api.setUnsaved.mock.calls.map((call: unknown[]) => call[0]);
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  api = fake_api();
+  system = 'en';
+});
+afterEach(() => {
+  vi.useRealTimers();
+  set_current_language('en');
+});
+
+async function opened_project(store: AppStore, project: Partial<OpenedProject>): Promise<void> {
+  api.openProject.mockResolvedValueOnce({ path: '/p/Trial.sorvelt', name: 'Trial', scenarios: [], ...project });
+  await store.open_project_file();
+  await settle();
+}
+
+describe('the start', () => {
+  it('says once that the project is saved, confirms the language, then loads the catalogue', async () => {
+    const store = await started();
+    expect(unsaved_sent()).toEqual([false]);
+    expect(api.setLanguage).toHaveBeenCalledWith('en');
+    expect(api.catalogue).toHaveBeenCalledTimes(1);
+    expect(api.modules).toHaveBeenCalledTimes(1);
+    expect(store.state.engine_version).toBe('2.0.1');
+    expect(store.state.recovery_checked).toBe(true);
+    expect(store.state.project.scenarios.map((s) => s.name)).toEqual(['Primary analysis']);
+    expect(store.unsaved()).toBe(false);
+  });
+
+  it('counts a failed recovery check as nothing to recover, and shows a failed catalogue', async () => {
+    api.recoveryStatus.mockRejectedValueOnce('the folder cannot be read');
+    api.catalogue.mockRejectedValueOnce('open cancelled');
+    const store = await started({ language: 'fr' });
+    expect(store.state.recovery).toBeNull();
+    expect(store.state.recovery_checked).toBe(true);
+    expect(store.state.status).toBe('ouverture annulée');
+    expect(store.state.project.scenarios[0].name).toBe('Analyse principale');
+  });
+});
+
+describe('the language', () => {
+  it('renames default scenario names and leaves a saved project saved', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2'), scenario('scenario-3', 'Scenario 2b')],
+    });
+    expect(store.unsaved()).toBe(false);
+    store.set_status('something');
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(store.state.project.scenarios.map((s) => s.name)).toEqual(['Analyse principale', 'Scénario 2', 'Scenario 2b']);
+    expect(store.unsaved()).toBe(false);
+    expect(unsaved_sent()).toEqual([false]);
+    expect(api.setLanguage).toHaveBeenLastCalledWith('fr');
+    expect(api.catalogue).toHaveBeenCalledTimes(2);
+    expect(store.state.status).toBe('');
+    // The schema of the method on screen is fetched again in the new language.
+    expect(api.effectiveSchema).toHaveBeenCalledTimes(2);
+  });
+
+  it('leaves an unsaved project unsaved', async () => {
+    const store = await started();
+    store.set_project_name('Draft');
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(store.unsaved()).toBe(true);
+    expect(store.state.project.scenarios[0].name).toBe('Analyse principale');
+    expect(unsaved_sent()).toEqual([false, true]);
+  });
+
+  it('follows the system while the preference is "system"', async () => {
+    const store = await started();
+    system = 'fr';
+    store.language_may_have_changed();
+    await settle();
+    expect(store.state.language).toBe('fr');
+    store.set_preferences({ language: 'en' });
+    system = 'en';
+    store.language_may_have_changed();
+    expect(store.state.language).toBe('en');
+  });
+
+  it('recomputes the other scenarios whose results are not simulated', async () => {
+    const result = (simulated: boolean) => ({
+      method_id: 'means-one-sample',
+      engine_version: '2.0.1',
+      target: 'sample_size' as const,
+      size: { components: [] },
+      ...(simulated ? { simulation: {} } : {}),
+    });
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [
+        scenario('primary', 'Primary analysis', 'means-one-sample', { result: result(false) }),
+        scenario('scenario-2', 'Scenario 2', 'means-one-sample', { result: result(false) }),
+        scenario('scenario-3', 'Scenario 3', 'means-one-sample', { result: result(true) }),
+        scenario('scenario-4', 'Scenario 4', ''),
+      ],
+    });
+    const fresh = { ...result(false), justification: 'en français' };
+    api.runScenarios.mockResolvedValueOnce([{ id: 'scenario-2', result: fresh, error: null }]);
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(api.runScenarios).toHaveBeenCalledTimes(1);
+    expect((api.runScenarios.mock.calls[0] as unknown[][])[0].map((pair) => (pair as string[])[0])).toEqual(['scenario-2']);
+    expect(store.state.project.scenarios[1].result).toEqual(fresh);
+  });
+});
+
+describe('unsaved changes and autosave', () => {
+  it('autosaves 2 s after the last change, restarting the wait at each change', async () => {
+    const store = await started();
+    store.set_project_name('T');
+    vi.advanceTimersByTime(1500);
+    store.set_project_name('Trial');
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS - 1);
+    expect(api.autosave).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(api.autosave).toHaveBeenCalledTimes(1);
+    const [payload, path] = api.autosave.mock.calls[0] as unknown as [{ name: string }, string | null];
+    expect(payload.name).toBe('Trial');
+    expect(path).toBeNull();
+    await settle();
+    expect(store.state.autosaved_at).toBe('2026-03-01 10:02');
+    expect(unsaved_sent()).toEqual([false, true]);
+  });
+
+  it('makes a project saved again when its name is typed back', async () => {
+    const store = await started();
+    await opened_project(store, { scenarios: [scenario('primary', 'Primary analysis')] });
+    store.set_project_name('Trial B');
+    expect(store.unsaved()).toBe(true);
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS);
+    await settle();
+    expect(store.state.autosaved_at).toBe('2026-03-01 10:02');
+    store.set_project_name('Trial');
+    expect(store.unsaved()).toBe(false);
+    expect(store.state.autosaved_at).toBeNull();
+    expect(unsaved_sent()).toEqual([false, true, false]);
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS * 2);
+    expect(api.autosave).toHaveBeenCalledTimes(1);
+  });
+
+  it('waits while the recovery question is open', async () => {
+    api.recoveryStatus.mockResolvedValueOnce({ saved_at: '2026-03-01 10:00', path: null, name: 'Old', scenarios: 1 });
+    const store = await started();
+    store.set_project_name('Draft');
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS * 2);
+    expect(api.autosave).not.toHaveBeenCalled();
+    store.dismiss_recovery();
+    expect(api.discardRecovery).toHaveBeenCalledTimes(1);
+    store.set_project_name('Draft 2');
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS);
+    expect(api.autosave).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps an opened project saved while the schema fills in its defaults', async () => {
+    let answer: (schema: EffectiveSchema) => void = () => {};
+    api.effectiveSchema.mockImplementationOnce(() => new Promise((resolve) => (answer = resolve)));
+    const store = await started();
+    await opened_project(store, { scenarios: [scenario('primary', 'Primary analysis')] });
+    expect(store.unsaved()).toBe(false);
+    answer({
+      method_id: 'means-one-sample',
+      params: [{ id: 'alpha', label: '', help: '', type: 'real', default: { kind: 'real', value: 0.05 } }],
+      active_modifiers: [],
+    });
+    await settle();
+    expect(store.state.form.values.values.alpha).toEqual({ kind: 'real', value: 0.05 });
+    expect(store.unsaved()).toBe(false);
+    expect(unsaved_sent()).toEqual([false]);
+    expect(store.state.view).toBe('calculate');
+  });
+});
+
+describe('the project flows', () => {
+  it('open: names the project after its file and puts the primary scenario on screen', async () => {
+    const store = await started();
+    await opened_project(store, {
+      path: '/home/u/Trial A.SORVELT',
+      name: 'Stored name',
+      scenarios: [scenario('scenario-2', 'Scenario 2'), scenario('primary', 'Primary analysis')],
+    });
+    expect(store.state.project.name).toBe('Trial A');
+    expect(store.state.project.on_screen_id).toBe('primary');
+    expect(store.state.status).toBe('Opened Stored name');
+    await opened_project(store, { path: '/home/u/.sorvelt', name: 'Stored name', scenarios: [scenario('primary', 'P')] });
+    expect(store.state.project.name).toBe('Stored name');
+  });
+
+  it('open: changes nothing for a project without scenarios, and shows a closed dialog', async () => {
+    const store = await started();
+    store.set_project_name('Mine');
+    await opened_project(store, { scenarios: [] });
+    expect(store.state.project.name).toBe('Mine');
+    api.openProject.mockRejectedValueOnce('open cancelled');
+    await store.open_project_file();
+    expect(store.state.status).toBe('open cancelled');
+    expect(store.state.project.name).toBe('Mine');
+  });
+
+  it('save as: takes the name and path of the file chosen, and is saved', async () => {
+    const store = await started();
+    store.set_project_name('Draft');
+    api.saveProject.mockResolvedValueOnce('/home/u/Trial A.SORVELT');
+    await store.save_project_as();
+    expect(store.state.project).toMatchObject({ name: 'Trial A', path: '/home/u/Trial A.SORVELT' });
+    expect(store.unsaved()).toBe(false);
+    expect(store.state.status).toBe('Saved to /home/u/Trial A.SORVELT');
+    // Save then writes to that path.
+    store.set_project_name('Trial A2');
+    api.saveProjectTo.mockResolvedValueOnce('/home/u/Trial A.SORVELT');
+    await store.save_current_project();
+    expect(api.saveProjectTo).toHaveBeenCalledWith(expect.objectContaining({ name: 'Trial A2' }), '/home/u/Trial A.SORVELT');
+    expect(store.state.project.name).toBe('Trial A2');
+    expect(store.unsaved()).toBe(false);
+  });
+
+  it('save: without a file it asks where; a cancelled dialog changes nothing', async () => {
+    const store = await started();
+    store.set_project_name('Draft');
+    api.saveProject.mockRejectedValueOnce('save cancelled');
+    await store.save_current_project();
+    expect(api.saveProject).toHaveBeenCalledTimes(1);
+    expect(store.state.status).toBe('save cancelled');
+    expect(store.unsaved()).toBe(true);
+  });
+
+  it('seal: keeps the seal and saves; a failed save leaves the project unsaved with its seal', async () => {
+    const store = await started();
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+    api.sealProject.mockResolvedValueOnce(seal);
+    api.saveProject.mockResolvedValueOnce('/p/Sealed.sorvelt');
+    await store.seal_plan();
+    expect(store.state.project).toMatchObject({ name: 'Sealed', path: '/p/Sealed.sorvelt', seals: [seal] });
+    expect(store.unsaved()).toBe(false);
+    expect(store.state.status).toBe(
+      `Plan sealed, seal ${seal.digest}, and saved to /p/Sealed.sorvelt. Deposit the seal where a date is recorded.`,
+    );
+    api.sealProject.mockResolvedValueOnce({ ...seal, digest: 'cd'.repeat(32) });
+    api.saveProjectTo.mockRejectedValueOnce('the disk is full');
+    await store.seal_plan();
+    expect(store.state.project.seals).toHaveLength(2);
+    expect(store.unsaved()).toBe(true);
+    expect(store.state.status).toBe('the disk is full');
+  });
+
+  it('checks the seal 300 ms after the last change while the project holds one', async () => {
+    const store = await started();
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+    api.sealProject.mockResolvedValueOnce(seal);
+    api.saveProject.mockResolvedValueOnce('/p/S.sorvelt');
+    await store.seal_plan();
+    const status = { digest: seal.digest, sealed_at: seal.sealed_at, file: 'seals/1.json', unchanged: true, intact: true, count: 1 };
+    api.sealStatus.mockResolvedValue(status);
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(store.state.seal_status).toEqual(status);
+    const checks = api.sealStatus.mock.calls.length;
+    store.set_project_name('S2');
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS - 1);
+    expect(api.sealStatus).toHaveBeenCalledTimes(checks);
+    vi.advanceTimersByTime(1);
+    expect(api.sealStatus).toHaveBeenCalledTimes(checks + 1);
+  });
+
+  it('new project: empty, on the start view, saved, with the recovery copy discarded', async () => {
+    const store = await started();
+    await opened_project(store, { scenarios: [scenario('primary', 'Primary analysis')] });
+    store.set_project_name('Changed');
+    store.new_project();
+    expect(store.state.project).toMatchObject({ name: null, path: null, seals: [], on_screen_id: 'primary' });
+    expect(store.state.form.method_id).toBeNull();
+    expect(store.state.view).toBe('home');
+    expect(store.unsaved()).toBe(false);
+    expect(api.discardRecovery).toHaveBeenCalledTimes(1);
+    expect(store.state.status).toBe('New project.');
+  });
+
+  it('recover: brings the copy back unsaved, an untitled project staying untitled', async () => {
+    const recovered: Recovered = {
+      saved_at: '2026-03-01 10:02',
+      path: null,
+      name: 'Projet sans titre',
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2')],
+      created: '2026-02-01T08:00:00Z',
+      notes: '',
+      seals: [],
+    };
+    api.recoveryStatus.mockResolvedValueOnce({ saved_at: recovered.saved_at, path: null, name: recovered.name, scenarios: 2 });
+    api.recover.mockResolvedValueOnce(recovered);
+    const store = await started();
+    expect(store.state.recovery).not.toBeNull();
+    await store.recover_project();
+    expect(store.state.recovery).toBeNull();
+    expect(store.state.project.name).toBeNull();
+    expect(store.state.project.created).toBe('2026-02-01T08:00:00Z');
+    expect(store.state.view).toBe('calculate');
+    expect(store.state.form.method_id).toBe('means-one-sample');
+    expect(store.unsaved()).toBe(true);
+    expect(store.state.status).toBe('Recovered Projet sans titre as it was at 2026-03-01 10:02. Save it to keep it.');
+    store.set_preferences({ language: 'fr' });
+    expect(store.payload().name).toBe('Projet sans titre');
+    expect(store.unsaved()).toBe(true);
+  });
+
+  it('recover: a failure closes the question and says why', async () => {
+    api.recoveryStatus.mockResolvedValueOnce({ saved_at: 'x', path: '/p/a.sorvelt', name: 'A', scenarios: 1 });
+    api.recover.mockRejectedValueOnce('there is no unsaved work to recover');
+    const store = await started();
+    await store.recover_project();
+    expect(store.state.recovery).toBeNull();
+    expect(store.state.status).toBe('there is no unsaved work to recover');
+  });
+});
+
+describe('scenarios', () => {
+  it('add: numbers the copy past every id and name in use and puts it on screen after its source', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-3', 'Scenario 3')],
+    });
+    store.add_scenario('primary');
+    expect(store.state.project.scenarios.map((s) => [s.id, s.name])).toEqual([
+      ['primary', 'Primary analysis'],
+      ['scenario-4', 'Scenario 4'],
+      ['scenario-3', 'Scenario 3'],
+    ]);
+    expect(store.state.project.on_screen_id).toBe('scenario-4');
+    expect(store.state.status).toBe(
+      'Scenario 4 is a copy of Primary analysis: change an assumption, then compare them in Scenarios.',
+    );
+  });
+
+  it('add: needs a scenario with a method', async () => {
+    const store = await started();
+    store.add_scenario('primary');
+    expect(store.state.project.scenarios).toHaveLength(1);
+  });
+
+  it('switch: keeps the form of the scenario left and loads the one chosen', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2', 'means-two-sample-pooled')],
+    });
+    store.switch_scenario('scenario-2');
+    expect(store.state.form.method_id).toBe('means-two-sample-pooled');
+    expect(store.state.form.schema).toBeNull();
+    await settle();
+    expect(store.state.form.schema?.method_id).toBe('means-two-sample-pooled');
+    const primary = store.state.project.scenarios[0];
+    // The defaults the schema filled in when the primary was on screen stay.
+    expect(primary.request.values.values.alpha).toEqual({ kind: 'real', value: 0.05 });
+  });
+
+  it('remove, rename and make primary', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2'), scenario('scenario-3', 'Scenario 3')],
+    });
+    store.remove_scenario('primary');
+    store.remove_scenario('scenario-3');
+    expect(store.state.project.scenarios.map((s) => s.id)).toEqual(['primary', 'scenario-2']);
+    store.rename_scenario('scenario-2', 'High dropout');
+    store.make_primary('scenario-2');
+    expect(store.scenarios().map((s) => [s.name, s.is_primary])).toEqual([
+      ['Primary analysis', false],
+      ['High dropout', true],
+    ]);
+  });
+});
+
+describe('the status line', () => {
+  it('clears a text 10 s after it was set, a newer text starting the 10 s again', async () => {
+    const store = await started();
+    store.set_status('first');
+    vi.advanceTimersByTime(STATUS_CLEAR_MS - 1000);
+    store.set_status('second');
+    vi.advanceTimersByTime(STATUS_CLEAR_MS - 1);
+    expect(store.state.status).toBe('second');
+    vi.advanceTimersByTime(1);
+    expect(store.state.status).toBe('');
+  });
+});

@@ -1,0 +1,663 @@
+// The state of the running application, held by the root view: the view on
+// screen, the catalogue, the open project with its scenarios and unsaved
+// state, the calculation on screen, recovery, the seal state, the status
+// line and the preferences. Views read `state` and call the operations;
+// every change notifies the subscribers once.
+//
+// Every answer is checked for staleness before use: schemas by a
+// generation counter, seal checks and timed work by the wait they belong
+// to, the language by the newest choice.
+
+import type { CommandApi } from '../bridge/command_api';
+import { dialog_status_text, parse_command_error } from '../bridge/errors';
+import type {
+  MethodSummary,
+  ModuleRow,
+  OpenedProject,
+  ProjectPayload,
+  Recovered,
+  RecoveryInfo,
+  Scenario,
+  SealStatus,
+} from '../bridge/records';
+import { type Lang, set_current_language } from '../i18n/language';
+import { render_message } from '../i18n/messages';
+import {
+  type CalculationForm,
+  available_target,
+  empty_form,
+  fill_defaults,
+  request_of,
+  schema_matches,
+  simulation_fields_of,
+} from './calculation_form';
+import { type Preferences, load_preferences, update_preferences } from './preferences';
+import {
+  type Estimand,
+  MAX_PROJECT_NAME,
+  type OnScreen,
+  type PlanForm,
+  type ProjectState,
+  blank_estimand,
+  blank_plan,
+  copy_of,
+  estimand_form,
+  has_method,
+  name_from_path,
+  new_project,
+  next_copy_number,
+  plan_form,
+  primary_of,
+  project_scenarios,
+  project_snapshot,
+  renamed,
+  scenario_from_file,
+  scenario_on_screen,
+  shown_name,
+  translated_default_names,
+  untitled_name,
+  with_copy_after,
+  with_primary,
+  without_scenario,
+} from './project_model';
+import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+
+export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
+export type CalculateTab = 'calculate' | 'sensitivity' | 'validation' | 'references';
+
+export const AUTOSAVE_DELAY_MS = 2000;
+export const SEAL_CHECK_DELAY_MS = 300;
+export const STATUS_CLEAR_MS = 10_000;
+
+export type Api = typeof CommandApi;
+
+export interface AppState {
+  view: ViewId;
+  tab: CalculateTab;
+  preferences: Preferences;
+  // The resolved interface language, and the one the shell has confirmed.
+  language: Lang;
+  confirmed_language: Lang | null;
+  catalogue: MethodSummary[];
+  modules: ModuleRow[];
+  engine_version: string | null;
+  project: ProjectState;
+  form: CalculationForm;
+  estimand: Estimand;
+  plan: PlanForm;
+  narrative: Scenario['narrative'];
+  navigator: Scenario['navigator'];
+  baseline: Baseline;
+  // Held while the recovery prompt shows.
+  recovery: RecoveryInfo | null;
+  recovery_checked: boolean;
+  autosaved_at: string | null;
+  seal_status: SealStatus | null;
+  status: string;
+}
+
+// Where the store meets the page: the system language may change while the
+// preference is "system".
+export interface Environment {
+  system_language(): Lang;
+}
+
+// A wait that a newer one replaces: its callback runs only while current.
+class Wait {
+  private timer: ReturnType<typeof setTimeout> | null = null;
+  private generation = 0;
+
+  restart(delay_ms: number, run: (alive: () => boolean) => void): void {
+    this.stop();
+    const generation = ++this.generation;
+    this.timer = setTimeout(() => {
+      this.timer = null;
+      run(() => generation === this.generation);
+    }, delay_ms);
+  }
+
+  stop(): void {
+    if (this.timer !== null) clearTimeout(this.timer);
+    this.timer = null;
+    this.generation += 1;
+  }
+}
+
+export class AppStore {
+  state: AppState;
+  private readonly listeners = new Set<() => void>();
+  private readonly autosave_wait = new Wait();
+  private readonly seal_wait = new Wait();
+  private readonly status_wait = new Wait();
+  private schema_generation = 0;
+  private language_choice = 0;
+  private reported_unsaved: boolean | null = null;
+  private autosave_key = '';
+  private seal_key = '';
+
+  constructor(
+    private readonly api: Api,
+    private readonly environment: Environment,
+    preferences: Preferences = load_preferences(),
+  ) {
+    const language = preferences.language === 'system' ? environment.system_language() : preferences.language;
+    set_current_language(language);
+    this.state = {
+      view: 'home',
+      tab: 'calculate',
+      preferences,
+      language,
+      confirmed_language: null,
+      catalogue: [],
+      modules: [],
+      engine_version: null,
+      project: new_project(language),
+      form: empty_form(),
+      estimand: blank_estimand(),
+      plan: blank_plan(),
+      narrative: null,
+      navigator: null,
+      baseline: PENDING,
+      recovery: null,
+      recovery_checked: false,
+      autosaved_at: null,
+      seal_status: null,
+      status: '',
+    };
+  }
+
+  subscribe(listener: () => void): () => void {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  }
+
+  // --- derived values ---------------------------------------------------------
+
+  private on_screen(state: AppState = this.state): OnScreen {
+    return {
+      request: request_of(state.form),
+      result: state.form.result,
+      shown_request: state.form.shown_request,
+      estimand: state.estimand,
+      plan: state.plan,
+      narrative: state.narrative,
+      navigator: state.navigator,
+    };
+  }
+
+  // The project's scenarios, the one on screen in its current form.
+  scenarios(state: AppState = this.state): Scenario[] {
+    return project_scenarios(state.project, scenario_on_screen(state.project, this.on_screen(state), state.language));
+  }
+
+  snapshot(state: AppState = this.state): string {
+    return project_snapshot(state.project.name, this.scenarios(state), state.project.seals.length);
+  }
+
+  payload(state: AppState = this.state): ProjectPayload {
+    return {
+      name: shown_name(state.project.name, state.language),
+      scenarios: this.scenarios(state),
+      created: state.project.created,
+      notes: state.project.notes,
+      seals: state.project.seals,
+    };
+  }
+
+  unsaved(state: AppState = this.state): boolean {
+    return is_unsaved(state.baseline, this.snapshot(state));
+  }
+
+  // Whether a scenario with a method has no result, or one from another
+  // version of the engine.
+  needs_recomputation(state: AppState = this.state): boolean {
+    return this.scenarios(state).some(
+      (s) =>
+        has_method(s) &&
+        (s.result === null || (state.engine_version !== null && s.result.engine_version !== state.engine_version)),
+    );
+  }
+
+  // --- changes ----------------------------------------------------------------
+
+  private commit(patch: Partial<AppState>): void {
+    let next: AppState = { ...this.state, ...patch };
+    if (next.baseline.kind === 'pending' && (next.form.method_id === null || schema_matches(next.form))) {
+      next = { ...next, baseline: baseline_of(this.snapshot(next)) };
+    }
+    const unsaved = this.unsaved(next);
+    if (!unsaved && next.autosaved_at !== null) next = { ...next, autosaved_at: null };
+    if (next.project.seals.length === 0 && next.seal_status !== null) next = { ...next, seal_status: null };
+    this.state = next;
+    if (unsaved !== this.reported_unsaved) {
+      this.reported_unsaved = unsaved;
+      this.api.setUnsaved(unsaved).catch(() => {});
+    }
+    this.schedule_autosave(unsaved);
+    this.schedule_seal_check();
+    for (const listener of this.listeners) listener();
+  }
+
+  set_status(text: string): void {
+    this.commit({ status: text });
+    if (text === '') this.status_wait.stop();
+    else this.status_wait.restart(STATUS_CLEAR_MS, (alive) => alive() && this.commit({ status: '' }));
+  }
+
+  navigate(view: ViewId): void {
+    this.commit({ view });
+  }
+
+  set_preferences(patch: Partial<Preferences>): void {
+    const preferences = update_preferences(this.state.preferences, patch);
+    this.commit({ preferences });
+    if (patch.language !== undefined) this.language_may_have_changed();
+  }
+
+  // --- start-up and the language ---------------------------------------------------
+
+  start(): void {
+    // The page starts saved, and says so once.
+    this.reported_unsaved = false;
+    this.api.setUnsaved(false).catch(() => {});
+    this.confirm_language(this.state.language);
+    this.api
+      .engineVersion()
+      .then((version) => this.commit({ engine_version: version }))
+      .catch(() => {});
+    this.api
+      .recoveryStatus()
+      .then((info) => this.commit({ recovery: info ?? null, recovery_checked: true }))
+      .catch(() => this.commit({ recovery: null, recovery_checked: true }));
+    this.commit({});
+  }
+
+  // The system's languages changed, or the preference did.
+  language_may_have_changed(): void {
+    const preference = this.state.preferences.language;
+    const next = preference === 'system' ? this.environment.system_language() : preference;
+    const previous = this.state.language;
+    if (next === previous) return;
+    set_current_language(next);
+    const was_unsaved = this.unsaved();
+    const project = {
+      ...this.state.project,
+      scenarios: translated_default_names(this.state.project.scenarios, previous, next),
+    };
+    this.commit({ language: next, project, baseline: was_unsaved ? this.state.baseline : PENDING });
+    this.confirm_language(next);
+  }
+
+  private confirm_language(language: Lang): void {
+    const choice = ++this.language_choice;
+    const settled = () => {
+      if (choice !== this.language_choice) return;
+      const earlier = this.state.confirmed_language;
+      this.commit({ confirmed_language: language });
+      this.load_catalogue();
+      this.fetch_schema();
+      if (earlier !== null && earlier !== language) this.after_language_change();
+    };
+    this.api.setLanguage(language).then(settled, settled);
+  }
+
+  private load_catalogue(): void {
+    const failed = (error: unknown) => this.set_status(dialog_status_text(error));
+    this.api
+      .catalogue()
+      .then((catalogue) => this.commit({ catalogue }))
+      .catch(failed);
+    this.api
+      .modules()
+      .then((modules) => this.commit({ modules }))
+      .catch(failed);
+  }
+
+  // The other scenarios' results are recomputed in the new language, except
+  // simulated ones; a failure keeps the old result.
+  private after_language_change(): void {
+    this.set_status('');
+    const others = this.scenarios().filter(
+      (s) => s.id !== this.state.project.on_screen_id && has_method(s) && s.result && !s.result.simulation,
+    );
+    if (others.length === 0) return;
+    this.api
+      .runScenarios(others.map((s) => [s.id, s.request]))
+      .then((outcomes) => {
+        let scenarios = this.state.project.scenarios;
+        for (const outcome of outcomes) {
+          if (outcome.result) {
+            scenarios = scenarios.map((s) => (s.id === outcome.id ? { ...s, result: outcome.result } : s));
+          }
+        }
+        this.commit({ project: { ...this.state.project, scenarios } });
+      })
+      .catch(() => {});
+  }
+
+  // --- the effective schema of the method on screen ----------------------------------------
+
+  private fetch_schema(): void {
+    const form = this.state.form;
+    if (form.method_id === null || this.state.confirmed_language === null) return;
+    const generation = ++this.schema_generation;
+    const method_id = form.method_id;
+    this.api
+      .effectiveSchema(method_id, form.modifier_ids)
+      .then((schema) => {
+        const now = this.state.form;
+        if (generation !== this.schema_generation || schema.method_id !== now.method_id) return;
+        this.commit({
+          form: {
+            ...now,
+            schema,
+            values: fill_defaults(now.values, schema),
+            target: available_target(now.target, schema),
+          },
+        });
+      })
+      .catch((error) => {
+        if (generation === this.schema_generation) this.set_status(parse_command_error(error).message);
+      });
+  }
+
+  // --- timed work -------------------------------------------------------------------
+
+  private schedule_autosave(unsaved: boolean): void {
+    const s = this.state;
+    const key = JSON.stringify([unsaved, this.snapshot(), s.project.path, result_identity(s.form.result)]);
+    if (key === this.autosave_key) return;
+    this.autosave_key = key;
+    this.autosave_wait.stop();
+    if (!unsaved) return;
+    this.autosave_wait.restart(AUTOSAVE_DELAY_MS, () => {
+      if (!this.unsaved() || !this.state.recovery_checked || this.state.recovery !== null) return;
+      this.api
+        .autosave(this.payload(), this.state.project.path)
+        .then((saved_at) => {
+          if (saved_at) this.commit({ autosaved_at: saved_at });
+        })
+        .catch(() => {});
+    });
+  }
+
+  private schedule_seal_check(): void {
+    const s = this.state;
+    if (s.project.seals.length === 0) {
+      this.seal_key = '';
+      this.seal_wait.stop();
+      return;
+    }
+    const key = JSON.stringify([
+      this.snapshot(),
+      s.project.seals.map((seal) => seal.digest),
+      result_identity(s.form.result),
+      s.form.shown_request,
+    ]);
+    if (key === this.seal_key) return;
+    this.seal_key = key;
+    this.seal_wait.restart(SEAL_CHECK_DELAY_MS, (alive) => {
+      this.api
+        .sealStatus(this.payload())
+        .then((status) => alive() && this.commit({ seal_status: status }))
+        .catch(() => {});
+    });
+  }
+
+  // --- the project's flows ---------------------------------------------------------------
+
+  set_project_name(text: string): void {
+    this.commit({ project: { ...this.state.project, name: text.slice(0, MAX_PROJECT_NAME) } });
+  }
+
+  // Starts an empty project. Every control that calls it asks first while
+  // the project has unsaved changes (the menu's item is asked by the shell).
+  new_project(): void {
+    this.schema_generation += 1;
+    this.commit({
+      project: new_project(this.state.language),
+      form: empty_form(),
+      estimand: blank_estimand(),
+      plan: blank_plan(),
+      narrative: null,
+      navigator: null,
+      view: 'home',
+      tab: 'calculate',
+      baseline: PENDING,
+    });
+    this.api.discardRecovery().catch(() => {});
+    this.set_status(render_message('status.new-project', 'New project.'));
+  }
+
+  async open_project_file(): Promise<void> {
+    let opened: OpenedProject;
+    try {
+      opened = await this.api.openProject();
+    } catch (error) {
+      this.set_status(dialog_status_text(error));
+      return;
+    }
+    const primary = primary_of(opened.scenarios ?? []);
+    if (!primary) return;
+    this.take_project(opened, name_from_path(opened.path) || opened.name, opened.path, primary, PENDING);
+    this.set_status(render_message('status.opened', 'Opened {name}', { name: opened.name }));
+  }
+
+  async save_current_project(): Promise<void> {
+    const path = this.state.project.path;
+    if (path === null) return this.save_project_as();
+    const payload = this.payload();
+    try {
+      const saved = await this.api.saveProjectTo(payload, path);
+      this.saved(payload, this.state.project.name, saved);
+      this.set_status(render_message('status.saved', 'Saved to {path}', { path: saved }));
+    } catch (error) {
+      this.set_status(dialog_status_text(error));
+    }
+  }
+
+  async save_project_as(): Promise<void> {
+    const payload = this.payload();
+    try {
+      const saved = await this.api.saveProject(payload);
+      this.saved(payload, name_from_path(saved) || this.state.project.name, saved);
+      this.set_status(render_message('status.saved', 'Saved to {path}', { path: saved }));
+    } catch (error) {
+      this.set_status(dialog_status_text(error));
+    }
+  }
+
+  // Seals the plan as it stands and saves the project with its new seal; a
+  // seal made before a failed save stays, so the project shows unsaved.
+  async seal_plan(): Promise<void> {
+    try {
+      const seal = await this.api.sealProject(this.payload());
+      this.commit({ project: { ...this.state.project, seals: [...this.state.project.seals, seal] } });
+      const payload = this.payload();
+      const path = this.state.project.path;
+      const saved = path === null ? await this.api.saveProject(payload) : await this.api.saveProjectTo(payload, path);
+      this.saved(payload, path === null ? name_from_path(saved) || this.state.project.name : this.state.project.name, saved);
+      this.set_status(
+        render_message(
+          'status.sealed',
+          'Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.',
+          { digest: seal.digest, path: saved },
+        ),
+      );
+    } catch (error) {
+      this.set_status(dialog_status_text(error));
+    }
+  }
+
+  // What was written is the new baseline, under the name it was saved with.
+  private saved(payload: ProjectPayload, name: string | null, path: string): void {
+    this.commit({
+      project: { ...this.state.project, name, path },
+      baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
+    });
+  }
+
+  dismiss_recovery(): void {
+    this.commit({ recovery: null });
+    this.api.discardRecovery().catch(() => {});
+  }
+
+  async recover_project(): Promise<void> {
+    let recovered: Recovered;
+    try {
+      recovered = await this.api.recover();
+    } catch (error) {
+      this.commit({ recovery: null });
+      this.set_status(dialog_status_text(error));
+      return;
+    }
+    const untitled =
+      recovered.path === null && (recovered.name === untitled_name('en') || recovered.name === untitled_name('fr'));
+    const name = untitled ? null : recovered.name;
+    const primary = primary_of(recovered.scenarios ?? []);
+    if (primary) {
+      this.take_project(recovered, name, recovered.path, primary, NO_BASELINE);
+    } else {
+      this.commit({
+        recovery: null,
+        baseline: NO_BASELINE,
+        project: {
+          ...this.state.project,
+          name,
+          path: recovered.path,
+          created: recovered.created ?? null,
+          notes: recovered.notes ?? null,
+          seals: recovered.seals ?? [],
+        },
+      });
+    }
+    this.set_status(
+      render_message('status.recovered', 'Recovered {name} as it was at {when}. Save it to keep it.', {
+        name: recovered.name,
+        when: recovered.saved_at,
+      }),
+    );
+  }
+
+  // A project from a file or the recovery copy replaces the open one, its
+  // primary scenario on screen in the calculation view; the recovery prompt
+  // closes.
+  private take_project(
+    source: OpenedProject | Recovered,
+    name: string | null,
+    path: string | null,
+    primary: Scenario,
+    baseline: Baseline,
+  ): void {
+    const scenarios = source.scenarios.map(scenario_from_file);
+    this.show_scenario(scenarios.find((s) => s.id === primary.id) ?? scenarios[0], {
+      project: {
+        name,
+        path,
+        created: source.created ?? null,
+        notes: source.notes ?? null,
+        seals: source.seals ?? [],
+        scenarios,
+        on_screen_id: primary.id,
+      },
+      view: 'calculate',
+      tab: 'calculate',
+      baseline,
+      recovery: null,
+    });
+  }
+
+  // --- scenarios -------------------------------------------------------------------------------
+
+  // Puts a scenario into the form, with the other changes that go with it in
+  // one step: its method, modifiers, target, values (the schema's defaults
+  // added at once when the loaded schema is the same), simulation settings,
+  // result and protocol records.
+  private show_scenario(scenario: Scenario, with_changes: Partial<AppState>): void {
+    const previous = this.state.form;
+    const request = scenario.request;
+    const method_id = request.method_id === '' ? null : request.method_id;
+    const form: CalculationForm = {
+      ...empty_form(),
+      method_id,
+      modifier_ids: request.modifiers.map((m) => m.id),
+      schema: method_id === previous.method_id ? previous.schema : null,
+      values: request.values,
+      target: request.target,
+      simulation: simulation_fields_of(request),
+      result: scenario.result,
+      shown_request: scenario.result ? request : null,
+    };
+    if (schema_matches(form) && form.schema) form.values = fill_defaults(form.values, form.schema);
+    else form.schema = null;
+    this.schema_generation += 1;
+    this.commit({
+      ...with_changes,
+      form,
+      estimand: estimand_form(scenario.estimand),
+      plan: plan_form(scenario.plan),
+      narrative: scenario.narrative,
+      navigator: scenario.navigator,
+    });
+    if (form.schema === null) this.fetch_schema();
+  }
+
+  switch_scenario(id: string): void {
+    const scenarios = this.scenarios();
+    const target = scenarios.find((s) => s.id === id);
+    if (id === this.state.project.on_screen_id || !target) {
+      this.commit({ view: 'calculate', tab: 'calculate' });
+      return;
+    }
+    this.show_scenario(target, {
+      project: { ...this.state.project, scenarios, on_screen_id: id },
+      view: 'calculate',
+      tab: 'calculate',
+    });
+  }
+
+  add_scenario(source_id: string): void {
+    const scenarios = this.scenarios();
+    const source = scenarios.find((s) => s.id === source_id);
+    if (!source || !has_method(source)) return;
+    const copy = copy_of(source, next_copy_number(scenarios, this.state.language), this.state.language);
+    this.show_scenario(copy, {
+      project: { ...this.state.project, scenarios: with_copy_after(scenarios, source_id, copy), on_screen_id: copy.id },
+      view: 'calculate',
+      tab: 'calculate',
+    });
+    this.set_status(
+      render_message(
+        'status.scenario-copied',
+        '{copy} is a copy of {source}: change an assumption, then compare them in Scenarios.',
+        { copy: copy.name, source: source.name },
+      ),
+    );
+  }
+
+  remove_scenario(id: string): void {
+    const project = this.state.project;
+    this.commit({ project: { ...project, scenarios: without_scenario(project.scenarios, id, project.on_screen_id) } });
+  }
+
+  rename_scenario(id: string, name: string): void {
+    this.commit({ project: { ...this.state.project, scenarios: renamed(this.state.project.scenarios, id, name) } });
+  }
+
+  make_primary(id: string): void {
+    this.commit({ project: { ...this.state.project, scenarios: with_primary(this.state.project.scenarios, id) } });
+  }
+}
+
+// Results are compared by identity: a recalculation gives a new record.
+const identities = new WeakMap<object, number>();
+let next_identity = 1;
+function result_identity(result: object | null): number {
+  if (result === null) return 0;
+  let id = identities.get(result);
+  if (id === undefined) {
+    id = next_identity++;
+    identities.set(result, id);
+  }
+  return id;
+}

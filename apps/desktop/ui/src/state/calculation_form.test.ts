@@ -1,0 +1,83 @@
+import { describe, expect, it } from 'vitest';
+import type { EffectiveSchema } from '../bridge/records';
+import {
+  available_target,
+  canonical_request,
+  fill_defaults,
+  simulation_fields_of,
+  simulation_request,
+} from './calculation_form';
+
+describe('the simulation fields', () => {
+  it.each([
+    [['10000', '', ''], null, null],
+    [['20000', '', ''], null, { replications: 20000, target_mc_se: null }],
+    [['10000', '0,01', ''], null, { replications: 10000, target_mc_se: 0.01 }],
+    [[' 5000 ', '0.005', '42'], 42, { replications: 5000, target_mc_se: 0.005 }],
+    [['abc', '1', '0'], null, null],
+    [['1000000001', '', '1.5'], null, null],
+    [['0', '', '9007199254740991'], 9007199254740991, null],
+    [['', '0.2', '9007199254740992'], null, { replications: 10000, target_mc_se: 0.2 }],
+    [['1e4', '-0.1', '-3'], null, null],
+  ])('%j ask for seed %j and simulation %j', ([replications, target_mc_se, seed], expected_seed, simulation) => {
+    expect(simulation_request({ replications, target_mc_se, seed })).toEqual({ seed: expected_seed, simulation });
+  });
+
+  it('are read back from a stored request', () => {
+    const request = canonical_request({ seed: 7, simulation: { replications: 2000, target_mc_se: 0.01 } });
+    expect(simulation_fields_of(request)).toEqual({ replications: '2000', target_mc_se: '0.01', seed: '7' });
+    expect(simulation_fields_of(canonical_request({}))).toEqual({ replications: '10000', target_mc_se: '', seed: '' });
+  });
+});
+
+describe('requests', () => {
+  it('are written in one form whatever order their maps and keys came in', () => {
+    const from_file = canonical_request({
+      values: {
+        variants: { effect: 'difference' },
+        values: { sd: { value: 1, kind: 'real' } as never, alpha: { kind: 'real', value: 0.05 } },
+        units: {},
+      },
+      target: 'power',
+      method_id: 'm',
+    });
+    expect(JSON.stringify(from_file)).toBe(
+      '{"method_id":"m","modifiers":[],"target":"power","values":{"values":{"alpha":{"kind":"real","value":0.05},"sd":{"kind":"real","value":1}},"units":{},"variants":{"effect":"difference"}},"seed":null,"simulation":null}',
+    );
+  });
+});
+
+describe('the schema of the method on screen', () => {
+  const schema: EffectiveSchema = {
+    method_id: 'm',
+    params: [
+      { id: 'alpha', label: '', help: '', type: 'real', default: { kind: 'real', value: 0.05 } },
+      { id: 'sd', label: '', help: '', type: 'real', default: null, default_unit: 'mmHg' },
+      { id: 'power', label: '', help: '', type: 'real', default: { kind: 'real', value: 0.8 } },
+    ],
+    groups: [{ id: 'effect', default_variant: 'difference' }],
+    targets: [
+      { target: 'sample_size', available: false },
+      { target: 'power', available: true },
+      { target: 'detectable_effect', available: true },
+    ],
+  };
+
+  it('fills in its defaults without replacing what was entered', () => {
+    const filled = fill_defaults(
+      { values: { power: { kind: 'real', value: 0.9 } }, units: {}, variants: { effect: 'ratio' } },
+      schema,
+    );
+    expect(filled).toEqual({
+      values: { power: { kind: 'real', value: 0.9 }, alpha: { kind: 'real', value: 0.05 } },
+      units: { sd: 'mmHg' },
+      variants: { effect: 'ratio' },
+    });
+  });
+
+  it('keeps the target it offers, else takes the first it offers', () => {
+    expect(available_target('detectable_effect', schema)).toBe('detectable_effect');
+    expect(available_target('sample_size', schema)).toBe('power');
+    expect(available_target('duration', { ...schema, targets: [] })).toBe('duration');
+  });
+});

@@ -1,0 +1,167 @@
+// The calculation on screen, as far as the project needs it: which method
+// with which modifiers, the entered values, the target, the simulation
+// fields, the effective schema once it has arrived, and the shown result
+// with the request that produced it. The request built from it is the
+// scenario's request.
+
+import type {
+  ComputeRequest,
+  ComputeResult,
+  EffectiveSchema,
+  InferenceTarget,
+  ParamValue,
+  RawValues,
+  SimulationSpec,
+} from '../bridge/records';
+
+export interface SimulationFields {
+  replications: string;
+  target_mc_se: string;
+  seed: string;
+}
+
+export interface CalculationForm {
+  method_id: string | null;
+  modifier_ids: string[];
+  schema: EffectiveSchema | null;
+  values: RawValues;
+  target: InferenceTarget;
+  simulation: SimulationFields;
+  result: ComputeResult | null;
+  shown_request: ComputeRequest | null;
+}
+
+export const DEFAULT_REPLICATIONS = 10000;
+const MAX_REPLICATIONS = 1_000_000_000;
+
+export function empty_values(): RawValues {
+  return { values: {}, units: {}, variants: {} };
+}
+
+export function default_simulation_fields(): SimulationFields {
+  return { replications: String(DEFAULT_REPLICATIONS), target_mc_se: '', seed: '' };
+}
+
+export function empty_form(): CalculationForm {
+  return {
+    method_id: null,
+    modifier_ids: [],
+    schema: null,
+    values: empty_values(),
+    target: 'sample_size',
+    simulation: default_simulation_fields(),
+    result: null,
+    shown_request: null,
+  };
+}
+
+function sorted<T>(map: Readonly<Record<string, T>>): Record<string, T> {
+  const out: Record<string, T> = {};
+  for (const key of Object.keys(map).sort()) out[key] = map[key];
+  return out;
+}
+
+function canonical_value(value: ParamValue): ParamValue {
+  return { kind: value.kind, value: value.value } as ParamValue;
+}
+
+// A request in the one form the front end writes and compares (keys in the
+// record's order, maps by key, absent optionals as null), whichever way it
+// came in: built from the form, or read from a file or the recovery copy.
+export function canonical_request(request: Partial<ComputeRequest>): ComputeRequest {
+  const values = request.values ?? empty_values();
+  const entered: Record<string, ParamValue> = {};
+  for (const [id, value] of Object.entries(sorted(values.values ?? {}))) entered[id] = canonical_value(value);
+  const simulation = request.simulation
+    ? { replications: request.simulation.replications, target_mc_se: request.simulation.target_mc_se ?? null }
+    : null;
+  return {
+    method_id: request.method_id ?? '',
+    modifiers: (request.modifiers ?? []).map((m) => ({ id: m.id })),
+    target: request.target ?? 'sample_size',
+    values: { values: entered, units: sorted(values.units ?? {}), variants: sorted(values.variants ?? {}) },
+    seed: request.seed ?? null,
+    simulation,
+  };
+}
+
+function admissible_integer(text: string, max: number): number | null {
+  const trimmed = text.trim();
+  if (!/^\d+$/.test(trimmed)) return null;
+  const value = Number(trimmed);
+  return Number.isSafeInteger(value) && value > 0 && value <= max ? value : null;
+}
+
+function admissible_standard_error(text: string): number | null {
+  const trimmed = text.trim();
+  if (trimmed === '') return null;
+  const value = Number(trimmed.replace(',', '.'));
+  return Number.isFinite(value) && value > 0 && value < 1 ? value : null;
+}
+
+// The seed and simulation settings that the three fields ask for.
+export function simulation_request(fields: SimulationFields): {
+  seed: number | null;
+  simulation: SimulationSpec | null;
+} {
+  const replications = admissible_integer(fields.replications, MAX_REPLICATIONS);
+  const target_mc_se = admissible_standard_error(fields.target_mc_se);
+  const seed = admissible_integer(fields.seed, Number.MAX_SAFE_INTEGER);
+  const asks = (replications !== null && replications !== DEFAULT_REPLICATIONS) || target_mc_se !== null;
+  return {
+    seed,
+    simulation: asks ? { replications: replications ?? DEFAULT_REPLICATIONS, target_mc_se } : null,
+  };
+}
+
+export function simulation_fields_of(request: ComputeRequest): SimulationFields {
+  return {
+    replications: String(request.simulation?.replications ?? DEFAULT_REPLICATIONS),
+    target_mc_se: request.simulation?.target_mc_se == null ? '' : String(request.simulation.target_mc_se),
+    seed: request.seed == null ? '' : String(request.seed),
+  };
+}
+
+export function request_of(form: CalculationForm): ComputeRequest {
+  return canonical_request({
+    method_id: form.method_id ?? '',
+    modifiers: form.modifier_ids.map((id) => ({ id })),
+    target: form.target,
+    values: form.values,
+    ...simulation_request(form.simulation),
+  });
+}
+
+// The schema's defaults for every value, unit and variant not entered yet;
+// entered ones are never replaced.
+export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawValues {
+  const filled: RawValues = {
+    values: { ...values.values },
+    units: { ...values.units },
+    variants: { ...values.variants },
+  };
+  for (const param of schema.params) {
+    if (param.default && !(param.id in filled.values)) filled.values[param.id] = param.default;
+    if (param.default_unit && !(param.id in filled.units)) filled.units[param.id] = param.default_unit;
+  }
+  for (const group of schema.groups ?? []) {
+    if (!(group.id in filled.variants)) filled.variants[group.id] = group.default_variant;
+  }
+  return filled;
+}
+
+// The target kept when the schema offers it, else the first it offers.
+export function available_target(target: InferenceTarget, schema: EffectiveSchema): InferenceTarget {
+  const available = (schema.targets ?? []).filter((t) => t.available).map((t) => t.target);
+  return available.includes(target) || available.length === 0 ? target : available[0];
+}
+
+// Whether the schema on screen is the one for this method and set of
+// modifiers.
+export function schema_matches(form: CalculationForm): boolean {
+  const schema = form.schema;
+  if (schema === null || form.method_id === null || schema.method_id !== form.method_id) return false;
+  const active = new Set(schema.active_modifiers ?? []);
+  const asked = new Set(form.modifier_ids);
+  return active.size === asked.size && [...asked].every((id) => active.has(id));
+}

@@ -1,0 +1,309 @@
+// The open project as the front end holds it, and the pure rules on it:
+// default names, the scenario on screen folded in, the payload sent to the
+// shell, the snapshot that decides whether there are unsaved changes, and
+// the scenario list operations.
+
+import type { ComputeRequest, ComputeResult, Scenario, Seal } from '../bridge/records';
+import { type Lang, current_language } from '../i18n/language';
+import { render_message_in } from '../i18n/messages';
+import { format_size } from '../i18n/numbers';
+import { canonical_request } from './calculation_form';
+
+export const MAX_PROJECT_NAME = 120;
+
+export interface ProjectState {
+  // None while untitled; what the user typed, as typed.
+  name: string | null;
+  path: string | null;
+  created: string | null;
+  notes: string | null;
+  seals: Seal[];
+  scenarios: Scenario[];
+  on_screen_id: string;
+}
+
+export function untitled_name(lang: Lang = current_language()): string {
+  return render_message_in(lang, 'project.untitled', 'Untitled project');
+}
+
+export function primary_default_name(lang: Lang = current_language()): string {
+  return render_message_in(lang, 'scenarios.default.primary', 'Primary analysis');
+}
+
+export function copy_default_name(n: string | number, lang: Lang = current_language()): string {
+  return render_message_in(lang, 'scenarios.default.copy', 'Scenario {n}', { n: String(n) });
+}
+
+export function empty_request(): ComputeRequest {
+  return canonical_request({});
+}
+
+export function initial_scenario(lang: Lang = current_language()): Scenario {
+  return {
+    id: 'primary',
+    name: primary_default_name(lang),
+    is_primary: true,
+    request: empty_request(),
+    result: null,
+    estimand: null,
+    narrative: null,
+    plan: null,
+    navigator: null,
+  };
+}
+
+export function new_project(lang: Lang = current_language()): ProjectState {
+  return {
+    name: null,
+    path: null,
+    created: null,
+    notes: null,
+    seals: [],
+    scenarios: [initial_scenario(lang)],
+    on_screen_id: 'primary',
+  };
+}
+
+export function shown_name(name: string | null, lang: Lang = current_language()): string {
+  return name ?? untitled_name(lang);
+}
+
+// The project name a file path gives: its last component without a final
+// ".sorvelt" in any letter case; empty when nothing is left.
+export function name_from_path(path: string): string {
+  const last = path.split(/[/\\]/).pop() ?? '';
+  return last.replace(/\.sorvelt$/i, '');
+}
+
+export function has_method(scenario: Scenario): boolean {
+  return scenario.request.method_id !== '';
+}
+
+// The primary scenario, else the first; none in an empty list.
+export function primary_of(scenarios: readonly Scenario[]): Scenario | undefined {
+  return scenarios.find((s) => s.is_primary) ?? scenarios[0];
+}
+
+// A scenario as it arrives from a file or the recovery copy, in the form
+// the front end writes: every optional record present (null when absent).
+export function scenario_from_file(scenario: Partial<Scenario> & { id: string; name: string }): Scenario {
+  return {
+    id: scenario.id,
+    name: scenario.name,
+    is_primary: scenario.is_primary ?? false,
+    request: canonical_request(scenario.request ?? {}),
+    result: scenario.result ?? null,
+    estimand: scenario.estimand ?? null,
+    narrative: scenario.narrative ?? null,
+    plan: scenario.plan ?? null,
+    navigator: scenario.navigator ?? null,
+  };
+}
+
+// --- estimand and plan forms -------------------------------------------------
+
+export type Estimand = {
+  treatment: string;
+  population: string;
+  endpoint: string;
+  summary_measure: string;
+  intercurrent_events: unknown[];
+  [key: string]: unknown;
+};
+
+export type PlanForm = {
+  endpoint_variable: string;
+  endpoint_unit: string;
+  analysis_set_definition: string;
+  relevant_difference: string;
+  analysis_set: unknown;
+  arms: string[];
+  covariates: string[];
+  strata: string[];
+  [key: string]: unknown;
+};
+
+export function blank_estimand(): Estimand {
+  return { treatment: '', population: '', endpoint: '', summary_measure: '', intercurrent_events: [] };
+}
+
+export function blank_plan(): PlanForm {
+  return {
+    endpoint_variable: '',
+    endpoint_unit: '',
+    analysis_set_definition: '',
+    relevant_difference: '',
+    analysis_set: null,
+    arms: [],
+    covariates: [],
+    strata: [],
+  };
+}
+
+const blank = (text: unknown) => typeof text !== 'string' || text.trim() === '';
+
+export function estimand_is_empty(e: Estimand): boolean {
+  return (
+    blank(e.treatment) &&
+    blank(e.population) &&
+    blank(e.endpoint) &&
+    blank(e.summary_measure) &&
+    e.intercurrent_events.length === 0
+  );
+}
+
+export function plan_is_empty(p: PlanForm): boolean {
+  const texts = [p.endpoint_variable, p.endpoint_unit, p.analysis_set_definition, p.relevant_difference];
+  return (
+    texts.every(blank) &&
+    (p.analysis_set === null || p.analysis_set === undefined) &&
+    [...p.arms, ...p.covariates, ...p.strata].every(blank)
+  );
+}
+
+export function estimand_form(stored: Record<string, unknown> | null): Estimand {
+  return { ...blank_estimand(), ...(stored ?? {}) } as Estimand;
+}
+
+export function plan_form(stored: Record<string, unknown> | null): PlanForm {
+  return { ...blank_plan(), ...(stored ?? {}) } as PlanForm;
+}
+
+// --- the scenario on screen ----------------------------------------------------
+
+// What the root holds of the scenario on screen outside its list entry.
+export interface OnScreen {
+  request: ComputeRequest;
+  result: ComputeResult | null;
+  shown_request: ComputeRequest | null;
+  estimand: Estimand;
+  plan: PlanForm;
+  narrative: Scenario['narrative'];
+  navigator: Scenario['navigator'];
+}
+
+// The scenario on screen in its current form: id, name and primary flag from
+// its list entry, everything else from the screen; the result only while it
+// belongs to the request now built.
+export function scenario_on_screen(project: ProjectState, screen: OnScreen, lang: Lang = current_language()): Scenario {
+  const entry = project.scenarios.find((s) => s.id === project.on_screen_id);
+  const current = screen.shown_request && JSON.stringify(screen.shown_request) === JSON.stringify(screen.request);
+  return {
+    id: project.on_screen_id,
+    name: entry?.name ?? primary_default_name(lang),
+    is_primary: entry?.is_primary ?? true,
+    request: screen.request,
+    result: current ? screen.result : null,
+    estimand: estimand_is_empty(screen.estimand) ? null : screen.estimand,
+    narrative: screen.narrative,
+    plan: plan_is_empty(screen.plan) ? null : screen.plan,
+    navigator: screen.navigator,
+  };
+}
+
+// The project's scenarios with the one on screen in its current form.
+export function project_scenarios(project: ProjectState, on_screen: Scenario): Scenario[] {
+  const found = project.scenarios.some((s) => s.id === on_screen.id);
+  return found
+    ? project.scenarios.map((s) => (s.id === on_screen.id ? on_screen : s))
+    : [...project.scenarios, on_screen];
+}
+
+// The text that is compared to tell saved from unsaved: the project's own
+// name, its scenarios without their results, and how many seals it holds.
+export function project_snapshot(name: string | null, scenarios: readonly Scenario[], seal_count: number): string {
+  return JSON.stringify({
+    name,
+    scenarios: scenarios.map((s) => ({
+      id: s.id,
+      name: s.name,
+      primary: s.is_primary,
+      request: s.request,
+      estimand: s.estimand ?? null,
+      narrative: s.narrative ?? null,
+      plan: s.plan ?? null,
+      navigator: s.navigator ?? null,
+    })),
+    seals: seal_count,
+  });
+}
+
+// --- scenario list operations -----------------------------------------------------
+
+// The first n from the count of scenarios plus one that names no scenario,
+// neither as "scenario-n" nor as the copy name "Scenario n".
+export function next_copy_number(scenarios: readonly Scenario[], lang: Lang = current_language()): number {
+  let n = scenarios.length + 1;
+  while (scenarios.some((s) => s.id === `scenario-${n}` || s.name === copy_default_name(n, lang))) n += 1;
+  return n;
+}
+
+export function copy_of(source: Scenario, n: number, lang: Lang = current_language()): Scenario {
+  return { ...source, id: `scenario-${n}`, name: copy_default_name(n, lang), is_primary: false };
+}
+
+// The list with a copy of source inserted right after it.
+export function with_copy_after(scenarios: readonly Scenario[], source_id: string, copy: Scenario): Scenario[] {
+  const at = scenarios.findIndex((s) => s.id === source_id);
+  return [...scenarios.slice(0, at + 1), copy, ...scenarios.slice(at + 1)];
+}
+
+// Never the scenario on screen, never the primary one.
+export function without_scenario(scenarios: readonly Scenario[], id: string, on_screen_id: string): Scenario[] {
+  const target = scenarios.find((s) => s.id === id);
+  if (!target || id === on_screen_id || target.is_primary) return [...scenarios];
+  return scenarios.filter((s) => s.id !== id);
+}
+
+export function renamed(scenarios: readonly Scenario[], id: string, name: string): Scenario[] {
+  return scenarios.map((s) => (s.id === id ? { ...s, name } : s));
+}
+
+export function with_primary(scenarios: readonly Scenario[], id: string): Scenario[] {
+  return scenarios.map((s) => ({ ...s, is_primary: s.id === id }));
+}
+
+// Default names follow a change of language; names the user gave stay.
+export function translated_default_names(scenarios: readonly Scenario[], from: Lang, to: Lang): Scenario[] {
+  const primary_from = primary_default_name(from);
+  const copy_pattern = new RegExp(
+    '^' + copy_default_name('\u0000', from).replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('\u0000', '(\\d+)') + '$',
+  );
+  return scenarios.map((s) => {
+    if (s.name === primary_from) return { ...s, name: primary_default_name(to) };
+    const copy = copy_pattern.exec(s.name);
+    return copy ? { ...s, name: copy_default_name(copy[1], to) } : s;
+  });
+}
+
+// --- what the sidebar and the palette show of the scenarios ------------------------
+
+export interface ScenarioSummary {
+  id: string;
+  name: string;
+  colour: string;
+  answer: string | null;
+  on_screen: boolean;
+  primary: boolean;
+  method_id: string;
+}
+
+// The shown answer of a result: its first analysed size component, else its
+// first component.
+export function answer_text(result: ComputeResult | null): string | null {
+  const components = result?.size?.components ?? [];
+  const shown = components.find((c) => c.stage === 'analysed') ?? components[0];
+  return shown ? format_size(shown) : null;
+}
+
+export function scenario_summaries(scenarios: readonly Scenario[], on_screen_id: string): ScenarioSummary[] {
+  return scenarios.filter(has_method).map((s, k) => ({
+    id: s.id,
+    name: s.name,
+    colour: `var(--color-scenario-${(k % 7) + 1})`,
+    answer: answer_text(s.result),
+    on_screen: s.id === on_screen_id,
+    primary: s.is_primary,
+    method_id: s.request.method_id,
+  }));
+}
