@@ -28,7 +28,7 @@ describe('the frame', () => {
     expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
     expect(await page.getByTestId('engine-version').innerText()).toBe('moteur 2.0.1');
     expect(await page.getByTestId('project-name').inputValue()).toBe('Projet sans titre');
-    expect(await page.evaluate(() => document.documentElement.lang)).toBe('fr');
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('fr');
     await expect.poll(() => sent('set_language').map((p) => p.args.language)).toEqual(['en', 'fr']);
     // The catalogue is fetched again in the new language.
     await expect.poll(() => sent('catalogue').length).toBe(2);
@@ -55,14 +55,14 @@ describe('the frame', () => {
     await expect.poll(() => page.evaluate(() => document.documentElement.dataset.theme)).toBe('light');
     await page.locator('[aria-label="Settings"]').click();
     await page.locator('[data-appearance="dark"]').click();
-    expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe('dark');
+    await expect.poll(() => page.evaluate(() => document.documentElement.dataset.theme)).toBe('dark');
     expect(await page.locator('[data-appearance="dark"]').getAttribute('aria-checked')).toBe('true');
     // A chosen appearance no longer follows the system.
     await page.emulateMedia({ colorScheme: 'light' });
     await screenshot(page, 'settings-dark');
     await page.reload();
     await page.getByTestId('sidebar').waitFor();
-    expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe('dark');
+    await expect.poll(() => page.evaluate(() => document.documentElement.dataset.theme)).toBe('dark');
     const ink = await page.evaluate(() => getComputedStyle(document.body).color);
     expect(ink).toBe('rgb(232, 240, 238)');
   });
@@ -97,19 +97,19 @@ describe('the frame', () => {
     const menu_button = page.getByTestId('project-menu');
     await menu_button.focus();
     await page.keyboard.press('ArrowDown');
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('New project');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('New project');
     await page.keyboard.press('ArrowUp');
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toMatch(/^Save as…/);
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toMatch(/^Save as…/);
     await page.keyboard.press('Home');
     await page.keyboard.press('Enter');
     await page.getByText('Discard unsaved changes?').waitFor();
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Keep editing');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('Keep editing');
     await page.keyboard.press('Enter');
     await page.getByRole('menu').waitFor();
     expect(await page.getByTestId('project-name').inputValue()).toBe('Draft');
     await page.keyboard.press('Escape');
     expect(await page.getByRole('menu').count()).toBe(0);
-    expect(await page.evaluate(() => document.activeElement?.getAttribute('data-testid'))).toBe('project-menu');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.getAttribute('data-testid'))).toBe('project-menu');
     await menu_button.click();
     await page.getByRole('menuitem', { name: 'New project' }).click();
     await page.getByRole('button', { name: 'Discard' }).click();
@@ -119,13 +119,12 @@ describe('the frame', () => {
     await menu_button.click();
     await page.getByRole('menuitem', { name: 'New project' }).click();
     expect(await page.getByRole('menu').count()).toBe(0);
-    // A save the shell cannot make yet leaves the project as it was and
-    // says why on the status line.
+    // A save dialog closed without a choice leaves the project as it was.
+    await page.getByTestId('project-name').fill('Draft 2');
     await menu_button.click();
     await page.getByRole('menuitem', { name: /^Save as…/ }).click();
-    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(
-      '`save_project` is not available in this build yet',
-    );
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('save cancelled');
+    expect(await page.getByTestId('project-state').innerText()).toBe('edited');
   });
 
   it('marks the settings section in view and lists the licences once fetched', async () => {

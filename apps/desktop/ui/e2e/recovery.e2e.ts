@@ -23,7 +23,7 @@ describe('unsaved work of an earlier run', () => {
     expect(await prompt.innerText()).toContain(
       `Ulvarn closed before Trial A was saved. Its unsaved state, with 2 scenarios, was kept at ${saved_at}.`,
     );
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Recover');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('Recover');
     await screenshot(page, 'recovery-prompt');
     // Nothing is autosaved while the question is open.
     expect(sent('autosave')).toEqual([]);

@@ -3,7 +3,7 @@
 // move round the items, Home and End go to the ends, Tab and Escape close
 // it, and so does a press outside.
 
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { Icon } from '../ui/icons';
@@ -18,8 +18,9 @@ export function ProjectMenu({ store, unsaved }: { store: AppStore; unsaved: bool
 
   const items = () => Array.from(popover.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? []);
 
-  // Opening focuses the first item, asking its answer "Keep editing".
-  useEffect(() => {
+  // Opening focuses the first item, asking its answer "Keep editing", before
+  // the next key can arrive.
+  useLayoutEffect(() => {
     if (mode === 'open') items()[0]?.focus();
     if (mode === 'asking') popover.current?.querySelector<HTMLElement>('[data-autofocus]')?.focus();
   }, [mode]);

@@ -1,7 +1,7 @@
 // The question at start-up when unsaved work of an earlier run was kept:
 // recover it or discard the copy.
 
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import type { RecoveryInfo } from '../bridge/records';
 import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
@@ -45,7 +45,7 @@ function body(info: RecoveryInfo) {
 
 export function RecoveryPrompt({ store, info }: { store: AppStore; info: RecoveryInfo }) {
   const recover = useRef<HTMLButtonElement>(null);
-  useEffect(() => recover.current?.focus(), []);
+  useLayoutEffect(() => recover.current?.focus(), []);
   return (
     <div class="fixed inset-0 z-50 flex animate-fade items-center justify-center bg-ink/20">
       <div

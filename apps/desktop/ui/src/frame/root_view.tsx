@@ -1,7 +1,7 @@
 // The one root component: the frame (sidebar, top bar, view, status
 // footer) and the modal layers over it, drawn from the application state.
 
-import { useEffect, useRef } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef } from 'preact/hooks';
 import { set_current_language } from '../i18n/language';
 import type { Preferences } from '../state/preferences';
 import { apply_theme, follow_system_scheme } from '../state/theme';
@@ -20,7 +20,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
 
   const appearance = state.preferences.appearance;
   const first = useRef(true);
-  useEffect(() => {
+  useLayoutEffect(() => {
     // The stored appearance was applied before the first render.
     if (!first.current) apply_theme(appearance);
     first.current = false;
