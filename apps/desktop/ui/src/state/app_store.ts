@@ -134,6 +134,8 @@ export class AppStore {
   private reported_unsaved: boolean | null = null;
   private autosave_key = '';
   private seal_key = '';
+  // Each state's snapshot, taken once: every change compares it.
+  private readonly snapshots = new WeakMap<AppState, string>();
 
   constructor(
     private readonly api: Api,
@@ -191,7 +193,12 @@ export class AppStore {
   }
 
   snapshot(state: AppState = this.state): string {
-    return project_snapshot(state.project.name, this.scenarios(state), state.project.seals.length);
+    let snapshot = this.snapshots.get(state);
+    if (snapshot === undefined) {
+      snapshot = project_snapshot(state.project.name, this.scenarios(state), state.project.seals.length);
+      this.snapshots.set(state, snapshot);
+    }
+    return snapshot;
   }
 
   payload(state: AppState = this.state): ProjectPayload {

@@ -175,6 +175,32 @@ function GeneralRows({ store }: { store: AppStore }) {
     { value: 'en', label: 'English', lang: 'en' },
     { value: 'fr', label: 'Français', lang: 'fr' },
   ];
+  const switches: { key: 'expert' | 'computeOnOpen' | 'helpAlways'; label: string; detail: string }[] = [
+    {
+      key: 'expert',
+      label: render_message('settings.expert', 'Expert mode'),
+      detail: render_message(
+        'settings.expert.detail',
+        'Statistical names for the fields (σ, α, ICC) and the advanced parameters every method keeps behind the plain-language form.',
+      ),
+    },
+    {
+      key: 'computeOnOpen',
+      label: render_message('settings.compute-on-open', 'Calculate when a method opens'),
+      detail: render_message(
+        'settings.compute-on-open.detail',
+        "Show the answer at the method's defaults straight away. A simulated method still waits for Calculate.",
+      ),
+    },
+    {
+      key: 'helpAlways',
+      label: render_message('settings.help-always', "Show every field's help"),
+      detail: render_message(
+        'settings.help-always.detail',
+        "The explanation under each field, always. Off, it opens from the ⓘ beside the field's name, and while the field is being edited.",
+      ),
+    },
+  ];
   const appearances: { value: Appearance; label: string }[] = [
     { value: 'system', label: render_message('settings.appearance.system', 'Same as the system') },
     { value: 'light', label: render_message('settings.appearance.light', 'Light') },
@@ -231,41 +257,11 @@ function GeneralRows({ store }: { store: AppStore }) {
           })}
         </div>
       </div>
-      <Row
-        label={render_message('settings.expert', 'Expert mode')}
-        detail={render_message(
-          'settings.expert.detail',
-          'Statistical names for the fields (σ, α, ICC) and the advanced parameters every method keeps behind the plain-language form.',
-        )}
-      >
-        <Switch checked={preferences.expert} label={render_message('settings.expert', 'Expert mode')} onChange={(on) => set({ expert: on })} />
-      </Row>
-      <Row
-        label={render_message('settings.compute-on-open', 'Calculate when a method opens')}
-        detail={render_message(
-          'settings.compute-on-open.detail',
-          "Show the answer at the method's defaults straight away. A simulated method still waits for Calculate.",
-        )}
-      >
-        <Switch
-          checked={preferences.computeOnOpen}
-          label={render_message('settings.compute-on-open', 'Calculate when a method opens')}
-          onChange={(on) => set({ computeOnOpen: on })}
-        />
-      </Row>
-      <Row
-        label={render_message('settings.help-always', "Show every field's help")}
-        detail={render_message(
-          'settings.help-always.detail',
-          "The explanation under each field, always. Off, it opens from the ⓘ beside the field's name, and while the field is being edited.",
-        )}
-      >
-        <Switch
-          checked={preferences.helpAlways}
-          label={render_message('settings.help-always', "Show every field's help")}
-          onChange={(on) => set({ helpAlways: on })}
-        />
-      </Row>
+      {switches.map((row) => (
+        <Row key={row.key} label={row.label} detail={row.detail}>
+          <Switch checked={preferences[row.key]} label={row.label} onChange={(on) => set({ [row.key]: on })} />
+        </Row>
+      ))}
     </>
   );
 }
