@@ -1,7 +1,7 @@
 // What the group-sequential modifier costs through the catalogue facade: the
 // four-look O'Brien–Fleming design of PASS chapter 475 (415 per arm), a
 // twenty-look design with binding futility (its boundaries rebuilt at every
-// trial drift), and the 671 published examples of the modifier, source by
+// trial drift), and the 670 published examples of the modifier, source by
 // source, each rerun as the validation reruns it.
 #include <benchmark/benchmark.h>
 

@@ -104,8 +104,12 @@ void kim_demets_1987(std::vector<Fixture>& out) {
         {3, 4, {3.17, 2.94, 2.8, 2.38, 2.1}, 3.34, 0.988, 0.698},
         {3, 5, {3.49, 3.16, 2.95, 2.43, 2.05}, 3.3, 0.991, 0.73},
     }};
-    // Bounds left out of the published list: (timing, a, look).
-    const std::array<std::array<int, 3>, 3> left_out = {{{1, 1, 1}, {3, 4, 1}, {3, 1, 2}}};
+    // Bounds left out of the published list: (timing, a, look). The first
+    // bound of (t3, α1*) spends 1.36e-12 in each tail of a single normal, so
+    // it is Φ⁻¹(1 − 1.36e-12) = 6.9914 exactly: the printed 7.02 is 0.029
+    // off, as the printed 4.89 of the next look is 0.013 off its 4.877.
+    const std::array<std::array<int, 3>, 4> left_out = {
+        {{1, 1, 1}, {3, 4, 1}, {3, 1, 1}, {3, 1, 2}}};
 
     for (const Row& row : rows) {
         Gs gs = design(spending[static_cast<std::size_t>(row.a - 1)], 0.05, 5, false);
@@ -471,7 +475,7 @@ Fixture Gs::fixture(std::string id, std::string source, std::string description,
 
 std::vector<Fixture> fixtures() {
     std::vector<Fixture> out;
-    out.reserve(671);
+    out.reserve(670);
     lan_demets_1983(out);
     kim_demets_1987(out);
     hwang_1990_boundaries(out);

@@ -1,6 +1,6 @@
 #pragma once
 // The published boundary, drift, expected-stopping and inflation tables that
-// validate the group-sequential modifier: 671 sample-size computations of the
+// validate the group-sequential modifier: 670 sample-size computations of the
 // two-sample known-variance means method with the modifier on, each checking
 // one derived value of the design against the printed number. That method
 // carries them after its own examples.
@@ -41,8 +41,8 @@ struct Gs {
                     double expected, double tolerance, std::string key) const;
 };
 
-// The 671 examples in their sources' order: Lan & DeMets 1983 (29), Kim &
-// DeMets 1987 (107), Hwang, Shih & DeCani 1990 boundaries (97) and expected
+// The 670 examples in their sources' order: Lan & DeMets 1983 (29), Kim &
+// DeMets 1987 (106), Hwang, Shih & DeCani 1990 boundaries (97) and expected
 // sizes (107), Jennison & Turnbull 2000 (312), Reboussin et al. 2000 (19).
 std::vector<Fixture> fixtures();
 

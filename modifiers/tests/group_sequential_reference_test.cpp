@@ -2,17 +2,14 @@
 // known-variance means method, against R's rpact and mvtnorm
 // (reference/make_group_sequential_reference.R, output committed beside it):
 // one to ten looks, O'Brien–Fleming and Pocock types, Hwang–Shih–DeCani γ,
-// binding and non-binding futility, one- and two-sided. Per-look efficacy and
-// futility bounds to 1e-6, cumulative alpha spent to 1e-9 (rpact derives it
-// from its own integration, to about 1e-10), the inflation factor to 1e-6, the
-// size per arm exactly and the expected size under H1 to 1e-6 of the size.
-//
-// A look allotted less than 1e-5 of alpha (the early looks of an
-// O'Brien–Fleming-type design with many looks) has its bound fixed by the
-// boundary search only through the probability it spends, to the integration's
-// 1e-10 absolute and the search's 1e-12: in z that is 1.4e-4 for an allotment
-// of 1e-6 and 0.03 for one of 3e-12. There the bound's nominal level is
-// compared, to 1e-9.
+// binding and non-binding futility, one- and two-sided. Per-look efficacy
+// and futility bounds to 1e-6 in z at every look, however little it is
+// allotted (down to 1.4e-12 of alpha at the first of ten O'Brien–Fleming-type
+// looks and 5.4e-7 at the second, where the reference bound is mvtnorm's:
+// rpact's grid is too coarse for so little mass); cumulative alpha spent to
+// 1e-9 (rpact derives it from its own integration, to about 1e-10), the
+// inflation factor to 1e-6, the size per arm exactly and the expected size
+// under H1 to 1e-6 of the size.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric/dist/normal.hpp"
 #include "modifiers/tests/catalogue.hpp"
 
 namespace sorvelt::modifiers {
@@ -98,16 +94,7 @@ TEST(GroupSequentialReference, DesignsAgreeWithRpact) {
             return row("gs_look_" + std::to_string(k + 1) + "_" + name);
         };
         for (std::size_t k = 0; k < looks; ++k) {
-            const double spent_before = k == 0 ? 0 : d.alpha_cumulative[k - 1];
-            const double allotted =
-                (k + 1 < looks ? d.alpha_cumulative[k] : d.alpha) - spent_before;
-            if (allotted >= 1e-5) {
-                EXPECT_NEAR(look(k, "efficacy_z"), d.efficacy[k], 1e-6) << d.name << " look " << k;
-            } else {
-                const double tail = dist::norm_cdf(-d.efficacy[k]);
-                EXPECT_NEAR(look(k, "nominal_alpha"), d.one_sided ? tail : 2 * tail, 1e-9)
-                    << d.name << " look " << k;
-            }
+            EXPECT_NEAR(look(k, "efficacy_z"), d.efficacy[k], 1e-6) << d.name << " look " << k;
             if (k + 1 < looks) {
                 EXPECT_NEAR(look(k, "alpha_cumulative"), d.alpha_cumulative[k], 1e-9)
                     << d.name << " look " << k;

@@ -32,6 +32,18 @@ constexpr double futility_floor = -12.0;
 // An allotment at or below this spends nothing: the look does not stop for it.
 constexpr double negligible = 1e-12;
 
+// The factor that makes a bound's search stop relative to its allotment. The
+// search stops once |f| < 1e-12; with f the difference from the allotment
+// times the power of two that brings the allotment into [1, 2), that is once
+// the probability spent is within 1e-12 of the allotment relative to it. A
+// power of two scales every value exactly, so Brent's iterates are those of
+// the unscaled difference: only the stop comes later, where an absolute 1e-12
+// would have stopped a search on a small allotment with the bound still far
+// from its root (0.03 in z for an allotment of 3e-12).
+double relative_to(double allotment) {
+    return std::ldexp(1.0, -std::ilogb(allotment));
+}
+
 // What the construction at one drift gives.
 struct Construction {
     std::vector<double> efficacy;
@@ -99,8 +111,12 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
         return z_floor;
     }
     if (spent.at_high() >= 0) return inf;
+    // At the first look the null statistic is one standard normal: the bound
+    // is the upper a-quantile (a/2 in each tail of a two-sided design).
+    if (null_before == nullptr) return -dist::norm_quantile(spec.two_sided ? a / 2 : a);
+    const double scale = relative_to(a);
     const std::string label = i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
-    return solver::brent(spent, label, z_floor, z_top);
+    return solver::brent([&](double z) { return spent(z) * scale; }, label, z_floor, z_top);
 }
 
 // What the paths under the null give when futility never truncates them
@@ -169,7 +185,8 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             e = known->efficacy[k];
             out.notes.insert(out.notes.end(), known->notes[k].begin(), known->notes[k].end());
         } else {
-            const auto bound = efficacy_bound(spec, alpha_allotted[k], null_before, s, d, k, out.notes);
+            const auto bound =
+                efficacy_bound(spec, alpha_allotted[k], null_before, s, d, k, out.notes);
             if (!bound) return std::unexpected(bound.error());
             e = *bound;
         }
@@ -198,10 +215,17 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                     out.notes.push_back(futility_meets_efficacy_note(k + 1));
                 } else if (spent.at_low() >= 0) {
                     f = -inf;
+                } else if (alternative_before == nullptr) {
+                    // At the first look the score is one normal of mean θ·t_1
+                    // and standard deviation √t_1: the bound is its b-quantile
+                    // on the z scale, kept under the efficacy bound.
+                    f = std::min((mean + d * dist::norm_quantile(b)) / s, top);
                 } else {
+                    const double scale = relative_to(b);
                     const std::string label =
                         i18n::render("core.sequential.solving.futility", "futility boundary");
-                    const auto root = solver::brent(spent, label, futility_floor, top);
+                    const auto root = solver::brent([&](double z) { return spent(z) * scale; },
+                                                    label, futility_floor, top);
                     if (!root) return std::unexpected(root.error());
                     f = *root;
                 }

@@ -9,14 +9,21 @@
 // Build the record once per design and keep it: a power at another drift is
 // then one walk (Boundaries::power), never another construction.
 //
-// Accuracy: on the designs of tests/reference (one- and two-sided, up to ten
-// looks, equal and unequal spacing, binding and non-binding futility) the
-// bounds agree with rpact 3.3.4 to 2e-7 and one-sided drifts to 4e-8;
+// Accuracy: every bound is placed to 1e-6 in z or better, whatever its
+// allotment. The first look's bounds are closed forms (the statistic is a
+// single normal there): the upper quantile of the allotment for efficacy
+// (half of it in each tail of a two-sided design), the allotment's quantile
+// under the design drift for futility. A later bound's search stops within
+// 1e-9 on the z scale or once the probability it spends is within 1e-12 of
+// its allotment relative to that allotment (an absolute 1e-12 would leave a
+// bound allotted 1e-12 some 0.03 off in z). On the designs of tests/reference
+// (one- and two-sided, up to ten looks, equal and unequal spacing, binding and
+// non-binding futility) the bounds agree with rpact 3.3.4 to 3e-7, and with
+// mvtnorm to 1e-13 on the early looks allotted less than 1e-4, where rpact's
+// own grid is too coarse (1.4e-4 off at the second of ten two-sided
+// O'Brien–Fleming-type looks); one-sided drifts agree with rpact to 4e-8,
 // two-sided drifts lie up to 1.9e-4 below rpact's, whose two-sided power
-// counts upper crossings only. The searches stop within 1e-9 on the z scale
-// or 1e-12 in probability, so a bound whose allotment is itself near 1e-12
-// is fixed only to that probability (0.009 in z for the first of ten
-// O'Brien–Fleming-type looks, allotted 1.4e-12).
+// counts upper crossings only.
 
 #include <expected>
 #include <span>

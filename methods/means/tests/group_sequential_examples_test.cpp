@@ -25,14 +25,14 @@ const ParamValue& value(const Fixture& f, std::string_view id) {
 
 TEST(GroupSequentialExamples, TheSourcesInTheirOrderAndCounts) {
     const std::vector<Fixture> all = fixtures();
-    ASSERT_EQ(all.size(), 671u);
+    ASSERT_EQ(all.size(), 670u);
     struct Source {
         std::string_view prefix;
         std::size_t count;
     };
     std::size_t at = 0;
     for (const Source& s :
-         {Source{"lan-demets-1983-", 29}, Source{"kim-demets-1987-", 107},
+         {Source{"lan-demets-1983-", 29}, Source{"kim-demets-1987-", 106},
           Source{"hwang-1990-table-2-", 97}, Source{"hwang-1990-table-3-", 107},
           Source{"jennison-turnbull-2000-", 312}, Source{"reboussin-2000-", 19}}) {
         for (std::size_t i = 0; i < s.count; ++i, ++at)
@@ -161,6 +161,7 @@ TEST(GroupSequentialExamples, TheExamplesLeftOutOfThePublishedList) {
              "lan-demets-1983-table-1-a0.025-obf-look-1",
              "kim-demets-1987-table-1-t1-a1-look-1",
              "kim-demets-1987-table-1-t3-a4-look-1",
+             "kim-demets-1987-table-1-t3-a1-look-1",
              "kim-demets-1987-table-1-t3-a1-look-2",
              "hwang-1990-table-2-n4-obf-look-1",
              "hwang-1990-table-3-n2-g-1-p0.9",

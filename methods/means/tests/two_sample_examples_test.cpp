@@ -136,7 +136,7 @@ TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
     EXPECT_EQ(pooled[373].id, "zov-hwang-2007-table-3-d2-pi0.5");
     EXPECT_EQ(pooled.back().id, "zov-hwang-2007-table-3-d1-pi0.95");
     const std::vector<Fixture> known = TwoSampleMeansKnownVariance().fixtures();
-    ASSERT_EQ(known.size(), 34u + 671 + 75);
+    ASSERT_EQ(known.size(), 34u + 670 + 75);
     EXPECT_EQ(known[0].id, "ruda-3.2.4.1-equality-z");
     EXPECT_EQ(known[1].id, "ruda-3.2.4.2-noninferiority-z");
     EXPECT_EQ(known[3].id, "vezazez-2.1.1-allocation-2to1-z");
@@ -147,8 +147,8 @@ TEST(TwoSampleExamples, TheCatalogueRunsOnlyThoseWhoseModifiersAreBuilt) {
     EXPECT_EQ(known[31].id, "ciarleglio-2015-gamma-mode-cep");
     EXPECT_EQ(known[33].id, "machin-2018-example-9.9");
     EXPECT_EQ(known[34].id, "lan-demets-1983-table-1-a0.025-obf-look-2");
-    EXPECT_EQ(known[34 + 670].id, "reboussin-2000-obf-three-looks-drift");
-    EXPECT_EQ(known[34 + 671].id, "pass-615-ex6-vare-2005");
+    EXPECT_EQ(known[34 + 669].id, "reboussin-2000-obf-three-looks-drift");
+    EXPECT_EQ(known[34 + 670].id, "pass-615-ex6-vare-2005");
     EXPECT_EQ(known.back().id, "vare-2005-example-3");
     for (const auto& list : {pooled, known}) {
         EXPECT_FALSE(without(list, "assurance"));

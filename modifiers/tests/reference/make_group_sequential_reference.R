@@ -5,13 +5,22 @@
 # sqrt(2 / n) for n per arm, so the drift at n is delta * sqrt(n / 2)).
 # Run offline:  Rscript make_group_sequential_reference.R > group_sequential_reference.inc
 #
-# All from rpact: getDesignGroupSequential gives the efficacy and futility
+# From rpact: getDesignGroupSequential gives the efficacy and futility
 # bounds and the cumulative alpha spent, getDesignCharacteristics the drift
 # of a one-sided design (its shift is the squared drift), and
 # getPowerAndAverageSampleNumber the expected size at the whole maximum size.
-# The first look has no history, so its bound is the closed form
-# qnorm(1 - a1) (a1 / 2 in each tail of a two-sided design), which holds
-# more digits than rpact's search where a1 is tiny. The drift of
+# rpact's first bound is the closed form, the upper quantile of the look's
+# allotment (half of it in each tail of a two-sided design). At a later look
+# allotted less than 1e-4 of alpha, rpact's integration grid cannot resolve
+# the little mass that crosses (its bound is 1.4e-4 too high at the second of
+# ten two-sided O'Brien-Fleming-type looks, allotted 1.1e-6), so the bounds
+# of the second and third looks are instead the roots (uniroot to 1e-13, on
+# the crossing probability relative to the allotment) of mvtnorm's
+# multivariate normal probability of continuing within the earlier looks'
+# bounds of this reference and crossing at this look, each rectangle written
+# as a signed sum of upper orthants for Genz's TVPACK; the allotment there is
+# the spending family's own increment. On these looks a nested integrate()
+# of the same probability agrees with TVPACK's bound to 1e-14. The drift of
 # getDesignCharacteristics counts only crossings of the upper bound of a
 # two-sided design, so a two-sided drift is instead the root (uniroot to
 # 1e-13) of the overall rejection probability of
@@ -22,7 +31,10 @@
 # two-sided; the inflation factor is (drift / fixed drift)^2 and the whole
 # size per arm the smallest n with delta * sqrt(n / 2) at least the drift.
 
-suppressPackageStartupMessages(library(rpact))
+suppressPackageStartupMessages({
+  library(rpact)
+  library(mvtnorm)
+})
 
 num <- function(x) sprintf("%.17g", x)
 vec <- function(x) paste0("{", paste(vapply(x, num, ""), collapse = ", "), "}")
@@ -32,6 +44,47 @@ code <- c(asOF = "obrien_fleming", asP = "pocock", asHSD = "hwang_shih_decani",
 
 either_way <- function(design, theta) {
   getPowerAndAverageSampleNumber(design, theta = theta, nMax = 1)$overallReject
+}
+
+# The cumulative alpha of a family by information fraction t, as rpact
+# defines it (both tails of a two-sided design), in forms that keep the
+# digits of a tiny spend.
+spent <- function(type, gamma, alpha, sided, t) {
+  switch(type,
+         asOF = 2 * sided * pnorm(-qnorm(alpha / (2 * sided), lower.tail = FALSE) / sqrt(t)),
+         asP = alpha * log1p((exp(1) - 1) * t),
+         asHSD = if (gamma == 0) alpha * t else alpha * expm1(-gamma * t) / expm1(-gamma),
+         asKD = alpha * t^gamma)
+}
+
+# P(lower_j < Z_j < upper_j for looks j < k, Z_k > z) for the statistics at
+# fractions t (correlation sqrt(t_i / t_j)): the signed sum over the corners
+# of the rectangle of upper-orthant probabilities, each from TVPACK.
+crossing <- function(t, k, lower, upper, z) {
+  sigma <- outer(t[1:k], t[1:k], function(x, y) sqrt(pmin(x, y) / pmax(x, y)))
+  corners <- expand.grid(rep(list(1:2), k - 1))
+  total <- 0
+  for (r in seq_len(nrow(corners))) {
+    from_top <- as.integer(corners[r, ]) == 2
+    at <- ifelse(from_top, upper[seq_len(k - 1)], lower[seq_len(k - 1)])
+    if (any(at == Inf)) next
+    keep <- c(at > -Inf, TRUE)
+    corner <- c(at, z)[keep]
+    p <- if (length(corner) == 1) pnorm(-z) else
+      as.numeric(pmvnorm(lower = corner, upper = rep(Inf, length(corner)),
+                         sigma = sigma[keep, keep, drop = FALSE],
+                         algorithm = TVPACK(abseps = 1e-16)))
+    total <- total + (-1)^sum(from_top) * p
+  }
+  total
+}
+
+# The efficacy bound of look k that spends a (both tails of a two-sided
+# design) on the paths continuing within the earlier bounds.
+bound_from_mvtnorm <- function(t, k, lower, upper, a, sided) {
+  if (k > 3) stop("TVPACK holds three dimensions at most")
+  uniroot(function(z) sided * crossing(t, k, lower, upper, z) / a - 1, c(0, 9),
+          tol = 1e-13)$root
 }
 
 row <- function(name, rates, alpha, power, sided, type, gammaA = NA, delta,
@@ -47,9 +100,14 @@ row <- function(name, rates, alpha, power, sided, type, gammaA = NA, delta,
   }
   d <- do.call(getDesignGroupSequential, args)
   efficacy <- d$criticalValues
-  a1 <- d$alphaSpent[1]
-  efficacy[1] <- if (sided == 2) qnorm(1 - a1 / 2) else qnorm(1 - a1)
   futility <- if (betaType == "none") numeric() else d$futilityBounds
+  cumulative_alpha <- spent(type, gammaA, alpha, sided, rates)
+  for (j in seq_len(k)[-1]) {
+    allotted <- cumulative_alpha[j] - cumulative_alpha[j - 1]
+    if (allotted >= 1e-4) next
+    lower <- if (sided == 2) -efficacy else if (binding) futility else rep(-Inf, k)
+    efficacy[j] <- bound_from_mvtnorm(rates, j, lower, efficacy, allotted, sided)
+  }
   cumulative <- if (k > 1) d$alphaSpent[seq_len(k - 1)] else numeric()
 
   if (sided == 2) {
@@ -97,6 +155,8 @@ row("Hwang-Shih-DeCani 1, 5 looks, one-sided", equal(5), 0.025, 0.9, 1, "asHSD",
     delta = 0.5)
 row("Pocock type, 6 looks, two-sided", equal(6), 0.05, 0.9, 2, "asP", delta = 0.2)
 row("O'Brien-Fleming type, 10 looks, two-sided", equal(10), 0.05, 0.9, 2, "asOF", delta = 0.3)
+row("O'Brien-Fleming type alpha and beta, 10 looks, one-sided, non-binding", equal(10), 0.025,
+    0.9, 1, "asOF", delta = 0.3, betaType = "bsOF")
 row("O'Brien-Fleming type alpha and beta, 3 looks, non-binding", equal(3), 0.025, 0.9, 1,
     "asOF", delta = 0.4, betaType = "bsOF")
 row("Hwang-Shih-DeCani -2 alpha and 1 beta, 4 unequal looks, binding", c(0.3, 0.5, 0.8, 1),

@@ -76,15 +76,14 @@ TEST(BoundaryConstruction, AgreesWithRpact) {
             const std::string look = std::string(row.name) + ", look " + std::to_string(k + 1);
             if (std::isinf(row.efficacy[k])) {
                 EXPECT_EQ(got->efficacy[k], row.efficacy[k]) << look;
-            } else if (got->alpha_spent[k] >= 1e-10) {
-                EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-6) << look;
             } else {
-                // The efficacy search stops once the crossing probability is
-                // within 1e-12 of the allotment, which for an allotment of
-                // 1e-12 (O'Brien–Fleming type at t = 0.1) leaves the bound
-                // 0.01 from rpact's at the same probability.
-                EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-2) << look;
-                EXPECT_NEAR(null.upper[k], got->alpha_spent[k], 1e-12) << look;
+                EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-6) << look;
+                // However small the allotment (1.4e-12 for O'Brien–Fleming
+                // type at t = 0.1), the bound spends it to 1e-12 relative.
+                if (got->alpha_spent[k] < 1e-10) {
+                    EXPECT_NEAR(null.upper[k], got->alpha_spent[k], 1e-12 * got->alpha_spent[k])
+                        << look;
+                }
             }
         }
         if (row.futility != 0) {
@@ -246,6 +245,31 @@ TEST(BoundaryConstruction, LooksThatCannotStopAndBoundsAtTheirLimits) {
     const auto floored_fr = boundaries(at_floor);
     ASSERT_TRUE(floored_fr.has_value());
     EXPECT_EQ(floored_fr->notes[0].rfind("analyse 2", 0), 0u) << floored_fr->notes[0];
+}
+
+// A look allotted a tiny share after a look that cannot stop: the paths
+// reaching it are all the paths, so its bounds are single normal quantiles,
+// which the searches must meet to 1e-6 in z however little they spend
+// (stopping on the probability alone would leave them 0.03 off; the grid
+// itself holds about 3e-8 here).
+TEST(BoundaryConstruction, ALaterLookAllottedATinyShareIsPlacedInZ) {
+    const double t[] = {0.2, 0.5, 1.0};
+    const Spending tiny_second = Spending::custom({0, 1e-10, 1});
+    for (const bool two_sided : {false, true}) {
+        const FutilityRule rule = two_sided ? FutilityRule::none : FutilityRule::non_binding;
+        const auto got = boundaries({t, 0.025, 0.1, &tiny_second, tiny_second, rule, two_sided});
+        ASSERT_TRUE(got.has_value()) << got.error().text();
+        EXPECT_EQ(got->efficacy[0], inf);
+        const double a = got->alpha_spent[1];
+        EXPECT_NEAR(got->efficacy[1], -dist::norm_quantile(two_sided ? a / 2 : a), 1e-6)
+            << two_sided;
+        if (!two_sided) {
+            EXPECT_EQ((*got->futility)[0], -inf);
+            const double b = got->beta_spent[1];
+            EXPECT_NEAR((*got->futility)[1], dist::norm_quantile(b) + got->drift * std::sqrt(0.5),
+                        1e-6);
+        }
+    }
 }
 
 TEST(BoundaryConstruction, RefusalsInTheirOrder) {
