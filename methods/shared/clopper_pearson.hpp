@@ -12,9 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
-#include <optional>
-#include <unordered_map>
+
+#include "methods/shared/bounded_memo.hpp"
 
 namespace sorvelt::precision {
 
@@ -31,32 +30,19 @@ double clopper_pearson_half_width(double p, double n, double alpha);
 double clopper_pearson_half_width_uncached(double p, double n, double alpha);
 
 // Half-widths keyed by the bit patterns of (p, n, alpha), so 0.0 and −0.0 are
-// different keys. The lock is held for one lookup or one insertion only,
-// never while a width is computed: two threads missing on one key both
-// compute it and the later insertion replaces the earlier, equal, value.
-// Bounded by emptying the whole map, which keeps its buckets, when an
-// insertion finds it holding `capacity` entries or more.
-class HalfWidthMemo {
-public:
-    static constexpr std::size_t capacity = std::size_t{1} << 18;
-
-    struct Key {
-        std::uint64_t p, n, alpha;
-        bool operator==(const Key&) const = default;
-    };
-    static Key key(double p, double n, double alpha);
-
-    std::optional<double> find(const Key& key) const;
-    void insert(const Key& key, double half_width);
-    std::size_t size() const;
-
-private:
-    struct Hash {
-        std::size_t operator()(const Key& key) const;
-    };
-    mutable std::mutex lock_;
-    std::unordered_map<Key, double, Hash> map_;
+// different keys, in a memo of at most 2^18 entries.
+struct HalfWidthKey {
+    std::uint64_t p, n, alpha;
+    bool operator==(const HalfWidthKey&) const = default;
 };
+struct HalfWidthKeyHash {
+    std::size_t operator()(const HalfWidthKey& key) const noexcept {
+        return memo::mix(key.p, key.n, key.alpha);
+    }
+};
+HalfWidthKey half_width_key(double p, double n, double alpha);
+
+using HalfWidthMemo = memo::BoundedMemo<HalfWidthKey, HalfWidthKeyHash, std::size_t{1} << 18>;
 
 // The process-wide memo: created empty on first use (a thread asking during
 // the creation waits for it) and kept until the process ends.

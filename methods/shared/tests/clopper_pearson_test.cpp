@@ -62,7 +62,7 @@ TEST(ClopperPearson, ProportionsOutsideTheUnitIntervalStopTheWork) {
 TEST(ClopperPearson, TheMemoAnswersAStoredKeyWithoutComputing) {
     HalfWidthMemo& memo = clopper_pearson_memo();
     // A value no computation gives shows that the stored entry answered.
-    memo.insert(HalfWidthMemo::key(0.2, 40, 0.05), 7.0);
+    memo.insert(half_width_key(0.2, 40, 0.05), 7.0);
     EXPECT_EQ(clopper_pearson_half_width(0.2, 40, 0.05), 7.0);
 
     const std::size_t before = memo.size();
@@ -79,14 +79,14 @@ TEST(ClopperPearson, TheMemoAnswersAStoredKeyWithoutComputing) {
 TEST(ClopperPearson, AFullMemoEmptiesBeforeItsNextInsertion) {
     HalfWidthMemo memo;
     for (std::size_t i = 0; i < HalfWidthMemo::capacity; ++i)
-        memo.insert(HalfWidthMemo::key(static_cast<double>(i), 1, 0.05), 0.25);
+        memo.insert(half_width_key(static_cast<double>(i), 1, 0.05), 0.25);
     EXPECT_EQ(memo.size(), HalfWidthMemo::capacity);
     // Replacing a stored key is an insertion too, and the map is full.
-    const HalfWidthMemo::Key fresh = HalfWidthMemo::key(0.5, 2, 0.05);
+    const HalfWidthKey fresh = half_width_key(0.5, 2, 0.05);
     memo.insert(fresh, 0.4);
     EXPECT_EQ(memo.size(), 1u);
     EXPECT_EQ(memo.find(fresh), 0.4);
-    EXPECT_EQ(memo.find(HalfWidthMemo::key(0, 1, 0.05)), std::nullopt);
+    EXPECT_EQ(memo.find(half_width_key(0, 1, 0.05)), std::nullopt);
 }
 
 TEST(ClopperPearson, ThreadsSharingTheMemoGetTheComputedWidths) {
