@@ -12,6 +12,9 @@
 #include "methods/means/two_sample_welch.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/proportions/crossover_2x2.hpp"
+#include "methods/proportions/paired_mcnemar_exact.hpp"
+#include "methods/proportions/paired_mcnemar_z.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
@@ -39,6 +42,9 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::MannWhitney>());
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
+    facade.register_method(std::make_unique<proportions::PairedMcNemarZ>());
+    facade.register_method(std::make_unique<proportions::PairedMcNemarExact>());
+    facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
     facade.register_method(std::make_unique<survival::CoxRegression>());

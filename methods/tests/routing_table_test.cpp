@@ -263,8 +263,14 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     for (const Alternative& a : recommendation.alternatives)
         EXPECT_NE(facade.kernel(a.kernel_id), nullptr) << a.kernel_id;
     const auto mcnemar = navigator::resolve(facade, {"binary", "paired", {}, {}, {}});
-    ASSERT_FALSE(mcnemar);
-    EXPECT_EQ(mcnemar.error().message, "kernel `proportions-paired-mcnemar-z` is not registered");
+    ASSERT_TRUE(mcnemar) << mcnemar.error().message;
+    const auto& paired = std::get<Recommendation>(*mcnemar);
+    EXPECT_EQ(paired.kernel_id, "proportions-paired-mcnemar-z");
+    ASSERT_EQ(paired.alternatives.size(), 2u);
+    EXPECT_EQ(paired.alternatives[0].kernel_id, "proportions-paired-mcnemar-exact");
+    const auto meta = navigator::resolve(facade, {"binary", "meta_analysis", {}, {}, {}});
+    ASSERT_FALSE(meta);
+    EXPECT_EQ(meta.error().message, "kernel `meta-odds-ratio` is not registered");
 }
 
 }  // namespace

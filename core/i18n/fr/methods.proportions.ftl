@@ -1,4 +1,4 @@
-## methods.proportions: the shared choices and refusals of the normal-approximation tests.
+## methods.proportions: the shared choices and refusals of the normal-approximation tests, and the cells of a paired binary outcome.
 
 # EN: `{other}` is not one of the sidedness options
 methods--proportions--one_sided--refusal = `{ $other }` ne fait pas partie des options de latéralité du test
@@ -17,3 +17,15 @@ methods--proportions--sidedness--two_sided = bilatéral
 
 # EN: one-sided
 methods--proportions--sidedness--one_sided = unilatéral
+
+# EN: the proportion of discordant pairs must lie strictly between 0 and 1, got {pi_d}
+methods--proportions--cells--refusal--discordant = la proportion de paires discordantes doit être strictement comprise entre 0 et 1{"\u202F"}; valeur fournie{"\u202F"}: { $pi_d }
+
+# EN: a difference of {d} between the discordant proportions is not possible when only {pi_d} of pairs are discordant; |p₀₁ − p₁₀| must be below p₀₁ + p₁₀
+methods--proportions--cells--refusal--difference = une différence de { $d } entre les proportions discordantes est impossible quand seules { $pi_d } des paires sont discordantes{"\u202F"}; |p₀₁ − p₁₀| doit rester inférieur à p₀₁ + p₁₀
+
+# EN: Proportion shifting negative → positive (p₀₁)
+methods--proportions--cell_rows--p_shift_up = Proportion de paires passant de négatif à positif (p₀₁)
+
+# EN: Proportion shifting positive → negative (p₁₀)
+methods--proportions--cell_rows--p_shift_down = Proportion de paires passant de positif à négatif (p₁₀)
