@@ -20,6 +20,13 @@ describe('the frame', () => {
     await screenshot(page, 'frame-en');
   });
 
+  it('starts in French for a browser that prefers Canadian French', async () => {
+    const { page, sent } = await open({ locale: 'fr-CA' });
+    expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
+    expect(await page.getByTestId('top-bar').innerText()).toBe('Accueil');
+    expect(sent('set_language').map((p) => p.args)).toEqual([{ language: 'fr' }]);
+  });
+
   it('switches to French at once, renaming the default scenario while the project stays saved', async () => {
     const { page, sent } = await open();
     await page.locator('[aria-label="Settings"]').click();
@@ -27,7 +34,8 @@ describe('the frame', () => {
     await expect.poll(() => page.locator('h1').first().innerText()).toBe('Réglages');
     expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
     expect(await page.getByTestId('engine-version').innerText()).toBe('moteur 2.0.1');
-    expect(await page.getByTestId('project-name').inputValue()).toBe('Projet sans titre');
+    expect(await page.getByTestId('project-name').getAttribute('placeholder')).toBe('Projet sans titre');
+    expect(await page.getByTestId('project-name').inputValue()).toBe('');
     await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('fr');
     await expect.poll(() => sent('set_language').map((p) => p.args.language)).toEqual(['en', 'fr']);
     // The catalogue is fetched again in the new language.
@@ -113,7 +121,7 @@ describe('the frame', () => {
     await menu_button.click();
     await page.getByRole('menuitem', { name: 'New project' }).click();
     await page.getByRole('button', { name: 'Discard' }).click();
-    expect(await page.getByTestId('project-name').inputValue()).toBe('Untitled project');
+    expect(await page.getByTestId('project-name').inputValue()).toBe('');
     expect(await page.getByTestId('status-line').innerText()).toBe('New project.');
     // Saved again, it starts the next new project without asking.
     await menu_button.click();

@@ -58,7 +58,7 @@ describe('unsaved work of an earlier run', () => {
     await page.getByTestId('recovery-prompt').waitFor({ state: 'detached' });
     await expect.poll(() => sent('discard_recovery').length).toBe(1);
     expect((await suite.server().command('recovery_status')).text).toBe('null');
-    expect(await page.getByTestId('project-name').inputValue()).toBe('Untitled project');
+    expect(await page.getByTestId('project-name').inputValue()).toBe('');
     // Autosave takes up again at the next change.
     await page.getByTestId('project-name').fill('Trial C');
     await expect.poll(() => sent('autosave').length, { timeout: 5000 }).toBe(1);

@@ -20,8 +20,9 @@ export function ProjectBlock({ store }: { store: AppStore }) {
       </span>
       <div class="min-w-0 flex-1">
         <input
-          class="w-full rounded-md border border-transparent bg-transparent px-1 text-[13.5px] font-semibold text-ink hover:border-line focus:border-brand-600 focus:outline-none"
-          value={shown_name(project.name)}
+          class="w-full rounded-md border border-transparent bg-transparent px-1 text-[13.5px] font-semibold text-ink placeholder:text-ink hover:border-line focus:border-brand-600 focus:outline-none"
+          value={project.name ?? ''}
+          placeholder={shown_name(null)}
           maxLength={MAX_PROJECT_NAME}
           aria-label={render_message('topbar.project.name', 'Project name')}
           data-testid="project-name"
@@ -51,7 +52,7 @@ function StatusLine({ store, unsaved }: { store: AppStore; unsaved: boolean }) {
   const text = parts.length > 0 ? parts.join(' · ') : render_message('topbar.project.not-saved', 'Not saved to a file yet');
   const unsaved_label = render_message('topbar.project.unsaved', 'Unsaved changes');
   return (
-    <div class="flex items-center gap-1.5 px-1 text-[12px] text-muted" data-testid="project-state">
+    <div class="flex items-center gap-1.5 px-1 text-[12px] leading-snug text-muted" data-testid="project-state">
       {unsaved && (
         <span
           class="h-1.5 w-1.5 flex-none rounded-full bg-warn-ink"
@@ -69,7 +70,7 @@ function StatusLine({ store, unsaved }: { store: AppStore; unsaved: boolean }) {
           }
         />
       )}
-      <span class="truncate" title={project.path ? name_from_path(project.path) : undefined}>
+      <span title={project.path ? name_from_path(project.path) : undefined}>
         {text}
       </span>
     </div>

@@ -197,6 +197,11 @@ describe('unsaved changes and autosave', () => {
     await settle();
     expect(store.state.autosaved_at).toBe('2026-03-01 10:02');
     expect(unsaved_sent()).toEqual([false, true]);
+    // An emptied name field makes the project untitled, and saved, again.
+    store.set_project_name('');
+    expect(store.state.project.name).toBeNull();
+    expect(store.unsaved()).toBe(false);
+    expect(store.state.autosaved_at).toBeNull();
   });
 
   it('makes a project saved again when its name is typed back', async () => {

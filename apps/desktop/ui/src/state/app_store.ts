@@ -413,8 +413,10 @@ export class AppStore {
 
   // --- the project's flows ---------------------------------------------------------------
 
+  // What the user types, as typed; an emptied field is untitled again.
   set_project_name(text: string): void {
-    this.commit({ project: { ...this.state.project, name: text.slice(0, MAX_PROJECT_NAME) } });
+    const name = text === '' ? null : text.slice(0, MAX_PROJECT_NAME);
+    this.commit({ project: { ...this.state.project, name } });
   }
 
   // Starts an empty project. Every control that calls it asks first while
