@@ -4,39 +4,16 @@
 // heaviest of them, and the rerun of each method's published examples.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue_sizes.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
-ComputeRequest sample_size(std::string_view method, RawValues values) {
-    ComputeRequest r;
-    r.method_id = method;
-    r.target = InferenceTarget::sample_size;
-    r.values = std::move(values);
-    return r;
-}
-
-RawValues& choose(RawValues& values, const std::string& id, std::string_view option) {
-    values.values.insert_or_assign(id, ParamValue::choice(std::string(option)));
-    return values;
-}
-
-void size_of(benchmark::State& state, const ComputeRequest& request, std::string_view axis) {
-    std::int64_t size = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        size = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(size);
-    }
-    state.counters["size"] = static_cast<double>(size);
-}
+using bench::choose;
+using bench::facade;
+using bench::sample_size;
+using bench::size_of;
 
 // Noether's route at P = 0.58: 274 per arm.
 void BM_MannWhitneyNoether(benchmark::State& state) {

@@ -1,4 +1,5 @@
-// Noncentral F: Poisson mixture of incomplete beta values over the mode ± 300.
+// Noncentral F: Poisson mixture of incomplete beta values over the mode ± 300, ending above the
+// mode once no later term can change the sum.
 #include "core/numeric/dist/noncentral_f.hpp"
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 
 namespace sorvelt::dist {
 
-double ncf_cdf(double x, double df1, double df2, double ncp) {
+namespace {
+
+template <bool whole_window>
+double mixture(double x, double df1, double df2, double ncp) {
     if (!(df1 > 0 && df2 > 0)) fail_precondition("ncf_cdf requires df1, df2 > 0");
     if (!(ncp >= 0)) fail_precondition("ncf_cdf requires ncp >= 0", ncp);
     if (x <= 0) return 0.0;
@@ -21,10 +25,27 @@ double ncf_cdf(double x, double df1, double df2, double ncp) {
     if (std::isinf(scaled)) return 1.0;
     const double y = scaled / (df2 + scaled);
     double sum = 0.0;
-    for_poisson_window(ncp / 2, [&](std::uint64_t j, double weight) {
+    const auto add = [&](std::uint64_t j, double weight) {
         sum += weight * beta_inc_reg(df1 / 2 + static_cast<double>(j), df2 / 2, y);
-    });
+    };
+    if constexpr (whole_window) {
+        for_poisson_window(ncp / 2, add);
+    } else {
+        for_poisson_window_to_final(ncp / 2, add, [&] { return sum; });
+    }
     return std::clamp(sum, 0.0, 1.0);
 }
+
+}  // namespace
+
+double ncf_cdf(double x, double df1, double df2, double ncp) {
+    return mixture<false>(x, df1, df2, ncp);
+}
+
+namespace detail {
+double ncf_cdf_over_whole_window(double x, double df1, double df2, double ncp) {
+    return mixture<true>(x, df1, df2, ncp);
+}
+}  // namespace detail
 
 }  // namespace sorvelt::dist

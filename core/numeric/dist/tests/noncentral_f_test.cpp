@@ -42,5 +42,21 @@ TEST(NoncentralF, AgreesWithBoost) {
     everywhere.expect_below(1e-13);
 }
 
+// Ending the sum above the mode early changes no digit: the same doubles as
+// the whole window, from small to large noncentralities and on both tails.
+TEST(NoncentralF, EndingEarlyGivesTheWholeWindowsDouble) {
+    for (double df1 : {0.7, 1.0, 2.0, 6.0, 24.0, 63.0}) {
+        for (double df2 : {0.6, 1.2, 5.0, 12.0, 90.0, 1000.0, 1e6}) {
+            for (double ncp : {1e-6, 0.01, 0.5, 3.0, 18.0, 70.0, 400.0, 2500.0, 1e4, 1e6}) {
+                for (double x : {1e-4, 0.05, 0.4, 1.0, 2.1, 3.5, 8.0, 40.0, 1e3}) {
+                    ASSERT_EQ(ncf_cdf(x, df1, df2, ncp),
+                              detail::ncf_cdf_over_whole_window(x, df1, df2, ncp))
+                        << "x " << x << " df1 " << df1 << " df2 " << df2 << " ncp " << ncp;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::dist
