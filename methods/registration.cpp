@@ -21,7 +21,9 @@
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
+#include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
+#include "methods/survival/logrank_stratified.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
@@ -53,9 +55,11 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
+    facade.register_method(std::make_unique<survival::LogrankStratified>());
     facade.register_method(std::make_unique<survival::CoxRegression>());
     facade.register_method(std::make_unique<survival::OneSampleExponential>());
     facade.register_method(std::make_unique<survival::LogrankFreedman>());
+    facade.register_method(std::make_unique<survival::LogrankPiecewise>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     return facade;

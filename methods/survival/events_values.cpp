@@ -9,6 +9,7 @@
 
 #include "methods/survival/events.hpp"
 #include "methods/survival/exponential_model.hpp"
+#include "methods/survival/hazard_reduction.hpp"
 
 namespace sorvelt::survival::events {
 namespace {
@@ -27,12 +28,7 @@ double pooled(double control, double treatment, double r) {
 }
 
 std::optional<double> effect_delta(std::string_view variant, const Values& values) {
-    if (variant == "hazard_ratio") {
-        const auto hr = positive(values.num("hazard_ratio"));
-        if (!hr) return std::nullopt;
-        return -std::log(*hr);
-    }
-    if (variant == "log_reduction") return values.num("log_hazard_reduction");
+    if (hazard_reduction::is_plain(variant)) return hazard_reduction::to_canonical(variant, values);
     if (variant == "medians") {
         const auto m_c = positive(values.num("median_control"));
         const auto m_t = positive(values.num("median_treatment"));
@@ -76,8 +72,7 @@ std::optional<double> events_psi(std::string_view variant, const Values& values)
 }
 
 bool is_effect_variant(std::string_view v) {
-    return v == "hazard_ratio" || v == "log_reduction" || v == "medians" ||
-           v == "survival_treatment";
+    return hazard_reduction::is_plain(v) || v == "medians" || v == "survival_treatment";
 }
 
 bool is_events_variant(std::string_view v) {
@@ -99,9 +94,8 @@ std::optional<std::vector<IdValue>> entered(const Values& values,
 std::optional<std::vector<IdValue>> effect_back(std::string_view variant, const Values& values) {
     const auto delta = values.num("log_hazard_reduction");
     if (!delta) return std::nullopt;
+    if (hazard_reduction::is_plain(variant)) return hazard_reduction::from_canonical(variant, *delta);
     const double hr = std::exp(-*delta);
-    if (variant == "hazard_ratio") return std::vector<IdValue>{{"hazard_ratio", hr}};
-    if (variant == "log_reduction") return std::vector<IdValue>{{"log_hazard_reduction", *delta}};
     if (variant == "medians") {
         std::optional<double> m_c;
         if (values.variant("effect", "hazard_ratio") == "medians") {

@@ -1,4 +1,4 @@
-## methods.survival: the texts the survival methods share, by module: the single-arm tests by Wu (refusals, derived rows, clauses and sentence) and the event-driven log-rank inputs (refusals, derived rows and the arms clauses).
+## methods.survival: the texts the survival methods share, by module: the single-arm tests by Wu (refusals, derived rows, clauses and sentence), the event-driven log-rank inputs (refusals, derived rows and the arms clauses) and the piecewise Markov model (refusals).
 
 # EN: the Weibull shape must be positive
 methods--survival--wu_one_sample--refusal--weibull_shape = le paramètre de forme de Weibull doit être positif
@@ -77,3 +77,33 @@ methods--survival--events--clause--arms_unequal = { $n } participants dans le br
 
 # EN: {n} participants per arm{recruited}
 methods--survival--events--clause--arms_equal = { $n } participants par bras{ $recruited }
+
+# EN: the study needs at least one period
+methods--survival--piecewise--refusal--periods = l’étude doit compter au moins une période
+
+# EN: the sub-intervals per period must lie between 1 and {max}
+methods--survival--piecewise--refusal--intervals_per_period = le nombre de sous-intervalles par période doit être compris entre 1 et { $max }
+
+# EN: {count} values were given for {k} periods
+methods--survival--piecewise--refusal--per_period--length = { $count } valeurs ont été données pour { $k } périodes
+
+# EN: each period's value must lie in [{lo}, {hi_exclusive}); got {bad}
+methods--survival--piecewise--refusal--per_period--range = la valeur de chaque période doit appartenir à [{ $lo }{"\u202F"}; { $hi_exclusive }[{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
+
+# EN: accrual over {accrual} periods cannot exceed the study's {k}
+methods--survival--piecewise--refusal--accrual_periods = une inclusion sur { $accrual } périodes ne peut pas dépasser les { $k } périodes de l’étude
+
+# EN: an accrual rate cannot be negative; got {bad}
+methods--survival--piecewise--refusal--accrual_pattern--negative = un rythme d’inclusion ne peut pas être négatif{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
+
+# EN: the accrual pattern must have some entry in some period
+methods--survival--piecewise--refusal--accrual_pattern--none = le profil d’inclusion doit prévoir des inclusions dans au moins une période
+
+# EN: both arms must receive a positive share
+methods--survival--piecewise--refusal--allocation_ratio = les deux bras doivent recevoir une part positive
+
+# EN: in period {period} the hazards, losses and switching leave more than the whole of a group within one sub-interval ({treatment} of the treatment arm, {control} of the control arm); use more sub-intervals per period, or smaller per-period rates
+methods--survival--piecewise--refusal--hazard_control--sub_interval = dans la période { $period }, les risques, les pertes de vue et les changements de traitement font sortir plus que la totalité d’un groupe en un seul sous-intervalle ({ $treatment } du bras traité, { $control } du bras contrôle){"\u202F"}; utiliser davantage de sous-intervalles par période, ou des taux par période plus faibles
+
+# EN: no events are expected in either arm over the study
+methods--survival--piecewise--refusal--hazard_control--no_events = aucun événement n’est attendu dans l’un ou l’autre bras au cours de l’étude
