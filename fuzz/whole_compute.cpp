@@ -8,9 +8,10 @@
 // runs, for replaying an input with `ulvarn compute`.
 //
 // Every answer must be a result or a refusal. A computation is cancelled
-// after two seconds; one that has not ended a second after that, or a
-// closed-form one that took more than a second of processor time, is a
-// finding.
+// after two seconds; one that has not ended four seconds after that (a
+// simulation asks between chunks of 1000 replicates, which the sanitizers
+// slow down), or a closed-form one that took more than a second of
+// processor time, is a finding.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -173,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double processor = processor_seconds() - processor_start;
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
 
-    if (wall > 3) finding("not ended a second after its cancellation", request, wall);
+    if (wall > 6) finding("not ended four seconds after its cancellation", request, wall);
     if (closed_form && processor > 1) finding("a closed-form computation took more than a second", request, processor);
     return 0;
 }

@@ -1,10 +1,12 @@
-// Binomial law: masses in log space from the ln-factorial table, sums over a ±16 standard deviation window.
+// Binomial law: masses in log space from the ln-factorial table, sums over a ±16 standard deviation window; the incomplete beta from a standard deviation of 1000.
 #include "core/numeric/dist/binomial.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
 
 namespace sorvelt::dist {
@@ -29,14 +31,50 @@ double binom_pmf(std::uint64_t k, std::uint64_t n, double p) {
     return BinomMass(n, p).pmf(k);
 }
 
+namespace {
+
+// From this standard deviation on the masses would number tens of thousands
+// and lose (ln n!)·4e-16 each: the tails come from the incomplete beta.
+constexpr double beta_route_sd = 1000;
+
+// Whether adding a mass cannot change a positive sum: below half a unit in
+// its last place.
+bool negligible(double mass, double sum) {
+    return mass < sum * 0x1p-54;
+}
+
+// I_p(a, b) with p the smaller tail's argument kept exact: P(X ≥ a) for
+// b = n − a + 1, and (upper) P(X ≤ a − 1).
+double beta_tail(double a, double b, double p, bool upper) {
+    if (std::min(a, b) >= detail::large_beta_shape) {
+        const detail::BetaTails tails = detail::beta_tails_large(a, b, p, 1 - p);
+        return upper ? tails.upper : tails.lower;
+    }
+    const double lower = beta_inc_reg(a, b, p);
+    return upper ? 1 - lower : lower;
+}
+
+}  // namespace
+
 double binom_cdf(std::uint64_t k, std::uint64_t n, double p) {
     if (k >= n) return 1.0;
     const BinomMass mass(n, p);
     const double np = static_cast<double>(n) * p;
-    const double start = std::floor(std::min(np, static_cast<double>(k)) - 16 * std::sqrt(np * (1 - p)) - 1);
+    const double sd = std::sqrt(np * (1 - p));
+    if (sd >= beta_route_sd) {
+        const double kd = static_cast<double>(k);
+        return std::clamp(beta_tail(kd + 1, static_cast<double>(n - k), p, true), 0.0, 1.0);
+    }
+    const double start = std::floor(std::min(np, static_cast<double>(k)) - 16 * sd - 1);
     const std::uint64_t first = start > 0 ? static_cast<std::uint64_t>(start) : 0;
     double sum = 0.0;
-    for (std::uint64_t j = first; j <= k; ++j) sum += mass.pmf(j);
+    for (std::uint64_t j = first; j <= k; ++j) {
+        const double term = mass.pmf(j);
+        // Past the mode the masses only fall: once one leaves the sum
+        // unchanged, so do all that follow.
+        if (static_cast<double>(j) > np && negligible(term, sum)) break;
+        sum += term;
+    }
     return std::min(sum, 1.0);
 }
 
@@ -45,11 +83,19 @@ double binom_upper_tail(std::uint64_t k, std::uint64_t n, double p) {
     if (k > n) return 0.0;
     const BinomMass mass(n, p);
     const double np = static_cast<double>(n) * p;
-    const double end = std::ceil(std::max(np, static_cast<double>(k)) + 16 * std::sqrt(np * (1 - p)) + 1);
+    const double sd = std::sqrt(np * (1 - p));
+    if (sd >= beta_route_sd) {
+        const double kd = static_cast<double>(k);
+        return std::clamp(beta_tail(kd, static_cast<double>(n - k) + 1, p, false), 0.0, 1.0);
+    }
+    const double end = std::ceil(std::max(np, static_cast<double>(k)) + 16 * sd + 1);
     const std::uint64_t last = end < static_cast<double>(n) ? static_cast<std::uint64_t>(end) : n;
     double sum = 0.0;
     for (std::uint64_t j = last;; --j) {
-        sum += mass.pmf(j);
+        const double term = mass.pmf(j);
+        // Below the mode the masses only fall as j does.
+        if (static_cast<double>(j) < np && negligible(term, sum)) break;
+        sum += term;
         if (j == k) break;
     }
     return std::min(sum, 1.0);

@@ -4,9 +4,14 @@
 #include <cmath>
 
 #include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/log1pmx.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 
 namespace sorvelt::dist {
+
+double chi_density_centred(double w, double df) {
+    return std::exp((df - 1) * log1pmx(w) - w - df / 2 * w * w);
+}
 
 double chi_density(double s, double df, double ln_const) {
     return std::exp((df - 1) * std::log(s) + ln_const - (df / 2) * (s * s));

@@ -25,4 +25,9 @@ ChiNodes chi_nodes(double df);
 // The chi density exp((df − 1) ln s + ln_const − (df/2)·s²) at s > 0.
 double chi_density(double s, double df, double ln_const);
 
+// The chi density at s = 1 + w relative to its value at s = 1, in the centred
+// form (df − 1)·log1pmx(w) − w − (df/2)·w² that keeps its digits for any df
+// (the terms of the plain form grow like df and cancel).
+double chi_density_centred(double w, double df);
+
 }  // namespace sorvelt::dist

@@ -1,9 +1,11 @@
-// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), inverse by bisection.
+// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), a quadrature of the tail when both shapes reach 1e4; inverse by bisection.
 #include "core/numeric/dist/incomplete_beta.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/precondition.hpp"
@@ -54,6 +56,7 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     if (x == 0) return {0.0, 0.0};
     if (x == 1) return {1.0, 0.0};
     const double bt = std::exp(a * std::log(x) + b * std::log1p(-x) - ln_beta);
+    if (std::min(a, b) >= detail::large_beta_shape) return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
     const double value =
         x < (a + 1) / (a + b + 2) ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
     return {value, bt / a};

@@ -17,7 +17,11 @@ struct BetaIncWithStep {
 
 // I_x(a, b) and its step, given ln_beta = ln B(a, b). Relative error about
 // (|a ln x| + |b ln(1 − x)| + 30)·1e-16 on the smaller of I and 1 − I computed
-// directly (the other is its complement). Stops when x is outside [0, 1].
+// directly (the other is its complement). When both shapes reach 1e4, where
+// that error passes 1e-12 and the fraction needs about √min(a, b) terms, the
+// value comes from the tail quadrature of incomplete_beta_large.hpp (about
+// 1e-15), so the work is bounded for any arguments; the step keeps its
+// formula. Stops when x is outside [0, 1].
 BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta);
 
 // I_x(a, b). Stops unless a, b > 0 and x in [0, 1].

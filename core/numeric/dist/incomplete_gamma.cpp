@@ -1,4 +1,4 @@
-// Regularised incomplete gamma P(a, x) and Q(a, x): series below a + 1, modified-Lentz continued fraction above; about 1e-15·|a ln x|.
+// Regularised incomplete gamma P(a, x) and Q(a, x): series below a + 1, modified-Lentz continued fraction above, about 1e-15·|a ln x|; Temme's expansion from a = 1e4.
 #include "core/numeric/dist/incomplete_gamma.hpp"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/numeric/dist/incomplete_gamma_large.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/precondition.hpp"
@@ -78,6 +79,7 @@ LowerOrUpper lower_or_upper(double a, double x) {
 double gamma_inc_reg(double a, double x) {
     if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);
     if (x <= 0) return 0.0;
+    if (a >= detail::large_gamma_shape) return std::clamp(detail::gamma_inc_large_shape(a, x, false), 0.0, 1.0);
     const LowerOrUpper found = lower_or_upper(a, x);
     return std::clamp(found.upper ? 1 - found.value : found.value, 0.0, 1.0);
 }
@@ -85,6 +87,7 @@ double gamma_inc_reg(double a, double x) {
 double gamma_inc_upper_reg(double a, double x) {
     if (!(a > 0)) fail_precondition("gamma_inc_upper_reg requires a > 0", a);
     if (x <= 0) return 1.0;
+    if (a >= detail::large_gamma_shape) return std::clamp(detail::gamma_inc_large_shape(a, x, true), 0.0, 1.0);
     const LowerOrUpper found = lower_or_upper(a, x);
     return std::clamp(found.upper ? found.value : 1 - found.value, 0.0, 1.0);
 }

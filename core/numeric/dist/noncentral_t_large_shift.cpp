@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric/dist/chi_nodes.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
-#include "core/numeric/dist/log1pmx.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 #include "core/numeric/tables/normal_nodes.hpp"
@@ -34,13 +34,6 @@ double over_the_normal(double t, double df, double delta) {
     return std::clamp(sum / mass, 0.0, 1.0);
 }
 
-// The chi density of S = 1 + w up to a constant factor, in the centred form
-// that keeps its digits for any df: ln f = (df − 1)·ln(1 + w) − (df/2)(1 + w)²
-// less its value at w = 0.
-double chi_shape(double w, double df) {
-    return std::exp((df - 1) * log1pmx(w) - w - df / 2 * w * w);
-}
-
 // The integrals of f·Φ and of f over the chi law's range.
 struct Integrals {
     double numerator = 0.0;
@@ -67,7 +60,7 @@ double over_the_chi_law(double t, double df, double delta) {
         const double half = (w_b - w_a) / 2;
         const double mid = (w_a + w_b) / 2;
         for (std::size_t i = 0; i < 64; ++i) {
-            const double f = half * rule.weights[i] * chi_shape(mid + half * rule.nodes[i], df);
+            const double f = half * rule.weights[i] * chi_density_centred(mid + half * rule.nodes[i], df);
             total.mass += f;
             total.numerator += phi * f;
         }
@@ -83,7 +76,7 @@ double over_the_chi_law(double t, double df, double delta) {
         const double mid = (u_a + u_b) / 2;
         for (std::size_t i = 0; i < 64; ++i) {
             const double u = mid + half * rule.nodes[i];
-            const double f = half / t * rule.weights[i] * chi_shape((u - offset) / t, df);
+            const double f = half / t * rule.weights[i] * chi_density_centred((u - offset) / t, df);
             total.mass += f;
             total.numerator += norm_cdf(u) * f;
         }

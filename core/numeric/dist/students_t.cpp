@@ -1,5 +1,6 @@
-// Student's t through the incomplete beta function; quantile by safeguarded Newton steps, with 200
-// halvings of a Cauchy-based bracket where those do not settle.
+// Student's t through the incomplete beta function (from df = 1e6 a mixture of normal tails over
+// the chi law); quantile by safeguarded Newton steps, with 200 halvings of a Cauchy-based bracket
+// where those do not settle.
 #include "core/numeric/dist/students_t.hpp"
 
 #include <algorithm>
@@ -12,10 +13,12 @@
 #include <numbers>
 
 #include "core/numeric/dist/bisection.hpp"
+#include "core/numeric/dist/chi_nodes.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
 
 namespace sorvelt::dist {
 
@@ -26,14 +29,42 @@ double beta_argument(double t, double df) {
     return df / (t * t + df);
 }
 
+// From these degrees of freedom on the tail is E[Φ(−t·S)] over the chi law
+// of S = √(χ²_df/df): 64 Gauss–Legendre points on S within 12 standard
+// deviations of 1, the density in its centred form and normalised by its
+// own sum. The incomplete beta's argument df/(t² + df) is a double next to 1
+// there and loses about 1e-16·df/t² of the tail, and its continued fraction
+// fails as df grows (at df = 1e20 it is not even a probability).
+constexpr double chi_mixture_df = 1e6;
+
+// P(T > t) for t ≥ 0 and df ≥ chi_mixture_df, to about 2e-16·(10 + t²)
+// relative (the rounding of t·S enters Φ's tail).
+double upper_tail_by_chi_mixture(double t, double df) {
+    const auto& rule = gauss_legendre_64();
+    const double reach = 12 / std::sqrt(2 * df);
+    double tail = 0.0;
+    double mass = 0.0;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const double w = reach * rule.nodes[i];
+        const double f = rule.weights[i] * chi_density_centred(w, df);
+        tail += f * norm_cdf(-t * (1 + w));
+        mass += f;
+    }
+    return tail / mass;
+}
+
+// P(T > t) for t ≥ 0 given ln B(df/2, ½).
+double upper_tail(double t, double df, double ln_b) {
+    if (df >= chi_mixture_df) return upper_tail_by_chi_mixture(t, df);
+    return 0.5 * beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), ln_b).value;
+}
+
 // P(T > t) for t ≥ 0, with ln B(df/2, ½) computed once by the caller.
 struct UpperTail {
     double df;
     double ln_b;
 
-    double operator()(double t) const {
-        return 0.5 * beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), ln_b).value;
-    }
+    double operator()(double t) const { return upper_tail(t, df, ln_b); }
 };
 
 // Upper end of the search for the upper q-quantile. For df ≥ 1 the t law's
@@ -203,8 +234,8 @@ double t_upper_quantile_by_halving(double q, double df) {
 double t_cdf(double t, double df) {
     if (!(df > 0)) fail_precondition("t_cdf requires df > 0", df);
     if (t == 0) return 0.5;
-    const double x = beta_argument(t, df);
-    const double tail = 0.5 * beta_inc_reg(df / 2, 0.5, x);
+    const double tail = df < chi_mixture_df ? 0.5 * beta_inc_reg(df / 2, 0.5, beta_argument(t, df))
+                                            : upper_tail_by_chi_mixture(std::fabs(t), df);
     return t > 0 ? 1 - tail : tail;
 }
 

@@ -7,7 +7,11 @@ namespace sorvelt::dist {
 // for t < 0); exactly ½ at t = 0. About 1e-15 relative while t²/df is neither
 // tiny nor huge; the rounding of x costs about 1e-16·df/t² relative on the
 // tail near t = 0 and about 1e-16·(t²/df) on a tail that is close to ½.
-// Stops unless df > 0.
+// The same rounding enters the factor x^(df/2), about 5e-17·df relative on
+// the tail. From df = 1e6 on, where these pass 5e-11, the tail is instead
+// E[Φ(−t·S)] over the chi law of S (64 points within 12 standard deviations),
+// about 2e-16·(10 + t²) relative on the tail, reaching the normal law at any
+// df. Stops unless df > 0.
 double t_cdf(double t, double df);
 
 // t with P(T ≤ t) = p: for df ≥ 1 and tails above 1e-40, safeguarded

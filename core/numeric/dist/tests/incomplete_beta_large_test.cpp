@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/incomplete_beta_large.hpp"
+#include "core/numeric/dist/tests/accuracy.hpp"
+
+namespace sorvelt::dist {
+namespace {
+
+using testing::at;
+using testing::WorstError;
+
+struct BetaRow {
+    double a;
+    double b;
+    double x;
+    long double lower;
+    long double upper;
+};
+
+constexpr BetaRow beta_rows[] = {
+#include "core/numeric/dist/tests/reference/incomplete_beta_large.inc"
+};
+
+// Against the density integrated by mpmath, shapes from 1e4 to 1e30, x from
+// 26 standard deviations below the mean to 26 above: the tail beyond x
+// relative to itself (the stated 1e-16·|ℓ(x)| reaches 1e-13 at the deepest),
+// the value in absolute terms.
+TEST(IncompleteBetaLarge, AgreesWithMpmathInBothTails) {
+    WorstError tail("beta_tails_large, the tail beyond x (relative)");
+    WorstError value("beta_inc_reg at min(a, b) >= 1e4 (absolute)");
+    for (const BetaRow& row : beta_rows) {
+        const std::string where = at("a", row.a) + " " + at("b", row.b) + " " + at("x", row.x);
+        const detail::BetaTails got = detail::beta_tails_large(row.a, row.b, row.x, 1 - row.x);
+        if (row.lower <= row.upper) {
+            if (row.lower > 1e-300L) tail.relative(got.lower, row.lower, where);
+        } else if (row.upper > 1e-300L) {
+            tail.relative(got.upper, row.upper, where + " upper");
+        }
+        value.absolute(beta_inc_reg(row.a, row.b, row.x), row.lower, where);
+    }
+    tail.expect_below(2e-13);
+    value.expect_below(3e-15);
+}
+
+// The continued fraction just below the switch and the quadrature from it:
+// within the fraction's error there, which its factor's exponents of 1e5 and
+// more bring to 3e-10 at b = 1e9; the smaller shape moves by one unit in the
+// last place.
+TEST(IncompleteBetaLarge, SwitchIsContinuous) {
+    WorstError error("beta_inc_reg across min(a, b) = 1e4 (absolute)");
+    const double a = detail::large_beta_shape;
+    const double below = std::nextafter(a, 0.0);
+    for (double b : {1e4, 3e5, 1e9}) {
+        const double mean = a / (a + b);
+        const double sd = std::sqrt(a * b / ((a + b) * (a + b) * (a + b + 1)));
+        for (double k : {-12.0, -3.0, -1.0, 0.0, 0.5, 2.0, 6.0}) {
+            const double x = mean + k * sd;
+            error.absolute(beta_inc_reg(a, b, x), beta_inc_reg(below, b, x), at("b", b) + " " + at("k", k));
+        }
+    }
+    error.expect_below(1e-9);
+}
+
+// Counts near 2⁵³: the binomial tails through the incomplete beta, answered
+// at once, in range and complementary; P(X ≤ np) is about ½.
+TEST(IncompleteBetaLarge, BinomialTailsAtCountsNearTwoToThe53) {
+    const std::uint64_t n = 9007199254740992ull;
+    for (double p : {1e-9, 0.3, 0.5, 1 - 1e-9}) {
+        const double np = static_cast<double>(n) * p;
+        const double sd = std::sqrt(np * (1 - p));
+        for (double k : {-40.0, -1.0, 0.0, 1.0, 40.0}) {
+            const auto count = static_cast<std::uint64_t>(np + k * sd);
+            const double below = binom_cdf(count, n, p);
+            const double above = binom_upper_tail(count + 1, n, p);
+            EXPECT_TRUE(below >= 0 && below <= 1) << p << " " << k;
+            EXPECT_NEAR(below + above, 1.0, 1e-15) << p << " " << k;
+        }
+        EXPECT_NEAR(binom_cdf(static_cast<std::uint64_t>(np), n, p), 0.5, 1 / sd) << p;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::dist
