@@ -1,4 +1,4 @@
-// Binomial law: masses in log space from the ln-factorial table, sums over a ±16 standard deviation window; the incomplete beta from a standard deviation of 1000.
+// Binomial law: masses in log space from the ln-factorial table, sums over a ±16 standard deviation window; the incomplete beta from a standard deviation of 200.
 #include "core/numeric/dist/binomial.hpp"
 
 #include <algorithm>
@@ -33,9 +33,10 @@ double binom_pmf(std::uint64_t k, std::uint64_t n, double p) {
 
 namespace {
 
-// From this standard deviation on the masses would number tens of thousands
-// and lose (ln n!)·4e-16 each: the tails come from the incomplete beta.
-constexpr double beta_route_sd = 1000;
+// From this standard deviation on the masses would number ten thousand and
+// more, each losing (ln n!)·4e-16 (7e-10 here) and costing three log-gammas
+// once n passes the table: the tails come from the incomplete beta.
+constexpr double beta_route_sd = 200;
 
 // Whether adding a mass cannot change a positive sum: below half a unit in
 // its last place.

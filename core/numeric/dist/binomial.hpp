@@ -31,8 +31,8 @@ double binom_pmf(std::uint64_t k, std::uint64_t n, double p);
 // P(X ≤ k): 1 when k ≥ n, else the masses from ⌊min(np, k) − 16·sd − 1⌋ (or
 // 0) up to k, capped at 1; past the mode the sum ends at the first mass that
 // cannot change it (all later ones are smaller), which changes no digit.
-// Accuracy of the masses. From sd = 1000 on, where the masses would number
-// tens of thousands (they keep falling: n near 2⁵³ has sd near 5e7), the
+// Accuracy of the masses. From sd = 200 on, where the masses would number
+// ten thousand and more (n near 2⁵³ has sd near 5e7), the
 // incomplete beta 1 − I_p(k + 1, n − k) instead, the complement of the beta's
 // own tail when both shapes reach 1e4 (about 1e-15), otherwise of the
 // continued fraction (accurate in absolute terms).
@@ -40,7 +40,7 @@ double binom_cdf(std::uint64_t k, std::uint64_t n, double p);
 
 // P(X ≥ k): 1 when k = 0, 0 when k > n, else the masses from
 // ⌈max(np, k) + 16·sd + 1⌉ (or n) down to k, capped at 1, ending below the
-// mode at the first mass that cannot change the sum; from sd = 1000 on,
+// mode at the first mass that cannot change the sum; from sd = 200 on,
 // I_p(k, n − k + 1).
 double binom_upper_tail(std::uint64_t k, std::uint64_t n, double p);
 

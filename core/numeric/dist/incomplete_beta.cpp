@@ -41,6 +41,9 @@ double beta_cf(double a, double b, double x) {
         c = or_tiny(1 + aa / c);
         h *= d * c;
         aa = -(a + md) * (a + b + md) * x / ((a + m2) * (a + 1 + m2));
+        // Shapes near the largest doubles overflow the products; their
+        // ratios do not.
+        if (!std::isfinite(aa)) aa = -((a + md) / (a + m2)) * ((a + b + md) / (a + 1 + m2)) * x;
         d = reciprocal_or_huge(1 + aa * d);
         c = or_tiny(1 + aa / c);
         const double delta = d * c;
@@ -57,8 +60,12 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     if (x == 1) return {1.0, 0.0};
     const double bt = std::exp(a * std::log(x) + b * std::log1p(-x) - ln_beta);
     if (std::min(a, b) >= detail::large_beta_shape) return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
-    const double value =
-        x < (a + 1) / (a + b + 2) ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
+    const bool direct = x < (a + 1) / (a + b + 2);
+    // A factor that underflows leaves the side's own tail at 0 whatever the
+    // fraction, which at extreme shapes (1e-300 against 1e300) is not even
+    // finite.
+    if (bt == 0) return {direct ? 0.0 : 1.0, 0.0};
+    const double value = direct ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
     return {value, bt / a};
 }
 

@@ -1,4 +1,4 @@
-// Noncentral chi-square: Poisson mixture of incomplete gamma values over the mode ± 300.
+// Noncentral chi-square: Poisson mixture of incomplete gamma values over the mode ± 300, an integral over the index from ncp = 2000.
 #include "core/numeric/dist/noncentral_chi_squared.hpp"
 
 #include <algorithm>
@@ -17,8 +17,13 @@ double ncchi2_cdf(double x, double df, double ncp) {
     if (!(ncp >= 0)) fail_precondition("ncchi2_cdf requires ncp >= 0", ncp);
     if (x <= 0) return 0.0;
     if (ncp == 0) return chi2_cdf(x, df);
+    const double lambda = ncp / 2;
+    if (lambda >= poisson_integral_mean) {
+        return std::clamp(poisson_mixture_integral(lambda, [&](double j) { return gamma_inc_reg(df / 2 + j, x / 2); }),
+                          0.0, 1.0);
+    }
     double sum = 0.0;
-    for_poisson_window(ncp / 2, [&](std::uint64_t j, double weight) {
+    for_poisson_window(lambda, [&](std::uint64_t j, double weight) {
         sum += weight * gamma_inc_reg((df + 2 * static_cast<double>(j)) / 2, x / 2);
     });
     return std::clamp(sum, 0.0, 1.0);

@@ -1,5 +1,5 @@
 // Noncentral F: Poisson mixture of incomplete beta values over the mode ± 300, ending above the
-// mode once no later term can change the sum.
+// mode once no later term can change the sum; an integral over the index from ncp = 2000.
 #include "core/numeric/dist/noncentral_f.hpp"
 
 #include <algorithm>
@@ -24,14 +24,19 @@ double mixture(double x, double df1, double df2, double ncp) {
     const double scaled = df1 * x;
     if (std::isinf(scaled)) return 1.0;
     const double y = scaled / (df2 + scaled);
+    const double lambda = ncp / 2;
+    if (lambda >= poisson_integral_mean) {
+        const auto term = [&](double j) { return beta_inc_reg(df1 / 2 + j, df2 / 2, y); };
+        return std::clamp(poisson_mixture_integral(lambda, term), 0.0, 1.0);
+    }
     double sum = 0.0;
     const auto add = [&](std::uint64_t j, double weight) {
         sum += weight * beta_inc_reg(df1 / 2 + static_cast<double>(j), df2 / 2, y);
     };
     if constexpr (whole_window) {
-        for_poisson_window(ncp / 2, add);
+        for_poisson_window(lambda, add);
     } else {
-        for_poisson_window_to_final(ncp / 2, add, [&] { return sum; });
+        for_poisson_window_to_final(lambda, add, [&] { return sum; });
     }
     return std::clamp(sum, 0.0, 1.0);
 }

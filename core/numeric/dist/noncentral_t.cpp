@@ -204,9 +204,10 @@ NctPair main_series(double x, double df, double delta) {
     return out;
 }
 
-// Whether |δ| is so large that the series would need thousands of terms.
-bool uses_large_shift(double delta) {
-    return std::fabs(delta) >= detail::large_shift;
+// Whether |δ| is so large that the series would need thousands of terms, or
+// df so large that its incomplete betas lose digits.
+bool uses_large_shift(double df, double delta) {
+    return std::fabs(delta) >= detail::large_shift || df >= detail::large_shift_df;
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ double nct_cdf(double t, double df, double ncp) {
     if (t < 0) return 1 - nct_cdf(-t, df, -ncp);
     const double delta = ncp;
     const double v = df / (t * t + df);
-    if (uses_large_shift(delta)) return detail::nct_cdf_large_shift(t, df, delta);
+    if (uses_large_shift(df, delta)) return detail::nct_cdf_large_shift(t, df, delta);
     if (v < 1e-6) return nct_upper_tail_far(df, delta, v);
     const double x = t * t / (t * t + df);
     if (x == 0) return norm_cdf(-delta);
@@ -228,7 +229,7 @@ namespace detail {
 double nct_cdf_to_weight_threshold(double t, double df, double ncp) {
     if (t < 0) return 1 - nct_cdf_to_weight_threshold(-t, df, -ncp);
     const double v = df / (t * t + df);
-    if (uses_large_shift(ncp)) return detail::nct_cdf_large_shift(t, df, ncp);
+    if (uses_large_shift(df, ncp)) return detail::nct_cdf_large_shift(t, df, ncp);
     if (v < 1e-6) return nct_upper_tail_far(df, ncp, v);
     const double x = t * t / (t * t + df);
     if (x == 0) return norm_cdf(-ncp);
@@ -242,7 +243,7 @@ double nct_outside(double t, double df, double ncp) {
     const double v = df / (t * t + df);
     const double x = t * t / (t * t + df);
     // Where the pair of series does not apply, the two calls themselves.
-    if (!(t > 0) || v < 1e-6 || x == 0 || uses_large_shift(ncp))
+    if (!(t > 0) || v < 1e-6 || x == 0 || uses_large_shift(df, ncp))
         return (1 - nct_cdf(t, df, ncp)) + nct_cdf(-t, df, ncp);
     // nct_cdf(−t, df, ncp) is 1 − nct_cdf(t, df, −ncp).
     const NctPair pair = main_series<true>(x, df, ncp);

@@ -8,9 +8,10 @@ namespace sorvelt::dist {
 // from the mode (two incomplete betas per call, the rest by recurrence; the
 // sum above the mode ends as soon as no later term can change its double);
 // for df/(t² + df) < 1e-6 the upper tail is summed directly. From |ncp| = 40
-// on, where the series would need thousands of terms, from the integral
-// forms of noncentral_t_large_shift.hpp (1 for ncp ≤ −40 and t ≥ 0), so the
-// work is bounded for any arguments. For t < 0, through 1 − P(T' ≤ −t) with
+// on, where the series would need thousands of terms, and from df = 1e6 on,
+// where its incomplete betas lose digits, from the integral forms of
+// noncentral_t_large_shift.hpp (1 for ncp ≤ −40 and t ≥ 0), so the work is
+// bounded for any arguments. For t < 0, through 1 − P(T' ≤ −t) with
 // −ncp, so a small lower tail is known in absolute terms only. Stops unless
 // df > 0.
 double nct_cdf(double t, double df, double ncp);

@@ -52,6 +52,8 @@ double over_the_chi_law(double t, double df, double delta) {
     const double u_hi = offset + t * reach;
     if (u_lo >= 10) return 1.0;
     if (u_hi <= -10) return 0.0;
+    // At the largest df the chi law is narrower than t can resolve: S = 1.
+    if (!(u_lo < u_hi)) return norm_cdf(offset);
 
     Integrals total;
     // A piece of the w axis where Φ is taken as `phi` (0 or 1).
@@ -88,7 +90,7 @@ double over_the_chi_law(double t, double df, double delta) {
 }  // namespace
 
 double nct_cdf_large_shift(double t, double df, double delta) {
-    if (delta < 0) return 1.0;
+    if (delta <= -large_shift) return 1.0;
     if (t == 0) return norm_cdf(-delta);
     if (t == INFINITY) return 1.0;
     return df <= 100 ? over_the_normal(t, df, delta) : over_the_chi_law(t, df, delta);

@@ -10,7 +10,13 @@ namespace sorvelt::dist::detail {
 // incomplete betas), while Φ(−40) is below the smallest double.
 inline constexpr double large_shift = 40;
 
-// P(T ≤ t) for t ≥ 0 and |δ| ≥ 40, with T = (Z + δ)/S, S = √(χ²_df/df):
+// From these degrees of freedom on, whatever δ, it does too: the series'
+// incomplete betas lose about 1e-16·df there (Student's t switches at the same
+// point).
+inline constexpr double large_shift_df = 1e6;
+
+// P(T ≤ t) for t ≥ 0, and |δ| ≥ 40 or df ≥ 1e6, with T = (Z + δ)/S,
+// S = √(χ²_df/df):
 //   δ ≤ −40   1: P(T > t) ≤ Φ(δ) is below the smallest double;
 //   df ≤ 100  E[P(S ≥ (Z + δ)/t)] by the 64-point normal rule on [−8, 8]
 //             (normalised by its weights), the chi tail from gamma_inc_upper_reg;

@@ -1,10 +1,14 @@
 #pragma once
-// The Poisson mixing weights of the noncentral chi-square and F laws.
+// The Poisson mixing weights of the noncentral chi-square and F laws: a fixed
+// window of indices, or from a large mean an integral over the index.
 
 #include <cmath>
 #include <cstdint>
 
 #include "core/numeric/dist/iteration_cap.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/log1pmx.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
 
 namespace sorvelt::dist {
@@ -47,6 +51,42 @@ void for_poisson_window_to_final(double lambda, Visit&& visit, Sum&& sum) {
         if (weight != 0) visit(j, weight);
         if (j == last) break;
     }
+}
+
+// From this mean on the mixtures are integrals over the index: the fixed
+// window of ±300 would hold only ±9.5 standard deviations of the weights
+// (less beyond), and its 601 terms each cost an incomplete gamma or beta.
+inline constexpr double poisson_integral_mean = 1000;
+
+// Σ_j w_j·g(j) for λ ≥ poisson_integral_mean as ∫ w(j)·g(j) dj over
+// j ∈ λ ± 12√λ, w continued to real j in the centred form
+// ln w = −λ·(log1pmx(v) + v·log1p(v)) − ½·ln(2πj) − ε(j), v = (j − λ)/λ,
+// by 6 × 16 Gauss–Legendre points and normalised by the integral of w. For g
+// smooth on the scale of √λ (as the mixtures' incomplete gammas and betas
+// are wherever they are not 0 or 1) the sum and the integral differ by about
+// e^(−2π²λ), Poisson's summation formula; the window leaves out e^(−72).
+template <class G>
+double poisson_mixture_integral(double lambda, G&& g) {
+    const auto rule = gauss_legendre_rule(16);
+    constexpr int panels = 6;
+    const double reach = 12 * std::sqrt(lambda);
+    const double width = 2 * reach / panels;
+    double sum = 0.0;
+    double mass = 0.0;
+    for (int panel = 0; panel < panels; ++panel) {
+        const double mid = -reach + (panel + 0.5) * width;
+        for (const auto& point : rule) {
+            const double u = mid + width / 2 * point.node;
+            const double v = u / lambda;
+            const double j = lambda + u;
+            const double ln_w = -lambda * (log1pmx(v) + v * std::log1p(v)) -
+                                0.5 * std::log(2 * 3.141592653589793 * j) - stirling_correction(j);
+            const double w = width / 2 * point.weight * std::exp(ln_w);
+            sum += w * g(j);
+            mass += w;
+        }
+    }
+    return sum / mass;
 }
 
 }  // namespace sorvelt::dist

@@ -85,5 +85,17 @@ TEST(IncompleteBetaLarge, BinomialTailsAtCountsNearTwoToThe53) {
     }
 }
 
+// The masses summed just below a standard deviation of 200 and the
+// incomplete beta from it agree to the masses' error, (ln n!)·4e-16 ≈ 7e-10.
+TEST(IncompleteBetaLarge, BinomialSwitchIsContinuous) {
+    const std::uint64_t n = 160000;  // sd = 200 at p = ½
+    const double below = std::nextafter(0.5, 0.0);
+    for (double k : {79000.0, 79800.0, 80000.0, 80300.0, 81000.0}) {
+        const auto count = static_cast<std::uint64_t>(k);
+        EXPECT_NEAR(binom_cdf(count, n, 0.5), binom_cdf(count, n, below), 1e-9) << k;
+        EXPECT_NEAR(binom_upper_tail(count, n, 0.5), binom_upper_tail(count, n, below), 1e-9) << k;
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::dist
