@@ -16,8 +16,10 @@
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/proportions/crossover_2x2.hpp"
+#include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
+#include "methods/proportions/two_sample_z.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
@@ -50,6 +52,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<means::RepeatedMeasuresAnova>());
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
+    facade.register_method(std::make_unique<proportions::OneProportionZ>());
+    facade.register_method(std::make_unique<proportions::TwoProportionsZ>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarZ>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarExact>());
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());

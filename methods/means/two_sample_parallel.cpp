@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/means/mean_difference.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
@@ -14,11 +15,6 @@ using reads::num_or_nan;
 
 // The difference is treatment minus control.
 constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
-
-// ⌈x − 1e-9⌉: the whole count a real size implies.
-double whole_count(double x) {
-    return std::ceil(x - 1e-9);
-}
 
 }  // namespace
 
@@ -70,15 +66,8 @@ std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>
                                        std::string total_label) {
     const auto it = sizes.find(size_axis);
     if (it == sizes.end()) return {};
-    const double n = it->second;
-    const double r = values.num("allocation_ratio").value_or(1.0);
-    const double treatment = whole_count(r * n);
-    std::vector<DerivedExtra> rows;
-    if (std::fabs(r - 1) > 1e-12) {
-        rows.push_back({std::move(other_key), std::move(other_label), treatment});
-    }
-    rows.push_back({"participants_total", std::move(total_label), whole_count(n) + treatment});
-    return rows;
+    return arm_counts::rows(it->second, values.num("allocation_ratio").value_or(1.0),
+                            std::move(other_key), std::move(other_label), std::move(total_label));
 }
 
 SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size) {

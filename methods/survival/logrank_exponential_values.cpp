@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_exponential_power.hpp"
@@ -14,12 +15,8 @@
 namespace sorvelt::survival {
 namespace {
 
+using arm_counts::whole_count;
 using std::numbers::ln2;
-
-// ⌈x − 1e-9⌉: the whole count a real size implies.
-double whole_count(double x) {
-    return std::ceil(x - 1e-9);
-}
 
 std::optional<double> positive(std::optional<double> x) {
     return x && *x > 0 ? x : std::nullopt;
@@ -204,18 +201,13 @@ std::vector<DerivedExtra> LogrankExponential::derived_extras(const Values& value
     std::vector<DerivedExtra> rows;
     if (accrual && follow_up) add_duration_rows(rows, values, *accrual, *follow_up, n, r);
     if (!n) return rows;
-    const double treatment = whole_count(r * *n);
-    if (std::fabs(r - 1) > 1e-12) {
-        rows.push_back(
-            {"participants_treatment",
+    for (DerivedExtra& row : arm_counts::rows(
+             *n, r, "participants_treatment",
              i18n::render("kernel.survival-logrank-exponential.derived.participants_treatment",
                           "Treatment-arm participants (implied by the allocation ratio)"),
-             treatment});
-    }
-    rows.push_back({"participants_total",
-                    i18n::render("kernel.survival-logrank-exponential.derived.participants_total",
-                                 "Total participants"),
-                    whole_count(*n) + treatment});
+             i18n::render("kernel.survival-logrank-exponential.derived.participants_total",
+                          "Total participants")))
+        rows.push_back(std::move(row));
     return rows;
 }
 

@@ -29,3 +29,12 @@ methods--proportions--cell_rows--p_shift_up = Proportion de paires passant de n�
 
 # EN: Proportion shifting positive → negative (p₁₀)
 methods--proportions--cell_rows--p_shift_down = Proportion de paires passant de positif à négatif (p₁₀)
+
+# EN: difference
+methods--proportions--unsolvable--difference = la différence
+
+# EN: ratio
+methods--proportions--unsolvable--ratio = le rapport
+
+# EN: the constrained maximum-likelihood fit has no solution at a null {scale} of {null_value}; choose another variance form, or check that the rates and the margin describe a design that can happen
+methods--proportions--unsolvable--refusal = l’ajustement du maximum de vraisemblance contraint n’a pas de solution sous l’hypothèse nulle où { $scale } vaut { $null_value }{"\u202F"}; choisir une autre forme de variance, ou vérifier que les taux et la marge décrivent un plan réalisable

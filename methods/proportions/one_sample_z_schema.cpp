@@ -1,0 +1,80 @@
+// The parameter schema of "proportions-one-sample-z": the reference rate,
+// the effect as a difference from it or as the anticipated rate, the null
+// variance, the continuity correction and the sidedness; the participants
+// axis and the targets.
+
+#include "methods/proportions/one_sample_z.hpp"
+#include "methods/proportions/schema_parts.hpp"
+#include "methods/shared/proportion_z.hpp"
+
+namespace sorvelt::proportions {
+namespace {
+
+using schema_parts::rate;
+
+void add_params(std::vector<ParamSpec>& params) {
+    params.push_back(rate("p_reference", "Reference proportion (p₀)",
+                          "The fixed rate the group's rate is compared with — a historical "
+                          "control rate, a regulatory threshold, or the standard therapy's "
+                          "response rate.")
+                         .with_default(ParamValue::real(0.3)));
+    params.push_back(rate("difference", "Difference to detect (p − p₀)",
+                          "The anticipated true rate minus the reference rate; positive means the "
+                          "group does better than the reference. Under a margin frame this is the "
+                          "assumed true difference, which is often zero.",
+                          schema_parts::open_difference)
+                         .with_default(ParamValue::real(0.2))
+                         .in_variant("effect", "difference"));
+    params.push_back(rate("p_treatment", "Anticipated proportion (p)",
+                          "The true response rate the group is expected to have.")
+                         .in_variant("effect", "proportion"));
+    params.push_back(z::variance_spec(
+        "Critical value against p₀(1 − p₀)/n, power against p(1 − p)/n — Machin's Equation 3.6, "
+        "PASS's z-test using S(P0). Under the precision target this form inverts to the Wilson "
+        "score interval.",
+        "Both against p(1 − p)/n — Ruda's Equation 4.2. Under the precision target this form "
+        "inverts to the simple asymptotic (Wald) interval."));
+    params.push_back(z::continuity_spec(
+        "Whether the analysis will subtract 1/(2n) from the observed difference before referring "
+        "it to the normal, as the corrected test does to approximate the exact binomial test. "
+        "Under the precision target it selects the continuity-corrected form of the interval."));
+    params.push_back(z::tails_spec(
+        "Ruda's equality test is two-sided; Machin recommends one-sided when the reference rate "
+        "is known with certainty, and his examples are. Ignored under a margin frame, which is "
+        "one-sided by construction."));
+}
+
+ParameterisationGroup effect_group() {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Effect size";
+    g.help =
+        "How far the group's true rate is from the reference, entered as the difference or as "
+        "the rate itself.";
+    g.default_variant = "difference";
+    g.canonical_variant = "difference";
+    g.is_outcome_scale = true;
+    g.variants = {
+        ParameterisationVariant::make("difference", "Difference from the reference",
+                                      "p − p₀, in proportion units — the quantity a margin is "
+                                      "stated on.",
+                                      {"difference"}),
+        ParameterisationVariant::make("proportion", "Anticipated proportion",
+                                      "Enter the rate itself; the difference is derived.",
+                                      {"p_treatment"}),
+    };
+    return g;
+}
+
+}  // namespace
+
+ParameterSchema OneProportionZ::schema() const {
+    ParameterSchema s;
+    add_params(s.params);
+    s.groups.push_back(effect_group());
+    s.size_axes.push_back(SizeAxis::participants("participants", "Participants"));
+    s.targets = schema_parts::targets();
+    return s;
+}
+
+}  // namespace sorvelt::proportions

@@ -1,0 +1,27 @@
+#pragma once
+// What the schemas of the normal-approximation proportion methods share: the
+// bounds of a rate and of a difference of rates, the builder of their real
+// parameters, and the targets.
+
+#include <string_view>
+#include <vector>
+
+#include "core/values/param_spec.hpp"
+#include "core/values/target_availability.hpp"
+
+namespace sorvelt::proportions::schema_parts {
+
+// Strictly between 0 and 1: a rate.
+inline constexpr Bounds open_unit{0.0, 1.0, true, true};
+// Strictly between −1 and 1: a difference of two rates.
+inline constexpr Bounds open_difference{-1.0, 1.0, true, true};
+
+// A required real of the probability dimension (proportion or percent).
+ParamSpec rate(std::string_view id, std::string_view label, std::string_view help,
+               Bounds bounds = open_unit);
+
+// The six targets in their order: sample size, power, detectable effect and
+// precision offered; assurance and duration refused with their reasons.
+std::vector<TargetAvailability> targets();
+
+}  // namespace sorvelt::proportions::schema_parts

@@ -1,0 +1,22 @@
+#pragma once
+// The whole arm counts of a two-arm design sized on its control arm, as
+// derived rows and sentences state them.
+
+#include <string>
+#include <vector>
+
+#include "core/contract/method_records.hpp"
+
+namespace sorvelt::arm_counts {
+
+// ⌈x − 1e-9⌉: the whole count a real size implies (the 1e-9 keeps 1.1·50 at 55).
+double whole_count(double x);
+
+// For n in the control arm and the allocation ratio r (the other arm to the
+// control arm): the other arm's ⌈r·n − 1e-9⌉ under other_key only when
+// |r − 1| > 1e-12, then "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉, with
+// the labels each method renders under its own keys.
+std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
+                               std::string total_label);
+
+}  // namespace sorvelt::arm_counts
