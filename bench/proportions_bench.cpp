@@ -18,8 +18,8 @@ const Ulvarn& facade() {
     return catalogue;
 }
 
-void size_of(benchmark::State& state, std::string method, InferenceTarget target,
-             RawValues values, std::string axis) {
+void size_of(benchmark::State& state, std::string method, InferenceTarget target, RawValues values,
+             std::string axis) {
     ComputeRequest r;
     r.method_id = std::move(method);
     r.target = target;
@@ -74,7 +74,8 @@ void BM_TwoProportionsNewcombeSize(benchmark::State& state) {
 BENCHMARK(BM_TwoProportionsNewcombeSize)->Unit(benchmark::kMicrosecond);
 
 void BM_OneProportionSize(benchmark::State& state) {
-    RawValues v = RawValues().set("p_reference", 0.6).set("difference", -0.2).set("power_target", 0.8);
+    RawValues v =
+        RawValues().set("p_reference", 0.6).set("difference", -0.2).set("power_target", 0.8);
     v.values.insert_or_assign("tails", ParamValue::choice("one_sided"));
     size_of(state, "proportions-one-sample-z", InferenceTarget::sample_size, std::move(v),
             "participants");

@@ -52,6 +52,21 @@ std::expected<void, ComputeError> check_participants(const Sample& s) {
                                      "at least one participant is required")));
 }
 
+// The two choices both operations read: the null variance ("null", the score
+// form, or "alternative", the Wald form), then the continuity correction.
+struct Forms {
+    bool score;
+    bool corrected;
+};
+
+std::expected<Forms, ComputeError> read_forms(const PowerContext& ctx) {
+    const auto score = z::variance_of(ctx.choice("variance", "null"));
+    if (!score) return std::unexpected(score.error());
+    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
+    if (!corrected) return std::unexpected(corrected.error());
+    return Forms{*score, *corrected};
+}
+
 // Under the score form every null proportion the frame tests against must be
 // a proportion: p₀ shifted by the margin on the side the frame names, both
 // sides under equivalence, lower first.
@@ -133,18 +148,16 @@ std::expected<double, ComputeError> OneProportionZ::power(const PowerContext& ct
                          sum_args(*s))));
     }
     if (auto checked = check_participants(*s); !checked) return std::unexpected(checked.error());
-    const auto score = z::variance_of(ctx.choice("variance", "null"));
-    if (!score) return std::unexpected(score.error());
-    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
-    if (!corrected) return std::unexpected(corrected.error());
+    const auto forms = read_forms(ctx);
+    if (!forms) return std::unexpected(forms.error());
     const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
 
-    const double shift = *corrected ? 1 / (2 * s->n) : 0.0;
+    const double shift = forms->corrected ? 1 / (2 * s->n) : 0.0;
     const double se_alt = std::sqrt(s->p * (1 - s->p) / s->n);
-    if (!*score) {
-        return z::two_se_frame_power([se_alt](double) { return se_alt; }, *one_sided,
-                                     ctx.analysis, s->difference, se_alt, shift);
+    if (!forms->score) {
+        return z::two_se_frame_power([se_alt](double) { return se_alt; }, *one_sided, ctx.analysis,
+                                     s->difference, se_alt, shift);
     }
     if (auto checked = check_null_proportions(s->p_reference, ctx.analysis); !checked)
         return std::unexpected(checked.error());
@@ -170,18 +183,16 @@ std::expected<double, ComputeError> OneProportionZ::half_width(const PowerContex
                          sum_args(*s))));
     }
     if (auto checked = check_participants(*s); !checked) return std::unexpected(checked.error());
-    const auto score = z::variance_of(ctx.choice("variance", "null"));
-    if (!score) return std::unexpected(score.error());
-    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
-    if (!corrected) return std::unexpected(corrected.error());
+    const auto forms = read_forms(ctx);
+    if (!forms) return std::unexpected(forms.error());
 
     // Always the two-sided interval, whatever the frame and the tails.
     const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);
     const double p = s->p;
     const double n = s->n;
     const double q = 1 - p;
-    if (!*score) return z * std::sqrt(p * q / n) + (*corrected ? 1 / (2 * n) : 0.0);
-    if (!*corrected) return z * std::sqrt(4 * n * p * q + z * z) / (2 * (n + z * z));
+    if (!forms->score) return z * std::sqrt(p * q / n) + (forms->corrected ? 1 / (2 * n) : 0.0);
+    if (!forms->corrected) return z * std::sqrt(4 * n * p * q + z * z) / (2 * (n + z * z));
     const Limits limits = wilson_corrected_limits(p, n, z);
     return (limits.upper - limits.lower) / 2;
 }

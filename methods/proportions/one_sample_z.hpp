@@ -9,9 +9,10 @@
 // interval: Wilson's score interval (Newcombe's corrected form with the
 // correction) or the simple asymptotic interval.
 //
-// Accuracy: closed forms over the normal law, about 1e-15 relative in power
-// and half-width; sizes and powers agree with the normal formula evaluated in
-// SciPy to 1e-9 (tests/reference/).
+// Accuracy: closed forms over the normal law. Against the normal formula in
+// SciPy and Wilson's limits solved in mpmath (tests/reference/), powers agree
+// within 4e-16 and half-widths within 1e-16 absolute, sizes to the
+// participant with continuous roots within 3e-11 relative.
 
 #include <expected>
 #include <vector>

@@ -58,12 +58,11 @@ void add_sizes(std::vector<Fixture>& out) {
                         {"frame"}, choose(non_inferior, "frame", "non_inferiority"), 18,
                         std::string(axis)));
     RawValues wound = against(0.1, -0.05, 0.9);
-    Fixture infection =
-        sized({"machin-3.7-wound-infection-score-one-sided",
-               machin + "§3.5 Example 3.7 (Equation 3.6)",
-               "infection rate 0.05 against a known 0.10, one-sided alpha 0.05, power 0.90 => "
-               "238.84 on the page, printed as 240; 239 here"},
-              {}, choose(wound, "tails", "one_sided"), 240, std::string(axis));
+    Fixture infection = sized(
+        {"machin-3.7-wound-infection-score-one-sided", machin + "§3.5 Example 3.7 (Equation 3.6)",
+         "infection rate 0.05 against a known 0.10, one-sided alpha 0.05, power 0.90 => "
+         "238.84 on the page, printed as 240; 239 here"},
+        {}, choose(wound, "tails", "one_sided"), 240, std::string(axis));
     infection.tolerance = 1;
     out.push_back(std::move(infection));
     RawValues spinal = against(0.6, -0.2, 0.8);
@@ -88,8 +87,7 @@ void add_intervals(std::vector<Fixture>& out) {
                            "completion rate 0.70 estimated to within ±18.0 percentage points by a "
                            "two-sided 95% simple asymptotic interval => 25 (36 enrolled at 30% "
                            "loss)"},
-                          {}, estimating(0.7, 0.18, "alternative", "none"), 25,
-                          std::string(axis)));
+                          {}, estimating(0.7, 0.18, "alternative", "none"), 25, std::string(axis)));
     out.push_back(precise({"diabepic-1-compliance-wald", diabepic,
                            "compliance rate 0.80 estimated to within ±15.7 percentage points by a "
                            "two-sided 95% simple asymptotic interval => 25"},

@@ -44,37 +44,26 @@ void add_params(std::vector<ParamSpec>& params) {
         "one-sided by construction."));
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "How far the group's true rate is from the reference, entered as the difference or as "
-        "the rate itself.";
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", "Difference from the reference",
-                                      "p − p₀, in proportion units — the quantity a margin is "
-                                      "stated on.",
-                                      {"difference"}),
-        ParameterisationVariant::make("proportion", "Anticipated proportion",
-                                      "Enter the rate itself; the difference is derived.",
-                                      {"p_treatment"}),
-    };
-    return g;
+ParameterSchema build_schema() {
+    ParameterSchema s;
+    add_params(s.params);
+    s.groups.push_back(schema_parts::effect_group(
+        {"How far the group's true rate is from the reference, entered as the difference or as "
+         "the rate itself.",
+         "Difference from the reference",
+         "p − p₀, in proportion units — the quantity a margin is stated on.",
+         "Anticipated proportion", "Enter the rate itself; the difference is derived."}));
+    s.size_axes.push_back(SizeAxis::participants("participants", "Participants"));
+    s.targets = schema_parts::targets();
+    return s;
 }
 
 }  // namespace
 
 ParameterSchema OneProportionZ::schema() const {
-    ParameterSchema s;
-    add_params(s.params);
-    s.groups.push_back(effect_group());
-    s.size_axes.push_back(SizeAxis::participants("participants", "Participants"));
-    s.targets = schema_parts::targets();
-    return s;
+    // The same for every request: built once, copied for each caller.
+    static const ParameterSchema built = build_schema();
+    return built;
 }
 
 }  // namespace sorvelt::proportions

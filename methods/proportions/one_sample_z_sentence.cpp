@@ -17,12 +17,11 @@ using reads::num_or_nan;
 
 std::string interval_clause(bool score, bool corrected) {
     if (score) {
-        return corrected
-                   ? i18n::render(
-                         "kernel.proportions-one-sample-z.clause.interval.wilson_corrected",
-                         "Wilson score interval with continuity correction")
-                   : i18n::render("kernel.proportions-one-sample-z.clause.interval.wilson",
-                                  "Wilson score interval");
+        return corrected ? i18n::render(
+                               "kernel.proportions-one-sample-z.clause.interval.wilson_corrected",
+                               "Wilson score interval with continuity correction")
+                         : i18n::render("kernel.proportions-one-sample-z.clause.interval.wilson",
+                                        "Wilson score interval");
     }
     return corrected
                ? i18n::render("kernel.proportions-one-sample-z.clause.interval.wald_corrected",

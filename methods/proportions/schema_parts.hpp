@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/values/param_spec.hpp"
+#include "core/values/parameterisation.hpp"
 #include "core/values/target_availability.hpp"
 
 namespace sorvelt::proportions::schema_parts {
@@ -19,6 +20,18 @@ inline constexpr Bounds open_difference{-1.0, 1.0, true, true};
 // A required real of the probability dimension (proportion or percent).
 ParamSpec rate(std::string_view id, std::string_view label, std::string_view help,
                Bounds bounds = open_unit);
+
+// The group "effect", labelled "Effect size", on the outcome scale: the
+// variant "difference" entering `difference` (the default and canonical one),
+// then "proportion" entering `p_treatment`, with the method's texts.
+struct EffectTexts {
+    std::string_view help;
+    std::string_view difference_label;
+    std::string_view difference_help;
+    std::string_view proportion_label;
+    std::string_view proportion_help;
+};
+ParameterisationGroup effect_group(const EffectTexts& texts);
 
 // The six targets in their order: sample size, power, detectable effect and
 // precision offered; assurance and duration refused with their reasons.

@@ -5,6 +5,10 @@
 // the observed proportions, so the "counts" are n·p and the sizes may be
 // fractional (the continuous size search evaluates between whole sizes).
 // Pure functions: any thread may call them.
+//
+// Accuracy: the restricted rates agree with the likelihood maximum on the
+// null line found by mpmath within 1e-13, the ratio fit's standard error
+// within 1e-14 (tests/reference/score_*_reference.inc).
 
 #include <expected>
 #include <string_view>

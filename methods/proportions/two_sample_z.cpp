@@ -79,9 +79,9 @@ std::expected<NullVariance, ComputeError> null_variance(std::string_view form, c
                          "Equation 4.8)")));
     }
     return std::unexpected(ComputeError::invalid_parameter(
-        "variance", i18n::render("kernel.proportions-two-sample-z.refusal.variance",
-                                 "`{form}` is not one of the variance forms",
-                                 {{"form", Arg::from(form)}})));
+        "variance",
+        i18n::render("kernel.proportions-two-sample-z.refusal.variance",
+                     "`{form}` is not one of the variance forms", {{"form", Arg::from(form)}})));
 }
 
 // (1/n_T + 1/n_C)/2 under Yates's correction, else 0.
@@ -155,9 +155,9 @@ std::expected<double, ComputeError> TwoProportionsZ::power(const PowerContext& c
         case NullVariance::score:
             return z::two_se_frame_power_checked(
                 [&](double null_difference) -> std::expected<double, ComputeError> {
-                    const auto rates = score::constrained_difference(
-                        a->p_treatment, a->p_control, a->n_treatment, a->n_control,
-                        null_difference);
+                    const auto rates =
+                        score::constrained_difference(a->p_treatment, a->p_control, a->n_treatment,
+                                                      a->n_control, null_difference);
                     if (!rates) return std::unexpected(rates.error());
                     return binomial_se(rates->treatment, rates->control, *a);
                 },
@@ -177,17 +177,16 @@ std::expected<double, ComputeError> TwoProportionsZ::half_width(const PowerConte
     if (interval == "wald")
         return z * binomial_se(a->p_treatment, a->p_control, *a) + continuity_shift(*a, *corrected);
     if (interval == "newcombe") {
-        const Limits t =
-            two_sample_z::wilson_limits(a->p_treatment, a->n_treatment, z, *corrected);
+        const Limits t = two_sample_z::wilson_limits(a->p_treatment, a->n_treatment, z, *corrected);
         const Limits c = two_sample_z::wilson_limits(a->p_control, a->n_control, z, *corrected);
         const double lower = distance(a->p_treatment - t.lower, c.upper - a->p_control);
         const double upper = distance(t.upper - a->p_treatment, a->p_control - c.lower);
         return (lower + upper) / 2;
     }
     return std::unexpected(ComputeError::invalid_parameter(
-        "interval", i18n::render("kernel.proportions-two-sample-z.refusal.interval",
-                                 "`{other}` is not one of the intervals",
-                                 {{"other", Arg::from(interval)}})));
+        "interval",
+        i18n::render("kernel.proportions-two-sample-z.refusal.interval",
+                     "`{other}` is not one of the intervals", {{"other", Arg::from(interval)}})));
 }
 
 }  // namespace sorvelt::proportions

@@ -9,11 +9,12 @@
 // Newcombe's hybrid score interval for the difference. The axis counts the
 // control arm; the treatment arm has φ times as many, φ the allocation ratio.
 //
-// Accuracy: closed forms over the normal law, about 1e-15 relative in power
-// and half-width; sizes and powers agree with R's power.prop.test (pooled,
-// two-sided, strict) and with a direct evaluation of the formulas in SciPy
-// and mpmath (unpooled, score, corrected, margins, allocation) to 1e-9
-// (tests/reference/).
+// Accuracy: closed forms over the normal law. Against R's power.prop.test
+// (pooled, two-sided, both tails) and the formulas evaluated in SciPy with
+// the restricted rates and Wilson's limits solved in mpmath (every form,
+// frame, correction and allocation; tests/reference/), powers agree within
+// 1e-15 and half-widths within 3e-16 absolute, sizes to the participant with
+// continuous roots within 3e-11 relative.
 
 #include <expected>
 #include <vector>

@@ -29,7 +29,10 @@ using example::sized;
 const std::vector<std::string> frame = {"frame"};
 
 RawValues rates(double p_control, double difference, double alpha) {
-    return RawValues().set("p_control", p_control).set("difference", difference).set("alpha", alpha);
+    return RawValues()
+        .set("p_control", p_control)
+        .set("difference", difference)
+        .set("alpha", alpha);
 }
 
 // The effect entered as the treatment rate.
@@ -66,33 +69,33 @@ void add_sizes(std::vector<Fixture>& out) {
                          "true difference 0.20 with a superiority margin of 0.05, one-sided alpha "
                          "0.05, power 0.80 => 98 per arm"},
                         frame, choose(superior, "frame", "superiority_margin"), 98));
-    out.push_back(sized({"machin-3.1-lingual-retainers-pooled",
-                         machin + "§3.5 Example 3.1 (Equation 3.2)",
-                         "failure 0.23 with self-etching against 0.38 with acid etching, "
-                         "two-sided alpha 0.05, power 0.90 => N 391.82, 392 in all, 196 per "
-                         "group"},
-                        {}, rates(0.38, -0.15, 0.05).set("power_target", 0.9), 196));
+    out.push_back(
+        sized({"machin-3.1-lingual-retainers-pooled", machin + "§3.5 Example 3.1 (Equation 3.2)",
+               "failure 0.23 with self-etching against 0.38 with acid etching, "
+               "two-sided alpha 0.05, power 0.90 => N 391.82, 392 in all, 196 per "
+               "group"},
+              {}, rates(0.38, -0.15, 0.05).set("power_target", 0.9), 196));
     const RawValues mrsa = rates(0.25, -0.2, 0.05).set("power_target", 0.8);
     out.push_back(sized({"machin-3.2-mrsa-pooled", machin + "§3.5 Example 3.2 (Equation 3.2)",
                          "MRSA infection 0.05 with the ointment against 0.25, two-sided alpha "
                          "0.05, power 0.80 => N 97.68, 98 in all, 49 per group"},
                         {}, mrsa, 49));
     RawValues mrsa_corrected = mrsa.clone();
-    out.push_back(sized({"machin-3.2-mrsa-continuity-corrected",
-                         machin + "§3.5 Example 3.2 (Equation 3.5)",
-                         "the same design sized for Yates's correction => 58.57, 59 per group"},
-                        {}, choose(mrsa_corrected, "continuity_correction", "yates"), 59));
+    out.push_back(
+        sized({"machin-3.2-mrsa-continuity-corrected", machin + "§3.5 Example 3.2 (Equation 3.5)",
+               "the same design sized for Yates's correction => 58.57, 59 per group"},
+              {}, choose(mrsa_corrected, "continuity_correction", "yates"), 59));
     RawValues capnography = rates(0.12, -0.06, 0.05).set("power_target", 0.8);
     out.push_back(sized({"machin-3.3-capnography-continuity-corrected",
                          machin + "§3.5 Example 3.3 (Equations 3.2 and 3.5)",
                          "desaturation 0.06 with capnography against 0.12, two-sided alpha 0.05, "
                          "power 0.80, sized for the corrected test => 389 per group"},
                         {}, choose(capnography, "continuity_correction", "yates"), 389));
-    out.push_back(sized({"machin-table-3.1-0.05-0.10-pooled",
-                         machin + "Table 3.1 (Equation 3.2, φ = 1)",
-                         "π₁ 0.05 against π₂ 0.10, two-sided alpha 0.05, power 0.80 => N 870, 435 "
-                         "per group"},
-                        {}, rates(0.05, 0.05, 0.05).set("power_target", 0.8), 435));
+    out.push_back(
+        sized({"machin-table-3.1-0.05-0.10-pooled", machin + "Table 3.1 (Equation 3.2, φ = 1)",
+               "π₁ 0.05 against π₂ 0.10, two-sided alpha 0.05, power 0.80 => N 870, 435 "
+               "per group"},
+              {}, rates(0.05, 0.05, 0.05).set("power_target", 0.8), 435));
 }
 
 RawValues score_frame(double p_control, double difference, double margin, double alpha,
@@ -268,7 +271,8 @@ void add_case_control(std::vector<Fixture>& out) {
              "unmatched case-control study, exposure 0.30 among controls, relative risk " +
                  num(row.r) + ", two-sided 0.05, power 0.90 => " + std::to_string(row.n) +
                  " per group" + note},
-            {}, proportions_entered(0.3, exposure_among_cases(row.r), 0.05).set("power_target", 0.9),
+            {},
+            proportions_entered(0.3, exposure_among_cases(row.r), 0.05).set("power_target", 0.9),
             row.n);
         f.tolerance = row.tolerance;
         out.push_back(std::move(f));
@@ -302,8 +306,8 @@ void add_corrected_wald_sizes(std::vector<Fixture>& out) {
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < widths.size(); ++i) {
             const double w = widths[i];
-            RawValues v =
-                rates(row.p_control, row.difference, 1 - row.confidence).set("half_width_target", w / 2);
+            RawValues v = rates(row.p_control, row.difference, 1 - row.confidence)
+                              .set("half_width_target", w / 2);
             choose(v, "continuity_correction", "yates");
             const std::string k = std::to_string(row.example);
             out.push_back(precise(
@@ -356,11 +360,11 @@ RawValues example_216_3(double half_width_target) {
 }
 
 void add_pearson_half_width(std::vector<Fixture>& out) {
-    out.push_back(expecting({"pass-216-ex3-pearson-n10", "PASS chapter 216, Example 3 (printed p. 216-15)",
-                             "0.9 against 0.3, 10 a group, two-sided 95% Wald interval => width "
-                             "0.679, half-width 0.3395"},
-                            InferenceTarget::power, {}, example_216_3(0.3395), "half_width",
-                            0.3395, 0.0001));
+    out.push_back(
+        expecting({"pass-216-ex3-pearson-n10", "PASS chapter 216, Example 3 (printed p. 216-15)",
+                   "0.9 against 0.3, 10 a group, two-sided 95% Wald interval => width "
+                   "0.679, half-width 0.3395"},
+                  InferenceTarget::power, {}, example_216_3(0.3395), "half_width", 0.3395, 0.0001));
 }
 
 void add_newcombe_table(std::vector<Fixture>& out) {
@@ -408,8 +412,8 @@ void add_newcombe_table(std::vector<Fixture>& out) {
     for (const Row& row : rows) {
         if (row.p1 == 0.4 && row.p2 == 0.9) continue;
         for (std::size_t cell = 0; cell < row.n.size(); ++cell) {
-            const auto skip = std::ranges::find(skipped, std::pair{std::pair{row.p1, row.p2},
-                                                                   static_cast<int>(cell)});
+            const auto skip = std::ranges::find(
+                skipped, std::pair{std::pair{row.p1, row.p2}, static_cast<int>(cell)});
             if (skip != skipped.end()) continue;
             const double c = confidences[cell / 4];
             const double w = widths[cell % 4];
@@ -434,9 +438,9 @@ void add_newcombe_half_widths(std::vector<Fixture>& out) {
         double width;
         bool yates;
     };
-    constexpr std::array<Row, 2> rows = {{{"", "216-16", "", 0.6385, false},
-                                          {"-corrected", "216-17",
-                                           " with the continuity correction", 0.7374, true}}};
+    constexpr std::array<Row, 2> rows = {
+        {{"", "216-16", "", 0.6385, false},
+         {"-corrected", "216-17", " with the continuity correction", 0.7374, true}}};
     for (const Row& row : rows) {
         RawValues v = example_216_3(0.3);
         choose(v, "interval", "newcombe");

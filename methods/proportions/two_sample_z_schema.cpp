@@ -82,38 +82,26 @@ void add_params(std::vector<ParamSpec>& params) {
     params.push_back(interval_param());
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The difference in response rates the study should be able to detect, as the difference "
-        "or as the treatment rate.";
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", "Risk difference",
-                                      "p_T − p_C, in proportion units — the quantity a margin is "
-                                      "stated on.",
-                                      {"difference"}),
-        ParameterisationVariant::make("proportion", "Treatment-group proportion",
-                                      "Enter the treatment rate; the difference is derived.",
-                                      {"p_treatment"}),
-    };
-    return g;
+ParameterSchema build_schema() {
+    ParameterSchema s;
+    add_params(s.params);
+    s.groups.push_back(schema_parts::effect_group(
+        {"The difference in response rates the study should be able to detect, as the "
+         "difference or as the treatment rate.",
+         "Risk difference", "p_T − p_C, in proportion units — the quantity a margin is stated on.",
+         "Treatment-group proportion", "Enter the treatment rate; the difference is derived."}));
+    s.size_axes.push_back(SizeAxis::participants(
+        "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
+    s.targets = schema_parts::targets();
+    return s;
 }
 
 }  // namespace
 
 ParameterSchema TwoProportionsZ::schema() const {
-    ParameterSchema s;
-    add_params(s.params);
-    s.groups.push_back(effect_group());
-    s.size_axes.push_back(SizeAxis::participants(
-        "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = schema_parts::targets();
-    return s;
+    // The same for every request: built once, copied for each caller.
+    static const ParameterSchema built = build_schema();
+    return built;
 }
 
 }  // namespace sorvelt::proportions

@@ -31,14 +31,14 @@ std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, d
                                      " ({r} recruited after dropout inflation)",
                                      {{"r", Arg::integer(*recruited)}})
                       : std::string();
-        return i18n::render("kernel.proportions-two-sample-z.clause.arms.unequal",
-                            "{n} participants on the control arm{recruited} and {n_t} on the "
-                            "treatment arm ({total} in all)",
-                            {{"n", Arg::integer(n)},
-                             {"recruited", Arg::from(note)},
-                             {"n_t", Arg::real(n_t)},
-                             {"total", Arg::integer(saturating_add(
-                                           n, saturate_cast<std::int64_t>(n_t)))}});
+        return i18n::render(
+            "kernel.proportions-two-sample-z.clause.arms.unequal",
+            "{n} participants on the control arm{recruited} and {n_t} on the "
+            "treatment arm ({total} in all)",
+            {{"n", Arg::integer(n)},
+             {"recruited", Arg::from(note)},
+             {"n_t", Arg::real(n_t)},
+             {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(n_t)))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
     if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
@@ -65,13 +65,12 @@ std::string form_clause(std::string_view form) {
 
 std::string interval_clause(std::string_view interval, bool corrected) {
     if (interval == "newcombe") {
-        return corrected
-                   ? i18n::render(
-                         "kernel.proportions-two-sample-z.clause.interval.newcombe_corrected",
-                         "hybrid score interval of Newcombe (1998), with his continuity "
-                         "correction")
-                   : i18n::render("kernel.proportions-two-sample-z.clause.interval.newcombe",
-                                  "hybrid score interval of Newcombe (1998)");
+        return corrected ? i18n::render(
+                               "kernel.proportions-two-sample-z.clause.interval.newcombe_corrected",
+                               "hybrid score interval of Newcombe (1998), with his continuity "
+                               "correction")
+                         : i18n::render("kernel.proportions-two-sample-z.clause.interval.newcombe",
+                                        "hybrid score interval of Newcombe (1998)");
     }
     return corrected
                ? i18n::render("kernel.proportions-two-sample-z.clause.interval.wald_corrected",
@@ -118,8 +117,8 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
              {"p_c", Arg::from(reported.quote("p_control", p_c))},
              {"half_width", Arg::from(reported.quote("half_width_target", nan))},
              {"confidence", Arg::fixed((1 - alpha) * 100, 0)},
-             {"interval", Arg::from(interval_clause(reported.choice("interval", "wald"),
-                                                    corrected))}});
+             {"interval",
+              Arg::from(interval_clause(reported.choice("interval", "wald"), corrected))}});
     }
     const std::string correction =
         corrected ? i18n::render("kernel.proportions-two-sample-z.clause.correction",

@@ -45,8 +45,7 @@ std::optional<std::vector<IdValue>> TwoProportionsZ::from_canonical(std::string_
     if (group != "effect" || !delta) return std::nullopt;
     if (variant == "difference") return std::vector<IdValue>{{"difference", *delta}};
     const auto p_c = values.num("p_control");
-    if (variant == "proportion" && p_c)
-        return std::vector<IdValue>{{"p_treatment", *delta + *p_c}};
+    if (variant == "proportion" && p_c) return std::vector<IdValue>{{"p_treatment", *delta + *p_c}};
     return std::nullopt;
 }
 

@@ -8,7 +8,9 @@
 //              upper (e + 1 + z·√(z² + 2 − 1/n + 4p(n(1 − p) − 1))) / f
 // The corrected limits are answered as computed: a negative root argument
 // (a single participant at a large α) gives not a number, and neither limit
-// is held inside [0, 1]; callers that need them there clip them.
+// is held inside [0, 1]; callers that need them there clip them. The limits
+// agree with the roots of the squared defining equation found by mpmath to
+// the last digits of a double.
 
 namespace sorvelt::proportions {
 

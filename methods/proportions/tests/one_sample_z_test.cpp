@@ -14,11 +14,16 @@
 #include "core/i18n/render.hpp"
 #include "core/values/localize_schema.hpp"
 #include "methods/proportions/one_sample_z.hpp"
+#include "methods/proportions/tests/z_contract.hpp"
 #include "methods/registration.hpp"
 #include "methods/shared/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
 namespace {
+
+using z_tests::expect_size;
+using z_tests::frame_of;
+using z_tests::outcome;
 
 const OneProportionZ method;
 
@@ -38,19 +43,6 @@ constexpr IntervalReference interval_reference[] = {
 
 const SizeAxis axis = SizeAxis::participants("participants", "Participants");
 
-Frame frame_of(int kind, double margin) {
-    switch (kind) {
-        case 1:
-            return Frame::superiority(margin);
-        case 2:
-            return Frame::non_inferiority(margin);
-        case 3:
-            return Frame::equivalence(margin);
-        default:
-            return Frame::equality();
-    }
-}
-
 struct Inputs {
     IdMap<double> nums{{"p_reference", 0.3}, {"difference", 0.2}};
     IdMap<std::string> choices;
@@ -68,26 +60,10 @@ struct Inputs {
     std::expected<engine::SolvedSize, ComputeError> precise(double target) const {
         const engine::Evaluation at{method, nums, choices, vectors, 1.0, analysis};
         engine::AxisObjective f(at, {}, "participants", engine::AxisQuantity::half_width, target);
-        return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr,
-                                            std::nullopt, "precision");
+        return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr, std::nullopt,
+                                            "precision");
     }
 };
-
-void expect_size(const std::expected<engine::SolvedSize, ComputeError>& solved, double reference,
-                 const std::string& what) {
-    ASSERT_TRUE(solved) << what << ": " << solved.error().text();
-    EXPECT_NEAR(solved->exact, reference, 1e-8 * reference) << what;
-    EXPECT_EQ(solved->whole, static_cast<std::int64_t>(std::ceil(reference))) << what;
-}
-
-std::string outcome(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "value";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
-}
 
 TEST(OneProportionZ, PowersAndSizesAgreeWithTheNormalFormulaInEveryFormAndFrame) {
     ASSERT_GE(std::size(power_reference), 100u);
@@ -102,7 +78,8 @@ TEST(OneProportionZ, PowersAndSizesAgreeWithTheNormalFormulaInEveryFormAndFrame)
                        r.lower > 0 ? Direction::lower_better : Direction::higher_better};
         const std::string what = std::to_string(r.p0) + " " + std::to_string(r.difference) + " " +
                                  in.choices["variance"] + " " + in.choices["tails"] + " frame " +
-                                 std::to_string(r.frame) + " " + in.choices["continuity_correction"];
+                                 std::to_string(r.frame) + " " +
+                                 in.choices["continuity_correction"];
         const auto power = in.power();
         if (r.power < 0) {
             ASSERT_FALSE(power) << what;
@@ -113,7 +90,9 @@ TEST(OneProportionZ, PowersAndSizesAgreeWithTheNormalFormulaInEveryFormAndFrame)
         EXPECT_NEAR(*power, r.power, 1e-13) << what;
         in.sizes.clear();
         if (r.n_for_80 > 0) expect_size(in.size(0.8), r.n_for_80, what);
-        if (r.n_for_80 < 0) EXPECT_FALSE(in.size(0.8)) << what;
+        if (r.n_for_80 < 0) {
+            EXPECT_FALSE(in.size(0.8)) << what;
+        }
     }
 }
 
@@ -186,7 +165,6 @@ TEST(OneProportionZ, ThePrintedCases) {
     EXPECT_TRUE(std::isnan(*single.half_width()));
 }
 
-
 struct Step {
     std::function<void(Inputs&)> mend_previous;
     std::string expected;
@@ -202,8 +180,8 @@ TEST(OneProportionZ, PowerRefusalsInTheirOrderWithTheirTexts) {
         {[](Inputs& i) { i.nums["difference"] = -1; }, "missing participants"},
         {[](Inputs& i) {
              i.sizes["participants"] = 0.5;
-             i.choices = {{"variance", "exact"}, {"continuity_correction", "fisher"},
-                          {"tails", "both"}};
+             i.choices = {
+                 {"variance", "exact"}, {"continuity_correction", "fisher"}, {"tails", "both"}};
              i.analysis.frame = Frame::non_inferiority(0.1);
          },
          "p_reference: a proportion must lie strictly between 0 and 1, got 1"},
@@ -303,9 +281,9 @@ TEST(OneProportionZ, Conversions) {
     EXPECT_EQ(method.from_canonical("effect", "difference", canonical.values()),
               (Ids{{"difference", 0.034483 - 0.3}}));
     // Without the reference there is no rate to give back.
-    EXPECT_EQ(method.from_canonical("effect", "proportion",
-                                    Entered({{"difference", 0.1}}).values()),
-              std::nullopt);
+    EXPECT_EQ(
+        method.from_canonical("effect", "proportion", Entered({{"difference", 0.1}}).values()),
+        std::nullopt);
 }
 
 struct SentenceCase {
@@ -379,7 +357,8 @@ TEST(OneProportionZ, SentencesByTargetFormCorrectionAndSidedness) {
         values.nums = {{"p_reference", 0.3}, {"difference", 0.2}, {"alpha", c.alpha}};
         DesignSize size{{{"participants", SizeStage::analysed, 50, 50, true}}};
         if (c.recruited)
-            size.components.push_back({"participants", SizeStage::recruited, *c.recruited, 60, true});
+            size.components.push_back(
+                {"participants", SizeStage::recruited, *c.recruited, 60, true});
         const IdMap<std::string> variants;
         const std::vector<AssumptionRow> rows = {
             {"half_width_target", "Half-width", 0.1, "0.1", std::nullopt, ParamRole::entered, {}}};
@@ -425,8 +404,7 @@ TEST(OneProportionZ, PublishedExamplesInTheirOrder) {
         EXPECT_EQ(all[i].id, ids[i]);
         EXPECT_EQ(all[i].expect_key, "participants");
         EXPECT_EQ(all[i].modifiers.empty(), i != 1) << ids[i];
-        EXPECT_EQ(all[i].target,
-                  i < 4 ? InferenceTarget::sample_size : InferenceTarget::precision);
+        EXPECT_EQ(all[i].target, i < 4 ? InferenceTarget::sample_size : InferenceTarget::precision);
     }
     EXPECT_EQ(all[0].tolerance, 1);
     EXPECT_EQ(all[2].tolerance, 1);

@@ -88,19 +88,24 @@ TEST(ScoreRates, AFitWithoutASolutionIsRefusedNamingItsScaleAndNull) {
     // discriminant.
     EXPECT_EQ(refusal(constrained_difference(1, -1, 10, 10, 1).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null "
-              "difference of 1" + tail);
+              "difference of 1" +
+                  tail);
     EXPECT_EQ(refusal(constrained_difference(0, 1, 1, 1, -1).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null "
-              "difference of -1" + tail);
+              "difference of -1" +
+                  tail);
     EXPECT_EQ(refusal(score_se_ratio(0.3, 0.2, 100, 100, 0).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "
-              "of 0" + tail);
+              "of 0" +
+                  tail);
     EXPECT_EQ(refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "
-              "of -0.5" + tail);
+              "of -0.5" +
+                  tail);
     EXPECT_EQ(refusal(score_se_ratio(5, 0.01, 10, 10, 10).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "
-              "of 10" + tail);
+              "of 10" +
+                  tail);
     // Not a number is no refusal: it passes the tests and reaches the result.
     EXPECT_TRUE(std::isnan(constrained_difference(nan, 0.5, 10, 10, 0)->control));
     EXPECT_TRUE(std::isnan(*score_se_ratio(0.3, 0.2, 100, 100, nan)));
@@ -110,8 +115,9 @@ TEST(ScoreRates, AFitWithoutASolutionIsRefusedNamingItsScaleAndNull) {
               "variance: l’ajustement du maximum de vraisemblance contraint n’a pas de solution "
               "sous l’hypothèse nulle où la différence vaut 0,5\u202F; choisir une autre forme de "
               "variance, ou vérifier que les taux et la marge décrivent un plan réalisable");
-    EXPECT_NE(refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()).find("le rapport vaut -0,5"),
-              std::string::npos);
+    EXPECT_NE(
+        refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()).find("le rapport vaut -0,5"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
+#include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 
 namespace sorvelt::proportions {
 namespace {
+
+using z_tests::expect_size;
+using z_tests::frame_of;
+using z_tests::outcome;
 
 const TwoProportionsZ method;
 
@@ -32,26 +39,14 @@ constexpr PowerReference power_reference[] = {
 };
 
 struct IntervalReference {
-    double p_control, difference, ratio, n, alpha, newcombe, yates, half_width, target, n_for_target;
+    double p_control, difference, ratio, n, alpha, newcombe, yates, half_width, target,
+        n_for_target;
 };
 constexpr IntervalReference interval_reference[] = {
 #include "methods/proportions/tests/reference/two_proportions_interval_reference.inc"
 };
 
 const SizeAxis axis = SizeAxis::participants("participants_per_arm", "Participants per arm");
-
-Frame frame_of(int kind, double margin) {
-    switch (kind) {
-        case 1:
-            return Frame::superiority(margin);
-        case 2:
-            return Frame::non_inferiority(margin);
-        case 3:
-            return Frame::equivalence(margin);
-        default:
-            return Frame::equality();
-    }
-}
 
 struct Inputs {
     IdMap<double> nums{{"p_control", 0.65}, {"difference", 0.2}};
@@ -75,17 +70,10 @@ struct Inputs {
         const engine::Evaluation at{method, nums, choices, vectors, 1.0, analysis};
         engine::AxisObjective f(at, {}, "participants_per_arm", engine::AxisQuantity::half_width,
                                 target);
-        return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr,
-                                            std::nullopt, "precision");
+        return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr, std::nullopt,
+                                            "precision");
     }
 };
-
-void expect_size(const std::expected<engine::SolvedSize, ComputeError>& solved, double reference,
-                 const std::string& what) {
-    ASSERT_TRUE(solved) << what << ": " << solved.error().text();
-    EXPECT_NEAR(solved->exact, reference, 1e-8 * reference) << what;
-    EXPECT_EQ(solved->whole, static_cast<std::int64_t>(std::ceil(reference))) << what;
-}
 
 TEST(TwoProportionsZ, PooledPowersAndSizesAgreeWithPowerPropTest) {
     ASSERT_GE(std::size(pooled_reference), 30u);
@@ -114,13 +102,15 @@ TEST(TwoProportionsZ, PowersAndSizesAgreeWithTheNormalFormulasInEveryFormAndFram
         in.sizes["participants_per_arm"] = r.n;
         in.analysis = {frame_of(static_cast<int>(r.frame), r.margin), r.alpha,
                        r.lower > 0 ? Direction::lower_better : Direction::higher_better};
-        const std::string what = std::to_string(r.p_control) + " " +
-                                 std::to_string(r.difference) + " " + in.choices["variance"] +
-                                 " frame " + std::to_string(r.frame) + " ratio " +
-                                 std::to_string(r.ratio) + " " + in.choices["continuity_correction"];
+        const std::string what = std::to_string(r.p_control) + " " + std::to_string(r.difference) +
+                                 " " + in.choices["variance"] + " frame " +
+                                 std::to_string(r.frame) + " ratio " + std::to_string(r.ratio) +
+                                 " " + in.choices["continuity_correction"];
         EXPECT_NEAR(*in.power(), r.power, 1e-12) << what;
         if (r.n_for_80 > 0) expect_size(in.size(0.8), r.n_for_80, what);
-        if (r.n_for_80 < 0) EXPECT_FALSE(in.size(0.8)) << what;
+        if (r.n_for_80 < 0) {
+            EXPECT_FALSE(in.size(0.8)) << what;
+        }
     }
 }
 
@@ -135,9 +125,9 @@ TEST(TwoProportionsZ, HalfWidthsAndPrecisionSizesAgreeWithWilsonsLimitsSolvedInM
                       {"continuity_correction", r.yates > 0 ? "yates" : "none"}};
         in.sizes["participants_per_arm"] = r.n;
         in.analysis.alpha = r.alpha;
-        const std::string what = std::to_string(r.p_control) + " " + in.choices["interval"] +
-                                 " " + in.choices["continuity_correction"] + " n " +
-                                 std::to_string(r.n) + " ratio " + std::to_string(r.ratio);
+        const std::string what = std::to_string(r.p_control) + " " + in.choices["interval"] + " " +
+                                 in.choices["continuity_correction"] + " n " + std::to_string(r.n) +
+                                 " ratio " + std::to_string(r.ratio);
         EXPECT_NEAR(*in.half_width(), r.half_width, 1e-13) << what;
         expect_size(in.precise(r.target), r.n_for_target, what);
     }
@@ -172,7 +162,9 @@ TEST(TwoProportionsZ, ThePrintedCases) {
         const auto solved = in.size(c.power);
         ASSERT_TRUE(solved) << solved.error().text();
         EXPECT_EQ(solved->whole, c.whole) << c.p_control << " " << c.variance;
-        if (!std::isnan(c.exact)) EXPECT_NEAR(solved->exact, c.exact, 0.005) << c.p_control;
+        if (!std::isnan(c.exact)) {
+            EXPECT_NEAR(solved->exact, c.exact, 0.005) << c.p_control;
+        }
     }
 
     // Equivalence within 0.15 of two rates of 0.5: the two one-sided powers
@@ -237,15 +229,6 @@ TEST(TwoProportionsZ, TheCorrectedLimitsStayInsideTheUnitInterval) {
     EXPECT_NEAR(plain.upper, 0.60322, 5e-6);
 }
 
-std::string outcome(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "value";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
-}
-
 TEST(TwoProportionsZ, PowerRefusalsInTheirOrderWithTheirTexts) {
     Inputs in;
     in.nums.clear();
@@ -296,7 +279,8 @@ TEST(TwoProportionsZ, PowerRefusalsInTheirOrderWithTheirTexts) {
     // The pooled form is refused under every margin frame, never under equality.
     in.choices["variance"] = "pooled";
     for (const Frame frame : {Frame::superiority(0.05), Frame::equivalence(0.1)})
-        EXPECT_TRUE(outcome((in.analysis.frame = frame, in.power())).starts_with("variance: the pooled"));
+        EXPECT_TRUE(
+            outcome((in.analysis.frame = frame, in.power())).starts_with("variance: the pooled"));
     in.analysis.frame = Frame::equality();
     EXPECT_EQ(outcome(in.power()), "value");
 }

@@ -49,8 +49,9 @@ TEST(TwoProportionsZValues, TheEffectAsADifferenceOrAsTheTreatmentRate) {
               (Ids{{"p_treatment", 0.2 + 0.65}}));
     EXPECT_EQ(method.from_canonical("effect", "difference", canonical.values()),
               (Ids{{"difference", 0.2}}));
-    EXPECT_EQ(method.from_canonical("effect", "proportion", Entered({{"difference", 0.2}}).values()),
-              std::nullopt);
+    EXPECT_EQ(
+        method.from_canonical("effect", "proportion", Entered({{"difference", 0.2}}).values()),
+        std::nullopt);
     EXPECT_EQ(method.from_canonical("effect", "ratio", canonical.values()), std::nullopt);
     EXPECT_EQ(method.from_canonical("baseline", "difference", canonical.values()), std::nullopt);
 }
@@ -284,10 +285,12 @@ TEST(TwoProportionsZValues, BadRatesAreRefusedNeverSized) {
     // A rate of 0 or 1 is outside the schema's bounds; a treatment rate that
     // is not a proportion is the method's refusal; equal rates never reach
     // the target and say so.
-    const auto zero = facade().compute(request(InferenceTarget::sample_size, ruda().set("p_control", 0)));
+    const auto zero =
+        facade().compute(request(InferenceTarget::sample_size, ruda().set("p_control", 0)));
     ASSERT_FALSE(zero);
     EXPECT_EQ(zero.error().kind_name(), "invalid_parameter");
-    const auto one = facade().compute(request(InferenceTarget::sample_size, ruda().set("p_control", 1)));
+    const auto one =
+        facade().compute(request(InferenceTarget::sample_size, ruda().set("p_control", 1)));
     ASSERT_FALSE(one);
     EXPECT_EQ(one.error().kind_name(), "invalid_parameter");
     const auto sum = facade().compute(
@@ -296,7 +299,8 @@ TEST(TwoProportionsZValues, BadRatesAreRefusedNeverSized) {
     EXPECT_EQ(sum.error().text(),
               "parameter `difference` is invalid: the control rate 0.9 plus the difference 0.1 is "
               "1, which is not a proportion");
-    const auto equal = facade().compute(request(InferenceTarget::sample_size, ruda().set("difference", 0)));
+    const auto equal =
+        facade().compute(request(InferenceTarget::sample_size, ruda().set("difference", 0)));
     ASSERT_FALSE(equal);
     EXPECT_EQ(equal.error().kind_name(), "no_solution");
 }
@@ -379,7 +383,8 @@ TEST(TwoProportionsZValues, PublishedExamplesInTheirFamiliesAndOrder) {
               "=> power 0.7954");
     EXPECT_EQ(powered.target, InferenceTarget::power);
     EXPECT_EQ(powered.tolerance, 0.00005);
-    EXPECT_TRUE(find(all, "pass-213-ex1-d0.00-n50").description.ends_with("50 per group => power 0.0000"));
+    EXPECT_TRUE(
+        find(all, "pass-213-ex1-d0.00-n50").description.ends_with("50 per group => power 0.0000"));
 
     const Fixture& sequential = find(all, "pass-220-example-1-p2-0.7");
     EXPECT_EQ(sequential.modifiers, std::vector<std::string>{"group_sequential"});
@@ -421,9 +426,10 @@ TEST(TwoProportionsZValues, PublishedExamplesInTheirFamiliesAndOrder) {
     EXPECT_FALSE(number(find(all, "machin-2018-example-9.5-wald-phi1"), "allocation_ratio"));
 
     // The four cells the book prints out of line are left out.
-    for (std::string_view skipped :
-         {"machin-2018-table-9.2-p0.2-p0.7-conf0.9-w0.05", "machin-2018-table-9.2-p0.3-p0.8-conf0.9-w0.05",
-          "machin-2018-table-9.2-p0.4-p0.7-conf0.95-w0.15", "machin-2018-table-9.2-p0.4-p0.9-conf0.9-w0.1"})
+    for (std::string_view skipped : {"machin-2018-table-9.2-p0.2-p0.7-conf0.9-w0.05",
+                                     "machin-2018-table-9.2-p0.3-p0.8-conf0.9-w0.05",
+                                     "machin-2018-table-9.2-p0.4-p0.7-conf0.95-w0.15",
+                                     "machin-2018-table-9.2-p0.4-p0.9-conf0.9-w0.1"})
         EXPECT_FALSE(ids.contains(std::string(skipped))) << skipped;
     const Fixture& cell = find(all, "machin-2018-table-9.2-p0.3-p0.8-conf0.95-w0.2");
     EXPECT_EQ(cell.description,
@@ -440,26 +446,20 @@ TEST(TwoProportionsZValues, PublishedExamplesInTheirFamiliesAndOrder) {
     EXPECT_EQ(corrected.tolerance, 0.000025);
 }
 
-TEST(TwoProportionsZValues, TheCatalogueHoldsBackOnlyTheExamplesOfModifiersNotBuilt) {
-    // The examples without a modifier or with the frame or allocation
-    // modifier always run; the group-sequential and assurance ones wait
-    // until their modifier is built. The order stays the published one.
-    const std::vector<Fixture> runnable = method.fixtures();
-    auto next = runnable.begin();
-    std::size_t held_back = 0;
-    for (const Fixture& f : two_sample_z_examples()) {
-        if (next != runnable.end() && *next == f) {
-            ++next;
-            continue;
-        }
-        ++held_back;
-        EXPECT_TRUE(std::ranges::any_of(f.modifiers, [](const std::string& m) {
-            return m == "group_sequential" || m == "assurance";
-        })) << f.id;
-    }
-    EXPECT_EQ(next, runnable.end());
-    EXPECT_LE(held_back, 5u);
-    EXPECT_EQ(runnable.size() + held_back, 299u);
+TEST(TwoProportionsZValues, TheCatalogueRunsEveryExampleWithTheModifiersItNames) {
+    // The group-sequential and assurance examples included: every modifier
+    // they name is built.
+    const std::vector<Fixture> all = two_sample_z_examples();
+    EXPECT_EQ(method.fixtures(), all);
+    const auto names = [&](std::string_view modifier) {
+        return std::ranges::count_if(all, [&](const Fixture& f) {
+            return std::ranges::find(f.modifiers, modifier) != f.modifiers.end();
+        });
+    };
+    EXPECT_EQ(names("group_sequential"), 2);
+    EXPECT_EQ(names("assurance"), 3);
+    EXPECT_EQ(names("frame"), 19);
+    EXPECT_EQ(names("allocation"), 5);
 }
 
 }  // namespace
