@@ -16,7 +16,7 @@
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/registration.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -259,7 +259,7 @@ TEST(OneProportionZ, HalfWidthRefusalsInTheirOrder) {
     EXPECT_EQ(outcome(in.half_width()), "value");
 }
 
-using testing::Entered;
+using survival::testing::Entered;
 
 TEST(OneProportionZ, Conversions) {
     const Entered e({{"p_treatment", 0.034483}, {"p_reference", 0.3}});

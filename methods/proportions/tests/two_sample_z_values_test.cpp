@@ -14,12 +14,12 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/registration.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using testing::Entered;
+using survival::testing::Entered;
 
 const TwoProportionsZ method;
 

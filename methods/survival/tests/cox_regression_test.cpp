@@ -16,7 +16,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 #include "methods/survival/cox_regression.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {

@@ -16,7 +16,7 @@
 #include "methods/survival/events.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {

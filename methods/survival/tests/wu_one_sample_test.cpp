@@ -14,7 +14,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 #include "methods/survival/wu_one_sample_model.hpp"
-#include "methods/shared/tests/entered_values.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/contract/method.hpp"
 
-namespace sorvelt::testing {
+namespace sorvelt::survival::testing {
 
 struct Entered {
     explicit Entered(IdMap<double> entered = {}) : nums(std::move(entered)) {}
@@ -30,4 +30,4 @@ struct Entered {
     }
 };
 
-}  // namespace sorvelt::testing
+}  // namespace sorvelt::survival::testing
