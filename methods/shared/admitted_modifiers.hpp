@@ -14,6 +14,13 @@ inline constexpr std::array<std::string_view, 9> full = {
     "nonadherence",    "dropout", "group_sequential", "assurance",
 };
 
+// Two-group designs whose model carries no non-adherence: every modifier
+// but nonadherence.
+inline constexpr std::array<std::string_view, 8> all_but_nonadherence = {
+    "posterior_error", "frame",   "multiplicity",     "fdr",
+    "allocation",      "dropout", "group_sequential", "assurance",
+};
+
 // Two-arm parallel designs analysed once whose model carries no
 // non-adherence: every modifier but nonadherence and group_sequential.
 inline constexpr std::array<std::string_view, 7> parallel_single_analysis = {

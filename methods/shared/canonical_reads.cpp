@@ -9,6 +9,11 @@ double num_or_nan(const IdMap<double>& nums, std::string_view id) {
     return it == nums.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
 }
 
+double num_or(const IdMap<double>& nums, std::string_view id, double fallback) {
+    const auto it = nums.find(id);
+    return it == nums.end() ? fallback : it->second;
+}
+
 double allocation_ratio(const IdMap<double>& nums) {
     const auto it = nums.find("allocation_ratio");
     return it == nums.end() ? 1.0 : it->second;

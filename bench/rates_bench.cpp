@@ -1,0 +1,60 @@
+// What the rate methods cost through the catalogue facade: a whole
+// sample-size computation of the two rate-ratio methods (Gu's W5 at PASS
+// 437's first example, 29737 per group; Zhu and Lakkis's Table I at 1275 per
+// group), each search calling a closed-form power a few dozen times.
+#include <benchmark/benchmark.h>
+
+#include "methods/registration.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+void size_of(benchmark::State& state, std::string method, RawValues values,
+             std::string axis = "participants_per_group") {
+    ComputeRequest r;
+    r.method_id = std::move(method);
+    r.target = InferenceTarget::sample_size;
+    r.values = std::move(values);
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        n = result ? result->size.analysed(axis).value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["size"] = static_cast<double>(n);
+}
+
+RawValues& choose(RawValues& v, const std::string& id, std::string option) {
+    v.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
+    return v;
+}
+
+void BM_TwoPoissonRatioSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("rate_control", 0.0005)
+                      .set("rate_ratio", 2)
+                      .set("exposure_control", 2)
+                      .set("exposure_treatment", 2)
+                      .set("power_target", 0.9);
+    size_of(state, "rates-two-poisson-ratio", choose(v, "tails", "one_sided"));
+}
+BENCHMARK(BM_TwoPoissonRatioSize)->Unit(benchmark::kMicrosecond);
+
+void BM_NegativeBinomialRatioSize(benchmark::State& state) {
+    size_of(state, "rates-negative-binomial-ratio",
+            RawValues()
+                .set("rate_control", 1)
+                .set("rate_ratio", 0.85)
+                .set("dispersion", 0.7)
+                .set("mean_exposure", 0.75)
+                .set("power_target", 0.8));
+}
+BENCHMARK(BM_NegativeBinomialRatioSize)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

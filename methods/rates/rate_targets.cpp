@@ -1,0 +1,24 @@
+#include "methods/rates/rate_targets.hpp"
+
+#include <string>
+
+namespace sorvelt::rates {
+
+std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal) {
+    const auto refusal = [](std::string_view reason) { return std::optional<std::string>(reason); };
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, !precision_refusal,
+         precision_refusal ? refusal(*precision_refusal) : std::nullopt},
+        {InferenceTarget::assurance, false,
+         "Assurance requires a prior distribution on the effect; the assurance modifier "
+         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        {InferenceTarget::duration, false,
+         "The follow-up is entered as the exposure per subject, so calendar time is an input "
+         "here rather than a quantity to solve for; lengthen the exposure and read the size."},
+    };
+}
+
+}  // namespace sorvelt::rates

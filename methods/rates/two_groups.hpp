@@ -1,0 +1,32 @@
+#pragma once
+// What the two-group rate methods share: the size axis, which counts the
+// control group while the treatment group follows the allocation, and the
+// group counts their sentences quote.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/values/design_size.hpp"
+#include "core/values/size_axis.hpp"
+
+namespace sorvelt::rates {
+
+inline constexpr std::string_view group_axis = "participants_per_group";
+
+// "participants_per_group", a participants axis.
+SizeAxis control_group_axis();
+
+// The counts of a justification: the analysed control group n₁ (0 without
+// one), the treatment group ⌈k·n₁ − 1e-9⌉ and the parenthesis that follows
+// them (" (300 in all)", or with the control group to recruit after dropout
+// inflation).
+struct GroupCounts {
+    std::int64_t control;
+    double treatment;
+    std::string in_all;
+};
+
+GroupCounts group_counts(const DesignSize& size, double allocation);
+
+}  // namespace sorvelt::rates
