@@ -20,6 +20,8 @@
 #include "methods/proportions/paired_mcnemar_exact.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/proportions/vaccine_efficacy.hpp"
+#include "methods/proportions/vaccine_efficacy_case_control.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 #include "methods/survival/cox_regression.hpp"
@@ -59,6 +61,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::PairedMcNemarZ>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarExact>());
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
+    facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
+    facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());
     facade.register_method(std::make_unique<rates::NegativeBinomialRatio>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());

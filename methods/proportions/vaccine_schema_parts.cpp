@@ -1,0 +1,28 @@
+#include "methods/proportions/vaccine_schema_parts.hpp"
+
+namespace sorvelt::proportions::vaccine_schema {
+
+ParamSpec precision_entry(std::string_view id, std::string_view label, std::string_view help,
+                          std::string_view variant) {
+    ParamSpec spec = ParamSpec::real(id, label, help, Dimension::dimensionless, positive)
+                         .in_variant("precision", variant);
+    spec.required = false;
+    return spec;
+}
+
+ParameterisationGroup precision_group(std::string_view default_variant,
+                                      std::vector<ParameterisationVariant> variants) {
+    ParameterisationGroup g;
+    g.id = "precision";
+    g.label = "Interval precision";
+    g.help =
+        "How precise the confidence interval must be, on the log scale it is computed on or on "
+        "the efficacy scale it is read on. Used only when solving for precision.";
+    g.default_variant = default_variant;
+    g.canonical_variant = "log_half_length";
+    g.is_outcome_scale = false;
+    g.variants = std::move(variants);
+    return g;
+}
+
+}  // namespace sorvelt::proportions::vaccine_schema
