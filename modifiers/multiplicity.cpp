@@ -67,11 +67,17 @@ using i18n::Arg;
 
 std::vector<DerivedExtra> Familywise::derived_extras(const Values& values,
                                                      const IdMap<double>& sizes) const {
-    std::vector<DerivedExtra> rows = ForwardingMethod::derived_extras(values, sizes);
     const std::optional<double> alpha = values.num("alpha");
-    if (!alpha) return rows;
+    if (!alpha) return ForwardingMethod::derived_extras(values, sizes);
     const auto level = multiplicity::per_test_level(family_.procedure, *alpha, family_.tests);
-    if (!level) return rows;
+    if (!level) return ForwardingMethod::derived_extras(values, sizes);
+    // The method's own rows at the level each test runs at, the level its
+    // power and its interval are computed at.
+    IdMap<double> per_test = values.nums;
+    per_test.insert_or_assign("alpha", *level);
+    std::vector<DerivedExtra> rows = ForwardingMethod::derived_extras(
+        Values{per_test, values.vectors, values.selection, values.effect_group, values.solved_axis},
+        sizes);
     // "Bonferroni's" reads "Bonferroni procedure" in the label; the names
     // that are not possessives stay whole.
     std::string name = multiplicity::procedure_name(family_.procedure);

@@ -52,9 +52,10 @@ public:
     Familywise(multiplicity::Family family, std::unique_ptr<Method> inner)
         : Decorator(std::move(inner)), family_(std::move(family)) {}
 
-    // The wrapped method's rows, then "alpha_per_comparison" (the per-test
-    // level at the values' "alpha") and "multiplicity_tests" (k); only the
-    // method's rows when there is no "alpha" or no level for it.
+    // The wrapped method's rows computed with "alpha" at the per-test level,
+    // then "alpha_per_comparison" (that level for the values' "alpha") and
+    // "multiplicity_tests" (k); only the method's rows, at the values' own
+    // "alpha", when there is no "alpha" or no level for it.
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override;
 

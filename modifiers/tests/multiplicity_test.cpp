@@ -1,6 +1,7 @@
 // The multiplicity modifier: the level each test of a family runs at, the
-// names of the procedures, the derived rows of the familywise wrapper, the
-// clause, and designs sized at the per-test level.
+// names of the procedures, the derived rows of the familywise wrapper (the
+// method's own at the per-test level), the clause, and designs sized at the
+// per-test level.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,27 @@ TEST(Multiplicity, DerivedRowsNameTheProcedure) {
         EXPECT_EQ(total[1].value, *multiplicity::per_test_level(c.procedure, 0.05, 2));
         EXPECT_EQ(total[2].param_id, "multiplicity_tests");
         EXPECT_EQ(total[2].value, 2);
+    }
+}
+
+TEST(Multiplicity, TheMethodsOwnRowsAreComputedAtThePerTestLevel) {
+    // The vaccine cohort's interval rows read the level: under Bonferroni
+    // over two tests they are those of a single test at 0.025.
+    RawValues values = RawValues().set("p_control", 0.002).set("vaccine_efficacy", 0.5);
+    count(values, "tests", 2);
+    const auto family =
+        catalogue().compute(request("proportions-vaccine-efficacy-cohort", {"multiplicity"},
+                                    InferenceTarget::sample_size, values));
+    const auto single = catalogue().compute(
+        request("proportions-vaccine-efficacy-cohort", {}, InferenceTarget::sample_size,
+                values.clone().set("alpha", 0.025)));
+    ASSERT_TRUE(family && single);
+    for (const char* id : {"interval_half_length_log", "efficacy_lower_limit"}) {
+        const auto in_family = std::ranges::find(family->assumptions, id, &AssumptionRow::param_id);
+        const auto alone = std::ranges::find(single->assumptions, id, &AssumptionRow::param_id);
+        ASSERT_NE(in_family, family->assumptions.end()) << id;
+        ASSERT_NE(alone, single->assumptions.end()) << id;
+        EXPECT_EQ(in_family->value, alone->value) << id;
     }
 }
 
