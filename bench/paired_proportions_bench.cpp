@@ -80,18 +80,18 @@ void exact_examples_validated_warm(benchmark::State& state) {
 BENCHMARK(exact_examples_validated_warm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void normal_approximation_size(benchmark::State& state) {
-    const ComputeRequest r =
-        request("proportions-paired-mcnemar-z", InferenceTarget::sample_size,
-                RawValues().set("p_discordant", 0.48).set("difference", 0.16).set("power_target", 0.9));
+    const ComputeRequest r = request(
+        "proportions-paired-mcnemar-z", InferenceTarget::sample_size,
+        RawValues().set("p_discordant", 0.48).set("difference", 0.16).set("power_target", 0.9));
     for (auto _ : state)
         benchmark::DoNotOptimize(facade().compute(r));
 }
 BENCHMARK(normal_approximation_size)->Unit(benchmark::kMicrosecond);
 
 void crossover_size(benchmark::State& state) {
-    const ComputeRequest r =
-        request("proportions-crossover-2x2", InferenceTarget::sample_size,
-                RawValues().set("sd_difference", 0.5917).set("difference", -0.15).set("power_target", 0.9));
+    const ComputeRequest r = request(
+        "proportions-crossover-2x2", InferenceTarget::sample_size,
+        RawValues().set("sd_difference", 0.5917).set("difference", -0.15).set("power_target", 0.9));
     for (auto _ : state)
         benchmark::DoNotOptimize(facade().compute(r));
 }

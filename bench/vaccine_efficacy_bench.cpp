@@ -44,8 +44,12 @@ BENCHMARK(cohort_interval_size)->Unit(benchmark::kMicrosecond);
 
 void case_control_interval_size(benchmark::State& state) {
     run(state, "proportions-vaccine-efficacy-case-control", InferenceTarget::precision,
-        RawValues().set("p_controls", 0.06).set("odds_ratio", 0.8).set("controls_per_case", 4).set(
-            "efficacy_interval_width", 0.15).select_variant("effect", "odds_ratio"));
+        RawValues()
+            .set("p_controls", 0.06)
+            .set("odds_ratio", 0.8)
+            .set("controls_per_case", 4)
+            .set("efficacy_interval_width", 0.15)
+            .select_variant("effect", "odds_ratio"));
 }
 BENCHMARK(case_control_interval_size)->Unit(benchmark::kMicrosecond);
 

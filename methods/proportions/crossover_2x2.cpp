@@ -155,8 +155,7 @@ std::vector<Reference> ProportionsCrossover2x2::references() const {
 }
 
 std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
-                                                   const DesignSize& size,
-                                                   const Reported& reported,
+                                                   const DesignSize& size, const Reported& reported,
                                                    double achieved) const {
     const std::int64_t n = size.analysed(per_sequence).value_or(0);
     const auto recruited_count = size.recruited(per_sequence);
@@ -177,8 +176,8 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(2 * n)},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
-         {"sd", Arg::from(reported.quote("sd_difference",
-                                         num_or_nan(values.nums, "sd_difference")))},
+         {"sd",
+          Arg::from(reported.quote("sd_difference", num_or_nan(values.nums, "sd_difference")))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
 }

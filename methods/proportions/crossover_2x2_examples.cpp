@@ -74,13 +74,12 @@ std::vector<Fixture> ProportionsCrossover2x2::fixtures() const {
                          "power 0.80 => 26.6, 27 per sequence"},
                         {"frame"}, framed("equivalence", 0.2), 27, std::string(axis)));
     add_pass_example_1(out);
-    out.push_back(sized({"pass-174-example-2-estimated-sd",
-                         "PASS 2026 chapter 174, Example 2 (printed p. 174-9)",
-                         "Difference -0.15, SD of the paired differences 0.5917 (estimated from "
-                         "a previous study's cells), two-sided 0.05, power 0.90 => 82 per "
-                         "sequence (power 0.90087)"},
-                        {}, entered(0.5917, -0.15).set("power_target", 0.9), 82,
-                        std::string(axis)));
+    out.push_back(sized(
+        {"pass-174-example-2-estimated-sd", "PASS 2026 chapter 174, Example 2 (printed p. 174-9)",
+         "Difference -0.15, SD of the paired differences 0.5917 (estimated from "
+         "a previous study's cells), two-sided 0.05, power 0.90 => 82 per "
+         "sequence (power 0.90087)"},
+        {}, entered(0.5917, -0.15).set("power_target", 0.9), 82, std::string(axis)));
     out.push_back(sized({"pass-174-example-3-ruda",
                          "PASS 2026 chapter 174, Example 3 (printed p. 174-11), validating Ruda "
                          "et al. 2018 p. 85",

@@ -152,8 +152,7 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
     return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
 }
 
-std::optional<std::vector<IdValue>> from_canonical(std::string_view group,
-                                                   std::string_view variant,
+std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
                                                    const Values& values) {
     const auto d = values.num("difference");
     if (group != "effect" || !d) return std::nullopt;

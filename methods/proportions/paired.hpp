@@ -23,9 +23,9 @@
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
 #include "core/i18n/arg.hpp"
+#include "core/values/compute_error.hpp"
 #include "core/values/design_size.hpp"
 #include "core/values/param_value.hpp"
-#include "core/values/compute_error.hpp"
 #include "core/values/parameter_schema.hpp"
 
 namespace sorvelt::proportions::paired {
@@ -81,8 +81,7 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
 // The canonical difference in the variant's own parameter: the ratio when π_D
 // is present and both π_D − d and π_D + d are above 0, the difference as it
 // is; nothing for another group or variant, or without a difference.
-std::optional<std::vector<IdValue>> from_canonical(std::string_view group,
-                                                   std::string_view variant,
+std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
                                                    const Values& values);
 
 }  // namespace sorvelt::proportions::paired

@@ -103,8 +103,9 @@ std::expected<std::optional<double>, ComputeError> PairedMcNemarExact::to_canoni
     return paired::to_canonical(group, variant, values);
 }
 
-std::optional<std::vector<IdValue>> PairedMcNemarExact::from_canonical(
-    std::string_view group, std::string_view variant, const Values& values) const {
+std::optional<std::vector<IdValue>> PairedMcNemarExact::from_canonical(std::string_view group,
+                                                                       std::string_view variant,
+                                                                       const Values& values) const {
     return paired::from_canonical(group, variant, values);
 }
 
@@ -120,12 +121,11 @@ std::vector<DerivedExtra> PairedMcNemarExact::derived_extras(const Values& value
     if (!paired::cells(*pi_d, *d)) return rows;
     // An option the test does not know counts as two-sided here.
     const bool one_sided = z::one_sided(values.choice("tails", "two_sided")).value_or(false);
-    rows.push_back(
-        {"actual_alpha",
-         i18n::render("kernel.proportions-paired-mcnemar-exact.derived.actual_alpha",
-                      "Realised size of the exact test at this number of pairs"),
-         mcnemar_exact::unconditional(whole_pairs(size->second), *d >= 0, !one_sided, *pi_d, 0.5,
-                                      *alpha)});
+    rows.push_back({"actual_alpha",
+                    i18n::render("kernel.proportions-paired-mcnemar-exact.derived.actual_alpha",
+                                 "Realised size of the exact test at this number of pairs"),
+                    mcnemar_exact::unconditional(whole_pairs(size->second), *d >= 0, !one_sided,
+                                                 *pi_d, 0.5, *alpha)});
     return rows;
 }
 

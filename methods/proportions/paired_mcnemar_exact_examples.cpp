@@ -28,13 +28,12 @@ Fixture pass_example_1(int pairs) {
                       .set("pairs", pairs)
                       .select_variant("effect", "ratio");
     choose(v, "tails", "two_sided");
-    return expecting({"pass-150-example-1-n" + n,
-                      "PASS 2026 chapter 150, Example 1 (printed p. 150-5)",
-                      "McNemar odds ratio 2, discordant proportion 0.3, two-sided 0.05, " + n +
-                          " pairs => power " + (pairs == 150 ? "0.5646" : "0.7034") +
-                          " by multinomial enumeration"},
-                     InferenceTarget::power, {}, std::move(v), "power",
-                     pairs == 150 ? 0.5646 : 0.7034, 0.00005);
+    return expecting(
+        {"pass-150-example-1-n" + n, "PASS 2026 chapter 150, Example 1 (printed p. 150-5)",
+         "McNemar odds ratio 2, discordant proportion 0.3, two-sided 0.05, " + n +
+             " pairs => power " + (pairs == 150 ? "0.5646" : "0.7034") +
+             " by multinomial enumeration"},
+        InferenceTarget::power, {}, std::move(v), "power", pairs == 150 ? 0.5646 : 0.7034, 0.00005);
 }
 
 void add_pass_example_3(std::vector<Fixture>& out) {
@@ -68,14 +67,14 @@ void add_pass_example_3(std::vector<Fixture>& out) {
         choose(v, "tails", "two_sided");
         const std::string pt = num(row.p_treatment);
         const std::string rho = fixed(row.correlation, 1);
-        out.push_back(sized({"pass-150-example-3-pt" + pt + "-rho" + rho,
-                             "PASS 2026 chapter 150, Example 3 (printed p. 150-10)",
-                             "Marginal probabilities " + pt + " against 0.5 (difference " +
-                                 num(row.difference) + "), within-subject correlation " + rho +
-                                 " (discordant proportion " + num(row.p_discordant) +
-                                 "), two-sided 0.05, power 0.80 => " + std::to_string(row.pairs) +
-                                 " pairs"},
-                            {}, std::move(v), row.pairs, "pairs"));
+        out.push_back(
+            sized({"pass-150-example-3-pt" + pt + "-rho" + rho,
+                   "PASS 2026 chapter 150, Example 3 (printed p. 150-10)",
+                   "Marginal probabilities " + pt + " against 0.5 (difference " +
+                       num(row.difference) + "), within-subject correlation " + rho +
+                       " (discordant proportion " + num(row.p_discordant) +
+                       "), two-sided 0.05, power 0.80 => " + std::to_string(row.pairs) + " pairs"},
+                  {}, std::move(v), row.pairs, "pairs"));
     }
 }
 

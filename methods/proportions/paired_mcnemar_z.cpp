@@ -153,11 +153,11 @@ std::string PairedMcNemarZ::justification(const CanonicalSet& values, const Desi
     }
     args.push_back(
         {"sided",
-         Arg::from(reported.choice("tails", "two_sided") == "two_sided"
-                       ? i18n::render("kernel.proportions-paired-mcnemar-z.clause.two_sided",
-                                      "two-sided")
-                       : i18n::render("kernel.proportions-paired-mcnemar-z.clause.one_sided",
-                                      "one-sided"))});
+         Arg::from(
+             reported.choice("tails", "two_sided") == "two_sided"
+                 ? i18n::render("kernel.proportions-paired-mcnemar-z.clause.two_sided", "two-sided")
+                 : i18n::render("kernel.proportions-paired-mcnemar-z.clause.one_sided",
+                                "one-sided"))});
     return i18n::render(
         "kernel.proportions-paired-mcnemar-z.sentence",
         "A paired design requires {n} pairs{recruited} to detect a change of {d} in the "

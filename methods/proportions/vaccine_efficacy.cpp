@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -121,10 +122,6 @@ std::expected<std::optional<double>, ComputeError> efficacy_of(std::string_view 
     return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
 }
 
-double whole(double x) {
-    return std::ceil(x - 1e-9);
-}
-
 }  // namespace
 
 std::string_view VaccineEfficacyCohort::id() const {
@@ -185,12 +182,13 @@ std::expected<std::optional<double>, ComputeError> VaccineEfficacyCohort::to_can
     const auto efficacy = efficacy_of(values.variant("effect", "efficacy"), values);
     if (!efficacy || !*efficacy) return efficacy;
     if (!(1 - **efficacy > 0)) {
-        return std::unexpected(refused(
-            "vaccine_efficacy",
-            i18n::render("kernel.proportions-vaccine-efficacy-cohort.refusal.vaccine_efficacy.width",
-                         "an efficacy of 1 leaves no relative risk to put an interval around, so "
-                         "a width on the efficacy scale has nothing to convert through; enter a "
-                         "value below 1")));
+        return std::unexpected(
+            refused("vaccine_efficacy",
+                    i18n::render(
+                        "kernel.proportions-vaccine-efficacy-cohort.refusal.vaccine_efficacy.width",
+                        "an efficacy of 1 leaves no relative risk to put an interval around, so "
+                        "a width on the efficacy scale has nothing to convert through; enter a "
+                        "value below 1")));
     }
     return std::asinh(*width / (2 * (1 - **efficacy)));
 }
@@ -239,8 +237,8 @@ std::vector<DerivedExtra> VaccineEfficacyCohort::derived_extras(const Values& va
                           "Share of cases under no efficacy, 1/(1 + u)"),
              1 / (u + 1)});
         if (size != sizes.end()) {
-            const double n_c = whole(size->second);
-            const double n_t = whole(r * n_c);
+            const double n_c = arm_counts::whole_count(size->second);
+            const double n_t = arm_counts::whole_count(r * n_c);
             rows.push_back(
                 {"expected_cases",
                  i18n::render("kernel.proportions-vaccine-efficacy-cohort.derived.expected_cases",
@@ -282,21 +280,15 @@ std::vector<DerivedExtra> VaccineEfficacyCohort::derived_extras(const Values& va
         }
     }
     if (size != sizes.end()) {
-        const double n_c = whole(size->second);
-        const double n_t = whole(r * size->second);
-        if (std::fabs(r - 1) > 1e-12) {
-            rows.push_back(
-                {"participants_treatment",
+        for (DerivedExtra& arm : arm_counts::rows(
+                 size->second, r, "participants_treatment",
                  i18n::render(
                      "kernel.proportions-vaccine-efficacy-cohort.derived.participants_treatment",
                      "Vaccinated participants (implied by the allocation ratio)"),
-                 n_t});
-        }
-        rows.push_back(
-            {"participants_total",
-             i18n::render("kernel.proportions-vaccine-efficacy-cohort.derived.participants_total",
-                          "Total participants"),
-             n_c + n_t});
+                 i18n::render(
+                     "kernel.proportions-vaccine-efficacy-cohort.derived.participants_total",
+                     "Total participants")))
+            rows.push_back(std::move(arm));
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -30,10 +31,11 @@ std::expected<CaseControlStudy, ComputeError> case_control_study(const IdMap<dou
     if (!(1 - *efficacy > 0)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "vaccine_efficacy",
-            i18n::render("kernel.proportions-vaccine-efficacy-case-control.refusal.vaccine_efficacy",
-                         "an efficacy of 1 puts the odds ratio at zero, and a confidence interval "
-                         "on the log odds-ratio scale has nothing to sit around; enter a value "
-                         "below 1")));
+            i18n::render(
+                "kernel.proportions-vaccine-efficacy-case-control.refusal.vaccine_efficacy",
+                "an efficacy of 1 puts the odds ratio at zero, and a confidence interval "
+                "on the log odds-ratio scale has nothing to sit around; enter a value "
+                "below 1")));
     }
     const auto cases = required(sizes, "cases");
     if (!cases) return std::unexpected(cases.error());
@@ -113,15 +115,10 @@ std::expected<std::optional<double>, ComputeError> efficacy_of(std::string_view 
     if (variant == "prevalence") {
         const auto p_1 = values.num("p_cases");
         const auto p_2 = values.num("p_controls");
-        if (!p_1 || !p_2 || !(*p_1 > 0 && *p_1 < 1) || !(*p_2 > 0 && *p_2 < 1))
-            return std::nullopt;
+        if (!p_1 || !p_2 || !(*p_1 > 0 && *p_1 < 1) || !(*p_2 > 0 && *p_2 < 1)) return std::nullopt;
         return 1 - *p_1 * (1 - *p_2) / (*p_2 * (1 - *p_1));
     }
     return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-}
-
-double whole(double x) {
-    return std::ceil(x - 1e-9);
 }
 
 }  // namespace
@@ -224,9 +221,8 @@ std::vector<DerivedExtra> VaccineEfficacyCaseControl::derived_extras(
     const double p_1 = case_prevalence(odds_ratio, *p_2);
     std::vector<DerivedExtra> rows = {
         {"odds_ratio_implied",
-         i18n::render(
-             "kernel.proportions-vaccine-efficacy-case-control.derived.odds_ratio_implied",
-             "Odds ratio the efficacy implies (1 − VE)"),
+         i18n::render("kernel.proportions-vaccine-efficacy-case-control.derived.odds_ratio_implied",
+                      "Odds ratio the efficacy implies (1 − VE)"),
          odds_ratio},
         {"p_cases_implied",
          i18n::render("kernel.proportions-vaccine-efficacy-case-control.derived.p_cases_implied",
@@ -275,12 +271,12 @@ std::vector<DerivedExtra> VaccineEfficacyCaseControl::derived_extras(
         {"controls",
          i18n::render("kernel.proportions-vaccine-efficacy-case-control.derived.controls",
                       "Controls recruited"),
-         whole(n_0)});
+         arm_counts::whole_count(n_0)});
     rows.push_back(
         {"total_participants",
          i18n::render("kernel.proportions-vaccine-efficacy-case-control.derived.total_participants",
                       "Total participants"),
-         n_1 + whole(n_0)});
+         n_1 + arm_counts::whole_count(n_0)});
     return rows;
 }
 
@@ -316,7 +312,7 @@ std::string VaccineEfficacyCaseControl::justification(const CanonicalSet& values
             : std::string();
     // The controls rounded up here, where the derived rows keep k·n₁.
     const double n_1 = static_cast<double>(n);
-    const double n_0 = whole(k * n_1);
+    const double n_0 = arm_counts::whole_count(k * n_1);
     const double p_1 = case_prevalence(1 - efficacy, p_2);
     const Interval at = interval_at(alpha, n_1, n_0, p_1, p_2);
     return i18n::render(

@@ -44,15 +44,15 @@ void add_pass_209_example_1(std::vector<Fixture>& out) {
     }};
     for (const Row& row : rows) {
         const std::string n = std::to_string(row.cases);
-        out.push_back(precise({"pass-209-ex1-ve" + num(row.effect) + "-w" + num(row.width),
-                               "PASS chapter 209, Example 1 (printed p. 209-11)",
-                               "efficacy " + num(row.effect) +
-                                   ", control vaccination prevalence 0.06, 95% interval no wider "
-                                   "than " +
-                                   num(row.width) + " on the efficacy scale => " + n +
-                                   " cases and as many controls"},
-                              {}, width_of(0.06, row.width).set("vaccine_efficacy", row.effect),
-                              row.cases, std::string(axis)));
+        out.push_back(precise(
+            {"pass-209-ex1-ve" + num(row.effect) + "-w" + num(row.width),
+             "PASS chapter 209, Example 1 (printed p. 209-11)",
+             "efficacy " + num(row.effect) +
+                 ", control vaccination prevalence 0.06, 95% interval no wider "
+                 "than " +
+                 num(row.width) + " on the efficacy scale => " + n + " cases and as many controls"},
+            {}, width_of(0.06, row.width).set("vaccine_efficacy", row.effect), row.cases,
+            std::string(axis)));
     }
 }
 
@@ -66,8 +66,7 @@ void add_oneill(std::vector<Fixture>& out) {
              "0.24 (relative width 0.30), " +
                  controls + " control(s) a case => " + (k == 1 ? "336" : "280") + " cases" +
                  (k == 4 ? " (280.34, printed to the nearest; this engine rounds up)" : "")},
-            {},
-            width_of(0.2, 0.24).set("vaccine_efficacy", 0.8).set("controls_per_case", k),
+            {}, width_of(0.2, 0.24).set("vaccine_efficacy", 0.8).set("controls_per_case", k),
             k == 1 ? 336 : 280, std::string(axis)));
         // O'Neill rounds 280.34 to the nearest case; the search rounds up.
         if (k == 4) out.back().tolerance = 1;
@@ -107,15 +106,15 @@ std::vector<Fixture> VaccineEfficacyCaseControl::fixtures() const {
     std::vector<Fixture> out;
     out.reserve(15);
     add_pass_209_example_1(out);
-    out.push_back(precise({"pass-209-ex2-oneill-1988",
-                           "PASS chapter 209, Example 2 (printed p. 209-14), validating O'Neill "
-                           "(1988) p. 1286",
-                           "efficacy 0.8, control vaccination prevalence 0.2, four controls per "
-                           "case, 95% interval no wider than 0.24 => 281 cases and 1124 controls, "
-                           "where O'Neill prints 280"},
-                          {},
-                          width_of(0.2, 0.24).set("vaccine_efficacy", 0.8).set("controls_per_case", 4),
-                          281, std::string(axis)));
+    out.push_back(
+        precise({"pass-209-ex2-oneill-1988",
+                 "PASS chapter 209, Example 2 (printed p. 209-14), validating O'Neill "
+                 "(1988) p. 1286",
+                 "efficacy 0.8, control vaccination prevalence 0.2, four controls per "
+                 "case, 95% interval no wider than 0.24 => 281 cases and 1124 controls, "
+                 "where O'Neill prints 280"},
+                {}, width_of(0.2, 0.24).set("vaccine_efficacy", 0.8).set("controls_per_case", 4),
+                281, std::string(axis)));
     add_oneill(out);
     add_pass_208(out);
     return out;

@@ -5,23 +5,23 @@
 // scale, as a width or as a relative width; the cases as the size axis, and
 // the one target offered.
 
+#include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
 #include "methods/proportions/vaccine_schema_parts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using vaccine_schema::open_unit;
+using schema_parts::rate;
 using vaccine_schema::positive;
 using vaccine_schema::precision_entry;
 
 void add_params(std::vector<ParamSpec>& params) {
     params.push_back(
-        ParamSpec::real("p_controls", "Prevalence of vaccination among controls (p₂)",
-                        "The proportion of the control group — people without the disease — who "
-                        "had been vaccinated. This is the background coverage in the population "
-                        "the study recruits from.",
-                        Dimension::probability, open_unit)
+        rate("p_controls", "Prevalence of vaccination among controls (p₂)",
+             "The proportion of the control group — people without the disease — who "
+             "had been vaccinated. This is the background coverage in the population "
+             "the study recruits from.")
             .with_default(ParamValue::real(0.06))
             .with_typical("the vaccination coverage of the source population", 0.01, 0.95));
     params.push_back(
@@ -38,10 +38,9 @@ void add_params(std::vector<ParamSpec>& params) {
                                      "the odds among controls; efficacy is one minus it.",
                                      Dimension::dimensionless, positive)
                          .in_variant("effect", "odds_ratio"));
-    params.push_back(ParamSpec::real("p_cases", "Prevalence of vaccination among cases (p₁)",
-                                     "The proportion of the case group who had been vaccinated; "
-                                     "efficacy follows from it and the control prevalence.",
-                                     Dimension::probability, open_unit)
+    params.push_back(rate("p_cases", "Prevalence of vaccination among cases (p₁)",
+                          "The proportion of the case group who had been vaccinated; efficacy "
+                          "follows from it and the control prevalence.")
                          .in_variant("effect", "prevalence"));
     params.push_back(
         ParamSpec::real("controls_per_case", "Controls per case",

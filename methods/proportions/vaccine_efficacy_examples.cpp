@@ -44,12 +44,12 @@ void add_pass_109(std::vector<Fixture>& out) {
     }};
     for (const Row& row : rows) {
         const std::string p1 = num(row.p_treatment);
-        out.push_back(sized({"pass-109-example-1-p1-" + p1,
-                             "PASS 2026 chapter 109, Example 1 (printed p. 109-3)",
-                             "Attack rates " + p1 + " against 0.003 (VE " + row.efficacy +
-                                 "), one-sided 0.025, power 0.80 => " + std::to_string(row.n) +
-                                 " per arm (power " + row.power + ")"},
-                            {}, pass_109(row.p_treatment), row.n));
+        out.push_back(sized(
+            {"pass-109-example-1-p1-" + p1, "PASS 2026 chapter 109, Example 1 (printed p. 109-3)",
+             "Attack rates " + p1 + " against 0.003 (VE " + row.efficacy +
+                 "), one-sided 0.025, power 0.80 => " + std::to_string(row.n) + " per arm (power " +
+                 row.power + ")"},
+            {}, pass_109(row.p_treatment), row.n));
     }
 }
 
@@ -64,22 +64,22 @@ std::vector<Fixture> VaccineEfficacyCohort::fixtures() const {
                          .set("alpha", 0.05)
                          .set("power_target", 0.8);
     choose(rare, "tails", "one_sided");
-    out.push_back(sized({"ruda-20.6.2-rare-disease",
-                         "Ruda, Vodi, Vazu & Zodovazozo 2017, §20.6.2 example (p. 460)",
-                         "incidence 0.001 vaccinated against 0.002 placebo, no-efficacy null "
-                         "one-sided at alpha 0.05, power 0.80 => 17,837 per arm"},
-                        {}, std::move(rare), 17837));
-    out.push_back(precise({"ruda-20.6.1-log-interval",
-                           "Ruda, Vodi, Vazu & Zodovazozo 2017, §20.6.1 example (p. 459)",
-                           "incidence 0.01 vaccinated against 0.02 placebo, 95% interval for "
-                           "log(p_T/p_C) of half-length 0.20 => 14,214 per arm"},
-                          {},
-                          RawValues()
-                              .set("p_control", 0.02)
-                              .set("vaccine_efficacy", 0.5)
-                              .set("alpha", 0.05)
-                              .set("half_width_target", 0.2),
-                          14214));
+    out.push_back(sized(
+        {"ruda-20.6.2-rare-disease", "Ruda, Vodi, Vazu & Zodovazozo 2017, §20.6.2 example (p. 460)",
+         "incidence 0.001 vaccinated against 0.002 placebo, no-efficacy null "
+         "one-sided at alpha 0.05, power 0.80 => 17,837 per arm"},
+        {}, std::move(rare), 17837));
+    out.push_back(precise(
+        {"ruda-20.6.1-log-interval", "Ruda, Vodi, Vazu & Zodovazozo 2017, §20.6.1 example (p. 459)",
+         "incidence 0.01 vaccinated against 0.02 placebo, 95% interval for "
+         "log(p_T/p_C) of half-length 0.20 => 14,214 per arm"},
+        {},
+        RawValues()
+            .set("p_control", 0.02)
+            .set("vaccine_efficacy", 0.5)
+            .set("alpha", 0.05)
+            .set("half_width_target", 0.2),
+        14214));
     out.push_back(precise({"pass-219-ex2-oneill-katz",
                            "PASS chapter 219, Example 2 (printed p. 219-13), reproducing O'Neill "
                            "1988 p. 1284",

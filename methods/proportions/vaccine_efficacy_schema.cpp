@@ -4,6 +4,7 @@
 // and the interval's precision on the log scale or as a width on the
 // efficacy scale; the placebo arm as the size axis, and the targets.
 
+#include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_schema_parts.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -12,19 +13,17 @@
 namespace sorvelt::proportions {
 namespace {
 
-using vaccine_schema::open_unit;
+using schema_parts::rate;
 using vaccine_schema::positive;
 using vaccine_schema::precision_entry;
 
 void add_params(std::vector<ParamSpec>& params) {
-    params.push_back(
-        ParamSpec::real("p_control", "Disease incidence in the placebo group (p_C)",
-                        "The proportion of unvaccinated participants expected to develop the "
-                        "disease over the follow-up. Small — the method assumes the cases are "
-                        "Poisson.",
-                        Dimension::probability, open_unit)
-            .with_default(ParamValue::real(0.002))
-            .with_typical("the rare-disease approximation", 0.0001, 0.05));
+    params.push_back(rate("p_control", "Disease incidence in the placebo group (p_C)",
+                          "The proportion of unvaccinated participants expected to develop the "
+                          "disease over the follow-up. Small — the method assumes the cases are "
+                          "Poisson.")
+                         .with_default(ParamValue::real(0.002))
+                         .with_typical("the rare-disease approximation", 0.0001, 0.05));
     params.push_back(
         ParamSpec::real("vaccine_efficacy", "Vaccine efficacy to detect (π = 1 − p_T/p_C)",
                         "The relative reduction in incidence the vaccine is expected to give: 0.5 "
@@ -38,11 +37,9 @@ void add_params(std::vector<ParamSpec>& params) {
                                      "efficacy is one minus it.",
                                      Dimension::dimensionless, positive)
                          .in_variant("effect", "relative_risk"));
-    params.push_back(ParamSpec::real("p_treatment", "Disease incidence in the vaccinated group (p_T)",
-                                     "The proportion of vaccinated participants expected to "
-                                     "develop the disease; efficacy follows from it and the "
-                                     "placebo incidence.",
-                                     Dimension::probability, open_unit)
+    params.push_back(rate("p_treatment", "Disease incidence in the vaccinated group (p_T)",
+                          "The proportion of vaccinated participants expected to develop the "
+                          "disease; efficacy follows from it and the placebo incidence.")
                          .in_variant("effect", "proportion"));
     params.push_back(z::tails_spec(
         "Ruda's test of no efficacy is one-sided — a vaccine is only ever shown to reduce "

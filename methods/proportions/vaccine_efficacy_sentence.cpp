@@ -31,14 +31,14 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
                                      " ({r} recruited after dropout inflation)",
                                      {{"r", Arg::integer(*recruited)}})
                       : std::string();
-        return i18n::render("kernel.proportions-vaccine-efficacy-cohort.clause.arms.unequal",
-                            "{n} participants on placebo{recruited} and {n_t} vaccinated ({total} "
-                            "in all)",
-                            {{"n", Arg::integer(n)},
-                             {"recruited", Arg::from(recruited_clause)},
-                             {"n_t", Arg::real(n_t)},
-                             {"total", Arg::integer(saturating_add(
-                                           n, saturate_cast<std::int64_t>(n_t)))}});
+        return i18n::render(
+            "kernel.proportions-vaccine-efficacy-cohort.clause.arms.unequal",
+            "{n} participants on placebo{recruited} and {n_t} vaccinated ({total} "
+            "in all)",
+            {{"n", Arg::integer(n)},
+             {"recruited", Arg::from(recruited_clause)},
+             {"n_t", Arg::real(n_t)},
+             {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(n_t)))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
     if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
@@ -53,10 +53,8 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
 
 }  // namespace
 
-std::string VaccineEfficacyCohort::justification(const CanonicalSet& values,
-                                                 const DesignSize& size,
-                                                 const Reported& reported,
-                                                 double achieved) const {
+std::string VaccineEfficacyCohort::justification(const CanonicalSet& values, const DesignSize& size,
+                                                 const Reported& reported, double achieved) const {
     const double p_c = num_or_nan(values.nums, "p_control");
     const double efficacy = num_or_nan(values.nums, "vaccine_efficacy");
     const double r = reads::allocation_ratio(values.nums);

@@ -1,6 +1,7 @@
 #pragma once
-// What the schemas of the two vaccine efficacy designs share: the bounds of
-// their entries, the entries used for one target only, and the group that
+// What the schemas of the two vaccine efficacy designs share beside the
+// proportion methods' rates (schema_parts.hpp): the bound of their ratios and
+// widths, the entries used for the precision target only, and the group that
 // states the interval's precision on the log scale or the efficacy scale.
 
 #include <optional>
@@ -12,8 +13,6 @@
 
 namespace sorvelt::proportions::vaccine_schema {
 
-// Strictly between 0 and 1: an incidence or a prevalence.
-inline constexpr Bounds open_unit{0.0, 1.0, true, true};
 // Above 0: a ratio, a width, a half-length.
 inline constexpr Bounds positive{0.0, std::nullopt, true, false};
 

@@ -65,10 +65,9 @@ double unconditional(std::uint64_t n, bool upper, bool two_sided, double pi_d, d
                      double alpha) {
     const double mean = static_cast<double>(n) * pi_d;
     const double reach = 9 * std::sqrt((1 - pi_d) * mean);
-    const std::uint64_t lo = std::max<std::uint64_t>(
-        saturate_cast<std::uint64_t>(std::floor(mean - reach - 1)), 1);
-    const std::uint64_t hi =
-        std::min(saturate_cast<std::uint64_t>(std::ceil(mean + reach + 1)), n);
+    const std::uint64_t lo =
+        std::max<std::uint64_t>(saturate_cast<std::uint64_t>(std::floor(mean - reach - 1)), 1);
+    const std::uint64_t hi = std::min(saturate_cast<std::uint64_t>(std::ceil(mean + reach + 1)), n);
     if (hi < lo) return 0.0;
     const dist::BinomMass discordant(n, pi_d);
     double power = 0.0;

@@ -101,9 +101,9 @@ TEST(Multiplicity, TheMethodsOwnRowsAreComputedAtThePerTestLevel) {
     const auto family =
         catalogue().compute(request("proportions-vaccine-efficacy-cohort", {"multiplicity"},
                                     InferenceTarget::sample_size, values));
-    const auto single = catalogue().compute(
-        request("proportions-vaccine-efficacy-cohort", {}, InferenceTarget::sample_size,
-                values.clone().set("alpha", 0.025)));
+    const auto single = catalogue().compute(request("proportions-vaccine-efficacy-cohort", {},
+                                                    InferenceTarget::sample_size,
+                                                    values.clone().set("alpha", 0.025)));
     ASSERT_TRUE(family && single);
     for (const char* id : {"interval_half_length_log", "efficacy_lower_limit"}) {
         const auto in_family = std::ranges::find(family->assumptions, id, &AssumptionRow::param_id);

@@ -37,8 +37,8 @@ TEST(PairedProportionsModifiers, DropoutInflatesThePairsAndTheSentenceSaysSo) {
          "25 subjects per sequence (28 recruited after dropout inflation), 50 in all"},
     };
     for (const Case& c : cases) {
-        const auto result =
-            catalogue().compute(request(c.method, {"dropout"}, InferenceTarget::sample_size, c.values));
+        const auto result = catalogue().compute(
+            request(c.method, {"dropout"}, InferenceTarget::sample_size, c.values));
         ASSERT_TRUE(result) << c.method << ": " << result.error().text();
         EXPECT_EQ(result->size.analysed(c.axis), c.analysed) << c.method;
         EXPECT_EQ(result->size.recruited(c.axis),
@@ -75,7 +75,8 @@ TEST(PairedProportionsModifiers, TheCrossoversFramesAndDirection) {
         << by_lower->justification;
 
     // Ruda's non-inferiority and equivalence examples.
-    for (const auto& [frame, n] : {std::pair{"non_inferiority", 20}, std::pair{"equivalence", 27}}) {
+    for (const auto& [frame, n] :
+         {std::pair{"non_inferiority", 20}, std::pair{"equivalence", 27}}) {
         RawValues v = RawValues().set("sd_difference", 0.5).set("difference", 0).set("margin", 0.2);
         choose(v, "frame", frame);
         const auto result = catalogue().compute(

@@ -43,8 +43,8 @@ TEST(VaccineEfficacyModifiers, UnderMultiplicityTheIntervalIsQuotedAtTheLevelItI
     const auto result =
         catalogue().compute(request(cohort, {"multiplicity"}, InferenceTarget::precision, v));
     ASSERT_TRUE(result) << result.error().text();
-    const auto alone = catalogue().compute(request(
-        cohort, {}, InferenceTarget::precision, RawValues(v).set("alpha", 0.025)));
+    const auto alone = catalogue().compute(
+        request(cohort, {}, InferenceTarget::precision, RawValues(v).set("alpha", 0.025)));
     ASSERT_TRUE(alone) << alone.error().text();
     EXPECT_EQ(result->size.analysed("participants_per_arm"),
               alone->size.analysed("participants_per_arm"));
@@ -54,7 +54,8 @@ TEST(VaccineEfficacyModifiers, UnderMultiplicityTheIntervalIsQuotedAtTheLevelItI
     EXPECT_NEAR(*row_of(*result, "interval_half_length_log").value, solved, 1e-15);
     EXPECT_EQ(row_of(*result, "efficacy_lower_limit").value,
               row_of(*alone, "efficacy_lower_limit").value);
-    const std::string quoted = "a half-length of " + row_of(*result, "interval_half_length_log").display;
+    const std::string quoted =
+        "a half-length of " + row_of(*result, "interval_half_length_log").display;
     EXPECT_NE(result->justification.find(quoted), std::string::npos) << result->justification;
     EXPECT_NE(result->justification.find("with a 97.5% confidence interval running " +
                                          row_of(*result, "efficacy_lower_limit").display + " to " +
@@ -72,14 +73,15 @@ TEST(VaccineEfficacyModifiers, TheEfficacyThresholdIsASuperiorityMarginTestedOne
                       .set("alpha", 0.025);
     choose(v, "frame", "superiority_margin");
     choose(v, "tails", "two_sided");
-    const auto result = catalogue().compute(request(cohort, {"frame"}, InferenceTarget::sample_size, v));
+    const auto result =
+        catalogue().compute(request(cohort, {"frame"}, InferenceTarget::sample_size, v));
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_NE(result->justification.find("at a one-sided significance level of 0.025"),
               std::string::npos)
         << result->justification;
     // A larger threshold asks for more participants.
-    const auto stricter = catalogue().compute(request(
-        cohort, {"frame"}, InferenceTarget::sample_size, RawValues(v).set("margin", 0.4)));
+    const auto stricter = catalogue().compute(
+        request(cohort, {"frame"}, InferenceTarget::sample_size, RawValues(v).set("margin", 0.4)));
     ASSERT_TRUE(stricter) << stricter.error().text();
     EXPECT_GT(stricter->size.analysed("participants_per_arm"),
               result->size.analysed("participants_per_arm"));
@@ -120,14 +122,14 @@ TEST(VaccineEfficacyModifiers, TheArmsUnderAllocationAndDropout) {
               std::string::npos)
         << result->justification;
 
-    const auto cases = catalogue().compute(request(
-        "proportions-vaccine-efficacy-case-control", {"dropout"}, InferenceTarget::precision,
-        RawValues()
-            .set("p_controls", 0.2)
-            .set("vaccine_efficacy", 0.8)
-            .set("controls_per_case", 4)
-            .set("efficacy_interval_width", 0.24)
-            .set("dropout_rate", 0.2)));
+    const auto cases = catalogue().compute(request("proportions-vaccine-efficacy-case-control",
+                                                   {"dropout"}, InferenceTarget::precision,
+                                                   RawValues()
+                                                       .set("p_controls", 0.2)
+                                                       .set("vaccine_efficacy", 0.8)
+                                                       .set("controls_per_case", 4)
+                                                       .set("efficacy_interval_width", 0.24)
+                                                       .set("dropout_rate", 0.2)));
     ASSERT_TRUE(cases) << cases.error().text();
     EXPECT_EQ(cases->size.analysed("cases"), 281);
     EXPECT_EQ(cases->size.recruited("cases"), 352);

@@ -67,9 +67,9 @@ TEST(ProportionsCrossover2x2, PowersAndSizesUnderEachFrameAgreeWithRsClosedForms
     }
     ASSERT_GE(std::size(sizes), 30u);
     for (const SizeCase& c : sizes) {
-        const auto n = entered(c.sd, c.delta, std::nullopt)
-                           .solve(method, c.target,
-                                  analysis_of(c.frame, c.margin, c.alpha, c.lower_better));
+        const auto n =
+            entered(c.sd, c.delta, std::nullopt)
+                .solve(method, c.target, analysis_of(c.frame, c.margin, c.alpha, c.lower_better));
         ASSERT_TRUE(n) << n.error().text();
         EXPECT_EQ(*n, static_cast<std::int64_t>(c.first)) << c.sd << " frame " << c.frame;
     }
@@ -144,13 +144,13 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
     const IdMap<std::string> none;
     const IdMap<std::string> margin{{"frame", "non_inferiority"}};
     const Reported equality{Selection{none, none}, {}, InferenceTarget::sample_size};
-    EXPECT_EQ(method.justification(values, solved("participants_per_sequence", 25), equality,
-                                   0.80743),
-              "A two-sequence crossover requires 25 subjects per sequence, 50 in all, to detect a "
-              "difference of 0.2 in response rate between the two treatments (within-subject SD "
-              "of the difference 0.5) with 80.7% power at a two-sided significance level of "
-              "0.05, by the normal approximation on the within-subject differences (Ruda, Vodi, "
-              "Vazu and Zodovazozo, §4.3).");
+    EXPECT_EQ(
+        method.justification(values, solved("participants_per_sequence", 25), equality, 0.80743),
+        "A two-sequence crossover requires 25 subjects per sequence, 50 in all, to detect a "
+        "difference of 0.2 in response rate between the two treatments (within-subject SD "
+        "of the difference 0.5) with 80.7% power at a two-sided significance level of "
+        "0.05, by the normal approximation on the within-subject differences (Ruda, Vodi, "
+        "Vazu and Zodovazozo, §4.3).");
     const Reported framed{Selection{none, margin}, {}, InferenceTarget::sample_size};
     const std::string one_sided =
         method.justification(values, solved("participants_per_sequence", 20, 23), framed, 0.8);
@@ -166,14 +166,14 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
     i18n::localize_schema("kernel.proportions-crossover-2x2", schema);
     for (const std::string& key : i18n::missing_keys())
         EXPECT_FALSE(key.starts_with("kernel.proportions-crossover-2x2")) << key;
-    EXPECT_EQ(method.justification(values, solved("participants_per_sequence", 1250), equality,
-                                   0.80743),
-              "Un essai croisé à deux séquences requiert 1\u202F250 sujets par séquence, "
-              "2\u202F500 en tout, pour détecter une différence de 0,2 du taux de réponse entre "
-              "les deux traitements (écart-type intra-sujet de la différence 0,5) avec une "
-              "puissance de 80,7\u202F% à un seuil de signification bilatéral de 0,05, par "
-              "l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et "
-              "Zodovazozo, §4.3).");
+    EXPECT_EQ(
+        method.justification(values, solved("participants_per_sequence", 1250), equality, 0.80743),
+        "Un essai croisé à deux séquences requiert 1\u202F250 sujets par séquence, "
+        "2\u202F500 en tout, pour détecter une différence de 0,2 du taux de réponse entre "
+        "les deux traitements (écart-type intra-sujet de la différence 0,5) avec une "
+        "puissance de 80,7\u202F% à un seuil de signification bilatéral de 0,05, par "
+        "l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et "
+        "Zodovazozo, §4.3).");
 }
 
 TEST(ProportionsCrossover2x2, PublishedExamplesWithoutAModifierThroughTheCatalogue) {
@@ -184,7 +184,8 @@ TEST(ProportionsCrossover2x2, PublishedExamplesWithoutAModifierThroughTheCatalog
     for (const FixtureReport& r : *reports) {
         // The two margin rows need the frame modifier, which this catalogue lacks.
         if (!r.modifiers.empty()) continue;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": " << r.error.value_or(std::to_string(*r.actual));
+        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
+                              << r.error.value_or(std::to_string(*r.actual));
     }
     EXPECT_EQ(reports->at(1).modifiers, std::vector<std::string>{"frame"});
     EXPECT_EQ(reports->at(2).fixture_id, "ruda-4.3.4.3-inhaled-insulin-equivalence");

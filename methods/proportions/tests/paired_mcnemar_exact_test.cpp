@@ -68,7 +68,8 @@ TEST(PairedMcNemarExact, ThePowersItsBehaviourIsPinnedOn) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(power_at(c.pi_d, c.d, c.n, c.one_sided), c.power, 5e-5) << c.n;
-    for (double n = 1; n <= 5; ++n) EXPECT_EQ(power_at(0.9, 0.72, n, false), 0.0) << n;
+    for (double n = 1; n <= 5; ++n)
+        EXPECT_EQ(power_at(0.9, 0.72, n, false), 0.0) << n;
 
     // The realised size at O'Brien's 50 pairs, and a difference of zero
     // counted as an upward shift: its one-sided power is the realised size.
@@ -117,8 +118,8 @@ TEST(PairedMcNemarExact, PairsAreRoundedHalfAwayFromZeroWithinTheirLimits) {
     const auto limit = method.size_limit(in.context(), "pairs");
     ASSERT_TRUE(limit);
     EXPECT_EQ(limit->value, 5000);
-    EXPECT_EQ(limit->message, reason_of(method.power(entered(0.4, -0.24, 5001, true).context())
-                                            .error()));
+    EXPECT_EQ(limit->message,
+              reason_of(method.power(entered(0.4, -0.24, 5001, true).context()).error()));
     EXPECT_FALSE(method.size_limit(in.context(), "participants"));
 
     // No realised size outside the enumeration, or for cells refused.
@@ -150,8 +151,13 @@ TEST(PairedMcNemarExact, TheSentenceWithItsRealisedSize) {
     values.nums = {{"p_discordant", 0.4}, {"difference", -0.24}, {"alpha", 0.05}};
     const IdMap<std::string> none;
     const IdMap<std::string> one_sided{{"tails", "one_sided"}};
-    const std::vector<AssumptionRow> rows = {{"actual_alpha", "Realised size", 0.032578,
-                                              "0.032578", std::nullopt, ParamRole::derived, {}}};
+    const std::vector<AssumptionRow> rows = {{"actual_alpha",
+                                              "Realised size",
+                                              0.032578,
+                                              "0.032578",
+                                              std::nullopt,
+                                              ParamRole::derived,
+                                              {}}};
     const Reported with_size{Selection{none, one_sided}, rows, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(values, solved("pairs", 50, 56), with_size, 0.839343),
               "A paired design requires 50 pairs (56 recruited after dropout inflation) to detect "
@@ -184,7 +190,8 @@ TEST(PairedMcNemarExact, PublishedExamplesReproduceThroughTheCatalogue) {
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 16u);
     for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": " << r.error.value_or(std::to_string(*r.actual));
+        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
+                              << r.error.value_or(std::to_string(*r.actual));
     EXPECT_EQ(reports->at(0).fixture_id, "gpower-5.3-obrien-one-sided-power");
     EXPECT_EQ(reports->at(4).fixture_id, "pass-150-example-3-pt0.55-rho0.0");
     EXPECT_EQ(reports->at(4).expected, 1606);
@@ -194,7 +201,8 @@ TEST(PairedMcNemarExact, PublishedExamplesReproduceThroughTheCatalogue) {
     ComputeRequest r;
     r.method_id = "proportions-paired-mcnemar-exact";
     r.target = InferenceTarget::sample_size;
-    r.values = RawValues().set("p_discordant", 0.5).set("difference", 0.03).set("power_target", 0.8);
+    r.values =
+        RawValues().set("p_discordant", 0.5).set("difference", 0.03).set("power_target", 0.8);
     const auto found = facade.compute(r);
     ASSERT_TRUE(found) << found.error().text();
     EXPECT_EQ(found->size.analysed("pairs"), 4423);

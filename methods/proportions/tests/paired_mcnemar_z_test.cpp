@@ -183,7 +183,8 @@ TEST(PairedMcNemarZ, PublishedExamplesReproduceThroughTheCatalogue) {
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 4u);
     for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": " << r.error.value_or(std::to_string(*r.actual));
+        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
+                              << r.error.value_or(std::to_string(*r.actual));
     EXPECT_EQ(reports->front().fixture_id, "ruda-6.4.3.1-nocturnal-hypoglycaemia");
     EXPECT_EQ(reports->back().expect_key, "half_width");
 

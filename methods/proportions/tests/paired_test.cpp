@@ -78,14 +78,15 @@ TEST(PairedCells, TheRatioAndTheDifferenceAreOneQuantityGivenTheDiscordantShare)
         EXPECT_NEAR((*psi)[0].value, c.psi, 1e-14);
     }
     // A ratio that is not positive, or an absent entry, gives no value.
-    for (const IdMap<double>& nums : {IdMap<double>{{"p_discordant", 0.3}, {"discordant_ratio", 0}},
-                                      IdMap<double>{{"p_discordant", 0.3}, {"discordant_ratio", -1}},
-                                      IdMap<double>{{"discordant_ratio", 2}},
-                                      IdMap<double>{{"p_discordant", 0.3}}}) {
+    for (const IdMap<double>& nums :
+         {IdMap<double>{{"p_discordant", 0.3}, {"discordant_ratio", 0}},
+          IdMap<double>{{"p_discordant", 0.3}, {"discordant_ratio", -1}},
+          IdMap<double>{{"discordant_ratio", 2}}, IdMap<double>{{"p_discordant", 0.3}}}) {
         EXPECT_EQ(to_canonical("effect", "ratio", Entered{nums}.values()).value(), std::nullopt);
     }
-    EXPECT_EQ(to_canonical("effect", "difference", Entered{{{"difference", 0.05}}}.values()).value(),
-              0.05);
+    EXPECT_EQ(
+        to_canonical("effect", "difference", Entered{{{"difference", 0.05}}}.values()).value(),
+        0.05);
     EXPECT_EQ(to_canonical("effect", "difference", Entered{}.values()).value(), std::nullopt);
 
     const auto variant = to_canonical("effect", "odds", Entered{}.values());

@@ -69,8 +69,8 @@ TEST(VaccineEfficacyCaseControl, HalfLengthsAndSizesAgreeWithWoolfsVarianceInR) 
         in.nums["efficacy_interval_width"] = c.width;
         const auto d = method.to_canonical("precision", "efficacy_width", in.values());
         ASSERT_TRUE(d && *d);
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0,
-                                    Analysis{Frame::equality(), c.alpha}};
+        const engine::Evaluation at{method,     in.nums, in.choices,
+                                    in.vectors, 1.0,     Analysis{Frame::equality(), c.alpha}};
         engine::AxisObjective width(at, {}, "cases", engine::AxisQuantity::half_width, **d);
         const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
                                                     std::nullopt, "precision");
@@ -138,10 +138,10 @@ TEST(VaccineEfficacyCaseControl, ConversionsOfTheEffectAndThePrecision) {
         EXPECT_EQ(param_of(refused.error()), "efficacy_relative_width") << ve;
     }
     relative.nums["vaccine_efficacy"] = 1;
-    EXPECT_EQ(reason_of(method.to_canonical("precision", "efficacy_width", relative.values())
-                            .error()),
-              "an efficacy of 1 leaves no odds ratio to put an interval around, so a width on the "
-              "efficacy scale has nothing to convert through; enter a value below 1");
+    EXPECT_EQ(
+        reason_of(method.to_canonical("precision", "efficacy_width", relative.values()).error()),
+        "an efficacy of 1 leaves no odds ratio to put an interval around, so a width on the "
+        "efficacy scale has nothing to convert through; enter a value below 1");
 
     // The width follows the effect's chosen spelling.
     Inputs spelled = study(0.06, 0.7, std::nullopt);
@@ -238,8 +238,9 @@ TEST(VaccineEfficacyCaseControl, TheSentenceInEnglishAndFrench) {
                             "efficacy of 0.8."),
               std::string::npos);
     const Reported bare{Selection{none, none}, {}, InferenceTarget::precision};
-    EXPECT_NE(method.justification(values, solved("cases", 101), bare, 0).find("controls ( in all)"),
-              std::string::npos);
+    EXPECT_NE(
+        method.justification(values, solved("cases", 101), bare, 0).find("controls ( in all)"),
+        std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     MethodMeta meta = method.metadata();
@@ -264,7 +265,8 @@ TEST(VaccineEfficacyCaseControl, PublishedExamplesReproduceThroughTheCatalogue) 
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 15u);
     for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": " << r.error.value_or(std::to_string(*r.actual));
+        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
+                              << r.error.value_or(std::to_string(*r.actual));
     EXPECT_EQ(reports->at(0).fixture_id, "pass-209-ex1-ve0.7-w0.15");
     EXPECT_EQ(reports->at(0).expected, 4515);
     // O'Neill's four controls a case: 281 here, 280 in print, within 1.
@@ -278,8 +280,10 @@ TEST(VaccineEfficacyCaseControl, PublishedExamplesReproduceThroughTheCatalogue) 
     ComputeRequest r;
     r.method_id = "proportions-vaccine-efficacy-case-control";
     r.target = InferenceTarget::precision;
-    r.values = RawValues().set("p_controls", 0.06).set("vaccine_efficacy", 0.7).set(
-        "efficacy_interval_width", 0.15);
+    r.values = RawValues()
+                   .set("p_controls", 0.06)
+                   .set("vaccine_efficacy", 0.7)
+                   .set("efficacy_interval_width", 0.15);
     const auto result = facade.compute(r);
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_EQ(result->size.analysed("cases"), 4515);

@@ -83,7 +83,8 @@ TEST(VaccineEfficacyCohort, PowersHalfLengthsAndSizesAgreeWithTheClosedFormsInR)
         in.choices = {{"tails", c.one_sided > 0 ? "one_sided" : "two_sided"}};
         const auto n = in.solve(method, c.target, analysis_of(c.threshold, c.alpha));
         ASSERT_TRUE(n) << n.error().text();
-        EXPECT_EQ(*n, static_cast<std::int64_t>(c.first)) << c.p_c << " " << c.efficacy << " " << c.r;
+        EXPECT_EQ(*n, static_cast<std::int64_t>(c.first))
+            << c.p_c << " " << c.efficacy << " " << c.r;
     }
     ASSERT_GE(std::size(precisions), 50u);
     for (const PrecisionCase& c : precisions) {
@@ -92,8 +93,8 @@ TEST(VaccineEfficacyCohort, PowersHalfLengthsAndSizesAgreeWithTheClosedFormsInR)
         in.variants = {{"precision", "efficacy_width"}};
         const auto d = method.to_canonical("precision", "efficacy_width", in.values());
         ASSERT_TRUE(d && *d);
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0,
-                                    analysis_of(0, c.alpha)};
+        const engine::Evaluation at{method,     in.nums, in.choices,
+                                    in.vectors, 1.0,     analysis_of(0, c.alpha)};
         engine::AxisObjective width(at, {}, "participants_per_arm",
                                     engine::AxisQuantity::half_width, **d);
         const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
@@ -122,10 +123,10 @@ TEST(VaccineEfficacyCohort, TheNullShareAndTheSidednessUnderEachFrame) {
     const double theta_0 = 0.7 / 1.7;
     const double theta_1 = 0.4 / 1.4;
     const double cases = 0.002 * 0.4 * 20000 + 0.002 * 20000;
-    const double expected = dist::norm_cdf(
-        (std::sqrt(cases) * (theta_0 - theta_1) -
-         dist::norm_quantile(0.95) * std::sqrt(theta_0 * (1 - theta_0))) /
-        std::sqrt(theta_1 * (1 - theta_1)));
+    const double expected =
+        dist::norm_cdf((std::sqrt(cases) * (theta_0 - theta_1) -
+                        dist::norm_quantile(0.95) * std::sqrt(theta_0 * (1 - theta_0))) /
+                       std::sqrt(theta_1 * (1 - theta_1)));
     EXPECT_NEAR(*method.power(in.context(analysis_of(0.3, 0.05))), expected, 1e-14);
 
     // No efficacy has the power of the level, one- or two-sided.
@@ -206,7 +207,8 @@ TEST(VaccineEfficacyCohort, ConversionsOfTheEffectAndThePrecision) {
               "an efficacy of 1 leaves no relative risk to put an interval around, so a width on "
               "the efficacy scale has nothing to convert through; enter a value below 1");
     in.nums.erase("efficacy_interval_width");
-    EXPECT_EQ(method.to_canonical("precision", "efficacy_width", in.values()).value(), std::nullopt);
+    EXPECT_EQ(method.to_canonical("precision", "efficacy_width", in.values()).value(),
+              std::nullopt);
     EXPECT_EQ(std::get<ComputeError::UnknownParameterisation>(
                   method.to_canonical("precision", "relative_width", in.values()).error().kind),
               (ComputeError::UnknownParameterisation{"precision", "relative_width"}));
@@ -236,15 +238,12 @@ TEST(VaccineEfficacyCohort, TheDerivedRowsAndWhenTheyAreLeftOut) {
     Inputs in = cohort(0.02, 0.5, 14214);
     const std::vector<DerivedExtra> rows = method.derived_extras(in.values(), in.sizes);
     ASSERT_EQ(rows.size(), 8u);
-    const std::vector<std::string> ids = {"vaccinated_share_of_cases",
-                                          "null_share_of_cases",
-                                          "expected_cases",
-                                          "interval_half_length_log",
-                                          "efficacy_lower_limit",
-                                          "efficacy_upper_limit",
-                                          "efficacy_interval_width_achieved",
-                                          "participants_total"};
-    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(rows[i].id, ids[i]);
+    const std::vector<std::string> ids = {
+        "vaccinated_share_of_cases",        "null_share_of_cases",  "expected_cases",
+        "interval_half_length_log",         "efficacy_lower_limit", "efficacy_upper_limit",
+        "efficacy_interval_width_achieved", "participants_total"};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(rows[i].id, ids[i]);
     EXPECT_NEAR(rows[3].value, *method.half_width(in.context()), 1e-15);
     EXPECT_LE(rows[3].value, 0.2);
     EXPECT_NEAR(rows[4].value, 1 - 0.5 * std::exp(rows[3].value), 1e-15);
@@ -278,21 +277,23 @@ TEST(VaccineEfficacyCohort, TheSentencesOfATestAndOfAnInterval) {
     const IdMap<std::string> none;
     const IdMap<std::string> one_sided{{"tails", "one_sided"}};
     const Reported test{Selection{none, one_sided}, {}, InferenceTarget::sample_size};
-    EXPECT_EQ(method.justification(canonical(0.05), solved("participants_per_arm", 17837), test,
-                                   0.8000),
-              "A placebo-controlled vaccine trial requires 17837 participants per arm (35674 in "
-              "all), about 54 cases in all, to detect a vaccine efficacy of 0.5 (a disease "
-              "incidence of 0.001 against 0.002 on placebo) with 80.0% power at a one-sided "
-              "significance level of 0.05, by the test of the vaccinated share of the cases given "
-              "their total (Ruda, Vodi, Vazu and Zodovazozo, §20.6.2).");
+    EXPECT_EQ(
+        method.justification(canonical(0.05), solved("participants_per_arm", 17837), test, 0.8000),
+        "A placebo-controlled vaccine trial requires 17837 participants per arm (35674 in "
+        "all), about 54 cases in all, to detect a vaccine efficacy of 0.5 (a disease "
+        "incidence of 0.001 against 0.002 on placebo) with 80.0% power at a one-sided "
+        "significance level of 0.05, by the test of the vaccinated share of the cases given "
+        "their total (Ruda, Vodi, Vazu and Zodovazozo, §20.6.2).");
     const Reported two_sided{Selection{none, none}, {}, InferenceTarget::sample_size};
-    EXPECT_NE(method.justification(canonical(0.05, 2), solved("participants_per_arm", 100, 112),
-                                   two_sided, 0.8)
+    EXPECT_NE(method
+                  .justification(canonical(0.05, 2), solved("participants_per_arm", 100, 112),
+                                 two_sided, 0.8)
                   .find("requires 100 participants on placebo (112 recruited after dropout "
                         "inflation) and 200 vaccinated (300 in all), about 0 cases in all"),
               std::string::npos);
-    EXPECT_NE(method.justification(canonical(0.05), solved("participants_per_arm", 100, 112),
-                                   two_sided, 0.8)
+    EXPECT_NE(method
+                  .justification(canonical(0.05), solved("participants_per_arm", 100, 112),
+                                 two_sided, 0.8)
                   .find("100 participants per arm (200 in all; 112 per arm and 224 in all "
                         "recruited after dropout inflation)"),
               std::string::npos);
@@ -304,14 +305,14 @@ TEST(VaccineEfficacyCohort, TheSentencesOfATestAndOfAnInterval) {
                                              row("efficacy_upper_limit", 0.6, "0.6"),
                                              row("efficacy_interval_width_achieved", 0.3, "0.3")};
     const Reported interval{Selection{none, none}, rows, InferenceTarget::precision};
-    EXPECT_EQ(method.justification(canonical(0.025), solved("participants_per_arm", 14214),
-                                   interval, 0),
-              "A placebo-controlled vaccine trial requires 14214 participants per arm (28428 in "
-              "all) to estimate the vaccine efficacy with a 97.5% confidence interval running 0.3 "
-              "to 0.6, a width of 0.3 on the efficacy scale, assuming an efficacy of 0.5 and a "
-              "disease incidence of 0.002 on placebo. The interval is Katz's logarithmic interval "
-              "for the risk ratio — a half-length of 0.19 on the log(p_T/p_C) scale it is computed "
-              "on — which is what Ruda's §20.6.1 and O'Neill (1988) both size.");
+    EXPECT_EQ(
+        method.justification(canonical(0.025), solved("participants_per_arm", 14214), interval, 0),
+        "A placebo-controlled vaccine trial requires 14214 participants per arm (28428 in "
+        "all) to estimate the vaccine efficacy with a 97.5% confidence interval running 0.3 "
+        "to 0.6, a width of 0.3 on the efficacy scale, assuming an efficacy of 0.5 and a "
+        "disease incidence of 0.002 on placebo. The interval is Katz's logarithmic interval "
+        "for the risk ratio — a half-length of 0.19 on the log(p_T/p_C) scale it is computed "
+        "on — which is what Ruda's §20.6.1 and O'Neill (1988) both size.");
     const Reported bare{Selection{none, none}, {}, InferenceTarget::precision};
     const std::string without =
         method.justification(canonical(0.05), solved("participants_per_arm", 10), bare, 0);
@@ -333,15 +334,15 @@ TEST(VaccineEfficacyCohort, FrenchTextsOfTheSchemaAndSentences) {
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
     const IdMap<std::string> none;
     const Reported test{Selection{none, none}, {}, InferenceTarget::sample_size};
-    EXPECT_EQ(method.justification(canonical(0.05), solved("participants_per_arm", 17837), test,
-                                   0.8),
-              "Un essai vaccinal contrôlé contre placebo requiert 17\u202F837 participants par "
-              "bras (35\u202F674 au total), soit environ 54 cas en tout, pour détecter une "
-              "efficacité vaccinale de 0,5 (une incidence de la maladie de 0,001 contre 0,002 sous "
-              "placebo) "
-              "avec une puissance de 80,0\u202F% à un seuil de signification bilatéral de 0,05, "
-              "par le test de la part des cas survenant chez les vaccinés, conditionnellement à "
-              "leur total (Ruda, Vodi, Vazu et Zodovazozo, §20.6.2).");
+    EXPECT_EQ(
+        method.justification(canonical(0.05), solved("participants_per_arm", 17837), test, 0.8),
+        "Un essai vaccinal contrôlé contre placebo requiert 17\u202F837 participants par "
+        "bras (35\u202F674 au total), soit environ 54 cas en tout, pour détecter une "
+        "efficacité vaccinale de 0,5 (une incidence de la maladie de 0,001 contre 0,002 sous "
+        "placebo) "
+        "avec une puissance de 80,0\u202F% à un seuil de signification bilatéral de 0,05, "
+        "par le test de la part des cas survenant chez les vaccinés, conditionnellement à "
+        "leur total (Ruda, Vodi, Vazu et Zodovazozo, §20.6.2).");
 }
 
 TEST(VaccineEfficacyCohort, PublishedExamplesReproduceThroughTheCatalogue) {
@@ -350,7 +351,8 @@ TEST(VaccineEfficacyCohort, PublishedExamplesReproduceThroughTheCatalogue) {
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 7u);
     for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": " << r.error.value_or(std::to_string(*r.actual));
+        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
+                              << r.error.value_or(std::to_string(*r.actual));
     EXPECT_EQ(reports->at(0).expected, 17837);
     EXPECT_EQ(reports->at(6).fixture_id, "pass-109-example-1-p1-0.0015-power");
 
