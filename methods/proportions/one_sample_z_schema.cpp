@@ -54,7 +54,7 @@ ParameterSchema build_schema() {
          "p − p₀, in proportion units — the quantity a margin is stated on.",
          "Anticipated proportion", "Enter the rate itself; the difference is derived."}));
     s.size_axes.push_back(SizeAxis::participants("participants", "Participants"));
-    s.targets = schema_parts::targets();
+    s.targets = schema_parts::targets(false);
     return s;
 }
 

@@ -1,6 +1,9 @@
 #include "methods/proportions/schema_parts.hpp"
 
 #include <string>
+#include <utility>
+
+#include "methods/shared/assurance_target.hpp"
 
 namespace sorvelt::proportions::schema_parts {
 
@@ -25,15 +28,20 @@ ParameterisationGroup effect_group(const EffectTexts& texts) {
     return g;
 }
 
-std::vector<TargetAvailability> targets() {
+std::vector<TargetAvailability> targets(bool admits_assurance) {
+    TargetAvailability assurance =
+        admits_assurance
+            ? sorvelt::targets::assurance_needs_modifier()
+            : TargetAvailability{InferenceTarget::assurance, false,
+                                 "Assurance requires a prior distribution on the effect; the "
+                                 "assurance modifier (ADR-0001 §41) is not admitted on this "
+                                 "kernel yet."};
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, true, std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        std::move(assurance),
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant's response is assessed once, so "
          "calendar time does not enter the power function."},

@@ -34,7 +34,9 @@ struct EffectTexts {
 ParameterisationGroup effect_group(const EffectTexts& texts);
 
 // The six targets in their order: sample size, power, detectable effect and
-// precision offered; assurance and duration refused with their reasons.
-std::vector<TargetAvailability> targets();
+// precision offered; assurance and duration refused with their reasons. A
+// method that admits the assurance modifier asks for it to be switched on;
+// one that does not says it is not admitted.
+std::vector<TargetAvailability> targets(bool admits_assurance);
 
 }  // namespace sorvelt::proportions::schema_parts

@@ -92,7 +92,7 @@ ParameterSchema build_schema() {
          "Treatment-group proportion", "Enter the treatment rate; the difference is derived."}));
     s.size_axes.push_back(SizeAxis::participants(
         "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = schema_parts::targets();
+    s.targets = schema_parts::targets(true);
     return s;
 }
 
