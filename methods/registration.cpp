@@ -23,6 +23,8 @@
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
@@ -63,6 +65,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
+    facade.register_method(std::make_unique<rates::OnePoissonRate>());
+    facade.register_method(std::make_unique<rates::TwoPoissonDifference>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());
     facade.register_method(std::make_unique<rates::NegativeBinomialRatio>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());

@@ -4,6 +4,7 @@
 // size axis and the targets.
 
 #include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
 #include "methods/rates/two_groups.hpp"
@@ -12,12 +13,6 @@
 
 namespace sorvelt::rates {
 namespace {
-
-ParamSpec real(std::string_view id, std::string_view label, std::string_view help,
-               double default_value, Bounds bounds = Bounds{0.0, std::nullopt, true, false}) {
-    return ParamSpec::real(id, label, help, Dimension::dimensionless, bounds)
-        .with_default(ParamValue::real(default_value));
-}
 
 ParamSpec null_variance_spec() {
     return params::choice(
@@ -42,24 +37,27 @@ ParamSpec null_variance_spec() {
 
 std::vector<ParamSpec> params() {
     std::vector<ParamSpec> out;
-    out.push_back(real("rate_control", "Control-group rate λ₁",
-                       "The anticipated event rate per unit of exposure in the control group — "
-                       "about one exacerbation per patient-year in COPD.",
-                       1)
-                      .with_typical("events per unit of exposure", 0.1, 5));
+    out.push_back(
+        real_param("rate_control", "Control-group rate λ₁",
+                   "The anticipated event rate per unit of exposure in the control group — "
+                   "about one exacerbation per patient-year in COPD.",
+                   1)
+            .with_typical("events per unit of exposure", 0.1, 5));
     for (ParamSpec& spec : ratio_effect_params(rate_ratio_ids, 0.85, 0.85, "per unit of exposure"))
         out.push_back(std::move(spec));
-    out.push_back(real("dispersion", "Dispersion κ",
-                       "The negative binomial dispersion: the variance is μ + κμ², so 0 is the "
-                       "Poisson and 0.4–1.5 is typical of exacerbation counts. From a previous "
-                       "Poisson analysis with over-dispersion factor φ at rate λ, κ = (φ − 1)/λ "
-                       "(Zhu & Lakkis).",
-                       0.7, Bounds{0.0, std::nullopt, false, false})
-                      .with_typical("Zhu & Lakkis's range", 0.4, 1.5));
-    out.push_back(real("mean_exposure", "Mean exposure per subject μ_t",
-                       "The average follow-up a subject contributes, in the units the rates are "
-                       "per — 0.75 years in a one-year study with discontinuations.",
-                       0.75));
+    out.push_back(
+        real_param("dispersion", "Dispersion κ",
+                   "The negative binomial dispersion: the variance is μ + κμ², so 0 is the "
+                   "Poisson and 0.4–1.5 is typical of exacerbation counts. From a previous "
+                   "Poisson analysis with over-dispersion factor φ at rate λ, κ = (φ − 1)/λ "
+                   "(Zhu & Lakkis).",
+                   0.7, Bounds{0.0, std::nullopt, false, false})
+            .with_typical("Zhu & Lakkis's range", 0.4, 1.5));
+    out.push_back(
+        real_param("mean_exposure", "Mean exposure per subject μ_t",
+                   "The average follow-up a subject contributes, in the units the rates are "
+                   "per — 0.75 years in a one-year study with discontinuations.",
+                   0.75));
     out.push_back(null_variance_spec());
     out.push_back(proportions::z::tails_spec(
         "Two-sided is Zhu & Lakkis's default; a one-sided test spends alpha on the anticipated "

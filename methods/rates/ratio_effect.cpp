@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/rates/rate_params.hpp"
 
 namespace sorvelt::rates {
 namespace {
-
-constexpr Bounds above_zero{0.0, std::nullopt, true, false};
 
 std::string filled(std::string_view before, std::string_view word, std::string_view after) {
     return std::string(before) + std::string(word) + std::string(after);

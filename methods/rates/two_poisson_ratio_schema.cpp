@@ -3,6 +3,7 @@
 // with the regression statistic's dispersion and null variance, the
 // sidedness; the control group's size axis and the targets.
 
+#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
 #include "methods/rates/two_groups.hpp"
@@ -12,14 +13,6 @@
 
 namespace sorvelt::rates {
 namespace {
-
-constexpr Bounds above_zero{0.0, std::nullopt, true, false};
-
-ParamSpec real(std::string_view id, std::string_view label, std::string_view help,
-               double default_value) {
-    return ParamSpec::real(id, label, help, Dimension::dimensionless, above_zero)
-        .with_default(ParamValue::real(default_value));
-}
 
 ParamSpec statistic_spec() {
     return params::choice(
@@ -67,26 +60,30 @@ ParamSpec null_variance_spec() {
 
 std::vector<ParamSpec> params() {
     std::vector<ParamSpec> out;
-    out.push_back(real("rate_control", "Control-group rate λ₁",
-                       "The anticipated event rate per unit of exposure in the control group.", 0.5)
-                      .with_typical("events per unit of exposure", 0.001, 5));
+    out.push_back(
+        real_param("rate_control", "Control-group rate λ₁",
+                   "The anticipated event rate per unit of exposure in the control group.", 0.5)
+            .with_typical("events per unit of exposure", 0.001, 5));
     for (ParamSpec& spec : ratio_effect_params(rate_ratio_ids, 0.75, 0.375, "per unit of exposure"))
         out.push_back(std::move(spec));
-    out.push_back(real("exposure_control", "Exposure per subject, control",
-                       "The follow-up each control subject contributes, in the units the rates are "
-                       "per — 1 when the rate is per subject over the study.",
-                       1));
-    out.push_back(real("exposure_treatment", "Exposure per subject, treatment",
-                       "The follow-up each treatment subject contributes, in the units the rates "
-                       "are per — 1 when the rate is per subject over the study.",
-                       1));
+    out.push_back(
+        real_param("exposure_control", "Exposure per subject, control",
+                   "The follow-up each control subject contributes, in the units the rates are "
+                   "per — 1 when the rate is per subject over the study.",
+                   1));
+    out.push_back(
+        real_param("exposure_treatment", "Exposure per subject, treatment",
+                   "The follow-up each treatment subject contributes, in the units the rates "
+                   "are per — 1 when the rate is per subject over the study.",
+                   1));
     out.push_back(statistic_spec());
     ParamSpec dispersion =
-        real("dispersion", "Dispersion factor φ",
-             "The over-dispersion (above 1) or under-dispersion (below 1) of the counts relative "
-             "to the Poisson, as a quasi-Poisson regression estimates it. Used by the regression "
-             "statistic only; 1 is the Poisson.",
-             1)
+        real_param(
+            "dispersion", "Dispersion factor φ",
+            "The over-dispersion (above 1) or under-dispersion (below 1) of the counts relative "
+            "to the Poisson, as a quasi-Poisson regression estimates it. Used by the regression "
+            "statistic only; 1 is the Poisson.",
+            1)
             .with_typical("1 is the Poisson", 1, 3);
     dispersion.advanced = true;
     out.push_back(std::move(dispersion));

@@ -14,10 +14,13 @@
 #include "core/i18n/render.hpp"
 #include "core/values/localize_schema.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/tests/refusal.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 
 namespace sorvelt::rates {
 namespace {
+
+using testing::refused_on;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -71,14 +74,6 @@ Inputs asthma_example() {
                {"mean_exposure", 0.9}};
     in.sizes["participants_per_group"] = 1131;
     return in;
-}
-
-std::string refused_on(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    const auto& invalid = std::get<ComputeError::InvalidParameter>(answer.error().kind);
-    return invalid.param_id + ": " + invalid.reason;
 }
 
 TEST(RateRatioMethods, SizesAgreeWithSciPysClosedFormInversions) {
@@ -182,7 +177,7 @@ TEST(TwoPoissonRatio, RefusalsInTheirOrder) {
     EXPECT_EQ(refused_on(poisson.power(in.context())),
               "method: `W6` is not one of the test statistics");
     in.choices.erase("method");
-    EXPECT_EQ(refused_on(poisson.power(in.context())), "power");
+    EXPECT_EQ(refused_on(poisson.power(in.context())), "answered");
     Inputs entered = full;
     entered.nums["exposure_control"] = 1;
     entered.nums["exposure_treatment"] = 1;
@@ -391,7 +386,7 @@ TEST(NegativeBinomialRatio, RefusalsInTheirOrder) {
     EXPECT_EQ(refused_on(negative_binomial.power(in.context())),
               "null_variance: `method_5` is not one of the null-variance methods");
     in.choices.erase("null_variance");
-    EXPECT_EQ(refused_on(negative_binomial.power(in.context())), "power");
+    EXPECT_EQ(refused_on(negative_binomial.power(in.context())), "answered");
 }
 
 TEST(NegativeBinomialRatio, TheRestrictedRateAndThePoissonCase) {

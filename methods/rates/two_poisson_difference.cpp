@@ -1,0 +1,268 @@
+#include "methods/rates/two_poisson_difference.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/rates/rate_checks.hpp"
+#include "methods/rates/two_groups.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::rates {
+
+namespace two_poisson_difference {
+
+double Design::large_sample_se() const {
+    return std::sqrt(rate_control / (n_control * exposure) +
+                     rate_treatment / (n_treatment * exposure));
+}
+
+std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<double>& sizes) {
+    const auto rate = inputs::required(nums, "rate_control");
+    if (!rate) return std::unexpected(rate.error());
+    if (auto bad = check_rate("rate_control", *rate); !bad) return std::unexpected(bad.error());
+    const auto difference = inputs::required(nums, "rate_difference");
+    if (!difference) return std::unexpected(difference.error());
+    const double treatment = *rate + *difference;
+    if (!(std::isfinite(treatment) && treatment > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "rate_difference",
+            i18n::render("kernel.rates-two-poisson-difference.refusal.difference",
+                         "the treatment rate {lambda2} must be positive",
+                         {{"lambda2", i18n::Arg::real(treatment)}})));
+    }
+    const double exposure = reads::num_or(nums, "exposure_per_participant", 1.0);
+    if (auto bad =
+            check_positive("exposure_per_participant",
+                           i18n::render("kernel.rates-two-poisson-difference.clause.exposure",
+                                        "the exposure per subject"),
+                           exposure);
+        !bad)
+        return std::unexpected(bad.error());
+    const auto r = allocation(nums);
+    if (!r) return std::unexpected(r.error());
+    const auto n1 = inputs::required(sizes, group_axis);
+    if (!n1) return std::unexpected(n1.error());
+    if (!(*n1 >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(group_axis),
+            i18n::render("kernel.rates-two-poisson-difference.refusal.subjects_per_group",
+                         "at least one subject per group is required")));
+    }
+    return Design{*rate, treatment, exposure, *n1, *r * *n1};
+}
+
+}  // namespace two_poisson_difference
+
+namespace {
+
+using i18n::Arg;
+using reads::num_or;
+using reads::num_or_nan;
+using two_poisson_difference::Design;
+
+constexpr std::string_view kernel_id = "rates-two-poisson-difference";
+
+std::string followed_clause(double exposure) {
+    if (std::fabs(exposure - 1) < 1e-12)
+        return i18n::render("kernel.rates-two-poisson-difference.clause.followed.one",
+                            "one unit of exposure");
+    return i18n::render("kernel.rates-two-poisson-difference.clause.followed.units",
+                        "{exposure} units of exposure", {{"exposure", Arg::num(exposure)}});
+}
+
+}  // namespace
+
+std::string_view TwoPoissonDifference::id() const {
+    return kernel_id;
+}
+
+MethodMeta TwoPoissonDifference::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M4",
+        "Two Poisson rates, difference (large-sample z-test)",
+        "Sizes a two-group trial whose outcome is an event count per subject or per unit of "
+        "follow-up, compared as a difference of Poisson rates by Mathews's large-sample z-test "
+        "or its square-root-transformed form. Machin's person-time formula is the same test "
+        "sized as a total exposure.",
+        {"Poisson rates", "rate difference", "person-time", "person-years",
+         "incidence rate difference", "count outcome", "event rate", "Mathews"},
+        {"counts", "rates", "two-group", "parallel"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> TwoPoissonDifference::admitted_modifiers() const {
+    return admitted::all_but_nonadherence;
+}
+
+std::string_view TwoPoissonDifference::effect_param() const {
+    return "rate_difference";
+}
+
+std::expected<double, ComputeError> TwoPoissonDifference::power(const PowerContext& ctx) const {
+    const auto design = two_poisson_difference::read(ctx.nums, ctx.sizes);
+    if (!design) return std::unexpected(design.error());
+    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+    double effect = design->rate_treatment - design->rate_control;
+    double se = design->large_sample_se();
+    if (ctx.choice("test_statistic", "large_sample") == "square_root") {
+        if (ctx.analysis.frame.has_margin()) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                "test_statistic",
+                i18n::render("kernel.rates-two-poisson-difference.refusal.statistic",
+                             "a margin is stated on the rate scale and the square-root form "
+                             "tests the root scale; margin frames use the large-sample "
+                             "statistic")));
+        }
+        effect = std::sqrt(design->rate_treatment) - std::sqrt(design->rate_control);
+        se = 0.5 * std::sqrt(1 / (design->n_control * design->exposure) +
+                             1 / (design->n_treatment * design->exposure));
+    }
+    return proportions::z::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                              effect, se, 0.0);
+}
+
+std::expected<double, ComputeError> TwoPoissonDifference::half_width(
+    const PowerContext& ctx) const {
+    const auto design = two_poisson_difference::read(ctx.nums, ctx.sizes);
+    if (!design) return std::unexpected(design.error());
+    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) * design->large_sample_se();
+}
+
+std::expected<std::optional<double>, ComputeError> TwoPoissonDifference::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "rate_difference") return values.num("rate_difference");
+    if (variant == "rate_treatment") {
+        const auto treatment = values.num("rate_treatment");
+        const auto control = values.num("rate_control");
+        if (!treatment || !control) return std::nullopt;
+        return *treatment - *control;
+    }
+    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> TwoPoissonDifference::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    const auto d = values.num("rate_difference");
+    if (group != "effect" || !d) return std::nullopt;
+    if (variant == "rate_difference") return std::vector<IdValue>{{"rate_difference", *d}};
+    const auto control = values.num("rate_control");
+    if (variant == "rate_treatment" && control)
+        return std::vector<IdValue>{{"rate_treatment", *control + *d}};
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> TwoPoissonDifference::derived_extras(const Values& values,
+                                                               const IdMap<double>& sizes) const {
+    const auto rate = values.num("rate_control");
+    const auto d = values.num("rate_difference");
+    if (!rate || !d) return {};
+    const double l1 = *rate;
+    const double l2 = l1 + *d;
+    std::vector<DerivedExtra> rows;
+    const auto keep = [&rows](DerivedExtra row) {
+        if (std::isfinite(row.value)) rows.push_back(std::move(row));
+    };
+    if (l1 > 0 && l2 > 0) {
+        keep({"rate_ratio",
+              i18n::render("kernel.rates-two-poisson-difference.derived.rate_ratio",
+                           "The rate ratio the difference implies, λ₂/λ₁"),
+              l2 / l1});
+    }
+    const auto size = sizes.find(group_axis);
+    if (size == sizes.end()) return rows;
+    const double n1 = std::ceil(size->second - 1e-9);
+    const double t = num_or(values.nums, "exposure_per_participant", 1.0);
+    const double n2 = std::ceil(reads::allocation_ratio(values.nums) * n1 - 1e-9);
+    keep({"participants_group_2",
+          i18n::render("kernel.rates-two-poisson-difference.derived.participants_group_2",
+                       "Subjects in group 2 (treatment) at this allocation"),
+          n2});
+    keep({"total_exposure",
+          i18n::render("kernel.rates-two-poisson-difference.derived.total_exposure",
+                       "Total exposure of both groups, (n₁ + n₂) × exposure per subject "
+                       "(Machin's PU)"),
+          (n1 + n2) * t});
+    keep({"expected_events",
+          i18n::render("kernel.rates-two-poisson-difference.derived.expected_events",
+                       "Expected events in both groups at the anticipated rates"),
+          l2 * n2 * t + l1 * n1 * t});
+    return rows;
+}
+
+std::vector<Reference> TwoPoissonDifference::references() const {
+    return {
+        {"pass436",
+         "NCSS. PASS 2026 documentation, chapter 436: Tests for the Difference Between Two "
+         "Poisson Rates."},
+        {"mathews2010",
+         "Mathews P. Sample Size Calculations: Practical Methods for Engineers and Scientists. "
+         "Fairport Harbor: Mathews Malnar and Bailey; 2010."},
+        {"machin2018",
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th ed. "
+         "Hoboken: Wiley; 2018. §6.2, Equation 6.2."},
+    };
+}
+
+std::string TwoPoissonDifference::justification(const CanonicalSet& values, const DesignSize& size,
+                                                const Reported& reported, double achieved) const {
+    const double rate = num_or_nan(values.nums, "rate_control");
+    const double d = num_or_nan(values.nums, "rate_difference");
+    const GroupCounts groups = group_counts(size, reads::allocation_ratio(values.nums));
+    const std::string followed =
+        followed_clause(num_or(values.nums, "exposure_per_participant", 1.0));
+    const std::string rate_t = reported.quote("rate_treatment", rate + d);
+    const std::string rate_c = reported.quote("rate_control", rate);
+    if (reported.target == InferenceTarget::precision) {
+        return i18n::render(
+            "kernel.rates-two-poisson-difference.sentence.precision",
+            "A two-group study with an event-count outcome requires {n1} control and {n2} "
+            "treatment subjects{recruited}, each followed for {followed}, to estimate the "
+            "difference between rates of about {rate_t} and {rate_c} to within ±{half_width} — "
+            "half the width of the two-sided {confidence}% Wald interval for a rate difference, "
+            "taken at those anticipated rates (Rothman, Greenland and Lash 2008, chapter 14).",
+            {{"n1", Arg::integer(groups.control)},
+             {"n2", Arg::num(groups.treatment)},
+             {"recruited", Arg::from(groups.in_all)},
+             {"followed", Arg::from(followed)},
+             {"rate_t", Arg::from(rate_t)},
+             {"rate_c", Arg::from(rate_c)},
+             {"half_width", Arg::from(reported.quote("half_width_target",
+                                                     std::numeric_limits<double>::quiet_NaN()))},
+             {"confidence", interval::confidence_percent(values, reported)}});
+    }
+    const std::string statistic =
+        reported.choice("test_statistic", "large_sample") == "square_root"
+            ? i18n::render("kernel.rates-two-poisson-difference.clause.statistic.square_root",
+                           "the square-root-transformed z-test")
+            : i18n::render("kernel.rates-two-poisson-difference.clause.statistic.large_sample",
+                           "the large-sample z-test");
+    return i18n::render(
+        "kernel.rates-two-poisson-difference.sentence",
+        "A two-group trial with an event-count outcome requires {n1} control and {n2} treatment "
+        "subjects{recruited}, each followed for {followed}, for {statistic} on the difference of "
+        "two Poisson rates to have {power}% power at a {sided} significance level of {alpha} to "
+        "detect a treatment rate of {rate_t} against a control rate of {rate_c} (Mathews 2010; "
+        "Machin, Campbell, Tan and Tan 2018, Equation 6.2).",
+        {{"n1", Arg::integer(groups.control)},
+         {"n2", Arg::num(groups.treatment)},
+         {"recruited", Arg::from(groups.in_all)},
+         {"followed", Arg::from(followed)},
+         {"statistic", Arg::from(statistic)},
+         {"power", Arg::fixed(achieved * 100, 1)},
+         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"rate_t", Arg::from(rate_t)},
+         {"rate_c", Arg::from(rate_c)}});
+}
+
+}  // namespace sorvelt::rates
