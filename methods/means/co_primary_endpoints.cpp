@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
@@ -37,15 +38,16 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
                             {{"n", Arg::integer(n)},
                              {"recruited", Arg::from(recruited_text)},
                              {"treatment", Arg::num(treatment)},
-                             {"total", Arg::integer(n + static_cast<std::int64_t>(treatment))}});
+                             {"total", Arg::integer(saturating_add(
+                                           n, saturate_cast<std::int64_t>(treatment)))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> both;
-    if (recruited) both = std::pair{*recruited, 2 * *recruited};
+    if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
     return i18n::render("kernel.means-co-primary-endpoints.clause.arms.equal",
                         "{n} participants per group{recruited}",
                         {{"n", Arg::integer(n)},
-                         {"recruited", Arg::from(sentence::note(std::to_string(2 * n), both,
-                                                                sentence::Per::group))}});
+                         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)),
+                                                                both, sentence::Per::group))}});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
@@ -184,6 +186,23 @@ DesignSize per_group(std::int64_t n, std::optional<std::int64_t> recruited) {
                                    static_cast<double>(*recruited), true});
     }
     return size;
+}
+
+// Found by fuzzing: a vast allocation ratio or size saturates the totals the
+// sentence states instead of overflowing them.
+TEST(CoPrimary, TheTotalsOfAbsurdSizesSaturate) {
+    CanonicalSet values;
+    values.nums = {{"endpoints", 2}, {"alpha", 0.025}, {"allocation_ratio", 1e290}};
+    const IdMap<std::string> none;
+    const Reported reported{Selection{none, none}, {}, InferenceTarget::power};
+    EXPECT_NE(co_primary.justification(values, per_group(50, std::nullopt), reported, 0.9)
+                  .find("(9223372036854775807 in all)"),
+              std::string::npos);
+    values.nums.erase("allocation_ratio");
+    const std::int64_t huge = std::numeric_limits<std::int64_t>::max() - 1;
+    EXPECT_NE(co_primary.justification(values, per_group(huge, huge), reported, 0.9)
+                  .find("9223372036854775807 in all;"),
+              std::string::npos);
 }
 
 TEST(CoPrimary, Sentences) {
