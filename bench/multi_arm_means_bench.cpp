@@ -2,6 +2,9 @@
 // computation for sample size each, at the published designs named below.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "bench/catalogue_sizes.hpp"
 
 namespace {
@@ -57,5 +60,42 @@ void BM_DunnettAllPairsFiveArms(benchmark::State& state) {
     size_of(state, sample_size("means-dunnett-vs-control", v), "participants_per_group");
 }
 BENCHMARK(BM_DunnettAllPairsFiveArms)->Unit(benchmark::kMillisecond);
+
+// Ruda's four arms entered as their means, sd 3.5, 80% power: 12 per arm.
+void BM_OneWayAnova(benchmark::State& state) {
+    RawValues v;
+    v.set("sd", 3.5).set_vector("arm_means", std::vector{8.25, 11.75, 12.0, 13.0});
+    whole(v, "groups", 4).select_variant("effect", "means");
+    size_of(state, sample_size("anova-one-way-f", v), "participants_per_arm");
+}
+BENCHMARK(BM_OneWayAnova)->Unit(benchmark::kMicrosecond);
+
+// Borm's two arms, one covariate at R² 0.25: 49 per arm.
+void BM_AncovaOneCovariate(benchmark::State& state) {
+    RawValues v;
+    v.set("sd_of_means", 0.3).set("sd", 1.2).set("r_squared", 0.25);
+    whole(v, "groups", 2);
+    size_of(state, sample_size("ancova", v), "participants_per_group");
+}
+BENCHMARK(BM_AncovaOneCovariate)->Unit(benchmark::kMillisecond);
+
+// Shieh's Table 6 design (three arms, ten covariates) sized for 80% power.
+void BM_AncovaTenCovariates(benchmark::State& state) {
+    RawValues v;
+    v.set("effect_f", std::sqrt(1066.6666666666667 / 1900)).select_variant("effect", "standardised");
+    whole(v, "groups", 3);
+    whole(v, "covariates", 10);
+    size_of(state, sample_size("ancova", v), "participants_per_group");
+}
+BENCHMARK(BM_AncovaTenCovariates)->Unit(benchmark::kMillisecond);
+
+// Fan's three groups at Λ 0.074331, 80% power: 44 per group.
+void BM_KruskalWallis(benchmark::State& state) {
+    RawValues v;
+    v.set("noncentrality_per_participant", 0.074331).select_variant("effect", "noncentrality");
+    whole(v, "groups", 3);
+    size_of(state, sample_size("anova-kruskal-wallis", v), "participants_per_group");
+}
+BENCHMARK(BM_KruskalWallis)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "methods/registration.hpp"
 
+#include "methods/means/ancova.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference.hpp"
 #include "methods/means/crossover_2x2_ratio.hpp"
 #include "methods/means/crossover_williams.hpp"
 #include "methods/means/dunnett.hpp"
 #include "methods/means/factorial_anova.hpp"
+#include "methods/means/kruskal_wallis.hpp"
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/one_sample.hpp"
+#include "methods/means/one_way_anova.hpp"
 #include "methods/means/ratio_lognormal.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
@@ -48,13 +51,16 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::TwoSampleMeansWelch>());
     facade.register_method(std::make_unique<means::TwoSampleMeansKnownVariance>());
     facade.register_method(std::make_unique<means::RatioOfMeansLogNormal>());
+    facade.register_method(std::make_unique<means::OneWayAnovaF>());
     facade.register_method(std::make_unique<means::FactorialAnovaF>());
+    facade.register_method(std::make_unique<means::Ancova>());
     facade.register_method(std::make_unique<means::Crossover2x2>());
     facade.register_method(std::make_unique<means::Crossover2x2Ratio>());
     facade.register_method(std::make_unique<means::CrossoverRuzaduda>());
     facade.register_method(std::make_unique<means::DunnettVsControl>());
     facade.register_method(std::make_unique<means::WilcoxonSignedRank>());
     facade.register_method(std::make_unique<means::MannWhitney>());
+    facade.register_method(std::make_unique<means::KruskalWallis>());
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<means::RepeatedMeasuresAnova>());
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());

@@ -6,13 +6,13 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means::repeated_measures_anova {
 
@@ -375,13 +375,7 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
     const double delta = num_or_nan(values.nums, "difference");
     const double alpha = num_or_nan(values.nums, "alpha");
     const double k = num_or_nan(values.nums, "groups");
-    const std::int64_t k_whole = std::isfinite(k) ? static_cast<std::int64_t>(std::round(k)) : 0;
     const std::int64_t n = size.analysed(size_axis).value_or(0);
-
-    std::optional<std::pair<std::int64_t, std::int64_t>> recruited;
-    if (const auto r = size.recruited(size_axis)) recruited = std::pair{*r, k_whole * *r};
-    const std::string note =
-        sentence::note(std::to_string(k_whole * n), recruited, sentence::Per::arm);
 
     const std::string summary =
         reported.choice("summary", "intercept") == "slope"
@@ -436,7 +430,7 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
         "{summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.",
         {{"k", Arg::num(k)},
          {"n", Arg::integer(n)},
-         {"recruited", Arg::from(note)},
+         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"summary", Arg::from(summary)},
          {"sd", Arg::num(num_or_nan(values.nums, "sd_summary"))},

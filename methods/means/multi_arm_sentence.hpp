@@ -1,0 +1,19 @@
+#pragma once
+// The parenthesis that follows a per-arm size in the justification of a
+// multi-arm design with k equal arms: " (45 in all)", or with the numbers to
+// recruit after dropout inflation " (45 in all; 17 per arm and 51 in all
+// recruited after dropout inflation)".
+
+#include <string>
+#include <string_view>
+
+#include "core/values/design_size.hpp"
+
+namespace sorvelt::means::multi_arm {
+
+// The arms' count k rounded to the nearest whole number (halves away from
+// zero), 0 when it is not a finite number, times the axis's analysed size
+// (0 without one) and, when the axis has a recruited size r, r and k × r.
+std::string arms_note(double arms, const DesignSize& size, std::string_view axis);
+
+}  // namespace sorvelt::means::multi_arm
