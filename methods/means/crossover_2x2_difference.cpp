@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_parts.hpp"
@@ -197,7 +198,7 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
         {{"sided", Arg::from(proportions::z::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(2 * n)},
+         {"total", Arg::integer(saturating_add(n, n))},
          {"delta", Arg::num(num_or_nan(values.nums, "mean_difference"))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/log_ratio.hpp"
@@ -295,7 +296,7 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
         "drug carries into the following period.{limits}",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(2 * n)},
+         {"total", Arg::integer(saturating_add(n, n))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"sided", Arg::from(proportions::z::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},

@@ -51,12 +51,12 @@ std::string population(dist::RankFamily shape) {
 std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
     if (std::fabs(r - 1) < 1e-12) {
         std::optional<std::pair<std::int64_t, std::int64_t>> both;
-        if (recruited) both = std::pair{*recruited, 2 * *recruited};
+        if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
         return i18n::render(
             "kernel.means-mann-whitney.clause.arms.equal", "{n} participants per arm{recruited}",
             {{"n", Arg::integer(n)},
-             {"recruited",
-              Arg::from(sentence::note(std::to_string(2 * n), both, sentence::Per::arm))}});
+             {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
+                                                    sentence::Per::arm))}});
     }
     std::string recruited_text;
     if (recruited) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -174,7 +175,7 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
         {{"sided", Arg::from(z::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(2 * n)},
+         {"total", Arg::integer(saturating_add(n, n))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"sd",
           Arg::from(reported.quote("sd_difference", num_or_nan(values.nums, "sd_difference")))},

@@ -176,6 +176,19 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
         "Zodovazozo, §4.3).");
 }
 
+// Found by fuzzing: the total of a vast size per sequence saturates rather
+// than overflowing.
+TEST(ProportionsCrossover2x2, TheTotalOfAVastSizeSaturates) {
+    CanonicalSet values;
+    values.nums = {{"sd_difference", 0.5}, {"difference", 0.2}, {"alpha", 0.05}};
+    const IdMap<std::string> none;
+    const Reported reported{Selection{none, none}, {}, InferenceTarget::power};
+    EXPECT_NE(method.justification(values, solved("participants_per_sequence", 9151031864016699392),
+                                   reported, 1)
+                  .find(", 9223372036854775807 in all,"),
+              std::string::npos);
+}
+
 TEST(ProportionsCrossover2x2, PublishedExamplesWithoutAModifierThroughTheCatalogue) {
     const Ulvarn facade = methods::ulvarn({});
     const auto reports = facade.method_validation("proportions-crossover-2x2");
