@@ -10,6 +10,7 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/preview/closed_dialogs.hpp"
 #include "apps/desktop/preview/preview_server.hpp"
+#include "apps/desktop/preview/relayed_channels.hpp"
 #include "apps/desktop/preview/sandbox.hpp"
 #include "apps/desktop/preview/scripted_dialogs.hpp"
 #include "apps/desktop/preview/token.hpp"
@@ -78,8 +79,12 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
         sandbox = std::make_unique<preview::Sandbox>(*folder);
     }
     std::unique_ptr<preview::ScriptedDialogs> scripted;
+    std::unique_ptr<preview::RelayedChannels> relayed;
     preview::ClosedDialogs closed;
-    if (sandbox) scripted = std::make_unique<preview::ScriptedDialogs>(*sandbox);
+    if (sandbox) {
+        scripted = std::make_unique<preview::ScriptedDialogs>(*sandbox);
+        relayed = std::make_unique<preview::RelayedChannels>();
+    }
     const UserFiles user_files;
 
     ShellState state;
@@ -90,7 +95,8 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const CommandHandler handler(state, services);
     MainLoop main;
     preview::PreviewServer server(
-        {*context, main, handler, state.language, preview::random_token(), scripted.get()});
+        {*context, main, handler, state.language, preview::random_token(), scripted.get(),
+         relayed.get()});
     if (const auto bound = server.bind(options.port); !bound) {
         return failed_start(
             err, running_failure("cannot listen on 127.0.0.1:" + std::to_string(options.port) +

@@ -150,9 +150,10 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
         shell::Call call{command, std::move(*args),
-                         [](std::string_view, const json::Value*) {
-                             return std::expected<std::shared_ptr<shell::Channel>, std::string>(
-                                 std::make_shared<shell::DetachedChannel>());
+                         [channels = setup_.test_channels](std::string_view, const json::Value* value)
+                             -> std::expected<std::shared_ptr<shell::Channel>, std::string> {
+                             if (channels != nullptr) return channels->open(value);
+                             return std::make_shared<shell::DetachedChannel>();
                          },
                          [answered = std::move(answered)](shell::Answer a) mutable {
                              answered.set_value(std::move(a));
@@ -194,6 +195,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             for (const ShownDialog& dialog : setup_.test_dialogs->shown())
                 shown.push_back(json::to_value(dialog));
             response.set_content(json::compact(json::Value(std::move(shown))), json_type);
+        });
+    }
+    if (setup_.test_channels != nullptr) {
+        server.Get("/__test/channels", [this](const httplib::Request&, httplib::Response& response) {
+            json::Array taken;
+            for (const RelayedMessage& message : setup_.test_channels->take())
+                taken.push_back(json::to_value(message));
+            response.set_content(json::compact(json::Value(std::move(taken))), json_type);
         });
     }
 

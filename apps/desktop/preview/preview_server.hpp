@@ -9,14 +9,16 @@
 //
 // Every call goes to the main thread's command handler, exactly as the
 // window's script bridge hands it over; the preview creates no progress
-// channel, so its computations report no progress. Started only by
-// `ulvarn serve`.
+// channel, so its computations report no progress, except in the test mode,
+// whose channels keep their messages for a test to relay to the page
+// (relayed_channels.hpp). Started only by `ulvarn serve`.
 
 #include <expected>
 #include <memory>
 #include <string>
 
 #include "apps/desktop/application_context.hpp"
+#include "apps/desktop/preview/relayed_channels.hpp"
 #include "apps/desktop/preview/scripted_dialogs.hpp"
 #include "apps/desktop/shell/command_handler.hpp"
 #include "apps/desktop/shell/language.hpp"
@@ -33,9 +35,11 @@ struct PreviewSetup {
     // language.
     const shell::InterfaceLanguage& language;
     std::string token;
-    // The test mode's dialogs, scripted and read back at "/__test/dialogs";
-    // null outside the test mode, where that path does not exist.
+    // The test mode's dialogs, scripted and read back at "/__test/dialogs",
+    // and its channels, taken at "/__test/channels"; null outside the test
+    // mode, where those paths do not exist.
     ScriptedDialogs* test_dialogs = nullptr;
+    RelayedChannels* test_channels = nullptr;
 };
 
 class PreviewServer {

@@ -47,12 +47,14 @@ public:
     explicit PreviewFixture(Mode mode = Mode::plain)
         : sandbox_(mode == Mode::test ? std::make_unique<Sandbox>(folder_.path()) : nullptr),
           scripted_(sandbox_ ? std::make_unique<ScriptedDialogs>(*sandbox_) : nullptr),
+          relayed_(sandbox_ ? std::make_unique<RelayedChannels>() : nullptr),
           services_{
               []() -> const Ulvarn& { return shell::catalogue(); }, &pool_, nullptr,
               scripted_ ? static_cast<shell::Dialogs*>(scripted_.get()) : &closed_,
               sandbox_ ? static_cast<const shell::FilePolicy*>(sandbox_.get()) : &user_files_},
           handler_(state_, services_),
-          server_({context_, main_, handler_, state_.language, token_, scripted_.get()}) {
+          server_({context_, main_, handler_, state_.language, token_, scripted_.get(),
+                   relayed_.get()}) {
         // The unsaved flag is the process's own: each server starts saved.
         state_.unsaved.store(false);
         port_ = server_.bind(0).value_or(-1);
@@ -104,6 +106,7 @@ private:
     TemporaryFolder folder_;
     std::unique_ptr<Sandbox> sandbox_;
     std::unique_ptr<ScriptedDialogs> scripted_;
+    std::unique_ptr<RelayedChannels> relayed_;
     ClosedDialogs closed_;
     shell::UserFiles user_files_;
     shell::ShellState state_;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
+#include "core/json/parse.hpp"
+#include "core/json/write.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -87,6 +91,48 @@ TEST(PreviewTestMode, DialogsTakeTheScriptedAnswersInOrderAndAreReadBack) {
         R"({"kind":"question","title":"Unsaved changes","text":"Leave?","confirm":"Leave","refuse":"Keep editing"},)"
         R"({"kind":"save","default_name":"sample-size-justification.md","filters":[{"name":"Markdown","extensions":["md"]}]},)"
         R"({"kind":"question","title":"Unsaved changes","text":"Quit?","confirm":"Quit","refuse":"Keep editing"}])");
+}
+
+// A simulated sample size of the log-rank test, as the page asks for it
+// with a channel of the window's form.
+std::string simulated_compute(const std::string& channel) {
+    return R"({"request":{"method_id":"survival-logrank-exponential","modifiers":[],)"
+           R"("target":"sample_size","values":{"values":{"route":{"kind":"choice","value":"simulation"}},)"
+           R"("units":{},"variants":{}},"seed":7,"simulation":{"replications":2000,"target_mc_se":null}},)"
+           R"("jobId":"relayed","onProgress":)" +
+           channel + "}";
+}
+
+TEST(PreviewTestMode, ChannelsKeepTheirMessagesUntilATestTakesThem) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    ASSERT_EQ(post(server, "compute", simulated_compute(R"({"channel":7})")).status, 200);
+    const auto take = [&] {
+        return exchanged(server.client().Get("/__test/channels", {{"X-Ulvarn-Token", server.token()}}));
+    };
+    const Exchange taken = take();
+    ASSERT_EQ(taken.status, 200) << taken;
+    const auto messages = json::parse(taken.body);
+    ASSERT_TRUE(messages && messages->is_array()) << taken;
+    ASSERT_FALSE(messages->as_array().empty());
+    std::set<std::string> phases;
+    for (const json::Value& message : messages->as_array()) {
+        const json::Object& fields = message.as_object();
+        ASSERT_EQ(json::compact(fields[0].value), "7");
+        const auto record = json::parse(fields[1].value.as_string());
+        ASSERT_TRUE(record && record->is_object());
+        phases.insert(record->as_object()[0].value.as_string());
+    }
+    EXPECT_EQ(phases, (std::set<std::string>{"search", "confirm", "power"}));
+    // Taken once; a channel of another form is refused before any work.
+    EXPECT_EQ(take().body, "[]");
+    EXPECT_EQ(post(server, "compute", simulated_compute(R"({"channel":"seven"})")),
+              (Exchange{422, "invalid args `onProgress` for command `compute`: invalid type for "
+                             "\"channel\": expected an integer, got a string"}));
+    // Outside the test mode the path does not exist and channels deliver nothing.
+    PreviewFixture plain;
+    EXPECT_EQ(post(plain, "compute", simulated_compute(R"({"channel":7})")).status, 200);
+    EXPECT_EQ(exchanged(plain.client().Get("/__test/channels", {{"X-Ulvarn-Token", plain.token()}})).status,
+              404);
 }
 
 }  // namespace

@@ -60,31 +60,105 @@ export type VectorFill =
   | { rule: 'spaced'; start: number; step: number }
   | { rule: 'equal_fractions' };
 
+export interface UnitChoice {
+  id: string;
+  label: string;
+}
+
+export interface TypicalRange {
+  low: number;
+  high: number;
+  note?: string | null;
+}
+
+export type ParamSourceRecord =
+  | { source: 'core' }
+  | { source: 'kernel' }
+  | { source: 'size_axis'; axis_id?: string }
+  | { source: 'modifier'; modifier_id: string };
+
 export interface ParamSpec {
   id: string;
   label: string;
   help: string;
   type: ParamValue['kind'];
+  expert_label?: string | null;
   bounds?: Bounds;
   options?: ChoiceOption[];
+  // Vectors: the parameter holding their length, the label of element
+  // "{i}", and the rule of their default elements.
+  length_param?: string;
+  element_label?: string;
   fill?: VectorFill | null;
+  unit_choices?: UnitChoice[];
   default_unit?: string | null;
   default?: ParamValue | null;
+  typical?: TypicalRange | null;
+  source?: ParamSourceRecord;
+  group?: string | null;
+  variant?: string | null;
+  required?: boolean;
+  advanced?: boolean;
+  scale?: string;
+  scale_group?: string;
+}
+
+export interface ParameterisationVariant {
+  id: string;
+  label: string;
+  help: string;
+  params: string[];
+  margin_label?: string | null;
 }
 
 export interface ParameterisationGroup {
   id: string;
   default_variant: string;
+  label?: string;
+  help?: string;
+  canonical_variant?: string;
+  variants?: ParameterisationVariant[];
+  is_outcome_scale?: boolean;
+}
+
+export interface SizeAxisRecord {
+  id: string;
+  label: string;
+  solvable: boolean;
+  whole?: boolean;
+  help?: string | null;
+}
+
+export interface TargetAvailability {
+  target: InferenceTarget;
+  available: boolean;
+  reason?: string | null;
+}
+
+export interface AdmittedModifier {
+  id: string;
+  title: string;
+  conflicts: { id: string; reason: string }[];
+}
+
+export interface ReferenceRecord {
+  key: string;
+  citation: string;
 }
 
 export interface EffectiveSchema {
   method_id: string;
   params: ParamSpec[];
   groups?: ParameterisationGroup[];
-  targets?: { target: InferenceTarget; available: boolean }[];
+  size_axes?: SizeAxisRecord[];
+  effect_param?: string | null;
+  targets?: TargetAvailability[];
+  admitted_modifiers?: AdmittedModifier[];
   active_modifiers?: string[];
+  references?: ReferenceRecord[];
+  maturity_label?: string;
   module_title?: string;
-  meta?: { title?: string; [key: string]: unknown };
+  meta?: { title?: string; maturity?: string; [key: string]: unknown };
   [key: string]: unknown;
 }
 
@@ -96,13 +170,55 @@ export interface SizeComponentRecord {
   whole: boolean;
 }
 
+// One row of a result's assumption table, or of the derived values of a form.
+export interface AssumptionRow {
+  param_id: string;
+  label: string;
+  value: number | null;
+  display: string;
+  unit: string | null;
+  role: 'entered' | 'default' | 'derived' | 'solved' | string;
+  source?: ParamSourceRecord;
+}
+
+export interface WarningRecord {
+  code: string;
+  param_id: string | null;
+  message: string;
+}
+
+export interface SimulationDiagnostics {
+  replications_requested: number;
+  replications_used: number;
+  mc_se: number;
+  early_stopped: boolean;
+  seed: number;
+}
+
 export interface ComputeResult {
   method_id: string;
   engine_version: string;
   target: InferenceTarget;
   size: { components: SizeComponentRecord[] };
-  simulation?: unknown;
+  achieved?: Record<string, number>;
+  assumptions?: AssumptionRow[];
+  warnings?: WarningRecord[];
+  justification?: string;
+  maturity_label?: string;
+  fingerprint?: string;
+  simulation?: SimulationDiagnostics | unknown;
+  power_label?: string;
   [key: string]: unknown;
+}
+
+// One report of a running job on its progress channel.
+export interface Progress {
+  phase: string;
+  size: number | null;
+  done: number;
+  total: number;
+  estimate: number;
+  mc_se: number;
 }
 
 export interface Narrative {

@@ -4,7 +4,7 @@ import { set_current_language } from '../i18n/language';
 import { sensitivity_values } from './sensitivity_values';
 import { nice_ticks } from './ticks';
 import { author_year, split_aside, split_note } from './titles';
-import { sentence_lower, value_text } from './value_text';
+import { sentence_form, sentence_lower, value_text } from './value_text';
 import { fill_vector } from './vector_fill';
 
 afterEach(() => set_current_language('en'));
@@ -118,6 +118,16 @@ describe('value texts', () => {
     ['3 arms', '3 arms'],
   ])('sentence_lower(%j) is %j', (text, lowered) => {
     expect(sentence_lower(text)).toBe(lowered);
+  });
+
+  it.each([
+    ['value 1.5 is outside the legal range (above 0 and below 1)', 'Value 1.5 is outside the legal range (above 0 and below 1).'],
+    ['  the rates must differ! ', 'The rates must differ!'],
+    ['Is it?', 'Is it?'],
+    ['écart trop grand.', 'Écart trop grand.'],
+    ['   ', ''],
+  ])('sentence_form(%j) is %j', (message, sentence) => {
+    expect(sentence_form(message)).toBe(sentence);
   });
 
   it('writes each kind of entered value', () => {

@@ -33,3 +33,13 @@ export function value_text(param: ParamSpec, value: ParamValue | null | undefine
       return value.value.map((x) => format_plain(x)).join(list_separator());
   }
 }
+
+// An engine message as a sentence of the page: trimmed, its first letter in
+// upper case and a full stop added unless it ends with ".", "!" or "?".
+export function sentence_form(message: string): string {
+  const text = message.trim();
+  const [first] = Array.from(text);
+  if (first === undefined) return '';
+  const upper = first.toUpperCase() + text.slice(first.length);
+  return /[.!?]$/.test(upper) ? upper : `${upper}.`;
+}

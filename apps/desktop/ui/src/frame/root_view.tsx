@@ -5,6 +5,7 @@ import { useEffect, useLayoutEffect, useRef } from 'preact/hooks';
 import { set_current_language } from '../i18n/language';
 import type { Preferences } from '../state/preferences';
 import { apply_theme, follow_system_scheme } from '../state/theme';
+import { CalculateView } from '../views/calculate/calculate_view';
 import { SettingsView } from '../views/settings_view';
 import { MainArea } from './main_area';
 import { RecoveryPrompt } from './recovery_prompt';
@@ -38,7 +39,10 @@ export function RootView({ preferences }: { preferences: Preferences }) {
         <Sidebar store={store} />
         <div class="flex min-w-0 flex-1 flex-col">
           <TopBar store={store} />
-          <MainArea store={store}>{state.view === 'settings' && <SettingsView store={store} />}</MainArea>
+          <MainArea store={store}>
+            {state.view === 'settings' && <SettingsView store={store} />}
+            {state.view === 'calculate' && <CalculateView store={store} />}
+          </MainArea>
           <StatusFooter status={state.status} />
         </div>
       </div>

@@ -9,6 +9,7 @@ import type { AppStore } from '../state/app_store';
 import { has_method } from '../state/project_model';
 import { Icon } from '../ui/icons';
 import { view_title } from './navigation';
+import { ResultStatus } from './result_status';
 import { seal_chip } from './seal_chip';
 
 export function TopBar({ store }: { store: AppStore }) {
@@ -62,6 +63,7 @@ function CalculationBar({ store }: { store: AppStore }) {
         </span>
       </nav>
       <div class="ml-auto flex items-center gap-2">
+        <ResultStatus store={store} />
         <AddScenario store={store} />
       </div>
     </>
@@ -89,7 +91,9 @@ function ScenariosActions({ store }: { store: AppStore }) {
       : render_message('scenarios.methods', '{count} methods', { count: methods.length });
   const chip = seal_status ? seal_chip(seal_status) : null;
   const sealed_as_is = seal_status !== null && seal_status.intact && seal_status.unchanged;
-  const emphasised = !store.needs_recomputation() && !sealed_as_is;
+  const needs_recomputation = store.needs_recomputation();
+  const emphasised = !needs_recomputation && !sealed_as_is;
+  const busy = store.state.calculation.busy;
   return (
     <>
       <span class="truncate text-[13px] text-ink-soft">{method_text}</span>
@@ -103,10 +107,25 @@ function ScenariosActions({ store }: { store: AppStore }) {
             {chip.text}
           </span>
         )}
+        <button
+          type="button"
+          class={needs_recomputation ? 'btn-primary' : 'btn'}
+          title={render_message('scenarios.recompute-all.title', 'Recompute every scenario with engine {version}', {
+            version: store.state.engine_version ?? '',
+          })}
+          disabled={busy}
+          onClick={() => void store.flow.recompute_all()}
+        >
+          <Icon name="recalculate" size={16} />
+          <span class={needs_recomputation ? '' : 'hidden min-[1100px]:inline'}>
+            {render_message('scenarios.recalculate-all', 'Recalculate all')}
+          </span>
+        </button>
         <AddScenario store={store} />
         <button
           type="button"
           class={emphasised ? 'btn-primary' : 'btn'}
+          disabled={busy}
           title={render_message(
             'seal.button.title',
             'Write the plan as it stands into the project file with its SHA-256 seal, then save. Deposit the seal where a date is recorded.',

@@ -31,6 +31,15 @@ function fake_api() {
     sealProject: vi.fn<Api['sealProject']>(),
     sealStatus: vi.fn<Api['sealStatus']>(async () => null),
     runScenarios: vi.fn<Api['runScenarios']>(async () => []),
+    compute: vi.fn<Api['compute']>(async (request) => ({
+      method_id: request.method_id,
+      engine_version: '2.0.1',
+      target: request.target,
+      size: { components: [] },
+    })),
+    cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
+    derivedValues: vi.fn<Api['derivedValues']>(async () => []),
+    designCurve: vi.fn<Api['designCurve']>(async () => null),
   };
 }
 

@@ -4,13 +4,14 @@
 // line and the preferences. Views read `state` and call the operations;
 // every change notifies the subscribers once.
 //
-// Every answer is checked for staleness before use: schemas by a
-// generation counter, seal checks and timed work by the wait they belong
-// to, the language by the newest choice.
+// Every answer is checked for staleness before use: seal checks and timed
+// work by the wait they belong to, the language by the newest choice; the
+// calculation's answers by its flow (calculation_flow.ts).
 
 import type { CommandApi } from '../bridge/command_api';
-import { dialog_status_text, parse_command_error } from '../bridge/errors';
+import { dialog_status_text } from '../bridge/errors';
 import type {
+  ComputeResult,
   MethodSummary,
   ModuleRow,
   OpenedProject,
@@ -22,15 +23,17 @@ import type {
 } from '../bridge/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
+import { CalculationFlow } from './calculation_flow';
 import {
   type CalculationForm,
-  available_target,
   empty_form,
   fill_defaults,
   request_of,
   schema_matches,
   simulation_fields_of,
 } from './calculation_form';
+import { type CalculationRun, idle_run } from './calculation_run';
+import { type History, empty_history, restarted_history } from './history';
 import { type Preferences, load_preferences, update_preferences } from './preferences';
 import {
   type Estimand,
@@ -61,6 +64,7 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+import { Wait } from './wait';
 
 export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
 export type CalculateTab = 'calculate' | 'sensitivity' | 'validation' | 'references';
@@ -83,6 +87,8 @@ export interface AppState {
   engine_version: string | null;
   project: ProjectState;
   form: CalculationForm;
+  calculation: CalculationRun;
+  history: History;
   estimand: Estimand;
   plan: PlanForm;
   narrative: Scenario['narrative'];
@@ -102,40 +108,21 @@ export interface Environment {
   system_language(): Lang;
 }
 
-// A wait that a newer one replaces: its callback runs only while current.
-class Wait {
-  private timer: ReturnType<typeof setTimeout> | null = null;
-  private generation = 0;
-
-  restart(delay_ms: number, run: (alive: () => boolean) => void): void {
-    this.stop();
-    const generation = ++this.generation;
-    this.timer = setTimeout(() => {
-      this.timer = null;
-      run(() => generation === this.generation);
-    }, delay_ms);
-  }
-
-  stop(): void {
-    if (this.timer !== null) clearTimeout(this.timer);
-    this.timer = null;
-    this.generation += 1;
-  }
-}
-
 export class AppStore {
   state: AppState;
   private readonly listeners = new Set<() => void>();
   private readonly autosave_wait = new Wait();
   private readonly seal_wait = new Wait();
   private readonly status_wait = new Wait();
-  private schema_generation = 0;
   private language_choice = 0;
   private reported_unsaved: boolean | null = null;
   private autosave_key = '';
   private seal_key = '';
   // Each state's snapshot, taken once: every change compares it.
   private readonly snapshots = new WeakMap<AppState, string>();
+  // The calculation on screen: opening methods, calculating, the target,
+  // the history.
+  readonly flow: CalculationFlow;
 
   constructor(
     private readonly api: Api,
@@ -155,6 +142,8 @@ export class AppStore {
       engine_version: null,
       project: new_project(language),
       form: empty_form(),
+      calculation: idle_run(),
+      history: empty_history(),
       estimand: blank_estimand(),
       plan: blank_plan(),
       narrative: null,
@@ -166,6 +155,13 @@ export class AppStore {
       seal_status: null,
       status: '',
     };
+    this.flow = new CalculationFlow(api, {
+      state: () => this.state,
+      commit: (patch) => this.commit(patch),
+      set_status: (text) => this.set_status(text),
+      other_scenarios: () => this.scenarios().filter((s) => s.id !== this.state.project.on_screen_id),
+      take_results: (results) => this.take_results(results),
+    });
   }
 
   subscribe(listener: () => void): () => void {
@@ -242,6 +238,7 @@ export class AppStore {
     }
     this.schedule_autosave(unsaved);
     this.schedule_seal_check();
+    this.flow.after_commit();
     for (const listener of this.listeners) listener();
   }
 
@@ -253,6 +250,10 @@ export class AppStore {
 
   navigate(view: ViewId): void {
     this.commit({ view });
+  }
+
+  set_tab(tab: CalculateTab): void {
+    this.commit({ tab });
   }
 
   set_preferences(patch: Partial<Preferences>): void {
@@ -302,7 +303,8 @@ export class AppStore {
       const earlier = this.state.confirmed_language;
       this.commit({ confirmed_language: language });
       this.load_catalogue();
-      this.fetch_schema();
+      this.flow.load_schema();
+      this.flow.language_confirmed(language);
       if (earlier !== null && earlier !== language) this.after_language_change();
     };
     this.api.setLanguage(language).then(settled, settled);
@@ -331,41 +333,11 @@ export class AppStore {
     this.api
       .runScenarios(others.map((s) => [s.id, s.request]))
       .then((outcomes) => {
-        let scenarios = this.state.project.scenarios;
-        for (const outcome of outcomes) {
-          if (outcome.result) {
-            scenarios = scenarios.map((s) => (s.id === outcome.id ? { ...s, result: outcome.result } : s));
-          }
-        }
-        this.commit({ project: { ...this.state.project, scenarios } });
+        const results = new Map<string, ComputeResult>();
+        for (const outcome of outcomes) if (outcome.result) results.set(outcome.id, outcome.result);
+        this.take_results(results);
       })
       .catch(() => {});
-  }
-
-  // --- the effective schema of the method on screen ----------------------------------------
-
-  private fetch_schema(): void {
-    const form = this.state.form;
-    if (form.method_id === null || this.state.confirmed_language === null) return;
-    const generation = ++this.schema_generation;
-    const method_id = form.method_id;
-    this.api
-      .effectiveSchema(method_id, form.modifier_ids)
-      .then((schema) => {
-        const now = this.state.form;
-        if (generation !== this.schema_generation || schema.method_id !== now.method_id) return;
-        this.commit({
-          form: {
-            ...now,
-            schema,
-            values: fill_defaults(now.values, schema),
-            target: available_target(now.target, schema),
-          },
-        });
-      })
-      .catch((error) => {
-        if (generation === this.schema_generation) this.set_status(parse_command_error(error).message);
-      });
   }
 
   // --- timed work -------------------------------------------------------------------
@@ -422,10 +394,11 @@ export class AppStore {
   // Starts an empty project. Every control that calls it asks first while
   // the project has unsaved changes (the menu's item is asked by the shell).
   new_project(): void {
-    this.schema_generation += 1;
     this.commit({
       project: new_project(this.state.language),
       form: empty_form(),
+      calculation: this.flow.reset(false),
+      history: empty_history(),
       estimand: blank_estimand(),
       plan: blank_plan(),
       narrative: null,
@@ -559,7 +532,15 @@ export class AppStore {
     baseline: Baseline,
   ): void {
     const scenarios = source.scenarios.map(scenario_from_file);
-    this.show_scenario(scenarios.find((s) => s.id === primary.id) ?? scenarios[0], {
+    const shown = scenarios.find((s) => s.id === primary.id) ?? scenarios[0];
+    const text =
+      'saved_at' in source
+        ? render_message('history.recovered', 'Recovered {scenario}', { scenario: shown.name })
+        : render_message('history.opened.file', 'Opened {scenario} from {name}', {
+            scenario: shown.name,
+            name: shown_name(name, this.state.language),
+          });
+    this.show_scenario(shown, text, {
       project: {
         name,
         path,
@@ -581,8 +562,9 @@ export class AppStore {
   // Puts a scenario into the form, with the other changes that go with it in
   // one step: its method, modifiers, target, values (the schema's defaults
   // added at once when the loaded schema is the same), simulation settings,
-  // result and protocol records.
-  private show_scenario(scenario: Scenario, with_changes: Partial<AppState>): void {
+  // result and protocol records; the calculation starts afresh, live when
+  // the scenario has a result, its history with the text given.
+  private show_scenario(scenario: Scenario, history_text: string, with_changes: Partial<AppState>): void {
     const previous = this.state.form;
     const request = scenario.request;
     const method_id = request.method_id === '' ? null : request.method_id;
@@ -599,16 +581,18 @@ export class AppStore {
     };
     if (schema_matches(form) && form.schema) form.values = fill_defaults(form.values, form.schema);
     else form.schema = null;
-    this.schema_generation += 1;
+    const computation = scenario.result ? { request, result: scenario.result } : null;
     this.commit({
       ...with_changes,
       form,
+      calculation: this.flow.reset(scenario.result !== null),
+      history: restarted_history(history_text, computation, Date.now()),
       estimand: estimand_form(scenario.estimand),
       plan: plan_form(scenario.plan),
       narrative: scenario.narrative,
       navigator: scenario.navigator,
     });
-    if (form.schema === null) this.fetch_schema();
+    if (form.schema === null) this.flow.load_schema();
   }
 
   switch_scenario(id: string): void {
@@ -618,7 +602,7 @@ export class AppStore {
       this.commit({ view: 'calculate', tab: 'calculate' });
       return;
     }
-    this.show_scenario(target, {
+    this.show_scenario(target, render_message('history.opened.scenario', 'Opened {scenario}', { scenario: target.name }), {
       project: { ...this.state.project, scenarios, on_screen_id: id },
       view: 'calculate',
       tab: 'calculate',
@@ -630,7 +614,7 @@ export class AppStore {
     const source = scenarios.find((s) => s.id === source_id);
     if (!source || !has_method(source)) return;
     const copy = copy_of(source, next_copy_number(scenarios, this.state.language), this.state.language);
-    this.show_scenario(copy, {
+    this.show_scenario(copy, render_message('history.copied', 'Copied from {scenario}', { scenario: source.name }), {
       project: { ...this.state.project, scenarios: with_copy_after(scenarios, source_id, copy), on_screen_id: copy.id },
       view: 'calculate',
       tab: 'calculate',
@@ -642,6 +626,36 @@ export class AppStore {
         { copy: copy.name, source: source.name },
       ),
     );
+  }
+
+  // A method opened in a scenario of its own, added at the end, unless the
+  // scenario on screen has no method yet.
+  open_method_as_new_scenario(method_id: string): void {
+    const scenarios = this.scenarios();
+    const on_screen = scenarios.find((s) => s.id === this.state.project.on_screen_id);
+    if (!on_screen || !has_method(on_screen)) {
+      this.flow.open_method(method_id);
+      return;
+    }
+    const copy = {
+      ...copy_of(on_screen, next_copy_number(scenarios, this.state.language), this.state.language),
+      result: null,
+      narrative: null,
+    };
+    this.flow.start_method(method_id, {
+      project: { ...this.state.project, scenarios: [...scenarios, copy], on_screen_id: copy.id },
+      narrative: null,
+    });
+  }
+
+  // Fresh results of scenarios not on screen, by scenario id.
+  private take_results(results: ReadonlyMap<string, ComputeResult>): void {
+    if (results.size === 0) return;
+    const scenarios = this.state.project.scenarios.map((s) => {
+      const result = results.get(s.id);
+      return result ? { ...s, result } : s;
+    });
+    this.commit({ project: { ...this.state.project, scenarios } });
   }
 
   remove_scenario(id: string): void {

@@ -70,6 +70,13 @@ const paths = {
       <path d="m7.3 7.3 5.4 5.4M12.7 7.3l-5.4 5.4" />
     </>
   ),
+  refused: (
+    <>
+      <circle cx="10" cy="10" r="7" />
+      <path d="m5.1 14.9 9.8-9.8" />
+    </>
+  ),
+  back: <path d="M8 5.5 4.5 9 8 12.5M4.5 9h7.3a3.7 3.7 0 0 1 0 7.4H10" />,
   play: <path d="M6.5 4.5v11l9-5.5z" />,
   recalculate: (
     <>

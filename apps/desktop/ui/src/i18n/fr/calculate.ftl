@@ -16,6 +16,50 @@ calculate--breadcrumb = Fil d’Ariane
 # EN: Catalogue
 calculate--breadcrumb--catalogue = Catalogue
 
+# en: d4e99e04 reviewed: no
+# EN: Calculating…
+calculate--busy = Calcul en cours…
+
+# en: 9f5083d6 reviewed: no
+# EN: Enter the assumptions on the left, then calculate. The answer, the power curve and the sentence for your protocol appear here.
+calculate--empty = Saisissez les hypothèses à gauche, puis lancez le calcul. La réponse, la courbe de puissance et la phrase pour votre protocole s’affichent ici.
+
+# en: 682772d5 reviewed: no
+# EN: {count} published examples
+calculate--examples--many = { $count } exemples publiés
+
+# en: 9d2f1a84 reviewed: no
+# EN: {count} published example
+calculate--examples--one = { $count } exemple publié
+
+# en: 2202c390 reviewed: no
+# EN: See each published example beside the number its source printed
+calculate--examples--title = Voir chaque exemple publié à côté du nombre que sa source a imprimé
+
+# en: 91a3032c reviewed: no
+# EN: Expert mode
+calculate--expert = Mode expert
+
+# en: ec0dfecf reviewed: no
+# EN: Calculate
+calculate--go = Calculer
+
+# en: 000491bb reviewed: no
+# EN: Assumptions
+calculate--inputs = Hypothèses
+
+# en: 61bd4e81 reviewed: no
+# EN: Enter the {field} to calculate the {target}.
+calculate--missing = Champ à renseigner pour calculer « { $target } »{"\u202F"}: { $field }.
+
+# en: 6d8a6abd reviewed: no
+# EN: a value
+calculate--missing--a-value = une valeur
+
+# en: b4f4eebf reviewed: no
+# EN: This method simulates its answer, which takes from a few seconds to a minute. Set the assumptions, then press Calculate.
+calculate--notice--simulated = Cette méthode obtient sa réponse par simulation, ce qui prend de quelques secondes à une minute. Fixez les hypothèses, puis appuyez sur Calculer.
+
 # en: 7cc0874e reviewed: no
 # EN: Opening {method}…
 calculate--opening = Ouverture de { $method }…
@@ -23,3 +67,39 @@ calculate--opening = Ouverture de { $method }…
 # en: 061f4b5d reviewed: no
 # EN: the method
 calculate--opening--the-method = la méthode
+
+# en: 74f7e4be reviewed: no
+# EN: No answer for these values
+calculate--refused = Pas de réponse pour ces valeurs
+
+# en: 27b1845f reviewed: no
+# EN: No answer for these values: the sheet says why, in the engine's words.
+calculate--refused--title = Pas de réponse pour ces valeurs{"\u202F"}: la feuille dit pourquoi, dans les mots du moteur.
+
+# en: 504af044 reviewed: no
+# EN: Result
+calculate--sheet = Résultat
+
+# en: 56fff762 reviewed: no
+# EN: Simulating: {phase}, {percent}
+calculate--simulating = Simulation{"\u202F"}: { $phase }, { $percent }
+
+# en: 0177ebe7 reviewed: no
+# EN: Still calculating — this design takes a while to search.
+calculate--slow--search = Calcul toujours en cours — la recherche de ce plan prend du temps.
+
+# en: cd2446ff reviewed: no
+# EN: Solve for
+calculate--solve-for = À calculer
+
+# en: 03a539a5 reviewed: no
+# EN: The result below is from the last calculation, not from the values now entered.
+calculate--stale = Le résultat ci-dessous vient du dernier calcul, pas des valeurs saisies maintenant.
+
+# en: ec0dfecf reviewed: no
+# EN: Calculate
+calculate--tab--calculate = Calcul
+
+# en: dc0b6beb reviewed: no
+# EN: References
+calculate--tab--references = Références

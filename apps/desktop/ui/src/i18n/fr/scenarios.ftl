@@ -11,3 +11,11 @@ scenarios--default--primary = Analyse principale
 # en: 5eb41122 reviewed: no
 # EN: {count} methods
 scenarios--methods = { $count } méthodes
+
+# en: e89dea27 reviewed: no
+# EN: Recalculate all
+scenarios--recalculate-all = Tout recalculer
+
+# en: 8fcb07fc reviewed: no
+# EN: Recompute every scenario with engine {version}
+scenarios--recompute-all--title = Recalculer chaque scénario avec le moteur { $version }

@@ -1,5 +1,9 @@
 ## status: the status line.
 
+# en: a3bf80b1 reviewed: no
+# EN: Calculation cancelled.
+status--calculation-cancelled = Calcul annulé.
+
 # en: 418634a8 reviewed: no
 # EN: export cancelled
 status--cancelled--export = export annulé
@@ -19,6 +23,18 @@ status--new-project = Nouveau projet.
 # en: 887dec85 reviewed: no
 # EN: Opened {name}
 status--opened = { $name } ouvert
+
+# en: 0c5bc70d reviewed: no
+# EN: Recomputed {count} scenarios with engine {engine}.
+status--recomputed-many = { $count } scénarios recalculés avec le moteur { $engine }.
+
+# en: 3794d205 reviewed: no
+# EN: Recomputed {count} scenarios with engine {engine}; {refused} refused (open them to see why).
+status--recomputed-many--refused = { $count } scénarios recalculés avec le moteur { $engine }{"\u202F"}; { $refused } refusés (ouvrez-les pour voir pourquoi).
+
+# en: 7b34bb77 reviewed: no
+# EN: Recomputed the scenario on screen with engine {engine}.
+status--recomputed-one = Scénario affiché recalculé avec le moteur { $engine }.
 
 # en: f031f6cf reviewed: no
 # EN: Recovered {name} as it was at {when}. Save it to keep it.

@@ -1,0 +1,433 @@
+// The calculation on screen as it runs: opening a method, its effective
+// schema and derived values, the calculation as a job with an id that can
+// be cancelled and that reports progress, live recalculation, the curve
+// after a result, switching the target, restoring a request, the history of
+// answers and recomputing every scenario.
+//
+// Every answer is checked before use: calculations and curves by the
+// current job id, schemas and derived values by generation counters that a
+// reset advances, timed work by the wait it belongs to. A stale answer is
+// dropped, so a slow answer never overwrites a newer one.
+
+import type { CommandApi } from '../bridge/command_api';
+import { dialog_status_text, parse_command_error } from '../bridge/errors';
+import type { ComputeRequest, ComputeResult, InferenceTarget, ParamValue, Progress, Scenario } from '../bridge/records';
+import type { Lang } from '../i18n/language';
+import { render_message } from '../i18n/messages';
+import {
+  type CalculationForm,
+  type SimulationFields,
+  available_target,
+  empty_form,
+  fill_defaults,
+  request_of,
+  schema_matches,
+  simulation_fields_of,
+} from './calculation_form';
+import {
+  type CalculationRun,
+  DERIVED_DELAY_MS,
+  LIVE_DELAY_MS,
+  SLOW_AFTER_MS,
+  idle_run,
+  is_simulated,
+  refusal_of,
+  traced,
+} from './calculation_run';
+import type { AppState } from './app_store';
+import { type HistoryEntry, recorded, restarted_history } from './history';
+import { has_method } from './project_model';
+import { switched_target } from './target_switch';
+import { Wait } from './wait';
+
+type Api = typeof CommandApi;
+
+export interface FlowHost {
+  state(): AppState;
+  commit(patch: Partial<AppState>): void;
+  set_status(text: string): void;
+  // The scenarios of the project other than the one on screen, and putting
+  // fresh results into them.
+  other_scenarios(): Scenario[];
+  take_results(results: ReadonlyMap<string, ComputeResult>): void;
+}
+
+export function new_job_id(): string {
+  const crypto = globalThis.crypto;
+  if (typeof crypto?.randomUUID === 'function') return crypto.randomUUID();
+  const bytes = crypto.getRandomValues(new Uint8Array(16));
+  return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+export class CalculationFlow {
+  private schema_generation = 0;
+  private derived_generation = 0;
+  private readonly live_wait = new Wait();
+  private readonly derived_wait = new Wait();
+  private readonly slow_wait = new Wait();
+  private live_key = '';
+  private derived_key = '';
+
+  constructor(
+    private readonly api: Api,
+    private readonly host: FlowHost,
+  ) {}
+
+  private get state(): AppState {
+    return this.host.state();
+  }
+
+  private run_patch(patch: Partial<CalculationRun>): Partial<AppState> {
+    return { calculation: { ...this.state.calculation, ...patch } };
+  }
+
+  private update_run(patch: Partial<CalculationRun>): void {
+    this.host.commit(this.run_patch(patch));
+  }
+
+  private update_form(patch: Partial<CalculationForm>, run: Partial<CalculationRun> = {}): void {
+    this.host.commit({ form: { ...this.state.form, ...patch }, ...this.run_patch(run) });
+  }
+
+  // --- resets -----------------------------------------------------------------------
+
+  // Drops the answers in flight and the running job (cancelled in the shell,
+  // a failure ignored): the run a new method, scenario or project starts
+  // with.
+  reset(live: boolean): CalculationRun {
+    this.schema_generation += 1;
+    this.derived_generation += 1;
+    this.live_wait.stop();
+    this.derived_wait.stop();
+    this.slow_wait.stop();
+    const job = this.state.calculation.job_id;
+    if (job !== null) this.api.cancelCompute(job).catch(() => {});
+    return idle_run(live);
+  }
+
+  // Shows a method on the calculation tab; one other than the method on
+  // screen opens afresh.
+  open_method(method_id: string): void {
+    if (this.state.form.method_id === method_id) this.host.commit({ view: 'calculate', tab: 'calculate' });
+    else this.start_method(method_id);
+  }
+
+  // Opens a method with empty values and the history restarted, together
+  // with the other changes given (a new scenario on screen); the estimand,
+  // plan and narrative of the scenario on screen stay.
+  start_method(method_id: string, extra: Partial<AppState> = {}): void {
+    const on_open = this.state.preferences.computeOnOpen;
+    const run = { ...this.reset(on_open), first_run: on_open };
+    this.host.commit({
+      view: 'calculate',
+      tab: 'calculate',
+      navigator: null,
+      ...extra,
+      form: { ...empty_form(), method_id },
+      calculation: run,
+      history: restarted_history(
+        render_message('history.opened.catalogue', 'Opened from the catalogue'),
+        null,
+        Date.now(),
+      ),
+    });
+    this.load_schema();
+  }
+
+  // --- the effective schema ---------------------------------------------------------
+
+  load_schema(): void {
+    const { form, confirmed_language } = this.state;
+    if (form.method_id === null || confirmed_language === null) return;
+    const generation = ++this.schema_generation;
+    this.api
+      .effectiveSchema(form.method_id, form.modifier_ids)
+      .then((schema) => {
+        const now = this.state.form;
+        if (generation !== this.schema_generation || schema.method_id !== now.method_id) return;
+        this.update_form(
+          { schema, values: fill_defaults(now.values, schema), target: available_target(now.target, schema) },
+          { refusal: null },
+        );
+      })
+      .catch((error) => {
+        if (generation === this.schema_generation) this.host.set_status(parse_command_error(error).message);
+      });
+  }
+
+  // --- what the form sends ----------------------------------------------------------
+
+  set_value(id: string, value: ParamValue | null): void {
+    const entered = { ...this.state.form.values.values };
+    if (value === null) delete entered[id];
+    else entered[id] = value;
+    this.update_form({ values: { ...this.state.form.values, values: entered } });
+  }
+
+  set_unit(id: string, unit: string): void {
+    const values = this.state.form.values;
+    this.update_form({ values: { ...values, units: { ...values.units, [id]: unit } } });
+  }
+
+  set_variant(group: string, variant: string): void {
+    const values = this.state.form.values;
+    this.update_form({ values: { ...values, variants: { ...values.variants, [group]: variant } } });
+  }
+
+  // Switching a modifier on appends it; the schema follows.
+  set_modifier(id: string, on: boolean): void {
+    const ids = this.state.form.modifier_ids.filter((m) => m !== id);
+    this.update_form({ modifier_ids: on ? [...ids, id] : ids });
+    this.load_schema();
+  }
+
+  set_simulation_fields(fields: SimulationFields): void {
+    this.update_form({ simulation: fields });
+  }
+
+  // --- calculating ------------------------------------------------------------------
+
+  calculate(): void {
+    const state = this.state;
+    const form = state.form;
+    if (form.method_id === null) return;
+    const job = new_job_id();
+    const previous = state.calculation.job_id;
+    if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
+    const on_open = state.calculation.first_run;
+    const request = request_of(form);
+    this.live_wait.stop();
+    this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, first_run: false });
+    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
+      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
+    });
+    let gave_up = false;
+    const on_progress = (message: unknown) => {
+      if (!this.current(job) || gave_up) return;
+      const record = message as Progress;
+      if (on_open) {
+        // A simulated method opened with compute-on-open waits for the user.
+        gave_up = true;
+        this.api.cancelCompute(job).catch(() => {});
+        this.update_run({
+          live: false,
+          notice: render_message(
+            'calculate.notice.simulated',
+            'This method simulates its answer, which takes from a few seconds to a minute. Set the assumptions, then press Calculate.',
+          ),
+        });
+        return;
+      }
+      const run = this.state.calculation;
+      this.update_run({ progress: record, trace: traced(run.trace, record) });
+    };
+    this.api
+      .compute(request, job, on_progress)
+      .then(async (result) => {
+        if (!this.current(job)) return;
+        this.succeeded(request, result);
+        await this.follow_with_curve(request, job, on_progress);
+      })
+      .catch((error) => {
+        if (!this.current(job)) return;
+        const parsed = parse_command_error(error);
+        if (parsed.kind === 'cancelled') {
+          this.update_run({ live: false });
+          if (!gave_up) this.host.set_status(render_message('status.calculation-cancelled', 'Calculation cancelled.'));
+        } else {
+          this.update_run({ refusal: refusal_of(parsed) });
+        }
+      })
+      .finally(() => {
+        if (!this.current(job)) return;
+        this.slow_wait.stop();
+        this.update_run({ job_id: null, progress: null, busy: false, slow: false });
+      });
+  }
+
+  private current(job: string): boolean {
+    return this.state.calculation.job_id === job;
+  }
+
+  private succeeded(request: ComputeRequest, result: ComputeResult): void {
+    const state = this.state;
+    this.host.commit({
+      form: { ...state.form, result, shown_request: request },
+      calculation: { ...state.calculation, result_language: state.language, refusal: null, live: true, curve: null },
+      history: recorded(state.history, state.form.schema, request, result, Date.now()),
+    });
+  }
+
+  // The power curve of the answer, drawn under the same job.
+  private async follow_with_curve(request: ComputeRequest, job: string, on_progress: (m: unknown) => void): Promise<void> {
+    try {
+      const curve = await this.api.designCurve(
+        request.method_id,
+        request.modifiers.map((m) => m.id),
+        request.target,
+        request.values,
+        request.seed,
+        request.simulation,
+        job,
+        on_progress,
+      );
+      if (this.current(job)) this.update_run({ curve });
+    } catch {
+      if (this.current(job)) this.update_run({ curve: null });
+    }
+  }
+
+  cancel(): void {
+    const job = this.state.calculation.job_id;
+    if (job === null) return;
+    this.api.cancelCompute(job).catch((error) => this.host.set_status(dialog_status_text(error)));
+  }
+
+  // The language the shell confirmed is not the one of the result on the
+  // sheet: the sheet's texts are computed again.
+  language_confirmed(language: Lang): void {
+    const { form, calculation } = this.state;
+    if (form.result !== null && calculation.result_language !== language && !calculation.busy) this.calculate();
+  }
+
+  // --- target, restore, history ------------------------------------------------------
+
+  switch_target(to: InferenceTarget): void {
+    const { form, calculation } = this.state;
+    const next = switched_target(
+      {
+        target: form.target,
+        values: form.values,
+        memory: calculation.target_memory,
+        method_id: form.method_id,
+        schema: form.schema,
+        result: form.result,
+        shown_request: form.shown_request,
+        refused: calculation.refusal !== null,
+      },
+      to,
+    );
+    if (next.target === form.target) return;
+    this.update_form({ target: next.target, values: next.values }, { target_memory: next.memory });
+  }
+
+  // Puts a request of the history, or of the last answer, back into the form.
+  restore_request(request: ComputeRequest): void {
+    const form = this.state.form;
+    const same_modifiers = JSON.stringify(form.modifier_ids) === JSON.stringify(request.modifiers.map((m) => m.id));
+    this.update_form(
+      {
+        target: request.target,
+        modifier_ids: request.modifiers.map((m) => m.id),
+        values: request.values,
+        simulation: simulation_fields_of(request),
+      },
+      { target_memory: null },
+    );
+    if (!same_modifiers) this.load_schema();
+  }
+
+  restore_entry(entry: HistoryEntry): void {
+    if (entry.request) this.restore_request(entry.request);
+  }
+
+  // --- every scenario ----------------------------------------------------------------
+
+  async recompute_all(): Promise<void> {
+    const on_screen = this.state.form.method_id !== null;
+    if (on_screen) this.calculate();
+    const others = this.host.other_scenarios().filter(has_method);
+    const engine = this.state.engine_version ?? '';
+    if (others.length === 0) {
+      this.host.set_status(
+        render_message('status.recomputed-one', 'Recomputed the scenario on screen with engine {engine}.', { engine }),
+      );
+      return;
+    }
+    try {
+      const outcomes = await this.api.runScenarios(others.map((s) => [s.id, s.request]));
+      const results = new Map<string, ComputeResult>();
+      for (const outcome of outcomes) if (outcome.result) results.set(outcome.id, outcome.result);
+      this.host.take_results(results);
+      const count = outcomes.length + (on_screen ? 1 : 0);
+      const refused = outcomes.filter((o) => o.error).length;
+      this.host.set_status(
+        refused > 0
+          ? render_message(
+              'status.recomputed-many.refused',
+              'Recomputed {count} scenarios with engine {engine}; {refused} refused (open them to see why).',
+              { count, engine, refused },
+            )
+          : render_message('status.recomputed-many', 'Recomputed {count} scenarios with engine {engine}.', {
+              count,
+              engine,
+            }),
+      );
+    } catch (error) {
+      this.host.set_status(dialog_status_text(error));
+    }
+  }
+
+  // --- timed work after every change --------------------------------------------------
+
+  after_commit(): void {
+    this.schedule_derived();
+    this.schedule_live();
+  }
+
+  // 150 ms after the last change of method, modifiers, values or language.
+  private schedule_derived(): void {
+    const { form, confirmed_language } = this.state;
+    const key =
+      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, form.values, confirmed_language]);
+    if (key === this.derived_key) return;
+    this.derived_key = key;
+    if (key === '') {
+      this.derived_wait.stop();
+      return;
+    }
+    this.derived_wait.restart(DERIVED_DELAY_MS, (alive) => {
+      const now = this.state.form;
+      if (!alive() || now.method_id === null) return;
+      const generation = ++this.derived_generation;
+      this.api
+        .derivedValues(now.method_id, now.modifier_ids, now.values)
+        .then((rows) => {
+          if (generation === this.derived_generation) this.update_run({ derived: rows as CalculationRun['derived'] });
+        })
+        .catch(() => {
+          if (generation === this.derived_generation) this.update_run({ derived: [] });
+        });
+    });
+  }
+
+  // While live recalculation is on and the method's schema is loaded, every
+  // change of the request starts a calculation 200 ms later; a further
+  // change restarts the wait. A form back at the answer on the sheet asks
+  // for nothing.
+  private schedule_live(): void {
+    const { form, calculation } = this.state;
+    const armed = calculation.live && schema_matches(form);
+    const key = armed ? JSON.stringify(request_of(form)) : '';
+    if (key === this.live_key) return;
+    this.live_key = key;
+    if (key === '') {
+      this.live_wait.stop();
+      return;
+    }
+    this.live_wait.restart(LIVE_DELAY_MS, (alive) => {
+      const now = this.state;
+      if (!alive() || !now.calculation.live || !schema_matches(now.form)) return;
+      const asked = JSON.stringify(request_of(now.form));
+      const shown = now.form.shown_request === null ? null : JSON.stringify(now.form.shown_request);
+      if (asked === shown && now.calculation.refusal === null && !now.calculation.busy) return;
+      this.calculate();
+    });
+  }
+}
+
+// Whether labels can be dragged: live recalculation on, a result, and
+// neither it nor its curve simulated.
+export function scrubbing_allowed(form: CalculationForm, run: CalculationRun): boolean {
+  return run.live && form.result !== null && !is_simulated(form.result) && !is_simulated(run.curve);
+}

@@ -1,0 +1,98 @@
+// The state of the calculation on screen besides its form: the derived
+// values of the inputs, the job that runs, its progress, the refusal or
+// notice, live recalculation, what a target switch carried, and the curve
+// that follows a result.
+
+import type { AssumptionRow, ComputeRequest, ComputeResult, Progress } from '../bridge/records';
+import type { CommandError } from '../bridge/errors';
+import type { Lang } from '../i18n/language';
+import type { TargetMemory } from './target_switch';
+
+export interface Refusal {
+  message: string;
+  param_id: string | null;
+  // The request left a required value out.
+  missing: boolean;
+  kind: string;
+}
+
+export interface CalculationRun {
+  derived: AssumptionRow[];
+  result_language: Lang | null;
+  curve: unknown | null;
+  job_id: string | null;
+  busy: boolean;
+  // Busy for more than 800 ms.
+  slow: boolean;
+  progress: Progress | null;
+  // One record per phase and size seen in this run.
+  trace: Progress[];
+  refusal: Refusal | null;
+  notice: string | null;
+  live: boolean;
+  // The calculation about to start was started by opening the method.
+  first_run: boolean;
+  target_memory: TargetMemory | null;
+}
+
+export const SLOW_AFTER_MS = 800;
+export const LIVE_DELAY_MS = 200;
+export const DERIVED_DELAY_MS = 150;
+
+export function idle_run(live = false): CalculationRun {
+  return {
+    derived: [],
+    result_language: null,
+    curve: null,
+    job_id: null,
+    busy: false,
+    slow: false,
+    progress: null,
+    trace: [],
+    refusal: null,
+    notice: null,
+    live,
+    first_run: false,
+    target_memory: null,
+  };
+}
+
+export function refusal_of(error: CommandError): Refusal {
+  const kind = typeof error.kind === 'string' ? error.kind : '';
+  return {
+    message: error.message,
+    param_id: typeof error.param_id === 'string' ? error.param_id : null,
+    missing: kind === 'missing_parameter',
+    kind,
+  };
+}
+
+// The trace with a record in place of the earlier one of its phase and size.
+export function traced(trace: readonly Progress[], record: Progress): Progress[] {
+  const at = trace.findIndex((r) => r.phase === record.phase && r.size === record.size);
+  if (at < 0) return [...trace, record];
+  const next = [...trace];
+  next[at] = record;
+  return next;
+}
+
+export type ResultState = 'busy' | 'stale' | 'current';
+
+// Whether the form still asks for the answer on the sheet: "busy" while a
+// calculation runs or is about to, "stale" when the form differs from the
+// answer's request or a refusal is shown.
+export function result_state(
+  run: CalculationRun,
+  request: ComputeRequest,
+  shown_request: ComputeRequest | null,
+): ResultState {
+  const differs = shown_request !== null && JSON.stringify(request) !== JSON.stringify(shown_request);
+  if (run.busy || (differs && run.live && run.refusal === null)) return 'busy';
+  if (differs || run.refusal !== null) return 'stale';
+  return 'current';
+}
+
+// A result that the simulation settings decided.
+export function is_simulated(result: ComputeResult | unknown | null): boolean {
+  return typeof result === 'object' && result !== null && 'simulation' in result && !!(result as ComputeResult).simulation;
+}

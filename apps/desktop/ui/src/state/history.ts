@@ -1,0 +1,187 @@
+// The history of one calculation: the answers of the session, newest last,
+// each with the change that led to it in words. Changes of one input made
+// in quick succession merge into one entry, so that typing 0.8, 0.85, 0.9
+// leaves "Power 0.8 → 0.9" and typing back to 0.8 leaves nothing.
+
+import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec, ParamValue } from '../bridge/records';
+import { split_note } from '../display/titles';
+import { sentence_lower } from '../display/value_text';
+import { render_message } from '../i18n/messages';
+import { list_separator, localise_number } from '../i18n/numbers';
+import { headline_delta, headline_value } from './headline';
+import { target_label } from './targets';
+
+export const HISTORY_MERGE_MS = 4000;
+export const HISTORY_LENGTH = 40;
+
+export interface Computation {
+  request: ComputeRequest;
+  result: ComputeResult;
+}
+
+export interface HistoryEntry {
+  id: number;
+  at: number;
+  text: string;
+  request?: ComputeRequest;
+  from?: string;
+  to?: string;
+  delta?: string;
+}
+
+export interface History {
+  entries: HistoryEntry[];
+  // The answer before the newest one, and the run of merged changes.
+  previous: Computation | null;
+  merge: { key: string; at: number; base: Computation } | null;
+  next_id: number;
+}
+
+export interface Change {
+  text: string;
+  key: string;
+}
+
+export function empty_history(): History {
+  return { entries: [], previous: null, merge: null, next_id: 1 };
+}
+
+// A history that starts again with one entry: opening a method, a scenario
+// or a file.
+export function restarted_history(text: string, computation: Computation | null, now: number): History {
+  const entry: HistoryEntry = { id: 1, at: now, text, ...(computation ? { request: computation.request } : {}) };
+  return { entries: [entry], previous: computation, merge: null, next_id: 2 };
+}
+
+// The short label of a parameter, else of a size axis, else the id.
+export function input_label(schema: EffectiveSchema, id: string): string {
+  const label = schema.params.find((p) => p.id === id)?.label ?? schema.size_axes?.find((a) => a.id === id)?.label;
+  return label ? split_note(label).head : id;
+}
+
+function value_words(param: ParamSpec | undefined, value: ParamValue | undefined): string {
+  if (!value) return '—';
+  switch (value.kind) {
+    case 'real':
+    case 'integer':
+      return localise_number(String(value.value));
+    case 'choice':
+      return param?.options?.find((o) => o.id === value.value)?.label ?? value.value;
+    case 'bool':
+      return value.value ? render_message('history.on', 'on') : render_message('history.off', 'off');
+    case 'vector':
+      return value.value.map((x) => localise_number(String(x))).join(list_separator());
+  }
+}
+
+function differing_keys<T>(before: Record<string, T>, after: Record<string, T>): string[] {
+  const keys = [...new Set([...Object.keys(before), ...Object.keys(after)])];
+  return keys.filter((k) => JSON.stringify(before[k]) !== JSON.stringify(after[k]));
+}
+
+// What changed from one request to the next of the same method, in words,
+// with the key that tells whether two changes are of the same input; none
+// when nothing did.
+export function describe_change(schema: EffectiveSchema, before: ComputeRequest, after: ComputeRequest): Change | null {
+  if (before.target !== after.target) {
+    return {
+      text: render_message('history.target', 'Solve for {target}', { target: sentence_lower(target_label(after.target)) }),
+      key: 'target',
+    };
+  }
+  const was = new Set(before.modifiers.map((m) => m.id));
+  const is = new Set(after.modifiers.map((m) => m.id));
+  const switched_on = [...is].filter((id) => !was.has(id));
+  const switched_off = [...was].filter((id) => !is.has(id));
+  if (switched_on.length + switched_off.length === 1) {
+    const id = switched_on[0] ?? switched_off[0];
+    const option = schema.admitted_modifiers?.find((m) => m.id === id)?.title ?? id;
+    const text =
+      switched_on.length === 1
+        ? render_message('history.option.on', '{option} on', { option })
+        : render_message('history.option.off', '{option} off', { option });
+    return { text, key: text };
+  }
+  const values = differing_keys(before.values.values, after.values.values);
+  const variants = differing_keys(before.values.variants, after.values.variants);
+  const units = differing_keys(before.values.units, after.values.units);
+  const count = values.length + variants.length + units.length + switched_on.length + switched_off.length;
+  let text: string;
+  if (count === 0) {
+    const same_settings =
+      before.seed === after.seed && JSON.stringify(before.simulation) === JSON.stringify(after.simulation);
+    if (same_settings) return null;
+    text = render_message('history.simulation', 'Simulation settings changed');
+  } else if (count > 1) {
+    text = render_message('history.changes', '{count} inputs changed', { count });
+  } else if (values.length === 1) {
+    const id = values[0];
+    const param = schema.params.find((p) => p.id === id);
+    text = render_message('history.change', '{input} {from} → {to}', {
+      input: input_label(schema, id),
+      from: value_words(param, before.values.values[id]),
+      to: value_words(param, after.values.values[id]),
+    });
+    return { text, key: `value:${id}` };
+  } else if (variants.length === 1) {
+    const group = schema.groups?.find((g) => g.id === variants[0]);
+    const variant = group?.variants?.find((v) => v.id === after.values.variants[variants[0]]);
+    text = render_message('history.variant', '{group} expressed as {variant}', {
+      group: group?.label ?? variants[0],
+      variant: sentence_lower(variant?.label ?? after.values.variants[variants[0]] ?? '—'),
+    });
+  } else {
+    const id = units[0];
+    const unit = after.values.units[id];
+    text = render_message('history.unit', '{input} in {unit}', {
+      input: input_label(schema, id),
+      unit: schema.params.find((p) => p.id === id)?.unit_choices?.find((u) => u.id === unit)?.label ?? unit ?? '—',
+    });
+  }
+  return { text, key: text };
+}
+
+// The history after a successful answer R → S: an entry for what changed
+// since the previous answer, merged into the newest one when it changes the
+// same input within four seconds of it.
+export function recorded(
+  history: History,
+  schema: EffectiveSchema | null,
+  request: ComputeRequest,
+  result: ComputeResult,
+  now: number,
+): History {
+  const previous = history.previous;
+  const next: History = { ...history, previous: { request, result } };
+  if (previous === null) {
+    const last = next.entries.at(-1);
+    if (last && !last.request) next.entries = [...next.entries.slice(0, -1), { ...last, request }];
+    return next;
+  }
+  const method = request.method_id;
+  if (!schema || schema.method_id !== method || previous.request.method_id !== method) return next;
+  const change = describe_change(schema, previous.request, request);
+  if (!change) return next;
+  const merging =
+    history.merge !== null && history.merge.key === change.key && now - history.merge.at < HISTORY_MERGE_MS;
+  let base = previous;
+  let text = change.text;
+  let entries = next.entries;
+  if (merging) {
+    base = history.merge!.base;
+    const combined = describe_change(schema, base.request, request);
+    entries = entries.slice(0, -1);
+    if (!combined) return { ...next, entries, merge: null };
+    text = combined.text;
+    next.merge = { ...history.merge!, at: now };
+  } else {
+    next.merge = { key: change.key, at: now, base: previous };
+  }
+  const entry: HistoryEntry = { id: next.next_id, at: now, text, request };
+  const before = headline_value(base.result);
+  const after = headline_value(result);
+  if (base.result.target === result.target && before && after) {
+    Object.assign(entry, { from: before.text, to: after.text, delta: headline_delta(before, after) });
+  }
+  return { ...next, entries: [...entries, entry].slice(-HISTORY_LENGTH), next_id: next.next_id + 1 };
+}

@@ -1,0 +1,125 @@
+// Which field of a method's form shows where: the design's inputs, one
+// section per way of entering a quantity (a parameterisation group) with
+// the chosen variant's fields, the method's other parameters, and the
+// options (modifiers) with their own fields.
+
+import type {
+  AssumptionRow,
+  EffectiveSchema,
+  InferenceTarget,
+  ParamSpec,
+  ParameterisationGroup,
+  ParameterisationVariant,
+  RawValues,
+} from '../../bridge/records';
+import { split_note } from '../../display/titles';
+
+export interface GroupSection {
+  group: ParameterisationGroup;
+  variant: ParameterisationVariant | null;
+  params: ParamSpec[];
+  // The group's own fields are shown as "Solved for" boxes: the effect
+  // when the detectable effect is the target.
+  solved: boolean;
+  // The group's quantities the chosen variant does not show, as derived.
+  derived: AssumptionRow[];
+}
+
+export interface FormLayout {
+  design: ParamSpec[];
+  groups: GroupSection[];
+  // The method's other parameters, in a section of their own when the
+  // schema has more or fewer than one group.
+  parameters: ParamSpec[];
+}
+
+const source_of = (p: ParamSpec) => p.source?.source ?? 'kernel';
+
+export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
+  const variants = group.variants ?? [];
+  const id = values.variants[group.id] ?? group.default_variant;
+  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
+}
+
+// The group whose fields the detectable effect replaces.
+function effect_group(schema: EffectiveSchema): string | null {
+  const effect = schema.effect_param;
+  if (!effect) return null;
+  const group = (schema.groups ?? []).find(
+    (g) => g.variants?.find((v) => v.id === g.canonical_variant)?.params[0] === effect,
+  );
+  return group?.id ?? null;
+}
+
+export function form_layout(
+  schema: EffectiveSchema,
+  values: RawValues,
+  target: InferenceTarget,
+  expert: boolean,
+  derived: readonly AssumptionRow[],
+): FormLayout {
+  const shown = (p: ParamSpec) => expert || !p.advanced;
+  const groups = schema.groups ?? [];
+  const group_ids = new Set(groups.map((g) => g.id));
+  const ungrouped = schema.params.filter((p) => !(p.group && group_ids.has(p.group)) && shown(p));
+  const solvable = (schema.size_axes ?? []).filter((a) => a.solvable);
+  const answer_axis = target === 'sample_size' && solvable.length === 1 ? solvable[0].id : null;
+  const axes = new Set((schema.size_axes ?? []).map((a) => a.id));
+  const design = [
+    ...ungrouped.filter((p) => source_of(p) === 'core'),
+    ...ungrouped.filter((p) => source_of(p) === 'kernel' && p.type === 'choice'),
+    ...ungrouped.filter((p) => source_of(p) === 'size_axis' && axes.has(p.id) && p.id !== answer_axis),
+  ];
+  const others = ungrouped.filter((p) => source_of(p) === 'kernel' && p.type !== 'choice');
+  const solved_group = target === 'detectable_effect' ? effect_group(schema) : null;
+  const sections = groups.map((group): GroupSection => {
+    const variant = chosen_variant(group, values);
+    const listed = new Set(variant?.params ?? []);
+    const params = (variant?.params ?? [])
+      .map((id) => schema.params.find((p) => p.id === id))
+      .filter((p): p is ParamSpec => p !== undefined && shown(p));
+    const solved = group.id === solved_group;
+    const rows = solved
+      ? []
+      : derived.filter((row) => {
+          const param = schema.params.find((p) => p.id === row.param_id);
+          return param?.group === group.id && !listed.has(param.id);
+        });
+    return { group, variant, params, solved, derived: rows };
+  });
+  if (sections.length === 1) {
+    // One group shares its section with the method's other parameters, in
+    // schema order.
+    const section = sections[0];
+    const together = new Set([...section.params.map((p) => p.id), ...others.map((p) => p.id)]);
+    section.params = schema.params.filter((p) => together.has(p.id));
+    return { design, groups: sections, parameters: [] };
+  }
+  return { design, groups: sections, parameters: others };
+}
+
+// A modifier's own fields, shown under it while it is on.
+export function modifier_params(schema: EffectiveSchema, modifier_id: string, expert: boolean): ParamSpec[] {
+  return schema.params.filter(
+    (p) => p.source?.source === 'modifier' && p.source.modifier_id === modifier_id && (expert || !p.advanced),
+  );
+}
+
+// The label of a field: the expert label in expert mode, a margin's label
+// from the outcome scale's chosen variant, split into the short label on
+// screen and the note that goes with the help.
+export function field_label(
+  param: ParamSpec,
+  schema: EffectiveSchema,
+  values: RawValues,
+  expert: boolean,
+): { full: string; short: string; note: string | null } {
+  let label = (expert && param.expert_label) || param.label;
+  if (param.scale === 'group' && !param.group && param.scale_group) {
+    const group = (schema.groups ?? []).find((g) => g.id === param.scale_group);
+    const margin = group?.is_outcome_scale ? chosen_variant(group, values)?.margin_label : null;
+    if (margin) label = margin;
+  }
+  const { head, note } = split_note(label);
+  return { full: label, short: head, note };
+}

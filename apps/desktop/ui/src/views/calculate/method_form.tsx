@@ -1,0 +1,187 @@
+// The left column's form, generated from the method's effective schema:
+// "Design", a section per way of entering a quantity with its "expressed
+// as" selector, the method's other parameters, and the options that apply
+// on top of the method. It holds no values: every change goes to the
+// calculation flow.
+
+import type { ComponentChildren } from 'preact';
+import { useState } from 'preact/hooks';
+import type { AdmittedModifier, InferenceTarget, ParamSpec } from '../../bridge/records';
+import { split_note } from '../../display/titles';
+import { render_message } from '../../i18n/messages';
+import { type FormContext, FormField } from './form_field';
+import { type GroupSection, field_label, form_layout, modifier_params } from './form_layout';
+
+function Section({ title, aside, note, children }: { title: string; aside?: ComponentChildren; note?: string; children: ComponentChildren }) {
+  return (
+    <section class="flex flex-col gap-4 border-t border-line pt-4">
+      <div class="flex items-center justify-between gap-2">
+        <h3 class="text-[13px] font-semibold">
+          {title}
+          {note && <span class="ml-1.5 font-normal text-muted">{note}</span>}
+        </h3>
+        {aside}
+      </div>
+      {children}
+    </section>
+  );
+}
+
+function Fields({ params, ctx }: { params: readonly ParamSpec[]; ctx: FormContext }) {
+  return (
+    <>
+      {params.map((param) => (
+        <FormField key={param.id} param={param} ctx={ctx} />
+      ))}
+    </>
+  );
+}
+
+function Solved({ param, ctx }: { param: ParamSpec; ctx: FormContext }) {
+  return (
+    <div class="flex flex-col gap-1" data-field={param.id}>
+      <span class="text-[13px] font-medium">{field_label(param, ctx.schema, ctx.values, ctx.expert).short}</span>
+      <div class="rounded-lg border border-dashed border-line-strong px-2.5 py-2 text-[12.5px] text-muted">
+        {render_message('form.solved', 'Solved for — the calculation produces this.')}
+      </div>
+    </div>
+  );
+}
+
+function GroupFields({ section, ctx, onVariant }: { section: GroupSection; ctx: FormContext; onVariant(group: string, variant: string): void }) {
+  const { group, variant } = section;
+  const label = group.label ?? group.id;
+  const selector = (group.variants ?? []).length > 1 && (
+    <select
+      class="tl-select tl-select-sm"
+      aria-label={render_message('form.variant', '{group} expressed as', { group: label })}
+      title={variant?.help}
+      value={variant?.id}
+      onChange={(event) => onVariant(group.id, event.currentTarget.value)}
+    >
+      {(group.variants ?? []).map((v) => (
+        <option key={v.id} value={v.id} title={v.help}>
+          {v.label}
+        </option>
+      ))}
+    </select>
+  );
+  return (
+    <Section title={label} aside={selector}>
+      {section.params.map((param) =>
+        section.solved && param.group === group.id ? (
+          <Solved key={param.id} param={param} ctx={ctx} />
+        ) : (
+          <FormField key={param.id} param={param} ctx={ctx} />
+        ),
+      )}
+      {section.derived.map((row) => (
+        <div
+          key={row.param_id}
+          class="flex items-baseline justify-between gap-3 rounded-lg border border-dashed border-line px-2.5 py-1.5 text-[12.5px]"
+          data-derived={row.param_id}
+        >
+          <span class="text-ink-soft">{split_note(row.label).head}</span>
+          <span class="font-mono">{row.display}</span>
+        </div>
+      ))}
+    </Section>
+  );
+}
+
+const SHOWN_MODIFIERS = 4;
+
+function Options({
+  admitted,
+  active,
+  ctx,
+  onModifier,
+}: {
+  admitted: readonly AdmittedModifier[];
+  active: readonly string[];
+  ctx: FormContext;
+  onModifier(id: string, on: boolean): void;
+}) {
+  const [expanded, setExpanded] = useState(false);
+  const on = (id: string) => active.includes(id);
+  const shown = admitted.filter((m, i) => expanded || i < SHOWN_MODIFIERS || on(m.id));
+  const hidden = admitted.length - shown.length;
+  const title_of = (id: string) => admitted.find((m) => m.id === id)?.title ?? id;
+  return (
+    <Section
+      title={render_message('form.section.options', 'Options')}
+      note={render_message('form.section.options.note', 'applied on top of the method')}
+    >
+      {shown.map((modifier) => {
+        const blocking = on(modifier.id) ? undefined : modifier.conflicts.find((c) => on(c.id));
+        return (
+          <div key={modifier.id} class="flex flex-col gap-2" data-modifier={modifier.id}>
+            <div class="flex items-center gap-2.5">
+              <button
+                type="button"
+                role="switch"
+                class="switch"
+                aria-checked={on(modifier.id)}
+                aria-label={render_message('form.modifier.toggle', 'Toggle {modifier}', { modifier: modifier.title })}
+                disabled={blocking !== undefined}
+                onClick={() => onModifier(modifier.id, !on(modifier.id))}
+              />
+              <span class="text-[13px]">{modifier.title}</span>
+            </div>
+            {blocking && (
+              <p class="text-[12px] text-muted">
+                {render_message('form.modifier.not-with', 'Not with {modifier}: {reason}.', {
+                  modifier: title_of(blocking.id),
+                  reason: blocking.reason,
+                })}
+              </p>
+            )}
+            {on(modifier.id) && (
+              <div class="ml-3 flex flex-col gap-4 border-l-2 border-line pl-3">
+                <Fields params={modifier_params(ctx.schema, modifier.id, ctx.expert)} ctx={ctx} />
+              </div>
+            )}
+          </div>
+        );
+      })}
+      {admitted.length > SHOWN_MODIFIERS && (hidden > 0 || expanded) && (
+        <button type="button" class="btn-ghost self-start" onClick={() => setExpanded(!expanded)}>
+          {expanded
+            ? render_message('form.modifiers.fewer', 'Fewer options')
+            : render_message('form.modifiers.more', '{count} more options…', { count: hidden })}
+        </button>
+      )}
+    </Section>
+  );
+}
+
+export interface MethodFormProps {
+  ctx: FormContext;
+  target: InferenceTarget;
+  modifiers: readonly string[];
+  onVariant(group: string, variant: string): void;
+  onModifier(id: string, on: boolean): void;
+}
+
+export function MethodForm({ ctx, target, modifiers, onVariant, onModifier }: MethodFormProps) {
+  const layout = form_layout(ctx.schema, ctx.values, target, ctx.expert, ctx.derived);
+  const admitted = ctx.schema.admitted_modifiers ?? [];
+  return (
+    <div class="flex flex-col gap-5" data-testid="method-form">
+      {layout.design.length > 0 && (
+        <Section title={render_message('form.section.design', 'Design')}>
+          <Fields params={layout.design} ctx={ctx} />
+        </Section>
+      )}
+      {layout.groups.map((section) => (
+        <GroupFields key={section.group.id} section={section} ctx={ctx} onVariant={onVariant} />
+      ))}
+      {layout.parameters.length > 0 && (
+        <Section title={render_message('form.section.parameters', 'Method parameters')}>
+          <Fields params={layout.parameters} ctx={ctx} />
+        </Section>
+      )}
+      {admitted.length > 0 && <Options admitted={admitted} active={modifiers} ctx={ctx} onModifier={onModifier} />}
+    </div>
+  );
+}
