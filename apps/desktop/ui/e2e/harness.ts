@@ -90,11 +90,50 @@ export interface OpenPage {
   errors: string[];
 }
 
-export async function open_page(
-  browser: Browser,
-  server: Server,
-  options: { locale?: string; colorScheme?: 'light' | 'dark'; storage?: Record<string, string> } = {},
-): Promise<OpenPage> {
+export interface PageOptions {
+  locale?: string;
+  colorScheme?: 'light' | 'dark';
+  storage?: Record<string, string>;
+  // The page talks to the program as inside the desktop window (below).
+  window_bridge?: boolean;
+}
+
+// The desktop window's side of the page's bridge, played in the browser:
+// every command goes to the preview as the window would hand it to the
+// shell, and the messages of the channels the page opens, which the test
+// mode keeps, are taken every 50 ms and delivered as the window delivers
+// them. The page then runs as it does in the window, progress included.
+function play_window_bridge(token: string): void {
+  const w = window as unknown as Record<string, unknown>;
+  w.webkit = {
+    messageHandlers: {
+      ulvarn: {
+        async postMessage(message: { command?: string; args?: string }) {
+          if (message.command === undefined) return null;
+          const response = await fetch(`/__preview/${message.command}`, {
+            method: 'POST',
+            headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
+            body: message.args ?? '{}',
+          });
+          const text = await response.text();
+          if (!response.ok) throw new Error(text);
+          return text;
+        },
+      },
+    },
+  };
+  setInterval(() => {
+    fetch('/__test/channels', { headers: { 'X-Ulvarn-Token': token } })
+      .then((response) => response.json() as Promise<{ channel: number; text: string }[]>)
+      .then((messages) => {
+        const deliver = w.__ulvarn_deliver as ((channel: number, text: string) => void) | undefined;
+        for (const { channel, text } of messages) deliver?.(channel, text);
+      })
+      .catch(() => {});
+  }, 50);
+}
+
+export async function open_page(browser: Browser, server: Server, options: PageOptions = {}): Promise<OpenPage> {
   const context = await browser.newContext({
     locale: options.locale ?? 'en-GB',
     colorScheme: options.colorScheme ?? 'light',
@@ -107,6 +146,7 @@ export async function open_page(
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     }, options.storage);
   }
+  if (options.window_bridge) await context.addInitScript(play_window_bridge, server.token);
   context.setDefaultTimeout(5000);
   const page = await context.newPage();
   const posted: Posted[] = [];

@@ -7,6 +7,7 @@
 import type { Lang } from '../i18n/language';
 import type {
   Acknowledgements,
+  AssumptionRow,
   ComputeRequest,
   ComputeResult,
   EffectiveSchema,
@@ -53,7 +54,7 @@ export const CommandApi = {
     call<ComputeResult>('compute', { request, jobId, onProgress: open_channel(onProgress), language }),
   cancelCompute: (jobId: string) => call<null>('cancel_compute', { jobId }),
   derivedValues: (methodId: string, modifierIds: readonly string[], values: RawValues) =>
-    call<unknown[]>('derived_values', { methodId, modifiers: modifiers(modifierIds), values }),
+    call<AssumptionRow[]>('derived_values', { methodId, modifiers: modifiers(modifierIds), values }),
   designCurve: (
     methodId: string,
     modifierIds: readonly string[],

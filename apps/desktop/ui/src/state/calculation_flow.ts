@@ -35,7 +35,7 @@ import {
   traced,
 } from './calculation_run';
 import type { AppState } from './app_store';
-import { type HistoryEntry, recorded, restarted_history } from './history';
+import { recorded, restarted_history } from './history';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
 import { Wait } from './wait';
@@ -50,13 +50,6 @@ export interface FlowHost {
   // fresh results into them.
   other_scenarios(): Scenario[];
   take_results(results: ReadonlyMap<string, ComputeResult>): void;
-}
-
-export function new_job_id(): string {
-  const crypto = globalThis.crypto;
-  if (typeof crypto?.randomUUID === 'function') return crypto.randomUUID();
-  const bytes = crypto.getRandomValues(new Uint8Array(16));
-  return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
 export class CalculationFlow {
@@ -100,6 +93,9 @@ export class CalculationFlow {
     this.live_wait.stop();
     this.derived_wait.stop();
     this.slow_wait.stop();
+    // The next change weighs the form afresh.
+    this.live_key = '';
+    this.derived_key = '';
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -191,7 +187,7 @@ export class CalculationFlow {
     const state = this.state;
     const form = state.form;
     if (form.method_id === null) return;
-    const job = new_job_id();
+    const job = crypto.randomUUID();
     const previous = state.calculation.job_id;
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const on_open = state.calculation.first_run;
@@ -327,10 +323,6 @@ export class CalculationFlow {
     if (!same_modifiers) this.load_schema();
   }
 
-  restore_entry(entry: HistoryEntry): void {
-    if (entry.request) this.restore_request(entry.request);
-  }
-
   // --- every scenario ----------------------------------------------------------------
 
   async recompute_all(): Promise<void> {
@@ -393,7 +385,7 @@ export class CalculationFlow {
       this.api
         .derivedValues(now.method_id, now.modifier_ids, now.values)
         .then((rows) => {
-          if (generation === this.derived_generation) this.update_run({ derived: rows as CalculationRun['derived'] });
+          if (generation === this.derived_generation) this.update_run({ derived: rows });
         })
         .catch(() => {
           if (generation === this.derived_generation) this.update_run({ derived: [] });

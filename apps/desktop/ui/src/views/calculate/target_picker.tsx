@@ -63,7 +63,7 @@ export function TargetPicker({ targets, target, expert, onTarget, onExpert }: Ta
               key={t.target}
               type="button"
               role="radio"
-              class="seg-item"
+              class="seg-item h-auto min-h-7 py-1 leading-tight"
               aria-checked={t.target === target}
               title={label}
               onClick={() => onTarget(t.target)}

@@ -1,0 +1,224 @@
+// The calculation view in a real browser against the real program: the
+// two-proportion worked case, a refusal and the way back, switching the
+// target, live recalculation, Enter, French number entry, and a simulated
+// method's progress and cancellation.
+
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { type PageOptions, browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const TWO_PROPORTIONS = 'proportions-two-sample-z';
+let files = 0;
+
+// Opens a project whose one scenario asks for the method with the values
+// given, through the project menu and the test mode's scripted dialog.
+async function open_method(method_id: string, values: Record<string, unknown>, options: PageOptions = {}) {
+  const request = {
+    method_id,
+    modifiers: [],
+    target: 'sample_size',
+    values: { values, units: {}, variants: {} },
+    seed: null,
+    simulation: null,
+  };
+  const payload = {
+    name: 'Trial',
+    scenarios: [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }],
+    created: null,
+    notes: null,
+    seals: [],
+  };
+  const path = `calculation-${++files}.sorvelt`;
+  const written = await suite.server().command('save_project_to', { payload, path });
+  expect(written.status, written.text).toBe(200);
+  const opened = await suite.open(options);
+  const { origin, token } = suite.server();
+  await fetch(`${origin}/__test/dialogs`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
+    body: JSON.stringify({ answers: [path] }),
+  });
+  await opened.page.getByTestId('project-menu').click();
+  await opened.page.getByRole('menuitem', { name: /^(Open|Ouvrir)…/ }).click();
+  await opened.page.getByTestId('method-form').waitFor();
+  return opened;
+}
+
+const unpooled = { variance: { kind: 'choice', value: 'unpooled' } };
+
+async function headline(page: Page): Promise<string> {
+  return page.getByTestId('result-headline').innerText();
+}
+
+function request_values(posted: { args: Record<string, unknown> }) {
+  return (posted.args.request as { values: { values: Record<string, { value: unknown }> } }).values.values;
+}
+
+describe('the calculation view', () => {
+  it('gives the two-proportion worked case 70 per arm without marking the project unsaved', async () => {
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled);
+    // The schema's defaults are in the form: 0.65 against a difference of 0.2.
+    expect(await page.locator('#p_control').inputValue()).toBe('0.65');
+    expect(await page.locator('#difference').inputValue()).toBe('0.2');
+    expect(await page.locator('#variance').inputValue()).toBe('unpooled');
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('70');
+    expect(await page.getByTestId('result-unit').innerText()).toBe('participants per arm');
+    expect(await page.getByTestId('result-justification').innerText()).toContain('70');
+    const [compute] = sent('compute');
+    expect(request_values(compute)).toMatchObject({
+      p_control: { value: 0.65 },
+      difference: { value: 0.2 },
+      variance: { value: 'unpooled' },
+    });
+    // The power curve follows under the same job.
+    await expect.poll(() => sent('design_curve').map((p) => p.args.jobId)).toEqual([compute.args.jobId]);
+    await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state')).toBe('current');
+    expect(await page.getByTestId('project-state').innerText()).toBe('1 scenario · saved');
+    expect(sent('set_unsaved').map((p) => p.args.unsaved)).toEqual([false]);
+    await screenshot(page, 'calculation-en');
+  });
+
+  it('shows a refused difference on its card, marks the field and goes back to the last answer', async () => {
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled);
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('70');
+    // Live now: the edit recalculates by itself.
+    await page.locator('#difference').fill('0.4');
+    const card = page.getByTestId('refusal-card');
+    await card.waitFor();
+    expect(await card.getByRole('heading').innerText()).toBe('Difference to detect (p_T − p_C) is not usable as entered');
+    expect(await card.innerText()).toContain('The control rate 0.65 plus the difference 0.4 is 1.05, which is not a proportion.');
+    expect(await page.locator('#difference').getAttribute('aria-invalid')).toBe('true');
+    expect(await page.locator('#difference-refusal').innerText()).toBe(
+      'The control rate 0.65 plus the difference 0.4 is 1.05, which is not a proportion.',
+    );
+    expect(await page.getByTestId('result-sheet').count()).toBe(0);
+    const last = page.getByTestId('last-answer');
+    expect(await last.innerText()).toContain('70');
+    expect(await last.innerText()).toContain('With difference to detect (p_T − p_C) 0.2, now 0.4.');
+    expect(await page.getByTestId('result-status').getAttribute('data-state')).toBe('refused');
+    expect(await page.getByTestId('result-status').innerText()).toBe('No answer for these values');
+    await screenshot(page, 'calculation-refused');
+    // The card's link puts the focus into the field.
+    await card.getByRole('button', { name: 'Difference to detect (p_T − p_C), on the left.' }).click();
+    await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('difference');
+    const computes = sent('compute').length;
+    await last.getByRole('button', { name: 'Go back to those values' }).click();
+    expect(await page.locator('#difference').inputValue()).toBe('0.2');
+    await expect.poll(() => headline(page)).toBe('70');
+    expect(sent('compute').length).toBe(computes + 1);
+    expect(await page.getByTestId('refusal-card').count()).toBe(0);
+  });
+
+  it('carries the 70 into the size when solving for power, and takes it back when switching back', async () => {
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled);
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('70');
+    expect(await page.locator('#participants_per_arm').count()).toBe(0);
+    await page.getByRole('radio', { name: 'Power' }).click();
+    expect(await page.locator('#participants_per_arm').inputValue()).toBe('70');
+    await expect.poll(() => headline(page)).toBe('0.802');
+    const power = sent('compute').at(-1)!;
+    expect((power.args.request as { target: string }).target).toBe('power');
+    expect(request_values(power).participants_per_arm).toEqual({ kind: 'integer', value: 70 });
+    await page.getByRole('radio', { name: 'Sample size' }).click();
+    await expect.poll(() => headline(page)).toBe('70');
+    const back = sent('compute').at(-1)!;
+    expect((back.args.request as { target: string }).target).toBe('sample_size');
+    expect(request_values(back).participants_per_arm).toBeUndefined();
+  });
+
+  it('starts one calculation, 200 ms after the last of quick edits', async () => {
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled);
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('70');
+    const before = sent('compute').length;
+    const field = page.locator('#difference');
+    await field.fill('0.25');
+    await page.waitForTimeout(100);
+    await field.fill('0.3');
+    const last_edit = Date.now();
+    await expect.poll(() => sent('compute').length).toBe(before + 1);
+    const waited = sent('compute')[before].at - last_edit;
+    expect(waited).toBeGreaterThanOrEqual(180);
+    expect(waited).toBeLessThan(600);
+    expect(request_values(sent('compute')[before]).difference).toEqual({ kind: 'real', value: 0.3 });
+    // An emptied field asks for the method's default: the value is left out.
+    await field.fill('');
+    await expect.poll(() => sent('compute').length).toBe(before + 2);
+    expect(request_values(sent('compute')[before + 1]).difference).toBeUndefined();
+    // Three keystrokes typed quickly are one calculation too.
+    await field.pressSequentially('0.1', { delay: 40 });
+    await expect.poll(() => sent('compute').length).toBe(before + 3);
+    await page.waitForTimeout(400);
+    expect(sent('compute').length).toBe(before + 3);
+    expect(request_values(sent('compute').at(-1)!).difference).toEqual({ kind: 'real', value: 0.1 });
+  });
+
+  it('calculates on Enter in a field but not on a switch', async () => {
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled);
+    await page.getByTestId('expert-mode').focus();
+    await page.keyboard.press('Enter');
+    expect(await page.getByTestId('expert-mode').getAttribute('aria-checked')).toBe('true');
+    await page.waitForTimeout(300);
+    expect(sent('compute')).toHaveLength(0);
+    await page.locator('#p_control').press('Enter');
+    await expect.poll(() => headline(page)).toBe('70');
+    expect(sent('compute')).toHaveLength(1);
+  });
+
+  it('reads French numbers, refuses an unreadable one at its field, and shows the sheet in French', async () => {
+    const storage = { 'sorvelt.ulvarn.prefs': JSON.stringify({ language: 'fr' }) };
+    const { page, sent } = await open_method(TWO_PROPORTIONS, unpooled, { storage });
+    const field = page.locator('#difference');
+    await field.fill('0,25');
+    await field.press('Enter');
+    await page.getByTestId('result-headline').waitFor();
+    expect(request_values(sent('compute')[0]).difference).toEqual({ kind: 'real', value: 0.25 });
+    await field.fill('0.1,5');
+    expect(await page.locator('#difference-message').innerText()).toBe('Ce texte ne se lit pas comme un nombre.');
+    expect(await field.getAttribute('aria-invalid')).toBe('true');
+    await page.waitForTimeout(400);
+    expect(sent('compute')).toHaveLength(1);
+    // Leaving the field writes back the value in use.
+    await page.locator('#p_control').focus();
+    expect(await field.inputValue()).toBe('0,25');
+    expect(await page.locator('#difference-message').count()).toBe(0);
+    expect(await page.getByTestId('result-status').innerText()).toContain('À jour avec le formulaire');
+    await screenshot(page, 'calculation-fr');
+  });
+
+  it('shows the progress of a simulated method and stops it within a second of Cancel', async () => {
+    const simulated = { route: { kind: 'choice', value: 'simulation' } };
+    const { page, sent } = await open_method('survival-logrank-exponential', simulated, { window_bridge: true });
+    // A budget that would run for half a minute.
+    await page.getByTestId('simulation-settings').locator('summary').click();
+    await page.locator('#simulation-replications').fill('1000000');
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    const panel = page.getByTestId('simulation-progress');
+    await panel.waitFor();
+    await expect.poll(() => page.getByTestId('simulation-headline').innerText()).toMatch(
+      /^Searching the size: trying \d+ participants per arm$/,
+    );
+    expect(await page.getByTestId('simulation-figures').innerText()).toMatch(
+      /^[\d,]+ of [\d,]+ replications · power so far 0\.\d{4} ± 0\.\d{4} · target 0\.8$/,
+    );
+    await screenshot(page, 'simulation-progress');
+    const compute = sent('compute')[0];
+    expect(compute.args.onProgress).toEqual({ channel: expect.any(Number) });
+    expect((compute.args.request as { simulation: unknown }).simulation).toEqual({
+      replications: 1000000,
+      target_mc_se: null,
+    });
+    const pressed = Date.now();
+    await panel.getByRole('button', { name: 'Cancel' }).click();
+    await panel.waitFor({ state: 'detached' });
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Calculation cancelled.');
+    expect(Date.now() - pressed).toBeLessThan(1000);
+    expect(sent('cancel_compute').map((p) => p.args.jobId)).toEqual([compute.args.jobId]);
+    expect(sent('compute')).toHaveLength(1);
+  });
+});

@@ -1,0 +1,328 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Handler } from '../bridge/transport';
+import type { AssumptionRow, ComputeRequest, ComputeResult, EffectiveSchema, OpenedProject, Scenario } from '../bridge/records';
+import { set_current_language } from '../i18n/language';
+import { type Api, AppStore } from './app_store';
+import { canonical_request } from './calculation_form';
+import { DERIVED_DELAY_MS, LIVE_DELAY_MS, SLOW_AFTER_MS } from './calculation_run';
+import { DEFAULT_PREFERENCES, type Preferences } from './preferences';
+
+// An answer the test gives when it chooses.
+function deferred<T>() {
+  let resolve!: (value: T) => void;
+  let reject!: (error: unknown) => void;
+  const promise = new Promise<T>((ok, fail) => {
+    resolve = ok;
+    reject = fail;
+  });
+  return { promise, resolve, reject };
+}
+
+const SCHEMA: EffectiveSchema = {
+  method_id: 'means-two-sample-pooled',
+  params: [
+    { id: 'alpha', label: 'Alpha', help: '', type: 'real', default: { kind: 'real', value: 0.05 } },
+    { id: 'power_target', label: 'Target power', help: '', type: 'real', default: { kind: 'real', value: 0.8 } },
+    { id: 'difference', label: 'Difference to detect', help: '', type: 'real' },
+    { id: 'participants_per_arm', label: 'Participants per arm', help: '', type: 'integer' },
+  ],
+  size_axes: [{ id: 'participants_per_arm', label: 'Participants per arm', solvable: true }],
+  targets: [
+    { target: 'sample_size', available: true },
+    { target: 'power', available: true },
+  ],
+  active_modifiers: [],
+};
+
+function result_for(request: ComputeRequest, n = 64): ComputeResult {
+  return {
+    method_id: request.method_id,
+    engine_version: '2.0.1',
+    target: request.target,
+    size: { components: [{ axis_id: 'participants_per_arm', stage: 'analysed', value: n, exact: n - 0.4, whole: true }] },
+    achieved: { power: 0.8012 },
+    assumptions: [],
+  };
+}
+
+interface Call {
+  request: ComputeRequest;
+  job: string;
+  progress?: Handler;
+  answer: ReturnType<typeof deferred<ComputeResult>>;
+}
+
+function fake_api() {
+  const calls: Call[] = [];
+  const api = {
+    setLanguage: vi.fn(async () => null),
+    catalogue: vi.fn(async () => []),
+    modules: vi.fn(async () => []),
+    engineVersion: vi.fn(async () => '2.0.1'),
+    recoveryStatus: vi.fn(async () => null),
+    setUnsaved: vi.fn(async () => null),
+    effectiveSchema: vi.fn<Api['effectiveSchema']>(async (method_id) => ({ ...SCHEMA, method_id })),
+    autosave: vi.fn(async () => null),
+    discardRecovery: vi.fn(async () => null),
+    openProject: vi.fn<Api['openProject']>(),
+    sealStatus: vi.fn(async () => null),
+    runScenarios: vi.fn<Api['runScenarios']>(async () => []),
+    compute: vi.fn<Api['compute']>((request, job, progress) => {
+      const answer = deferred<ComputeResult>();
+      calls.push({ request, job, progress, answer });
+      return answer.promise;
+    }),
+    cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
+    derivedValues: vi.fn<Api['derivedValues']>(async () => []),
+    designCurve: vi.fn<Api['designCurve']>(async () => ({ points: [] })),
+  };
+  return { api, calls };
+}
+
+let fake: ReturnType<typeof fake_api>;
+
+async function settle(): Promise<void> {
+  for (let i = 0; i < 10; i += 1) await Promise.resolve();
+}
+
+async function started(preferences: Partial<Preferences> = {}): Promise<AppStore> {
+  const store = new AppStore(fake.api as unknown as Api, { system_language: () => 'en' }, { ...DEFAULT_PREFERENCES, ...preferences });
+  store.start();
+  await settle();
+  return store;
+}
+
+function scenario(values: ComputeRequest['values']['values'] = {}, result: ComputeResult | null = null): Scenario {
+  return {
+    id: 'primary',
+    name: 'Primary analysis',
+    is_primary: true,
+    request: canonical_request({ method_id: 'means-two-sample-pooled', values: { values, units: {}, variants: {} } }),
+    result,
+    estimand: null,
+    narrative: null,
+    plan: null,
+    navigator: null,
+  };
+}
+
+async function opened(store: AppStore, scenarios: Scenario[]): Promise<void> {
+  const project: OpenedProject = { path: '/p/Trial.sorvelt', name: 'Trial', scenarios };
+  fake.api.openProject.mockResolvedValueOnce(project);
+  await store.open_project_file();
+  await settle();
+}
+
+// Answers the newest calculation, and lets the curve follow.
+async function answer_last(n = 64): Promise<void> {
+  const call = fake.calls.at(-1)!;
+  call.answer.resolve(result_for(call.request, n));
+  await settle();
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  fake = fake_api();
+});
+afterEach(() => {
+  vi.useRealTimers();
+  set_current_language('en');
+});
+
+describe('calculating', () => {
+  it('cancels the job it replaces, and drops the late answer of that job', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    store.flow.calculate();
+    const [first, second] = fake.calls;
+    expect(fake.api.cancelCompute).toHaveBeenCalledWith(first.job);
+    expect(fake.api.cancelCompute.mock.invocationCallOrder[0]).toBeLessThan(fake.api.compute.mock.invocationCallOrder[1]);
+    second.answer.resolve(result_for(second.request, 64));
+    await settle();
+    first.answer.resolve(result_for(first.request, 99));
+    await settle();
+    expect(store.state.form.result?.size.components[0].value).toBe(64);
+    expect(store.state.calculation).toMatchObject({ busy: false, job_id: null, live: true, curve: { points: [] } });
+    expect(fake.api.designCurve.mock.calls[0][6]).toBe(second.job);
+  });
+
+  it('never marks the project unsaved, and says when it runs slowly', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    vi.advanceTimersByTime(SLOW_AFTER_MS - 1);
+    expect(store.state.calculation.slow).toBe(false);
+    vi.advanceTimersByTime(1);
+    expect(store.state.calculation.slow).toBe(true);
+    await answer_last();
+    expect(store.state.calculation.slow).toBe(false);
+    expect(store.unsaved()).toBe(false);
+    expect(fake.api.setUnsaved.mock.calls.map((c: unknown[]) => c[0])).toEqual([false]);
+  });
+
+  it('recalculates once, 200 ms after the last of quick edits, while live', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    for (const value of [0.4, 0.45, 0.41]) {
+      store.flow.set_value('difference', { kind: 'real', value });
+      vi.advanceTimersByTime(100);
+    }
+    expect(fake.calls).toHaveLength(1);
+    vi.advanceTimersByTime(LIVE_DELAY_MS - 100 - 1);
+    expect(fake.calls).toHaveLength(1);
+    vi.advanceTimersByTime(1);
+    expect(fake.calls).toHaveLength(2);
+    expect(fake.calls[1].request.values.values.difference).toEqual({ kind: 'real', value: 0.41 });
+    // A form back at the answer on the sheet asks for nothing.
+    await answer_last();
+    store.flow.set_value('difference', { kind: 'real', value: 0.3 });
+    store.flow.set_value('difference', { kind: 'real', value: 0.41 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 2);
+    expect(fake.calls).toHaveLength(2);
+  });
+
+  it('turns a refusal into the record that names the field, and a cancellation into a status that stops live', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.calculate();
+    fake.calls[1].answer.reject('{"kind":"invalid_parameter","param_id":"difference","reason":"must be positive"}');
+    await settle();
+    expect(store.state.calculation.refusal).toEqual({
+      message: 'must be positive',
+      param_id: 'difference',
+      missing: false,
+      kind: 'invalid_parameter',
+    });
+    // The last answer stays.
+    expect(store.state.form.result?.size.components[0].value).toBe(64);
+    store.flow.calculate();
+    expect(store.state.calculation.refusal).not.toBeNull();
+    store.flow.cancel();
+    expect(fake.api.cancelCompute).toHaveBeenLastCalledWith(fake.calls[2].job);
+    fake.calls[2].answer.reject('{"kind":"cancelled"}');
+    await settle();
+    expect(store.state.status).toBe('Calculation cancelled.');
+    expect(store.state.calculation).toMatchObject({ live: false, busy: false });
+  });
+
+  it('keeps only the newest derived values, fetched 150 ms after the last change', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    vi.advanceTimersByTime(DERIVED_DELAY_MS);
+    const slow = deferred<AssumptionRow[]>();
+    fake.api.derivedValues.mockImplementationOnce(() => slow.promise);
+    store.flow.set_value('difference', { kind: 'real', value: 0.4 });
+    vi.advanceTimersByTime(DERIVED_DELAY_MS);
+    const row = { param_id: 'sd', label: 'SD', value: 1, display: '1', unit: null, role: 'derived' };
+    fake.api.derivedValues.mockResolvedValueOnce([row]);
+    store.flow.set_value('difference', { kind: 'real', value: 0.3 });
+    vi.advanceTimersByTime(DERIVED_DELAY_MS - 1);
+    expect(fake.api.derivedValues).toHaveBeenCalledTimes(2);
+    vi.advanceTimersByTime(1);
+    await settle();
+    slow.resolve([]);
+    await settle();
+    expect(store.state.calculation.derived).toEqual([row]);
+  });
+
+  it('recalculates the sheet in a new language', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(2);
+    await answer_last();
+    expect(store.state.calculation.result_language).toBe('fr');
+  });
+});
+
+describe('opening a method', () => {
+  it('gives up a simulated method calculated on opening at its first progress, and waits for Calculate', async () => {
+    const store = await started({ computeOnOpen: true });
+    store.flow.open_method('survival-logrank-exponential');
+    expect(store.state.view).toBe('calculate');
+    expect(store.state.history.entries.map((e) => e.text)).toEqual(['Opened from the catalogue']);
+    await settle();
+    vi.advanceTimersByTime(LIVE_DELAY_MS);
+    expect(fake.calls).toHaveLength(1);
+    const call = fake.calls[0];
+    call.progress!({ phase: 'search', size: 40, done: 100, total: 1000, estimate: 0.4, mc_se: 0.05 });
+    expect(fake.api.cancelCompute).toHaveBeenCalledWith(call.job);
+    expect(store.state.calculation.notice).toBe(
+      'This method simulates its answer, which takes from a few seconds to a minute. Set the assumptions, then press Calculate.',
+    );
+    call.progress!({ phase: 'search', size: 50, done: 200, total: 1000, estimate: 0.5, mc_se: 0.05 });
+    expect(store.state.calculation.progress).toBeNull();
+    call.answer.reject('{"kind":"cancelled"}');
+    await settle();
+    expect(store.state.status).toBe('');
+    expect(store.state.calculation.live).toBe(false);
+    store.flow.set_value('difference', { kind: 'real', value: 0.3 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 2);
+    expect(fake.calls).toHaveLength(1);
+    // Calculate runs it to the end, its progress shown.
+    store.flow.calculate();
+    const record = { phase: 'confirm', size: 98, done: 10, total: 100, estimate: 0.8, mc_se: 0.01 };
+    fake.calls[1].progress!(record);
+    expect(store.state.calculation).toMatchObject({ progress: record, trace: [record], notice: null });
+    await answer_last(98);
+    expect(store.state.form.result?.size.components[0].value).toBe(98);
+    expect(store.state.calculation.progress).toBeNull();
+  });
+
+  it('as a new scenario keeps the one on screen and adds one at the end', async () => {
+    const store = await started({ computeOnOpen: false });
+    // Saved as the page saves it: the defaults in, the result of that request.
+    const saved = scenario({
+      alpha: { kind: 'real', value: 0.05 },
+      power_target: { kind: 'real', value: 0.8 },
+      difference: { kind: 'real', value: 0.5 },
+    });
+    await opened(store, [{ ...saved, result: result_for(saved.request) }]);
+    store.open_method_as_new_scenario('means-one-sample');
+    expect(store.state.form.method_id).toBe('means-one-sample');
+    expect(store.state.project.on_screen_id).toBe('scenario-2');
+    const [primary, added] = store.scenarios();
+    expect(primary.request.method_id).toBe('means-two-sample-pooled');
+    expect(primary.result).not.toBeNull();
+    expect(added).toMatchObject({ id: 'scenario-2', name: 'Scenario 2', is_primary: false, result: null });
+    expect(added.request.method_id).toBe('means-one-sample');
+  });
+});
+
+describe('switching the target', () => {
+  it('carries the solved size into the form, and takes it back unless it was edited', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last(64);
+    store.flow.switch_target('power');
+    expect(store.state.form.values.values.participants_per_arm).toEqual({ kind: 'integer', value: 64 });
+    store.flow.switch_target('sample_size');
+    expect(store.state.form.values.values.participants_per_arm).toBeUndefined();
+    expect(store.state.calculation.target_memory).toBeNull();
+  });
+
+  it('recomputes every scenario and says how many were refused', async () => {
+    const store = await started();
+    const two = [scenario(), { ...scenario(), id: 'scenario-2', name: 'Scenario 2', is_primary: false }];
+    await opened(store, two);
+    const fresh = result_for(two[1].request, 80);
+    fake.api.runScenarios.mockResolvedValueOnce([{ id: 'scenario-2', result: fresh, error: null }]);
+    await store.flow.recompute_all();
+    expect(fake.calls).toHaveLength(1);
+    expect(store.state.project.scenarios[1].result).toEqual(fresh);
+    expect(store.state.status).toBe('Recomputed 2 scenarios with engine 2.0.1.');
+    fake.api.runScenarios.mockResolvedValueOnce([{ id: 'scenario-2', result: null, error: '{"kind":"no_solution"}' }]);
+    await store.flow.recompute_all();
+    expect(store.state.project.scenarios[1].result).toEqual(fresh);
+    expect(store.state.status).toBe('Recomputed 2 scenarios with engine 2.0.1; 1 refused (open them to see why).');
+  });
+});

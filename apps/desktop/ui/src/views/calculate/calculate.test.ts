@@ -1,0 +1,164 @@
+import { describe, expect, it } from 'vitest';
+import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../bridge/records';
+import { field_label, form_layout } from './form_layout';
+import { base_step, scrubbed_value } from './scrub';
+import { done_percent, explanation, search_trace, size_tick_step } from './search_progress';
+
+const bounds = (b: Partial<Bounds>): Bounds => ({ min: null, max: null, exclusive_min: false, exclusive_max: false, ...b });
+
+describe('dragging a label', () => {
+  it.each<[number, ParamSpec['typical'], boolean, number]>([
+    [0.5, null, false, 0.01],
+    [0, null, false, 0.01],
+    [64, null, true, 1],
+    [1500, null, true, 100],
+    [0.05, { low: 0.01, high: 0.05 }, false, 0.002],
+    [0.8, { low: 0.8, high: 0.9 }, false, 0.005],
+    [10, { low: 10, high: 10 }, false, 1],
+  ])('from %s (typical %j, integer %s) steps by %s', (start, typical, integer, step) => {
+    expect(base_step(start, typical, integer)).toBeCloseTo(step, 12);
+  });
+
+  it.each<[number, number, { shift: boolean; alt: boolean }, boolean, Bounds | undefined, number]>([
+    [0.5, 12, { shift: false, alt: false }, false, undefined, 0.52],
+    [0.5, 12, { shift: true, alt: false }, false, undefined, 0.502],
+    [0.5, 12, { shift: false, alt: true }, false, undefined, 0.7],
+    [0.5, -30, { shift: false, alt: true }, false, bounds({ min: 0, exclusive_min: true }), 0.1],
+    [0.95, 60, { shift: false, alt: false }, false, bounds({ max: 1 }), 1],
+    [0.95, 60, { shift: false, alt: false }, false, bounds({ max: 1, exclusive_max: true }), 0.99],
+    [64, 20, { shift: true, alt: false }, true, undefined, 67],
+    [64, -600, { shift: false, alt: false }, true, bounds({ min: 2 }), 2],
+  ])('from %s by %s px with %j (integer %s, bounds %j) gives %s', (start, dx, keys, integer, b, value) => {
+    const step = base_step(start, null, integer);
+    expect(scrubbed_value(start, dx, step, keys, integer, b)).toBe(value);
+  });
+});
+
+describe('the form of a method', () => {
+  const p = (id: string, source: string, extra: Partial<ParamSpec> = {}): ParamSpec => ({
+    id,
+    label: id,
+    help: '',
+    type: 'real',
+    source: { source: source } as ParamSpec['source'],
+    ...extra,
+  });
+  const effect = {
+    id: 'effect',
+    label: 'Effect size',
+    default_variant: 'difference',
+    canonical_variant: 'difference',
+    is_outcome_scale: true,
+    variants: [
+      { id: 'difference', label: 'Risk difference', help: '', params: ['difference'], margin_label: null },
+      { id: 'proportion', label: 'Treatment rate', help: '', params: ['p_treatment'], margin_label: 'Margin, as a rate (the largest loss in response rate accepted)' },
+    ],
+  };
+  const baseline = {
+    id: 'baseline',
+    label: 'Control arm',
+    default_variant: 'rate',
+    variants: [{ id: 'rate', label: 'Rate', help: '', params: ['p_control'] }],
+  };
+  const schema: EffectiveSchema = {
+    method_id: 'm',
+    params: [
+      p('alpha', 'core'),
+      p('p_control', 'kernel', { group: 'baseline' }),
+      p('difference', 'kernel', { group: 'effect' }),
+      p('p_treatment', 'kernel', { group: 'effect' }),
+      p('variance', 'kernel', { type: 'choice' }),
+      p('cc', 'kernel'),
+      p('interval', 'kernel', { type: 'choice', advanced: true }),
+      p('margin', 'kernel', { scale: 'group', scale_group: 'effect' }),
+      p('n', 'size_axis', { type: 'integer' }),
+      p('dropout_rate', 'modifier'),
+    ],
+    groups: [effect],
+    size_axes: [{ id: 'n', label: 'Participants per arm', solvable: true }],
+    effect_param: 'difference',
+  };
+  const values: RawValues = { values: {}, units: {}, variants: {} };
+  const ids = (params: readonly ParamSpec[]) => params.map((q) => q.id);
+  const derived = [
+    { param_id: 'p_treatment', label: 'Treatment rate (derived from the control rate and the difference)', value: 0.85, display: '0.85', unit: null, role: 'derived' },
+  ];
+
+  it('puts the design first, then one group with the method’s other parameters in schema order', () => {
+    const layout = form_layout(schema, values, 'sample_size', false, derived);
+    expect(ids(layout.design)).toEqual(['alpha', 'variance']);
+    // A group the schema does not hold is no group: p_control is one of the others.
+    expect(layout.groups.map((g) => [g.group.id, ids(g.params), g.derived.map((r) => r.param_id)])).toEqual([
+      ['effect', ['p_control', 'difference', 'cc', 'margin'], ['p_treatment']],
+    ]);
+    expect(layout.parameters).toEqual([]);
+  });
+
+  it('shows the size when it is not the answer, advanced fields in expert mode, and several groups apart', () => {
+    const two = { ...schema, groups: [baseline, effect] };
+    const layout = form_layout(two, { ...values, variants: { effect: 'proportion' } }, 'power', true, derived);
+    expect(ids(layout.design)).toEqual(['alpha', 'variance', 'interval', 'n']);
+    expect(layout.groups.map((g) => [g.group.id, ids(g.params), g.derived.length])).toEqual([
+      ['baseline', ['p_control'], 0],
+      ['effect', ['p_treatment'], 0],
+    ]);
+    expect(ids(layout.parameters)).toEqual(['cc', 'margin']);
+  });
+
+  it('keeps both axes when two can be solved, and marks the effect solved for the detectable effect', () => {
+    const axes = { ...schema, size_axes: [...schema.size_axes!, { id: 'follow_up', label: 'Follow-up', solvable: true }], params: [...schema.params, p('follow_up', 'size_axis')] };
+    expect(ids(form_layout(axes, values, 'sample_size', false, []).design)).toEqual(['alpha', 'variance', 'n', 'follow_up']);
+    const layout = form_layout(schema, values, 'detectable_effect', false, derived);
+    expect(layout.groups[0]).toMatchObject({ solved: true, derived: [] });
+  });
+
+  it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {
+    const margin = schema.params.find((q) => q.id === 'margin')!;
+    expect(field_label(margin, schema, { ...values, variants: { effect: 'proportion' } }, false)).toEqual({
+      full: 'Margin, as a rate (the largest loss in response rate accepted)',
+      short: 'Margin, as a rate',
+      note: 'The largest loss in response rate accepted',
+    });
+    expect(field_label({ ...margin, expert_label: 'δ' }, schema, values, true).short).toBe('δ');
+  });
+});
+
+describe('the progress of a simulated search', () => {
+  const record = (phase: string, size: number | null, done: number, total: number, estimate = 0.5): Progress => ({
+    phase,
+    size,
+    done,
+    total,
+    estimate,
+    mc_se: 0.01,
+  });
+
+  it.each([
+    [8, 1],
+    [9, 2],
+    [40, 5],
+    [98, 20],
+    [840, 100],
+    [850, 200],
+    [80000, 10000],
+    [90000, 20000],
+  ])('ticks a search up to %s every %s', (largest, step) => {
+    expect(size_tick_step(largest)).toBe(step);
+  });
+
+  it('fills its bar by the records done, and says which confirmed size fell short', () => {
+    expect(done_percent(record('search', 50, 0, 0))).toBe(0);
+    expect(done_percent(record('search', 50, 250, 1000))).toBe(25);
+    expect(done_percent(record('search', 50, 1200, 1000))).toBe(100);
+    const current = record('confirm', 98, 500, 10000);
+    const trace = [record('search', 80, 1000, 1000), record('search', 98, 1000, 1000), record('confirm', 96, 10000, 10000, 0.79), current];
+    const search = search_trace(trace, current, 0.8);
+    expect(search.searched.map((r) => r.size)).toEqual([80, 98]);
+    expect(search.short?.size).toBe(96);
+    expect(explanation(current, search.short)).toBe(
+      '96 fell short of the target at the full budget; the answer is the smallest size that reaches it',
+    );
+    expect(search_trace(trace, current, null).short).toBeNull();
+    expect(explanation(record('power', null, 1, 2), null)).toBeNull();
+  });
+});
