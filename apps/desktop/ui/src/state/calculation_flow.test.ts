@@ -176,6 +176,9 @@ describe('calculating', () => {
     vi.advanceTimersByTime(1);
     expect(fake.calls).toHaveLength(2);
     expect(fake.calls[1].request.values.values.difference).toEqual({ kind: 'real', value: 0.41 });
+    // While it runs, nothing asks for it again.
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    expect(fake.calls).toHaveLength(2);
     // A form back at the answer on the sheet asks for nothing.
     await answer_last();
     store.flow.set_value('difference', { kind: 'real', value: 0.3 });

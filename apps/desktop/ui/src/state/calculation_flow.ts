@@ -38,7 +38,7 @@ import type { AppState } from './app_store';
 import { recorded, restarted_history } from './history';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
-import { Wait } from './wait';
+import { ChangeWait, Wait } from './wait';
 
 type Api = typeof CommandApi;
 
@@ -55,11 +55,9 @@ export interface FlowHost {
 export class CalculationFlow {
   private schema_generation = 0;
   private derived_generation = 0;
-  private readonly live_wait = new Wait();
-  private readonly derived_wait = new Wait();
+  private readonly live_wait = new ChangeWait();
+  private readonly derived_wait = new ChangeWait();
   private readonly slow_wait = new Wait();
-  private live_key = '';
-  private derived_key = '';
 
   constructor(
     private readonly api: Api,
@@ -90,12 +88,9 @@ export class CalculationFlow {
   reset(live: boolean): CalculationRun {
     this.schema_generation += 1;
     this.derived_generation += 1;
-    this.live_wait.stop();
-    this.derived_wait.stop();
+    this.live_wait.forget();
+    this.derived_wait.forget();
     this.slow_wait.stop();
-    // The next change weighs the form afresh.
-    this.live_key = '';
-    this.derived_key = '';
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -372,13 +367,7 @@ export class CalculationFlow {
     const { form, confirmed_language } = this.state;
     const key =
       form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, form.values, confirmed_language]);
-    if (key === this.derived_key) return;
-    this.derived_key = key;
-    if (key === '') {
-      this.derived_wait.stop();
-      return;
-    }
-    this.derived_wait.restart(DERIVED_DELAY_MS, (alive) => {
+    this.derived_wait.watch(key, DERIVED_DELAY_MS, (alive) => {
       const now = this.state.form;
       if (!alive() || now.method_id === null) return;
       const generation = ++this.derived_generation;
@@ -401,13 +390,7 @@ export class CalculationFlow {
     const { form, calculation } = this.state;
     const armed = calculation.live && schema_matches(form);
     const key = armed ? JSON.stringify(request_of(form)) : '';
-    if (key === this.live_key) return;
-    this.live_key = key;
-    if (key === '') {
-      this.live_wait.stop();
-      return;
-    }
-    this.live_wait.restart(LIVE_DELAY_MS, (alive) => {
+    this.live_wait.watch(key, LIVE_DELAY_MS, (alive) => {
       const now = this.state;
       if (!alive() || !now.calculation.live || !schema_matches(now.form)) return;
       const asked = JSON.stringify(request_of(now.form));

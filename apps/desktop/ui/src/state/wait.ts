@@ -19,3 +19,28 @@ export class Wait {
     this.generation += 1;
   }
 }
+
+// A wait restarted whenever what it watches changes: the key of the state
+// it depends on, none ('') to stop waiting.
+export class ChangeWait {
+  private readonly wait = new Wait();
+  private key = '';
+
+  watch(key: string, delay_ms: number, run: (alive: () => boolean) => void): void {
+    if (key === this.key) return;
+    this.key = key;
+    if (key === '') this.wait.stop();
+    else this.wait.restart(delay_ms, run);
+  }
+
+  // Stops waiting until the key changes.
+  stop(): void {
+    this.wait.stop();
+  }
+
+  // Stops waiting; the next key, whatever it is, starts a wait.
+  forget(): void {
+    this.wait.stop();
+    this.key = '';
+  }
+}
