@@ -149,15 +149,16 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         }
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
-        shell::Call call{command, std::move(*args),
-                         [channels = setup_.test_channels](std::string_view, const json::Value* value)
-                             -> std::expected<std::shared_ptr<shell::Channel>, std::string> {
-                             if (channels != nullptr) return channels->open(value);
-                             return std::make_shared<shell::DetachedChannel>();
-                         },
-                         [answered = std::move(answered)](shell::Answer a) mutable {
-                             answered.set_value(std::move(a));
-                         }};
+        shell::Call call{
+            command, std::move(*args),
+            [channels = setup_.test_channels](std::string_view, const json::Value* value)
+                -> std::expected<std::shared_ptr<shell::Channel>, std::string> {
+                if (channels != nullptr) return channels->open(value);
+                return std::make_shared<shell::DetachedChannel>();
+            },
+            [answered = std::move(answered)](shell::Answer a) mutable {
+                answered.set_value(std::move(a));
+            }};
         setup_.main.post(
             [this, call = std::move(call)]() mutable { setup_.handler.handle(std::move(call)); });
         shell::Answer result = answer.get();
@@ -198,12 +199,13 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         });
     }
     if (setup_.test_channels != nullptr) {
-        server.Get("/__test/channels", [this](const httplib::Request&, httplib::Response& response) {
-            json::Array taken;
-            for (const RelayedMessage& message : setup_.test_channels->take())
-                taken.push_back(json::to_value(message));
-            response.set_content(json::compact(json::Value(std::move(taken))), json_type);
-        });
+        server.Get(
+            "/__test/channels", [this](const httplib::Request&, httplib::Response& response) {
+                json::Array taken;
+                for (const RelayedMessage& message : setup_.test_channels->take())
+                    taken.push_back(json::to_value(message));
+                response.set_content(json::compact(json::Value(std::move(taken))), json_type);
+            });
     }
 
     server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {

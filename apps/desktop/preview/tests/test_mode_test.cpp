@@ -107,7 +107,8 @@ TEST(PreviewTestMode, ChannelsKeepTheirMessagesUntilATestTakesThem) {
     PreviewFixture server(PreviewFixture::Mode::test);
     ASSERT_EQ(post(server, "compute", simulated_compute(R"({"channel":7})")).status, 200);
     const auto take = [&] {
-        return exchanged(server.client().Get("/__test/channels", {{"X-Ulvarn-Token", server.token()}}));
+        return exchanged(
+            server.client().Get("/__test/channels", {{"X-Ulvarn-Token", server.token()}}));
     };
     const Exchange taken = take();
     ASSERT_EQ(taken.status, 200) << taken;
@@ -126,12 +127,14 @@ TEST(PreviewTestMode, ChannelsKeepTheirMessagesUntilATestTakesThem) {
     // Taken once; a channel of another form is refused before any work.
     EXPECT_EQ(take().body, "[]");
     EXPECT_EQ(post(server, "compute", simulated_compute(R"({"channel":"seven"})")),
-              (Exchange{422, "invalid args `onProgress` for command `compute`: invalid type for "
-                             "\"channel\": expected an integer, got a string"}));
+              (Exchange{422,
+                        "invalid args `onProgress` for command `compute`: invalid type for "
+                        "\"channel\": expected an integer, got a string"}));
     // Outside the test mode the path does not exist and channels deliver nothing.
     PreviewFixture plain;
     EXPECT_EQ(post(plain, "compute", simulated_compute(R"({"channel":7})")).status, 200);
-    EXPECT_EQ(exchanged(plain.client().Get("/__test/channels", {{"X-Ulvarn-Token", plain.token()}})).status,
+    EXPECT_EQ(exchanged(plain.client().Get("/__test/channels", {{"X-Ulvarn-Token", plain.token()}}))
+                  .status,
               404);
 }
 
