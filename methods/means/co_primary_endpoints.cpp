@@ -110,7 +110,8 @@ ParameterSchema CoPrimaryEndpoints::schema() const {
         size_axis, "Participants per group (control arm when allocation is unequal)"));
     s.targets = targets::fixed_follow_up(
         "A confidence interval for several endpoints at once is a region, not a width, and the "
-        "precision target sizes one interval.");
+        "precision target sizes one interval.",
+        admitted_modifiers());
     s.targets[2] = {InferenceTarget::detectable_effect, false,
                     "The effect here is one number per endpoint, not one number: a single "
                     "detectable value would have to assume how the endpoints share it, and any "

@@ -167,7 +167,8 @@ ParameterSchema MannWhitney::schema() const {
     s.targets = targets::fixed_follow_up(
         "A confidence interval for the Hodges–Lehmann shift or for P(Y > X) is well defined, but "
         "no source on disk sizes to its width, so it is not offered rather than offered "
-        "unchecked.");
+        "unchecked.",
+        admitted_modifiers());
     return s;
 }
 

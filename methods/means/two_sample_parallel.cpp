@@ -18,7 +18,8 @@ constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
 
 }  // namespace
 
-ParameterSchema schema(std::string_view sd_label, std::string_view sd_help) {
+ParameterSchema schema(std::string_view sd_label, std::string_view sd_help,
+                       std::span<const std::string_view> admitted) {
     ParameterSchema s;
     s.params = {
         mean_difference::sd_param(sd_label, sd_help),
@@ -38,7 +39,7 @@ ParameterSchema schema(std::string_view sd_label, std::string_view sd_help) {
     s.size_axes.push_back(SizeAxis::participants(
         size_axis, "Participants per arm (control arm when allocation is unequal)"));
 
-    s.targets = targets::fixed_follow_up(std::nullopt);
+    s.targets = targets::fixed_follow_up(std::nullopt, admitted);
     return s;
 }
 

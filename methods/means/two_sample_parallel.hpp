@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ inline constexpr std::string_view size_axis = "participants_per_arm";
 // sd, difference, standardised_difference, mean_control, mean_treatment; the
 // group "effect" with the variants difference, standardised and means; the
 // axis; the six targets. Only the standard deviation's texts differ between
-// the two tests.
-ParameterSchema schema(std::string_view sd_label, std::string_view sd_help);
+// the two tests. The assurance entry follows the modifiers the test admits.
+ParameterSchema schema(std::string_view sd_label, std::string_view sd_help,
+                       std::span<const std::string_view> admitted);
 
 // The canonical difference from the chosen variant: the difference itself,
 // standardised difference × sd, or treatment mean − control mean; absent when

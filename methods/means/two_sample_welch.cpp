@@ -110,7 +110,7 @@ ParameterSchema TwoSampleMeansWelch::schema() const {
 
     s.size_axes.push_back(SizeAxis::participants(
         two_sample::size_axis, "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = targets::fixed_follow_up(std::nullopt);
+    s.targets = targets::fixed_follow_up(std::nullopt, admitted_modifiers());
     return s;
 }
 

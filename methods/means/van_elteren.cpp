@@ -116,7 +116,8 @@ ParameterSchema VanElteren::schema() const {
     s.targets = targets::fixed_follow_up(
         "A stratified confidence interval for the probability of superiority is well defined, "
         "but no source on disk sizes to its width, so it is not offered rather than offered "
-        "unchecked.");
+        "unchecked.",
+        admitted_modifiers());
     return s;
 }
 

@@ -137,7 +137,8 @@ ParameterSchema WilcoxonSignedRank::schema() const {
     s.targets = targets::fixed_follow_up(
         "A confidence interval for the Hodges–Lehmann estimate of the centre is well defined, "
         "but no source on disk sizes to its width, so it is not offered rather than offered "
-        "unchecked.");
+        "unchecked.",
+        admitted_modifiers());
     return s;
 }
 

@@ -74,7 +74,8 @@ ParameterSchema NegativeBinomialRatio::schema() const {
     s.size_axes.push_back(control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a negative binomial rate ratio is not sized here: the "
-        "PASS chapters on disk give the tests only.");
+        "PASS chapters on disk give the tests only.",
+        admitted_modifiers());
     return s;
 }
 

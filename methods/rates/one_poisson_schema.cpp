@@ -73,7 +73,8 @@ ParameterSchema OnePoissonRate::schema() const {
         "participants", "Units of exposure counted (subjects, months, person-years)"));
     s.targets = targets(
         "A confidence-interval width for one Poisson rate is not sized here: PASS chapter 412 "
-        "gives the test only, and its interval chapter is not on disk.");
+        "gives the test only, and its interval chapter is not on disk.",
+        admitted_modifiers());
     return s;
 }
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "methods/shared/assurance_target.hpp"
+
 namespace sorvelt::rates {
 
-std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal) {
+std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal,
+                                        std::span<const std::string_view> admitted) {
     const auto refusal = [](std::string_view reason) { return std::optional<std::string>(reason); };
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
@@ -12,9 +15,7 @@ std::vector<TargetAvailability> targets(std::optional<std::string_view> precisio
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, !precision_refusal,
          precision_refusal ? refusal(*precision_refusal) : std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        sorvelt::targets::assurance_entry(admitted),
         {InferenceTarget::duration, false,
          "The follow-up is entered as the exposure per subject, so calendar time is an input "
          "here rather than a quantity to solve for; lengthen the exposure and read the size."},

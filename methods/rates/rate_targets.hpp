@@ -1,10 +1,11 @@
 #pragma once
 // The target list the rate methods share: sample size, power and
 // detectable effect offered; precision offered or refused with the method's
-// reason; assurance and duration refused with the family's reasons (the
-// engine decides the assurance entry itself from the assurance modifier).
+// reason; the assurance entry that the admitted modifiers call for
+// (targets::assurance_entry); the duration refused with the family's reason.
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace sorvelt::rates {
 
 // The six targets in their order; precision is offered when no refusal is given.
-std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal);
+std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal,
+                                        std::span<const std::string_view> admitted);
 
 }  // namespace sorvelt::rates

@@ -74,7 +74,7 @@ ParameterSchema TwoPoissonDifference::schema() const {
     s.params = params();
     s.groups.push_back(effect_group());
     s.size_axes.push_back(control_group_axis());
-    s.targets = targets(std::nullopt);
+    s.targets = targets(std::nullopt, admitted_modifiers());
     return s;
 }
 

@@ -102,7 +102,8 @@ ParameterSchema TwoPoissonRatio::schema() const {
     s.size_axes.push_back(control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a rate ratio is not sized here: the PASS chapters on "
-        "disk give the tests only.");
+        "disk give the tests only.",
+        admitted_modifiers());
     return s;
 }
 

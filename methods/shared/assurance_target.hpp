@@ -1,8 +1,13 @@
 #pragma once
-// The assurance entry of the schema of a method that admits the assurance
-// modifier: unavailable until the modifier is switched on, with the one
-// reason every such method gives. The engine decides the entry of the
-// effective schema from the modifier itself.
+// The assurance entry of a method's own schema. A method that admits the
+// assurance modifier gives the one reason every such method shares: the
+// target is unavailable until the modifier is switched on. A method that
+// does not admit it says so. The engine decides the entry of the effective
+// schema from the modifier itself.
+
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "core/values/target_availability.hpp"
 
@@ -13,6 +18,18 @@ inline TargetAvailability assurance_needs_modifier() {
             "Switch on the assurance modifier: a prior on the effect turns the power into an "
             "expected power over the prior, and the size can then be solved for a target "
             "assurance (O'Hagan, Stevens & Campbell 2005)."};
+}
+
+inline TargetAvailability assurance_not_admitted() {
+    return {InferenceTarget::assurance, false,
+            "Assurance requires a prior distribution on the effect; the assurance modifier "
+            "(ADR-0001 §41) is not admitted on this kernel yet."};
+}
+
+// The entry that the modifiers a method admits call for.
+inline TargetAvailability assurance_entry(std::span<const std::string_view> admitted) {
+    return std::ranges::find(admitted, "assurance") != admitted.end() ? assurance_needs_modifier()
+                                                                      : assurance_not_admitted();
 }
 
 }  // namespace sorvelt::targets

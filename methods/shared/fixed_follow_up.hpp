@@ -4,6 +4,7 @@
 // designs of means share.
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,10 @@
 namespace sorvelt::targets {
 
 // Sample size, power and detectable effect offered; the precision offered,
-// or refused with the reason given; the assurance left to the engine, which
-// decides it from the assurance modifier; the duration refused because the
-// design has no time axis.
-std::vector<TargetAvailability> fixed_follow_up(std::optional<std::string_view> precision_refusal);
+// or refused with the reason given; the assurance entry that the admitted
+// modifiers call for (targets::assurance_entry); the duration refused
+// because the design has no time axis.
+std::vector<TargetAvailability> fixed_follow_up(std::optional<std::string_view> precision_refusal,
+                                                std::span<const std::string_view> admitted);
 
 }  // namespace sorvelt::targets

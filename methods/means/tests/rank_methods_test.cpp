@@ -17,6 +17,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/shared/assurance_target.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -93,8 +94,8 @@ TEST(RankMethods, Identities) {
             EXPECT_TRUE(s.targets[i].available) << row.id << " " << i;
         EXPECT_FALSE(s.targets[3].available);
         EXPECT_TRUE(s.targets[3].reason);
-        // The engine decides the assurance entry.
-        EXPECT_FALSE(s.targets[4].reason);
+        // No rank test admits the assurance modifier, and each says so.
+        EXPECT_EQ(s.targets[4], targets::assurance_not_admitted()) << row.id;
         EXPECT_FALSE(s.targets[5].available);
         EXPECT_TRUE(s.targets[5].reason);
     }

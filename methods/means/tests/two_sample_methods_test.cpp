@@ -16,6 +16,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/shared/assurance_target.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -90,8 +91,8 @@ TEST(TwoSampleMethods, TheTwinsShareTheirSchemaButTheStandardDeviationsTexts) {
     EXPECT_EQ(p.size_axes[0].id, "participants_per_arm");
     ASSERT_EQ(p.targets.size(), 6u);
     EXPECT_TRUE(p.targets[3].available);  // precision
-    EXPECT_FALSE(p.targets[4].available);
-    EXPECT_FALSE(p.targets[4].reason);
+    // Both admit the assurance modifier and ask for it to be switched on.
+    EXPECT_EQ(p.targets[4], targets::assurance_needs_modifier());
     EXPECT_FALSE(p.targets[5].available);
     k.params[0] = p.params[0];
     EXPECT_EQ(k, p);

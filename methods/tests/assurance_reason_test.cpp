@@ -1,0 +1,72 @@
+// The assurance entry of every registered method's own schema, in English and
+// in French: a method that admits the assurance modifier asks for it to be
+// switched on, with the one reason such methods share; one that does not says
+// it is not admitted. A method registered later falls under the same check.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
+#include "methods/registration.hpp"
+#include "methods/shared/assurance_target.hpp"
+
+namespace sorvelt::methods {
+namespace {
+
+// The reason of the schema's assurance entry, localised in the thread's
+// language; empty when the entry is missing, offered or without a reason.
+std::string assurance_reason(const Method& method) {
+    ParameterSchema schema = method.schema();
+    i18n::localize_schema("kernel." + std::string(method.id()), schema);
+    const auto entry = std::ranges::find(schema.targets, InferenceTarget::assurance,
+                                         &TargetAvailability::target);
+    if (entry == schema.targets.end() || entry->available || !entry->reason) return {};
+    return *entry->reason;
+}
+
+bool admits_assurance(const Method& method) {
+    const auto admitted = method.admitted_modifiers();
+    return std::ranges::find(admitted, "assurance") != admitted.end();
+}
+
+TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModifier) {
+    const Ulvarn facade = ulvarn({});
+    const std::string switch_on = *targets::assurance_needs_modifier().reason;
+    std::string switch_on_fr;
+    {
+        const auto french = i18n::scope(i18n::Lang::Fr);
+        switch_on_fr = i18n::localize("core.target.assurance.reason.switch-on", switch_on);
+    }
+    ASSERT_NE(switch_on_fr, switch_on);
+
+    int admitting = 0;
+    for (const auto& method : facade.methods()) {
+        const std::string id(method->id());
+        const std::string english = assurance_reason(*method);
+        std::string french;
+        {
+            const auto guard = i18n::scope(i18n::Lang::Fr);
+            french = assurance_reason(*method);
+        }
+        EXPECT_FALSE(english.empty()) << id << " offers no refused assurance entry with a reason";
+        if (admits_assurance(*method)) {
+            ++admitting;
+            EXPECT_EQ(english, switch_on) << id;
+            EXPECT_EQ(french, switch_on_fr) << id;
+        } else {
+            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.")) << id << ": "
+                                                                                << english;
+            EXPECT_NE(french.find("n’est pas encore admis"), std::string::npos)
+                << id << ": " << french;
+        }
+    }
+    // The two-sample designs of means and proportions at least admit it.
+    EXPECT_GE(admitting, 2);
+}
+
+}  // namespace
+}  // namespace sorvelt::methods
