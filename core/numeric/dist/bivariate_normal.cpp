@@ -24,6 +24,15 @@ constexpr double weights[10] = {0.01761400713915212, 0.04060142980038694, 0.0626
 
 constexpr double two_pi = 2 * std::numbers::pi;
 
+// Beyond 40 standard deviations a limit is infinite to double precision
+// (Φ(−40) is below the smallest double), and the formulas' squares and
+// products of limits such as 1e300 would overflow.
+double as_limit(double x) {
+    if (x > 40) return INFINITY;
+    if (x < -40) return -INFINITY;
+    return x;
+}
+
 }  // namespace
 
 BivariateNormal::BivariateNormal(double rho) : rho_(rho) {
@@ -101,7 +110,9 @@ double BivariateNormal::strong(double a, double b) const {
     return -v + std::max(0.0, norm_cdf(-h) - norm_cdf(-k));
 }
 
-double BivariateNormal::cdf(double a, double b) const {
+double BivariateNormal::cdf(double a_limit, double b_limit) const {
+    const double a = as_limit(a_limit);
+    const double b = as_limit(b_limit);
     if (a == -INFINITY || b == -INFINITY) return 0.0;
     if (a == INFINITY) return b == INFINITY ? 1.0 : norm_cdf(b);
     if (b == INFINITY) return norm_cdf(a);

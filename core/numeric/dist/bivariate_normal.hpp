@@ -10,7 +10,8 @@ namespace sorvelt::dist {
 // Gauss–Legendre rule throughout: an integral over asin ρ for |ρ| < 0.925,
 // an expansion about |ρ| = 1 corrected by quadrature beyond. About 2e-16
 // absolute against 30-digit quadrature, on both sides of the switch and
-// within 1e-4 of ±1. Infinite limits are answered exactly, ρ = 0 gives
+// within 1e-4 of ±1. Infinite limits, and limits beyond ±40 (infinite to
+// double precision), are answered exactly, ρ = 0 gives
 // Φ(a)·Φ(b) and ρ = ±1 the degenerate laws. Stops unless −1 ≤ ρ ≤ 1.
 double bvn_cdf(double a, double b, double rho);
 

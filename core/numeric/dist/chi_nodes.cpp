@@ -17,6 +17,20 @@ double chi_density(double s, double df, double ln_const) {
     return std::exp((df - 1) * std::log(s) + ln_const - (df / 2) * (s * s));
 }
 
+namespace {
+
+// Where the density's terms cancel beyond repair (df above about 1e15) or
+// its mass underflows (df near 0), the law is a point to double precision: 1
+// when df is large, 0 when it is tiny (χ²_df is then 0 but for a probability
+// of about df). Every node sits there with weight 1/64.
+ChiNodes degenerate_chi_nodes(ChiNodes chi, double df) {
+    chi.nodes.fill(df < 1 ? 0.0 : 1.0);
+    chi.weights.fill(1.0 / 64);
+    return chi;
+}
+
+}  // namespace
+
 ChiNodes chi_nodes(double df) {
     ChiNodes chi{};
     const double spread = 9.5 / std::sqrt(2 * df);
@@ -32,6 +46,7 @@ ChiNodes chi_nodes(double df) {
         chi.weights[i] = rule.weights[i] * half * chi_density(chi.nodes[i], df, chi.ln_const);
         chi.mass += chi.weights[i];
     }
+    if (!(chi.mass > 0 && chi.mass < INFINITY)) return degenerate_chi_nodes(chi, df);
     for (double& weight : chi.weights) weight /= chi.mass;
     return chi;
 }

@@ -19,7 +19,10 @@ struct ChiNodes {
 
 // The 64-point Gauss–Legendre rule on [lo, hi] with raw weights
 // w_i·(hi − lo)/2·exp((df − 1) ln s_i + C − (df/2)·s_i²). The interval spans
-// 9.5 asymptotic standard deviations either side of 1.
+// 9.5 asymptotic standard deviations either side of 1. When the raw weights
+// do not sum to a positive finite mass (df near 0, or above about 1e15 where
+// the density's terms cancel), every node is the law's point to double
+// precision, 0 for df < 1 and 1 otherwise, with weight 1/64.
 ChiNodes chi_nodes(double df);
 
 // The chi density exp((df − 1) ln s + ln_const − (df/2)·s²) at s > 0.

@@ -65,8 +65,10 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     // fraction, which at extreme shapes (1e-300 against 1e300) is not even
     // finite.
     if (bt == 0) return {direct ? 0.0 : 1.0, 0.0};
+    // At shapes of 1e-300 the tail computed directly can round a few units
+    // of 1e-14 outside [0, 1]; a value inside is kept as it stands.
     const double value = direct ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
-    return {value, bt / a};
+    return {std::clamp(value, 0.0, 1.0), bt / a};
 }
 
 double beta_inc_reg(double a, double b, double x) {

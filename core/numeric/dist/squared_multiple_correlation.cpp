@@ -11,6 +11,12 @@
 
 namespace sorvelt::dist {
 
+namespace {
+
+constexpr double max_spread = 1e5;
+
+}  // namespace
+
 double squared_multiple_correlation_cdf(double r2, double rho2, double m, double n) {
     if (!(m >= 1 && n > m + 1)) fail_precondition("squared_multiple_correlation_cdf needs n > m + 1 \u2265 2");
     if (!(rho2 >= 0 && rho2 < 1)) fail_precondition("squared_multiple_correlation_cdf needs 0 \u2264 rho2 < 1");
@@ -24,6 +30,12 @@ double squared_multiple_correlation_cdf(double r2, double rho2, double m, double
     const double odds = 1 - rho2;
     const double mean = rho2 * a / odds;
     const double spread = 12 * std::sqrt(rho2 * a) / odds + 50;
+    // The walk visits about 2·spread indices, growing without bound as ρ²
+    // nears 1 or n grows: past 1e5 it is refused rather than followed.
+    if (!(spread <= max_spread)) {
+        fail_precondition("squared_multiple_correlation_cdf needs a mixture of more than 200000 terms at these "
+                          "values of rho2 and n");
+    }
     const double end = std::floor(mean + spread) + 1;
     const double start = std::floor(std::max(mean - spread, 0.0));
     const double mode = std::clamp(std::floor(std::max(rho2 * (a - 1) / odds, 0.0)), start, end);

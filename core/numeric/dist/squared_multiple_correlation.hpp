@@ -10,7 +10,9 @@ namespace sorvelt::dist {
 // a = (n − 1)/2, summed outward from the mode (weights down to 1e-20 of the
 // mode's) with one incomplete beta and recurrences for the rest. About 1e-13
 // absolute (1.1e-13 worst against the mixture summed at 30 digits). Stops
-// unless m ≥ 1, n > m + 1 and 0 ≤ ρ² < 1.
+// unless m ≥ 1, n > m + 1 and 0 ≤ ρ² < 1, and when the walk's half-width
+// 12·√(ρ²a)/(1 − ρ²) + 50 exceeds 1e5 indices (ρ² within about 1e-3 of 1, or n
+// near 1e8 at moderate ρ²), so that its work stays bounded (below 1 ms).
 double squared_multiple_correlation_cdf(double r2, double rho2, double m, double n);
 
 // r2 with P(R² ≤ r2) = p: exactly 80 halvings of [0, 1] (resolution 2⁻⁸⁰).
