@@ -10,8 +10,9 @@
 // Every answer must be a result or a refusal. A computation is cancelled
 // after two seconds; one that has not ended four seconds after that (a
 // simulation asks between chunks of 1000 replicates, which the sanitizers
-// slow down), or a closed-form one that took more than a second of
-// processor time, is a finding.
+// slow down), or a closed-form one that took more than three seconds of
+// processor time (a second without the sanitizers, which slow the code about
+// threefold), is a finding.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -175,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
 
     if (wall > 6) finding("not ended four seconds after its cancellation", request, wall);
-    if (closed_form && processor > 1) finding("a closed-form computation took more than a second", request, processor);
+    if (closed_form && processor > 3) {
+        finding("a closed-form computation took more than three seconds of processor time", request, processor);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/engine/assumption_rows.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sequential/construction.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -248,6 +249,9 @@ std::expected<std::unique_ptr<Method>, ComputeError> GroupSequentialModifier::wr
     }
     const std::optional<double> power = number(values, "power_target");
     if (!power) return std::unexpected(ComputeError::missing_parameter("power_target"));
+    // The boundaries are built here, before any evaluation reaches the gate
+    // that refuses a level without computable critical values.
+    if (auto refused = engine::usable_alpha(context.analysis)) return std::unexpected(std::move(*refused));
 
     const sequential::BoundarySpec spec{
         .fractions = config->fractions,

@@ -126,6 +126,16 @@ TEST(GroupSequentialWrap, TheRefusalsInTheirOrder) {
              k.declared.size_axes.clear();
          },
          ComputeError::missing_parameter("power_target")},
+        {"a level whose critical values cannot be computed, before the boundaries",
+         [](CanonicalSet& v, Analysis& a, SequentialKernel& k) {
+             a.alpha = 1e-17;
+             v.vectors["information_fractions"] = {0.6, 0.5, 1};
+             k.declared.size_axes.clear();
+         },
+         ComputeError::invalid_parameter(
+             "alpha", "a significance level of 0.00000000000000001 leaves no critical value that can be "
+                      "computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not "
+                      "rounded to 1")},
         {"the boundaries' refusal",
          [](CanonicalSet& v, Analysis&, SequentialKernel& k) {
              v.vectors["information_fractions"] = {0.6, 0.5, 1};
