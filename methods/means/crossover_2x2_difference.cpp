@@ -202,7 +202,7 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
          {"delta", Arg::num(num_or_nan(values.nums, "mean_difference"))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"df", Arg::num(static_cast<double>(2 * n - 2))},
+         {"df", Arg::num(2 * static_cast<double>(n) - 2)},
          {"sd_within", Arg::num(num_or_nan(values.nums, "sd_within"))}});
 }
 

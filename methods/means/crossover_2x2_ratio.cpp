@@ -302,7 +302,7 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
-         {"df", Arg::num(static_cast<double>(2 * n - 2))},
+         {"df", Arg::num(2 * static_cast<double>(n) - 2)},
          {"limits", Arg::from(limits)}});
 }
 
