@@ -1,7 +1,9 @@
 // Every law at the ends of the doubles: noncentralities up to 1e300, degrees
 // of freedom from 1e-300 to 1e300, probabilities within 1e-300 of 0 and 1,
-// counts near 2⁵³. Each call answers within a millisecond (the best of three
-// timings after a first call, which may fill a table), with a value in the
+// counts near 2⁵³. Each call answers within a millisecond of the calling
+// thread's processor time (the best of up to five timings after a first call,
+// which may fill a table; processor time, so that a loaded machine running
+// the suite in parallel does not count against the law), with a value in the
 // law's range or the law's own refusal. Some searches cost more, bounded all
 // the same, and are held to budgets of their own: the critical values of the
 // range and many-to-one laws (up to 60 Illinois steps over rules of 64 × 128
@@ -16,10 +18,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -267,8 +269,13 @@ std::string describe(const Call& call) {
     return text + ")";
 }
 
+double thread_seconds() {
+    std::timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 void expect_bounded_and_in_range(const std::vector<Call>& calls) {
-    using Clock = std::chrono::steady_clock;
     for (const Call& call : calls) {
         double value = 0.0;
         bool refused = false;
@@ -276,13 +283,13 @@ void expect_bounded_and_in_range(const std::vector<Call>& calls) {
         // timings, the first within the budget ending them.
         double best = INFINITY;
         for (int attempt = 0; attempt < 6 && !(best < call.budget); ++attempt) {
-            const Clock::time_point start = Clock::now();
+            const double start = thread_seconds();
             try {
                 value = call.evaluate();
             } catch (const ProgrammingError&) {
                 refused = true;
             }
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const double seconds = thread_seconds() - start;
             if (attempt > 0) best = std::min(best, seconds);
         }
         EXPECT_LT(best, call.budget) << describe(call);
