@@ -40,7 +40,15 @@ std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMa
     }
     const double a = *sd_control * *sd_control / *n_c;
     const double b = *sd_treatment * *sd_treatment / n_t;
-    const double df = (a + b) * (a + b) / (b * b / (n_t - 1) + a * a / (*n_c - 1));
+    double df = (a + b) * (a + b) / (b * b / (n_t - 1) + a * a / (*n_c - 1));
+    // Standard deviations near 1e154 overflow their squares; the degrees of
+    // freedom depend only on their ratio, taken from the sds scaled down.
+    if (!(df > 0)) {
+        const double scale = std::max(*sd_control, *sd_treatment);
+        const double sa = (*sd_control / scale) * (*sd_control / scale) / *n_c;
+        const double sb = (*sd_treatment / scale) * (*sd_treatment / scale) / n_t;
+        df = (sa + sb) * (sa + sb) / (sb * sb / (n_t - 1) + sa * sa / (*n_c - 1));
+    }
     return Design{*difference, std::sqrt(a + b), df};
 }
 

@@ -17,6 +17,8 @@ double ncchi2_cdf(double x, double df, double ncp) {
     if (!(ncp >= 0)) fail_precondition("ncchi2_cdf requires ncp >= 0", ncp);
     if (x <= 0) return 0.0;
     if (ncp == 0) return chi2_cdf(x, df);
+    // An infinite noncentrality puts the whole law beyond any finite x.
+    if (ncp == INFINITY) return x == INFINITY ? 1.0 : 0.0;
     const double lambda = ncp / 2;
     if (lambda >= poisson_integral_mean) {
         return std::clamp(poisson_mixture_integral(lambda, [&](double j) { return gamma_inc_reg(df / 2 + j, x / 2); }),

@@ -9,7 +9,7 @@ namespace sorvelt::dist {
 // on, where that window holds less than ±9.5 standard deviations of the
 // weights, the integral over the index of poisson_window.hpp (96 incomplete
 // gammas whatever ncp, about 1e-15 absolute). Central when ncp = 0; 0 for
-// x ≤ 0. Stops unless df > 0 and ncp ≥ 0.
+// x ≤ 0, and for finite x when ncp = ∞. Stops unless df > 0 and ncp ≥ 0.
 double ncchi2_cdf(double x, double df, double ncp);
 
 }  // namespace sorvelt::dist

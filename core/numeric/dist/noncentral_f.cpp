@@ -23,6 +23,8 @@ double mixture(double x, double df1, double df2, double ncp) {
     if (ncp == 0) return f_cdf(x, df1, df2);
     const double scaled = df1 * x;
     if (std::isinf(scaled)) return 1.0;
+    // An infinite noncentrality puts the whole law beyond any finite x.
+    if (ncp == INFINITY) return 0.0;
     const double y = scaled / (df2 + scaled);
     const double lambda = ncp / 2;
     if (lambda >= poisson_integral_mean) {

@@ -9,8 +9,8 @@ namespace sorvelt::dist {
 // the sum above the mode ends as soon as no later term can change its double
 // (for_poisson_window_to_final). From ncp = 2000 on the integral over the
 // index of poisson_window.hpp instead (96 incomplete betas whatever ncp).
-// Central when ncp = 0; 0 for x ≤ 0, 1 when df1·x is infinite. Stops unless
-// df1, df2 > 0 and ncp ≥ 0.
+// Central when ncp = 0; 0 for x ≤ 0 and for finite df1·x when ncp = ∞, 1 when
+// df1·x is infinite. Stops unless df1, df2 > 0 and ncp ≥ 0.
 double ncf_cdf(double x, double df1, double df2, double ncp);
 
 namespace detail {

@@ -40,6 +40,23 @@ TEST(MeansEndToEnd, WelchSizesAnIntervalAndATest) {
     EXPECT_NEAR(*sized->achieved.get("power"), 0.90607, 5e-6);
 }
 
+// Standard deviations near the largest doubles overflow their squares: the
+// degrees of freedom come from their ratio, and the answer is a result or a
+// refusal, never an internal error (found by fuzzing).
+TEST(MeansEndToEnd, WelchAtStandardDeviationsNearTheLargestDoubles) {
+    for (const double sd : {1e200, 1.7e308}) {
+        RawValues values;
+        values.set("difference", 5).set("sd_control", sd).set("sd_treatment", sd / 3);
+        values.set("participants_per_arm", 40);
+        const auto power =
+            facade().compute(request("means-two-sample-welch", InferenceTarget::power, values));
+        if (power) {
+            EXPECT_GE(*power->achieved.get("power"), 0.0) << sd;
+            EXPECT_LE(*power->achieved.get("power"), 1.0) << sd;
+        }
+    }
+}
+
 TEST(MeansEndToEnd, CoPrimaryEffectsFollowTheirCount) {
     RawValues three;
     three.set_vector("standardised_effect", std::vector{0.3, 0.3, 0.3});

@@ -156,6 +156,11 @@ std::vector<Call> noncentral_calls() {
                 add("ncf_cdf", {x, 3.0, df, lambda}, Range::probability, [=] { return ncf_cdf(x, 3.0, df, lambda); });
             }
         }
+        for (double x : {1.0, huge}) {
+            add("ncchi2_cdf", {x, df, INFINITY}, Range::probability, [=] { return ncchi2_cdf(x, df, INFINITY); });
+            add("ncf_cdf", {x, df, 5.0, INFINITY}, Range::probability,
+                [=] { return ncf_cdf(x, df, 5.0, INFINITY); });
+        }
         for (double se : {tiny, 1.0, huge}) {
             for (double alpha : {tiny, 0.05, near_one}) {
                 add("tost_t_power", {0.0, se, df, 1.0, alpha}, Range::probability,
