@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/numeric/dist/incomplete_beta_large.hpp"
+#include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/precondition.hpp"
@@ -65,6 +66,11 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     // fraction, which at extreme shapes (1e-300 against 1e300) is not even
     // finite.
     if (bt == 0) return {direct ? 0.0 : 1.0, 0.0};
+    // Past the switch with x below 2⁻⁵³ the complement's fraction would see
+    // 1 − x as 1 and never converge; b then exceeds 1e16·(a + 1), where the
+    // law of b·X is the gamma law to double precision:
+    // I_x(a, b) = P(a, (b + (a − 1)/2)·x).
+    if (!direct && 1 - x == 1) return {std::clamp(gamma_inc_reg(a, (b + (a - 1) / 2) * x), 0.0, 1.0), bt / a};
     // At shapes of 1e-300 the tail computed directly can round a few units
     // of 1e-14 outside [0, 1]; a value inside is kept as it stands.
     const double value = direct ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;

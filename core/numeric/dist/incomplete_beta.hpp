@@ -21,7 +21,10 @@ struct BetaIncWithStep {
 // that error passes 1e-12 and the fraction needs about √min(a, b) terms, the
 // value comes from the tail quadrature of incomplete_beta_large.hpp (about
 // 1e-15), so the work is bounded for any arguments; the step keeps its
-// formula. The value is clamped to [0, 1]. Stops when x is outside [0, 1].
+// formula. Where the complement's fraction would take 1 − x for 1 (x below
+// 2⁻⁵³ with b above 1e16·(a + 1)), the gamma limit P(a, (b + (a − 1)/2)·x),
+// exact to double precision there. The value is clamped to [0, 1]. Stops
+// when x is outside [0, 1].
 BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta);
 
 // I_x(a, b). Stops unless a, b > 0 and x in [0, 1].

@@ -27,6 +27,17 @@ constexpr BetaRow beta_rows[] = {
 #include "core/numeric/dist/tests/reference/incomplete_beta_large.inc"
 };
 
+struct GammaLimitRow {
+    double a;
+    double b;
+    double x;
+    long double value;
+};
+
+constexpr GammaLimitRow gamma_limit_rows[] = {
+#include "core/numeric/dist/tests/reference/incomplete_beta_gamma_limit.inc"
+};
+
 // Against the density integrated by mpmath, shapes from 1e4 to 1e30, x from
 // 26 standard deviations below the mean to 26 above: the tail beyond x
 // relative to itself (the stated 1e-16·|ℓ(x)| reaches 1e-13 at the deepest),
@@ -46,6 +57,27 @@ TEST(IncompleteBetaLarge, AgreesWithMpmathInBothTails) {
     }
     tail.expect_below(2e-13);
     value.expect_below(3e-15);
+}
+
+// b so large that 1 − x is 1 beside the law's bulk (found by fuzzing, where
+// the complement's fraction ran on for ever): past the fraction's switch the
+// gamma limit, to 1e-13; below it the fraction itself, to about its stated
+// (|a ln x| + |b ln(1 − x)| + 30)·1e-16 (a factor 3 for "about").
+TEST(IncompleteBetaLarge, TheGammaLimitWhereOneMinusXIsOne) {
+    WorstError limit("beta_inc_reg by the gamma limit (relative)");
+    WorstError fraction("beta_inc_reg by the fraction (relative, in units of its stated error)");
+    for (const GammaLimitRow& row : gamma_limit_rows) {
+        const std::string where = at("a", row.a) + " " + at("b", row.b) + " " + at("x", row.x);
+        const double got = beta_inc_reg(row.a, row.b, row.x);
+        if (row.x >= (row.a + 1) / (row.a + row.b + 2)) {
+            limit.relative(got, row.value, where);
+        } else {
+            const double stated = 3e-16 * (row.a * std::fabs(std::log(row.x)) + row.b * row.x + 30);
+            fraction.absolute(std::fabs(got / static_cast<double>(row.value) - 1) / stated, 0.0L, where);
+        }
+    }
+    limit.expect_below(1e-13);
+    fraction.expect_below(1.0);
 }
 
 // The continued fraction just below the switch and the quadrature from it:
