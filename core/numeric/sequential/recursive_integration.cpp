@@ -3,12 +3,22 @@
 #include "core/numeric/sequential/recursive_integration.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "core/base/programming_error.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
+
+// The loops around the exponentials and distribution functions run in AVX2
+// vectors where the processor has them; each element goes through the same
+// IEEE operations on either path, so both give the same doubles.
+#if defined(__x86_64__)
+#define SEQUENTIAL_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define SEQUENTIAL_VECTOR_CLONES
+#endif
 
 namespace sorvelt::sequential {
 namespace {
@@ -19,21 +29,51 @@ const double inv_sqrt_two_pi = 1 / std::sqrt(6.283185307179586);
 // An infinite limit is replaced by the mean ± this many standard deviations.
 constexpr double tail_width = 8.5;
 
-double phi(double z) {
-    return std::exp(-0.5 * z * z) * inv_sqrt_two_pi;
+using Grid = std::array<double, Layer::grid>;
+
+// φ(z) = e^(−z²/2)/√(2π) is taken in three passes over a grid, so that the
+// arithmetic runs on whole vectors and the exponentials back to back: the
+// exponent, std::exp of every entry, then the factor 1/√(2π).
+double exponent_of(double z) {
+    return -0.5 * z * z;
+}
+void exponentiate(Grid& v) {
+    for (double& x : v)
+        x = std::exp(x);
 }
 
-// P(X < x) and P(X > x) for a step of mean `shift` and standard deviation d;
-// 1 − Φ(y) is taken as Φ(−y), which keeps its far tail.
-double below(double limit, double shift, double d) {
-    return dist::norm_cdf((limit - shift) / d);
+// The standardised distance whose Φ is the probability that a step of mean
+// `shift` and standard deviation d ends below the limit, or above it (1 − Φ(y)
+// taken as Φ(−y), which keeps its far tail).
+double z_below(double limit, double shift, double d) {
+    return (limit - shift) / d;
 }
-double above(double limit, double shift, double d) {
-    return dist::norm_cdf(-(limit - shift) / d);
+double z_above(double limit, double shift, double d) {
+    return -(limit - shift) / d;
+}
+
+// The mass of the previous layer's paths that end this step below the limit
+// (or above it), each step starting at from[j]: the nodes' terms added in
+// their order, the distribution functions of all the nodes taken first, back
+// to back. Inlined, so that it runs in the vectors of its caller.
+template <bool above>
+[[gnu::always_inline]] inline double tail_mass(const Layer& previous, const Grid& from,
+                                               double limit, double d) {
+    const std::size_t n = previous.size;
+    Grid tail;
+    for (std::size_t j = 0; j < n; ++j)
+        tail[j] = above ? z_above(limit, from[j], d) : z_below(limit, from[j], d);
+    for (std::size_t j = 0; j < n; ++j)
+        tail[j] = dist::norm_cdf(tail[j]);
+    double mass = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+        mass += previous.mass[j] * tail[j];
+    return mass;
 }
 
 }  // namespace
 
+SEQUENTIAL_VECTOR_CLONES
 Layer layer(const Layer* previous, double mean, double spread, double step_mean, double step_sd,
             double lower, double upper) {
     if (!std::isfinite(lower)) lower = mean - tail_width * spread;
@@ -46,37 +86,51 @@ Layer layer(const Layer* previous, double mean, double spread, double step_mean,
     const double centre = (lower + upper) / 2;
     const double half = (upper - lower) / 2;
     const double d = step_sd;
-    for (std::size_t i = 0; i < Layer::grid; ++i) {
-        const double x = centre + half * rule.nodes[i];
-        out.nodes[i] = x;
-        double density = 0.0;
-        if (previous == nullptr) {
-            density = phi((x - mean) / d);
-        } else {
-            for (std::size_t j = 0; j < previous->size; ++j)
-                density += phi((x - previous->nodes[j] - step_mean) / d) * previous->mass[j];
+    for (std::size_t i = 0; i < Layer::grid; ++i)
+        out.nodes[i] = centre + half * rule.nodes[i];
+
+    Grid density{};
+    if (previous == nullptr) {
+        for (std::size_t i = 0; i < Layer::grid; ++i)
+            density[i] = exponent_of((out.nodes[i] - mean) / d);
+        exponentiate(density);
+        for (double& p : density)
+            p *= inv_sqrt_two_pi;
+    } else {
+        // Each node's density adds the previous nodes' terms in their order,
+        // as one node at a time would; taking all the nodes together for each
+        // previous node lets the exponentials run back to back.
+        Grid kernel;
+        for (std::size_t j = 0; j < previous->size; ++j) {
+            const double from = previous->nodes[j];
+            for (std::size_t i = 0; i < Layer::grid; ++i)
+                kernel[i] = exponent_of((out.nodes[i] - from - step_mean) / d);
+            exponentiate(kernel);
+            const double q = previous->mass[j];
+            for (std::size_t i = 0; i < Layer::grid; ++i)
+                density[i] += kernel[i] * inv_sqrt_two_pi * q;
         }
-        out.mass[i] = density / d * (rule.weights[i] * half);
     }
+    for (std::size_t i = 0; i < Layer::grid; ++i)
+        out.mass[i] = density[i] / d * (rule.weights[i] * half);
     return out;
 }
 
+SEQUENTIAL_VECTOR_CLONES
 Crossing cross(const Layer* previous, double mean, double step_mean, double step_sd, double lower,
                double upper) {
     Crossing out;
     const double d = step_sd;
     if (previous == nullptr) {
-        if (std::isfinite(lower)) out.below = below(lower, mean, d);
-        if (std::isfinite(upper)) out.above = above(upper, mean, d);
+        if (std::isfinite(lower)) out.below = dist::norm_cdf(z_below(lower, mean, d));
+        if (std::isfinite(upper)) out.above = dist::norm_cdf(z_above(upper, mean, d));
         return out;
     }
-    const bool has_lower = std::isfinite(lower);
-    const bool has_upper = std::isfinite(upper);
-    for (std::size_t j = 0; j < previous->size; ++j) {
-        const double from = previous->nodes[j] + step_mean;
-        if (has_lower) out.below += previous->mass[j] * below(lower, from, d);
-        if (has_upper) out.above += previous->mass[j] * above(upper, from, d);
-    }
+    Grid from;
+    for (std::size_t j = 0; j < previous->size; ++j)
+        from[j] = previous->nodes[j] + step_mean;
+    if (std::isfinite(lower)) out.below = tail_mass<false>(*previous, from, lower, d);
+    if (std::isfinite(upper)) out.above = tail_mass<true>(*previous, from, upper, d);
     return out;
 }
 
@@ -86,7 +140,8 @@ namespace {
 // only the reject, the same double, skipping the futility crossings it does
 // not need (the futility bounds still truncate the paths carried on).
 template <bool whole>
-Operating walk_looks(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+Operating walk_looks(const Boundaries& design, std::span<const double> drifts,
+                     bool apply_futility) {
     const std::size_t looks = design.looks();
     if (drifts.size() < looks) {
         throw ProgrammingError("sequential::walk requires a drift for each of the " +
