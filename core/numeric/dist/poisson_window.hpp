@@ -73,6 +73,10 @@ double poisson_mixture_integral(double lambda, G&& g) {
     const double width = 2 * reach / panels;
     double sum = 0.0;
     double mass = 0.0;
+    // Beyond λ = 2⁵³ neighbouring nodes round to one index: g is asked once
+    // for each distinct one.
+    double last_j = NAN;
+    double last_g = 0.0;
     for (int panel = 0; panel < panels; ++panel) {
         const double mid = -reach + (panel + 0.5) * width;
         for (const auto& point : rule) {
@@ -82,7 +86,11 @@ double poisson_mixture_integral(double lambda, G&& g) {
             const double ln_w = -lambda * (log1pmx(v) + v * std::log1p(v)) -
                                 0.5 * std::log(2 * 3.141592653589793 * j) - stirling_correction(j);
             const double w = width / 2 * point.weight * std::exp(ln_w);
-            sum += w * g(j);
+            if (!(j == last_j)) {
+                last_g = g(j);
+                last_j = j;
+            }
+            sum += w * last_g;
             mass += w;
         }
     }
