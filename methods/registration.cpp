@@ -19,9 +19,12 @@
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/proportions/crossover_2x2.hpp"
+#include "methods/proportions/one_sample_exact.hpp"
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
+#include "methods/proportions/rule_of_three.hpp"
+#include "methods/proportions/two_sample_fisher.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
@@ -66,11 +69,14 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
     facade.register_method(std::make_unique<proportions::OneProportionZ>());
     facade.register_method(std::make_unique<proportions::TwoProportionsZ>());
+    facade.register_method(std::make_unique<proportions::OneProportionExact>());
+    facade.register_method(std::make_unique<proportions::TwoProportionsFisher>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarZ>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarExact>());
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
+    facade.register_method(std::make_unique<proportions::RuleOfThree>());
     facade.register_method(std::make_unique<rates::OnePoissonRate>());
     facade.register_method(std::make_unique<rates::TwoPoissonDifference>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());

@@ -3,6 +3,7 @@
 // variance, the continuity correction and the sidedness; the participants
 // axis and the targets.
 
+#include "methods/proportions/one_sample_parts.hpp"
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -13,11 +14,7 @@ namespace {
 using schema_parts::rate;
 
 void add_params(std::vector<ParamSpec>& params) {
-    params.push_back(rate("p_reference", "Reference proportion (p₀)",
-                          "The fixed rate the group's rate is compared with — a historical "
-                          "control rate, a regulatory threshold, or the standard therapy's "
-                          "response rate.")
-                         .with_default(ParamValue::real(0.3)));
+    params.push_back(one_sample_parts::reference_param(0.3));
     params.push_back(rate("difference", "Difference to detect (p − p₀)",
                           "The anticipated true rate minus the reference rate; positive means the "
                           "group does better than the reference. Under a margin frame this is the "
@@ -25,9 +22,7 @@ void add_params(std::vector<ParamSpec>& params) {
                           schema_parts::open_difference)
                          .with_default(ParamValue::real(0.2))
                          .in_variant("effect", "difference"));
-    params.push_back(rate("p_treatment", "Anticipated proportion (p)",
-                          "The true response rate the group is expected to have.")
-                         .in_variant("effect", "proportion"));
+    params.push_back(one_sample_parts::anticipated_param());
     params.push_back(z::variance_spec(
         "Critical value against p₀(1 − p₀)/n, power against p(1 − p)/n — Machin's Equation 3.6, "
         "PASS's z-test using S(P0). Under the precision target this form inverts to the Wilson "
@@ -47,12 +42,7 @@ void add_params(std::vector<ParamSpec>& params) {
 ParameterSchema build_schema() {
     ParameterSchema s;
     add_params(s.params);
-    s.groups.push_back(schema_parts::effect_group(
-        {"How far the group's true rate is from the reference, entered as the difference or as "
-         "the rate itself.",
-         "Difference from the reference",
-         "p − p₀, in proportion units — the quantity a margin is stated on.",
-         "Anticipated proportion", "Enter the rate itself; the difference is derived."}));
+    s.groups.push_back(one_sample_parts::group());
     s.size_axes.push_back(SizeAxis::participants("participants", "Participants"));
     s.targets = schema_parts::targets(false);
     return s;

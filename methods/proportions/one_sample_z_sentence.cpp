@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/i18n/render.hpp"
+#include "methods/proportions/difference_effect.hpp"
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -34,25 +35,13 @@ std::string interval_clause(bool score, bool corrected) {
 
 std::expected<std::optional<double>, ComputeError> OneProportionZ::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant != "proportion")
-        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-    const auto p = values.num("p_treatment");
-    const auto p0 = values.num("p_reference");
-    if (!p || !p0) return std::nullopt;
-    return *p - *p0;
+    return difference_effect::to_canonical(group, variant, values, "p_reference");
 }
 
 std::optional<std::vector<IdValue>> OneProportionZ::from_canonical(std::string_view group,
                                                                    std::string_view variant,
                                                                    const Values& values) const {
-    const auto delta = values.num("difference");
-    if (group != "effect" || !delta) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *delta}};
-    const auto p0 = values.num("p_reference");
-    if (variant == "proportion" && p0) return std::vector<IdValue>{{"p_treatment", *p0 + *delta}};
-    return std::nullopt;
+    return difference_effect::from_canonical(group, variant, values, "p_reference");
 }
 
 std::vector<Reference> OneProportionZ::references() const {

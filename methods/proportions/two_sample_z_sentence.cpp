@@ -1,16 +1,13 @@
 // The justification sentence of "proportions-two-sample-z" — the arms, the
 // test or the interval, the anticipated rates — and the works it cites.
 
-#include <cmath>
 #include <limits>
 
-#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/proportions/arms_clause.hpp"
 #include "methods/proportions/two_sample_z.hpp"
-#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -20,33 +17,26 @@ using reads::num_or_nan;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// "70 participants per arm (140 in all)", or the control and treatment arms
-// apart under unequal allocation, with the numbers recruited after dropout
-// inflation when there are any.
-std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi) {
-    if (std::fabs(phi - 1) > 1e-12) {
-        const double n_t = arm_counts::whole_count(phi * static_cast<double>(n));
+// The arms clause under this method's keys.
+std::string arms_text(std::int64_t n, std::optional<std::int64_t> recruited, double phi) {
+    const arms::Clause c = arms::clause(n, recruited, phi);
+    if (c.unequal) {
         const std::string note =
-            recruited ? i18n::render("kernel.proportions-two-sample-z.clause.recruited",
-                                     " ({r} recruited after dropout inflation)",
-                                     {{"r", Arg::integer(*recruited)}})
-                      : std::string();
-        return i18n::render(
-            "kernel.proportions-two-sample-z.clause.arms.unequal",
-            "{n} participants on the control arm{recruited} and {n_t} on the "
-            "treatment arm ({total} in all)",
-            {{"n", Arg::integer(n)},
-             {"recruited", Arg::from(note)},
-             {"n_t", Arg::real(n_t)},
-             {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(n_t)))}});
+            c.recruited ? i18n::render("kernel.proportions-two-sample-z.clause.recruited",
+                                       " ({r} recruited after dropout inflation)",
+                                       {{"r", Arg::integer(*c.recruited)}})
+                        : std::string();
+        return i18n::render("kernel.proportions-two-sample-z.clause.arms.unequal",
+                            "{n} participants on the control arm{recruited} and {n_t} on the "
+                            "treatment arm ({total} in all)",
+                            {{"n", Arg::integer(c.n)},
+                             {"recruited", Arg::from(note)},
+                             {"n_t", Arg::real(c.n_treatment)},
+                             {"total", Arg::integer(c.total)}});
     }
-    std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
-    const std::string note =
-        sentence::note(std::to_string(saturating_add(n, n)), pair, sentence::Per::arm);
     return i18n::render("kernel.proportions-two-sample-z.clause.arms.equal",
                         "{n} participants per arm{recruited}",
-                        {{"n", Arg::integer(n)}, {"recruited", Arg::from(note)}});
+                        {{"n", Arg::integer(c.n)}, {"recruited", Arg::from(c.in_all)}});
 }
 
 std::string form_clause(std::string_view form) {
@@ -102,8 +92,8 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
     const double delta = num_or_nan(values.nums, "difference");
     const double alpha = num_or_nan(values.nums, "alpha");
     const std::string arms =
-        arms_clause(size.analysed("participants_per_arm").value_or(0),
-                    size.recruited("participants_per_arm"), reads::allocation_ratio(values.nums));
+        arms_text(size.analysed("participants_per_arm").value_or(0),
+                  size.recruited("participants_per_arm"), reads::allocation_ratio(values.nums));
     const bool corrected = reported.choice("continuity_correction", "none") != "none";
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/proportions/difference_effect.hpp"
 #include "methods/proportions/score.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -28,25 +29,13 @@ double score_null_difference(const Values& values) {
 
 std::expected<std::optional<double>, ComputeError> TwoProportionsZ::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant != "proportion")
-        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-    const auto p_t = values.num("p_treatment");
-    const auto p_c = values.num("p_control");
-    if (!p_t || !p_c) return std::nullopt;
-    return *p_t - *p_c;
+    return difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> TwoProportionsZ::from_canonical(std::string_view group,
                                                                     std::string_view variant,
                                                                     const Values& values) const {
-    const auto delta = values.num("difference");
-    if (group != "effect" || !delta) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *delta}};
-    const auto p_c = values.num("p_control");
-    if (variant == "proportion" && p_c) return std::vector<IdValue>{{"p_treatment", *delta + *p_c}};
-    return std::nullopt;
+    return difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> TwoProportionsZ::derived_extras(const Values& values,

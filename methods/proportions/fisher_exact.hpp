@@ -1,0 +1,100 @@
+#pragma once
+// The power of Fisher's exact test of two independent binomial groups,
+// enumerated over every 2×2 table of responders by arm. Given the total m of
+// responders the test is conditional: the treatment arm's count x follows the
+// hypergeometric law h(x) on lo(m) = max(0, m − n_C) … hi(m) = min(n_T, m),
+// and the rejected tables of that total are
+//   upper      those x whose upper tail Σ_{y ≥ x} h(y) is at most α,
+//   lower      those whose lower tail Σ_{y ≤ x} h(y) is at most α,
+//   two-sided  the least probable tables, taken in groups of equal
+//              probability (within a relative 1e-9) while their sum stays
+//              within α: R's fisher.test ordering.
+// The power adds the unconditional probability b_T(x)·b_C(m − x) of every
+// rejected table of every total; tables whose count on either arm is less
+// than 1e-25 as probable as that arm's likeliest count hold less than 1e-21
+// of it between them and are left out, with the totals only they make up.
+//
+// A total is first decided on a window around its mode, down to tables 1e-25
+// as probable as the mode's, and on its whole support only when the window
+// cannot decide (a sum within 1e-12 of α relative, or the whole window
+// inside α) or α is below 1e-8; the two agree but for tables under 1e-25 of
+// the mode's probability. One evaluation costs at most N + 1 window lengths
+// of exponentials, N = n_T + n_C, and keeps nothing afterwards.
+//
+// Accuracy: against a full enumeration in SciPy (scipy.stats.fisher_exact
+// over every table, every total) for designs up to 40 a group, powers agree
+// within 1e-12 absolute
+// (methods/proportions/tests/reference/fisher_exact_reference.inc).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace sorvelt::proportions::fisher {
+
+enum class Sides : std::uint8_t {
+    // Rejects many responders on treatment.
+    upper,
+    // Rejects few responders on treatment.
+    lower,
+    two_sided,
+};
+
+// The tables of one design: its arms, the log binomial coefficients of each
+// arm, and the buffers one total is decided in, allocated once with
+// min(n_T, n_C) + 1 entries and reused by every total.
+class Tables {
+public:
+    Tables(std::uint64_t n_treatment, std::uint64_t n_control);
+
+    std::uint64_t lo(std::uint64_t m) const;
+    std::uint64_t hi(std::uint64_t m) const;
+
+    // The tables rejected at level α among those of total m (0 ≤ m ≤ N): one
+    // flag per x from lo(m) to hi(m). With whole_support every conditional
+    // probability is computed, as the window's fallback does. The span lives
+    // until the next call.
+    std::span<const std::uint8_t> rejected_tables(std::uint64_t m, Sides sides, double alpha,
+                                                  bool whole_support = false);
+
+private:
+    // h(x) of the total m being decided.
+    double conditional(std::uint64_t x) const;
+    double& stored(std::uint64_t x) { return h_[x - lo_]; }
+
+    // Each answers false when the window cannot decide the total.
+    bool window_upper(std::uint64_t d, std::uint64_t u, double alpha);
+    bool window_lower(std::uint64_t d, std::uint64_t u, double alpha);
+    bool window_two_sided(std::uint64_t d, std::uint64_t u, double alpha);
+    void whole(Sides sides, double alpha);
+    void reject_outside(std::uint64_t keep_from, std::uint64_t keep_to);
+
+    std::uint64_t n_t_;
+    std::uint64_t n_c_;
+    // ln C(n_T, x) and ln C(n_C, y) for every count, from the ln-factorial
+    // table.
+    std::vector<double> ln_choose_t_;
+    std::vector<double> ln_choose_c_;
+    // The total being decided, its support's first table and ln C(N, m).
+    std::uint64_t m_ = 0;
+    std::uint64_t lo_ = 0;
+    double ln_choose_total_ = 0.0;
+    std::vector<double> h_;
+    std::vector<std::uint8_t> rejected_;
+    std::vector<std::uint64_t> order_;
+};
+
+// The probability in [0, 1] that the test rejects on the given sides, with
+// n_T and n_C participants (each at least 1) whose rates are p_T and p_C
+// (each in [0, 1]) at level α (0 < α < 1).
+double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control, Sides sides,
+                             double p_treatment, double p_control, double alpha);
+
+// The probability in [0, 1] that Fisher's exact test rejects with n_T and n_C
+// participants (each at least 1) whose rates are p_T and p_C (each in
+// [0, 1]) at level α (0 < α < 1): two-sided, or one-sided in the direction of
+// p_T − p_C (upper when p_T ≥ p_C). Nothing is refused here.
+double fisher_power(std::uint64_t n_treatment, std::uint64_t n_control, bool one_sided,
+                    double p_treatment, double p_control, double alpha);
+
+}  // namespace sorvelt::proportions::fisher
