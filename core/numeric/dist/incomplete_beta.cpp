@@ -25,6 +25,19 @@ double or_tiny(double value) {
     return std::fabs(value) < fpmin ? fpmin : value;
 }
 
+// Whether x lies at least 45 standard deviations above the mean of
+// Beta(a, b), a, b ≥ 1. The law is log-concave there, so its upper tail beyond
+// t standard deviations is at most e^(1 − t) (Lovász and Vempala), below
+// 1e-18 here: I_x(a, b) is 1 to double precision, as the quadrature would
+// round it, and a quantile search far above a tiny mean need not integrate.
+bool far_above_the_mean(double a, double b, double x) {
+    const double r = a + b;
+    if (!std::isfinite(r)) return false;
+    const double mean = a / r;
+    const double sd = std::sqrt(mean) * std::sqrt(b / r) / std::sqrt(r + 1);
+    return x - mean >= 45 * sd;
+}
+
 }  // namespace
 
 double beta_cf(double a, double b, double x) {
@@ -60,7 +73,10 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     if (x == 0) return {0.0, 0.0};
     if (x == 1) return {1.0, 0.0};
     const double bt = std::exp(a * std::log(x) + b * std::log1p(-x) - ln_beta);
-    if (std::min(a, b) >= detail::large_beta_shape) return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
+    if (std::min(a, b) >= detail::large_beta_shape) {
+        if (far_above_the_mean(a, b, x)) return {1.0, bt / a};
+        return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
+    }
     const bool direct = x < (a + 1) / (a + b + 2);
     // A factor that underflows leaves the side's own tail at 0 whatever the
     // fraction, which at extreme shapes (1e-300 against 1e300) is not even

@@ -99,6 +99,28 @@ TEST(IncompleteBetaLarge, SwitchIsContinuous) {
     error.expect_below(1e-9);
 }
 
+// From 45 standard deviations above the mean beta_inc_reg answers 1 without
+// integrating. Where the quadrature is accurate (the shapes of the reference
+// table) it rounds to the same 1, bit for bit, so the shortcut changes no
+// value there; at a ratio of shapes of 1e285 it answers at once.
+TEST(IncompleteBetaLarge, FarAboveTheMeanTheValueIsOne) {
+    for (double a : {1e4, 1e9, 1e15}) {
+        for (double b : {1e4, 3e7, 1e30, 1e300}) {
+            const double r = a + b;
+            const double mean = a / r;
+            const double sd = std::sqrt(mean) * std::sqrt(b / r) / std::sqrt(r + 1);
+            for (double k : {45.0, 46.0, 80.0, 1e3}) {
+                const double x = mean + k * sd * (1 + 1e-12);
+                if (!(x < 1)) continue;
+                if (b <= 1e30) {
+                    EXPECT_EQ(detail::beta_tails_large(a, b, x, 1 - x).lower, 1.0) << at("a", a, "b", b, "k", k);
+                }
+                EXPECT_EQ(beta_inc_reg(a, b, x), 1.0) << at("a", a, "b", b, "k", k);
+            }
+        }
+    }
+}
+
 // Counts near 2⁵³: the binomial tails through the incomplete beta, answered
 // at once, in range and complementary; P(X ≤ np) is about ½.
 TEST(IncompleteBetaLarge, BinomialTailsAtCountsNearTwoToThe53) {
