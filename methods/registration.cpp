@@ -1,5 +1,7 @@
 #include "methods/registration.hpp"
 
+#include "methods/cluster/parallel_means.hpp"
+#include "methods/cluster/parallel_proportions.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference.hpp"
@@ -81,6 +83,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<rates::TwoPoissonDifference>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());
     facade.register_method(std::make_unique<rates::NegativeBinomialRatio>());
+    facade.register_method(std::make_unique<cluster::ClusterParallelMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterParallelProportions>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
     facade.register_method(std::make_unique<survival::LogrankStratified>());

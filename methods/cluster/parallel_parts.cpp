@@ -1,0 +1,97 @@
+#include "methods/cluster/parallel_parts.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "core/base/saturate.hpp"
+#include "methods/shared/arm_counts.hpp"
+#include "methods/shared/assurance_target.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+
+namespace sorvelt::cluster {
+
+SizeAxis clusters_axis() {
+    SizeAxis axis = SizeAxis::participants(
+        clusters_axis_id, "Clusters per arm (control arm when allocation is unequal)");
+    axis.attrition_applies = false;
+    return axis;
+}
+
+SizeAxis cluster_size_axis(double default_size) {
+    SizeAxis axis =
+        SizeAxis::participants(cluster_size_axis_id, "Average participants per cluster");
+    axis.whole = false;
+    axis.default_value = default_size;
+    return axis;
+}
+
+std::vector<TargetAvailability> targets(std::string_view precision_reason,
+                                        std::span<const std::string_view> admitted,
+                                        std::string_view duration_reason) {
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, false, std::string(precision_reason)},
+        sorvelt::targets::assurance_entry(admitted),
+        {InferenceTarget::duration, false, std::string(duration_reason)},
+    };
+}
+
+namespace {
+
+bool unequal_allocation(double r) {
+    return std::fabs(r - 1) > 1e-12;
+}
+
+}  // namespace
+
+Clusters clusters(double k, double r) {
+    const double control = arm_counts::whole_count(k);
+    return {control, arm_counts::whole_count(r * k), unequal_allocation(r)};
+}
+
+ClusterCounts cluster_counts(std::int64_t k, double r) {
+    const auto treatment =
+        saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(k)));
+    return {k, treatment, saturating_add(k, treatment), unequal_allocation(r)};
+}
+
+std::vector<DerivedExtra> size_rows(const SizeRowInputs& in, SizeRowLabels labels) {
+    const double m = in.whole_cluster_size;
+    const double design_effect = 1 + (m - 1) * in.icc;
+    std::vector<DerivedExtra> rows;
+    rows.push_back({"design_effect", std::move(labels.design_effect), design_effect});
+    const auto k = in.sizes.find(clusters_axis_id);
+    if (k == in.sizes.end()) return rows;
+
+    const Clusters c = clusters(k->second, in.allocation_ratio);
+    if (c.unequal)
+        rows.push_back({"clusters_treatment", std::move(labels.clusters_treatment), c.treatment});
+    rows.push_back({"clusters_total", std::move(labels.clusters_total), c.total()});
+    const double participants = m * c.total();
+    rows.push_back({"participants_total", std::move(labels.participants_total), participants});
+    if (!in.relative_efficiency) return rows;
+    rows.push_back({"effective_sample_size", std::move(labels.effective_sample_size),
+                    participants / (design_effect * *in.relative_efficiency)});
+    if (in.icc > 0) {
+        rows.push_back({"effective_sample_size_ceiling",
+                        std::move(labels.effective_sample_size_ceiling), c.total() / in.icc});
+    }
+    return rows;
+}
+
+std::string participants_note(const Reported& reported, const DesignSize& size,
+                              std::int64_t clusters_total) {
+    const auto total = reported.display("participants_total");
+    if (!total) return {};
+    std::optional<std::pair<std::int64_t, std::int64_t>> recruited;
+    if (const auto per_cluster = size.recruited(cluster_size_axis_id)) {
+        const double in_all =
+            static_cast<double>(*per_cluster) * static_cast<double>(clusters_total);
+        recruited.emplace(*per_cluster, saturate_cast<std::int64_t>(in_all));
+    }
+    return sentence::note(*total, recruited, sentence::Per::cluster);
+}
+
+}  // namespace sorvelt::cluster

@@ -1,0 +1,217 @@
+// The parallel cluster designs of means and proportions as the catalogue
+// holds them: their rows, their schemas' texts in French, their published
+// examples in order with the ids and descriptions built from the tables,
+// and whole computations through the facade on both size axes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
+#include "methods/cluster/parallel_means.hpp"
+#include "methods/cluster/parallel_proportions.hpp"
+#include "methods/registration.hpp"
+#include "methods/shared/assurance_target.hpp"
+
+namespace sorvelt::cluster {
+namespace {
+
+const ClusterParallelMeans means;
+const ClusterParallelProportions proportions;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+ComputeRequest request(std::string_view method, InferenceTarget target, RawValues values) {
+    ComputeRequest r;
+    r.method_id = method;
+    r.target = target;
+    r.values = std::move(values);
+    return r;
+}
+
+RawValues& choose(RawValues& values, const std::string& id, std::string option) {
+    values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
+    return values;
+}
+
+TEST(ParallelClusterCatalogue, RowsAndTargets) {
+    const std::vector<MethodSummary> rows = facade().catalogue();
+    for (const Method* method :
+         {static_cast<const Method*>(&means), static_cast<const Method*>(&proportions)}) {
+        const auto row = std::ranges::find(rows, method->id(), &MethodSummary::id);
+        ASSERT_NE(row, rows.end()) << method->id();
+        EXPECT_EQ(row->module, "M10");
+        EXPECT_EQ(row->admitted_modifiers,
+                  (std::vector<std::string>{"posterior_error", "frame", "multiplicity", "fdr",
+                                            "allocation", "dropout", "nonadherence", "assurance"}));
+        EXPECT_EQ(row->available_targets, (std::vector<InferenceTarget>{
+                                              InferenceTarget::sample_size, InferenceTarget::power,
+                                              InferenceTarget::detectable_effect}));
+        const ParameterSchema schema = method->schema();
+        EXPECT_EQ(schema.targets[4].reason, targets::assurance_needs_modifier().reason);
+        ASSERT_EQ(schema.size_axes.size(), 2u);
+        EXPECT_EQ(schema.size_axes[0].id, "clusters_per_arm");
+        EXPECT_TRUE(schema.size_axes[0].whole);
+        EXPECT_FALSE(schema.size_axes[0].attrition_applies);
+        EXPECT_EQ(schema.size_axes[1].id, "cluster_size");
+        EXPECT_FALSE(schema.size_axes[1].whole);
+        EXPECT_TRUE(schema.size_axes[1].attrition_applies);
+        EXPECT_EQ(method->effect_param(), "difference");
+        EXPECT_EQ(method->effect_null(), 0.0);
+    }
+    EXPECT_EQ(means.schema().size_axes[1].default_value, 20);
+    EXPECT_EQ(proportions.schema().size_axes[1].default_value, 100);
+    EXPECT_EQ(means.references().size(), 5u);
+    EXPECT_EQ(proportions.references().size(), 4u);
+}
+
+TEST(ParallelClusterCatalogue, EveryTextOfDescriptionAndSchemaIsInFrench) {
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    for (const Method* method :
+         {static_cast<const Method*>(&means), static_cast<const Method*>(&proportions)}) {
+        MethodMeta meta = method->metadata();
+        i18n::localize_meta(meta);
+        ParameterSchema schema = method->schema();
+        const std::string prefix = "kernel." + std::string(method->id());
+        i18n::localize_schema(prefix, schema);
+        for (const std::string& key : i18n::missing_keys())
+            EXPECT_FALSE(key.starts_with(prefix)) << key;
+        EXPECT_EQ(meta.synonyms.size(), method->metadata().synonyms.size());
+    }
+}
+
+TEST(ParallelClusterCatalogue, PublishedExamplesInTheirOrder) {
+    const std::vector<Fixture> m = means.fixtures();
+    ASSERT_EQ(m.size(), 14u);
+    EXPECT_EQ(m[1].id, "pass-482-ex1-k5-m10");
+    EXPECT_EQ(m[1].description,
+              "difference 1, SD 2, ICC 0.01, CV 0.65, 5 clusters of 10 per arm, subject-level t => "
+              "power 0.6439");
+    EXPECT_EQ(m[1].tolerance, 0.00005);
+    EXPECT_EQ(m[8].id, "pass-482-ex2-donner-klar-m100");
+    EXPECT_EQ(m[12].id, "pass-482-ex3-campbell-walters-cv0.725");
+    EXPECT_EQ(m[12].description,
+              "difference 0.3247, SD 1, ICC 0.05, clusters of 10, CV 0.725, 90% power => 33 "
+              "clusters per arm");
+    EXPECT_EQ(m[12].expect_key, "clusters_per_arm");
+    EXPECT_EQ(m[13].id, "ruda-15.1-bone-density");
+    EXPECT_EQ(m[13].expected, 57);
+
+    const std::vector<Fixture> p = proportions.fixtures();
+    ASSERT_EQ(p.size(), 28u);
+    EXPECT_EQ(p[1].id, "pass-230-ex1-k10-m20");
+    EXPECT_EQ(p[1].description,
+              "p2 0.44, difference 0.07, ICC 0.02, 10 clusters of 20 per arm, unpooled z => power "
+              "0.2233");
+    EXPECT_EQ(p[5].id, "pass-230-ex1-k15-m10");
+    EXPECT_EQ(p[19].expected, 0.70424);
+    EXPECT_EQ(p[19].tolerance, 0.000005);
+    EXPECT_EQ(p[20].id, "pass-230-ex2-solve-cluster-size");
+    EXPECT_EQ(p[20].expect_key, "cluster_size");
+    EXPECT_EQ(p[22].id, "pass-230-ex3-icc0.015");
+    EXPECT_EQ(p[22].description,
+              "p2 0.44, difference 0.07, ICC 0.015, clusters of 300, 90% power => 20 clusters per "
+              "arm");
+    EXPECT_EQ(p[26].id, "pass-230-ex4-donner-klar");
+    EXPECT_EQ(p[27].id, "ruda-15.2-surgical-site-infection");
+    for (const std::vector<Fixture>* list : {&m, &p})
+        for (const Fixture& f : *list)
+            EXPECT_TRUE(f.modifiers.empty()) << f.id;
+}
+
+RawValues pass_230() {
+    return RawValues()
+        .set("p_control", 0.44)
+        .set("difference", 0.07)
+        .set("icc", 0.02)
+        .set("power_target", 0.9);
+}
+
+TEST(ParallelClusterCatalogue, SolvesEitherAxisAndStopsAtTheCeiling) {
+    // The clusters at 300 per cluster, then the cluster size at 25 clusters.
+    const auto clusters =
+        facade().compute(request("cluster-parallel-proportions", InferenceTarget::sample_size,
+                                 pass_230().set("cluster_size", 300)));
+    ASSERT_TRUE(clusters) << clusters.error().text();
+    EXPECT_EQ(clusters->size.analysed("clusters_per_arm"), 25);
+    const auto per_cluster =
+        facade().compute(request("cluster-parallel-proportions", InferenceTarget::sample_size,
+                                 pass_230().set("clusters_per_arm", 25)));
+    ASSERT_TRUE(per_cluster) << per_cluster.error().text();
+    EXPECT_EQ(per_cluster->size.analysed("cluster_size"), 281);
+    EXPECT_EQ(per_cluster->size.analysed("clusters_per_arm"), 25);
+    EXPECT_NE(per_cluster->justification.find(
+                  "requires 25 clusters per arm (50 in all), with 281 participants observed in "
+                  "each (14050 in all)"),
+              std::string::npos)
+        << per_cluster->justification;
+    // Fifty clusters in all leave the normal critical value close enough.
+    EXPECT_TRUE(per_cluster->warnings.empty());
+
+    // Ten clusters per arm never reach 90%, however large they are.
+    const auto capped =
+        facade().compute(request("cluster-parallel-proportions", InferenceTarget::sample_size,
+                                 pass_230().set("clusters_per_arm", 10)));
+    ASSERT_FALSE(capped);
+    const auto* no = std::get_if<ComputeError::NoSolution>(&capped.error().kind);
+    ASSERT_NE(no, nullptr);
+    EXPECT_NE(no->detail.find("the power along `cluster_size` cannot exceed"), std::string::npos);
+    EXPECT_NE(no->detail.find("at 10 clusters per arm the participants per cluster can grow"),
+              std::string::npos)
+        << no->detail;
+
+    // The means on both axes, with the warning in the result.
+    RawValues ruda = RawValues()
+                         .set("difference", 0.2)
+                         .set("sd", std::sqrt(0.6))
+                         .set("icc", 0.2)
+                         .set("cluster_size", 20)
+                         .set("power_target", 0.8);
+    choose(ruda, "analysis", "z");
+    const auto schools =
+        facade().compute(request("cluster-parallel-means", InferenceTarget::sample_size, ruda));
+    ASSERT_TRUE(schools) << schools.error().text();
+    EXPECT_EQ(schools->size.analysed("clusters_per_arm"), 57);
+    EXPECT_TRUE(schools->warnings.empty());
+    RawValues few = ruda.clone().set("clusters_per_arm", 8).set("power_target", 0.15);
+    few.values.erase("cluster_size");
+    const auto children =
+        facade().compute(request("cluster-parallel-means", InferenceTarget::sample_size, few));
+    ASSERT_TRUE(children) << children.error().text();
+    const SizeComponent* m = children->size.get("cluster_size", SizeStage::analysed);
+    ASSERT_NE(m, nullptr);
+    // The power at the size found reaches the target; one fewer does not.
+    RawValues at = few.clone().set("cluster_size", static_cast<double>(m->value));
+    const auto reached =
+        facade().compute(request("cluster-parallel-means", InferenceTarget::power, at));
+    ASSERT_TRUE(reached) << reached.error().text();
+    EXPECT_GE(*reached->achieved.get("power"), 0.15);
+    at.set("cluster_size", static_cast<double>(m->value - 1));
+    const auto short_of =
+        facade().compute(request("cluster-parallel-means", InferenceTarget::power, at));
+    ASSERT_TRUE(short_of);
+    EXPECT_LT(*short_of->achieved.get("power"), 0.15);
+    // Beside the remark on the unusual target power.
+    const auto few_clusters = std::ranges::find(children->warnings, "few_clusters", &Warning::code);
+    ASSERT_NE(few_clusters, children->warnings.end());
+    EXPECT_EQ(few_clusters->param_id, "clusters_per_arm");
+    EXPECT_TRUE(few_clusters->message.starts_with(
+        "With 16 clusters in all, the analysis chosen is optimistic."));
+
+    // The detectable difference at 57 schools of 20 is just below 0.2.
+    RawValues effect = ruda.clone().set("clusters_per_arm", 57);
+    const auto detectable = facade().compute(
+        request("cluster-parallel-means", InferenceTarget::detectable_effect, effect));
+    ASSERT_TRUE(detectable) << detectable.error().text();
+    EXPECT_LT(*detectable->achieved.get("detectable_effect"), 0.2);
+    EXPECT_GT(*detectable->achieved.get("detectable_effect"), 0.19);
+}
+
+}  // namespace
+}  // namespace sorvelt::cluster
