@@ -61,6 +61,36 @@ void BM_DunnettAllPairsFiveArms(benchmark::State& state) {
 }
 BENCHMARK(BM_DunnettAllPairsFiveArms)->Unit(benchmark::kMillisecond);
 
+// Eight groups, one of them a difference of 1 SD from the other seven, 90%
+// any-pair power at Tukey's critical value.
+void BM_TukeyAnyPairEightGroups(benchmark::State& state) {
+    RawValues v;
+    v.set("mean_difference", 1).set("power_target", 0.9);
+    whole(v, "groups", 8);
+    choose(v, "power_definition", "any_pair");
+    size_of(state, sample_size("means-tukey-all-pairs", v), "participants_per_group");
+}
+BENCHMARK(BM_TukeyAnyPairEightGroups)->Unit(benchmark::kMillisecond);
+
+// Hsu's eight groups: difference 10000 psi, SD 3000 psi, 90% power: 10 per group.
+void BM_TukeyHsuEightGroups(benchmark::State& state) {
+    RawValues v;
+    v.set("mean_difference", 10000).set("sd", 3000).set("power_target", 0.9);
+    whole(v, "groups", 8);
+    choose(v, "power_definition", "coverage_and_narrowness");
+    size_of(state, sample_size("means-tukey-all-pairs", v), "participants_per_group");
+}
+BENCHMARK(BM_TukeyHsuEightGroups)->Unit(benchmark::kMillisecond);
+
+// Vezazez's two groups as the contrast (1, -1): 527 per group.
+void BM_PlannedContrast(benchmark::State& state) {
+    RawValues v;
+    v.set("contrast_value", 8).set("coefficient_ss", 2).set("sd", 40).set("power_target", 0.9);
+    whole(v, "groups", 2);
+    size_of(state, sample_size("means-planned-contrast", v), "participants_per_group");
+}
+BENCHMARK(BM_PlannedContrast)->Unit(benchmark::kMicrosecond);
+
 // Ruda's four arms entered as their means, sd 3.5, 80% power: 12 per arm.
 void BM_OneWayAnova(benchmark::State& state) {
     RawValues v;

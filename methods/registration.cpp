@@ -13,8 +13,10 @@
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/one_way_anova.hpp"
+#include "methods/means/planned_contrast.hpp"
 #include "methods/means/ratio_lognormal.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
+#include "methods/means/tukey.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 #include "methods/means/two_sample_welch.hpp"
@@ -63,6 +65,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::Crossover2x2Ratio>());
     facade.register_method(std::make_unique<means::CrossoverRuzaduda>());
     facade.register_method(std::make_unique<means::DunnettVsControl>());
+    facade.register_method(std::make_unique<means::TukeyAllPairs>());
+    facade.register_method(std::make_unique<means::PlannedContrast>());
     facade.register_method(std::make_unique<means::WilcoxonSignedRank>());
     facade.register_method(std::make_unique<means::MannWhitney>());
     facade.register_method(std::make_unique<means::KruskalWallis>());

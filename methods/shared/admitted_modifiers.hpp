@@ -35,7 +35,8 @@ inline constexpr std::array<std::string_view, 5> one_sample = {
     "frame", "multiplicity", "fdr", "dropout", "group_sequential",
 };
 
-// Crossover and within-subject designs, the one-sample rank test among them.
+// Crossover and within-subject designs, the one-sample rank test among them,
+// and one planned contrast of parallel groups.
 inline constexpr std::array<std::string_view, 4> crossover = {
     "frame",
     "multiplicity",
