@@ -38,6 +38,13 @@ bool far_above_the_mean(double a, double b, double x) {
     return x - mean >= 45 * sd;
 }
 
+// Whether I_x(a, b), a, b ≥ 1, is below the smallest subnormal: the density
+// rises up to its mode, so below the mode I_x ≤ x·f(x) = x^a (1 − x)^(b − 1) / B(a, b),
+// whose logarithm is log_factor − log1p(−x).
+bool far_below_the_mode(double a, double b, double x, double log_factor) {
+    return x <= (a - 1) / (a + b - 2) && log_factor - std::log1p(-x) < -746;
+}
+
 }  // namespace
 
 double beta_cf(double a, double b, double x) {
@@ -72,9 +79,11 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
     if (x == 0) return {0.0, 0.0};
     if (x == 1) return {1.0, 0.0};
-    const double bt = std::exp(a * std::log(x) + b * std::log1p(-x) - ln_beta);
+    const double log_factor = a * std::log(x) + b * std::log1p(-x) - ln_beta;
+    const double bt = std::exp(log_factor);
     if (std::min(a, b) >= detail::large_beta_shape) {
         if (far_above_the_mean(a, b, x)) return {1.0, bt / a};
+        if (far_below_the_mode(a, b, x, log_factor)) return {0.0, bt / a};
         return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
     }
     const bool direct = x < (a + 1) / (a + b + 2);

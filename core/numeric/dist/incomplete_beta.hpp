@@ -22,7 +22,8 @@ struct BetaIncWithStep {
 // value comes from the tail quadrature of incomplete_beta_large.hpp (about
 // 1e-15), so the work is bounded for any arguments, and from 45 standard
 // deviations above the mean it is 1 (the law is log-concave, its tail there
-// below 1e-18); the step keeps its formula. Where the complement's fraction would take 1 − x for 1 (x below
+// below 1e-18), and below the mode it is 0 once x·f(x), which bounds it, is
+// below the smallest subnormal; the step keeps its formula. Where the complement's fraction would take 1 − x for 1 (x below
 // 2⁻⁵³ with b above 1e16·(a + 1)), the gamma limit P(a, (b + (a − 1)/2)·x),
 // exact to double precision there. The value is clamped to [0, 1]. Stops
 // when x is outside [0, 1].

@@ -7,6 +7,7 @@
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
 
 namespace sorvelt::dist {
@@ -119,6 +120,33 @@ TEST(IncompleteBetaLarge, FarAboveTheMeanTheValueIsOne) {
             }
         }
     }
+}
+
+// Below the mode, once the bound x·f(x) falls under the smallest subnormal,
+// beta_inc_reg answers 0 without integrating; the quadrature gives the same 0
+// where it is accurate, and just inside the bound it still answers a tail.
+TEST(IncompleteBetaLarge, FarBelowTheModeTheValueIsZero) {
+    for (double a : {1e4, 1e9, 4e17}) {
+        for (double b : {1e4, 5e6, 1e30}) {
+            const double r = a + b;
+            const double mean = a / r;
+            const double sd = std::sqrt(mean) * std::sqrt(b / r) / std::sqrt(r + 1);
+            for (double k : {45.0, 80.0, 1e3}) {
+                const double x = mean - k * sd;
+                if (!(x > 0)) continue;
+                const double bound = (a * std::log(x) + b * std::log1p(-x) - ln_beta(a, b)) - std::log1p(-x);
+                if (bound >= -746) continue;
+                if (a <= 1e30 && b <= 1e30 && a < 1e17) {
+                    EXPECT_EQ(detail::beta_tails_large(a, b, x, 1 - x).lower, 0.0) << at("a", a, "b", b, "k", k);
+                }
+                EXPECT_EQ(beta_inc_reg(a, b, x), 0.0) << at("a", a, "b", b, "k", k);
+            }
+        }
+    }
+    // 37 standard deviations below the mean of Beta(1e4, 1e4) the tail is
+    // about 1e-300, far from underflow.
+    const double x = 0.5 - 37 * std::sqrt(0.25 / 20001);
+    EXPECT_GT(beta_inc_reg(1e4, 1e4, x), 1e-310);
 }
 
 // Counts near 2⁵³: the binomial tails through the incomplete beta, answered
