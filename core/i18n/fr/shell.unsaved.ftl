@@ -4,16 +4,16 @@
 shell--unsaved--title = Modifications non enregistrées
 
 # EN: This project has changes that have not been saved. Leave without saving them?
-shell--unsaved--question--leave = Ce projet comporte des modifications qui n’ont pas été enregistrées. Fermer la fenêtre sans les enregistrer{"\u202F"}?
+shell--unsaved--question--leave = Ce projet comporte des modifications qui n’ont pas été enregistrées. Fermer sans les enregistrer{"\u202F"}?
 
 # EN: Leave without saving
 shell--unsaved--button--leave = Fermer sans enregistrer
 
 # EN: This project has changes that have not been saved. Quit without saving them?
-shell--unsaved--question--quit = Ce projet comporte des modifications qui n’ont pas été enregistrées. Quitter l’application sans les enregistrer{"\u202F"}?
+shell--unsaved--question--quit = Ce projet comporte des modifications qui n’ont pas été enregistrées. Quitter sans les enregistrer{"\u202F"}?
 
 # EN: Quit without saving
-shell--unsaved--button--quit = Quitter l’application sans enregistrer
+shell--unsaved--button--quit = Quitter sans enregistrer
 
 # EN: This project has changes that have not been saved. Open another project without saving them?
 shell--unsaved--question--open = Ce projet comporte des modifications qui n’ont pas été enregistrées. Ouvrir un autre projet sans les enregistrer{"\u202F"}?
@@ -28,4 +28,4 @@ shell--unsaved--question--new = Ce projet comporte des modifications qui n’ont
 shell--unsaved--button--new = Nouveau projet sans enregistrer
 
 # EN: Keep editing
-shell--unsaved--keep = Continuer la saisie
+shell--unsaved--keep = Continuer les modifications

@@ -173,7 +173,7 @@ TEST(PreviewProjectFiles, TheDialogsSpeakTheInterfaceLanguage) {
         R"({"kind":"question","title":"Modifications non enregistrées","text":"Ce projet comporte des modifications qui )"
         "n\u2019ont pas \u00e9t\u00e9 enregistr\u00e9es. Ouvrir un autre projet sans les "
         "enregistrer\u202F?"
-        R"(","confirm":"Ouvrir un autre projet sans enregistrer","refuse":"Continuer la saisie"}])");
+        R"(","confirm":"Ouvrir un autre projet sans enregistrer","refuse":"Continuer les modifications"}])");
 }
 
 }  // namespace

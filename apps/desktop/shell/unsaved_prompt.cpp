@@ -1,0 +1,26 @@
+#include "apps/desktop/shell/unsaved_prompt.hpp"
+
+#include <utility>
+
+#include "apps/desktop/project/recovery.hpp"
+#include "core/i18n/lang.hpp"
+
+namespace sorvelt::shell {
+
+void ask_before_discarding(const Context& ctx, UnsavedKind kind,
+                           std::move_only_function<void()> discarded) {
+    Question question = [&] {
+        const auto guard = i18n::scope(ctx.state.language.get());
+        return unsaved_question(kind);
+    }();
+    ctx.services.dialogs->ask(
+        std::move(question), [&unsaved = ctx.state.unsaved, files = ctx.services.files,
+                              discarded = std::move(discarded)](bool confirmed) mutable {
+            if (!confirmed) return;
+            unsaved.exchange(false);
+            if (const auto folder = files->recovery_dir()) recovery::clear_at(*folder);
+            discarded();
+        });
+}
+
+}  // namespace sorvelt::shell
