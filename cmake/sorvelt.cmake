@@ -18,16 +18,23 @@ function(sorvelt_test_sources out folder)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# sorvelt_test_binary(<name> <folder> <libs...>): the library's test binary,
-# each test registered with CTest so that the suite runs in parallel.
+# sorvelt_test_binary(<name> <folder> <libs...> [EXCLUDE <regex>]): the
+# library's test binary, each test registered with CTest so that the suite
+# runs in parallel; test sources whose path matches the regex are left to a
+# binary of their own.
 function(sorvelt_test_binary name folder)
   # The fuzzing build builds no tests.
   if(SORVELT_FUZZ)
     return()
   endif()
+  cmake_parse_arguments(PARSE_ARGV 2 TEST "" "EXCLUDE" "")
   sorvelt_test_sources(test_srcs "${folder}")
+  if(TEST_EXCLUDE)
+    list(FILTER test_srcs EXCLUDE REGEX "${TEST_EXCLUDE}")
+  endif()
   add_executable(${name} ${test_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${TEST_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
+                                        GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES TIMEOUT 600)

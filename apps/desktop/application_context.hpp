@@ -8,6 +8,7 @@
 // process with status 101; nothing is shown in a window.
 
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,10 +17,25 @@
 
 namespace sorvelt::shell {
 
+// The program's one window, in logical pixels.
+struct WindowSettings {
+    std::string_view label = "main";
+    std::string_view title = "Sorvelt Ulvarn";
+    int width = 1280;
+    int height = 860;
+    // It can grow without limit.
+    int minimum_width = 980;
+    int minimum_height = 640;
+};
+
 struct ApplicationContext {
     std::string_view product_name = "Sorvelt Ulvarn";
     std::string_view version = "2.0.1";
     std::string_view identifier = "org.sorvelt.ulvarn";
+    // Named in the About window when set.
+    std::optional<std::string_view> author;
+    std::optional<std::string_view> copyright;
+    WindowSettings window;
     // The page may load only its own content: images from its own files or
     // data addresses, styles from its own files or inline.
     std::string_view content_policy =

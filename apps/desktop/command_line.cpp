@@ -38,6 +38,8 @@ void usage(std::ostream& err) {
         << i18n::localize("shell.cli.usage.serve",
                           "serves the user interface and its commands on 127.0.0.1 until "
                           "interrupted, and prints the page's address")
+        << "\n  ulvarn\n    "
+        << i18n::localize("shell.cli.usage.window", "opens the desktop window")
         << '\n';
 }
 

@@ -8,6 +8,8 @@
 //   ulvarn navigator_resolve [--lang en|fr] < answers.json
 //   ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]
 //
+// Without a command the program opens its window (main.cpp) instead.
+//
 // Exit status: 0 done (every example passed, or a result, the questions or a
 // resolution written); 1 a refusal of the computation, an example that
 // failed, or answers the navigator cannot resolve; 2 a command line or an

@@ -10,6 +10,7 @@
 
 #include "apps/desktop/front_end/embedded_files.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
+#include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 
@@ -73,23 +74,6 @@ std::string page(const shell::ApplicationContext& context, std::string_view toke
            "</p></body></html>\n";
 }
 
-// The arguments object of a command's body: an empty body is one without
-// keys; anything but a JSON object is refused.
-std::expected<json::Value, std::string> arguments_of(const std::string& body) {
-    if (body.empty()) return json::Value(json::Object{});
-    auto value = json::parse(body);
-    if (!value) {
-        return std::unexpected(i18n::render("shell.preview.unreadable-arguments",
-                                            "the arguments cannot be read as JSON: {message}",
-                                            {{"message", i18n::Arg::from(value.error().message)}}));
-    }
-    if (!value->is_object()) {
-        return std::unexpected(i18n::localize("shell.preview.arguments-not-object",
-                                              "the arguments must be one JSON object"));
-    }
-    return std::move(*value);
-}
-
 }  // namespace
 
 struct PreviewServer::Routes {
@@ -140,7 +124,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         const std::string command = request.matches[1];
         auto args = [&] {
             const auto guard = i18n::scope(setup_.language.get());
-            return arguments_of(request.body);
+            return shell::call_arguments(request.body);
         }();
         if (!args) {
             response.status = 400;

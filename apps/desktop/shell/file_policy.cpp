@@ -14,22 +14,33 @@ const char* variable(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// The application's data folder by the XDG rules.
-std::expected<std::filesystem::path, std::string> application_data() {
-    std::filesystem::path data;
-    if (const char* xdg = variable("XDG_DATA_HOME")) {
-        data = xdg;
+// The program's folder inside the user's folder of that kind: the variable's
+// value, else HOME followed by the fallback; none when neither is set.
+std::optional<std::filesystem::path> xdg_folder(const char* variable_name,
+                                                std::string_view fallback) {
+    std::filesystem::path base;
+    if (const char* xdg = variable(variable_name)) {
+        base = xdg;
     } else if (const char* home = variable("HOME")) {
-        data = std::filesystem::path(home) / ".local" / "share";
+        base = std::filesystem::path(home) / fallback;
     } else {
-        return std::unexpected(i18n::localize("shell.files.no-data-folder",
-                                              "the application's data folder cannot be found: "
-                                              "neither XDG_DATA_HOME nor HOME is set"));
+        return std::nullopt;
     }
-    return data / "org.sorvelt.ulvarn";
+    return base / "org.sorvelt.ulvarn";
 }
 
 }  // namespace
+
+std::expected<std::filesystem::path, std::string> application_data() {
+    if (auto folder = xdg_folder("XDG_DATA_HOME", ".local/share")) return *folder;
+    return std::unexpected(i18n::localize("shell.files.no-data-folder",
+                                          "the application's data folder cannot be found: "
+                                          "neither XDG_DATA_HOME nor HOME is set"));
+}
+
+std::optional<std::filesystem::path> application_cache() {
+    return xdg_folder("XDG_CACHE_HOME", ".cache");
+}
 
 std::expected<std::filesystem::path, std::string> UserFiles::resolve(std::string_view path) const {
     return std::filesystem::path(path);

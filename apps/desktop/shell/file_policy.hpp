@@ -6,10 +6,18 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace sorvelt::shell {
+
+// The program's folders by the XDG rules, each "org.sorvelt.ulvarn" inside
+// the user's folder of its kind: data in $XDG_DATA_HOME, else
+// ~/.local/share (the rendered reason when neither is set); cache in
+// $XDG_CACHE_HOME, else ~/.cache (none when neither is set).
+std::expected<std::filesystem::path, std::string> application_data();
+std::optional<std::filesystem::path> application_cache();
 
 class FilePolicy {
 public:
@@ -24,8 +32,7 @@ public:
 };
 
 // The user's own files: every path as given; the recovery folder as
-// recovery::dir finds it, in the application's data folder
-// ($XDG_DATA_HOME, else ~/.local/share, then "org.sorvelt.ulvarn").
+// recovery::dir finds it, in the application's data folder.
 class UserFiles final : public FilePolicy {
 public:
     std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const override;

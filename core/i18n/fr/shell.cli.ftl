@@ -33,5 +33,8 @@ shell--cli--usage--navigator_resolve = lit au format JSON, sur l’entrée stand
 # EN: serves the user interface and its commands on 127.0.0.1 until interrupted, and prints the page's address
 shell--cli--usage--serve = sert l’interface utilisateur et ses commandes sur 127.0.0.1 jusqu’à interruption, et affiche l’adresse de la page
 
+# EN: opens the desktop window
+shell--cli--usage--window = ouvre la fenêtre de l’application
+
 # EN: invalid port `{port}`: use a number from 0 to 65535
 shell--cli--bad-port = port `{ $port }` invalide{"\u202F"}: indiquez un nombre de 0 à 65535

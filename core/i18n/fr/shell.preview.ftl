@@ -21,12 +21,6 @@ shell--preview--outside-sandbox = `{ $path }` est hors du dossier de test { $fol
 # EN: The user interface is not part of this build yet. The commands answer POST requests at /__preview/ followed by the command's name.
 shell--preview--no-front-end = L’interface utilisateur ne fait pas encore partie de cette version. Les commandes répondent aux requêtes POST adressées à /__preview/ suivi du nom de la commande.
 
-# EN: the arguments cannot be read as JSON: {message}
-shell--preview--unreadable-arguments = les arguments ne peuvent pas être lus comme du JSON{"\u202F"}: { $message }
-
-# EN: the arguments must be one JSON object
-shell--preview--arguments-not-object = les arguments doivent former un seul objet JSON
-
 # EN: the request is larger than the {limit} bytes served
 shell--preview--too-large = la requête dépasse les { $limit } octets acceptés
 

@@ -1,0 +1,200 @@
+#include "apps/desktop/window/tests/window_fixture.hpp"
+
+#include <gdk/gdkx.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "apps/desktop/catalogue.hpp"
+
+namespace sorvelt::window::testing {
+
+namespace fs = std::filesystem;
+
+void WindowTest::SetUp() {
+    scratch = std::make_unique<::sorvelt::testing::ScratchDir>();
+    // The program's storage, cache and recovery files stay inside the test's
+    // folder: set before GTK or WebKit first ask where they are.
+    setenv("XDG_DATA_HOME", (scratch->path() / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (scratch->path() / "cache").c_str(), 1);
+    setenv("SORVELT_RECOVERY_DIR", (scratch->path() / "recovery").c_str(), 1);
+    if (!gtk_init_check(nullptr, nullptr)) {
+        GTEST_SKIP() << "no X display: the window tests run in a virtual X server through "
+                        "apps/desktop/window/tests/under_xvfb (Debian packages xvfb, xauth, "
+                        "dbus-x11, xdotool, imagemagick)";
+    }
+    context = shell::compiled_context();
+    program = std::make_unique<DesktopProgram>(
+        context, []() -> const Ulvarn& { return shell::catalogue(); });
+    program->show();
+    // The page is up once its root view has drawn the project's name field.
+    ASSERT_TRUE(spin_until([&] {
+        return !webkit_web_view_is_loading(program->web_view()) &&
+               page("return document.querySelector('#app')?.childElementCount ?? 0") != "0";
+    })) << "the page did not load";
+}
+
+void WindowTest::TearDown() {
+    program.reset();
+    spin_for(50ms);
+    scratch.reset();
+}
+
+bool WindowTest::spin_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        g_usleep(2000);
+    }
+}
+
+void WindowTest::spin_for(std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    spin_until([&] { return std::chrono::steady_clock::now() > until; }, time + 1s);
+}
+
+std::string WindowTest::page(const std::string& body) {
+    struct Result {
+        bool done = false;
+        std::string text;
+    } result;
+    webkit_web_view_call_async_javascript_function(
+        program->web_view(), ("return JSON.stringify(await (async () => {" + body + "})());").c_str(),
+        -1, nullptr, nullptr, nullptr, nullptr,
+        [](GObject* view, GAsyncResult* finished, gpointer data) {
+            auto& out = *static_cast<Result*>(data);
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+                WEBKIT_WEB_VIEW(view), finished, &error);
+            if (value == nullptr) {
+                out.text = std::string("error: ") + error->message;
+                g_error_free(error);
+            } else {
+                char* text = jsc_value_is_undefined(value) ? nullptr : jsc_value_to_string(value);
+                out.text = text != nullptr ? text : "undefined";
+                g_free(text);
+                g_object_unref(value);
+            }
+            out.done = true;
+        },
+        &result);
+    EXPECT_TRUE(spin_until([&] { return result.done; })) << "no answer to: " << body;
+    return result.text;
+}
+
+Ran WindowTest::run_tool(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    GPid pid = 0;
+    gint out_fd = -1, err_fd = -1;
+    GError* error = nullptr;
+    if (!g_spawn_async_with_pipes(nullptr, args.data(), nullptr,
+                                  GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+                                  nullptr, nullptr, &pid, nullptr, &out_fd, &err_fd, &error)) {
+        ADD_FAILURE() << "cannot run " << argv[0] << ": " << error->message;
+        g_error_free(error);
+        return {};
+    }
+    struct Child {
+        bool ended = false;
+        int status = -1;
+    } child;
+    g_child_watch_add(
+        pid,
+        [](GPid ended, gint status, gpointer data) {
+            auto& c = *static_cast<Child*>(data);
+            c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            c.ended = true;
+            g_spawn_close_pid(ended);
+        },
+        &child);
+    // The pipes are read after the end: the tools write a few lines only.
+    EXPECT_TRUE(spin_until([&] { return child.ended; })) << argv[0] << " did not end";
+    const auto drain = [](int fd) {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        close(fd);
+        return text;
+    };
+    return {child.status, drain(out_fd), drain(err_fd)};
+}
+
+std::string WindowTest::xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const Ran ran = run_tool(argv);
+    EXPECT_EQ(ran.status, 0) << "xdotool failed: " << ran.err;
+    return ran.out;
+}
+
+void WindowTest::press(GtkWindow* window, const std::string& keys) {
+    xdotool({"windowfocus", "--sync", xid(window)});
+    xdotool({"key", "--clearmodifiers", keys});
+    spin_for(100ms);
+}
+
+void WindowTest::type(GtkWindow* window, const std::string& text) {
+    xdotool({"windowfocus", "--sync", xid(window)});
+    xdotool({"type", "--delay", "10", text});
+    spin_for(100ms);
+}
+
+void WindowTest::screenshot(const std::string& name) {
+    // Two frames of the page, then the compositor's turn.
+    page("await new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))");
+    spin_for(150ms);
+    const char* folder = std::getenv("ULVARN_ARTEFACTS");
+    const fs::path where = folder != nullptr ? fs::path(folder) : fs::path("build/artefacts/window");
+    fs::create_directories(where);
+    const Ran shot = run_tool({"import", "-window", "root", (where / (name + ".png")).string()});
+    EXPECT_EQ(shot.status, 0) << "no screenshot: " << shot.err;
+}
+
+std::string WindowTest::xid(GtkWindow* window) {
+    return std::to_string(gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(window))));
+}
+
+std::string WindowTest::geometry(GtkWindow* window) {
+    const std::string out = xdotool({"getwindowgeometry", xid(window)});
+    std::smatch found;
+    if (!std::regex_search(out, found, std::regex(R"(Geometry: (\d+x\d+))"))) return out;
+    return found[1];
+}
+
+void WindowTest::plant_recovery_files() {
+    const fs::path folder = scratch->path() / "recovery";
+    fs::create_directories(folder);
+    std::ofstream(folder / "unsaved.sorvelt") << "copy";
+    std::ofstream(folder / "unsaved.json") << "{}";
+}
+
+std::string WindowTest::recovery_files() const {
+    const fs::path folder = scratch->path() / "recovery";
+    const bool copy = fs::exists(folder / "unsaved.sorvelt");
+    const bool record = fs::exists(folder / "unsaved.json");
+    return copy && record ? "both" : copy ? "copy" : record ? "record" : "none";
+}
+
+GtkWindow* WindowTest::dialog() {
+    GtkWindow* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at != nullptr; at = at->next) {
+        if (GTK_IS_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)))
+            found = GTK_WINDOW(at->data);
+    }
+    g_list_free(windows);
+    return found;
+}
+
+}  // namespace sorvelt::window::testing

@@ -1,0 +1,79 @@
+#pragma once
+// The real window as its tests meet it: the program's own DesktopProgram
+// with the real catalogue and the embedded front end, its folders inside a
+// scratch folder, in the X server the test runs in (a fresh Xvfb per test,
+// tests/under_xvfb). The test drives the event loop itself: it waits for the
+// page, runs script in it, presses keys through the X server with xdotool
+// and takes screenshots of the whole screen with ImageMagick's import.
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/desktop/application_context.hpp"
+#include "apps/desktop/window/desktop_program.hpp"
+#include "core/base/tests/scratch_dir.hpp"
+
+namespace sorvelt::window::testing {
+
+using namespace std::chrono_literals;
+
+// A program's exit status and what it wrote.
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the event loop until done() holds; false after the timeout.
+    bool spin_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s);
+    // Runs the event loop for a while.
+    void spin_for(std::chrono::milliseconds time);
+
+    // The body of an async function run in the page; the JSON text of what it
+    // returns, or "error: " and the message of what it throws.
+    std::string page(const std::string& body);
+
+    // Runs a program to its end, the event loop running meanwhile.
+    Ran run_tool(const std::vector<std::string>& argv);
+    // xdotool with these arguments; fails the test when it fails.
+    std::string xdotool(const std::vector<std::string>& args);
+    // Gives the window the keyboard, then presses the keys (xdotool's names,
+    // "ctrl+2").
+    void press(GtkWindow* window, const std::string& keys);
+    // Types text into the window's focused field.
+    void type(GtkWindow* window, const std::string& text);
+
+    // The whole screen as build/artefacts/window/<name>.png, once the page
+    // has drawn its next frames.
+    void screenshot(const std::string& name);
+
+    // The X window of a GTK window.
+    static std::string xid(GtkWindow* window);
+    // The window's "WIDTHxHEIGHT" as the X server has it.
+    std::string geometry(GtkWindow* window);
+
+    // Writes the two recovery files; "both", "none" or the one left.
+    void plant_recovery_files();
+    std::string recovery_files() const;
+
+    // The dialog the window has put up, or null.
+    static GtkWindow* dialog();
+
+    std::unique_ptr<::sorvelt::testing::ScratchDir> scratch;
+    shell::ApplicationContext context;
+    std::unique_ptr<DesktopProgram> program;
+};
+
+}  // namespace sorvelt::window::testing

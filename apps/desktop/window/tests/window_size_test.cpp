@@ -1,0 +1,36 @@
+// The window as it opens: its title, its inner size of 1280 × 860 with the
+// menu bar above the page, and a minimum of 980 × 640 that the window keeps
+// when the X server is asked to make it smaller.
+
+#include "apps/desktop/window/tests/window_fixture.hpp"
+
+namespace sorvelt::window::testing {
+namespace {
+
+TEST_F(WindowTest, OpensAt1280By860AndNeverShrinksBelow980By640) {
+    GtkWindow* window = program->window();
+    EXPECT_EQ(xdotool({"getwindowname", xid(window)}), "Sorvelt Ulvarn\n");
+    EXPECT_EQ(geometry(window), "1280x860");
+    // The page takes the whole width and what the menu bar leaves.
+    GtkWidget* view = GTK_WIDGET(program->web_view());
+    const int menu_bar = 860 - gtk_widget_get_allocated_height(view);
+    EXPECT_GT(menu_bar, 10);
+    EXPECT_LT(menu_bar, 60);
+    EXPECT_EQ(page("return [innerWidth, innerHeight]"),
+              "[1280," + std::to_string(860 - menu_bar) + "]");
+    screenshot("window-1280x860");
+
+    xdotool({"windowsize", xid(window), "800", "500"});
+    EXPECT_TRUE(spin_until([&] { return geometry(window) == "980x640"; }, 5s))
+        << geometry(window);
+    screenshot("window-at-its-minimum");
+
+    // Within the screen it grows again as asked.
+    xdotool({"windowsize", xid(window), "1200", "880"});
+    EXPECT_TRUE(spin_until([&] { return geometry(window) == "1200x880"; }, 5s))
+        << geometry(window);
+    EXPECT_EQ(page("return innerWidth"), "1200");
+}
+
+}  // namespace
+}  // namespace sorvelt::window::testing
