@@ -22,6 +22,9 @@ void WindowTest::SetUp() {
     setenv("XDG_DATA_HOME", (scratch->path() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (scratch->path() / "cache").c_str(), 1);
     setenv("SORVELT_RECOVERY_DIR", (scratch->path() / "recovery").c_str(), 1);
+    // The web view's renderer keeps no shader cache, which would outlive
+    // the folder.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!gtk_init_check(nullptr, nullptr)) {
         GTEST_SKIP() << "no X display: the window tests run in a virtual X server through "
                         "apps/desktop/window/tests/under_xvfb (Debian packages xvfb, xauth, "
@@ -151,9 +154,9 @@ void WindowTest::type(GtkWindow* window, const std::string& text) {
 }
 
 void WindowTest::screenshot(const std::string& name) {
-    // Two frames of the page, then the compositor's turn.
-    page("await new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))");
-    spin_for(150ms);
+    // Time for the page and the window to draw what just changed (waiting
+    // for the page's animation frames can take a second under Xvfb).
+    spin_for(250ms);
     const char* folder = std::getenv("ULVARN_ARTEFACTS");
     const fs::path where = folder != nullptr ? fs::path(folder) : fs::path("build/artefacts/window");
     fs::create_directories(where);

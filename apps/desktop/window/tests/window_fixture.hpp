@@ -55,8 +55,8 @@ protected:
     // Types text into the window's focused field.
     void type(GtkWindow* window, const std::string& text);
 
-    // The whole screen as build/artefacts/window/<name>.png, once the page
-    // has drawn its next frames.
+    // The whole screen as build/artefacts/window/<name>.png, once the window
+    // has drawn.
     void screenshot(const std::string& name);
 
     // The X window of a GTK window.
