@@ -45,7 +45,8 @@ TEST(ChiSquared, QuantileAgreesWithBoost) {
     WorstError small("chi2_quantile (quantile < 1e-9, absolute)");
     for (double df : degrees) {
         const boost::math::chi_squared_distribution<long double> law(df);
-        for (double p : {1e-10, 1e-4, 0.01, 0.025, 0.05, 0.2, 0.5, 0.8, 0.95, 0.975, 0.99, 0.9999, 1 - 1e-10}) {
+        for (double p : {1e-10, 1e-4, 0.01, 0.025, 0.05, 0.2, 0.5, 0.8, 0.95, 0.975, 0.99, 0.9999,
+                         1 - 1e-10}) {
             const long double want = boost::math::quantile(law, static_cast<long double>(p));
             const double got = chi2_quantile(p, df);
             const auto where = at("p", p, "df", df);
@@ -67,6 +68,20 @@ TEST(ChiSquared, QuantileAgreesWithBoost) {
     small.expect_below(1e-21);
 }
 
+// A remembered quantile is the double a fresh computation gives, whether it
+// is found again at once or after more pairs than the memory holds.
+TEST(ChiSquared, RememberedQuantilesAreTheFreshOnes) {
+    for (int round = 0; round < 3; ++round) {
+        for (double df : {1.0, 2.0, 3.0, 7.5}) {
+            for (double p : {0.9, 0.95, 0.99}) {
+                EXPECT_EQ(chi2_quantile(p, df), detail::chi2_quantile_by_halving(p, df))
+                    << p << " " << df;
+                EXPECT_EQ(chi2_quantile(p, df), detail::chi2_quantile_by_halving(p, df));
+            }
+        }
+    }
+}
+
 TEST(ChiLnConst, NormalisesTheDensityOfTheScaledChi) {
     for (double df : {1.0, 3.5, 20.0}) {
         const double c = chi_ln_const(df);
@@ -75,7 +90,8 @@ TEST(ChiLnConst, NormalisesTheDensityOfTheScaledChi) {
         // ∫ exp(c + (df − 1) ln s − h s²) ds over (0, ∞) by the midpoint rule.
         double integral = 0;
         const double step = 1e-4;
-        for (double s = step / 2; s < 12; s += step) integral += std::exp(c + (df - 1) * std::log(s) - h * s * s) * step;
+        for (double s = step / 2; s < 12; s += step)
+            integral += std::exp(c + (df - 1) * std::log(s) - h * s * s) * step;
         EXPECT_NEAR(integral, 1.0, df < 1.5 ? 1e-3 : 1e-7) << df;
     }
 }

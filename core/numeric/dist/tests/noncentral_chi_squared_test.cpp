@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric/dist/chi_squared.hpp"
@@ -15,7 +16,8 @@ using testing::WorstError;
 
 TEST(NoncentralChiSquared, CentralCaseAndEnds) {
     for (double df : {1.0, 4.5, 60.0}) {
-        for (double x : {0.3, 5.0, 80.0}) EXPECT_EQ(ncchi2_cdf(x, df, 0), chi2_cdf(x, df));
+        for (double x : {0.3, 5.0, 80.0})
+            EXPECT_EQ(ncchi2_cdf(x, df, 0), chi2_cdf(x, df));
         EXPECT_EQ(ncchi2_cdf(0, df, 3), 0.0);
         EXPECT_EQ(ncchi2_cdf(-1, df, 3), 0.0);
     }
@@ -43,6 +45,22 @@ TEST(NoncentralChiSquared, AgreesWithBoost) {
     // 4e-13 at λ = 500.
     error.expect_below(2e-12);
     everywhere.expect_below(1e-12);
+}
+
+// Ending the sum above the mode early changes no digit: the same doubles as
+// the whole window, from small to large noncentralities and on both tails.
+TEST(NoncentralChiSquared, EndingEarlyGivesTheWholeWindowsDouble) {
+    for (double df : {0.5, 1.0, 2.0, 3.0, 6.0, 20.0, 63.0, 190.0, 3969.0}) {
+        for (double ncp : {1e-6, 0.01, 0.5, 3.0, 9.6, 18.0, 70.0, 400.0, 1500.0, 1999.0}) {
+            const double mean = df + ncp;
+            const double sd = std::sqrt(2 * (df + 2 * ncp));
+            for (double z : {-6.0, -3.0, -1.0, 0.0, 0.7, 2.0, 4.0, 8.0, 20.0}) {
+                const double x = std::max(1e-6, mean + z * sd);
+                ASSERT_EQ(ncchi2_cdf(x, df, ncp), detail::ncchi2_cdf_over_whole_window(x, df, ncp))
+                    << "x " << x << " df " << df << " ncp " << ncp;
+            }
+        }
+    }
 }
 
 }  // namespace
