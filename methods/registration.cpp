@@ -1,5 +1,9 @@
 #include "methods/registration.hpp"
 
+#include "methods/categorical/carryover_crossover.hpp"
+#include "methods/categorical/chi_square_goodness_of_fit.hpp"
+#include "methods/categorical/chi_square_independence.hpp"
+#include "methods/categorical/marginal_homogeneity.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/means/ancova.hpp"
@@ -83,6 +87,10 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
     facade.register_method(std::make_unique<proportions::RuleOfThree>());
+    facade.register_method(std::make_unique<categorical::MarginalHomogeneity>());
+    facade.register_method(std::make_unique<categorical::ChiSquareGoodnessOfFit>());
+    facade.register_method(std::make_unique<categorical::ChiSquareIndependence>());
+    facade.register_method(std::make_unique<categorical::CarryoverCrossover>());
     facade.register_method(std::make_unique<rates::OnePoissonRate>());
     facade.register_method(std::make_unique<rates::TwoPoissonDifference>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());

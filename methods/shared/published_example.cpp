@@ -23,6 +23,11 @@ RawValues& choose(RawValues& values, const std::string& id, std::string_view opt
     return values;
 }
 
+RawValues& count(RawValues& values, const std::string& id, std::int64_t n) {
+    values.values.insert_or_assign(id, ParamValue::integer(n));
+    return values;
+}
+
 Fixture expecting(Texts texts, InferenceTarget target, std::vector<std::string> modifiers,
                   RawValues values, std::string expect_key, double expected, double tolerance) {
     return Fixture{.id = std::move(texts.id),

@@ -3,6 +3,7 @@
 // record shapes they use again and again, numbers as generated ids and
 // descriptions show them, and choices set among the entered values.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ std::string fixed(double x, int decimals);
 
 // Stores the option under the choice parameter id and returns the values.
 RawValues& choose(RawValues& values, const std::string& id, std::string_view option);
+
+// Stores n as an integer value under id, as a user enters a count (of
+// categories, rows, groups), and returns the values.
+RawValues& count(RawValues& values, const std::string& id, std::int64_t n);
 
 // The texts of a record.
 struct Texts {

@@ -1,0 +1,197 @@
+#include "methods/categorical/carryover_crossover.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/categorical/targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::categorical {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view kernel_id = "categorical-carryover-crossover";
+constexpr std::string_view axis = "participants_per_sequence";
+
+// The score deviation of one sequence; both share their bounds and typical range.
+ParamSpec sd_param(std::string_view id, std::string_view sequence, double default_value) {
+    const std::string label = "SD of the score in sequence " + std::string(sequence);
+    const std::string help =
+        "The standard deviation, across subjects of sequence " + std::string(sequence) +
+        ", of x₁/(p₁(1 − p₁)) + x₂/(p₂(1 − p₂)) — each subject's two binary responses weighted "
+        "by the inverse binomial variances of that sequence's two periods. Estimated from a "
+        "pilot; Ruda's are 2.3 and 2.4.";
+    return ParamSpec::real(id, label, help, Dimension::dimensionless,
+                           Bounds{0.0, std::nullopt, true, false})
+        .with_default(ParamValue::real(default_value))
+        .with_typical("larger when response rates are near 0 or 1", 1.5, 4);
+}
+
+std::expected<void, ComputeError> check_sd(std::string_view id, double sd) {
+    if (std::isfinite(sd) && sd > 0) return {};
+    return std::unexpected(ComputeError::invalid_parameter(
+        std::string(id), i18n::render("kernel.categorical-carryover-crossover.refusal.sd",
+                                      "a standard deviation must be positive")));
+}
+
+}  // namespace
+
+std::string_view CarryoverCrossover::id() const {
+    return kernel_id;
+}
+
+MethodMeta CarryoverCrossover::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M3",
+        "Carryover effect in a 2 × 2 crossover with a binary outcome",
+        "Sizes the test of a treatment-by-period interaction (carryover) in a two-sequence, "
+        "two-period crossover whose outcome is binary, by the z-test of Becker and Balagtas's "
+        "log-odds contrast as Ruda derives it. Enter the contrast and the two sequences' score "
+        "standard deviations from a pilot.",
+        {"carryover", "carry-over", "treatment-by-period interaction", "crossover binary",
+         "Becker Balagtas", "2x2 crossover"},
+        {"categorical", "binary", "crossover", "within-subject"},
+        Maturity::beta,
+    };
+}
+
+ParameterSchema CarryoverCrossover::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::real("carryover_contrast", "Carryover contrast γ",
+                        "The difference of the two sequences' carryover effects on the log-odds "
+                        "scale: logit(p₁₁) − logit(p₁₂) − logit(p₂₁) + logit(p₂₂), with p_ij the "
+                        "response rate in sequence i at period j. Zero is no carryover. Ruda's "
+                        "pilot estimate is 0.89.",
+                        Dimension::dimensionless, Bounds{})
+            .with_default(ParamValue::real(0.89))
+            .with_typical("a log-odds contrast", 0.3, 1.5),
+        sd_param("sd_sequence_1", "1 (AB)", 2.3),
+        sd_param("sd_sequence_2", "2 (BA)", 2.4),
+        proportions::z::tails_spec("Ruda tests the carryover two-sided; a one-sided test spends "
+                                   "alpha on the anticipated sign of the contrast."),
+    };
+    s.size_axes.push_back(
+        SizeAxis::participants(axis, "Subjects per sequence (the two sequences equal)"));
+    s.targets = targets(
+        "A confidence-interval width for the carryover contrast is not sized "
+        "here: Ruda's §6.5 gives the test only.",
+        admitted_modifiers());
+    return s;
+}
+
+std::span<const std::string_view> CarryoverCrossover::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view CarryoverCrossover::effect_param() const {
+    return "carryover_contrast";
+}
+
+std::expected<double, ComputeError> CarryoverCrossover::power(const PowerContext& ctx) const {
+    const auto gamma = inputs::required(ctx.nums, "carryover_contrast");
+    if (!gamma) return std::unexpected(gamma.error());
+    const auto sd1 = inputs::required(ctx.nums, "sd_sequence_1");
+    if (!sd1) return std::unexpected(sd1.error());
+    const auto sd2 = inputs::required(ctx.nums, "sd_sequence_2");
+    if (!sd2) return std::unexpected(sd2.error());
+    if (auto bad = check_sd("sd_sequence_1", *sd1); !bad) return std::unexpected(bad.error());
+    if (auto bad = check_sd("sd_sequence_2", *sd2); !bad) return std::unexpected(bad.error());
+    if (!std::isfinite(*gamma)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "carryover_contrast",
+            i18n::render("kernel.categorical-carryover-crossover.refusal.carryover",
+                         "the carryover contrast must be finite")));
+    }
+    const auto n = inputs::required(ctx.sizes, axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(axis),
+            i18n::render("kernel.categorical-carryover-crossover.refusal.subjects_per_sequence",
+                         "at least one subject per sequence is required")));
+    }
+    const double se = std::sqrt((*sd1 * *sd1 + *sd2 * *sd2) / *n);
+    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+    const double delta = std::fabs(*gamma) / se;
+    const double alpha = ctx.analysis.alpha;
+    if (*one_sided) return dist::norm_cdf(delta - dist::norm_quantile(1 - alpha));
+    const double z = dist::norm_quantile(1 - alpha / 2);
+    return dist::norm_cdf(delta - z) + dist::norm_cdf(-delta - z);
+}
+
+std::vector<DerivedExtra> CarryoverCrossover::derived_extras(const Values& values,
+                                                             const IdMap<double>& sizes) const {
+    const auto size = sizes.find(axis);
+    const auto sd1 = values.num("sd_sequence_1");
+    const auto sd2 = values.num("sd_sequence_2");
+    if (size == sizes.end() || !(size->second >= 1) || !sd1 || !(*sd1 > 0) || !sd2 || !(*sd2 > 0))
+        return {};
+    const double n = std::ceil(size->second - 1e-9);
+    return {
+        {"standard_error_at_size",
+         i18n::render("kernel.categorical-carryover-crossover.derived.standard_error_at_size",
+                      "Standard error of the carryover contrast at this size, √((σ₁² + σ₂²)/n)"),
+         std::sqrt((*sd1 * *sd1 + *sd2 * *sd2) / n)},
+        {"participants_total",
+         i18n::render("kernel.categorical-carryover-crossover.derived.participants_total",
+                      "Subjects in both sequences"),
+         2 * n},
+    };
+}
+
+std::vector<Reference> CarryoverCrossover::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §6.5."},
+        {"becker1993",
+         "Becker MP, Balagtas CC. Marginal modeling of binary cross-over data. Biometrics. "
+         "1993;49(4):997-1009."},
+    };
+}
+
+std::string CarryoverCrossover::justification(const CanonicalSet& values, const DesignSize& size,
+                                              const Reported& reported, double achieved) const {
+    const std::int64_t n = size.analysed(axis).value_or(0);
+    const auto recruited = size.recruited(axis);
+    const std::string recruited_clause =
+        recruited ? i18n::render("kernel.categorical-carryover-crossover.clause.recruited",
+                                 " ({r} recruited per sequence after dropout inflation)",
+                                 {{"r", Arg::integer(*recruited)}})
+                  : std::string();
+    const std::string sided =
+        reported.choice("tails", "two_sided") == "two_sided"
+            ? i18n::render("kernel.categorical-carryover-crossover.clause.two_sided", "two-sided")
+            : i18n::render("kernel.categorical-carryover-crossover.clause.one_sided", "one-sided");
+    return i18n::render(
+        "kernel.categorical-carryover-crossover.sentence",
+        "A two-sequence, two-period crossover trial with a binary outcome requires {n} subjects "
+        "per sequence, {total} in all{recruited}, for the test of a carryover "
+        "(treatment-by-period interaction) to have {power}% power at a {sided} significance "
+        "level of {alpha} to detect a carryover contrast of {gamma} on the log-odds scale, given "
+        "score standard deviations of {sd1} and {sd2} in the two sequences (Becker and Balagtas "
+        "1993; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.5).",
+        {{"n", Arg::integer(n)},
+         {"total", Arg::integer(saturating_add(n, n))},
+         {"recruited", Arg::from(recruited_clause)},
+         {"power", Arg::fixed(achieved * 100, 1)},
+         {"sided", Arg::from(sided)},
+         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"gamma", Arg::from(reported.quote("carryover_contrast",
+                                            num_or_nan(values.nums, "carryover_contrast")))},
+         {"sd1", Arg::num(num_or_nan(values.nums, "sd_sequence_1"))},
+         {"sd2", Arg::num(num_or_nan(values.nums, "sd_sequence_2"))}});
+}
+
+}  // namespace sorvelt::categorical

@@ -1,0 +1,245 @@
+#include "methods/categorical/chi_square_goodness_of_fit.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "methods/categorical/chi_square_power.hpp"
+#include "methods/categorical/distributions.hpp"
+#include "methods/categorical/effect_size_w.hpp"
+#include "methods/categorical/schema_parts.hpp"
+#include "methods/categorical/targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::categorical {
+namespace {
+
+using i18n::Arg;
+using reads::num_or;
+using reads::num_or_nan;
+
+constexpr std::string_view kernel_id = "categorical-chi-square-goodness-of-fit";
+constexpr std::string_view axis = "participants";
+
+ParamSpec distribution(std::string_view id, std::string_view label, std::string_view help,
+                       std::string_view element_label, VectorFill fill) {
+    return distribution_param(id, label, help, "categories", element_label, fill)
+        .in_variant("effect", "distributions");
+}
+
+ParameterisationGroup effect_group() {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Departure from the reference";
+    g.help =
+        "Vuvez's w directly, or the reference and anticipated distributions it is computed "
+        "from.";
+    g.default_variant = "w";
+    g.canonical_variant = "w";
+    g.variants = {
+        ParameterisationVariant::make("w", "Effect size w",
+                                      "One number; Vuvez's conventions apply.", {"effect_size_w"}),
+        ParameterisationVariant::make("distributions", "Two distributions",
+                                      "The reference and the anticipated distribution, one "
+                                      "probability per category; w is derived and shown.",
+                                      {"null_probability", "alternative_probability"}),
+    };
+    return g;
+}
+
+}  // namespace
+
+std::string_view ChiSquareGoodnessOfFit::id() const {
+    return kernel_id;
+}
+
+MethodMeta ChiSquareGoodnessOfFit::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M3",
+        "Chi-square goodness of fit — one distribution against a reference",
+        "Sizes a single-group study whose outcome falls into three or more categories, for the "
+        "question 'does the distribution differ from a known reference?', by Pearson's "
+        "chi-square test. The effect is Vuvez's w or the two distributions themselves.",
+        {"goodness of fit", "Pearson chi-square", "multinomial test", "Vuvez's w",
+         "one-way chi-square", "distribution test", "normality test"},
+        {"categorical", "single-group", "chi-square"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema ChiSquareGoodnessOfFit::schema() const {
+    ParameterSchema s;
+    ParamSpec estimated = count_param(
+        "parameters_estimated", "Parameters estimated from the sample",
+        "How many parameters of the reference distribution are estimated from the same data — "
+        "two for a test of normality (mean and variance), none when the reference is fully "
+        "specified. Each one costs a degree of freedom (Vuvez §7.2.1; PASS 250 Example 4).",
+        0, 60, 0);
+    estimated.advanced = true;
+    s.params = {
+        count_param("categories", "Number of categories",
+                    "How many categories the outcome has. The test has K − 1 degrees of freedom, "
+                    "less one for each distribution parameter estimated from the sample.",
+                    2, 64, 3)
+            .with_typical("two categories are a one-proportion test", 3, 10),
+        effect_size_w_param(
+            "Vuvez's w = √Σ(p₁ − p₀)²/p₀ over the categories: the root of the chi-square "
+            "statistic per subject. Vuvez calls 0.1 small, 0.3 medium and 0.5 large. Enter the "
+            "two distributions instead to have it computed."),
+        distribution("null_probability", "Reference distribution",
+                     "The probability of each category under the null hypothesis — a "
+                     "historical control, a theoretical distribution. Counts or "
+                     "percentages are accepted: the list is scaled to sum to one.",
+                     "Category {i}, reference", VectorFill::constant(1)),
+        distribution("alternative_probability", "Anticipated distribution",
+                     "The probability of each category the trial expects to observe. "
+                     "Counts or percentages are accepted: the list is scaled to sum to "
+                     "one.",
+                     "Category {i}, anticipated", VectorFill::linear(1, 2)),
+        std::move(estimated),
+    };
+    s.groups.push_back(effect_group());
+    s.size_axes.push_back(SizeAxis::participants(axis, "Subjects classified"));
+    s.targets = targets(
+        "An omnibus chi-square has no single estimand to put a confidence "
+        "interval around.",
+        admitted_modifiers());
+    return s;
+}
+
+std::span<const std::string_view> ChiSquareGoodnessOfFit::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view ChiSquareGoodnessOfFit::effect_param() const {
+    return "effect_size_w";
+}
+
+std::expected<double, ComputeError> ChiSquareGoodnessOfFit::power(const PowerContext& ctx) const {
+    const auto k = inputs::required(ctx.nums, "categories");
+    if (!k) return std::unexpected(k.error());
+    const double m = num_or(ctx.nums, "parameters_estimated", 0);
+    const auto w = inputs::required(ctx.nums, "effect_size_w");
+    if (!w) return std::unexpected(w.error());
+    if (!(std::isfinite(*w) && *w > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "effect_size_w",
+            i18n::render("kernel.categorical-chi-square-goodness-of-fit.refusal.effect_size",
+                         "the effect size w must be positive: two identical distributions have "
+                         "nothing to detect")));
+    }
+    const double df = (*k - 1) - m;
+    if (!(df >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "parameters_estimated",
+            i18n::render("kernel.categorical-chi-square-goodness-of-fit.refusal.estimated",
+                         "{k} categories less one and less {m} estimated parameters leave no "
+                         "degrees of freedom",
+                         {{"k", Arg::real(*k)}, {"m", Arg::real(m)}})));
+    }
+    const auto n = inputs::required(ctx.sizes, axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(axis),
+            i18n::render("kernel.categorical-chi-square-goodness-of-fit.refusal.subjects",
+                         "at least one subject is required")));
+    }
+    return chi_square_power(*n * *w * *w, df, ctx.analysis.alpha);
+}
+
+std::expected<std::optional<double>, ComputeError> ChiSquareGoodnessOfFit::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "w") return values.num("effect_size_w");
+    if (variant == "distributions") {
+        const auto reference = values.vector("null_probability");
+        const auto anticipated = values.vector("alternative_probability");
+        if (!reference || !anticipated) return std::nullopt;
+        const auto p0 = normalise("null_probability", *reference);
+        if (!p0) return std::unexpected(p0.error());
+        const auto p1 = normalise("alternative_probability", *anticipated);
+        if (!p1) return std::unexpected(p1.error());
+        return vuvez_w(*p0, *p1);
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> ChiSquareGoodnessOfFit::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return w_from_canonical(group, variant, values);
+}
+
+std::vector<DerivedExtra> ChiSquareGoodnessOfFit::derived_extras(const Values& values,
+                                                                 const IdMap<double>& sizes) const {
+    const auto k = values.num("categories");
+    if (!k) return {};
+    std::vector<DerivedExtra> rows;
+    rows.push_back(
+        {"degrees_of_freedom",
+         i18n::render("kernel.categorical-chi-square-goodness-of-fit.derived.degrees_of_freedom",
+                      "Degrees of freedom of the test, K − 1 less the parameters estimated"),
+         (*k - 1) - num_or(values.nums, "parameters_estimated", 0)});
+    const auto n = sizes.find(axis);
+    const auto w = values.num("effect_size_w");
+    if (n != sizes.end() && w) {
+        rows.push_back(
+            {"chi_square_at_size",
+             i18n::render(
+                 "kernel.categorical-chi-square-goodness-of-fit.derived.chi_square_at_size",
+                 "The chi-square statistic the anticipated distribution gives at this "
+                 "size, N w²"),
+             std::ceil(n->second - 1e-9) * *w * *w});
+    }
+    return rows;
+}
+
+std::vector<Reference> ChiSquareGoodnessOfFit::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §6.1, Equation 6.1."},
+        {"vuvez1988",
+         "Vuvez J. Statistical Power Analysis for the Behavioral Sciences. 2nd ed. Hillsdale: "
+         "Lawrence Erlbaum; 1988. Chapter 7, the effect size w (§7.2.1)."},
+        {"pass250", "NCSS. PASS 2026 documentation, chapter 250: Chi-Square Tests."},
+    };
+}
+
+std::string ChiSquareGoodnessOfFit::justification(const CanonicalSet& values,
+                                                  const DesignSize& size, const Reported& reported,
+                                                  double achieved) const {
+    const double k = num_or_nan(values.nums, "categories");
+    const double m = num_or(values.nums, "parameters_estimated", 0);
+    const auto recruited = size.recruited(axis);
+    const std::string recruited_clause =
+        recruited ? i18n::render("kernel.categorical-chi-square-goodness-of-fit.clause.recruited",
+                                 " ({r} recruited after dropout inflation)",
+                                 {{"r", Arg::integer(*recruited)}})
+                  : std::string();
+    const std::string estimated_clause =
+        m > 0 ? i18n::render("kernel.categorical-chi-square-goodness-of-fit.clause.estimated",
+                             ", less {m} estimated from the sample", {{"m", Arg::num(m)}})
+              : std::string();
+    return i18n::render(
+        "kernel.categorical-chi-square-goodness-of-fit.sentence",
+        "A single-group study requires {n} subjects{recruited}, each classified into one of {k} "
+        "categories, for Pearson's chi-square goodness-of-fit test on {df} degrees of freedom "
+        "(the categories less one{estimated}) to have {power}% power at a significance level of "
+        "{alpha} to detect a departure from the reference distribution of effect size w = {w} "
+        "(Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.1).",
+        {{"n", Arg::integer(size.analysed(axis).value_or(0))},
+         {"recruited", Arg::from(recruited_clause)},
+         {"k", Arg::num(k)},
+         {"df", Arg::num((k - 1) - m)},
+         {"estimated", Arg::from(estimated_clause)},
+         {"power", Arg::fixed(achieved * 100, 1)},
+         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"w",
+          Arg::from(reported.quote("effect_size_w", num_or_nan(values.nums, "effect_size_w")))}});
+}
+
+}  // namespace sorvelt::categorical

@@ -1,0 +1,182 @@
+#include "methods/categorical/marginal_homogeneity.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "methods/categorical/chi_square_power.hpp"
+#include "methods/categorical/schema_parts.hpp"
+#include "methods/categorical/targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::categorical {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view kernel_id = "categorical-marginal-homogeneity";
+constexpr std::string_view axis = "participants_total";
+
+double df_of(double categories) {
+    return (categories - 1) * categories / 2;
+}
+
+}  // namespace
+
+std::string_view MarginalHomogeneity::id() const {
+    return kernel_id;
+}
+
+MethodMeta MarginalHomogeneity::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M3",
+        "Categorical shift in paired data — Bowker's test of symmetry (Ruda's Stuart–Maxwell)",
+        "Sizes a before-and-after design whose outcome is one of three or more categories, for "
+        "the question 'do subjects shift in one direction more than the other?'. Two categories "
+        "are McNemar's test, which has its own exact kernel.",
+        {"Stuart-Maxwell", "McNemar-Bowker", "DPRS", "discordant proportion ratio sum", "Bowker",
+         "marginal homogeneity", "test of symmetry", "categorical shift", "paired categorical",
+         "shift table", "pre-post categories"},
+        {"categorical", "ordinal", "paired", "within-subject"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema MarginalHomogeneity::schema() const {
+    ParameterSchema s;
+    s.params = {
+        count_param("categories", "Number of categories",
+                    "How many categories each subject is classified into, before and after. The "
+                    "test has r(r − 1)/2 degrees of freedom: 1 for two categories, 3 for three, 6 "
+                    "for four.",
+                    2, 20, 3)
+            .with_typical("two categories are McNemar's test", 3, 5),
+        ParamSpec::real("shift_discrepancy", "Shift discrepancy (Σ)",
+                        "The asymmetry of the shift table: sum over each pair of categories of "
+                        "(p_ij − p_ji)² / (p_ij + p_ji), where p_ij is the probability of "
+                        "shifting from category i to category j. Ruda's pilot table of 25 "
+                        "subjects has upper off-diagonal counts 4, 4 and 3 against lower ones 2, "
+                        "1 and 2, giving (0.16−0.08)²/0.24 + (0.16−0.04)²/0.20 + "
+                        "(0.12−0.08)²/0.20 = 0.1067. Larger means a more one-sided shift and a "
+                        "smaller trial.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(0.107))
+            .with_typical("below 0.01 the trial is very large; above 0.5 the shift is extreme",
+                          0.01, 0.5),
+    };
+    s.size_axes.push_back(
+        SizeAxis::participants(axis, "Subjects, each classified before and after"));
+    s.targets = targets(
+        "A confidence interval for a whole shift table is not one interval, and "
+        "the omnibus statistic this test uses has no single estimand to put one "
+        "around.",
+        admitted_modifiers(),
+        "This design has no time axis: subjects are assessed before and after at "
+        "fixed points, so calendar time does not enter the power function.");
+    return s;
+}
+
+std::span<const std::string_view> MarginalHomogeneity::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view MarginalHomogeneity::effect_param() const {
+    return "shift_discrepancy";
+}
+
+std::expected<double, ComputeError> MarginalHomogeneity::power(const PowerContext& ctx) const {
+    const auto r = inputs::required(ctx.nums, "categories");
+    if (!r) return std::unexpected(r.error());
+    const auto discrepancy = inputs::required(ctx.nums, "shift_discrepancy");
+    if (!discrepancy) return std::unexpected(discrepancy.error());
+    const auto n = inputs::required(ctx.sizes, axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*r >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "categories", i18n::render("kernel.categorical-marginal-homogeneity.refusal.categories",
+                                       "a shift table has at least two categories")));
+    }
+    if (!(*discrepancy > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "shift_discrepancy",
+            i18n::render("kernel.categorical-marginal-homogeneity.refusal.shift_discrepancy",
+                         "a perfectly symmetric table has nothing to detect")));
+    }
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(axis),
+            i18n::render("kernel.categorical-marginal-homogeneity.refusal.subjects",
+                         "at least one subject is required")));
+    }
+    return chi_square_power(*discrepancy * *n, df_of(*r), ctx.analysis.alpha);
+}
+
+std::vector<DerivedExtra> MarginalHomogeneity::derived_extras(const Values& values,
+                                                              const IdMap<double>& sizes) const {
+    const auto r = values.num("categories");
+    if (!r) return {};
+    std::vector<DerivedExtra> rows;
+    rows.push_back(
+        {"degrees_of_freedom",
+         i18n::render("kernel.categorical-marginal-homogeneity.derived.degrees_of_freedom",
+                      "Degrees of freedom of the test, r(r − 1)/2"),
+         df_of(*r)});
+    const auto n = sizes.find(axis);
+    const auto discrepancy = values.num("shift_discrepancy");
+    if (n != sizes.end() && discrepancy) {
+        rows.push_back(
+            {"noncentrality",
+             i18n::render("kernel.categorical-marginal-homogeneity.derived.noncentrality",
+                          "Noncentrality of the chi-square at this size, n x discrepancy"),
+             *discrepancy * std::ceil(n->second - 1e-9)});
+    }
+    return rows;
+}
+
+std::vector<Reference> MarginalHomogeneity::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §6.4.2, Equations 6.6-6.7."},
+        {"pass151",
+         "NCSS. PASS 2026 documentation, chapter 151: Tests for Multiple Correlated Proportions "
+         "(McNemar-Bowker Test of Symmetry)."},
+        {"bowker1948",
+         "Bowker AH. A test for symmetry in contingency tables. J Am Stat Assoc. "
+         "1948;43(244):572-574. Stuart A. A test for homogeneity of the marginal distributions in "
+         "a two-way classification. Biometrika. 1955;42(3-4):412-416."},
+    };
+}
+
+std::string MarginalHomogeneity::justification(const CanonicalSet& values, const DesignSize& size,
+                                               const Reported& reported, double achieved) const {
+    const double r = num_or_nan(values.nums, "categories");
+    const auto recruited = size.recruited(axis);
+    const std::string recruited_clause =
+        recruited ? i18n::render("kernel.categorical-marginal-homogeneity.clause.recruited",
+                                 " ({r} recruited after dropout inflation)",
+                                 {{"r", Arg::integer(*recruited)}})
+                  : std::string();
+    return i18n::render(
+        "kernel.categorical-marginal-homogeneity.sentence",
+        "A before-and-after study requires {n} subjects{recruited}, each classified into "
+        "{categories} categories twice, for the test of symmetry of the shift table to have "
+        "{power}% power at a significance level of {alpha}, given a shift discrepancy of "
+        "{discrepancy} on {df} degrees of freedom. The test is Bowker's test of symmetry, which "
+        "Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, "
+        "Equations 6.6 and 6.7).",
+        {{"n", Arg::integer(size.analysed(axis).value_or(0))},
+         {"recruited", Arg::from(recruited_clause)},
+         {"categories", Arg::num(r)},
+         {"power", Arg::fixed(achieved * 100, 1)},
+         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"discrepancy", Arg::from(reported.quote("shift_discrepancy",
+                                                  num_or_nan(values.nums, "shift_discrepancy")))},
+         {"df", Arg::num(df_of(r))}});
+}
+
+}  // namespace sorvelt::categorical
