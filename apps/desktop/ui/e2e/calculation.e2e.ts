@@ -10,41 +10,8 @@ import { type PageOptions, browser_suite, screenshot } from './harness';
 const suite = browser_suite();
 
 const TWO_PROPORTIONS = 'proportions-two-sample-z';
-let files = 0;
-
-// Opens a project whose one scenario asks for the method with the values
-// given, through the project menu and the test mode's scripted dialog.
-async function open_method(method_id: string, values: Record<string, unknown>, options: PageOptions = {}) {
-  const request = {
-    method_id,
-    modifiers: [],
-    target: 'sample_size',
-    values: { values, units: {}, variants: {} },
-    seed: null,
-    simulation: null,
-  };
-  const payload = {
-    name: 'Trial',
-    scenarios: [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }],
-    created: null,
-    notes: null,
-    seals: [],
-  };
-  const path = `calculation-${++files}.sorvelt`;
-  const written = await suite.server().command('save_project_to', { payload, path });
-  expect(written.status, written.text).toBe(200);
-  const opened = await suite.open(options);
-  const { origin, token } = suite.server();
-  await fetch(`${origin}/__test/dialogs`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
-    body: JSON.stringify({ answers: [path] }),
-  });
-  await opened.page.getByTestId('project-menu').click();
-  await opened.page.getByRole('menuitem', { name: /^(Open|Ouvrir)…/ }).click();
-  await opened.page.getByTestId('method-form').waitFor();
-  return opened;
-}
+const open_method = (method_id: string, values: Record<string, unknown>, options: PageOptions = {}) =>
+  suite.open_method(method_id, values, options);
 
 const unpooled = { variance: { kind: 'choice', value: 'unpooled' } };
 

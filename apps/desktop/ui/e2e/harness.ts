@@ -96,6 +96,8 @@ export interface PageOptions {
   storage?: Record<string, string>;
   // The page talks to the program as inside the desktop window (below).
   window_bridge?: boolean;
+  viewport?: { width: number; height: number };
+  permissions?: string[];
 }
 
 // The desktop window's side of the page's bridge, played in the browser:
@@ -137,7 +139,8 @@ export async function open_page(browser: Browser, server: Server, options: PageO
   const context = await browser.newContext({
     locale: options.locale ?? 'en-GB',
     colorScheme: options.colorScheme ?? 'light',
-    viewport: { width: 1280, height: 860 },
+    viewport: options.viewport ?? { width: 1280, height: 860 },
+    permissions: options.permissions,
   });
   if (options.storage) {
     await context.addInitScript((entries: Record<string, string>) => {
@@ -198,6 +201,7 @@ export function payload(name: string, scenario_names: string[] = ['Primary analy
 // through `open`, which waits for the catalogue, and ends with no script
 // error and without the recovery copy it may have left.
 export function browser_suite() {
+  let files = 0;
   let server: Server;
   let browser: Browser;
   let opened: OpenPage | null = null;
@@ -222,6 +226,39 @@ export function browser_suite() {
       // The catalogue has arrived once its section shows its count.
       await opened.page.locator('[data-section="catalogue"] .font-mono').waitFor();
       return opened;
+    },
+    // Opens a project whose one scenario asks for the method with the
+    // values given, through the project menu and the test mode's scripted
+    // dialog.
+    async open_method(method_id: string, values: Record<string, unknown>, options: PageOptions = {}): Promise<OpenPage> {
+      const request = {
+        method_id,
+        modifiers: [],
+        target: 'sample_size',
+        values: { values, units: {}, variants: {} },
+        seed: null,
+        simulation: null,
+      };
+      const project = {
+        name: 'Trial',
+        scenarios: [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }],
+        created: null,
+        notes: null,
+        seals: [],
+      };
+      const path = `method-${++files}.sorvelt`;
+      const written = await server.command('save_project_to', { payload: project, path });
+      expect(written.status, written.text).toBe(200);
+      const page = await this.open(options);
+      await fetch(`${server.origin}/__test/dialogs`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+        body: JSON.stringify({ answers: [path] }),
+      });
+      await page.page.getByTestId('project-menu').click();
+      await page.page.getByRole('menuitem', { name: /^(Open|Ouvrir)…/ }).click();
+      await page.page.getByTestId('method-form').waitFor();
+      return page;
     },
   };
 }

@@ -10,7 +10,10 @@ import type {
   AssumptionRow,
   ComputeRequest,
   ComputeResult,
+  DesignCurve,
+  DesignGrid,
   EffectiveSchema,
+  FixtureReport,
   InferenceTarget,
   MenuState,
   MethodSummary,
@@ -67,7 +70,7 @@ export const CommandApi = {
     language?: Lang,
     span?: Span,
   ) =>
-    call<unknown>('design_curve', {
+    call<DesignCurve>('design_curve', {
       methodId,
       modifiers: modifiers(modifierIds),
       target,
@@ -86,7 +89,7 @@ export const CommandApi = {
     jobId: string,
     onProgress?: Handler,
     language?: Lang,
-  ) => call<unknown>('design_grid', { request, axisA, axisB, jobId, onProgress: open_channel(onProgress), language }),
+  ) => call<DesignGrid>('design_grid', { request, axisA, axisB, jobId, onProgress: open_channel(onProgress), language }),
   runScenarios: (pairs: [string, ComputeRequest][]) =>
     call<{ id: string; result: ComputeResult | null; error: string | null }[]>('run_scenarios', {
       scenarios: pairs,
@@ -116,5 +119,5 @@ export const CommandApi = {
   exportValidationReport: (language?: Lang) =>
     call<{ path: string; digest: string }>('export_validation_report', { language }),
   methodValidation: (methodId: string, language?: Lang) =>
-    call<unknown[]>('method_validation', { methodId, language }),
+    call<FixtureReport[]>('method_validation', { methodId, language }),
 };

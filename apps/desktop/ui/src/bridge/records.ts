@@ -211,6 +211,65 @@ export interface ComputeResult {
   [key: string]: unknown;
 }
 
+// The design curve of a result: one quantity along one size axis, with
+// the result's own design marked on it.
+export interface CurvePoint {
+  n: number;
+  value: number;
+}
+
+export interface DesignCurve {
+  axis_id: string;
+  axis_label: string;
+  quantity: 'power' | 'half_width' | 'assurance' | string;
+  quantity_label: string;
+  points: CurvePoint[];
+  operating: CurvePoint;
+  target_value: number | null;
+  simulation?: { replications_per_point: number; seed: number } | null;
+}
+
+// A sensitivity grid: full calculations over one or two inputs.
+export interface GridAxisRecord {
+  param_id: string;
+  label: string;
+  values: number[];
+}
+
+export interface GridCell {
+  a: number;
+  b: number | null;
+  value: number | null;
+  display: string;
+  recruited: string | null;
+  error: string | null;
+}
+
+export interface DesignGrid {
+  axis_a: GridAxisRecord;
+  axis_b: GridAxisRecord | null;
+  quantity_id: string;
+  quantity_label: string;
+  cells: GridCell[];
+  fingerprint: string;
+  simulation?: { replications_per_point: number; seed: number } | null;
+}
+
+// One published example of a method, run on this machine.
+export interface FixtureReport {
+  fixture_id: string;
+  source: string;
+  description: string;
+  target: InferenceTarget;
+  modifiers: string[];
+  expect_key: string;
+  expected: number;
+  tolerance: number;
+  actual: number | null;
+  passed: boolean;
+  error: string | null;
+}
+
 // One report of a running job on its progress channel.
 export interface Progress {
   phase: string;

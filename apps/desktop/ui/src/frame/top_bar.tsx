@@ -8,6 +8,7 @@ import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { has_method } from '../state/project_model';
 import { Icon } from '../ui/icons';
+import { shortcut_text } from '../ui/shortcuts';
 import { view_title } from './navigation';
 import { ResultStatus } from './result_status';
 import { seal_chip } from './seal_chip';
@@ -65,8 +66,37 @@ function CalculationBar({ store }: { store: AppStore }) {
       <div class="ml-auto flex items-center gap-2">
         <ResultStatus store={store} />
         <AddScenario store={store} />
+        <InspectorToggle store={store} />
       </div>
     </>
+  );
+}
+
+// Docks or removes the inspector on a wide page, opens or closes it over
+// the sheet on a narrow one.
+function InspectorToggle({ store }: { store: AppStore }) {
+  const shown = store.inspector_placement() !== 'away';
+  const shortcut = shortcut_text({ key: 'I', alt: true });
+  return (
+    <button
+      type="button"
+      class={`btn-icon ${shown ? 'bg-selected text-ink' : ''}`}
+      aria-pressed={shown}
+      aria-label={
+        shown
+          ? render_message('calculate.inspector.hide', 'Hide the inspector')
+          : render_message('calculate.inspector.show', 'Show the inspector')
+      }
+      title={
+        shown
+          ? render_message('calculate.inspector.hide.title', 'Hide the inspector ({shortcut})', { shortcut })
+          : render_message('calculate.inspector.show.title', 'Show the inspector ({shortcut})', { shortcut })
+      }
+      data-testid="inspector-toggle"
+      onClick={() => store.toggle_inspector()}
+    >
+      <Icon name="panel" size={17} />
+    </button>
   );
 }
 

@@ -39,7 +39,7 @@ function fake_api() {
     })),
     cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
     derivedValues: vi.fn<Api['derivedValues']>(async () => []),
-    designCurve: vi.fn<Api['designCurve']>(async () => null),
+    designCurve: vi.fn<Api['designCurve']>(async () => Promise.reject('no curve')),
   };
 }
 

@@ -1,7 +1,8 @@
 // The state of the running application, held by the root view: the view on
 // screen, the catalogue, the open project with its scenarios and unsaved
-// state, the calculation on screen, recovery, the seal state, the status
-// line and the preferences. Views read `state` and call the operations;
+// state, the calculation on screen with its protocol records, the runs of
+// the methods' published examples, where the inspector shows, recovery,
+// the seal state, the status line and the preferences. Views read `state` and call the operations;
 // every change notifies the subscribers once.
 //
 // Every answer is checked for staleness before use: seal checks and timed
@@ -64,10 +65,12 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+import { type ValidationRuns, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
 
 export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
 export type CalculateTab = 'calculate' | 'sensitivity' | 'validation' | 'references';
+export type InspectorPlacement = 'docked' | 'over' | 'away';
 
 export const AUTOSAVE_DELAY_MS = 2000;
 export const SEAL_CHECK_DELAY_MS = 300;
@@ -100,6 +103,11 @@ export interface AppState {
   autosaved_at: string | null;
   seal_status: SealStatus | null;
   status: string;
+  validation_runs: ValidationRuns;
+  // The page is wide enough for the inspector to dock; on a narrow page it
+  // shows over the sheet while this overlay flag is set.
+  wide: boolean;
+  inspector_overlay: boolean;
 }
 
 // Where the store meets the page: the system language may change while the
@@ -123,9 +131,12 @@ export class AppStore {
   // The calculation on screen: opening methods, calculating, the target,
   // the history.
   readonly flow: CalculationFlow;
+  readonly validation: ValidationRunner;
 
   constructor(
-    private readonly api: Api,
+    // The commands, which views also call for what is theirs alone (the
+    // reproducing calls, a sentence in another language).
+    readonly api: Api,
     private readonly environment: Environment,
     preferences: Preferences = load_preferences(),
   ) {
@@ -154,6 +165,9 @@ export class AppStore {
       autosaved_at: null,
       seal_status: null,
       status: '',
+      validation_runs: {},
+      wide: false,
+      inspector_overlay: false,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -161,6 +175,10 @@ export class AppStore {
       set_status: (text) => this.set_status(text),
       other_scenarios: () => this.scenarios().filter((s) => s.id !== this.state.project.on_screen_id),
       take_results: (results) => this.take_results(results),
+    });
+    this.validation = new ValidationRunner(api, {
+      runs: () => this.state.validation_runs,
+      set_runs: (validation_runs) => this.commit({ validation_runs }),
     });
   }
 
@@ -254,6 +272,42 @@ export class AppStore {
 
   set_tab(tab: CalculateTab): void {
     this.commit({ tab });
+  }
+
+  // --- where the inspector shows ---------------------------------------------------
+
+  set_wide(wide: boolean): void {
+    if (wide !== this.state.wide) this.commit({ wide });
+  }
+
+  inspector_placement(state: AppState = this.state): InspectorPlacement {
+    if (state.wide) return state.preferences.inspector ? 'docked' : 'away';
+    return state.inspector_overlay ? 'over' : 'away';
+  }
+
+  // On a wide page the preference is turned over and kept; on a narrow one
+  // the overlay opens or closes.
+  toggle_inspector(): void {
+    if (this.state.wide) this.set_preferences({ inspector: !this.state.preferences.inspector });
+    else this.commit({ inspector_overlay: !this.state.inspector_overlay });
+  }
+
+  close_inspector_overlay(): void {
+    if (this.state.inspector_overlay) this.commit({ inspector_overlay: false });
+  }
+
+  // --- the protocol records of the scenario on screen ------------------------------
+
+  set_estimand(estimand: Estimand): void {
+    this.commit({ estimand });
+  }
+
+  set_plan(plan: PlanForm): void {
+    this.commit({ plan });
+  }
+
+  set_narrative(narrative: Scenario['narrative']): void {
+    this.commit({ narrative });
   }
 
   set_preferences(patch: Partial<Preferences>): void {
@@ -626,6 +680,13 @@ export class AppStore {
         { copy: copy.name, source: source.name },
       ),
     );
+  }
+
+  // A sensitivity cell kept as a scenario: a copy of the scenario on screen
+  // with the cell's inputs.
+  cell_as_scenario(values: Readonly<Record<string, number>>): void {
+    this.add_scenario(this.state.project.on_screen_id);
+    this.flow.use_cell(values);
   }
 
   // A method opened in a scenario of its own, added at the end, unless the

@@ -74,7 +74,15 @@ function fake_api() {
     }),
     cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
     derivedValues: vi.fn<Api['derivedValues']>(async () => []),
-    designCurve: vi.fn<Api['designCurve']>(async () => ({ points: [] })),
+    designCurve: vi.fn<Api['designCurve']>(async () => ({
+      axis_id: 'participants_per_arm',
+      axis_label: 'Participants per arm',
+      quantity: 'power',
+      quantity_label: 'Power',
+      points: [],
+      operating: { n: 64, value: 0.8 },
+      target_value: 0.8,
+    })),
   };
   return { api, calls };
 }

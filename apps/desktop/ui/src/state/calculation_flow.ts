@@ -2,14 +2,15 @@
 // schema and derived values, the calculation as a job with an id that can
 // be cancelled and that reports progress, live recalculation, the curve
 // after a result, switching the target, restoring a request, the history of
-// answers and recomputing every scenario.
+// answers, the sensitivity grid, the band a one-way range draws on the
+// curve, and recomputing every scenario.
 //
 // Every answer is checked before use: calculations and curves by the
 // current job id, schemas and derived values by generation counters that a
 // reset advances, timed work by the wait it belongs to. A stale answer is
 // dropped, so a slow answer never overwrites a newer one.
 
-import type { CommandApi } from '../bridge/command_api';
+import type { CommandApi, GridAxis } from '../bridge/command_api';
 import { dialog_status_text, parse_command_error } from '../bridge/errors';
 import type { ComputeRequest, ComputeResult, InferenceTarget, ParamValue, Progress, Scenario } from '../bridge/records';
 import type { Lang } from '../i18n/language';
@@ -35,6 +36,15 @@ import {
   traced,
 } from './calculation_run';
 import type { AppState } from './app_store';
+import {
+  type BandRequest,
+  type CellChoice,
+  band_grid,
+  band_of,
+  band_possible,
+  cell_choice_offered,
+  grid_request,
+} from './grid_requests';
 import { recorded, restarted_history } from './history';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
@@ -58,6 +68,9 @@ export class CalculationFlow {
   private readonly live_wait = new ChangeWait();
   private readonly derived_wait = new ChangeWait();
   private readonly slow_wait = new Wait();
+  private readonly band_wait = new Wait();
+  private band_key = '';
+  private band_job: string | null = null;
 
   constructor(
     private readonly api: Api,
@@ -91,6 +104,7 @@ export class CalculationFlow {
     this.live_wait.forget();
     this.derived_wait.forget();
     this.slow_wait.stop();
+    this.forget_band();
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -244,7 +258,14 @@ export class CalculationFlow {
     const state = this.state;
     this.host.commit({
       form: { ...state.form, result, shown_request: request },
-      calculation: { ...state.calculation, result_language: state.language, refusal: null, live: true, curve: null },
+      calculation: {
+        ...state.calculation,
+        result_language: state.language,
+        refusal: null,
+        live: true,
+        curve: null,
+        grid: null,
+      },
       history: recorded(state.history, state.form.schema, request, result, Date.now()),
     });
   }
@@ -318,6 +339,138 @@ export class CalculationFlow {
     if (!same_modifiers) this.load_schema();
   }
 
+  // --- the sensitivity grid and the curve band ------------------------------------------
+
+  // What the grid's cells show: the choice made, where it may be made.
+  cell_choice(): CellChoice {
+    const { form, calculation } = this.state;
+    return cell_choice_offered(form.result, form.schema) ? calculation.cell_choice : 'answer';
+  }
+
+  // Whether the grid belongs to the answer on the sheet and the cells'
+  // choice.
+  grid_fresh(): boolean {
+    const { form, calculation } = this.state;
+    const grid = calculation.grid;
+    return (
+      grid !== null &&
+      form.shown_request !== null &&
+      grid.choice === this.cell_choice() &&
+      JSON.stringify(grid.request) === JSON.stringify(form.shown_request)
+    );
+  }
+
+  // Runs the grid around the answer on the sheet. It takes over the current
+  // job id without cancelling the job before it, whose answers are ignored
+  // from now on.
+  run_grid(axis_a: GridAxis, axis_b: GridAxis | null): void {
+    const { form } = this.state;
+    const shown = form.shown_request;
+    if (shown === null || form.result === null || form.schema === null) return;
+    const choice = this.cell_choice();
+    const request = grid_request(shown, form.result, form.schema, choice);
+    const job = crypto.randomUUID();
+    this.update_run({ job_id: job, busy: true, grid_running: true, slow: false, progress: null, trace: [] });
+    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
+      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
+    });
+    const on_progress = (message: unknown) => {
+      if (this.current(job)) this.update_run({ progress: message as Progress });
+    };
+    this.api
+      .designGrid(request, axis_a, axis_b, job, on_progress)
+      .then((grid) => {
+        if (this.current(job)) this.update_run({ grid: { grid, request: shown, choice } });
+      })
+      .catch((error) => {
+        if (this.current(job)) this.host.set_status(parse_command_error(error).message);
+      })
+      .finally(() => {
+        if (!this.current(job)) return;
+        this.slow_wait.stop();
+        this.update_run({ job_id: null, progress: null, busy: false, grid_running: false, slow: false });
+      });
+  }
+
+  set_cell_choice(choice: CellChoice): void {
+    this.update_run({ cell_choice: choice, grid: null });
+  }
+
+  // Writes a cell's inputs into the form: whole numbers for integer
+  // parameters.
+  use_cell(values: Readonly<Record<string, number>>): void {
+    const schema = this.state.form.schema;
+    const entered = { ...this.state.form.values.values };
+    for (const [id, value] of Object.entries(values)) {
+      const integer = schema?.params.find((p) => p.id === id)?.type === 'integer';
+      entered[id] = integer ? { kind: 'integer', value: Math.round(value) } : { kind: 'real', value };
+    }
+    this.update_form({ values: { ...this.state.form.values, values: entered } });
+  }
+
+  // The band of one input's range on the curve, shown on the Calculate tab.
+  set_band(param_id: string, values: readonly number[]): void {
+    const band_request: BandRequest = { param_id, low: Math.min(...values), high: Math.max(...values) };
+    this.host.commit({ tab: 'calculate', ...this.run_patch({ band_request }) });
+  }
+
+  remove_band(): void {
+    this.update_run({ band_request: null, band: null });
+  }
+
+  private forget_band(): void {
+    this.band_wait.stop();
+    this.band_key = '';
+    if (this.band_job !== null) this.api.cancelCompute(this.band_job).catch(() => {});
+    this.band_job = null;
+  }
+
+  // The band follows its request, the curve and the answer: a change drops
+  // the band's grid in flight and asks again, once the change is committed.
+  private schedule_band(): void {
+    const { form, calculation } = this.state;
+    const key =
+      calculation.band_request === null
+        ? ''
+        : JSON.stringify([calculation.band_request, calculation.curve, form.shown_request, form.schema?.method_id]);
+    if (key === this.band_key) return;
+    this.forget_band();
+    this.band_key = key;
+    this.band_wait.restart(0, (alive) => {
+      if (alive()) this.start_band();
+    });
+  }
+
+  private start_band(): void {
+    const { form, calculation } = this.state;
+    const { band_request, curve } = calculation;
+    const { shown_request, result, schema } = form;
+    if (
+      band_request === null ||
+      curve === null ||
+      shown_request === null ||
+      result === null ||
+      !band_possible(curve, schema, band_request.param_id)
+    ) {
+      if (calculation.band !== null) this.update_run({ band: null });
+      return;
+    }
+    const { request, axis_a, axis_b } = band_grid(curve, shown_request, result, schema!, band_request);
+    const job = crypto.randomUUID();
+    this.band_job = job;
+    this.api
+      .designGrid(request, axis_a, axis_b, job)
+      .then((grid) => {
+        if (this.band_job === job) this.update_run({ band: band_of(grid, schema!, band_request) });
+      })
+      .catch(() => {
+        if (this.band_job === job) this.update_run({ band: null });
+      })
+      .finally(() => {
+        if (this.band_job === job) this.band_job = null;
+      });
+  }
+
   // --- every scenario ----------------------------------------------------------------
 
   async recompute_all(): Promise<void> {
@@ -360,6 +513,7 @@ export class CalculationFlow {
   after_commit(): void {
     this.schedule_derived();
     this.schedule_live();
+    this.schedule_band();
   }
 
   // 150 ms after the last change of method, modifiers, values or language.

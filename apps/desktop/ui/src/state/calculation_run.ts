@@ -1,11 +1,13 @@
 // The state of the calculation on screen besides its form: the derived
 // values of the inputs, the job that runs, its progress, the refusal or
-// notice, live recalculation, what a target switch carried, and the curve
-// that follows a result.
+// notice, live recalculation, what a target switch carried, the curve that
+// follows a result, the sensitivity grid with what its cells show, and the
+// band a one-way range draws on the curve.
 
-import type { AssumptionRow, ComputeRequest, ComputeResult, Progress } from '../bridge/records';
+import type { AssumptionRow, ComputeRequest, ComputeResult, DesignCurve, Progress } from '../bridge/records';
 import type { CommandError } from '../bridge/errors';
 import type { Lang } from '../i18n/language';
+import type { Band, BandRequest, CellChoice, GridRun } from './grid_requests';
 import type { TargetMemory } from './target_switch';
 
 export interface Refusal {
@@ -19,9 +21,15 @@ export interface Refusal {
 export interface CalculationRun {
   derived: AssumptionRow[];
   result_language: Lang | null;
-  curve: unknown | null;
+  curve: DesignCurve | null;
+  grid: GridRun | null;
+  cell_choice: CellChoice;
+  band_request: BandRequest | null;
+  band: Band | null;
   job_id: string | null;
   busy: boolean;
+  // The running job is a sensitivity grid.
+  grid_running: boolean;
   // Busy for more than 800 ms.
   slow: boolean;
   progress: Progress | null;
@@ -44,8 +52,13 @@ export function idle_run(live = false): CalculationRun {
     derived: [],
     result_language: null,
     curve: null,
+    grid: null,
+    cell_choice: 'answer',
+    band_request: null,
+    band: null,
     job_id: null,
     busy: false,
+    grid_running: false,
     slow: false,
     progress: null,
     trace: [],

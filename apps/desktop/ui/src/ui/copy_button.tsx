@@ -10,10 +10,12 @@ export const COPY_FEEDBACK_MS = 1800;
 export function CopyButton({
   text,
   class: className = 'btn',
+  title,
   children,
 }: {
   text: () => string;
   class?: string;
+  title?: string;
   children: ComponentChildren;
 }) {
   const [outcome, setOutcome] = useState<'copied' | 'failed' | null>(null);
@@ -28,7 +30,7 @@ export function CopyButton({
       () => setOutcome('failed'),
     );
   return (
-    <button type="button" class={className} onClick={copy}>
+    <button type="button" class={className} title={title} onClick={copy}>
       {outcome === 'copied'
         ? render_message('results.copied', 'Copied')
         : outcome === 'failed'

@@ -103,3 +103,31 @@ calculate--tab--calculate = Calcul
 # en: dc0b6beb reviewed: no
 # EN: References
 calculate--tab--references = Références
+
+# en: 5b61ebb7 reviewed: no
+# EN: Hide the inspector
+calculate--inspector--hide = Masquer l’inspecteur
+
+# en: 2f5028e8 reviewed: no
+# EN: Hide the inspector ({shortcut})
+calculate--inspector--hide--title = Masquer l’inspecteur ({ $shortcut })
+
+# en: 12d32f2e reviewed: no
+# EN: Show the inspector
+calculate--inspector--show = Afficher l’inspecteur
+
+# en: 635194e3 reviewed: no
+# EN: Show the inspector ({shortcut})
+calculate--inspector--show--title = Afficher l’inspecteur ({ $shortcut })
+
+# en: 1da6aaa0 reviewed: no
+# EN: Running the sensitivity grid…
+calculate--slow--grid = Calcul de la grille de sensibilité…
+
+# en: 01cb79ac reviewed: no
+# EN: Sensitivity
+calculate--tab--sensitivity = Sensibilité
+
+# en: 3d12df9a reviewed: no
+# EN: Validation
+calculate--tab--validation = Validation

@@ -1,10 +1,12 @@
 // The calculation view of one open method: the assumptions on the left (what
-// to solve for, the method's form, the simulation settings) and the answer
-// on the right, in the states a calculation goes through: running with its
-// progress, slow, refused, missing a value, stale, current.
+// to solve for, the method's form, the simulation settings, the estimand and
+// the plan record), the answer in the middle in the states a calculation
+// goes through (running with its progress, slow, refused, missing a value,
+// stale, current) with its Sensitivity, Validation and References tabs, and
+// the inspector on the right.
 
-import { useEffect, useRef } from 'preact/hooks';
-import type { EffectiveSchema } from '../../bridge/records';
+import { useEffect, useRef, useState } from 'preact/hooks';
+import type { DesignCurve, EffectiveSchema } from '../../bridge/records';
 import { author_year, split_aside } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
@@ -12,29 +14,43 @@ import { format_count, is_singular } from '../../i18n/numbers';
 import type { AppStore, CalculateTab } from '../../state/app_store';
 import { request_of, schema_matches, simulation_request } from '../../state/calculation_form';
 import { scrubbing_allowed } from '../../state/calculation_flow';
-import { result_state } from '../../state/calculation_run';
+import { is_simulated, result_state } from '../../state/calculation_run';
+import { band_possible, cell_choice_offered } from '../../state/grid_requests';
 import { input_label } from '../../state/history';
 import { target_label } from '../../state/targets';
+import { NOT_RUN } from '../../state/validation_runner';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
 import type { FormContext } from './form_field';
+import { Inspector } from './inspector';
 import { MethodForm } from './method_form';
+import { NarrativeBlock } from './narrative_block';
+import { PowerCurve } from './power_curve';
+import { EstimandFold, PlanFold } from './protocol_folds';
 import { LastAnswerCard, RefusalCard } from './refusal_card';
 import { ResultSheet } from './result_sheet';
+import { SensitivityTab } from './sensitivity/sensitivity_tab';
+import { latest_change } from './sheet_items';
 import { SimulationProgress } from './simulation_progress';
 import { SimulationSettings } from './simulation_settings';
 import { TargetPicker } from './target_picker';
+import { ValidationTab } from './validation_tab';
+
+type GridAxes = { rows: string | null; columns: string | null };
 
 export function CalculateView({ store }: { store: AppStore }) {
   const { form, tab } = store.state;
   const schema = form.schema;
   const form_column = useRef<HTMLDivElement>(null);
   const sheet_column = useRef<HTMLDivElement>(null);
+  const [grid_axes, setGridAxes] = useState<GridAxes>({ rows: null, columns: null });
   useEffect(() => form_column.current?.scrollTo({ top: 0 }), [form.method_id]);
   useEffect(() => sheet_column.current?.scrollTo({ top: 0 }), [form.method_id, tab]);
   if (schema === null) return null;
+  const placement = store.inspector_placement();
+  const axes_shown = tab === 'sensitivity' && form.result !== null ? grid_axes : undefined;
   return (
-    <div class="flex h-full min-h-0" data-testid="calculate-view">
+    <div class="relative flex h-full min-h-0" data-testid="calculate-view">
       <div
         ref={form_column}
         role="region"
@@ -43,7 +59,7 @@ export function CalculateView({ store }: { store: AppStore }) {
         data-testid="form-column"
         onKeyDown={(event) => enter_calculates(event, store)}
       >
-        <FormColumn store={store} schema={schema} />
+        <FormColumn store={store} schema={schema} grid_axes={axes_shown} />
       </div>
       <div
         ref={sheet_column}
@@ -55,9 +71,13 @@ export function CalculateView({ store }: { store: AppStore }) {
         <div class="mx-auto flex max-w-[920px] flex-col gap-5 p-6 min-[1180px]:p-8">
           <SheetHeader store={store} schema={schema} />
           <Tabs store={store} />
-          {tab === 'references' ? <References schema={schema} /> : <CalculateTabContent store={store} schema={schema} />}
+          {tab === 'calculate' && <CalculateTabContent store={store} schema={schema} />}
+          <Sensitivity store={store} schema={schema} onAxes={(rows, columns) => setGridAxes({ rows, columns })} />
+          {tab === 'validation' && <MethodValidation store={store} schema={schema} />}
+          {tab === 'references' && <References schema={schema} />}
         </div>
       </div>
+      {placement !== 'away' && <MethodInspector store={store} schema={schema} placement={placement} />}
     </div>
   );
 }
@@ -74,7 +94,7 @@ function enter_calculates(event: KeyboardEvent, store: AppStore): void {
   store.flow.calculate();
 }
 
-function FormColumn({ store, schema }: { store: AppStore; schema: EffectiveSchema }) {
+function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: EffectiveSchema; grid_axes?: GridAxes }) {
   const { form, calculation, preferences } = store.state;
   const ctx: FormContext = {
     schema,
@@ -84,6 +104,7 @@ function FormColumn({ store, schema }: { store: AppStore; schema: EffectiveSchem
     derived: calculation.derived,
     refusal: calculation.refusal,
     scrub_allowed: scrubbing_allowed(form, calculation),
+    grid_axes,
     onValue: (id, value) => store.flow.set_value(id, value),
     onUnit: (id, unit) => store.flow.set_unit(id, unit),
   };
@@ -104,6 +125,8 @@ function FormColumn({ store, schema }: { store: AppStore; schema: EffectiveSchem
         onModifier={(id, on) => store.flow.set_modifier(id, on)}
       />
       <SimulationSettings fields={form.simulation} onChange={(fields) => store.flow.set_simulation_fields(fields)} />
+      <EstimandFold estimand={store.state.estimand} onChange={(estimand) => store.set_estimand(estimand)} />
+      <PlanFold plan={store.state.plan} navigator={store.state.navigator} onChange={(plan) => store.set_plan(plan)} />
     </div>
   );
 }
@@ -122,14 +145,17 @@ function SheetHeader({ store, schema }: { store: AppStore; schema: EffectiveSche
       <div class="flex flex-wrap items-center gap-2">
         <MaturityChip maturity={String(schema.meta?.maturity ?? '')} label={schema.maturity_label ?? ''} />
         {row && (
-          <span
-            class="chip chip-neutral"
+          <button
+            type="button"
+            class="chip chip-neutral hover:bg-line"
             title={render_message('calculate.examples.title', 'See each published example beside the number its source printed')}
+            data-testid="examples-chip"
+            onClick={() => store.set_tab('validation')}
           >
             {is_singular(count)
               ? render_message('calculate.examples.one', '{count} published example', { count: format_count(count) })
               : render_message('calculate.examples.many', '{count} published examples', { count: format_count(count) })}
-          </span>
+          </button>
         )}
       </div>
       <h2 class="text-[24px] font-semibold leading-tight" title={title} data-testid="method-title">
@@ -143,6 +169,8 @@ function SheetHeader({ store, schema }: { store: AppStore; schema: EffectiveSche
 function Tabs({ store }: { store: AppStore }) {
   const tabs: [CalculateTab, string][] = [
     ['calculate', render_message('calculate.tab.calculate', 'Calculate')],
+    ['sensitivity', render_message('calculate.tab.sensitivity', 'Sensitivity')],
+    ['validation', render_message('calculate.tab.validation', 'Validation')],
     ['references', render_message('calculate.tab.references', 'References')],
   ];
   return (
@@ -154,6 +182,7 @@ function Tabs({ store }: { store: AppStore }) {
           role="tab"
           class="tab"
           aria-selected={store.state.tab === id}
+          data-testid={`tab-${id}`}
           onClick={() => store.set_tab(id)}
         >
           {label}
@@ -217,7 +246,9 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
         <div class="notice flex items-center gap-3" role="status" data-testid="slow-calculation">
           <span class="h-4 w-4 flex-none animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />
           <span class="flex-1">
-            {render_message('calculate.slow.search', 'Still calculating — this design takes a while to search.')}
+            {calculation.grid_running
+              ? render_message('calculate.slow.grid', 'Running the sensitivity grid…')
+              : render_message('calculate.slow.search', 'Still calculating — this design takes a while to search.')}
           </span>
           <button type="button" class="btn-ghost" onClick={() => store.flow.cancel()}>
             {render_message('common.cancel', 'Cancel')}
@@ -264,7 +295,26 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           onBack={() => store.flow.restore_request(form.shown_request!)}
         />
       )}
-      {result && !blocking && !simulating && <ResultSheet result={result} schema={schema} dimmed={dimmed} />}
+      {result && !blocking && !simulating && (
+        <ResultSheet
+          result={result}
+          schema={schema}
+          dimmed={dimmed}
+          change={latest_change(store.state.history, result)}
+          curve={calculation.curve && <SheetCurve store={store} schema={schema} curve={calculation.curve} />}
+          narrative={
+            form.shown_request && (
+              <NarrativeBlock
+                api={store.api}
+                result={result}
+                request={form.shown_request}
+                narrative={store.state.narrative}
+                onNarrative={(narrative) => store.set_narrative(narrative)}
+              />
+            )
+          }
+        />
+      )}
       {!result && (
         <div class="flex flex-col items-center gap-4 rounded-[14px] border border-dashed border-line-strong px-6 py-10 text-center">
           <button
@@ -289,5 +339,126 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
         </div>
       )}
     </div>
+  );
+}
+
+// The power curve of the answer, with the drags the answer allows: the
+// target line while the method has a target power to change, the answer
+// along the curve while the method also solves for the power.
+function SheetCurve({ store, schema, curve }: { store: AppStore; schema: EffectiveSchema; curve: DesignCurve }) {
+  const { form, calculation } = store.state;
+  const scrubbing = scrubbing_allowed(form, calculation);
+  const param = (id: string) => schema.params.find((p) => p.id === id);
+  const offers_power = (schema.targets ?? []).some((t) => t.target === 'power' && t.available);
+  const on_target =
+    scrubbing && param('power_target') && form.target !== 'power'
+      ? (target: number) => {
+          const percent = form.values.units.power_target === 'percent';
+          store.flow.set_value('power_target', { kind: 'real', value: percent ? Math.round(target * 100) : target });
+        }
+      : undefined;
+  const axis = param(curve.axis_id);
+  const on_solve_at =
+    scrubbing && axis && form.target !== 'power' && offers_power
+      ? (size: number) => {
+          store.flow.switch_target('power');
+          store.flow.set_value(axis.id, axis.type === 'integer' ? { kind: 'integer', value: Math.round(size) } : { kind: 'real', value: size });
+        }
+      : undefined;
+  return (
+    <PowerCurve
+      curve={curve}
+      power_label={form.result?.power_label ?? null}
+      band={calculation.band}
+      onRemoveBand={() => store.flow.remove_band()}
+      onTarget={on_target}
+      onSolveAt={on_solve_at}
+    />
+  );
+}
+
+// The Sensitivity tab stays mounted while hidden, so that its axes and
+// values survive; it starts afresh for each method and target.
+function Sensitivity({ store, schema, onAxes }: { store: AppStore; schema: EffectiveSchema; onAxes(rows: string | null, columns: string | null): void }) {
+  const { form, calculation, tab } = store.state;
+  const visible = tab === 'sensitivity';
+  const result = form.result;
+  const request = form.shown_request;
+  if (!result || !request) {
+    return visible ? (
+      <p class="text-[13px] text-muted">
+        {render_message('sensitivity.needs-result', 'Calculate first: the grid runs around the answer on the sheet.')}
+      </p>
+    ) : null;
+  }
+  const dimmed = calculation.refusal !== null || result_state(calculation, request_of(form), form.shown_request) === 'stale';
+  const curve = calculation.curve;
+  const bands = curve !== null && !is_simulated(curve) && curve.quantity === 'power';
+  return (
+    <div hidden={!visible} class={`transition-opacity ${dimmed ? 'opacity-[0.62]' : ''}`}>
+      <SensitivityTab
+        key={`${form.method_id} ${form.target}`}
+        api={store.api}
+        schema={schema}
+        request={request}
+        result={result}
+        grid={calculation.grid}
+        grid_fresh={store.flow.grid_fresh()}
+        running={calculation.busy}
+        visible={visible}
+        live={calculation.live && !is_simulated(result)}
+        cell_choice={store.flow.cell_choice()}
+        choice_offered={cell_choice_offered(result, schema)}
+        onCellChoice={(choice) => store.flow.set_cell_choice(choice)}
+        onRunGrid={(a, b) => store.flow.run_grid(a, b)}
+        onAxes={onAxes}
+        onUseCell={(values) => store.flow.use_cell(values)}
+        onAddScenario={(values) => store.cell_as_scenario(values)}
+        onBand={
+          bands
+            ? (param_id, values) => {
+                if (band_possible(curve, schema, param_id)) store.flow.set_band(param_id, values);
+              }
+            : undefined
+        }
+      />
+    </div>
+  );
+}
+
+function MethodValidation({ store, schema }: { store: AppStore; schema: EffectiveSchema }) {
+  const runs = store.state.validation_runs;
+  return (
+    <ValidationTab
+      schema={schema}
+      run={runs[schema.method_id] ?? NOT_RUN}
+      has_run={schema.method_id in runs}
+      visible={store.state.tab === 'validation'}
+      engine_version={store.state.engine_version}
+      onRun={() => void store.validation.run(schema.method_id)}
+    />
+  );
+}
+
+function MethodInspector({ store, schema, placement }: { store: AppStore; schema: EffectiveSchema; placement: 'docked' | 'over' }) {
+  const { form, calculation, catalogue, validation_runs, history, engine_version } = store.state;
+  const fresh = store.flow.grid_fresh();
+  return (
+    <Inspector
+      api={store.api}
+      schema={schema}
+      row={catalogue.find((m) => m.id === schema.method_id)}
+      run={validation_runs[schema.method_id] ?? NOT_RUN}
+      engine_version={engine_version}
+      onRun={() => void store.validation.run(schema.method_id)}
+      onValidationTab={() => store.set_tab('validation')}
+      result={form.result}
+      request={form.shown_request}
+      grid_fingerprint={fresh ? (calculation.grid?.grid.fingerprint ?? null) : null}
+      history={history}
+      onRestore={(request) => store.flow.restore_request(request)}
+      placement={placement}
+      onClose={() => store.close_inspector_overlay()}
+    />
   );
 }

@@ -1,5 +1,6 @@
 // One field of the method's form: its label (draggable for numbers while
-// the answer recalculates live), the help, "optional", the control for its
+// the answer recalculates live), the help, "optional" (or which axis of the
+// sensitivity grid it is, while that tab is open), the control for its
 // type, the refusal that names it, the typical range and the value the
 // engine derives for it.
 
@@ -23,6 +24,9 @@ export interface FormContext {
   derived: readonly AssumptionRow[];
   refusal: Refusal | null;
   scrub_allowed: boolean;
+  // The parameters of the sensitivity grid's rows and columns, while its
+  // tab is open.
+  grid_axes?: { rows: string | null; columns: string | null };
   onValue(id: string, value: ParamValue | null): void;
   onUnit(id: string, unit: string): void;
 }
@@ -55,6 +59,7 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
   const number = param.type === 'real' || param.type === 'integer';
   const draggable = number && ctx.scrub_allowed;
   const derived = ctx.derived.find((row) => row.param_id === param.id);
+  const axis = ctx.grid_axes?.rows === param.id ? 'rows' : ctx.grid_axes?.columns === param.id ? 'columns' : null;
 
   const start_drag = (event: PointerEvent) => {
     if (!draggable || event.button !== 0) return;
@@ -124,8 +129,14 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
             i
           </button>
         )}
-        {param.required === false && (
-          <span class="ml-auto text-[11px] text-muted">{render_message('form.optional', 'optional')}</span>
+        {axis ? (
+          <span class="ml-auto text-[10.5px] font-semibold uppercase tracking-[0.06em] text-brand-700" data-testid="grid-axis-mark">
+            {axis === 'rows' ? render_message('sensitivity.rows', 'Rows') : render_message('sensitivity.columns', 'Columns')}
+          </span>
+        ) : (
+          param.required === false && (
+            <span class="ml-auto text-[11px] text-muted">{render_message('form.optional', 'optional')}</span>
+          )
         )}
       </div>
       <Control param={param} ctx={ctx} value={value} refused={refused} refusal_id={refusal_id} scrubbing={dragging} />

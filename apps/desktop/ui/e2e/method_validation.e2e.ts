@@ -1,0 +1,64 @@
+// The Validation tab of a method in a real browser against the real
+// program: its published examples run once on this machine, shown forty at
+// a time beside the numbers their sources printed, filtered by source; the
+// inspector reads the same run.
+
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+describe("a method's Validation tab", () => {
+  it('runs the examples once, shows them 40 at a time and filters them by source', async () => {
+    const { page, sent } = await suite.open_method('proportions-two-sample-z', {}, { viewport: { width: 1480, height: 1000 } });
+    expect(await page.getByTestId('inspector-evidence').innerText()).toBe('Validated — 299 published examples');
+    await page.getByTestId('tab-validation').click();
+    const summary = page.getByTestId('validation-summary');
+    await expect.poll(() => summary.getAttribute('data-outcome'), { timeout: 20_000 }).toBe('ok');
+    expect(await summary.locator('h3').innerText()).toBe('Validated — all 299 published examples reproduced');
+    expect(await summary.innerText()).toMatch(/Run .+ on this machine · engine 2\.\d+\.\d+ · \d+\.\d s\./);
+    expect(await page.getByTestId('inspector-evidence').innerText()).toBe(
+      'Validated — all 299 published examples reproduced',
+    );
+    expect(sent('method_validation')).toHaveLength(1);
+
+    const rows = page.getByTestId('validation-row');
+    const more = page.getByTestId('validation-more');
+    expect(await rows.count()).toBe(40);
+    expect(await more.innerText()).toBe('Showing 40 of 299\nShow 40 more\nShow all');
+    await more.getByRole('button', { name: 'Show 40 more' }).click();
+    expect(await rows.count()).toBe(80);
+    expect(await more.innerText()).toContain('Showing 80 of 299');
+    // A row: its source, the inputs it states, the printed and the obtained
+    // value, the tolerance and the chip.
+    const cells = (await rows.first().locator('td').allInnerTexts()).map((t) => t.split(/\n+/));
+    expect(cells[1][1]).toMatch(/^solves for (sample size|power|detectable effect|precision)/);
+    expect(cells[2][0]).toMatch(/^\d/);
+    expect(cells[4][0]).toMatch(/^(exact|± \d)/);
+    expect(cells[5][0]).toBe('Pass');
+
+    // A source's link filters the table to its examples, the first 40.
+    const sources = page.getByTestId('validation-sources').locator('li');
+    const counts = await sources.allInnerTexts();
+    expect(counts.length).toBeGreaterThan(1);
+    const [name, tally] = counts[1].split('\n');
+    const total = Number(tally.split('/')[1].replace(/\D/g, ''));
+    await sources.nth(1).getByRole('button').click();
+    expect(await page.getByTestId('validation-filter').inputValue()).toBe(name);
+    await expect.poll(() => rows.count()).toBe(Math.min(40, total));
+    const shown_sources = await rows.evaluateAll((found) => found.map((row) => row.querySelector('td')!.textContent));
+    expect(shown_sources.every((source) => source!.toLowerCase().includes(name.toLowerCase()))).toBe(true);
+    await page.getByTestId('sheet-column').evaluate((column) => column.scrollTo({ top: 0 }));
+    await screenshot(page, 'method-validation');
+
+    // Differences only, with every example passing.
+    await page.getByLabel('Differences only').check();
+    expect(await page.getByTestId('validation-examples').innerText()).toContain('No example differs.');
+
+    // Coming back to the tab does not run the examples again.
+    await page.getByTestId('tab-calculate').click();
+    await page.getByTestId('tab-validation').click();
+    expect(await rows.count()).toBe(40);
+    expect(sent('method_validation')).toHaveLength(1);
+  });
+});

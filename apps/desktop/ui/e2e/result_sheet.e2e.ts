@@ -1,0 +1,178 @@
+// The result sheet in a real browser against the real program: the
+// two-proportion worked case read in full, its power curve, its sentence
+// reworded, the calls that reproduce it copied, and its history restored;
+// the sheet in English and French kept as screenshots.
+
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { type PageOptions, browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const TWO_PROPORTIONS = 'proportions-two-sample-z';
+const unpooled = { variance: { kind: 'choice', value: 'unpooled' } };
+// Wide enough for the inspector to dock beside the sheet.
+const WIDE = { width: 1480, height: 1000 };
+
+async function calculated(options: PageOptions = {}) {
+  const opened = await suite.open_method(TWO_PROPORTIONS, unpooled, { viewport: WIDE, ...options });
+  await opened.page.locator('#p_control').press('Enter');
+  await opened.page.getByTestId('design-curve').waitFor();
+  return opened;
+}
+
+async function headline(page: Page): Promise<string> {
+  return page.getByTestId('result-headline').innerText();
+}
+
+function request_values(posted: { args: Record<string, unknown> }) {
+  return (posted.args.request as { values: { values: Record<string, { value: unknown }> } }).values.values;
+}
+
+// Types a new value into a field and calculates.
+async function enter(page: Page, field: string, text: string): Promise<void> {
+  await page.locator(`#${field}`).fill(text);
+  await page.locator(`#${field}`).press('Enter');
+}
+
+describe('the result sheet', () => {
+  it('reads the two-proportion worked case in full, its curve marking the headline size', async () => {
+    const { page } = await calculated();
+    expect(await headline(page)).toBe('70');
+    expect(await page.getByTestId('result-unit').innerText()).toBe('participants per arm');
+    expect(await page.getByTestId('result-note').innerText()).toBe('analysed · exact root 69.66');
+    const figures = await page.getByTestId('result-figure').allInnerTexts();
+    expect(figures.map((f) => f.split(/\n+/))).toEqual([
+      ['Achieved power', '0.802', 'target 0.8 · α = 0.05'],
+      ['Expected interval half-width', '0.139577', 'at 95% confidence'],
+      ['Total participants analysed', '140', 'derived'],
+    ]);
+    // The curve's answer is the headline's size, on the curve itself.
+    const answer = page.getByTestId('curve-answer');
+    expect(await answer.getAttribute('data-n')).toBe('70');
+    expect(await page.getByTestId('curve-heading').innerText()).toBe('Power by participants per arm');
+    expect(await page.getByTestId('curve-readout').textContent()).toBe('70 participants per armpower 0.802');
+    const on_curve = await page.evaluate(() => {
+      const path = document.querySelector<SVGPathElement>('[data-testid="curve-path"]')!;
+      const dot = document.querySelectorAll<SVGCircleElement>('[data-testid="curve-answer"] circle')[1];
+      const x = Number(dot.getAttribute('cx'));
+      // The path's y where its x is the dot's.
+      const length = path.getTotalLength();
+      let lo = 0;
+      let hi = length;
+      for (let i = 0; i < 40; i += 1) {
+        const mid = (lo + hi) / 2;
+        if (path.getPointAtLength(mid).x < x) lo = mid;
+        else hi = mid;
+      }
+      return { dot: Number(dot.getAttribute('cy')), path: path.getPointAtLength(lo).y };
+    });
+    expect(Math.abs(on_curve.dot - on_curve.path)).toBeLessThan(1.5);
+    expect(await page.getByTestId('curve-hint').innerText()).toBe(
+      'Dashed line marks 80% power — drag it to change the target · hover or use ← → to read the curve',
+    );
+    // The keyboard reads the next point.
+    await page.getByTestId('design-curve').focus();
+    await page.keyboard.press('ArrowRight');
+    expect(await page.getByTestId('curve-reading').getAttribute('data-n')).toBe('72');
+    await page.keyboard.press('Escape');
+    expect(await page.getByTestId('curve-reading').count()).toBe(0);
+    // The sentence's numbers of the answer stand out.
+    expect(await page.getByTestId('result-justification').locator('strong').allInnerTexts()).toEqual([
+      '70',
+      '80.2%',
+      '80.2%',
+    ]);
+    const rows = page.getByTestId('assumptions').locator('tbody tr');
+    expect(await rows.count()).toBe(9);
+    expect(await rows.first().innerText()).toBe('Significance level (alpha)\t0.05\tentered');
+    expect(await page.getByTestId('inspector').getAttribute('data-placement')).toBe('docked');
+    expect(await page.getByTestId('inspector-evidence').innerText()).toBe('Validated — 299 published examples');
+    await screenshot(page, 'result-sheet-en');
+  });
+
+  it('copies the Python and R calls that reproduce the result, each as the shell writes it', async () => {
+    const { page, sent } = await calculated({ permissions: ['clipboard-read', 'clipboard-write'] });
+    // Both calls are fetched as soon as the result arrives.
+    await expect.poll(() => sent('reproducible_call').map((p) => p.args.language).sort()).toEqual(['python', 'r']);
+    const request = sent('reproducible_call')[0].args.request;
+    for (const [button, language] of [
+      ['Python call', 'python'],
+      ['R call', 'r'],
+    ] as const) {
+      await page.getByRole('button', { name: button }).click();
+      await expect.poll(() => page.getByTestId('inspector').getByRole('button', { name: 'Copied' }).count()).toBe(1);
+      const expected = await suite.server().command('reproducible_call', { request, language });
+      expect(expected.status).toBe(200);
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      expect(copied).toBe(JSON.parse(expected.text));
+      expect(copied).toContain('sorvelt');
+    }
+    // The copies used the calls fetched ahead.
+    expect(sent('reproducible_call')).toHaveLength(2);
+    // "Copied" reads for 1800 ms, then the label comes back.
+    await expect.poll(() => page.getByRole('button', { name: 'R call' }).count(), { timeout: 4000 }).toBe(1);
+  });
+
+  it('keeps the history of answers and restores the form as it was', async () => {
+    const { page, sent } = await calculated();
+    await enter(page, 'difference', '0.25');
+    await expect.poll(() => headline(page)).toBe('40');
+    const entries = page.getByTestId('history-entry');
+    await expect.poll(() => entries.count()).toBe(2);
+    expect((await entries.first().innerText()).split('\n')[0]).toBe('Difference to detect (p_T − p_C) 0.2 → 0.25 · 70 → 40');
+    expect(await page.getByTestId('answer-change').innerText()).toBe('−30\nDifference to detect (p_T − p_C) 0.2 → 0.25');
+    // The newest entry is the form as it is: nothing to restore.
+    expect(await entries.first().getByRole('button').count()).toBe(0);
+    await entries.nth(1).getByRole('button', { name: /^Restore the form as it was: Opened Primary analysis/ }).click();
+    expect(await page.locator('#difference').inputValue()).toBe('0.2');
+    await expect.poll(() => headline(page)).toBe('70');
+    expect(request_values(sent('compute').at(-1)!).difference.value).toBe(0.2);
+  });
+
+  it("keeps the user's wording of the sentence, and says so once the calculation changes it", async () => {
+    const { page } = await calculated();
+    const narrative = page.getByTestId('narrative');
+    const engine = await page.getByTestId('result-justification').innerText();
+    // Keeping the engine's own sentence stores no wording.
+    await narrative.getByRole('button', { name: 'Edit' }).click();
+    await narrative.getByRole('button', { name: 'Keep this wording' }).click();
+    expect(await page.getByTestId('narrative-edited').count()).toBe(0);
+    await narrative.getByRole('button', { name: 'Edit' }).click();
+    const editor = page.getByTestId('narrative-editor');
+    expect(await editor.evaluate((e) => e === document.activeElement)).toBe(true);
+    await editor.fill('  We will enrol 70 participants per arm.  ');
+    await narrative.getByRole('button', { name: 'Keep this wording' }).click();
+    expect(await page.getByTestId('result-justification').innerText()).toBe('We will enrol 70 participants per arm.');
+    expect(await page.getByTestId('result-justification').locator('strong').allInnerTexts()).toEqual(['70']);
+    expect(await page.getByTestId('narrative-edited').innerText()).toBe('Edited');
+    expect(await page.getByTestId('narrative-stale').count()).toBe(0);
+    await enter(page, 'difference', '0.25');
+    await expect.poll(() => headline(page)).toBe('40');
+    const stale = page.getByTestId('narrative-stale');
+    await stale.waitFor();
+    const now = await page.getByTestId('narrative-stale').innerText();
+    expect(now).toContain('The calculation changed after you edited this sentence.');
+    expect(now).toContain('40 participants per arm');
+    expect(now).not.toContain(engine);
+    await stale.getByRole('button', { name: 'Keep my wording' }).click();
+    expect(await stale.count()).toBe(0);
+    expect(await page.getByTestId('result-justification').innerText()).toBe('We will enrol 70 participants per arm.');
+    await narrative.getByRole('button', { name: "Use the engine's sentence" }).click();
+    expect(await page.getByTestId('narrative-edited').count()).toBe(0);
+    expect(await page.getByTestId('result-justification').innerText()).toContain('40 participants per arm');
+  });
+
+  it('reads in French, its figures and sentence in the French number forms', async () => {
+    const { page } = await calculated({ locale: 'fr-FR' });
+    expect(await headline(page)).toBe('70');
+    expect(await page.getByTestId('result-note').innerText()).toBe('analysés · racine exacte 69,66');
+    const figures = await page.getByTestId('result-figure').allInnerTexts();
+    expect(figures[0].split(/\n+/)).toEqual(['Puissance atteinte', '0,802', 'objectif 0,8 · α = 0,05']);
+    expect(await page.getByTestId('curve-hint').innerText()).toBe(
+      'La ligne pointillée marque une puissance de 80\u202f% — faites-la glisser pour changer l’objectif · survolez ou utilisez ← → pour lire la courbe',
+    );
+    expect(await page.getByTestId('result-justification').locator('strong').first().innerText()).toBe('70');
+    await screenshot(page, 'result-sheet-fr');
+  });
+});

@@ -1,0 +1,155 @@
+// The Sensitivity tab in a real browser against the real program: the grid
+// that follows its axes, its heat map and a cell taken as the design, the
+// one-way chart sorted by swing, and the band it draws on the curve.
+
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const TWO_PROPORTIONS = 'proportions-two-sample-z';
+const unpooled = { variance: { kind: 'choice', value: 'unpooled' } };
+
+async function calculated() {
+  const opened = await suite.open_method(TWO_PROPORTIONS, unpooled);
+  await opened.page.locator('#p_control').press('Enter');
+  await opened.page.getByTestId('design-curve').waitFor();
+  return opened;
+}
+
+interface Cell {
+  text: string;
+  heat: number;
+  base: boolean;
+}
+
+async function cells(page: Page): Promise<Cell[]> {
+  return page.getByTestId('grid-cell').evaluateAll((found) =>
+    found.map((cell) => ({
+      text: cell.textContent ?? '',
+      heat: Number(cell.getAttribute('data-heat')),
+      base: cell.hasAttribute('data-base'),
+    })),
+  );
+}
+
+type Axis = { param_id: string; values: number[] };
+
+describe('the sensitivity grid', () => {
+  it('runs 300 ms after its axes settle, rings the answer on the sheet and colours every cell by its answer', async () => {
+    const { page, sent } = await calculated();
+    await page.getByTestId('tab-sensitivity').click();
+    await page.getByTestId('grid-table').waitFor();
+    // The effect as rows, the method's first other input as columns, each
+    // around the value entered.
+    expect(await page.locator('#sensitivity-rows').inputValue()).toBe('difference');
+    expect(await page.locator('#sensitivity-columns').inputValue()).toBe('p_control');
+    expect(await page.getByTestId('grid-rows-values').inputValue()).toBe('0.16, 0.18, 0.2, 0.22, 0.24');
+    expect(await page.getByTestId('grid-columns-values').inputValue()).toBe('0.55, 0.6, 0.65, 0.7, 0.75');
+    expect(await page.getByTestId('grid-caption').innerText()).toBe(
+      'Participants per arm by difference to detect and control-group proportion',
+    );
+    const first = await cells(page);
+    expect(first).toHaveLength(25);
+    expect(first.filter((c) => c.base)).toEqual([{ text: '70', heat: 4, base: true }]);
+    // The fewest participants take the first colour step, the most the last.
+    const sizes = first.map((c) => Number(c.text));
+    expect(first[sizes.indexOf(Math.min(...sizes))].heat).toBe(1);
+    expect(first[sizes.indexOf(Math.max(...sizes))].heat).toBe(6);
+    expect(first.every((c) => c.heat >= 1 && c.heat <= 6)).toBe(true);
+    expect(await page.getByTestId('grid-state').innerText()).toMatch(/^grid [0-9a-f]{12}$/);
+
+    // Quick typing restarts the wait: one grid, 300 ms after the last key.
+    const before = sent('design_grid').length;
+    const rows = page.getByTestId('grid-rows-values');
+    await rows.fill('');
+    await rows.evaluate((input) => input.addEventListener('input', () => ((window as unknown as { typed: number }).typed = Date.now())));
+    await rows.pressSequentially('0.18, 0.2', { delay: 60 });
+    const typed = await page.evaluate(() => (window as unknown as { typed: number }).typed);
+    await expect.poll(() => sent('design_grid').length, { timeout: 3000 }).toBe(before + 1);
+    await page.waitForTimeout(400);
+    const runs = sent('design_grid').slice(before);
+    expect(runs).toHaveLength(1);
+    expect(runs[0].args.axisA).toEqual({ param_id: 'difference', values: [0.18, 0.2] });
+    expect(runs[0].at - typed).toBeGreaterThanOrEqual(300);
+    await expect.poll(async () => (await cells(page)).length).toBe(10);
+    expect(await page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+    await screenshot(page, 'sensitivity-grid');
+  });
+
+  it('writes a cell of a whole-number input into the form rounded, and keeps the form marked with the axes', async () => {
+    const { page, sent } = await calculated();
+    await page.getByRole('radio', { name: 'Power' }).click();
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('0.802');
+    await page.getByTestId('tab-sensitivity').click();
+    await page.getByTestId('grid-table').waitFor();
+    await page.locator('#sensitivity-columns').selectOption('participants_per_arm');
+    await page.getByTestId('grid-columns-values').fill('60.6, 70');
+    await expect
+      .poll(() => (sent('design_grid').at(-1)?.args.axisB as Axis | null)?.values)
+      .toEqual([60.6, 70]);
+    await expect.poll(async () => (await cells(page)).length).toBe(10);
+    // While the tab is open the form names the inputs on the grid's axes.
+    const marks = page.getByTestId('grid-axis-mark');
+    expect(await marks.evaluateAll((found) => found.map((m) => [m.closest('[data-field]')!.getAttribute('data-field'), m.textContent]))).toEqual([
+      ['participants_per_arm', 'Columns'],
+      ['difference', 'Rows'],
+    ]);
+    // A power grid writes three decimals.
+    expect((await cells(page)).find((c) => c.base)?.text).toBe('0.802');
+    await page.getByRole('button', { name: 'Difference to detect 0.22, Participants per arm 60.6: 0.837' }).click();
+    const popover = page.getByTestId('grid-popover');
+    expect(await popover.innerText()).toContain('0.837');
+    await popover.getByRole('button', { name: 'Use these' }).click();
+    await page.getByTestId('tab-calculate').click();
+    expect(await marks.count()).toBe(0);
+    expect(await page.locator('#participants_per_arm').inputValue()).toBe('61');
+    expect(await page.locator('#difference').inputValue()).toBe('0.22');
+    // Live recalculation asks for the power at the whole size.
+    await expect
+      .poll(() => (sent('compute').at(-1)?.args.request as { values: { values: Record<string, unknown> } }).values.values.participants_per_arm)
+      .toEqual({ kind: 'integer', value: 61 });
+  });
+});
+
+describe('the one-way chart', () => {
+  it('sorts the inputs by how far each moves the answer, and draws a range as a band of at most 50 sizes on the curve', async () => {
+    const { page, sent, posted } = await calculated();
+    await page.getByTestId('tab-sensitivity').click();
+    const rows = page.getByTestId('oneway-row');
+    await expect.poll(() => rows.count()).toBe(4);
+    const texts = (await rows.allInnerTexts()).map((t) => t.split(/\n+/));
+    expect(texts).toEqual([
+      ['Difference to detect (p_T − p_C)', '0.24 ↔ 0.16 · ±20%', '45', '117'],
+      ['Control-group proportion (p_C)', '0.78 ↔ 0.52 · ±20%', '38', '89'],
+      ['Significance level (alpha)', '0.05 ↔ 0.01 · typical range', '104'],
+      ['Target power', '0.8 ↔ 0.9 · typical range', '94'],
+    ]);
+    // Each input ran alone under a job of its own, across its two ends.
+    const one_way = sent('design_grid').filter((p) => p.args.axisB === null);
+    expect(one_way.map((p) => (p.args.axisA as Axis).param_id).sort()).toEqual(
+      ['alpha', 'difference', 'p_control', 'power_target'],
+    );
+    expect(new Set(one_way.map((p) => p.args.jobId)).size).toBe(4);
+
+    const curve_request = sent('design_curve').at(-1)!;
+    const curve = JSON.parse((await suite.server().command('design_curve', { ...curve_request.args, jobId: 'count' })).text);
+    const sizes = new Set((curve.points as { n: number }[]).map((p) => p.n)).size;
+    const before = posted.length;
+    await rows.first().click();
+    await page.getByTestId('curve-band').waitFor();
+    expect(await page.getByTestId('tab-calculate').getAttribute('aria-selected')).toBe('true');
+    const band = posted.slice(before).find((p) => p.command === 'design_grid')!;
+    const axis_a = band.args.axisA as Axis;
+    expect(axis_a.param_id).toBe('participants_per_arm');
+    expect(axis_a.values.length).toBe(Math.min(50, sizes));
+    expect(sizes).toBeGreaterThan(50);
+    expect(band.args.axisB).toEqual({ param_id: 'difference', values: [0.16, 0.24] });
+    expect((band.args.request as { target: string }).target).toBe('power');
+    expect(await page.getByTestId('curve-band-chip').innerText()).toBe('Band: Difference to detect (p_T − p_C) 0.16–0.24\n×');
+    await screenshot(page, 'curve-band');
+    await page.getByRole('button', { name: 'Remove the band' }).click();
+    expect(await page.getByTestId('curve-band').count()).toBe(0);
+  });
+});

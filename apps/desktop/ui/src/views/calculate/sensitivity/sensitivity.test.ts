@@ -1,0 +1,169 @@
+import { describe, expect, it } from 'vitest';
+import type { ComputeRequest, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../bridge/records';
+import { canonical_request } from '../../../state/calculation_form';
+import { cell_text, heat_classes, is_base_cell } from './grid_cells';
+import { default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';
+import { type OneWayRow, bar_position, by_swing, one_way_inputs } from './one_way';
+
+function param(id: string, type: ParamSpec['type'], extra: Partial<ParamSpec> = {}): ParamSpec {
+  return { id, label: id, help: '', type, ...extra };
+}
+
+const unit_interval = { min: 0, max: 1, exclusive_min: true, exclusive_max: true };
+
+function request(values: Record<string, number | string>): ComputeRequest {
+  const entered: ComputeRequest['values']['values'] = {};
+  for (const [id, v] of Object.entries(values)) {
+    entered[id] =
+      typeof v === 'string' ? { kind: 'choice', value: v } : Number.isInteger(v) && id.startsWith('n') ? { kind: 'integer', value: v } : { kind: 'real', value: v };
+  }
+  return canonical_request({ method_id: 'm', values: { values: entered, units: {}, variants: {} } });
+}
+
+describe('the values suggested around an entered one', () => {
+  it.each<[ParamSpec, Record<string, number>, 'en' | 'fr', string]>([
+    [param('n', 'integer', { bounds: { min: 2, max: null, exclusive_min: false, exclusive_max: false } }), { n: 1200 }, 'fr', '960; 1\u202f080; 1\u202f200; 1\u202f320; 1\u202f440'],
+    [param('n', 'integer'), { n: 1200 }, 'en', '960, 1080, 1200, 1320, 1440'],
+    [param('p', 'real', { bounds: unit_interval }), { p: 0.1 }, 'en', '0.06, 0.08, 0.1, 0.12, 0.14'],
+    [param('p', 'real', { bounds: unit_interval }), { p: 0.5 }, 'fr', '0,4; 0,45; 0,5; 0,55; 0,6'],
+    [param('d', 'real'), { d: 0 }, 'en', '-0.2, -0.1, 0, 0.1, 0.2'],
+    [param('d', 'real'), {}, 'en', ''],
+  ])('for %#', (spec, values, lang, text) => {
+    expect(suggestion_text(spec, request(values), lang)).toBe(text);
+  });
+
+  it('reads back what it suggests', () => {
+    const spec = param('n', 'integer');
+    expect(read_values_text(suggestion_text(spec, request({ n: 1200 }), 'fr'), 'fr')).toEqual([960, 1080, 1200, 1320, 1440]);
+  });
+
+  it.each<[string, 'en' | 'fr', number[]]>([
+    ['4; 5; 6', 'fr', [4, 5, 6]],
+    ['4,5', 'fr', [4.5]],
+    ['4,5', 'en', [4, 5]],
+    ['4 5\t6', 'en', [4, 5, 6]],
+    ['0,25 0,3;; 1\u00a0000', 'fr', [0.25, 0.3, 1000]],
+    ['1.5, x, , 2e-3, Infinity', 'en', [1.5, 0.002]],
+    ['', 'en', []],
+  ])('reads %j in %s as %j', (text, lang, values) => {
+    expect(read_values_text(text, lang)).toEqual(values);
+  });
+});
+
+describe('the axes the grid starts with', () => {
+  const schema: EffectiveSchema = {
+    method_id: 'm',
+    effect_param: 'difference',
+    params: [
+      param('alpha', 'real', { source: { source: 'core' } }),
+      param('p_control', 'real', { source: { source: 'kernel' } }),
+      param('difference', 'real', { source: { source: 'kernel' } }),
+      param('variance', 'choice', { source: { source: 'kernel' } }),
+      param('dropout', 'real', { source: { source: 'modifier', modifier_id: 'dropout' } }),
+    ],
+  };
+
+  it('takes the effect as rows and the method\'s first other input as columns', () => {
+    const candidates = grid_candidates(schema, request({ alpha: 0.05, p_control: 0.65, difference: 0.2, variance: 'pooled' }));
+    expect(candidates.map((p) => p.id)).toEqual(['alpha', 'p_control', 'difference']);
+    expect(default_axes(schema, candidates)).toEqual({ rows: 'difference', columns: 'p_control' });
+  });
+
+  it('falls back to the first candidate, and to one way', () => {
+    const candidates = grid_candidates(schema, request({ alpha: 0.05, dropout: 0.1 }));
+    expect(default_axes(schema, candidates)).toEqual({ rows: 'alpha', columns: null });
+    expect(default_axes(schema, [])).toEqual({ rows: null, columns: null });
+  });
+});
+
+function cell(a: number, b: number | null, value: number | null, error: string | null = null): GridCell {
+  return { a, b, value, display: value === null ? '—' : String(value), recruited: null, error };
+}
+
+function grid(cells: GridCell[], quantity_id = 'participants_per_arm', two_way = true): DesignGrid {
+  return {
+    axis_a: { param_id: 'difference', label: 'Difference', values: [...new Set(cells.map((c) => c.a))] },
+    axis_b: two_way ? { param_id: 'p_control', label: 'Control', values: [...new Set(cells.map((c) => c.b as number))] } : null,
+    quantity_id,
+    quantity_label: quantity_id,
+    cells,
+    fingerprint: 'f',
+  };
+}
+
+describe('the cells of a grid', () => {
+  it.each<[string, GridCell[], (number | null)[]]>([
+    // Positive answers on a log scale: 10 → 1000 in six steps.
+    ['positive', [cell(1, 1, 10), cell(1, 2, 100), cell(2, 1, 999), cell(2, 2, 1000)], [1, 4, 6, 6]],
+    // A zero answer: linear.
+    ['with a zero', [cell(1, 1, 0), cell(1, 2, 0.5), cell(2, 1, 0.49), cell(2, 2, 1)], [1, 4, 3, 6]],
+    // All equal: the third step; a refused cell has none.
+    ['equal', [cell(1, 1, 70), cell(1, 2, 70), cell(2, 1, null, 'refused'), cell(2, 2, 70)], [3, 3, null, 3]],
+  ])('take their colour steps when %s', (_, cells, classes) => {
+    expect(heat_classes(cells)).toEqual(classes);
+  });
+
+  it('ring the cell at the request\'s values', () => {
+    const g = grid([cell(0.15, 0.6, 150), cell(0.2, 0.65, 70), cell(0.2, 0.6, 79)]);
+    const r = request({ difference: 0.2, p_control: 0.65 });
+    expect(g.cells.map((c) => is_base_cell(g, r, c))).toEqual([false, true, false]);
+    const one_way = grid([cell(0.15, null, 150), cell(0.2, null, 70)], 'participants_per_arm', false);
+    expect(one_way.cells.map((c) => is_base_cell(one_way, r, c))).toEqual([false, true]);
+  });
+
+  it('write a power with three decimals and any other answer as the engine does', () => {
+    expect(cell_text(grid([cell(0.2, 0.6, 0.80191)], 'power'), cell(0.2, 0.6, 0.80191))).toBe('0.802');
+    expect(cell_text(grid([cell(0.2, 0.6, 70)]), { ...cell(0.2, 0.6, 70), display: '70' })).toBe('70');
+    expect(cell_text(grid([], 'power'), cell(0.2, 0.6, null, 'refused'))).toBe('—');
+  });
+});
+
+describe('the one-way chart', () => {
+  const schema: EffectiveSchema = {
+    method_id: 'm',
+    params: [
+      param('alpha', 'real', { bounds: unit_interval, typical: { low: 0.01, high: 0.05 } }),
+      param('p', 'real', { bounds: { min: 0, max: 0.55, exclusive_min: true, exclusive_max: true } }),
+      param('zero', 'real'),
+      param('n_arms', 'integer', { bounds: { min: 2, max: null, exclusive_min: false, exclusive_max: false } }),
+      param('low_bound', 'real', { bounds: { min: 0.9, max: null, exclusive_min: false, exclusive_max: false } }),
+      param('flat', 'real', { typical: { low: 3, high: 3 } }),
+      param('choice', 'choice'),
+    ],
+  };
+
+  it('varies each entered number across its typical range or ±20 %, within its bounds', () => {
+    const inputs = one_way_inputs(schema, request({ alpha: 0.05, p: 0.5, zero: 0, n_arms: 3, low_bound: 1, flat: 0.0012345, choice: 'x' }));
+    expect(inputs.map((i) => [i.param.id, i.low, i.high, i.typical])).toEqual([
+      ['alpha', 0.01, 0.05, true],
+      // 0.6 passes the exclusive maximum 0.55: halfway from 0.5 to it.
+      ['p', 0.4, 0.525, false],
+      // 2.4 and 3.6, rounded.
+      ['n_arms', 2, 4, false],
+      // 0.8 is below the minimum 0.9.
+      ['low_bound', 0.9, 1.2, false],
+      // Without a typical range wider than a point: ±20 %, three digits.
+      ['flat', 0.000988, 0.00148, false],
+    ]);
+  });
+
+  function row(id: string, low: number | null, high: number | null): OneWayRow {
+    const end = (value: number | null) => ({ value, text: String(value), error: null });
+    return {
+      input: { param: param(id, 'real'), value: 1, low: 0, high: 2, typical: false },
+      ends: low === null && high === null ? null : { low: end(low), high: end(high) },
+      error: null,
+    };
+  }
+
+  it('sorts by swing, the inputs without both answers last', () => {
+    const rows = [row('a', 60, 80), row('b', null, null), row('c', 100, 40), row('d', 70, null), row('e', 69, 71)];
+    expect(by_swing(rows).map((r) => r.input.param.id)).toEqual(['c', 'a', 'e', 'b', 'd']);
+  });
+
+  it('scales the bars to the answers and the centre', () => {
+    const at = bar_position(70, [row('a', 60, 80), row('c', 100, 40)]);
+    expect([at(40), at(70), at(100)]).toEqual([0, 0.5, 1]);
+    expect(bar_position(70, [])(70)).toBe(0);
+  });
+});
