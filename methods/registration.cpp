@@ -46,7 +46,9 @@
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/logrank_stratified.hpp"
+#include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
+#include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
 namespace sorvelt::methods {
@@ -106,6 +108,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::LogrankPiecewise>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
+    facade.register_method(std::make_unique<survival::Rmst>());
+    facade.register_method(std::make_unique<survival::Milestone>());
     return facade;
 }
 

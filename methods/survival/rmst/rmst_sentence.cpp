@@ -1,0 +1,76 @@
+// The justification sentence of "survival-rmst": the participants, the
+// horizon, the contrast with its value when the result holds it, the hazard
+// ratio where the effect is in force, the power and level, and the scenario.
+
+#include <cmath>
+
+#include "core/i18n/render.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/rmst/rmst.hpp"
+
+namespace sorvelt::survival {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+std::optional<double> row_value(const Reported& reported, std::string_view id) {
+    const AssumptionRow* row = reported.row(id);
+    if (row == nullptr) return std::nullopt;
+    return row->value;
+}
+
+std::string effect_clause(const Reported& reported) {
+    if (reported.choice("scale", "difference") == "ratio") {
+        if (const auto ratio = row_value(reported, "rmst_ratio")) {
+            return i18n::render("kernel.survival-rmst.clause.effect_ratio_value",
+                                "a ratio of restricted mean survival times of {ratio}",
+                                {{"ratio", Arg::num(*ratio)}});
+        }
+        return i18n::render("kernel.survival-rmst.clause.effect_ratio",
+                            "a ratio of restricted mean survival times");
+    }
+    if (const auto difference = row_value(reported, "rmst_difference")) {
+        return i18n::render("kernel.survival-rmst.clause.effect_difference_value",
+                            "a difference in restricted mean survival time of {difference} periods",
+                            {{"difference", Arg::num(*difference)}});
+    }
+    return i18n::render("kernel.survival-rmst.clause.effect_difference",
+                        "a difference in restricted mean survival time");
+}
+
+}  // namespace
+
+std::string Rmst::justification(const CanonicalSet& values, const DesignSize& size,
+                                const Reported& reported, double achieved) const {
+    const auto recruited = size.recruited("participants_total");
+    const std::string recruited_clause =
+        recruited ? i18n::render("kernel.survival-rmst.clause.recruited",
+                                 " ({r} recruited after dropout inflation)",
+                                 {{"r", Arg::integer(*recruited)}})
+                  : std::string();
+    const std::string sided =
+        reported.choice("tails", "two_sided") == "two_sided"
+            ? i18n::render("kernel.survival-rmst.clause.two_sided", "two-sided")
+            : i18n::render("kernel.survival-rmst.clause.one_sided", "one-sided");
+    const double beta = num_or_nan(values.nums, "log_hazard_reduction");
+    return i18n::render(
+        "kernel.survival-rmst.sentence",
+        "A two-arm time-to-event trial requires {n} participants in total{recruited} for the "
+        "test of the restricted mean survival time to a horizon of {horizon} periods to detect "
+        "{effect} (hazard ratio {hr} where the effect is in force) with {power}% power at a "
+        "{sided} significance level of {alpha}, {form}, the Kaplan–Meier estimate's large-sample "
+        "variance allowing for the censoring (Royston & Parmar 2013; Yung & Zov 2020).",
+        {{"n", Arg::integer(size.analysed("participants_total").value_or(0))},
+         {"recruited", Arg::from(recruited_clause)},
+         {"horizon", Arg::from(reported.quote("horizon", num_or_nan(values.nums, "horizon")))},
+         {"effect", Arg::from(effect_clause(reported))},
+         {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
+         {"power", Arg::fixed(achieved * 100, 1)},
+         {"sided", Arg::from(sided)},
+         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"form", Arg::from(nph::form_clause(values, reported))}});
+}
+
+}  // namespace sorvelt::survival
