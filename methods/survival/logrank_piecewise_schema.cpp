@@ -131,25 +131,6 @@ void add_switching(std::vector<ParamSpec>& params) {
         "that favours treatment."));
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The treatment effect as a hazard ratio or its log reduction; the list below says how "
-        "much of it is in force in each period.";
-    g.default_variant = "hazard_ratio";
-    g.canonical_variant = "log_reduction";
-    g.is_outcome_scale = false;
-    g.variants = {
-        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                      "The quantity a protocol prints.", {"hazard_ratio"}),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
-    };
-    return g;
-}
-
 std::vector<TargetAvailability> targets() {
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
@@ -172,7 +153,7 @@ ParameterSchema LogrankPiecewise::schema() const {
     add_design(s.params);
     add_effect(s.params);
     add_switching(s.params);
-    s.groups.push_back(effect_group());
+    s.groups.push_back(schema_parts::period_effect_group());
     s.size_axes.push_back(
         SizeAxis::participants("participants_total", "Participants in total, both arms"));
     s.targets = targets();

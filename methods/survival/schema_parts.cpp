@@ -11,6 +11,25 @@ ParamSpec real(std::string_view id, std::string_view label, std::string_view hel
     return spec;
 }
 
+ParameterisationGroup period_effect_group() {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Effect size";
+    g.help =
+        "The treatment effect as a hazard ratio or its log reduction; the list below says how "
+        "much of it is in force in each period.";
+    g.default_variant = "hazard_ratio";
+    g.canonical_variant = "log_reduction";
+    g.is_outcome_scale = false;
+    g.variants = {
+        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
+                                      "The quantity a protocol prints.", {"hazard_ratio"}),
+        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
+                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
+    };
+    return g;
+}
+
 SizeAxis follow_up_axis(std::string_view label, std::string_view help, double default_value) {
     SizeAxis axis = SizeAxis::duration("follow_up_duration", label, help);
     axis.default_value = default_value;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/values/param_spec.hpp"
+#include "core/values/parameter_schema.hpp"
 #include "core/values/size_axis.hpp"
 #include "core/values/target_availability.hpp"
 
@@ -27,6 +28,10 @@ inline constexpr std::string_view any_time_unit =
 inline constexpr std::string_view assurance_reason =
     "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
     "§41) is not admitted on this kernel yet.";
+
+// The group "effect" of the methods whose effect acts period by period: a
+// hazard ratio or its log reduction, the latter canonical.
+ParameterisationGroup period_effect_group();
 
 // A required real parameter of the method with its default, when it has one.
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,

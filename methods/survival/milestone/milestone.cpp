@@ -16,12 +16,6 @@ namespace {
 
 using i18n::Arg;
 
-std::string_view choice_of(const IdMap<std::string>& choices, std::string_view id,
-                           std::string_view fallback) {
-    const auto it = choices.find(id);
-    return it == choices.end() ? fallback : std::string_view(it->second);
-}
-
 ComputeError refused(std::string_view param_id, std::string text) {
     return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
 }
@@ -95,9 +89,9 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
                                       "both survival curves must lie strictly between 0 and 1 at "
                                       "the milestone")));
     }
-    const auto scale = scale_from_id(choice_of(choices, "transformation", "difference"));
+    const auto scale = scale_from_id(nph::choice(choices, "transformation", "difference"));
     if (!scale) return std::unexpected(scale.error());
-    const auto one_sided = proportions::z::one_sided(choice_of(choices, "tails", "two_sided"));
+    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), *t, *one_sided, *scale};
 }

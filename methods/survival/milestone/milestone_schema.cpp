@@ -37,19 +37,10 @@ ParameterSchema Milestone::schema() const {
         "Klein's chi-square tests are two-sided; Zhao et al. test one-sided at 0.025."));
     s.groups.push_back(std::move(form.effect));
     s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "The sources size the milestone comparison to a power; a confidence interval for the "
-         "difference is well defined, but no source on disk sizes one, so it is not offered "
-         "rather than offered unchecked."},
-        {InferenceTarget::assurance, false, std::string(schema_parts::assurance_reason)},
-        {InferenceTarget::duration, false,
-         "The study's length is the number of whole periods of the form; lengthen it there, one "
-         "period at a time."},
-    };
+    s.targets = nph::form_targets(
+        "The sources size the milestone comparison to a power; a confidence interval for the "
+        "difference is well defined, but no source on disk sizes one, so it is not offered "
+        "rather than offered unchecked.");
     return s;
 }
 

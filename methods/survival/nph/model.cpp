@@ -22,12 +22,6 @@ ComputeError refused(std::string_view param_id, std::string text) {
     return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
 }
 
-std::string_view choice_of(const IdMap<std::string>& choices, std::string_view id,
-                           std::string_view fallback) {
-    const auto it = choices.find(id);
-    return it == choices.end() ? fallback : std::string_view(it->second);
-}
-
 // A whole count read from a number, truncated toward zero.
 std::expected<unsigned, ComputeError> count(const IdMap<double>& nums, std::string_view id) {
     const auto value = need(nums, id);
@@ -283,6 +277,12 @@ Wlr Model::wlr(const std::vector<Weight>& weights) const {
     return out;
 }
 
+std::string_view choice(const IdMap<std::string>& choices, std::string_view id,
+                        std::string_view fallback) {
+    const auto it = choices.find(id);
+    return it == choices.end() ? fallback : std::string_view(it->second);
+}
+
 std::expected<double, ComputeError> need(const IdMap<double>& nums, std::string_view id) {
     return inputs::required(nums, id);
 }
@@ -306,7 +306,7 @@ std::expected<Model, ComputeError> model_from(const IdMap<double>& nums,
                                             "the study must be between 1 and {max} periods long",
                                             {{"max", Arg::real(max_periods)}})));
     }
-    const std::string_view entry = choice_of(choices, "entry", "staggered");
+    const std::string_view entry = choice(choices, "entry", "staggered");
     if (entry != "staggered" && entry != "simultaneous") {
         return std::unexpected(
             refused("entry", i18n::render("methods.survival.nph.refusal.entry",

@@ -130,6 +130,10 @@ private:
     double piece_area(int arm, unsigned k, double from, double to) const;
 };
 
+// The option chosen under id, or fallback when none is.
+std::string_view choice(const IdMap<std::string>& choices, std::string_view id,
+                        std::string_view fallback);
+
 // The number under id, or missing_parameter.
 std::expected<double, ComputeError> need(const IdMap<double>& nums, std::string_view id);
 // A copy of the list under id, or missing_parameter.

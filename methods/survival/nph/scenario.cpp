@@ -29,25 +29,6 @@ ParamSpec per_period(std::string_view id, std::string_view label, std::string_vi
     return ParamSpec::vector(id, label, help, dimension, bounds, length, "Period {i}", fill);
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The treatment effect as a hazard ratio or its log reduction; the list below says how "
-        "much of it is in force in each period.";
-    g.default_variant = "hazard_ratio";
-    g.canonical_variant = "log_reduction";
-    g.is_outcome_scale = false;
-    g.variants = {
-        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                      "The quantity a protocol prints.", {"hazard_ratio"}),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
-    };
-    return g;
-}
-
 
 }  // namespace
 
@@ -108,7 +89,20 @@ Form form_params() {
     p.push_back(per_period("loss_treatment",
                            "Treatment proportion lost to follow-up in each period",
                            "As for the control arm.", below_one, 0.0, Dimension::probability));
-    return {std::move(p), effect_group()};
+    return {std::move(p), schema_parts::period_effect_group()};
+}
+
+std::vector<TargetAvailability> form_targets(std::string precision_reason) {
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, false, std::move(precision_reason)},
+        {InferenceTarget::assurance, false, std::string(schema_parts::assurance_reason)},
+        {InferenceTarget::duration, false,
+         "The study's length is the number of whole periods of the form; lengthen it there, one "
+         "period at a time."},
+    };
 }
 
 std::string form_clause(const CanonicalSet& values, const Reported& reported) {

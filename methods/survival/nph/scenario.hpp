@@ -25,6 +25,11 @@ struct Form {
 // "loss_control", "loss_treatment", and the group "effect".
 Form form_params();
 
+// The targets of a period-model method: the sample size, the power and the
+// detectable effect; the precision refused with the method's reason, the
+// assurance not admitted, the duration fixed by the form's periods.
+std::vector<TargetAvailability> form_targets(std::string precision_reason);
+
 // "over 36 periods with accrual over the first 12, with the control hazard,
 // the effect's onset and the losses as listed period by period".
 std::string form_clause(const CanonicalSet& values, const Reported& reported);

@@ -16,12 +16,6 @@ namespace {
 
 using i18n::Arg;
 
-std::string_view choice_of(const IdMap<std::string>& choices, std::string_view id,
-                           std::string_view fallback) {
-    const auto it = choices.find(id);
-    return it == choices.end() ? fallback : std::string_view(it->second);
-}
-
 }  // namespace
 
 std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
@@ -49,14 +43,14 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
                                     "periods: nobody enters early enough to be followed beyond it",
                                     {{"follow_up", Arg::real(longest)}})));
     }
-    const std::string_view scale = choice_of(choices, "scale", "difference");
+    const std::string_view scale = nph::choice(choices, "scale", "difference");
     if (scale != "difference" && scale != "ratio") {
         return std::unexpected(ComputeError::invalid_parameter(
             "scale", i18n::render("kernel.survival-rmst.refusal.scale",
                                   "`{other}` is not one of the scales",
                                   {{"other", Arg::from(scale)}})));
     }
-    const auto one_sided = proportions::z::one_sided(choice_of(choices, "tails", "two_sided"));
+    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), *tau, scale == "ratio" ? Scale::ratio : Scale::difference,
                   *one_sided};

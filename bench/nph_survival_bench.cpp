@@ -1,0 +1,73 @@
+// What the period-model survival methods cost: a whole sample-size
+// computation through the catalogue facade of the restricted mean (horizon
+// 24) and of milestone survival (month 24) on Zhao et al.'s 36-period
+// six-month-delay design, and one power evaluation of each.
+#include <benchmark/benchmark.h>
+
+#include "methods/registration.hpp"
+#include "methods/survival/nph/scenario.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+ComputeRequest delayed(const char* method, InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = method;
+    r.target = target;
+    r.values = survival::nph::zhao_scenario("delay6").set(
+        std::string_view(method) == "survival-rmst" ? "horizon" : "milestone", 24);
+    if (target == InferenceTarget::sample_size) r.values.set("power_target", 0.8);
+    return r;
+}
+
+void BM_NphSizeSearch(benchmark::State& state) {
+    const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";
+    const ComputeRequest r = delayed(method, InferenceTarget::sample_size);
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetLabel(method);
+    state.counters["participants"] = static_cast<double>(n);
+}
+BENCHMARK(BM_NphSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_NphPower(benchmark::State& state) {
+    const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";
+    const Method* kernel = facade().kernel(method);
+    const IdMap<double> nums{{"periods", 36},      {"accrual_periods", 12},
+                             {"horizon", 24},      {"milestone", 24},
+                             {"alpha", 0.025},     {"log_hazard_reduction", 0.2780045}};
+    std::vector<double> hazards(36, 0.01925408834888737);
+    std::fill_n(hazards.begin(), 24, 0.057762265046662105);
+    std::vector<double> onset(36, 1.0);
+    std::fill_n(onset.begin(), 6, 0.0);
+    std::fill(onset.begin() + 6, onset.begin() + 24, 1.4063960267400382);
+    const IdMap<std::vector<double>> vectors{{"hazard_control", hazards},
+                                             {"effect_onset", onset},
+                                             {"accrual_pattern", std::vector<double>(12, 1.0)},
+                                             {"loss_control", std::vector<double>(36, 0.001)},
+                                             {"loss_treatment", std::vector<double>(36, 0.001)}};
+    const IdMap<std::string> choices{{"tails", "one_sided"}};
+    const IdMap<double> sizes{{"participants_total", 698}};
+    Analysis analysis;
+    analysis.alpha = 0.025;
+    double power = 0;
+    for (auto _ : state) {
+        power = kernel->power({nums, choices, vectors, sizes, analysis}).value_or(-1);
+        benchmark::DoNotOptimize(power);
+    }
+    state.SetLabel(method);
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_NphPower)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
