@@ -17,6 +17,7 @@
 #include "apps/desktop/window/native_menu.hpp"
 #include "apps/desktop/window/page_policy.hpp"
 #include "apps/desktop/window/script_bridge.hpp"
+#include "apps/desktop/window/web_renderer.hpp"
 
 namespace sorvelt::window {
 namespace {
@@ -238,6 +239,7 @@ int run_desktop(std::ostream& err) {
         err << "ulvarn: " << context.error() << '\n';
         return shell::startup_failure_status;
     }
+    choose_web_renderer();
     g_set_prgname(text(context->identifier).c_str());
     g_set_application_name(text(context->product_name).c_str());
     if (!gtk_init_check(nullptr, nullptr)) {

@@ -25,18 +25,20 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
                    "name.focus(); return document.activeElement === name"),
               "true");
     type(program->window(), "Trial A");
-    ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }, 5s))
+    ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
         << "the page did not report its unsaved changes";
 
     press(program->window(), "ctrl+w");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; }, 5s)) << "no question";
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";
     GtkWindow* question = dialog();
+    // The page stays drawn behind the question.
+    EXPECT_TRUE(page_shows_square_at(700, 600));
     EXPECT_EQ(property(question, "text"), "Unsaved changes");
     EXPECT_EQ(property(question, "secondary-text"),
               "This project has changes that have not been saved. Leave without saving them?");
     screenshot("unsaved-changes-question");
     press(question, "Escape");
-    EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }, 5s));
+    EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }));
     spin_for(200ms);
     EXPECT_FALSE(program->ended().has_value());
     EXPECT_NE(program->window(), nullptr);
@@ -44,9 +46,9 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(recovery_files(), "both");
 
     press(program->window(), "ctrl+w");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; }, 5s)) << "asked only once";
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "asked only once";
     press(dialog(), "Return");
-    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }, 5s));
+    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }));
     EXPECT_EQ(program->ended(), 0);
     EXPECT_EQ(program->window(), nullptr);
     EXPECT_FALSE(program->state().unsaved.load());

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/window/web_renderer.hpp"
 
 namespace sorvelt::window::testing {
 
@@ -21,10 +22,18 @@ void WindowTest::SetUp() {
     // folder: set before GTK or WebKit first ask where they are.
     setenv("XDG_DATA_HOME", (scratch->path() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (scratch->path() / "cache").c_str(), 1);
+    // Nor do the tester's own GTK settings (theme, dark preference) reach
+    // the window, and the file choosers are GTK's own dialogs, not a
+    // desktop portal's.
+    setenv("XDG_CONFIG_HOME", (scratch->path() / "config").c_str(), 1);
+    unsetenv("GTK_THEME");
+    unsetenv("GTK_USE_PORTAL");
     setenv("SORVELT_RECOVERY_DIR", (scratch->path() / "recovery").c_str(), 1);
     // The web view's renderer keeps no shader cache, which would outlive
     // the folder.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    // As the program chooses at its start.
+    choose_web_renderer();
     if (!gtk_init_check(nullptr, nullptr)) {
         GTEST_SKIP() << "no X display: the window tests run in a virtual X server through "
                         "apps/desktop/window/tests/under_xvfb (Debian packages xvfb, xauth, "
@@ -34,11 +43,15 @@ void WindowTest::SetUp() {
     program = std::make_unique<DesktopProgram>(
         context, []() -> const Ulvarn& { return shell::catalogue(); });
     program->show();
-    // The page is up once its root view has drawn the project's name field.
-    ASSERT_TRUE(spin_until([&] {
-        return !webkit_web_view_is_loading(program->web_view()) &&
-               page("return document.querySelector('#app')?.childElementCount ?? 0") != "0";
-    })) << "the page did not load";
+    // The page is up once its root view has drawn. The first start of a web
+    // process on a cold machine can take several seconds.
+    ASSERT_TRUE(spin_until(
+        [&] {
+            return !webkit_web_view_is_loading(program->web_view()) &&
+                   page("return document.querySelector('#app')?.childElementCount ?? 0") != "0";
+        },
+        60s))
+        << "the page did not load";
 }
 
 void WindowTest::TearDown() {
@@ -151,6 +164,35 @@ void WindowTest::type(GtkWindow* window, const std::string& text) {
     xdotool({"windowfocus", "--sync", xid(window)});
     xdotool({"type", "--delay", "10", text});
     spin_for(100ms);
+}
+
+bool WindowTest::page_shows_square_at(int x, int y) {
+    constexpr const char* magenta = "255,0,255";
+    page("document.querySelector('#painted-square')?.remove();"
+         "const square = document.createElement('div'); square.id = 'painted-square';"
+         "square.style.cssText = 'position: fixed; z-index: 99999; width: 20px; height: 20px;"
+         " background: rgb(255, 0, 255); left: " +
+         std::to_string(x) + "px; top: " + std::to_string(y) +
+         "px'; document.body.append(square); return 0");
+    const bool shown = spin_until([&] { return colour_on_screen(x + 10, y + 10) == magenta; });
+    EXPECT_TRUE(shown) << "the square at " << x << ", " << y << " shows "
+                       << colour_on_screen(x + 10, y + 10);
+    page("document.querySelector('#painted-square').remove(); return 0");
+    return shown && spin_until([&] { return colour_on_screen(x + 10, y + 10) != magenta; });
+}
+
+std::string WindowTest::colour_on_screen(int x, int y) {
+    GtkWidget* view = GTK_WIDGET(program->web_view());
+    GtkWidget* window = gtk_widget_get_toplevel(view);
+    int left = 0, top = 0;
+    gtk_widget_translate_coordinates(view, window, x, y, &left, &top);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gtk_widget_get_window(window), left, top, 1, 1);
+    if (shot == nullptr) return "none";
+    const guchar* p = gdk_pixbuf_get_pixels(shot);
+    std::string rgb =
+        std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+    g_object_unref(shot);
+    return rgb;
 }
 
 void WindowTest::screenshot(const std::string& name) {

@@ -55,6 +55,12 @@ protected:
     // Types text into the window's focused field.
     void type(GtkWindow* window, const std::string& text);
 
+    // Whether a square the page paints at (x, y), above everything else,
+    // shows on the screen there, and goes when the page takes it away.
+    bool page_shows_square_at(int x, int y);
+    // The colour at a point of the page as the X server shows it, "r,g,b".
+    std::string colour_on_screen(int x, int y);
+
     // The whole screen as build/artefacts/window/<name>.png, once the window
     // has drawn.
     void screenshot(const std::string& name);
