@@ -2,7 +2,7 @@
 // user types in the save dialog (and named after the file, the dialog
 // offering the project's name and filter) and opened again by the name typed
 // in the open dialog. Both dialogs are first shown the test's folder, as the
-// user would pick it.
+// user would pick it. A dialog still up when the window goes goes with it.
 
 #include <gtk/gtk.h>
 
@@ -33,7 +33,7 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     const std::string path = (scratch->path() / "Trial B.sorvelt").string();
     page(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
          json::compact(json::Value(R"({"payload":)" + payload + "}")) + "}); return 0");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; }, 5s)) << "no save dialog";
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no save dialog";
     GtkWindow* chooser = dialog();
     EXPECT_EQ(std::string(gtk_window_get_title(chooser)), "Save");
     char* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(chooser));
@@ -52,7 +52,7 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 
     page("window.__opened = window.__post({command: 'open_project'}); return 0");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; }, 5s)) << "no open dialog";
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
     chooser = dialog();
     EXPECT_EQ(std::string(gtk_window_get_title(chooser)), "Open");
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
@@ -69,20 +69,14 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     EXPECT_EQ(project->as_object().at(1).value, json::Value("Trial B")) << "named after its file";
 }
 
-}  // namespace
-}  // namespace sorvelt::window::testing
-
-namespace sorvelt::window::testing {
-namespace {
-
 // The window may go while a file dialog is up (a discarding answer to the
 // close question, a quit): the dialog goes with it, answering once.
 TEST_F(WindowTest, AFileDialogStillUpWhenTheWindowGoesIsAnsweredOnce) {
     page(std::string(post) + "window.__post({command: 'open_project'}); return 0");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; }, 5s)) << "no open dialog";
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
     program->destroy_window();
-    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }, 5s));
-    EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }, 5s));
+    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }));
+    EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // X server reach the page as item ids on its menu channel; a disabled item's
 // accelerator sends nothing until the menu state enables it; check marks
 // set from the menu state are not reported back as choices; after a change
-// of language the menu reads in French and its accelerators still work; and
-// the quit item ends the program.
+// of language the menu reads in French and its accelerators still work; the
+// About window shows what the program is; and the quit item ends the
+// program.
 
 #include "apps/desktop/window/tests/window_fixture.hpp"
 
@@ -56,7 +57,7 @@ protected:
     // Presses keys on the window and waits for the page to hold chosen.
     void press_for(const std::string& keys, const std::string& expected) {
         press(program->window(), keys);
-        EXPECT_TRUE(spin_until([&] { return chosen() == expected; }, 5s))
+        EXPECT_TRUE(spin_until([&] { return chosen() == expected; }))
             << keys << ": " << chosen();
     }
 
@@ -67,7 +68,9 @@ protected:
         int x = 0, y = 0;
         gtk_widget_translate_coordinates(GTK_WIDGET(item), GTK_WIDGET(program->window()), 10, 5,
                                          &x, &y);
-        xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+        // Not --sync: it waits for the pointer to move, forever when it is
+        // already there. The X server takes the move before the click.
+        xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
         spin_for(300ms);
     }
 
@@ -90,15 +93,18 @@ protected:
 
 TEST_F(MenuTest, AcceleratorsReachThePageOnlyForEnabledItems) {
     press_for("ctrl+2", R"(["go-catalogue"])");
-    // Calculate is disabled until the front end enables it.
+    // Calculate is disabled until the front end enables it. Keys are handled
+    // in the order pressed, so once the next item has arrived the disabled
+    // one has been refused for good.
     press(program->window(), "ctrl+Return");
-    spin_for(300ms);
-    EXPECT_EQ(chosen(), R"(["go-catalogue"])");
+    press_for("ctrl+2", R"(["go-catalogue","go-catalogue"])");
     post("menu_state",
          R"({"state":{"enabled":["calculate","appearance-dark","inspector","search"],"appearance":"dark","inspector_shown":true}})");
-    press_for("ctrl+Return", R"(["go-catalogue","calculate"])");
-    press_for("ctrl+alt+i", R"(["go-catalogue","calculate","inspector"])");
-    press_for("ctrl+2", R"(["go-catalogue","calculate","inspector"])");
+    press_for("ctrl+Return", R"(["go-catalogue","go-catalogue","calculate"])");
+    press_for("ctrl+alt+i", R"(["go-catalogue","go-catalogue","calculate","inspector"])");
+    // Catalogue is disabled now.
+    press(program->window(), "ctrl+2");
+    press_for("ctrl+k", R"(["go-catalogue","go-catalogue","calculate","inspector","search"])");
 
     // The state's check mark and label are on the widgets, and setting the
     // mark was not taken for a choice.
@@ -112,7 +118,7 @@ TEST_F(MenuTest, AcceleratorsReachThePageOnlyForEnabledItems) {
     EXPECT_FALSE(gtk_widget_get_sensitive(GTK_WIDGET(light)));
     EXPECT_NE(item_labelled(window, "Hide Inspector"), nullptr);
     EXPECT_EQ(item_labelled(window, "Show Inspector"), nullptr);
-    EXPECT_EQ(chosen(), R"(["go-catalogue","calculate","inspector"])");
+    EXPECT_EQ(chosen(), R"(["go-catalogue","go-catalogue","calculate","inspector","search"])");
     open_menu("View");
     screenshot("menu-view");
     xdotool({"key", "Escape"});
@@ -136,18 +142,71 @@ TEST_F(MenuTest, AfterAChangeOfLanguageTheMenuReadsInFrenchAndStillWorks) {
     EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(light)));
 
     press_for("ctrl+2", R"(["go-catalogue"])");
+    // Start is still disabled: of the next two presses only Catalogue's
+    // arrives.
     press(window, "ctrl+1");
-    spin_for(300ms);
-    EXPECT_EQ(chosen(), R"(["go-catalogue"])") << "Start is still disabled";
+    press_for("ctrl+2", R"(["go-catalogue","go-catalogue"])");
     open_menu("Présentation");
     screenshot("menu-view-in-french");
     xdotool({"key", "Escape"});
 }
 
+std::string text_property(GObject* object, const char* name) {
+    char* text = nullptr;
+    g_object_get(object, name, &text, nullptr);
+    std::string out = text != nullptr ? text : "(none)";
+    g_free(text);
+    return out;
+}
+
+// The About window chosen from the application menu with the pointer and the
+// keyboard, as the user opens it: the name, the version and the notice that
+// the program is no medical device, and nothing else (this build names no
+// author and no copyright); in French once the language changes.
+TEST_F(MenuTest, TheAboutWindowShowsTheNameVersionAndNoticeOnly) {
+    struct Case {
+        const char* language;
+        const char* about;
+        const char* notice;
+    };
+    for (const Case& c : {
+             Case{"en", "About Sorvelt Ulvarn",
+                  "Ulvarn is not a medical device: it informs the design of studies, not the "
+                  "care of an identified patient."},
+             Case{"fr", "À propos de Sorvelt Ulvarn",
+                  "Ulvarn n’est pas un dispositif médical\u202F: il éclaire la conception "
+                  "d’études, et non la prise en charge d’un patient identifié."},
+         }) {
+        SCOPED_TRACE(c.language);
+        post("set_language", std::string(R"({"language":")") + c.language + R"("})");
+        ASSERT_NE(item_labelled(program->window(), c.about), nullptr);
+        open_menu("Sorvelt Ulvarn");
+        xdotool({"key", "Down", "Return"});
+        ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no About window";
+        GtkWindow* about = dialog();
+        ASSERT_TRUE(GTK_IS_ABOUT_DIALOG(about));
+        GObject* panel = G_OBJECT(about);
+        EXPECT_EQ(text_property(panel, "program-name"), "Sorvelt Ulvarn");
+        EXPECT_EQ(text_property(panel, "version"), "2.0.1");
+        EXPECT_EQ(text_property(panel, "comments"), c.notice);
+        for (const char* absent : {"copyright", "website", "license", "logo-icon-name"})
+            EXPECT_EQ(text_property(panel, absent), "(none)") << absent;
+        char** authors = nullptr;
+        g_object_get(panel, "authors", &authors, nullptr);
+        EXPECT_TRUE(authors == nullptr || authors[0] == nullptr);
+        g_strfreev(authors);
+        EXPECT_EQ(gtk_window_get_transient_for(about), program->window());
+        screenshot(std::string("about-") + c.language);
+        press(about, "Escape");
+        EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }));
+    }
+    EXPECT_EQ(chosen(), "[]") << "the About item is the window's own";
+}
+
 TEST_F(MenuTest, TheQuitItemEndsTheProgramAndItsRecoveryFiles) {
     plant_recovery_files();
     press(program->window(), "ctrl+q");
-    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }, 5s));
+    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }));
     EXPECT_EQ(program->ended(), 0);
     EXPECT_EQ(recovery_files(), "none");
 }

@@ -85,6 +85,32 @@ gboolean prefers_dark() {
 
 TEST_F(WindowTest, ThePageSetsTheWindowsThemeOrLeavesItToTheSystem) {
     const gboolean system = prefers_dark();
+    // The appearance the user chooses in the settings view reaches the
+    // window; the light one is kept for what follows, since a page that
+    // follows the system's scheme answers each change of the window's theme
+    // by handing it back to the system.
+    const auto choose = [&](const char* appearance) {
+        EXPECT_EQ(page(std::string(R"(
+            const until = async (holds) => {
+                for (let i = 0; i < 800 && !holds(); ++i) await new Promise((r) => setTimeout(r, 25));
+                return holds();
+            };
+            document.querySelector('[data-testid=engine-version]').parentElement
+                .querySelector('button').click();
+            const option = () => document.querySelector('[data-appearance=)") +
+                       appearance + R"(]');
+            if (!(await until(option))) return 'no settings view';
+            option().click();
+            return await until(() => option().getAttribute('aria-checked') === 'true');
+        )"),
+                  "true")
+            << appearance;
+    };
+    choose("dark");
+    EXPECT_TRUE(spin_until([] { return prefers_dark() == TRUE; }));
+    choose("light");
+    EXPECT_TRUE(spin_until([] { return prefers_dark() == FALSE; }));
+
     const std::string dark =
         page(std::string(post_each) + "return post({theme: 'dark'})");
     EXPECT_EQ(dark, R"(["answer",null])");
