@@ -151,14 +151,6 @@ TEST_F(MenuTest, AfterAChangeOfLanguageTheMenuReadsInFrenchAndStillWorks) {
     xdotool({"key", "Escape"});
 }
 
-std::string text_property(GObject* object, const char* name) {
-    char* text = nullptr;
-    g_object_get(object, name, &text, nullptr);
-    std::string out = text != nullptr ? text : "(none)";
-    g_free(text);
-    return out;
-}
-
 // The About window chosen from the application menu with the pointer and the
 // keyboard, as the user opens it: the name, the version and the notice that
 // the program is no medical device, and nothing else (this build names no

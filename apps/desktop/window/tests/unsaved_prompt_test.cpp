@@ -11,14 +11,6 @@
 namespace sorvelt::window::testing {
 namespace {
 
-std::string property(GtkWindow* dialog, const char* name) {
-    char* text = nullptr;
-    g_object_get(dialog, name, &text, nullptr);
-    std::string out = text != nullptr ? text : "";
-    g_free(text);
-    return out;
-}
-
 TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     plant_recovery_files();
     ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
@@ -33,8 +25,8 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     GtkWindow* question = dialog();
     // The page stays drawn behind the question.
     EXPECT_TRUE(page_shows_square_at(700, 600));
-    EXPECT_EQ(property(question, "text"), "Unsaved changes");
-    EXPECT_EQ(property(question, "secondary-text"),
+    EXPECT_EQ(text_property(question, "text"), "Unsaved changes");
+    EXPECT_EQ(text_property(question, "secondary-text"),
               "This project has changes that have not been saved. Leave without saving them?");
     screenshot("unsaved-changes-question");
     press(question, "Escape");

@@ -231,6 +231,14 @@ std::string WindowTest::recovery_files() const {
     return copy && record ? "both" : copy ? "copy" : record ? "record" : "none";
 }
 
+std::string WindowTest::text_property(gpointer object, const char* name) {
+    char* text = nullptr;
+    g_object_get(object, name, &text, nullptr);
+    std::string out = text != nullptr ? text : "(none)";
+    g_free(text);
+    return out;
+}
+
 GtkWindow* WindowTest::dialog() {
     GtkWindow* found = nullptr;
     GList* windows = gtk_window_list_toplevels();

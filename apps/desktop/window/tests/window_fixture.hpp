@@ -74,6 +74,9 @@ protected:
     void plant_recovery_files();
     std::string recovery_files() const;
 
+    // A text property of a GTK object, "(none)" when it is unset.
+    static std::string text_property(gpointer object, const char* name);
+
     // The dialog the window has put up, or null.
     static GtkWindow* dialog();
 
