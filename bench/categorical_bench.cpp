@@ -2,7 +2,9 @@
 // catalogue facade, a whole sample-size computation of each from its
 // published example (Ruda's blood pressure from two distributions, 104;
 // PASS's 3 × 3 table at w 0.1, 1194; Ruda's shift table, 103; the carryover,
-// 110 per sequence), each search calling the noncentral chi-square or the
+// 110 per sequence; PASS's proportional-odds example at an odds ratio of
+// 1.5, 451 per group; Machin's rounded percentages by the Mann–Whitney test,
+// 4171 per group), each search calling the noncentral chi-square or the
 // normal law a few dozen times; and one chi-square power at a noncentrality
 // of 10⁴, beyond the law's switch to its integral over the Poisson index.
 #include <benchmark/benchmark.h>
@@ -59,6 +61,27 @@ void BM_CarryoverSize(benchmark::State& state) {
             "participants_per_sequence");
 }
 BENCHMARK(BM_CarryoverSize)->Unit(benchmark::kMicrosecond);
+
+void BM_ProportionalOddsSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("power_target", 0.9)
+                      .set("odds_ratio", 1.5)
+                      .set_vector("control_probability", std::vector{2.0, 5.0, 2.0, 1.0})
+                      .select_variant("effect", "odds_ratio");
+    size_of(state, sample_size("ordinal-proportional-odds", count(v, "categories", 4)),
+            "participants_per_group");
+}
+BENCHMARK(BM_ProportionalOddsSize)->Unit(benchmark::kMicrosecond);
+
+void BM_OrdinalMannWhitneySize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("power_target", 0.8)
+                      .set_vector("control_probability", std::vector{66.0, 15.0, 19.0})
+                      .set_vector("treatment_probability", std::vector{61.0, 23.0, 16.0});
+    size_of(state, sample_size("ordinal-mann-whitney", count(v, "categories", 3)),
+            "participants_per_group");
+}
+BENCHMARK(BM_OrdinalMannWhitneySize)->Unit(benchmark::kMicrosecond);
 
 void BM_ChiSquarePowerAtAVastNoncentrality(benchmark::State& state) {
     for (auto _ : state)

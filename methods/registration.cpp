@@ -4,6 +4,8 @@
 #include "methods/categorical/chi_square_goodness_of_fit.hpp"
 #include "methods/categorical/chi_square_independence.hpp"
 #include "methods/categorical/marginal_homogeneity.hpp"
+#include "methods/categorical/ordinal_mann_whitney.hpp"
+#include "methods/categorical/proportional_odds.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/means/ancova.hpp"
@@ -92,6 +94,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<categorical::MarginalHomogeneity>());
     facade.register_method(std::make_unique<categorical::ChiSquareGoodnessOfFit>());
     facade.register_method(std::make_unique<categorical::ChiSquareIndependence>());
+    facade.register_method(std::make_unique<categorical::ProportionalOdds>());
+    facade.register_method(std::make_unique<categorical::OrdinalMannWhitney>());
     facade.register_method(std::make_unique<categorical::CarryoverCrossover>());
     facade.register_method(std::make_unique<rates::OnePoissonRate>());
     facade.register_method(std::make_unique<rates::TwoPoissonDifference>());

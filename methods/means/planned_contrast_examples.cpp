@@ -17,6 +17,7 @@ namespace sorvelt::means {
 namespace {
 
 using engine::format_num_en;
+using sorvelt::example::bracketed;
 using sorvelt::example::expecting;
 using sorvelt::example::num;
 using sorvelt::example::sized;
@@ -32,17 +33,6 @@ RawValues design(double sd, double n, std::int64_t groups) {
     values.set("alpha", 0.05);
     values.values.insert_or_assign("groups", ParamValue::integer(groups));
     return values;
-}
-
-// "[-3.0, 1.0, 1.5]": every number with at least one decimal.
-std::string bracketed(const std::vector<double>& xs) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        std::string x = num(xs[i]);
-        if (x.find('.') == std::string::npos) x += ".0";
-        out += (i == 0 ? "" : ", ") + x;
-    }
-    return out + "]";
 }
 
 struct Listed {
@@ -63,13 +53,12 @@ Fixture as_lists(const Listed& row) {
     values.set_vector("group_means", row.means);
     values.select_variant("coefficients", "listed");
     values.select_variant("effect", "means");
-    return expecting({row.id, row.source + ", entered as its coefficients and means",
-                      "coefficients " + bracketed(row.coefficients) + " and means " +
-                          bracketed(row.means) + " entered as lists, SD " + num(row.sd) + ", " +
-                          num(row.n) + " per group, two-sided alpha 0.05 => power " +
-                          num(row.power)},
-                     InferenceTarget::power, {}, std::move(values), "power", row.power,
-                     row.tolerance);
+    return expecting(
+        {row.id, row.source + ", entered as its coefficients and means",
+         "coefficients " + bracketed(row.coefficients) + " and means " + bracketed(row.means) +
+             " entered as lists, SD " + num(row.sd) + ", " + num(row.n) +
+             " per group, two-sided alpha 0.05 => power " + num(row.power)},
+        InferenceTarget::power, {}, std::move(values), "power", row.power, row.tolerance);
 }
 
 // A contrast entered as its value and its sum of squares.
@@ -82,26 +71,25 @@ Fixture by_numbers(example::Texts texts, double psi, double ss, RawValues values
 
 // PASS's Example 1, the three active groups against the first.
 Fixture pass_539_example_1(double n, double sd, double power) {
-    return by_numbers({"pass-539-example-1-n" + format_num_en(n) + "-sd" + format_num_en(sd),
-                       pass_example_1,
-                       "Four groups, means 40, 10, 10, 10, coefficients (-3, 1, 1, 1) => value -90 "
-                       "and sum of squares 12; SD " +
-                           num(sd) + ", two-sided alpha 0.05, " + num(n) +
-                           " per group => power " + num(power)},
-                      -90, 12, design(sd, n, 4), power, 0.000005);
+    return by_numbers(
+        {"pass-539-example-1-n" + format_num_en(n) + "-sd" + format_num_en(sd), pass_example_1,
+         "Four groups, means 40, 10, 10, 10, coefficients (-3, 1, 1, 1) => value -90 "
+         "and sum of squares 12; SD " +
+             num(sd) + ", two-sided alpha 0.05, " + num(n) + " per group => power " + num(power)},
+        -90, 12, design(sd, n, 4), power, 0.000005);
 }
 
 // G*Power's contrasts of the means 1.5, 2, 3, 4 with SD 2 and 5 per group.
 Fixture gpower_manual_11(std::string name, double psi, double ss, double power) {
     std::string spelled = name;
     std::ranges::replace(spelled, '-', ' ');
-    return by_numbers({"gpower-manual-11-" + name, std::string(gpower_manual) + ", planned comparisons",
-                       "Four groups, means 1.5, 2, 3, 4, SD 2, 5 per group, two-sided alpha 0.05; "
-                       "the " +
-                           spelled + " contrast has value " + num(psi) + " and sum of squares " +
-                           num(ss) + " => power " + num(power) +
-                           " (printed as an F(1, 16) with noncentrality f^2 N)"},
-                      psi, ss, design(2, 5, 4), power, 0.0000015);
+    return by_numbers(
+        {"gpower-manual-11-" + name, std::string(gpower_manual) + ", planned comparisons",
+         "Four groups, means 1.5, 2, 3, 4, SD 2, 5 per group, two-sided alpha 0.05; "
+         "the " +
+             spelled + " contrast has value " + num(psi) + " and sum of squares " + num(ss) +
+             " => power " + num(power) + " (printed as an F(1, 16) with noncentrality f^2 N)"},
+        psi, ss, design(2, 5, 4), power, 0.0000015);
 }
 
 }  // namespace
@@ -111,12 +99,30 @@ std::vector<Fixture> planned_contrast_examples() {
     vezazez.set("sd", 40).set("alpha", 0.05).set("power_target", 0.9);
     vezazez.values.insert_or_assign("groups", ParamValue::integer(2));
     return {
-        as_lists({"pass-539-example-1-as-lists", pass_example_1, {-3, 1, 1, 1}, {40, 10, 10, 10},
-                  18, 6, 0.91944, 0.000005}),
-        as_lists({"pass-539-example-2-as-lists", pass_example_2, {-2, 1, 1}, {1, 2, 3}, 5, 5,
-                  0.0797, 0.00005}),
-        as_lists({"gpower-manual-11-linear-trend-as-lists", gpower_manual, {-3, -1, 1, 3},
-                  {1.5, 2, 3, 4}, 2, 5, 0.514736, 0.0000015}),
+        as_lists({"pass-539-example-1-as-lists",
+                  pass_example_1,
+                  {-3, 1, 1, 1},
+                  {40, 10, 10, 10},
+                  18,
+                  6,
+                  0.91944,
+                  0.000005}),
+        as_lists({"pass-539-example-2-as-lists",
+                  pass_example_2,
+                  {-2, 1, 1},
+                  {1, 2, 3},
+                  5,
+                  5,
+                  0.0797,
+                  0.00005}),
+        as_lists({"gpower-manual-11-linear-trend-as-lists",
+                  gpower_manual,
+                  {-3, -1, 1, 3},
+                  {1.5, 2, 3, 4},
+                  2,
+                  5,
+                  0.514736,
+                  0.0000015}),
         pass_539_example_1(2, 18, 0.34714),
         pass_539_example_1(6, 18, 0.91944),
         pass_539_example_1(8, 24, 0.84022),

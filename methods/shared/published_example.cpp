@@ -11,6 +11,16 @@ std::string num(double x) {
     return json::shortest_positional(x);
 }
 
+std::string bracketed(const std::vector<double>& xs) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        std::string x = num(xs[i]);
+        if (x.find('.') == std::string::npos) x += ".0";
+        out += (i == 0 ? "" : ", ") + x;
+    }
+    return out + "]";
+}
+
 std::string fixed(double x, int decimals) {
     char buffer[64];
     const auto end =

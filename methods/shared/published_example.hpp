@@ -17,6 +17,10 @@ namespace sorvelt::example {
 // without a trailing ".0" (1.0 is "1", 0.15 is "0.15", -0.5 is "-0.5").
 std::string num(double x);
 
+// A list in brackets, every number with at least one decimal:
+// "[-3.0, 1.0, 1.5]".
+std::string bracketed(const std::vector<double>& xs);
+
 // Exactly `decimals` decimals (0.7206247289678588 with 4 is "0.7206").
 std::string fixed(double x, int decimals);
 

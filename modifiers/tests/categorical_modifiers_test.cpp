@@ -1,13 +1,16 @@
 // The chi-square designs and the carryover test as a request meets them under
 // the modifiers they admit: two groups' distributions weighted by the
 // allocation's shares and the total split between the groups, and the
-// recruited numbers that dropout inflation puts into each sentence.
+// recruited numbers that dropout inflation puts into each sentence; the
+// proportional-odds design under the frame, its margin on the log-odds
+// scale and "lower is better" refused.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric/dist/normal.hpp"
 #include "modifiers/tests/catalogue.hpp"
 
 namespace sorvelt::modifiers {
@@ -77,6 +80,51 @@ TEST(CategoricalModifiers, DropoutInflationInEverySentence) {
         ASSERT_TRUE(result) << c.method << ": " << result.error().text();
         EXPECT_NE(result->justification.find(c.clause), std::string::npos) << result->justification;
     }
+}
+
+}  // namespace
+}  // namespace sorvelt::modifiers
+
+namespace sorvelt::modifiers {
+namespace {
+
+// PASS's proportional-odds example, control 2/5/2/1, at 300 per group.
+RawValues proportional_odds_design(double odds_ratio) {
+    RawValues v = RawValues()
+                      .set("odds_ratio", odds_ratio)
+                      .set("participants_per_group", 300)
+                      .set_vector("control_probability", std::vector{2.0, 5.0, 2.0, 1.0})
+                      .select_variant("effect", "odds_ratio");
+    testing::count(v, "categories", 4);
+    return v;
+}
+
+TEST(CategoricalModifiers, ProportionalOddsTakesTheMarginOnTheLogOddsScale) {
+    RawValues v = proportional_odds_design(1.0);
+    testing::choose(v, "frame", "non_inferiority");
+    v.set("margin", 1.25);
+    const auto result = testing::catalogue().compute(
+        testing::request("ordinal-proportional-odds", {"frame"}, InferenceTarget::power, v));
+    ASSERT_TRUE(result) << result.error().text();
+    // θ = 1: p̄ = p, t = 1 − (0.008 + 0.125 + 0.008 + 0.001), V = 300·300·600/(3·601²)·t.
+    const double se = 1 / std::sqrt(300.0 * 300 * 600 / (3 * 601.0 * 601) * (1 - 0.142));
+    EXPECT_NEAR(*result->achieved.get("power"),
+                dist::norm_cdf(std::log(1.25) / se - dist::norm_quantile(0.95)), 1e-12);
+    EXPECT_NE(result->justification.find("one-sided significance level of 0.05"),
+              std::string::npos);
+}
+
+TEST(CategoricalModifiers, ProportionalOddsRefusesLowerIsBetter) {
+    RawValues v = proportional_odds_design(1.5);
+    testing::choose(v, "direction", "lower_better");
+    const auto refused = testing::catalogue().compute(
+        testing::request("ordinal-proportional-odds", {"frame"}, InferenceTarget::power, v));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              ComputeError::invalid_parameter(
+                  "direction",
+                  "the odds ratio is stated for the better categories, so a higher ratio is the "
+                  "better one by definition; choose 'higher is better'"));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The two methods for an ordered outcome against independent values
+// generated offline: Whitehead's design against R's Hmisc::popower
+// (reference/make_proportional_odds_reference.R) — the treatment
+// distribution to 1e-12, the standard error 1/√V and the one-tailed power
+// to 1e-12 relative; the Mann–Whitney design against exact enumeration and a
+// simulation of scipy's mannwhitneyu
+// (reference/make_ordinal_mann_whitney_reference.py) — π and the tie factor
+// to 1e-14, the power to 0.01 of the simulated one.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "methods/categorical/distributions.hpp"
+#include "methods/categorical/ordinal_mann_whitney.hpp"
+#include "methods/categorical/proportional_odds.hpp"
+#include "methods/categorical/tests/catalogue.hpp"
+
+namespace sorvelt::categorical {
+namespace {
+
+struct PopowerRow {
+    std::vector<double> control;
+    double odds_ratio, ratio, n1, alpha;
+    std::vector<double> treatment;
+    double se, power;
+};
+
+const PopowerRow popower_rows[] = {
+#include "methods/categorical/tests/reference/proportional_odds_reference.inc"
+};
+
+struct EnumerationRow {
+    std::vector<double> control, treatment;
+    double ratio, pi, tie_factor;
+};
+
+const EnumerationRow enumeration_rows[] = {
+#define ENUMERATION_ROWS
+#include "methods/categorical/tests/reference/ordinal_mann_whitney_reference.inc"
+#undef ENUMERATION_ROWS
+};
+
+struct SimulationRow {
+    std::vector<double> control, treatment;
+    double ratio, n1, alpha;
+    bool one_sided;
+    int trials;
+    double power;
+};
+
+const SimulationRow simulation_rows[] = {
+#define SIMULATION_ROWS
+#include "methods/categorical/tests/reference/ordinal_mann_whitney_reference.inc"
+#undef SIMULATION_ROWS
+};
+
+TEST(OrdinalReference, WhiteheadsDesignAgreesWithHmiscPopower) {
+    const ProportionalOdds method;
+    for (const PopowerRow& row : popower_rows) {
+        const auto p = normalise("control_probability", row.control);
+        ASSERT_TRUE(p);
+        const std::vector<double> q = proportional_odds::treatment_distribution(*p, row.odds_ratio);
+        ASSERT_EQ(q.size(), row.treatment.size());
+        double cubes = 0;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            EXPECT_NEAR(q[i], row.treatment[i], 1e-12) << row.n1 << " category " << i + 1;
+            cubes += std::pow(((*p)[i] + q[i]) / 2, 3);
+        }
+        const double se =
+            1 / std::sqrt(proportional_odds::information(row.n1, row.ratio, 1 - cubes));
+        EXPECT_NEAR(se, row.se, 1e-12 * row.se) << row.n1;
+        // popower's power is one tail at z(1 − α/2): the one-sided power at α/2.
+        testing::Inputs in;
+        in.vectors = {{"control_probability", row.control}};
+        in.nums = {{"log_odds_ratio", std::log(row.odds_ratio)}, {"allocation_ratio", row.ratio}};
+        in.sizes = {{"participants_per_group", row.n1}};
+        in.choices = {{"tails", "one_sided"}};
+        in.analysis.alpha = row.alpha / 2;
+        const auto power = method.power(in.context());
+        ASSERT_TRUE(power);
+        EXPECT_NEAR(*power, row.power, 1e-12 * row.power + 1e-15) << row.n1;
+    }
+}
+
+TEST(OrdinalReference, TheCompetingProbabilityAndTieFactorAgreeWithEnumeration) {
+    const OrdinalMannWhitney method;
+    for (const EnumerationRow& row : enumeration_rows) {
+        testing::Inputs in;
+        in.vectors = {{"control_probability", row.control},
+                      {"treatment_probability", row.treatment}};
+        in.nums = {{"allocation_ratio", row.ratio}};
+        const auto rows = method.derived_extras(in.values(), {});
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows.front().id, "competing_probability");
+        EXPECT_NEAR(rows.front().value, row.pi, 1e-14) << row.ratio;
+        EXPECT_EQ(rows.back().id, "tie_factor");
+        EXPECT_NEAR(rows.back().value, row.tie_factor, 1e-14) << row.ratio;
+    }
+}
+
+TEST(OrdinalReference, TheMannWhitneyPowerAgreesWithSimulatedTrials) {
+    const OrdinalMannWhitney method;
+    for (const SimulationRow& row : simulation_rows) {
+        testing::Inputs in;
+        in.vectors = {{"control_probability", row.control},
+                      {"treatment_probability", row.treatment}};
+        in.nums = {{"allocation_ratio", row.ratio}};
+        in.sizes = {{"participants_per_group", row.n1}};
+        in.choices = {{"tails", row.one_sided ? "one_sided" : "two_sided"}};
+        in.analysis.alpha = row.alpha;
+        const auto power = method.power(in.context());
+        ASSERT_TRUE(power);
+        EXPECT_NEAR(*power, row.power, 0.01) << row.n1;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::categorical
