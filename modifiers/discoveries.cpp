@@ -5,6 +5,7 @@
 
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/solver/brent.hpp"
 
@@ -57,6 +58,9 @@ std::expected<double, ComputeError> Discoveries::fixed_point(const PowerContext&
         if (ctx.cancelled()) return std::unexpected(ComputeError::cancelled());
         PowerContext at = ctx;
         at.analysis.alpha = level;
+        // The search may try a level too small for critical values: refused
+        // as the gate refuses it.
+        if (auto refused = engine::usable_alpha(at.analysis)) return std::unexpected(std::move(*refused));
         const auto p = inner().power(at);
         if (!p) return p;
         // Not an average power of 0: "expected to discover none" would read

@@ -268,6 +268,9 @@ std::expected<double, ComputeError> RepeatedMeasuresAnova::power(const PowerCont
     if (!c) return std::unexpected(c.error());
     Analysis one_comparison = ctx.analysis;
     one_comparison.alpha /= *c;
+    // Billions of arms leave each comparison a level below what the critical
+    // values can resolve.
+    if (auto refused = engine::usable_alpha(one_comparison)) return std::unexpected(std::move(*refused));
     const double se = *sd * std::sqrt(2 / *n);
     const std::string_view method = ctx.choice("method", "exact_t");
     if (method == "normal") return engine::normal_frame_power(one_comparison, *delta, se);

@@ -48,6 +48,10 @@ std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMa
         const double sa = (*sd_control / scale) * (*sd_control / scale) / *n_c;
         const double sb = (*sd_treatment / scale) * (*sd_treatment / scale) / n_t;
         df = (sa + sb) * (sa + sb) / (sb * sb / (n_t - 1) + sa * sa / (*n_c - 1));
+        // Both shares underflow only beside an allocation ratio near the
+        // largest doubles: Welch's degrees of freedom are never below the
+        // smaller arm's less one.
+        if (!(df > 0)) df = std::min(*n_c, n_t) - 1;
     }
     return Design{*difference, std::sqrt(a + b), df};
 }

@@ -158,6 +158,20 @@ TEST(Discoveries, APowerThatIsNotAFiniteNumberIsNoSolution) {
     EXPECT_EQ(wrapped(refusing).power(Inputs{}.context()).error(), refused);
 }
 
+// A factor of 1e-10 puts the bracket's lower end at a level of 1e-19, where
+// no critical value can be computed: the search refuses the level as the
+// gate does, without asking the wrapped method there (found by fuzzing).
+TEST(Discoveries, ALevelTooSmallForCriticalValuesIsRefused) {
+    const LevelKernel kernel(constant(0.5));
+    const Discoveries tiny_factor({Analysis{}, 0.05, 10, 1e-10, 1}, std::make_unique<ForwardingMethod>(kernel));
+    const auto pi = tiny_factor.power(Inputs{}.context());
+    ASSERT_FALSE(pi.has_value()) << *pi;
+    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&pi.error().kind);
+    ASSERT_NE(invalid, nullptr) << pi.error().text();
+    EXPECT_EQ(invalid->param_id, "alpha");
+    EXPECT_EQ(kernel.levels, std::vector<double>{1e-10});
+}
+
 TEST(Discoveries, ACancelledRunStopsBeforeTheNextEvaluation) {
     const LevelKernel kernel([](double a, const PowerContext&) { return 1 - std::exp(-3 * a / f); });
     const CancelCheck after_three = [&kernel] { return kernel.levels.size() >= 3; };

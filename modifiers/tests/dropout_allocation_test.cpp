@@ -105,5 +105,20 @@ TEST(AllocationModifier, TheMethodReadsTheRatio) {
         << unequal->justification;
 }
 
+// A ratio near the largest doubles makes Welch's treatment arm infinite and,
+// against a standard deviation 1e400 times the control's, leaves both shares
+// of the variance 0 or not a number: the degrees of freedom fall back on the
+// smaller arm's size less one instead of stopping the program, and the
+// standard error that is not a number is refused as a power that is not one
+// (found by fuzzing).
+TEST(AllocationModifier, WelchWithBothVarianceSharesUnderflowing) {
+    RawValues values = RawValues().set("difference", 5).set("sd_control", 1e-200).set("sd_treatment", 1e200);
+    values.set("allocation_ratio", 1e308).set("participants_per_arm", 40);
+    const auto power =
+        catalogue().compute(request("means-two-sample-welch", {"allocation"}, InferenceTarget::power, values));
+    ASSERT_FALSE(power.has_value());
+    EXPECT_TRUE(std::holds_alternative<ComputeError::NoSolution>(power.error().kind)) << power.error().text();
+}
+
 }  // namespace
 }  // namespace sorvelt::modifiers

@@ -83,6 +83,19 @@ TEST(RepeatedMeasuresAnova, PowerReadsItsInputsInOrderAndRefusesOnItsOwnTerms) {
               "`bootstrap` is not one of the reference distributions");
 }
 
+// A billion arms compared in all pairs leave each comparison a level of
+// 1e-19, too small for a critical value: refused as the level's gate refuses
+// it, on either route (found by fuzzing).
+TEST(RepeatedMeasuresAnova, AComparisonsLevelTooSmallForCriticalValuesIsRefused) {
+    for (const char* method : {"exact_t", "normal"}) {
+        Inputs in = ruda(1e9, 1, 1, method);
+        in.sizes["participants_per_group"] = 20;
+        const auto power = repeated.power(in.context());
+        ASSERT_FALSE(power.has_value()) << method << " gave " << *power;
+        EXPECT_EQ(param_of(power.error()), "alpha") << method;
+    }
+}
+
 TEST(RepeatedMeasuresAnova, OnlyTheExactRouteNeedsTwoSubjectsPerArm) {
     struct Case {
         const char* method;
