@@ -2,6 +2,7 @@
 #include "core/numeric/dist/incomplete_beta.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -58,12 +59,13 @@ double beta_cf(double a, double b, double x) {
         const double md = static_cast<double>(m);
         const double m2 = 2 * md;
         double aa = md * (b - md) * x / ((a - 1 + m2) * (a + m2));
+        // Shapes near the largest doubles overflow the products; their
+        // ratios, or b·x, do not.
+        if (!std::isfinite(aa)) aa = md * ((b - md) * x) / ((a - 1 + m2) * (a + m2));
         d = reciprocal_or_huge(1 + aa * d);
         c = or_tiny(1 + aa / c);
         h *= d * c;
         aa = -(a + md) * (a + b + md) * x / ((a + m2) * (a + 1 + m2));
-        // Shapes near the largest doubles overflow the products; their
-        // ratios do not.
         if (!std::isfinite(aa)) aa = -((a + md) / (a + m2)) * ((a + b + md) / (a + 1 + m2)) * x;
         d = reciprocal_or_huge(1 + aa * d);
         c = or_tiny(1 + aa / c);
@@ -113,19 +115,36 @@ double beta_quantile_reg(double p, double a, double b) {
     const double ln_b = ln_beta(a, b);
     double lo = 0.0;
     double hi = 1.0;
+    const auto below = [&](double x) { return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p; };
     for (int step = 0; step < 120; ++step) {
         const double mid = (lo + hi) / 2;
         // Once the midpoint rounds onto an end the bracket cannot shrink; an
         // evaluation there could only move lo onto hi, which leaves the
         // final midpoint where it is.
         if (!(mid > lo && mid < hi)) break;
-        if (beta_inc_reg_and_step_with(a, b, mid, ln_b).value < p) {
+        if (below(mid)) {
             lo = mid;
         } else {
             hi = mid;
         }
     }
-    return (lo + hi) / 2;
+    if (lo > 0) return (lo + hi) / 2;
+    // A quantile below 2⁻¹²⁰ (a mean below 1e-36, as the F law's with a
+    // denominator of 1e100 degrees of freedom has) keeps no digit in
+    // [0, hi]: the bracket is halved on in the doubles' own order, their bit
+    // patterns, which rise with the positive doubles, down to two neighbours
+    // (at most 64 more evaluations).
+    std::uint64_t low = 0;
+    std::uint64_t high = std::bit_cast<std::uint64_t>(hi);
+    while (high - low > 1) {
+        const std::uint64_t mid = low + (high - low) / 2;
+        if (below(std::bit_cast<double>(mid))) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    return (std::bit_cast<double>(low) + std::bit_cast<double>(high)) / 2;
 }
 
 }  // namespace sorvelt::dist

@@ -25,7 +25,14 @@ struct BetaTails {
 // away from the mean is integrated by 4 × 32 Gauss–Legendre points over the
 // 45 units of ℓ (or 19 standard deviations) next to x; the other is 1 minus
 // it. About 2e-15 relative on the computed tail near the mean, growing with
-// the tail's depth to about 1e-16·|ℓ(x)| (1e-13 where it is 1e-150).
+// the tail's depth to about 1e-16·|ℓ(x)| (1e-13 to 2e-13 where it is
+// 1e-150), for any shapes up to the largest doubles: where μ or 1 − μ is
+// below 2⁻¹⁰⁰ the density is taken relative to its value at the mean (so
+// that ln t, near −700 at the smallest means, does not lend its rounding to
+// every node), where the shapes are more than about 1e150 apart the standard
+// deviation and the slope of ℓ in forms that do not underflow, and shapes
+// whose sum passes the largest double are quartered in r, μ and d, which
+// that leaves exact.
 BetaTails beta_tails_large(double a, double b, double x, double y);
 
 }  // namespace sorvelt::dist::detail

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/fisher_f.hpp>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
+#include "core/numeric/dist/noncentral_chi_squared.hpp"
+#include "core/numeric/dist/noncentral_f.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "core/numeric/dist/tests/precise.hpp"
 
@@ -76,6 +81,52 @@ TEST(FisherF, QuantileAgreesWithBoost) {
     EXPECT_GT(central.count(), 250);
     central.expect_below(1e-12);
     upper.expect_below(2e-8);
+}
+
+// The stated error of I_u(a, b) with b above 1e100: the fraction's about
+// (a·|ln u| + 30)·1e-16 below shapes of 1e4 (a factor 3 for "about", as the
+// incomplete beta's own tests allow), the quadrature's 2e-15 from them.
+double stated_beta_error(double a, double u) {
+    return a < 1e4 ? 3e-16 * (a * std::fabs(std::log(u)) + 30) : 2e-15;
+}
+
+// With 1e100 to the largest double's degrees of freedom in the denominator,
+// df1·F is the chi-square law with df1 degrees of freedom (the two differ by
+// about df1/df2), central or noncentral: the distribution functions agree to
+// the incomplete beta's stated error at u = df1·x/(df2 + df1·x), below 1e-95
+// here, and to u's own rounding, which shifts the value by about
+// 1e-16·√df1 (u is 1e-16·√(df1/2) of its standard deviations wide); the
+// chi-square law at the F quantile meets p as closely. The incomplete beta
+// meets shapes up to 1e307 times apart, on both of its paths.
+TEST(FisherF, HugeDenominatorDegreesGiveTheChiSquareLimit) {
+    WorstError cdf("f_cdf at df2 >= 1e100 against chi2_cdf (in units of its stated error)");
+    WorstError noncentral("ncf_cdf at df2 >= 1e100 against ncchi2_cdf (in units of its stated error)");
+    WorstError quantile("chi2_cdf at df1 times f_quantile at df2 >= 1e100 against p (in the same units)");
+    for (double df1 : {5.0, 30.0, 2e4, 1e6, 3e9}) {
+        for (double df2 : {1e100, 1e200, 1e300, 1.7e308}) {
+            const auto allowed = [&](double a, double x) {
+                return stated_beta_error(a, df1 * x / (df2 + df1 * x)) + 1e-16 * std::sqrt(df1);
+            };
+            for (double k : {-3.0, -1.0, 0.0, 1.0, 3.0}) {
+                const double x = std::max(1 + k * std::sqrt(2 / df1), 0.05);
+                const double error = std::fabs(f_cdf(x, df1, df2) - chi2_cdf(df1 * x, df1));
+                cdf.absolute(error / allowed(df1 / 2, x), 0.0L, at("x", x, "df1", df1, "df2", df2));
+            }
+            for (double ncp : {10.0, 1e4}) {
+                const double x = (df1 + ncp) / df1;
+                const double error = std::fabs(ncf_cdf(x, df1, df2, ncp) - ncchi2_cdf(df1 * x, df1, ncp));
+                noncentral.absolute(error / allowed((df1 + ncp) / 2, x), 0.0L, at("ncp", ncp, "df1", df1, "df2", df2));
+            }
+            for (double p : {1e-6, 0.3, 0.5, 0.975}) {
+                const double x = f_quantile(p, df1, df2);
+                const double error = std::fabs(chi2_cdf(df1 * x, df1) - p);
+                quantile.absolute(error / allowed(df1 / 2, x), 0.0L, at("p", p, "df1", df1, "df2", df2));
+            }
+        }
+    }
+    cdf.expect_below(1.0);
+    noncentral.expect_below(1.0);
+    quantile.expect_below(1.0);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ constexpr BetaRow beta_rows[] = {
 #include "core/numeric/dist/tests/reference/incomplete_beta_large.inc"
 };
 
+constexpr BetaRow extreme_ratio_rows[] = {
+#include "core/numeric/dist/tests/reference/incomplete_beta_extreme_ratios.inc"
+};
+
 struct GammaLimitRow {
     double a;
     double b;
@@ -57,6 +61,37 @@ TEST(IncompleteBetaLarge, AgreesWithMpmathInBothTails) {
         value.absolute(beta_inc_reg(row.a, row.b, row.x), row.lower, where);
     }
     tail.expect_below(2e-13);
+    value.expect_below(3e-15);
+}
+
+// One shape up to 1e304 times the other, where the variance, μt and a/(μt)
+// underflow or overflow in their plain forms (the value was 0 or 1 a
+// standard deviation from the mean), and shapes whose sum passes the largest
+// double: to the accuracy of the ordinary shapes. Swapping the shapes and
+// exchanging x with 1 − x, given apart as a caller that knows it gives it,
+// swaps the tails. Where the doubles cannot resolve a standard deviation
+// beside the mean, x is the double nearest the mean or a neighbour, each far
+// in a tail but at 0.5 for equal shapes. The deepest tails, 26 standard
+// deviations out (1e-128 to 1e-181), come within 2.1e-13.
+TEST(IncompleteBetaLarge, AgreesWithMpmathAtExtremeRatiosOfShapes) {
+    WorstError tail("beta_tails_large at extreme ratios, the tail beyond x (relative)");
+    WorstError swapped("beta_tails_large with the shapes swapped, the tail beyond x (relative)");
+    WorstError value("beta_inc_reg at extreme ratios (absolute)");
+    for (const BetaRow& row : extreme_ratio_rows) {
+        const std::string where = at("a", row.a) + " " + at("b", row.b) + " " + at("x", row.x);
+        const detail::BetaTails got = detail::beta_tails_large(row.a, row.b, row.x, 1 - row.x);
+        const detail::BetaTails mirror = detail::beta_tails_large(row.b, row.a, 1 - row.x, row.x);
+        if (row.lower <= row.upper) {
+            tail.relative(got.lower, row.lower, where);
+            swapped.relative(mirror.upper, row.lower, where);
+        } else {
+            tail.relative(got.upper, row.upper, where + " upper");
+            swapped.relative(mirror.lower, row.upper, where + " upper");
+        }
+        value.absolute(beta_inc_reg(row.a, row.b, row.x), row.lower, where);
+    }
+    tail.expect_below(3e-13);
+    swapped.expect_below(3e-13);
     value.expect_below(3e-15);
 }
 
@@ -101,9 +136,8 @@ TEST(IncompleteBetaLarge, SwitchIsContinuous) {
 }
 
 // From 45 standard deviations above the mean beta_inc_reg answers 1 without
-// integrating. Where the quadrature is accurate (the shapes of the reference
-// table) it rounds to the same 1, bit for bit, so the shortcut changes no
-// value there; at a ratio of shapes of 1e285 it answers at once.
+// integrating. The quadrature rounds to the same 1, bit for bit, so the
+// shortcut changes no value; at a ratio of shapes of 1e285 it answers at once.
 TEST(IncompleteBetaLarge, FarAboveTheMeanTheValueIsOne) {
     for (double a : {1e4, 1e9, 1e15}) {
         for (double b : {1e4, 3e7, 1e30, 1e300}) {
@@ -113,9 +147,7 @@ TEST(IncompleteBetaLarge, FarAboveTheMeanTheValueIsOne) {
             for (double k : {45.0, 46.0, 80.0, 1e3}) {
                 const double x = mean + k * sd * (1 + 1e-12);
                 if (!(x < 1)) continue;
-                if (b <= 1e30) {
-                    EXPECT_EQ(detail::beta_tails_large(a, b, x, 1 - x).lower, 1.0) << at("a", a, "b", b, "k", k);
-                }
+                EXPECT_EQ(detail::beta_tails_large(a, b, x, 1 - x).lower, 1.0) << at("a", a, "b", b, "k", k);
                 EXPECT_EQ(beta_inc_reg(a, b, x), 1.0) << at("a", a, "b", b, "k", k);
             }
         }

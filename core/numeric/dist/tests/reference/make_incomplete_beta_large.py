@@ -12,7 +12,7 @@ import mpmath as mp
 
 
 def tails(a, b, x):
-    with mp.workdps(30 + int(mp.log10(a + b))):
+    with mp.workdps(30 + int(mp.log10(mp.mpf(a) + b))):
         a, b, x = mp.mpf(a), mp.mpf(b), mp.mpf(x)
         ln_b = mp.loggamma(a) + mp.loggamma(b) - mp.loggamma(a + b)
         mean = a / (a + b)
