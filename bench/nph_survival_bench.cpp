@@ -1,8 +1,12 @@
 // What the period-model survival methods cost: a whole sample-size
 // computation through the catalogue facade of the restricted mean (horizon
-// 24) and of milestone survival (month 24) on Zhao et al.'s 36-period
-// six-month-delay design, and one power evaluation of each.
+// 24), milestone survival (month 24), the average hazard ratio and the
+// MaxCombo test by its formula (Dod et al.'s four weights) on Zhao et al.'s
+// 36-period six-month-delay design; one power evaluation of the first two;
+// and the MaxCombo power at 698 participants from 10,000 simulated trials
+// on 8 threads.
 #include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
 
 #include "methods/registration.hpp"
 #include "methods/survival/nph/scenario.hpp"
@@ -16,18 +20,23 @@ const Ulvarn& facade() {
     return catalogue;
 }
 
+constexpr const char* methods_by_arg[] = {"survival-rmst", "survival-milestone",
+                                          "survival-average-hazard-ratio", "survival-maxcombo"};
+
 ComputeRequest delayed(const char* method, InferenceTarget target) {
     ComputeRequest r;
     r.method_id = method;
     r.target = target;
-    r.values = survival::nph::zhao_scenario("delay6").set(
-        std::string_view(method) == "survival-rmst" ? "horizon" : "milestone", 24);
+    r.values = survival::nph::zhao_scenario("delay6");
+    const std::string_view id = method;
+    if (id == "survival-rmst") r.values.set("horizon", 24);
+    if (id == "survival-milestone") r.values.set("milestone", 24);
     if (target == InferenceTarget::sample_size) r.values.set("power_target", 0.8);
     return r;
 }
 
 void BM_NphSizeSearch(benchmark::State& state) {
-    const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";
+    const char* method = methods_by_arg[state.range(0)];
     const ComputeRequest r = delayed(method, InferenceTarget::sample_size);
     std::int64_t n = 0;
     for (auto _ : state) {
@@ -38,7 +47,24 @@ void BM_NphSizeSearch(benchmark::State& state) {
     state.SetLabel(method);
     state.counters["participants"] = static_cast<double>(n);
 }
-BENCHMARK(BM_NphSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NphSizeSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_MaxComboSimulatedPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = delayed("survival-maxcombo", InferenceTarget::power);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    double power = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        power = result ? result->achieved.get("power").value_or(-1) : -1;
+        benchmark::DoNotOptimize(power);
+    }
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_MaxComboSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
 void BM_NphPower(benchmark::State& state) {
     const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";

@@ -42,12 +42,14 @@
 #include "methods/rates/one_poisson.hpp"
 #include "methods/rates/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/logrank_stratified.hpp"
+#include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/rmst/rmst.hpp"
@@ -114,6 +116,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     facade.register_method(std::make_unique<survival::Rmst>());
     facade.register_method(std::make_unique<survival::Milestone>());
+    facade.register_method(std::make_unique<survival::AverageHazardRatio>());
+    facade.register_method(std::make_unique<survival::MaxCombo>());
     return facade;
 }
 

@@ -1,5 +1,5 @@
-// The restricted-mean and milestone methods under the allocation and
-// dropout modifiers: the arms' shares reach the period model and its rows,
+// The period-model methods (restricted mean, milestone, average hazard
+// ratio, MaxCombo) under the allocation and dropout modifiers: the arms' shares reach the period model and its rows,
 // and the sentences name the allocation and the participants to recruit.
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ double row(const ComputeResult& result, std::string_view id) {
 }
 
 TEST(NphSurvivalModifiers, AllocationAndDropoutReachTheRowsAndTheSentences) {
-    for (const char* method : {"survival-rmst", "survival-milestone"}) {
+    for (const char* method : {"survival-rmst", "survival-milestone",
+                               "survival-average-hazard-ratio", "survival-maxcombo"}) {
         const RawValues values = RawValues()
                                      .set("allocation_ratio", 2)
                                      .set("dropout_rate", 0.1)
