@@ -1,7 +1,7 @@
 // Shorter forms of titles, labels and citations for narrow places; the
 // whole text goes into the tooltip.
 
-function upper_first(text: string): string {
+export function upper_first(text: string): string {
   const [first] = Array.from(text);
   return first === undefined ? text : first.toUpperCase() + text.slice(first.length);
 }

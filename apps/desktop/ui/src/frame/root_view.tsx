@@ -6,7 +6,10 @@ import { set_current_language } from '../i18n/language';
 import type { Preferences } from '../state/preferences';
 import { apply_theme, follow_system_scheme } from '../state/theme';
 import { CalculateView } from '../views/calculate/calculate_view';
+import { CatalogueView } from '../views/catalogue/catalogue_view';
+import { HomeView } from '../views/home/home_view';
 import { SettingsView } from '../views/settings_view';
+import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
 import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
@@ -42,6 +45,9 @@ export function RootView({ preferences }: { preferences: Preferences }) {
           <MainArea store={store}>
             {state.view === 'settings' && <SettingsView store={store} />}
             {state.view === 'calculate' && <CalculateView store={store} />}
+            {state.view === 'validation' && <ValidationView store={store} />}
+            {state.view === 'catalogue' && <CatalogueView store={store} />}
+            {state.view === 'home' && <HomeView store={store} />}
           </MainArea>
           <StatusFooter status={state.status} />
         </div>

@@ -3,11 +3,13 @@
 // actions. The whole bar is the window's drag region.
 
 import type { ComponentChildren } from 'preact';
+import { useEffect, useRef } from 'preact/hooks';
 import { split_aside } from '../display/titles';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { has_method } from '../state/project_model';
 import { Icon } from '../ui/icons';
+import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
 import { shortcut_text } from '../ui/shortcuts';
 import { view_title } from './navigation';
 import { ResultStatus } from './result_status';
@@ -106,7 +108,120 @@ function ViewBar({ store }: { store: AppStore }) {
     <>
       <Title>{view_title(view)}</Title>
       {view === 'scenarios' && <ScenariosActions store={store} />}
+      {view === 'validation' && <ValidationActions store={store} />}
+      {view === 'catalogue' && <CatalogueActions store={store} />}
     </>
+  );
+}
+
+// The catalogue's search (⌘F focuses it, ArrowDown goes to the first
+// method) and its list or cards switch.
+function CatalogueActions({ store }: { store: AppStore }) {
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    const focus = (event: KeyboardEvent) => {
+      if ((event.metaKey || event.ctrlKey) && !event.altKey && event.key.toLowerCase() === 'f') {
+        event.preventDefault();
+        field.current?.focus();
+        field.current?.select();
+      }
+    };
+    document.addEventListener('keydown', focus);
+    return () => document.removeEventListener('keydown', focus);
+  }, []);
+  const view = store.state.preferences.catalogueView;
+  return (
+    <>
+      <label class="tl-field ml-2 h-[34px] w-full max-w-[520px] items-center pl-2.5">
+        <Icon name="search" size={15} class="flex-none text-muted" />
+        <input
+          ref={field}
+          type="search"
+          class="min-w-0 flex-1 px-2 font-sans text-[13px]"
+          value={store.state.catalogue_search}
+          placeholder={render_message('catalogue.search.placeholder.short', 'Search by name or synonym — log-rank, ICC, Simon, bioequivalence')}
+          aria-label={render_message('catalogue.search.label', 'Search methods')}
+          data-testid="catalogue-search"
+          onInput={(e) => store.set_catalogue_search(e.currentTarget.value)}
+          onKeyDown={(e) => {
+            if (e.key !== 'ArrowDown') return;
+            e.preventDefault();
+            document.querySelector<HTMLElement>('[data-testid="catalogue-title"]')?.focus();
+          }}
+        />
+        <kbd class="kbd mr-1.5">{shortcut_text({ key: 'F' })}</kbd>
+      </label>
+      <div class="seg ml-auto w-[160px]" role="radiogroup" aria-label={render_message('catalogue.view', 'View')}>
+        {(['list', 'cards'] as const).map((choice) => (
+          <button
+            key={choice}
+            type="button"
+            role="radio"
+            class="seg-item flex-1"
+            aria-checked={view === choice}
+            onClick={() => store.set_preferences({ catalogueView: choice })}
+          >
+            {choice === 'list' ? render_message('catalogue.view.list', 'List') : render_message('catalogue.view.cards', 'Cards')}
+          </button>
+        ))}
+      </div>
+    </>
+  );
+}
+
+// Every method's examples, three methods at a time, and the validation
+// report.
+function ValidationActions({ store }: { store: AppStore }) {
+  const { catalogue, validation_full: full, validation_runs: runs } = store.state;
+  const rows = module_rows(catalogue);
+  const ids = run_all_order(rows);
+  const t = tally(ids, runs);
+  const empty = ids.length === 0;
+  const exported_since_full_run =
+    full.exported !== null && 'written' in full.exported && full.last_full_run_at !== null && full.exported.at >= full.last_full_run_at;
+  return (
+    <div class="ml-auto flex items-center gap-2">
+      <button
+        type="button"
+        class={t.complete && !t.running ? 'btn' : 'btn-primary'}
+        disabled={full.running_all || full.exporting || empty}
+        data-testid="validation-run-all"
+        onClick={() => void store.validation.run_all(ids)}
+      >
+        {full.running_all ? (
+          <span class="h-3.5 w-3.5 animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />
+        ) : (
+          <Icon name={t.complete ? 'recalculate' : 'play'} size={16} />
+        )}
+        {full.running_all
+          ? render_message('validation.run.running', 'Running…')
+          : t.complete
+            ? render_message('validation.run.again', 'Run again')
+            : render_message('validation.run.all', 'Run every example')}
+      </button>
+      {full.running_all && (
+        <button type="button" class="btn" data-testid="validation-stop" onClick={() => store.validation.stop_all()}>
+          {render_message('validation.stop', 'Stop')}
+        </button>
+      )}
+      <button
+        type="button"
+        class={t.complete && !t.running && !exported_since_full_run ? 'btn-primary' : 'btn'}
+        disabled={full.exporting || full.running_all || empty}
+        title={render_message('validation.export.title', 'Run every example on this computer and write the results to a PDF for a validation file')}
+        data-testid="validation-export-report"
+        onClick={() => void store.validation.export_report()}
+      >
+        {full.exporting ? (
+          <span class="h-3.5 w-3.5 animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />
+        ) : (
+          <Icon name="page" size={16} />
+        )}
+        {full.exporting
+          ? render_message('validation.export.running', 'Running every example for the report…')
+          : render_message('validation.export.button', 'Export validation report…')}
+      </button>
+    </div>
   );
 }
 

@@ -65,7 +65,8 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
-import { type ValidationRuns, ValidationRunner } from './validation_runner';
+import { NO_ANSWERS, type NavigatorAnswers } from './navigator_answers';
+import { type FullRun, NO_FULL_RUN, type ValidationRuns, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
 
 export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
@@ -104,6 +105,12 @@ export interface AppState {
   seal_status: SealStatus | null;
   status: string;
   validation_runs: ValidationRuns;
+  validation_full: FullRun;
+  // The catalogue's search, cleared whenever the user leaves the catalogue.
+  catalogue_search: string;
+  // The Design Navigator's answers, kept while the user leaves the home
+  // view; blank after a new project.
+  navigator_answers: NavigatorAnswers;
   // The page is wide enough for the inspector to dock; on a narrow page it
   // shows over the sheet while this overlay flag is set.
   wide: boolean;
@@ -166,6 +173,9 @@ export class AppStore {
       seal_status: null,
       status: '',
       validation_runs: {},
+      validation_full: NO_FULL_RUN,
+      catalogue_search: '',
+      navigator_answers: NO_ANSWERS,
       wide: false,
       inspector_overlay: false,
     };
@@ -179,6 +189,8 @@ export class AppStore {
     this.validation = new ValidationRunner(api, {
       runs: () => this.state.validation_runs,
       set_runs: (validation_runs) => this.commit({ validation_runs }),
+      full: () => this.state.validation_full,
+      set_full: (validation_full) => this.commit({ validation_full }),
     });
   }
 
@@ -243,6 +255,7 @@ export class AppStore {
 
   private commit(patch: Partial<AppState>): void {
     let next: AppState = { ...this.state, ...patch };
+    if (next.view !== 'catalogue' && next.catalogue_search !== '') next = { ...next, catalogue_search: '' };
     if (next.baseline.kind === 'pending' && (next.form.method_id === null || schema_matches(next.form))) {
       next = { ...next, baseline: baseline_of(this.snapshot(next)) };
     }
@@ -272,6 +285,14 @@ export class AppStore {
 
   set_tab(tab: CalculateTab): void {
     this.commit({ tab });
+  }
+
+  set_catalogue_search(catalogue_search: string): void {
+    this.commit({ catalogue_search });
+  }
+
+  set_navigator_answers(navigator_answers: NavigatorAnswers): void {
+    this.commit({ navigator_answers });
   }
 
   // --- where the inspector shows ---------------------------------------------------
@@ -457,6 +478,7 @@ export class AppStore {
       plan: blank_plan(),
       narrative: null,
       navigator: null,
+      navigator_answers: NO_ANSWERS,
       view: 'home',
       tab: 'calculate',
       baseline: PENDING,

@@ -46,6 +46,7 @@ import {
   grid_request,
 } from './grid_requests';
 import { recorded, restarted_history } from './history';
+import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
 import { ChangeWait, Wait } from './wait';
@@ -120,7 +121,12 @@ export class CalculationFlow {
   // Opens a method with empty values and the history restarted, together
   // with the other changes given (a new scenario on screen); the estimand,
   // plan and narrative of the scenario on screen stay.
-  start_method(method_id: string, extra: Partial<AppState> = {}): void {
+  start_method(
+    method_id: string,
+    extra: Partial<AppState> = {},
+    form: Partial<CalculationForm> = {},
+    opened = render_message('history.opened.catalogue', 'Opened from the catalogue'),
+  ): void {
     const on_open = this.state.preferences.computeOnOpen;
     const run = { ...this.reset(on_open), first_run: on_open };
     this.host.commit({
@@ -128,15 +134,36 @@ export class CalculationFlow {
       tab: 'calculate',
       navigator: null,
       ...extra,
-      form: { ...empty_form(), method_id },
+      form: { ...empty_form(), ...form, method_id },
       calculation: run,
-      history: restarted_history(
-        render_message('history.opened.catalogue', 'Opened from the catalogue'),
-        null,
-        Date.now(),
-      ),
+      history: restarted_history(opened, null, Date.now()),
     });
     this.load_schema();
+  }
+
+  // Opens the Design Navigator's recommendation: its method with its
+  // modifiers switched on, its target, its preset choices, and the answers
+  // that chose it recorded as the scenario's navigator path.
+  open_recommendation(recommendation: Recommendation, answers: NavigatorAnswers): void {
+    const values: Record<string, ParamValue> = {};
+    for (const [id, option] of Object.entries(recommendation.choices ?? {})) values[id] = { kind: 'choice', value: option };
+    const empty = empty_form();
+    this.start_method(
+      recommendation.kernel_id,
+      {
+        navigator: {
+          answers: { ...answers },
+          table_version: recommendation.table_version ?? 0,
+          recommended: recommendation.kernel_id,
+        },
+      },
+      {
+        modifier_ids: [...(recommendation.modifiers ?? [])],
+        target: recommendation.target ?? 'sample_size',
+        values: { ...empty.values, values },
+      },
+      render_message('history.opened.navigator', 'Opened from the Design Navigator'),
+    );
   }
 
   // --- the effective schema ---------------------------------------------------------

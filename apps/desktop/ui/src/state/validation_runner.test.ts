@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { FixtureReport } from '../bridge/records';
-import { type ValidationRuns, ValidationRunner, run_counts } from './validation_runner';
+import { type FullRun, NO_FULL_RUN, type ValidationRuns, ValidationRunner, run_counts } from './validation_runner';
 
 function report(passed: boolean): FixtureReport {
   return {
@@ -28,8 +28,33 @@ function runner() {
       }),
   );
   let now = 1000;
-  const r = new ValidationRunner({ methodValidation }, { runs: () => runs, set_runs: (next) => (runs = next) }, () => now);
-  return { r, runs: () => runs, methodValidation, answer: () => answer, advance: (ms: number) => (now += ms) };
+  let full: FullRun = NO_FULL_RUN;
+  const exportValidationReport = vi.fn(() => Promise.resolve({ path: '/tmp/v.pdf', digest: 'ab'.repeat(32) }));
+  const r = new ValidationRunner(
+    { methodValidation, exportValidationReport },
+    { runs: () => runs, set_runs: (next) => (runs = next), full: () => full, set_full: (next) => (full = next) },
+    () => now,
+  );
+  return {
+    r,
+    runs: () => runs,
+    full: () => full,
+    methodValidation,
+    exportValidationReport,
+    answer: () => answer,
+    advance: (ms: number) => (now += ms),
+  };
+}
+
+// A runner whose every method answers when the test says so, by id.
+function queued_runner() {
+  const waiting = new Map<string, (reports: FixtureReport[]) => void>();
+  const t = runner();
+  t.methodValidation.mockImplementation(
+    (id?: string) => new Promise<FixtureReport[]>((resolve) => waiting.set(id as string, resolve)),
+  );
+  const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+  return { ...t, waiting, settle };
 }
 
 describe('the validation runner', () => {
@@ -63,5 +88,48 @@ describe('the validation runner', () => {
     t.answer().reject('method `m` is not registered');
     await run;
     expect(t.runs().m).toEqual({ reports: null, running: false, error: 'method `m` is not registered', ran_at: null, seconds: null });
+  });
+
+  it('runs every method three at a time in the order given, and records the full run', async () => {
+    const t = queued_runner();
+    const all = t.r.run_all(['a', 'b', 'c', 'd', 'e']);
+    await t.settle();
+    expect([...t.waiting.keys()]).toEqual(['a', 'b', 'c']);
+    expect(t.full().running_all).toBe(true);
+    t.waiting.get('b')!([report(true)]);
+    await t.settle();
+    expect([...t.waiting.keys()]).toEqual(['a', 'b', 'c', 'd']);
+    t.advance(4000);
+    for (const id of ['a', 'c', 'd']) t.waiting.get(id)!([report(true)]);
+    await t.settle();
+    t.waiting.get('e')!([report(false)]);
+    await all;
+    expect(t.full()).toMatchObject({ running_all: false, last_full_run: 4, last_full_run_at: 5000 });
+    expect(Object.keys(t.runs()).sort()).toEqual(['a', 'b', 'c', 'd', 'e']);
+  });
+
+  it('lets the methods in flight finish when stopped, starts no other and records no full run', async () => {
+    const t = queued_runner();
+    const all = t.r.run_all(['a', 'b', 'c', 'd', 'e']);
+    await t.settle();
+    t.r.stop_all();
+    for (const id of ['a', 'b', 'c']) t.waiting.get(id)!([report(true)]);
+    await all;
+    expect([...t.waiting.keys()]).toEqual(['a', 'b', 'c']);
+    expect(t.full()).toMatchObject({ running_all: false, last_full_run: null, last_full_run_at: null });
+    expect(t.runs().a.reports).toHaveLength(1);
+    expect(t.runs().d).toBeUndefined();
+  });
+
+  it('keeps the written report, and forgets a save dialog the user closed', async () => {
+    const t = runner();
+    await t.r.export_report();
+    expect(t.full().exported).toEqual({ written: { path: '/tmp/v.pdf', digest: 'ab'.repeat(32) }, at: 1000 });
+    t.exportValidationReport.mockRejectedValueOnce('export cancelled');
+    await t.r.export_report();
+    expect(t.full()).toMatchObject({ exporting: false, exported: null });
+    t.exportValidationReport.mockRejectedValueOnce('could not write /root/v.pdf: permission denied');
+    await t.r.export_report();
+    expect(t.full().exported).toEqual({ error: 'could not write /root/v.pdf: permission denied' });
   });
 });

@@ -1,7 +1,9 @@
 // The session's runs of the methods' published examples, per method: the
 // inspector, the method's Validation tab and the Validation view read and
 // start the same runs. A method is never run twice at once: asking again
-// while it runs joins the run in flight.
+// while it runs joins the run in flight. A full run takes the methods from
+// one queue, a few at a time, and can be stopped between methods; the
+// validation report is exported from here too.
 
 import type { CommandApi } from '../bridge/command_api';
 import { parse_command_error } from '../bridge/errors';
@@ -20,19 +22,48 @@ export type ValidationRuns = Readonly<Record<string, MethodRun>>;
 
 export const NOT_RUN: MethodRun = { reports: null, running: false, error: null, ran_at: null, seconds: null };
 
+export type ExportOutcome = { written: { path: string; digest: string }; at: number } | { error: string };
+
+// The full run and the export.
+export interface FullRun {
+  running_all: boolean;
+  // Seconds and end time of the last full run that was not stopped.
+  last_full_run: number | null;
+  last_full_run_at: number | null;
+  exporting: boolean;
+  exported: ExportOutcome | null;
+}
+
+export const NO_FULL_RUN: FullRun = {
+  running_all: false,
+  last_full_run: null,
+  last_full_run_at: null,
+  exporting: false,
+  exported: null,
+};
+
+export const FULL_RUN_CONCURRENCY = 3;
+
 export interface RunnerHost {
   runs(): ValidationRuns;
   set_runs(runs: ValidationRuns): void;
+  full(): FullRun;
+  set_full(full: FullRun): void;
 }
 
 export class ValidationRunner {
   private readonly in_flight = new Map<string, Promise<void>>();
+  private stop_requested = false;
 
   constructor(
-    private readonly api: Pick<typeof CommandApi, 'methodValidation'>,
+    private readonly api: Pick<typeof CommandApi, 'methodValidation' | 'exportValidationReport'>,
     private readonly host: RunnerHost,
     private readonly clock: () => number = () => Date.now(),
   ) {}
+
+  private update_full(patch: Partial<FullRun>): void {
+    this.host.set_full({ ...this.host.full(), ...patch });
+  }
 
   private update(method_id: string, patch: Partial<MethodRun>): void {
     const runs = this.host.runs();
@@ -72,6 +103,51 @@ export class ValidationRunner {
       .finally(() => this.in_flight.delete(method_id));
     this.in_flight.set(method_id, run);
     return run;
+  }
+
+  // Runs every listed method, `concurrency` at a time, in the order given;
+  // their earlier reports and errors are cleared first. A full run that
+  // was stopped records no time.
+  async run_all(method_ids: readonly string[], concurrency = FULL_RUN_CONCURRENCY): Promise<void> {
+    if (this.host.full().running_all) return;
+    this.stop_requested = false;
+    this.update_full({ running_all: true });
+    const runs = { ...this.host.runs() };
+    for (const id of method_ids) {
+      if (runs[id]) runs[id] = { ...runs[id], reports: null, error: null };
+    }
+    this.host.set_runs(runs);
+    const started = this.clock();
+    const queue = [...method_ids];
+    const worker = async () => {
+      while (queue.length > 0 && !this.stop_requested) await this.run(queue.shift()!);
+    };
+    await Promise.all(Array.from({ length: Math.max(1, concurrency) }, worker));
+    if (this.stop_requested) {
+      this.update_full({ running_all: false });
+    } else {
+      const ended = this.clock();
+      this.update_full({ running_all: false, last_full_run: (ended - started) / 1000, last_full_run_at: ended });
+    }
+  }
+
+  // The methods in flight finish; no other starts.
+  stop_all(): void {
+    if (this.host.full().running_all) this.stop_requested = true;
+  }
+
+  // Writes the validation report; a save dialog the user closed is no
+  // failure.
+  async export_report(): Promise<void> {
+    if (this.host.full().exporting) return;
+    this.update_full({ exporting: true, exported: null });
+    try {
+      const written = await this.api.exportValidationReport();
+      this.update_full({ exporting: false, exported: { written, at: this.clock() } });
+    } catch (error) {
+      const message = parse_command_error(error).message;
+      this.update_full({ exporting: false, exported: message.includes('export cancelled') ? null : { error: message } });
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// A button that copies a text and says for 1800 ms whether it could.
+// A button that copies a text and says for a while (1800 ms unless told)
+// whether it could.
 
 import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
@@ -11,17 +12,19 @@ export function CopyButton({
   text,
   class: className = 'btn',
   title,
+  feedback_ms = COPY_FEEDBACK_MS,
   children,
 }: {
   text: () => string;
   class?: string;
   title?: string;
+  feedback_ms?: number;
   children: ComponentChildren;
 }) {
   const [outcome, setOutcome] = useState<'copied' | 'failed' | null>(null);
   useEffect(() => {
     if (outcome === null) return;
-    const timer = setTimeout(() => setOutcome(null), COPY_FEEDBACK_MS);
+    const timer = setTimeout(() => setOutcome(null), feedback_ms);
     return () => clearTimeout(timer);
   }, [outcome]);
   const copy = () =>

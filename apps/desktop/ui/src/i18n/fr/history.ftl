@@ -71,3 +71,7 @@ history--unit = { $input } en { $unit }
 # en: ec216f36 reviewed: no
 # EN: {group} expressed as {variant}
 history--variant = Saisie de { $group }{"\u202F"}: { $variant }
+
+# en: 08bef58a reviewed: no
+# EN: Opened from the Design Navigator
+history--opened--navigator = Ouvert depuis le navigateur de plans

@@ -1,0 +1,76 @@
+// The Design Navigator on the home view in a real browser against the real
+// program: one answer per key, the next question 180 ms after a choice,
+// Enter past an optional question, and Ctrl+Enter opening the recommended
+// method with its options switched on and its choices set.
+
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+describe('the Design Navigator', () => {
+  it('answers by keys and opens the recommendation with its modifiers and choices', async () => {
+    const { page, sent } = await suite.open({ viewport: { width: 1480, height: 1000 } });
+    const question = page.getByTestId('navigator-question');
+    await question.waitFor();
+    expect(await question.getAttribute('data-question')).toBe('outcome');
+    expect(await page.getByTestId('navigator-keys').innerText()).toContain('choose');
+
+    // "2" chooses the second option; the comparison comes 180 ms later.
+    const asked = await page.evaluate(
+      () =>
+        new Promise<number>((resolve) => {
+          const started = performance.now();
+          const observer = new MutationObserver(() => {
+            const shown = document.querySelector('[data-testid="navigator-question"]')?.getAttribute('data-question');
+            if (shown === 'comparison') {
+              observer.disconnect();
+              resolve(performance.now() - started);
+            }
+          });
+          observer.observe(document.body, { subtree: true, attributes: true, childList: true });
+          window.dispatchEvent(new KeyboardEvent('keydown', { key: '2', bubbles: true }));
+        }),
+    );
+    expect(asked).toBeGreaterThanOrEqual(170);
+    expect(asked).toBeLessThan(1000);
+    // Enter on the required comparison without an answer does nothing.
+    await page.keyboard.press('Enter');
+    expect(await question.getAttribute('data-question')).toBe('comparison');
+    await page.keyboard.press('2');
+    // With the first two answered, the recommendation shows, "so far".
+    const card = page.getByTestId('navigator-recommendation');
+    await card.waitFor();
+    expect(await card.getAttribute('data-method')).toBe('proportions-two-sample-z');
+    expect(await card.textContent()).toContain('Recommended so far');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('modifiers');
+
+    // Back to the claim: choose non-inferiority; then Enter skips the
+    // optional justification.
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    expect(await question.getAttribute('data-question')).toBe('claim');
+    await page.keyboard.press('3');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('justification');
+    expect(await page.getByTestId('navigator-next').innerText()).toBe('Skip');
+    await page.keyboard.press('Enter');
+    expect(await question.getAttribute('data-question')).toBe('modifiers');
+    // Dropout among the modifiers.
+    const dropout = page.locator('[data-testid="navigator-option"][data-option="dropout"]');
+    await dropout.click();
+    expect(await dropout.getAttribute('aria-checked')).toBe('true');
+    await expect.poll(() => page.getByTestId('navigator-modifiers').innerText()).toBe(
+      'Solves for the sample size with Hypothesis frame Dropout switched on.',
+    );
+    await screenshot(page, 'navigator-recommendation');
+
+    await page.keyboard.press('Control+Enter');
+    await page.getByTestId('method-form').waitFor();
+    const schema = sent('effective_schema').at(-1)!;
+    expect(schema.args.methodId).toBe('proportions-two-sample-z');
+    expect((schema.args.modifiers as { id: string }[]).map((m) => m.id)).toEqual(['frame', 'dropout']);
+    expect(await page.locator('#frame').inputValue()).toBe('non_inferiority');
+    expect(await page.locator('#variance').inputValue()).toBe('score');
+    expect(await page.getByTestId('history-entry').first().innerText()).toContain('Opened from the Design Navigator');
+  });
+});
