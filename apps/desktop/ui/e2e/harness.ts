@@ -164,7 +164,8 @@ export async function open_page(browser: Browser, server: Server, options: PageO
   page.on('console', (message) => {
     if (message.type() === 'error' && !message.text().includes('status of 422')) errors.push(message.text());
   });
-  await page.goto(server.address);
+  // A loaded machine can take a while to serve the first page.
+  await page.goto(server.address, { timeout: 20_000 });
   return { context, page, posted, errors, sent: (command) => posted.filter((p) => p.command === command) };
 }
 

@@ -101,6 +101,7 @@ export interface ParamSpec {
   advanced?: boolean;
   scale?: string;
   scale_group?: string;
+  dimension?: string;
 }
 
 export interface ParameterisationVariant {

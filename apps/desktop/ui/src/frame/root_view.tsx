@@ -8,6 +8,7 @@ import { apply_theme, follow_system_scheme } from '../state/theme';
 import { CalculateView } from '../views/calculate/calculate_view';
 import { CatalogueView } from '../views/catalogue/catalogue_view';
 import { HomeView } from '../views/home/home_view';
+import { ScenariosView } from '../views/scenarios/scenarios_view';
 import { SettingsView } from '../views/settings_view';
 import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
@@ -48,6 +49,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
             {state.view === 'validation' && <ValidationView store={store} />}
             {state.view === 'catalogue' && <CatalogueView store={store} />}
             {state.view === 'home' && <HomeView store={store} />}
+            {state.view === 'scenarios' && <ScenariosView store={store} />}
           </MainArea>
           <StatusFooter status={state.status} />
         </div>

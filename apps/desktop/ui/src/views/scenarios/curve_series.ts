@@ -1,0 +1,88 @@
+// The scenarios' design curves on one scale: the common span of each chart
+// (the curves of one size axis and quantity), the series drawn onto an
+// earlier one because they are the same curve, and the points each drawn
+// line runs through.
+
+import type { CurvePoint, DesignCurve } from '../../bridge/records';
+
+export interface Series {
+  id: string;
+  name: string;
+  colour: string;
+  curve: DesignCurve;
+  primary: boolean;
+}
+
+export const chart_key = (curve: DesignCurve) => `${curve.axis_id} ${curve.quantity}`;
+
+export const DASHES = ['', '7 4', '2 3', '10 3 2 3', '1 4', '12 4 4 4'];
+
+// The span {lo, hi} each chart's curves are fetched again over, for the
+// charts that hold the curves of at least two different requests.
+export function common_spans(curves: readonly { request: string; curve: DesignCurve }[]): Map<string, { lo: number; hi: number }> {
+  const groups = new Map<string, { requests: Set<string>; lo: number; hi: number }>();
+  for (const { request, curve } of curves) {
+    if (curve.points.length === 0) continue;
+    const key = chart_key(curve);
+    const group = groups.get(key) ?? { requests: new Set(), lo: Infinity, hi: -Infinity };
+    group.requests.add(request);
+    group.lo = Math.min(group.lo, curve.points[0].n);
+    group.hi = Math.max(group.hi, curve.points.at(-1)!.n);
+    groups.set(key, group);
+  }
+  const spans = new Map<string, { lo: number; hi: number }>();
+  for (const [key, group] of groups) if (group.requests.size >= 2) spans.set(key, { lo: group.lo, hi: group.hi });
+  return spans;
+}
+
+export function needs_span(curve: DesignCurve, span: { lo: number; hi: number }): boolean {
+  if (curve.simulation) return false;
+  return curve.points.length === 0 || curve.points[0].n !== span.lo || curve.points.at(-1)!.n !== span.hi;
+}
+
+// For each series, the index of the earlier series it is drawn onto: one
+// not itself drawn onto another, sharing at least two sizes and agreeing
+// at every shared size within 1e-9 of the value.
+export function drawn_onto(series: readonly Series[]): (number | null)[] {
+  const onto: (number | null)[] = [];
+  series.forEach((s, i) => {
+    const values = new Map(s.curve.points.map((p) => [p.n, p.value]));
+    let found: number | null = null;
+    for (let j = 0; j < i && found === null; j += 1) {
+      if (onto[j] !== null) continue;
+      const shared = series[j].curve.points.filter((p) => values.has(p.n));
+      const agree = shared.every((p) => Math.abs(values.get(p.n)! - p.value) <= 1e-9 * Math.max(1, Math.abs(p.value)));
+      if (shared.length >= 2 && agree) found = j;
+    }
+    onto.push(found);
+  });
+  return onto;
+}
+
+// The points of a drawn line: its own with those of the series drawn onto
+// it, and their operating points when not simulated, by size.
+export function drawn_points(series: readonly Series[], onto: readonly (number | null)[], index: number): CurvePoint[] {
+  const by_size = new Map<number, number>();
+  series.forEach((s, i) => {
+    if (i !== index && onto[i] !== index) return;
+    for (const p of s.curve.points) by_size.set(p.n, p.value);
+    if (!s.curve.simulation) by_size.set(s.curve.operating.n, s.curve.operating.value);
+  });
+  return [...by_size].sort((a, b) => a[0] - b[0]).map(([n, value]) => ({ n, value }));
+}
+
+// The value of a line at a size, interpolated in scale position; none
+// outside its span.
+export function value_at(points: readonly CurvePoint[], n: number, position: (n: number) => number): number | null {
+  if (points.length === 0 || n < points[0].n || n > points.at(-1)!.n) return null;
+  for (let i = 0; i < points.length; i += 1) {
+    if (points[i].n === n) return points[i].value;
+    if (points[i].n > n) {
+      const a = points[i - 1];
+      const b = points[i];
+      const t = (position(n) - position(a.n)) / (position(b.n) - position(a.n));
+      return a.value + (b.value - a.value) * t;
+    }
+  }
+  return null;
+}

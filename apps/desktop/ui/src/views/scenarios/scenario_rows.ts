@@ -1,0 +1,247 @@
+// What the Scenarios view compares: the rows of what differs from the
+// primary scenario, input by input, with the size of each change; the chip
+// of each tile; and the figures under a tile's answer.
+
+import type { ComputeResult, EffectiveSchema, ParamSpec, ParamValue, Scenario } from '../../bridge/records';
+import { split_aside, split_note } from '../../display/titles';
+import { value_text } from '../../display/value_text';
+import { render_message } from '../../i18n/messages';
+import { format_count, format_fixed, format_plain, format_size, list_separator, localise_number } from '../../i18n/numbers';
+import { target_label } from '../../state/targets';
+import { is_look_row, label_cut, simulation_of } from '../calculate/sheet_items';
+
+export const SIZE_LIKE: readonly string[] = ['sample_size', 'duration', 'precision'];
+
+export interface Cell {
+  text: string;
+  changed: boolean;
+  solved: boolean;
+  delta: string | null;
+}
+
+export interface Row {
+  key: string;
+  label: string;
+  cells: Cell[];
+  numeric: boolean;
+  // Counts among the assumptions shown on request.
+  assumption: boolean;
+}
+
+export type SchemaOf = (scenario: Scenario) => EffectiveSchema | null;
+
+export const primary_index = (scenarios: readonly Scenario[]) => Math.max(0, scenarios.findIndex((s) => s.is_primary));
+
+function decimals(text: string): number {
+  const mark = Math.max(text.lastIndexOf('.'), text.lastIndexOf(','));
+  return mark < 0 ? 0 : text.length - mark - 1;
+}
+
+// a against the primary's b: absolute for a probability or from 0, with the
+// decimals of the more precise of the two; otherwise relative, in percent.
+export function delta_text(a: number, b: number, probability: boolean): string {
+  const sign = a > b ? '+' : '\u2212';
+  if (probability || b === 0) {
+    const d = Math.max(decimals(format_plain(a, 'en')), decimals(format_plain(b, 'en')));
+    return sign + localise_number(Math.abs(a - b).toFixed(d));
+  }
+  const r = Math.abs(a / b - 1) * 100;
+  const value = r >= 1 || r === 0 ? format_fixed(r, 0) : format_fixed(r, 1);
+  return render_message('scenarios.delta.percent', '{value}%', { value: sign + value });
+}
+
+function solved_in(scenario: Scenario, schema: EffectiveSchema | null, id: string): boolean {
+  if (SIZE_LIKE.includes(scenario.request.target) && schema?.size_axes?.some((a) => a.id === id)) return true;
+  return (scenario.result?.assumptions ?? []).some((r) => r.param_id === id && r.role === 'solved');
+}
+
+function solved_text(scenario: Scenario, id: string): string {
+  const component = scenario.result?.size?.components?.find((c) => c.axis_id === id && c.stage === 'analysed');
+  const text = component
+    ? format_size(component)
+    : (scenario.result?.assumptions ?? []).find((r) => r.param_id === id && r.role === 'solved')?.display;
+  return text === undefined ? '—' : render_message('scenarios.cell.solved', '{value} solved', { value: text });
+}
+
+function same_cells(texts: string[], changed: (i: number) => boolean): Cell[] {
+  return texts.map((text, i) => ({ text, changed: changed(i), solved: false, delta: null }));
+}
+
+export function comparison_rows(scenarios: readonly Scenario[], schema_of: SchemaOf, title_of: (method_id: string) => string): Row[] {
+  const p = primary_index(scenarios);
+  const primary = scenarios[p];
+  const schemas = scenarios.map(schema_of);
+  const rows: Row[] = [];
+  const add = (key: string, label: string, texts: string[], differs: (i: number) => boolean, assumption = false) => {
+    if (!scenarios.some((_, i) => differs(i))) return;
+    rows.push({ key, label, cells: same_cells(texts, differs), numeric: false, assumption });
+  };
+  add(
+    'method',
+    render_message('scenarios.row.method', 'Method'),
+    scenarios.map((s) => split_aside(title_of(s.request.method_id)).short),
+    (i) => scenarios[i].request.method_id !== primary.request.method_id,
+  );
+  add(
+    'target',
+    render_message('scenarios.row.target', 'Solves for'),
+    scenarios.map((s) => target_label(s.request.target)),
+    (i) => scenarios[i].request.target !== primary.request.target,
+  );
+  const modifier_ids = (s: Scenario) => s.request.modifiers.map((m) => m.id).sort();
+  add(
+    'options',
+    render_message('scenarios.row.options', 'Options'),
+    scenarios.map((s, i) => {
+      const ids = s.request.modifiers.map((m) => m.id);
+      if (ids.length === 0) return render_message('scenarios.row.options.none', 'none');
+      return ids.map((id) => schemas[i]?.admitted_modifiers?.find((m) => m.id === id)?.title ?? id).join(list_separator());
+    }),
+    (i) => JSON.stringify(modifier_ids(scenarios[i])) !== JSON.stringify(modifier_ids(primary)),
+  );
+
+  // The parameterisation groups, the primary's first.
+  const group_ids: string[] = [];
+  for (const schema of [schemas[p], ...schemas]) for (const g of schema?.groups ?? []) if (!group_ids.includes(g.id)) group_ids.push(g.id);
+  for (const id of group_ids) {
+    const variant = (i: number) => {
+      const group = schemas[i]?.groups?.find((g) => g.id === id);
+      if (!group) return null;
+      const chosen = scenarios[i].request.values.variants[id] ?? group.default_variant;
+      return { id: chosen, label: group.variants?.find((v) => v.id === chosen)?.label ?? chosen, group: group.label ?? id };
+    };
+    const variants = scenarios.map((_, i) => variant(i));
+    const label = variants.find((v) => v !== null)?.group ?? id;
+    const differs = (i: number) => variants[i] !== null && variants[p] !== null && variants[i]!.id !== variants[p]!.id;
+    const cells = same_cells(variants.map((v) => v?.label ?? '—'), differs);
+    rows.push({ key: `variant:${id}`, label: render_message('scenarios.row.variant', '{group} expressed as', { group: label }), cells, numeric: false, assumption: true });
+  }
+
+  // The entered parameters: the schemas' in schema order, then any other.
+  const ids: string[] = [];
+  for (const schema of schemas) for (const param of schema?.params ?? []) {
+    if (!ids.includes(param.id) && scenarios.some((s) => param.id in s.request.values.values)) ids.push(param.id);
+  }
+  for (const s of scenarios) for (const id of Object.keys(s.request.values.values)) if (!ids.includes(id)) ids.push(id);
+  for (const id of ids) {
+    const spec = (i: number): ParamSpec | undefined => schemas[i]?.params.find((q) => q.id === id);
+    const param = schemas.map((_, i) => spec(i)).find((q) => q !== undefined);
+    const solved = scenarios.map((s, i) => solved_in(s, schemas[i], id));
+    const value = (i: number): ParamValue | undefined => scenarios[i].request.values.values[id];
+    if (scenarios.every((_, i) => solved[i] || value(i) === undefined)) continue;
+    const numeric = param?.type === 'real' || param?.type === 'integer';
+    const unit = (i: number) => scenarios[i].request.values.units[id] ?? param?.default_unit ?? null;
+    const loose = param?.source?.source === 'modifier' || !!param?.group;
+    const cells = scenarios.map((_, i): Cell => {
+      if (solved[i]) return { text: solved_text(scenarios[i], id), changed: false, solved: true, delta: null };
+      const v = value(i);
+      let text = param ? value_text(param, v) : v ? String(v.value) : '—';
+      const u = unit(i);
+      if (v && param && u && u !== param.default_unit) text += ` ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}`;
+      const base = value(p);
+      const differs =
+        !solved[p] &&
+        (JSON.stringify(v ?? null) !== JSON.stringify(base ?? null) || (v !== undefined && unit(i) !== unit(p))) &&
+        (!loose || (v !== undefined && base !== undefined));
+      let delta: string | null = null;
+      if (differs && numeric && v && base && (v.kind === 'real' || v.kind === 'integer') && (base.kind === 'real' || base.kind === 'integer') && unit(i) === unit(p)) {
+        delta = delta_text(v.value, base.value, param?.dimension === 'probability');
+      }
+      return { text, changed: differs, solved: false, delta };
+    });
+    rows.push({ key: `value:${id}`, label: param ? split_note(param.label).head : id, cells, numeric, assumption: true });
+  }
+
+  const simulation = (s: Scenario) => {
+    const replications = s.request.simulation?.replications;
+    if (!s.request.simulation && s.request.seed === null) return '—';
+    const count = format_count(replications ?? 10000);
+    return s.request.seed === null
+      ? render_message('scenarios.row.simulation.replications', '{replications} replications', { replications: count })
+      : render_message('scenarios.row.simulation.seeded', '{replications}, seed {seed}', { replications: count, seed: String(s.request.seed) });
+  };
+  add(
+    'simulation',
+    render_message('scenarios.row.simulation', 'Simulation'),
+    scenarios.map(simulation),
+    (i) =>
+      JSON.stringify([scenarios[i].request.simulation, scenarios[i].request.seed]) !==
+      JSON.stringify([primary.request.simulation, primary.request.seed]),
+  );
+  return rows;
+}
+
+export interface Chip {
+  text: string;
+  title: string;
+  tone: 'primary' | 'same' | 'change';
+}
+
+export function tile_chip(rows: readonly Row[], index: number, primary: number, target_of: string): Chip {
+  if (index === primary) {
+    const text = render_message('scenarios.primary', 'Primary');
+    return { text, title: text, tone: 'primary' };
+  }
+  const changed = rows.filter((r) => r.cells[index]?.changed);
+  const title = changed.map((r) => `${label_cut(r.label)} ${r.cells[index].text}`).join(' · ');
+  if (changed.length === 0) {
+    const text = render_message('scenarios.chip.same', 'Same assumptions');
+    return { text, title: text, tone: 'same' };
+  }
+  let text: string;
+  if (changed.some((r) => r.key === 'method')) text = render_message('scenarios.chip.method', 'Another method');
+  else if (changed.length > 1) text = render_message('scenarios.chip.changes', '{count} changes', { count: format_count(changed.length) });
+  else if (changed[0].key === 'target') {
+    text = render_message('scenarios.chip.target', 'Solves for {target}', { target: target_of.toLowerCase() });
+  } else text = render_message('scenarios.chip.changed', '{input} changed', { input: label_cut(changed[0].label) });
+  return { text, title, tone: 'change' };
+}
+
+export interface Figure {
+  label: string;
+  title: string;
+  value: string;
+}
+
+// Up to three figures after a tile's answer.
+export function tile_figures(result: ComputeResult, schema: EffectiveSchema | null): Figure[] {
+  const figures: Figure[] = [];
+  const size_like = SIZE_LIKE.includes(result.target);
+  const components = result.size?.components ?? [];
+  for (const c of size_like ? components.slice(1) : components) {
+    const axis = label_cut(schema?.size_axes?.find((a) => a.id === c.axis_id)?.label ?? c.axis_id);
+    const label = c.stage === 'recruited' ? render_message('scenarios.stat.to-recruit', '{axis} to recruit', { axis }) : axis;
+    figures.push({ label, title: label, value: format_size(c) });
+  }
+  const achieved = (name: string) => {
+    const v = result.achieved?.[name];
+    return typeof v === 'number' && Number.isFinite(v) ? v : null;
+  };
+  const power = achieved('power');
+  if (power !== null && result.target !== 'power') {
+    const label = result.power_label ? label_cut(result.power_label) : render_message('scenarios.stat.power', 'Power');
+    figures.push({ label, title: result.power_label ?? label, value: format_fixed(power, 3) });
+  }
+  const half = achieved('half_width');
+  if (half !== null) {
+    const label = render_message('scenarios.stat.half-width', 'Half-width');
+    figures.push({ label, title: label, value: format_plain(half) });
+  }
+  const effect = achieved('detectable_effect');
+  if (effect !== null && result.target !== 'detectable_effect') {
+    figures.push({ label: target_label('detectable_effect'), title: target_label('detectable_effect'), value: format_plain(effect) });
+  }
+  const assurance = achieved('assurance');
+  if (assurance !== null && result.target !== 'assurance') {
+    figures.push({ label: target_label('assurance'), title: target_label('assurance'), value: format_fixed(assurance, 3) });
+  }
+  const grouped = new Set((schema?.params ?? []).filter((q) => q.group).map((q) => q.id));
+  for (const row of result.assumptions ?? []) {
+    if (figures.length >= 3) break;
+    if (row.role !== 'derived' || is_look_row(row) || grouped.has(row.param_id)) continue;
+    figures.push({ label: label_cut(row.label), title: row.label, value: row.unit ? `${row.display} ${row.unit}` : row.display });
+  }
+  return figures.slice(0, 3);
+}
+
+export const is_simulated_result = (result: ComputeResult | null) => result !== null && simulation_of(result) !== null;

@@ -1,0 +1,368 @@
+// The Scenarios view: the project's scenarios side by side against the
+// primary one, one tile per scenario with its answer, its difference from
+// the primary's and its main figures; their curves on one scale; and a
+// table of what differs from the primary, input by input, with the size of
+// each change.
+
+import { useEffect, useRef, useState } from 'preact/hooks';
+import type { EffectiveSchema, Scenario } from '../../bridge/records';
+import { sentence_lower } from '../../display/value_text';
+import { render_message } from '../../i18n/messages';
+import type { AppStore } from '../../state/app_store';
+import { headline_delta, headline_value } from '../../state/headline';
+import { has_method } from '../../state/project_model';
+import { target_label } from '../../state/targets';
+import { Icon } from '../../ui/icons';
+import { label_cut } from '../calculate/sheet_items';
+import { ScenarioCurves } from './scenario_curves';
+import { type Row, SIZE_LIKE, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
+
+const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
+
+// Each scenario's schema, fetched once per method and modifiers; a failed
+// fetch is tried again later.
+function use_schemas(store: AppStore, scenarios: readonly Scenario[]) {
+  const cache = useRef(new Map<string, EffectiveSchema | 'loading'>());
+  const [, setVersion] = useState(0);
+  const key_of = (s: Scenario) => JSON.stringify([s.request.method_id, s.request.modifiers.map((m) => m.id).sort(), store.state.language]);
+  const wanted = scenarios.filter(has_method).map(key_of).join('\n');
+  useEffect(() => {
+    for (const s of scenarios.filter(has_method)) {
+      const key = key_of(s);
+      if (cache.current.has(key)) continue;
+      cache.current.set(key, 'loading');
+      store.api
+        .effectiveSchema(s.request.method_id, s.request.modifiers.map((m) => m.id))
+        .then((schema) => cache.current.set(key, schema))
+        .catch(() => cache.current.delete(key))
+        .finally(() => setVersion((v) => v + 1));
+    }
+  }, [wanted]);
+  return (s: Scenario): EffectiveSchema | null => {
+    const found = cache.current.get(key_of(s));
+    return found && found !== 'loading' ? found : null;
+  };
+}
+
+function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: string; removable: boolean; onDuplicate(): void; onRename(): void; onRemove(): void }) {
+  const [open, setOpen] = useState(false);
+  const button = useRef<HTMLButtonElement>(null);
+  const menu = useRef<HTMLDivElement>(null);
+  const items = () => Array.from(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? []);
+  useEffect(() => {
+    if (!open) return;
+    items()[0]?.focus();
+    const close = (event: Event) => {
+      if (event.type === 'scroll' || !menu.current?.contains(event.target as Node)) setOpen(false);
+    };
+    document.addEventListener('pointerdown', close);
+    document.addEventListener('scroll', close, true);
+    return () => {
+      document.removeEventListener('pointerdown', close);
+      document.removeEventListener('scroll', close, true);
+    };
+  }, [open]);
+  const keys = (event: KeyboardEvent) => {
+    const list = items();
+    const at = list.indexOf(document.activeElement as HTMLElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      list[(at + (event.key === 'ArrowDown' ? 1 : list.length - 1)) % list.length]?.focus();
+    } else if (event.key === 'Escape') {
+      setOpen(false);
+      button.current?.focus();
+    }
+  };
+  const act = (action: () => void) => () => {
+    setOpen(false);
+    action();
+  };
+  return (
+    <div class="relative">
+      <button
+        ref={button}
+        type="button"
+        class="btn-icon h-7 w-7"
+        aria-label={render_message('scenarios.more', 'More actions for {name}', { name })}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        onClick={() => setOpen(!open)}
+      >
+        <Icon name="dots" size={16} />
+      </button>
+      {open && (
+        <div ref={menu} role="menu" class="absolute right-0 top-full z-20 mt-1 flex min-w-[180px] animate-pop flex-col rounded-lg bg-raised p-1 shadow-popover" onKeyDown={keys}>
+          <button type="button" role="menuitem" class="w-full rounded-lg px-2.5 py-1.5 text-left text-[13px] hover:bg-surface-2 focus:bg-brand-50 focus:outline-none" onClick={act(onDuplicate)}>
+            {render_message('scenarios.duplicate', 'Duplicate')}
+          </button>
+          <button type="button" role="menuitem" class="w-full rounded-lg px-2.5 py-1.5 text-left text-[13px] hover:bg-surface-2 focus:bg-brand-50 focus:outline-none" onClick={act(onRename)}>
+            {render_message('scenarios.rename', 'Rename')}
+          </button>
+          {removable && (
+            <button type="button" role="menuitem" class="w-full rounded-lg px-2.5 py-1.5 text-left text-[13px] text-err-ink hover:bg-surface-2 focus:bg-brand-50 focus:outline-none" onClick={act(onRemove)}>
+              {render_message('scenarios.remove', 'Remove')}
+            </button>
+          )}
+        </div>
+      )}
+    </div>
+  );
+}
+
+function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolean; onEdit(): void; onDone(name: string | null): void }) {
+  const field = useRef<HTMLInputElement>(null);
+  const gave_up = useRef(false);
+  useEffect(() => {
+    if (editing) {
+      gave_up.current = false;
+      field.current?.focus();
+      field.current?.select();
+    }
+  }, [editing]);
+  if (!editing) {
+    return (
+      <button type="button" class="min-w-0 truncate text-left text-[15px] font-semibold hover:underline" title={render_message('scenarios.rename', 'Rename')} onClick={onEdit} data-testid="scenario-name">
+        {name}
+      </button>
+    );
+  }
+  return (
+    <input
+      ref={field}
+      class="tl-input h-8 min-w-0 flex-1 font-sans text-[14px]"
+      aria-label={render_message('scenarios.name', 'Scenario name')}
+      value={name}
+      data-testid="scenario-name-field"
+      onKeyDown={(event) => {
+        if (event.key === 'Enter') field.current?.blur();
+        if (event.key === 'Escape') {
+          gave_up.current = true;
+          onDone(null);
+        }
+      }}
+      onBlur={(event) => {
+        if (gave_up.current) return;
+        const text = event.currentTarget.value.trim();
+        onDone(text === '' ? null : text);
+      }}
+    />
+  );
+}
+
+function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scenarios: Scenario[]; index: number; rows: Row[]; schema: EffectiveSchema | null }) {
+  const [editing, setEditing] = useState(false);
+  const scenario = scenarios[index];
+  const p = primary_index(scenarios);
+  const primary = scenarios[p];
+  const on_screen = scenario.id === store.state.project.on_screen_id;
+  const chip = tile_chip(rows, index, p, target_label(scenario.request.target));
+  const result = scenario.result;
+  const headline = result ? headline_value(result) : null;
+  const base = primary.result ? headline_value(primary.result) : null;
+  const comparable =
+    index !== p &&
+    result !== null &&
+    primary.result !== null &&
+    result.target === primary.result.target &&
+    result.size?.components?.[0]?.axis_id === primary.result.size?.components?.[0]?.axis_id;
+  const delta = comparable && headline && base ? headline_delta(base, headline) : null;
+  const axis = result?.size?.components?.[0]?.axis_id;
+  const unit = result
+    ? SIZE_LIKE.includes(result.target) && axis
+      ? sentence_lower(label_cut(schema?.size_axes?.find((a) => a.id === axis)?.label ?? axis))
+      : target_label(result.target).toLowerCase()
+    : '';
+  const tone = { primary: 'bg-brand-50 text-brand-700', same: 'chip-neutral', change: 'bg-change text-change-ink' }[chip.tone];
+  return (
+    <article
+      class={`relative flex flex-col gap-3 overflow-hidden rounded-[14px] border bg-raised p-4 pt-5 ${scenario.is_primary ? 'border-brand-600 ring-[3px] ring-brand-50' : 'border-line'}`}
+      data-testid="scenario-tile"
+      data-scenario={scenario.id}
+    >
+      <span class="absolute inset-x-0 top-0 h-[3px]" style={{ background: colour_of(index) }} />
+      <header class="flex items-center gap-2">
+        <Name
+          name={scenario.name}
+          editing={editing}
+          onEdit={() => setEditing(true)}
+          onDone={(name) => {
+            setEditing(false);
+            if (name !== null && name !== scenario.name) store.rename_scenario(scenario.id, name);
+          }}
+        />
+        <span class={`chip ${tone}`} title={chip.title} data-testid="scenario-chip">
+          {chip.text}
+        </span>
+        <span class="ml-auto" />
+        <Menu
+          name={scenario.name}
+          removable={index !== p && !on_screen}
+          onDuplicate={() => store.add_scenario(scenario.id)}
+          onRename={() => setEditing(true)}
+          onRemove={() => store.remove_scenario(scenario.id)}
+        />
+      </header>
+      {result && headline ? (
+        <div>
+          <p class="font-mono text-[52px] font-semibold leading-none tracking-[-0.04em]" data-testid="scenario-answer">
+            {headline.text}
+          </p>
+          <p class="text-[13px] text-ink-soft">{unit}</p>
+          {delta && base && (
+            <p
+              class={`font-mono text-[13px] ${delta.startsWith('±') ? 'text-muted' : 'text-change-ink'}`}
+              title={render_message('scenarios.delta.title', "From the primary's {answer}", { answer: base.text })}
+              data-testid="scenario-delta"
+            >
+              {delta}
+            </p>
+          )}
+        </div>
+      ) : (
+        <span class="chip chip-neutral self-start">{render_message('scenarios.not-calculated', 'not calculated')}</span>
+      )}
+      {result && (
+        <dl class="grid grid-cols-3 gap-2">
+          {tile_figures(result, schema).map((f) => (
+            <div key={f.label} class="min-w-0">
+              <dt class="truncate text-[11.5px] text-muted" title={f.title}>
+                {f.label}
+              </dt>
+              <dd class="truncate font-mono text-[15px]">{f.value}</dd>
+            </div>
+          ))}
+        </dl>
+      )}
+      {result && store.state.engine_version !== null && result.engine_version !== store.state.engine_version && (
+        <p class="text-[12px] text-warn-ink">
+          {render_message('scenarios.engine-other', 'Calculated with engine {version}', { version: result.engine_version })}
+        </p>
+      )}
+      <footer class="mt-auto flex items-center gap-2 border-t border-line-soft pt-3 text-[12.5px]">
+        {index === p ? (
+          <span class="text-muted">{render_message('scenarios.reference-short', 'The reference the others are compared with')}</span>
+        ) : (
+          <button type="button" class="font-medium text-brand-700 hover:underline" onClick={() => store.make_primary(scenario.id)}>
+            {render_message('scenarios.make-primary', 'Make primary')}
+          </button>
+        )}
+        <span class="ml-auto" />
+        {on_screen ? (
+          <span class="flex items-center gap-1.5 text-muted">
+            <span class="h-2 w-2 flex-none rounded-full bg-signal" />
+            {render_message('scenarios.on-screen', 'On screen')}
+          </span>
+        ) : (
+          <button type="button" class="btn h-7" onClick={() => store.switch_scenario(scenario.id)}>
+            {render_message('scenarios.open', 'Open')}
+          </button>
+        )}
+      </footer>
+    </article>
+  );
+}
+
+function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
+  const [every, setEvery] = useState(false);
+  const shown = rows.filter((r) => r.cells.some((c) => c.changed) || (every && r.assumption));
+  return (
+    <section class="flex flex-col gap-3" data-testid="scenario-differs">
+      <header class="flex items-center justify-between">
+        <h2 class="text-[15px] font-semibold">{render_message('scenarios.differs.title', 'What differs')}</h2>
+        <button type="button" class="btn-ghost" onClick={() => setEvery(!every)}>
+          {every
+            ? render_message('scenarios.differs.only', 'Show only what differs')
+            : render_message('scenarios.differs.every', 'Show every assumption')}
+        </button>
+      </header>
+      <div class="overflow-x-auto rounded-[14px] border border-line">
+        <table class="w-full min-w-[640px] text-[13px]">
+          <thead>
+            <tr class="text-left text-[12px] text-muted">
+              <th class="px-3 py-2 font-medium">{render_message('scenarios.differs.assumption', 'Assumption')}</th>
+              {scenarios.map((s, i) => (
+                <th key={s.id} class="px-3 py-2 font-medium">
+                  <span class="flex items-center gap-1.5">
+                    <span class="h-2.5 w-2.5 rounded-sm" style={{ background: colour_of(i) }} />
+                    {s.name}
+                  </span>
+                </th>
+              ))}
+            </tr>
+          </thead>
+          <tbody>
+            {shown.length === 0 && (
+              <tr class="border-t border-line-soft">
+                <td colSpan={scenarios.length + 1} class="px-3 py-2 text-muted">
+                  {render_message('scenarios.differs.none', "No assumption differs from the primary's.")}
+                </td>
+              </tr>
+            )}
+            {shown.map((row) => (
+              <tr key={row.key} class="border-t border-line-soft" data-testid="differs-row" data-row={row.key}>
+                <td class="px-3 py-2 text-ink-soft">{row.label}</td>
+                {row.cells.map((cell, i) => (
+                  <td
+                    key={i}
+                    class={`px-3 py-2 ${cell.changed ? 'bg-change font-semibold text-change-ink' : cell.solved ? 'text-muted' : ''} ${row.numeric ? 'font-mono' : ''}`}
+                    data-changed={cell.changed || undefined}
+                  >
+                    {cell.text}
+                    {cell.delta && <span class="ml-1.5 font-mono text-[11.5px] font-normal" data-testid="differs-delta">{cell.delta}</span>}
+                  </td>
+                ))}
+              </tr>
+            ))}
+            <tr class="border-t border-line-soft">
+              <td class="px-3 py-2 text-ink-soft">{render_message('scenarios.differs.fingerprint', 'Fingerprint')}</td>
+              {scenarios.map((s) => (
+                <td key={s.id} class="px-3 py-2 font-mono text-[12px]" title={s.result?.fingerprint}>
+                  {s.result?.fingerprint?.slice(0, 12) ?? '—'}
+                </td>
+              ))}
+            </tr>
+          </tbody>
+        </table>
+      </div>
+    </section>
+  );
+}
+
+export function ScenariosView({ store }: { store: AppStore }) {
+  const scenarios = store.scenarios();
+  const schema_of = use_schemas(store, scenarios);
+  if (scenarios.length === 0 || (scenarios.length === 1 && !has_method(scenarios[0]))) {
+    return (
+      <div class="flex h-full items-center justify-center p-8" data-testid="scenarios-view">
+        <h1 class="sr-only">{render_message('scenarios.title', 'Scenarios')}</h1>
+        <div class="flex max-w-[440px] flex-col items-center gap-3 rounded-[14px] border border-dashed border-line-strong p-8 text-center">
+          <Icon name="layers" size={28} />
+          <p class="text-[16px] font-semibold">{render_message('scenarios.empty.title', 'No scenario yet')}</p>
+          <p class="text-[13px] text-ink-soft">
+            {render_message(
+              'scenarios.empty.body',
+              'A scenario is one calculation with its assumptions. Open a method and calculate; then add scenarios that change one assumption at a time, and compare them here.',
+            )}
+          </p>
+          <button type="button" class="btn-primary" onClick={() => store.navigate('catalogue')}>
+            {render_message('scenarios.empty.catalogue', 'Open the method catalogue')}
+          </button>
+        </div>
+      </div>
+    );
+  }
+  const title_of = (id: string) => store.state.catalogue.find((m) => m.id === id)?.title ?? id;
+  const rows = comparison_rows(scenarios, schema_of, title_of);
+  return (
+    <div class="flex flex-col gap-8 p-8 max-[759px]:p-4" data-testid="scenarios-view">
+      <h1 class="sr-only">{render_message('scenarios.title', 'Scenarios')}</h1>
+      <div class="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-4">
+        {scenarios.map((s, i) => (
+          <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
+        ))}
+      </div>
+      <ScenarioCurves api={store.api} scenarios={scenarios.filter(has_method)} colour_of={(i) => colour_of(scenarios.indexOf(scenarios.filter(has_method)[i]))} />
+      <Differs scenarios={scenarios} rows={rows} />
+    </div>
+  );
+}
