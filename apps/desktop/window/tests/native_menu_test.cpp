@@ -3,8 +3,8 @@
 // accelerator sends nothing until the menu state enables it; check marks
 // set from the menu state are not reported back as choices; after a change
 // of language the menu reads in French and its accelerators still work; the
-// About window shows what the program is; and the quit item ends the
-// program.
+// Edit items act on the page's field; the About window shows what the
+// program is; and the quit item ends the program.
 
 #include "apps/desktop/window/tests/window_fixture.hpp"
 
@@ -149,6 +149,40 @@ TEST_F(MenuTest, AfterAChangeOfLanguageTheMenuReadsInFrenchAndStillWorks) {
     open_menu("Présentation");
     screenshot("menu-view-in-french");
     xdotool({"key", "Escape"});
+}
+
+// The Edit menu's items act on the page's focused field, as the user chooses
+// them one after the other.
+TEST_F(MenuTest, TheEditItemsActOnThePagesFocusedField) {
+    ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
+                   "name.focus(); return document.activeElement === name"),
+              "true");
+    type(program->window(), "Trial A");
+    const auto field = [&] {
+        return page("const name = document.querySelector('[data-testid=project-name]');"
+                    "return [name.value, name.selectionStart, name.selectionEnd]");
+    };
+    ASSERT_EQ(field(), R"(["Trial A",7,7])");
+    struct Step {
+        const char* item;
+        const char* field;
+    };
+    for (const Step& step : {Step{"Select All", R"(["Trial A",0,7])"},
+                             Step{"Cut", R"(["",0,0])"},
+                             Step{"Paste", R"(["Trial A",7,7])"},
+                             Step{"Paste", R"(["Trial ATrial A",14,14])"},
+                             Step{"Undo", R"(["Trial A",7,7])"},
+                             Step{"Redo", R"(["Trial ATrial A",14,14])"},
+                             Step{"Select All", R"(["Trial ATrial A",0,14])"},
+                             Step{"Copy", R"(["Trial ATrial A",0,14])"},
+                             Step{"Paste", R"(["Trial ATrial A",14,14])"}}) {
+        GtkMenuItem* item = item_labelled(program->window(), step.item);
+        ASSERT_NE(item, nullptr) << step.item;
+        gtk_menu_item_activate(item);
+        EXPECT_TRUE(spin_until([&] { return field() == step.field; }))
+            << step.item << ": " << field();
+    }
+    EXPECT_EQ(chosen(), "[]") << "the editing items are the window's own";
 }
 
 // The About window chosen from the application menu with the pointer and the
