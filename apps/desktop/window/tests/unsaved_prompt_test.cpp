@@ -1,15 +1,22 @@
 // The question before unsaved work is closed away, in the real window: once
 // the project's name is typed into the page, which tells the shell of its
 // unsaved changes, a close request (the Close Window accelerator) puts up
-// the warning dialog
-// and leaves the window open; "Keep editing" (Escape) keeps everything;
-// the discarding answer (Return, the default button) closes the window and
-// removes the recovery files.
+// the warning dialog and leaves the window open; "Keep editing" (Escape)
+// keeps everything; the discarding answer (Return, the default button)
+// closes the window and removes the recovery files. Opening another project
+// asks inside its command, here in French: keeping cancels the open before
+// any file dialog, discarding goes on to the file dialog and leaves the flag
+// and the recovery files as they were.
 
 #include "apps/desktop/window/tests/window_fixture.hpp"
 
 namespace sorvelt::window::testing {
 namespace {
+
+std::string button(GtkWindow* dialog, GtkResponseType response) {
+    GtkWidget* widget = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    return widget != nullptr ? gtk_button_get_label(GTK_BUTTON(widget)) : "(none)";
+}
 
 TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     plant_recovery_files();
@@ -45,6 +52,48 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(program->window(), nullptr);
     EXPECT_FALSE(program->state().unsaved.load());
     EXPECT_EQ(recovery_files(), "none");
+}
+
+TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
+    plant_recovery_files();
+    ASSERT_EQ(page("return await window.webkit.messageHandlers.ulvarn.postMessage("
+                   "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
+              R"("null")");
+    ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
+                   "name.focus(); return document.activeElement === name"),
+              "true");
+    type(program->window(), "Essai A");
+    ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
+        << "the page did not report its unsaved changes";
+    const auto open = [&] {
+        page("window.__opened = window.webkit.messageHandlers.ulvarn.postMessage("
+             "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"
+             "return 0");
+        EXPECT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";
+        return dialog();
+    };
+
+    GtkWindow* question = open();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(text_property(question, "text"), "Modifications non enregistrées");
+    EXPECT_EQ(text_property(question, "secondary-text"),
+              "Ce projet comporte des modifications qui n’ont pas été enregistrées. Ouvrir un "
+              "autre projet sans les enregistrer\u202F?");
+    EXPECT_EQ(button(question, GTK_RESPONSE_ACCEPT), "Ouvrir un autre projet sans enregistrer");
+    EXPECT_EQ(button(question, GTK_RESPONSE_CANCEL), "Continuer les modifications");
+    screenshot("unsaved-changes-open-question-in-french");
+    press(question, "Escape");
+    EXPECT_EQ(page("return await window.__opened"), R"("failure open cancelled")");
+    EXPECT_EQ(dialog(), nullptr) << "no file dialog after keeping";
+
+    question = open();
+    ASSERT_NE(question, nullptr);
+    press(question, "Return");
+    ASSERT_TRUE(spin_until([] { return GTK_IS_FILE_CHOOSER(dialog()); })) << "no file dialog";
+    press(dialog(), "Escape");
+    EXPECT_EQ(page("return await window.__opened"), R"("failure open cancelled")");
+    EXPECT_TRUE(program->state().unsaved.load());
+    EXPECT_EQ(recovery_files(), "both");
 }
 
 }  // namespace
