@@ -35,6 +35,10 @@ std::optional<EffectNull> ForwardingMethod::effect_null() const {
     return inner_->effect_null();
 }
 
+std::optional<EffectNull> ForwardingMethod::effect_null_at(const IdMap<double>& nums) const {
+    return inner_->effect_null_at(nums);
+}
+
 std::expected<double, ComputeError> ForwardingMethod::power(const PowerContext& ctx) const {
     return inner_->power(ctx);
 }

@@ -33,6 +33,7 @@ public:
     std::expected<Design, ComputeError> design(const PowerContext& ctx, double goal) const override;
     std::string_view effect_param() const override;
     std::optional<EffectNull> effect_null() const override;
+    std::optional<EffectNull> effect_null_at(const IdMap<double>& nums) const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
                                           std::string_view axis) const override;

@@ -20,6 +20,10 @@ std::optional<EffectNull> Method::effect_null() const {
     return EffectNull{0.0};
 }
 
+std::optional<EffectNull> Method::effect_null_at(const IdMap<double>&) const {
+    return effect_null();
+}
+
 std::optional<SizeNote> Method::power_ceiling(const PowerContext&, std::string_view) const {
     return std::nullopt;
 }

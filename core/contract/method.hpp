@@ -1,7 +1,8 @@
 #pragma once
 // The contract every design method of the catalogue implements. The engine
-// drives a method only through these 24 operations, in this slot order; the
-// modifiers decorate a method by wrapping it in another Method.
+// drives a method only through these 24 operations (the null in two forms),
+// in this slot order; the modifiers decorate a method by wrapping it in
+// another Method.
 //
 // Implementations are small objects without state (a type that serves two
 // method ids keeps only its VariantFlag), created once when the catalogue is
@@ -57,6 +58,10 @@ public:
     // departures of interest lie; absent when the effect has no null on its
     // scale. 0, departures above.
     virtual std::optional<EffectNull> effect_null() const;
+    // 8b. The same at a request's canonical numbers, for an effect whose
+    // null is another entry (a treated rate, null at the control rate); the
+    // engine asks this form. effect_null().
+    virtual std::optional<EffectNull> effect_null_at(const IdMap<double>& nums) const;
     // 9. The probability that the design succeeds, in [0, 1].
     virtual std::expected<double, ComputeError> power(const PowerContext& ctx) const = 0;
     // 10. The highest power any size reaches on the axis, when below 1. Absent.

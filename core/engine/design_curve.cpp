@@ -123,7 +123,7 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
                 return std::unexpected(ComputeError::missing_parameter(each.id));
         }
         const EffectPlan plan =
-            effect_search(o.schema.params, o.at.kernel, o.at.analysis.direction);
+            effect_search(o.schema.params, o.at.kernel, o.at.analysis.direction, o.at.nums);
         const auto effect = solve_effect(o.at, *power_target, o.sizes, plan);
         if (!effect) return std::unexpected(effect.error());
         o.nums.insert_or_assign(std::string(o.at.kernel.effect_param()), *effect);

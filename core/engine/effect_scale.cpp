@@ -34,7 +34,7 @@ void scale_effect(IdMap<double>& nums, const Method& method, double scale) {
     if (!(scale < 1.0)) return;
     const auto it = nums.find(method.effect_param());
     if (it == nums.end()) return;
-    it->second = scaled_effect(it->second, method.effect_null(), scale);
+    it->second = scaled_effect(it->second, method.effect_null_at(nums), scale);
 }
 
 }  // namespace sorvelt::engine

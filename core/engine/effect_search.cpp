@@ -82,9 +82,9 @@ ComputeError exhausted(double edge, double target, double power) {
 }  // namespace
 
 EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
-                         Direction direction) {
+                         Direction direction, const IdMap<double>& nums) {
     EffectPlan plan;
-    const EffectNull null = kernel.effect_null().value_or(EffectNull{0.0});
+    const EffectNull null = kernel.effect_null_at(nums).value_or(EffectNull{0.0});
     plan.null = null.value;
     const std::string_view id = kernel.effect_param();
     const auto spec = std::find_if(params.begin(), params.end(),

@@ -45,9 +45,10 @@ struct EffectPlan {
 };
 
 // Cannot fail: a parameter that is missing from the schema, or is neither a
-// real nor an integer, leaves the plan without bounds.
+// real nor an integer, leaves the plan without bounds. nums are the
+// request's canonical numbers, which the kernel's null may be read from.
 EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
-                         Direction direction);
+                         Direction direction, const IdMap<double>& nums = {});
 
 // The effect (null + departure, before the modifiers' effect scale) at which
 // the power at these sizes equals target_power; no_solution

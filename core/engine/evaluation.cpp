@@ -37,7 +37,7 @@ std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<d
         // Dilution moves the effect toward its null, not toward 0: a ratio
         // of 1.5 diluted by half is 1.25.
         double& value = scaled.find(effect->first)->second;
-        value = scaled_effect(value, at.kernel.effect_null(), at.effect_scale);
+        value = scaled_effect(value, at.kernel.effect_null_at(at.nums), at.effect_scale);
         power = at.kernel.power(at.context(sizes).with_nums(scaled));
     }
     if (!power) return power;

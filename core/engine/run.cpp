@@ -188,7 +188,8 @@ Step solve_for_effect(RunState& s) {
     if (auto given = other_axes_given(s, std::nullopt); !given) return given;
     const auto goal = required_power_target(s);
     if (!goal) return std::unexpected(goal.error());
-    const EffectPlan plan = effect_search(s.schema.params, *s.running, s.analysis.direction);
+    const EffectPlan plan = effect_search(s.schema.params, *s.running, s.analysis.direction,
+                                          s.canonical.values.nums);
     const auto effect = solve_effect(s.evaluation(), *goal, s.sizes, plan);
     if (!effect) return std::unexpected(effect.error());
     const std::string id(s.running->effect_param());

@@ -38,6 +38,10 @@ public:
     }
     std::string_view effect_param() const override { return "log_ratio"; }
     std::optional<EffectNull> effect_null() const override { return std::nullopt; }
+    std::optional<EffectNull> effect_null_at(const IdMap<double>& nums) const override {
+        seen.push_back(&nums);
+        return EffectNull{0.25, false};
+    }
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override {
         seen.push_back(&ctx);
         return 0.8125;
@@ -166,6 +170,11 @@ void expect_passes_everything_through(const Method& forwarder, const Recording& 
              return got == inner.design(ctx, 0.85);
          },
          {&ctx}},
+        {"effect_null_at",
+         [&](const Method& x) {
+             return x.effect_null_at(m.nums) == EffectNull{0.25, false};
+         },
+         {&m.nums}},
         {"power",
          [&](const Method& x) {
              const auto got = x.power(ctx);
