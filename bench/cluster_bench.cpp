@@ -3,7 +3,11 @@
 // Campbell and Walters's uneven clusters (33 per arm, a noncentral t power at
 // every step of the search) and of Ruda's surgical-site infections (303
 // hospitals); the participants per cluster of PASS 230's second example
-// (281 at 25 clusters per arm), whose search first asks the ceiling.
+// (281 at 25 clusters per arm), whose search first asks the ceiling. The
+// hospitals of Ruda's room cleaning (54 per arm) and the person-time each of
+// 60 must contribute, a continuous root on the duration route; Gao's
+// clusters of two for a log-rank test (82 per arm) and the cluster size at
+// 20 clusters per arm.
 #include "bench/catalogue_sizes.hpp"
 
 namespace {
@@ -56,5 +60,54 @@ void BM_ClusterProportionsClusterSize(benchmark::State& state) {
     bench::size_of(state, bench::sample_size("cluster-parallel-proportions", v), "cluster_size");
 }
 BENCHMARK(BM_ClusterProportionsClusterSize)->Unit(benchmark::kMicrosecond);
+
+RawValues room_cleaning() {
+    RawValues v = RawValues()
+                      .set("rate_control", 4.5)
+                      .set("rate_treatment", 3.6)
+                      .set("rate_cv", 0.4)
+                      .set("power_target", 0.8);
+    return std::move(bench::choose(v, "denominator", "ruda"));
+}
+
+void BM_ClusterRatesClusters(benchmark::State& state) {
+    bench::size_of(state,
+                   bench::sample_size("cluster-parallel-rates",
+                                      room_cleaning().set("person_years_per_cluster", 50)),
+                   "clusters_per_arm");
+}
+BENCHMARK(BM_ClusterRatesClusters)->Unit(benchmark::kMicrosecond);
+
+void BM_ClusterRatesPersonTime(benchmark::State& state) {
+    bench::size_of(
+        state,
+        bench::sample_size("cluster-parallel-rates", room_cleaning().set("clusters_per_arm", 60)),
+        "person_years_per_cluster");
+}
+BENCHMARK(BM_ClusterRatesPersonTime)->Unit(benchmark::kMicrosecond);
+
+RawValues gao() {
+    RawValues v = RawValues()
+                      .set("survival_control", 0.75)
+                      .set("survival_treatment", 0.6)
+                      .set("icc", 0.05)
+                      .set("power_target", 0.8);
+    v.select_variant("effect", "survival");
+    return v;
+}
+
+void BM_ClusterSurvivalClusters(benchmark::State& state) {
+    bench::size_of(state,
+                   bench::sample_size("cluster-parallel-survival", gao().set("cluster_size", 2)),
+                   "clusters_per_arm");
+}
+BENCHMARK(BM_ClusterSurvivalClusters)->Unit(benchmark::kMicrosecond);
+
+void BM_ClusterSurvivalClusterSize(benchmark::State& state) {
+    bench::size_of(
+        state, bench::sample_size("cluster-parallel-survival", gao().set("clusters_per_arm", 20)),
+        "cluster_size");
+}
+BENCHMARK(BM_ClusterSurvivalClusterSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "methods/categorical/proportional_odds.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
+#include "methods/cluster/parallel_rates.hpp"
+#include "methods/cluster/parallel_survival.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference.hpp"
@@ -105,6 +107,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<rates::NegativeBinomialRatio>());
     facade.register_method(std::make_unique<cluster::ClusterParallelMeans>());
     facade.register_method(std::make_unique<cluster::ClusterParallelProportions>());
+    facade.register_method(std::make_unique<cluster::ClusterParallelRates>());
+    facade.register_method(std::make_unique<cluster::ClusterParallelSurvival>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
     facade.register_method(std::make_unique<survival::LogrankStratified>());

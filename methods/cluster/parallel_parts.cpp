@@ -38,13 +38,9 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
     };
 }
 
-namespace {
-
 bool unequal_allocation(double r) {
     return std::fabs(r - 1) > 1e-12;
 }
-
-}  // namespace
 
 Clusters clusters(double k, double r) {
     const double control = arm_counts::whole_count(k);

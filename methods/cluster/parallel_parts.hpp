@@ -44,6 +44,9 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
                                         std::span<const std::string_view> admitted,
                                         std::string_view duration_reason);
 
+// |r − 1| > 1e-12: the allocation ratio r counts as unequal.
+bool unequal_allocation(double r);
+
 // The whole clusters of both arms for k control clusters (a real size
 // during a search) at allocation ratio r: ⌈k − 1e-9⌉ and ⌈r·k − 1e-9⌉.
 struct Clusters {

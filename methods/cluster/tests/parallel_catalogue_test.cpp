@@ -1,7 +1,8 @@
-// The parallel cluster designs of means and proportions as the catalogue
-// holds them: their rows, their schemas' texts in French, their published
-// examples in order with the ids and descriptions built from the tables,
-// and whole computations through the facade on both size axes.
+// The parallel cluster designs of means, proportions, event rates and time
+// to event as the catalogue holds them: their rows, their schemas' texts in
+// French, their published examples in order with the ids and descriptions
+// built from the tables, and whole computations through the facade on each
+// size axis.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
+#include "methods/cluster/parallel_rates.hpp"
+#include "methods/cluster/parallel_survival.hpp"
 #include "methods/registration.hpp"
 #include "methods/shared/assurance_target.hpp"
 
@@ -21,6 +24,8 @@ namespace {
 
 const ClusterParallelMeans means;
 const ClusterParallelProportions proportions;
+const ClusterParallelRates rates;
+const ClusterParallelSurvival survival;
 
 const Ulvarn& facade() {
     static const Ulvarn catalogue = methods::ulvarn({});
@@ -74,7 +79,8 @@ TEST(ParallelClusterCatalogue, RowsAndTargets) {
 TEST(ParallelClusterCatalogue, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* method :
-         {static_cast<const Method*>(&means), static_cast<const Method*>(&proportions)}) {
+         {static_cast<const Method*>(&means), static_cast<const Method*>(&proportions),
+          static_cast<const Method*>(&rates), static_cast<const Method*>(&survival)}) {
         MethodMeta meta = method->metadata();
         i18n::localize_meta(meta);
         ParameterSchema schema = method->schema();
@@ -211,6 +217,194 @@ TEST(ParallelClusterCatalogue, SolvesEitherAxisAndStopsAtTheCeiling) {
     ASSERT_TRUE(detectable) << detectable.error().text();
     EXPECT_LT(*detectable->achieved.get("detectable_effect"), 0.2);
     EXPECT_GT(*detectable->achieved.get("detectable_effect"), 0.19);
+}
+
+TEST(ParallelClusterCatalogue, RatesAndSurvivalRowsAndTargets) {
+    const std::vector<MethodSummary> rows = facade().catalogue();
+    const auto rates_row = std::ranges::find(rows, rates.id(), &MethodSummary::id);
+    const auto survival_row = std::ranges::find(rows, survival.id(), &MethodSummary::id);
+    ASSERT_NE(rates_row, rows.end());
+    ASSERT_NE(survival_row, rows.end());
+    EXPECT_EQ(rates_row->module, "M10");
+    EXPECT_EQ(survival_row->module, "M10");
+    EXPECT_EQ(rates_row->admitted_modifiers,
+              (std::vector<std::string>{"frame", "allocation", "nonadherence"}));
+    EXPECT_EQ(survival_row->admitted_modifiers,
+              (std::vector<std::string>{"posterior_error", "multiplicity", "fdr", "allocation",
+                                        "dropout", "assurance"}));
+    for (const auto& row : {*rates_row, *survival_row}) {
+        EXPECT_EQ(row.available_targets, (std::vector<InferenceTarget>{
+                                             InferenceTarget::sample_size, InferenceTarget::power,
+                                             InferenceTarget::detectable_effect}));
+    }
+    EXPECT_EQ(rates.schema().targets[4].reason, targets::assurance_not_admitted().reason);
+    EXPECT_EQ(survival.schema().targets[4].reason, targets::assurance_needs_modifier().reason);
+
+    const std::vector<SizeAxis> rate_axes = rates.schema().size_axes;
+    ASSERT_EQ(rate_axes.size(), 2u);
+    EXPECT_EQ(rate_axes[0].id, "clusters_per_arm");
+    EXPECT_FALSE(rate_axes[0].attrition_applies);
+    EXPECT_EQ(rate_axes[1].id, "person_years_per_cluster");
+    EXPECT_EQ(rate_axes[1].kind, SizeKind::duration);
+    EXPECT_EQ(rate_axes[1].unit, "person-years");
+    EXPECT_FALSE(rate_axes[1].whole);
+    EXPECT_FALSE(rate_axes[1].attrition_applies);
+    EXPECT_EQ(rate_axes[1].default_value, 100);
+
+    const std::vector<SizeAxis> survival_axes = survival.schema().size_axes;
+    ASSERT_EQ(survival_axes.size(), 2u);
+    EXPECT_EQ(survival_axes[1].id, "cluster_size");
+    EXPECT_FALSE(survival_axes[1].whole);
+    EXPECT_TRUE(survival_axes[1].attrition_applies);
+    EXPECT_EQ(survival_axes[1].default_value, 10);
+
+    EXPECT_EQ(rates.effect_param(), "rate_treatment");
+    EXPECT_EQ(survival.effect_param(), "hazard_ratio");
+    EXPECT_EQ(rates.references().size(), 4u);
+    EXPECT_EQ(survival.references().size(), 5u);
+}
+
+TEST(ParallelClusterCatalogue, RatesAndSurvivalPublishedExamplesInTheirOrder) {
+    const std::vector<Fixture> r = rates.fixtures();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].id, "ruda-15.6-crossover-pairs");
+    EXPECT_EQ(r[0].expected, 31);
+    EXPECT_EQ(r[1].id, "pass-439-ex2-hayes-moulton");
+    EXPECT_EQ(r[1].tolerance, 0.00005);
+    EXPECT_EQ(r[2].id, "ruda-15.3-room-cleaning");
+    EXPECT_EQ(r[2].expect_key, "clusters_per_arm");
+
+    const std::vector<Fixture> s = survival.fixtures();
+    ASSERT_EQ(s.size(), 42u);
+    EXPECT_EQ(s[0].id, "pass-699-ex1-k5-m4");
+    EXPECT_EQ(s[0].description,
+              "S1 0.50, S2 0.60 (HR 0.737), ICC 0.20, 5 clusters of 4 per arm => power 0.0732");
+    EXPECT_EQ(s[9].id, "pass-699-ex1-k40-m8");
+    EXPECT_EQ(s[12].id, "pass-699-ex2-xie-waksman-icc0.4");
+    EXPECT_EQ(s[12].description,
+              "S1 0.223, S2 0.129, 100 clusters per arm of an average 2.7, ICC 0.4 => power "
+              "0.7090, which Xie & Waksman print as 0.71");
+    EXPECT_EQ(s[16].id, "pass-699-ex3-gao-icc0.05");
+    EXPECT_EQ(s[16].description,
+              "S1 0.75, S2 0.60, clusters of 2, ICC 0.05, 80% power => 82 clusters per group");
+    EXPECT_EQ(s[18].id, "xie-waksman-2003-table-1-n100-icc0");
+    EXPECT_EQ(s[18].description,
+              "100 subjects (50 per arm), clusters of an average 2.7, S1 0.223, S2 0.129, ICC 0, "
+              "two-sided 0.05 => computed power 0.63");
+    EXPECT_EQ(s[18].tolerance, 0.005);
+    EXPECT_EQ(s[41].id, "xie-waksman-2003-table-1-n400-icc0.9");
+    for (const std::vector<Fixture>* list : {&r, &s})
+        for (const Fixture& f : *list)
+            EXPECT_TRUE(f.modifiers.empty()) << f.id;
+}
+
+RawValues room_cleaning() {
+    RawValues v = RawValues()
+                      .set("rate_control", 4.5)
+                      .set("rate_treatment", 3.6)
+                      .set("rate_cv", 0.4)
+                      .set("power_target", 0.8);
+    return std::move(choose(v, "denominator", "ruda"));
+}
+
+TEST(ParallelClusterCatalogue, RatesSolveEitherAxisAndTheDetectableRate) {
+    const auto hospitals =
+        facade().compute(request("cluster-parallel-rates", InferenceTarget::sample_size,
+                                 room_cleaning().set("person_years_per_cluster", 50)));
+    ASSERT_TRUE(hospitals) << hospitals.error().text();
+    EXPECT_EQ(hospitals->size.analysed("clusters_per_arm"), 54);
+    EXPECT_NE(hospitals->justification.find("requires 54 clusters per arm (108 in all), each "
+                                            "observed for 50 units of person-time"),
+              std::string::npos)
+        << hospitals->justification;
+    // Ruda's divisor at 108 clusters: no warning.
+    EXPECT_TRUE(hospitals->warnings.empty());
+
+    // The person-time at 60 hospitals per arm, on the duration route: a
+    // continuous size, at which the power is the target.
+    const auto time =
+        facade().compute(request("cluster-parallel-rates", InferenceTarget::sample_size,
+                                 room_cleaning().set("clusters_per_arm", 60)));
+    ASSERT_TRUE(time) << time.error().text();
+    const SizeComponent* m = time->size.get("person_years_per_cluster", SizeStage::analysed);
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->exact, 5);
+    EXPECT_LT(m->exact, 50);
+    EXPECT_NE(m->exact, std::floor(m->exact));
+    const auto at = facade().compute(request(
+        "cluster-parallel-rates", InferenceTarget::power,
+        room_cleaning().set("clusters_per_arm", 60).set("person_years_per_cluster", m->exact)));
+    ASSERT_TRUE(at) << at.error().text();
+    EXPECT_NEAR(*at->achieved.get("power"), 0.8, 1e-9);
+    // At 30 hospitals the variation between them alone exceeds what 80%
+    // allows: no person-time is enough.
+    EXPECT_FALSE(facade().compute(request("cluster-parallel-rates", InferenceTarget::sample_size,
+                                          room_cleaning().set("clusters_per_arm", 30))));
+
+    // The detectable treated rate lies above the control rate (the search
+    // starts from the control rate, the null), at the target power.
+    RawValues effect =
+        room_cleaning().set("clusters_per_arm", 54).set("person_years_per_cluster", 50);
+    const auto detectable = facade().compute(
+        request("cluster-parallel-rates", InferenceTarget::detectable_effect, effect));
+    ASSERT_TRUE(detectable) << detectable.error().text();
+    const double rate = *detectable->achieved.get("detectable_effect");
+    EXPECT_GT(rate, 5.4);
+    EXPECT_LT(rate, 5.8);
+    const auto check = facade().compute(request("cluster-parallel-rates", InferenceTarget::power,
+                                                effect.clone().set("rate_treatment", rate)));
+    ASSERT_TRUE(check) << check.error().text();
+    EXPECT_NEAR(*check->achieved.get("power"), 0.8, 1e-6);
+}
+
+RawValues gao(double icc) {
+    RawValues v = RawValues()
+                      .set("survival_control", 0.75)
+                      .set("survival_treatment", 0.6)
+                      .set("icc", icc)
+                      .set("power_target", 0.8);
+    v.select_variant("effect", "survival");
+    return v;
+}
+
+TEST(ParallelClusterCatalogue, SurvivalSolvesEitherAxis) {
+    const auto clusters =
+        facade().compute(request("cluster-parallel-survival", InferenceTarget::sample_size,
+                                 gao(0.05).set("cluster_size", 2)));
+    ASSERT_TRUE(clusters) << clusters.error().text();
+    EXPECT_EQ(clusters->size.analysed("clusters_per_arm"), 82);
+    EXPECT_NE(clusters->justification.find("requires 82 clusters per arm (164 in all), with 2 "
+                                           "participants in each (328 in all)"),
+              std::string::npos)
+        << clusters->justification;
+
+    // The cluster size at 20 clusters per arm: the smallest whole size that
+    // reaches 80%, with the few-clusters warning beside it.
+    const auto per_cluster =
+        facade().compute(request("cluster-parallel-survival", InferenceTarget::sample_size,
+                                 gao(0.05).set("clusters_per_arm", 20)));
+    ASSERT_TRUE(per_cluster) << per_cluster.error().text();
+    const auto m = per_cluster->size.analysed("cluster_size");
+    ASSERT_TRUE(m);
+    RawValues at =
+        gao(0.05).set("clusters_per_arm", 20).set("cluster_size", static_cast<double>(*m));
+    const auto reached =
+        facade().compute(request("cluster-parallel-survival", InferenceTarget::power, at));
+    ASSERT_TRUE(reached) << reached.error().text();
+    EXPECT_GE(*reached->achieved.get("power"), 0.8);
+    at.set("cluster_size", static_cast<double>(*m - 1));
+    const auto short_of =
+        facade().compute(request("cluster-parallel-survival", InferenceTarget::power, at));
+    ASSERT_TRUE(short_of) << short_of.error().text();
+    EXPECT_LT(*short_of->achieved.get("power"), 0.8);
+    EXPECT_TRUE(per_cluster->warnings.empty());
+    const auto few =
+        facade().compute(request("cluster-parallel-survival", InferenceTarget::sample_size,
+                                 gao(0.02).set("clusters_per_arm", 8)));
+    ASSERT_TRUE(few) << few.error().text();
+    const auto warning = std::ranges::find(few->warnings, "few_clusters", &Warning::code);
+    ASSERT_NE(warning, few->warnings.end());
+    EXPECT_TRUE(warning->message.starts_with("With 16 clusters in all, the normal approximation"));
 }
 
 }  // namespace
