@@ -55,6 +55,7 @@
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/rmst/rmst.hpp"
+#include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
 namespace sorvelt::methods {
@@ -116,6 +117,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::OneSampleExponential>());
     facade.register_method(std::make_unique<survival::LogrankFreedman>());
     facade.register_method(std::make_unique<survival::LogrankPiecewise>());
+    facade.register_method(std::make_unique<survival::WeightedLogrank>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     facade.register_method(std::make_unique<survival::Rmst>());

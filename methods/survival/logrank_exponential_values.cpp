@@ -8,6 +8,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/survival/exponential_baseline.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_exponential_power.hpp"
@@ -18,27 +19,11 @@ namespace {
 using arm_counts::whole_count;
 using std::numbers::ln2;
 
+using exponential_baseline::control_hazard;
+using exponential_baseline::hazard_from_survival;
+
 std::optional<double> positive(std::optional<double> x) {
     return x && *x > 0 ? x : std::nullopt;
-}
-
-// −ln(S)/τ for 0 < S < 1 and τ > 0.
-std::optional<double> hazard_from_survival(std::optional<double> s, std::optional<double> tau) {
-    if (!s || !(*s > 0 && *s < 1) || !positive(tau)) return std::nullopt;
-    return -std::log(*s) / *tau;
-}
-
-// The control hazard by the chosen baseline variant, any other id than
-// "median" and "survival" reading the hazard itself.
-std::optional<double> control_hazard(std::string_view variant, const Values& values) {
-    if (variant == "median") {
-        const auto median = positive(values.num("median_control"));
-        if (!median) return std::nullopt;
-        return ln2 / *median;
-    }
-    if (variant == "survival")
-        return hazard_from_survival(values.num("survival_control"), values.num("survival_time"));
-    return values.num("hazard_control");
 }
 
 std::optional<double> hazard_reduction(std::string_view variant, const Values& values,
@@ -152,7 +137,7 @@ void add_duration_rows(std::vector<DerivedExtra>& rows, const Values& values, do
 std::expected<std::optional<double>, ComputeError> LogrankExponential::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     if (group == "baseline") {
-        if (variant != "hazard" && variant != "median" && variant != "survival")
+        if (!exponential_baseline::is_variant(variant))
             return std::unexpected(ComputeError::unknown_variant("baseline", std::string(variant)));
         return control_hazard(variant, values);
     }

@@ -1,0 +1,68 @@
+// What the weighted log-rank method with a delayed effect costs: a whole
+// sample-size computation by Hasegawa's recursion through the catalogue
+// facade at 360 and at 10,000 sub-intervals per unit time (PASS chapter
+// 878's design, four years), and the power at 400 participants from 10,000
+// simulated trials on 8 threads.
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+
+#include "methods/registration.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+ComputeRequest pass_878(InferenceTarget target, std::int64_t intervals) {
+    ComputeRequest r;
+    r.method_id = "survival-weighted-logrank";
+    r.target = target;
+    r.values = RawValues()
+                   .set("hazard_control", 0.34657)
+                   .set("hazard_ratio", 0.5)
+                   .set("delay", 0.25)
+                   .set("accrual_duration", 3)
+                   .set("follow_up_duration", 2)
+                   .set("fh_rho", 0)
+                   .set("fh_gamma", 1)
+                   .set("alpha", 0.05)
+                   .set("power_target", 0.9)
+                   .set("participants_total", 400);
+    r.values.values.insert_or_assign("intervals_per_unit", ParamValue::integer(intervals));
+    return r;
+}
+
+void BM_DelayedEffectSizeSearch(benchmark::State& state) {
+    const ComputeRequest r = pass_878(InferenceTarget::sample_size, state.range(0));
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["participants"] = static_cast<double>(n);
+}
+BENCHMARK(BM_DelayedEffectSizeSearch)->Arg(360)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_DelayedEffectSimulatedPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = pass_878(InferenceTarget::power, 360);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    double power = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        power = result ? result->achieved.get("power").value_or(-1) : -1;
+        benchmark::DoNotOptimize(power);
+    }
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_DelayedEffectSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

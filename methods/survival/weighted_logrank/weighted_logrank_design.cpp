@@ -1,0 +1,203 @@
+// The delayed-effect design of "survival-weighted-logrank": its reading and
+// checks, and Hasegawa's recursion after Lakatos.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/survival/weighted_logrank/weighted_logrank.hpp"
+
+namespace sorvelt::survival::weighted_logrank {
+namespace {
+
+using i18n::Arg;
+
+ComputeError refused(std::string_view param_id, std::string text) {
+    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
+}
+
+std::string_view choice_of(const IdMap<std::string>& choices, std::string_view id,
+                           std::string_view fallback) {
+    const auto it = choices.find(id);
+    return it == choices.end() ? fallback : std::string_view(it->second);
+}
+
+}  // namespace
+
+std::expected<double, ComputeError> need(const IdMap<double>& values, std::string_view name) {
+    return inputs::required(values, name);
+}
+
+std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
+                                                const IdMap<std::string>& choices) {
+    Design d;
+    const auto lambda = need(values, "hazard_control");
+    if (!lambda) return std::unexpected(lambda.error());
+    if (!(std::isfinite(*lambda) && *lambda > 0)) {
+        return std::unexpected(refused(
+            "hazard_control", i18n::render("kernel.survival-weighted-logrank.refusal.hazard_control",
+                                           "the control hazard must be positive")));
+    }
+    d.hazard_control = *lambda;
+    const auto reduction = need(values, "log_hazard_reduction");
+    if (!reduction) return std::unexpected(reduction.error());
+    if (!std::isfinite(*reduction)) {
+        return std::unexpected(
+            refused("log_hazard_reduction",
+                    i18n::render("kernel.survival-weighted-logrank.refusal.log_hazard_reduction",
+                                 "the log hazard reduction must be a finite number")));
+    }
+    d.log_hazard_reduction = *reduction;
+    const std::pair<std::string_view, double*> times[] = {
+        {"delay", &d.delay}, {"accrual_duration", &d.accrual}, {"follow_up_duration", &d.follow_up}};
+    for (const auto& [id, into] : times) {
+        const auto t = need(values, id);
+        if (!t) return std::unexpected(t.error());
+        *into = *t;
+    }
+    for (const auto& [id, into] : times) {
+        if (!(std::isfinite(*into) && *into >= 0)) {
+            return std::unexpected(
+                refused(id, i18n::render("kernel.survival-weighted-logrank.refusal.time.negative",
+                                         "a time cannot be negative")));
+        }
+        // −0.0 is read as 0.
+        *into = *into + 0.0;
+    }
+    if (!(d.accrual + d.follow_up > 0)) {
+        return std::unexpected(refused(
+            "follow_up_duration",
+            i18n::render("kernel.survival-weighted-logrank.refusal.follow_up_duration",
+                         "the study needs some length: accrual plus follow-up must be positive")));
+    }
+    for (const auto& [id, into] :
+         {std::pair<std::string_view, double*>{"fh_rho", &d.rho}, {"fh_gamma", &d.gamma}}) {
+        const auto x = need(values, id);
+        if (!x) return std::unexpected(x.error());
+        if (!(std::isfinite(*x) && *x >= 0)) {
+            return std::unexpected(
+                refused(id, i18n::render("kernel.survival-weighted-logrank.refusal.exponent.negative",
+                                         "a Fleming–Harrington exponent cannot be negative")));
+        }
+        *into = *x;
+    }
+    const auto intervals = need(values, "intervals_per_unit");
+    if (!intervals) return std::unexpected(intervals.error());
+    d.intervals = saturate_cast<std::uint64_t>(*intervals);
+    if (d.intervals < 1 || d.intervals > max_intervals) {
+        return std::unexpected(refused(
+            "intervals_per_unit", i18n::render("kernel.survival-weighted-logrank.refusal.intervals",
+                                               "the sub-intervals per unit time must lie between 1 "
+                                               "and 10000")));
+    }
+    const auto steps =
+        saturate_cast<std::uint64_t>((d.accrual + d.follow_up) * static_cast<double>(d.intervals));
+    if (steps > max_steps) {
+        return std::unexpected(refused(
+            "intervals_per_unit",
+            i18n::render("kernel.survival-weighted-logrank.refusal.intervals.steps",
+                         "the recursion would take {steps} steps over the study, more than "
+                         "{max}; use fewer sub-intervals per unit time",
+                         {{"steps", Arg::num(static_cast<double>(steps))},
+                          {"max", Arg::num(static_cast<double>(max_steps))}})));
+    }
+    const auto ratio = values.find("allocation_ratio");
+    d.allocation_ratio = ratio == values.end() ? 1.0 : ratio->second;
+    if (!(std::isfinite(d.allocation_ratio) && d.allocation_ratio > 0)) {
+        return std::unexpected(refused(
+            "allocation_ratio", i18n::render("kernel.survival-weighted-logrank.refusal.allocation_ratio",
+                                             "the allocation ratio must be positive")));
+    }
+    const std::string_view route = choice_of(choices, "route", "formula");
+    if (route != "formula" && route != "simulation") {
+        return std::unexpected(
+            refused("route", i18n::render("kernel.survival-weighted-logrank.refusal.route.unknown",
+                                          "`{other}` is not one of the routes",
+                                          {{"other", Arg::from(route)}})));
+    }
+    d.simulated = route == "simulation";
+    const auto one_sided = proportions::z::one_sided(choice_of(choices, "tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+    d.one_sided = *one_sided;
+    return d;
+}
+
+Moments recursion(std::uint64_t b, double lambda, double psi, double delay, double accrual,
+                  double follow_up, double p, double rho, double gamma) {
+    const double tau = accrual + follow_up;
+    const double per = static_cast<double>(b);
+    const auto steps = saturate_cast<std::uint64_t>(tau * per);
+    if (steps == 0) return {};
+    double s_control = 1;
+    double s_treatment = 1;
+    double at_risk_treatment = 1 - p;
+    double at_risk_control = p;
+    double numerator = 0;
+    double variance = 0;
+    double events = 0;
+    for (std::uint64_t i = 0; i < steps; ++i) {
+        const double t = static_cast<double>(i) / per;
+        const double pooled = (1 - p) * s_treatment + p * s_control;
+        const double w = (rho == 0 ? 1.0 : std::pow(pooled, rho)) *
+                         (gamma == 0 ? 1.0 : std::pow(1 - pooled, gamma));
+        const double h = t < delay ? lambda : psi * lambda;
+        const double theta = h / lambda;
+        const double d = (at_risk_treatment * h + at_risk_control * lambda) / per;
+        if (at_risk_treatment > 0 && at_risk_control > 0) {
+            const double phi = at_risk_treatment / at_risk_control;
+            numerator += d * w * (theta * phi / (1 + theta * phi) - phi / (1 + phi));
+            variance += d * w * w * phi / ((1 + phi) * (1 + phi));
+        }
+        events += d;
+        const double censored = t > follow_up ? 1 / ((tau - t) * per) : 0.0;
+        s_control *= std::max(1 - lambda / per, 0.0);
+        s_treatment *= std::max(1 - h / per, 0.0);
+        at_risk_treatment *= std::max(1 - h / per - censored, 0.0);
+        at_risk_control *= std::max(1 - lambda / per - censored, 0.0);
+    }
+    return {variance > 0 ? numerator / std::sqrt(variance) : 0.0, events};
+}
+
+double Design::formula_power(double participants, const Analysis& analysis) const {
+    const Moments m = recursion(intervals, hazard_control, std::exp(-log_hazard_reduction), delay,
+                                accrual, follow_up, 1 / (1 + allocation_ratio), rho, gamma);
+    return proportions::z::two_se_frame_power([](double) { return 1.0; }, one_sided, analysis,
+                                              m.mean * std::sqrt(participants), 1.0, 0.0);
+}
+
+std::expected<sim::survival::SurvivalTrial, ComputeError> Design::trial(double participants) const {
+    using sim::survival::PiecewiseHazard;
+    const double psi = std::exp(-log_hazard_reduction);
+    sim::survival::SurvivalTrial t;
+    auto control = PiecewiseHazard::constant(hazard_control);
+    if (!control) return std::unexpected(control.error());
+    const double cut[] = {delay};
+    const double hazards[] = {hazard_control, psi * hazard_control};
+    auto treatment = delay > 0 ? PiecewiseHazard::make(cut, hazards)
+                               : PiecewiseHazard::constant(psi * hazard_control);
+    if (!treatment) return std::unexpected(treatment.error());
+    auto no_loss = PiecewiseHazard::constant(0);
+    if (!no_loss) return std::unexpected(no_loss.error());
+    auto accrual_law = sim::survival::Accrual::uniform(accrual);
+    if (!accrual_law) return std::unexpected(accrual_law.error());
+    // The control arm rounded, the treatment arm the rest of the rounded
+    // total; arm_sizes bounds the trial.
+    const double n_control = std::round(participants / (1 + allocation_ratio));
+    const auto arms = sim::survival::SurvivalTrial::arm_sizes(
+        "participants_total", n_control, std::max(std::round(participants) - n_control, 0.0));
+    if (!arms) return std::unexpected(arms.error());
+    t.control = std::move(*control);
+    t.treatment = std::move(*treatment);
+    t.loss_control = *no_loss;
+    t.loss_treatment = std::move(*no_loss);
+    t.accrual = *accrual_law;
+    t.follow_up = follow_up;
+    t.n_control = arms->control;
+    t.n_treatment = arms->treatment;
+    return t;
+}
+
+}  // namespace sorvelt::survival::weighted_logrank
