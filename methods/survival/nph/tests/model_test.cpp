@@ -9,6 +9,7 @@
 
 #include "core/base/programming_error.hpp"
 #include "methods/survival/nph/model.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival::nph {
 namespace {
@@ -29,12 +30,7 @@ struct Inputs {
 };
 
 std::string refusal_of(const std::expected<Model, ComputeError>& answer) {
-    if (answer) return "model";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
+    return testing::refusal_of(answer, "model");
 }
 
 TEST(NphModel, EntrySharesAndAllocation) {

@@ -14,6 +14,7 @@
 #include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 #include "methods/survival/rmst/rmst.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -37,14 +38,7 @@ struct Inputs {
     }
 };
 
-std::string refusal_of(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
-}
+using testing::refusal_of;
 
 TEST(Rmst, TheDesignIsRefusedInItsOrder) {
     Inputs in;

@@ -1,0 +1,25 @@
+#pragma once
+// A computation's answer as a test compares it: the success label, the id a
+// missing parameter names, or the parameter and the reason of a refusal.
+
+#include <expected>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::survival::testing {
+
+template <class T>
+std::string refusal_of(const std::expected<T, ComputeError>& answer,
+                       std::string_view success = "power") {
+    if (answer) return std::string(success);
+    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
+        return "missing " + m->param_id;
+    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
+        return i->param_id + ": " + i->reason;
+    return std::string(answer.error().kind_name());
+}
+
+}  // namespace sorvelt::survival::testing
