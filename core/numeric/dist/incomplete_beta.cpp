@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
@@ -41,9 +42,12 @@ bool far_above_the_mean(double a, double b, double x) {
 
 // Whether I_x(a, b), a, b ≥ 1, is below the smallest subnormal: the density
 // rises up to its mode, so below the mode I_x ≤ x·f(x) = x^a (1 − x)^(b − 1) / B(a, b),
-// whose logarithm is log_factor − log1p(−x).
-bool far_below_the_mode(double a, double b, double x, double log_factor) {
-    return x <= (a - 1) / (a + b - 2) && log_factor - std::log1p(-x) < -746;
+// whose logarithm is log_factor − log1p(−x). log_factor is a sum of terms of
+// up to |scale| each, which cancel to it, so it is trusted only to
+// 1e-15·|scale| (at shapes of 1e18 its rounding alone reaches hundreds, and
+// a tail of 1e-294 read as below the subnormals).
+bool far_below_the_mode(double a, double b, double x, double log_factor, double scale) {
+    return x <= (a - 1) / (a + b - 2) && log_factor - std::log1p(-x) + 1e-15 * scale < -746;
 }
 
 }  // namespace
@@ -81,11 +85,14 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
     if (x == 0) return {0.0, 0.0};
     if (x == 1) return {1.0, 0.0};
-    const double log_factor = a * std::log(x) + b * std::log1p(-x) - ln_beta;
+    const double x_term = a * std::log(x);
+    const double y_term = b * std::log1p(-x);
+    const double log_factor = x_term + y_term - ln_beta;
     const double bt = std::exp(log_factor);
     if (std::min(a, b) >= detail::large_beta_shape) {
         if (far_above_the_mean(a, b, x)) return {1.0, bt / a};
-        if (far_below_the_mode(a, b, x, log_factor)) return {0.0, bt / a};
+        const double scale = std::fabs(x_term) + std::fabs(y_term) + std::fabs(ln_beta);
+        if (far_below_the_mode(a, b, x, log_factor, scale)) return {0.0, bt / a};
         return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
     }
     const bool direct = x < (a + 1) / (a + b + 2);
@@ -131,9 +138,16 @@ double beta_quantile_reg(double p, double a, double b) {
     if (lo > 0) return (lo + hi) / 2;
     // A quantile below 2⁻¹²⁰ (a mean below 1e-36, as the F law's with a
     // denominator of 1e100 degrees of freedom has) keeps no digit in
-    // [0, hi]: the bracket is halved on in the doubles' own order, their bit
-    // patterns, which rise with the positive doubles, down to two neighbours
-    // (at most 64 more evaluations).
+    // [0, hi]. With both shapes from 1e4, b is then above 1e16·(a + 1), where
+    // the gamma limit is exact to double precision: x = z/(b + (a − 1)/2)
+    // with P(a, z) = p, a chi-square quantile at 2a degrees of freedom, in
+    // place of some 50 quadratures. Otherwise the bracket is halved on in
+    // the doubles' own order, their bit patterns, which rise with the
+    // positive doubles, down to two neighbours (at most 64 more
+    // evaluations, each of the fraction or the gamma limit).
+    if (std::min(a, b) >= detail::large_beta_shape && b > 1e16 * (a + 1)) {
+        return chi2_quantile(p, 2 * a) / 2 / (b + (a - 1) / 2);
+    }
     std::uint64_t low = 0;
     std::uint64_t high = std::bit_cast<std::uint64_t>(hi);
     while (high - low > 1) {

@@ -34,8 +34,9 @@ double beta_inc_reg(double a, double b, double x);
 
 // x with I_x(a, b) = p by at most 120 halvings of [0, 1] (ending early when the
 // midpoint meets an end), so within 2^-120 absolute of the root and to the
-// accuracy of I_x; a root below 2^-120 by at most 64 more halvings in the
-// doubles' order, to within a unit in its last place. Stops unless
+// accuracy of I_x; a root below 2^-120 from the gamma limit's chi-square
+// quantile when both shapes reach 1e4, otherwise by at most 64 more halvings
+// in the doubles' order, to within a unit in its last place. Stops unless
 // 0 < p < 1 and a, b > 0.
 double beta_quantile_reg(double p, double a, double b);
 

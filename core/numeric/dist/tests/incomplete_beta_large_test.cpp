@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
@@ -95,6 +96,21 @@ TEST(IncompleteBetaLarge, AgreesWithMpmathAtExtremeRatiosOfShapes) {
     value.expect_below(3e-15);
 }
 
+// Quantiles below 2⁻¹²⁰, from the gamma limit's chi-square quantile: the
+// incomplete beta by its quadrature puts p between its values 1e-13 either
+// side of the quantile, in both tails and at the median.
+TEST(IncompleteBetaLarge, QuantilesBelowTwoToTheMinus120) {
+    for (const auto& [a, b] : {std::pair{1e4, 1e100}, std::pair{1e4, 1.7e308}, std::pair{3e7, 1e250},
+                               std::pair{1e15, 1e300}, std::pair{1e30, 1e280}}) {
+        for (double p : {1e-300, 1e-6, 0.5, 0.975}) {
+            const double q = beta_quantile_reg(p, a, b);
+            ASSERT_LT(q, 0x1p-120) << at("a", a, "b", b, "p", p);
+            EXPECT_LE(beta_inc_reg(a, b, q * (1 - 1e-13)), p * (1 + 1e-12)) << at("a", a, "b", b, "p", p);
+            EXPECT_GE(beta_inc_reg(a, b, q * (1 + 1e-13)), p * (1 - 1e-12)) << at("a", a, "b", b, "p", p);
+        }
+    }
+}
+
 // b so large that 1 − x is 1 beside the law's bulk (found by fuzzing, where
 // the complement's fraction ran on for ever): past the fraction's switch the
 // gamma limit, to 1e-13; below it the fraction itself, to about its stated
@@ -179,6 +195,25 @@ TEST(IncompleteBetaLarge, FarBelowTheModeTheValueIsZero) {
     // about 1e-300, far from underflow.
     const double x = 0.5 - 37 * std::sqrt(0.25 / 20001);
     EXPECT_GT(beta_inc_reg(1e4, 1e4, x), 1e-310);
+}
+
+// The bound's logarithm is the sum of terms as large as 1e18 that cancel to
+// it, so its rounding can reach hundreds: 34 to 38 standard deviations below
+// the mean, where the tail is 1e-250 to 1e-310, beta_inc_reg answers the
+// quadrature's tail and not 0 (equal shapes of 1e18 read 1e-294 as 0).
+TEST(IncompleteBetaLarge, TheShortcutBelowTheModeNeverHidesATail) {
+    for (double a : {1e12, 1e15, 1e18, 1e22}) {
+        for (double b : {a, 3 * a}) {
+            const double r = a + b;
+            const double mean = a / r;
+            const double sd = std::sqrt(mean) * std::sqrt(b / r) / std::sqrt(r + 1);
+            for (double k : {34.0, 35.0, 36.0, 37.0, 38.0}) {
+                const double x = mean - k * sd;
+                EXPECT_EQ(beta_inc_reg(a, b, x), detail::beta_tails_large(a, b, x, 1 - x).lower)
+                    << at("a", a, "b", b, "k", k);
+            }
+        }
+    }
 }
 
 // Counts near 2⁵³: the binomial tails through the incomplete beta, answered
