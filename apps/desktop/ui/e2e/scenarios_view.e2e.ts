@@ -27,32 +27,38 @@ function scenario(id: string, name: string, primary: boolean, values: Record<str
   };
 }
 
+async function open_two(path: string) {
+  const project = {
+    name: 'Trial',
+    scenarios: [
+      scenario('primary', 'Primary analysis', true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
+      scenario('scenario-2', 'Larger difference', false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
+    ],
+    created: null,
+    notes: null,
+    seals: [],
+  };
+  const server = suite.server();
+  expect((await server.command('save_project_to', { payload: project, path })).status).toBe(200);
+  const opened = await suite.open({ viewport: { width: 1480, height: 1000 } });
+  const { page } = opened;
+  await fetch(`${server.origin}/__test/dialogs`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+    body: JSON.stringify({ answers: [path] }),
+  });
+  await page.getByTestId('project-menu').click();
+  await page.getByRole('menuitem', { name: /^Open…/ }).click();
+  await page.getByTestId('method-form').waitFor();
+  await page.locator('[data-section="scenarios"]').click();
+  await page.getByTestId('scenarios-view').waitFor();
+  return opened;
+}
+
 describe('the Scenarios view', () => {
   it('compares a copy with the primary, renames it, keeps the primary, and draws the curves over one span', async () => {
-    const project = {
-      name: 'Trial',
-      scenarios: [
-        scenario('primary', 'Primary analysis', true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
-        scenario('scenario-2', 'Larger difference', false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
-      ],
-      created: null,
-      notes: null,
-      seals: [],
-    };
     const server = suite.server();
-    expect((await server.command('save_project_to', { payload: project, path: 'two.sorvelt' })).status).toBe(200);
-    const { page, sent } = await suite.open({ viewport: { width: 1480, height: 1000 } });
-    await fetch(`${server.origin}/__test/dialogs`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-      body: JSON.stringify({ answers: ['two.sorvelt'] }),
-    });
-    await page.getByTestId('project-menu').click();
-    await page.getByRole('menuitem', { name: /^Open…/ }).click();
-    await page.getByTestId('method-form').waitFor();
-    await page.locator('[data-section="scenarios"]').click();
-    await page.getByTestId('scenarios-view').waitFor();
-
+    const { page, sent } = await open_two('two.sorvelt');
     const tiles = page.getByTestId('scenario-tile');
     expect(await tiles.count()).toBe(2);
     expect(await tiles.nth(0).getByTestId('scenario-chip').innerText()).toBe('Primary');
@@ -96,5 +102,22 @@ describe('the Scenarios view', () => {
     const chart = page.getByTestId('scenario-chart');
     await expect.poll(async () => [Number(await chart.getAttribute('data-lo')), Number(await chart.getAttribute('data-hi'))]).toEqual([lo, hi]);
     await screenshot(page, 'scenarios-view');
+  });
+
+  it('says the seal no longer holds about 300 ms after an edit of the plan', async () => {
+    const { page, sent } = await open_two('sealed.sorvelt');
+    await page.getByRole('button', { name: 'Seal the plan' }).click();
+    const chip = page.getByTestId('seal-state');
+    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toMatch(/^Sealed \d{4}-\d\d-\d\d at \d\d:\d\d UTC · [0-9a-f]{12}$/);
+    const tile = page.getByTestId('scenario-tile').nth(1);
+    await page.evaluate(() =>
+      document.addEventListener('click', () => ((window as unknown as { edited: number }).edited = Date.now()), { capture: true, once: true }),
+    );
+    await tile.getByRole('button', { name: 'Make primary' }).click();
+    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Changed since sealed /);
+    // The check waits 300 ms after the last change before asking the shell.
+    const edited = await page.evaluate(() => (window as unknown as { edited: number }).edited);
+    const check = sent('seal_status').find((p) => p.at >= edited)!;
+    expect(check.at - edited).toBeGreaterThanOrEqual(300);
   });
 });

@@ -58,4 +58,24 @@ describe('the Validation view', () => {
     expect(Number(methods![1])).toBe(finished);
     await screenshot(page, 'validation-view-stopped');
   });
+
+  it('leaves no error when the save dialog of the report is closed', async () => {
+    const { page, sent } = await suite.open({ viewport: { width: 1480, height: 1000 } });
+    const server = suite.server();
+    await fetch(`${server.origin}/__test/dialogs`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+      body: JSON.stringify({ answers: [null] }),
+    });
+    await page.locator('[data-section="validation"]').click();
+    const view = page.getByTestId('validation-view');
+    await view.waitFor();
+    await page.getByTestId('validation-export-report').click();
+    await expect.poll(() => sent('export_validation_report').length).toBe(1);
+    await expect.poll(() => page.getByTestId('validation-export-report').innerText()).toBe('Export validation report…');
+    expect(await page.getByTestId('validation-export-report').isEnabled()).toBe(true);
+    expect(await view.getByRole('alert').count()).toBe(0);
+    expect(await page.getByTestId('validation-report-path').count()).toBe(0);
+    expect(await page.getByTestId('validation-installation').innerText()).toContain('In the validation report');
+  });
 });

@@ -86,3 +86,55 @@ export function value_at(points: readonly CurvePoint[], n: number, position: (n:
   }
   return null;
 }
+
+export interface AnswerLabel {
+  x: number;
+  y: number;
+  anchor: 'start' | 'end';
+}
+
+interface Box {
+  left: number;
+  right: number;
+  top: number;
+  bottom: number;
+}
+
+const overlaps = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// Where each answer's size is written beside its point: the first of four
+// places (tried in an order that suits a rising or a falling curve) whose
+// text overlaps no other answer point and no label already placed and
+// stays inside the plot; none when no place fits.
+export function answer_labels(
+  answers: readonly { x: number; y: number; text: string; rising: boolean }[],
+  plot: { width: number; height: number },
+): (AnswerLabel | null)[] {
+  const points: Box[] = answers.map((a) => ({ left: a.x - 7, right: a.x + 7, top: a.y - 7, bottom: a.y + 7 }));
+  const placed: Box[] = [];
+  return answers.map((a, i) => {
+    const rising: [number, number, 'start' | 'end'][] = [
+      [-10, -10, 'end'],
+      [10, 18, 'start'],
+      [-10, 18, 'end'],
+      [10, -10, 'start'],
+    ];
+    const falling: [number, number, 'start' | 'end'][] = [
+      [10, -10, 'start'],
+      [-10, 18, 'end'],
+      [10, 18, 'start'],
+      [-10, -10, 'end'],
+    ];
+    const width = 6.9 * Array.from(a.text).length;
+    for (const [dx, dy, anchor] of a.rising ? rising : falling) {
+      const x = a.x + dx;
+      const y = a.y + dy;
+      const box = { left: anchor === 'start' ? x : x - width, right: anchor === 'start' ? x + width : x, top: y - 9, bottom: y + 2 };
+      const inside = box.left >= 0 && box.right <= plot.width && box.top >= -14 && box.bottom <= plot.height;
+      if (!inside || points.some((p, j) => j !== i && overlaps(box, p)) || placed.some((p) => overlaps(box, p))) continue;
+      placed.push(box);
+      return { x, y, anchor };
+    }
+    return null;
+  });
+}

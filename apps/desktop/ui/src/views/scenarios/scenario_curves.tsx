@@ -13,7 +13,7 @@ import { nice_ticks } from '../../display/ticks';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, format_plain } from '../../i18n/numbers';
 import { before_note } from '../calculate/sheet_items';
-import { DASHES, type Series, chart_key, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
+import { DASHES, type Series, answer_labels, chart_key, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { is_simulated_result } from './scenario_rows';
 
 type Entry = { kind: 'loading' } | { kind: 'done'; curve: DesignCurve } | { kind: 'error'; message: string } | { kind: 'skipped' };
@@ -188,6 +188,15 @@ function Chart({ series }: { series: Series[] }) {
     setReading(clamp(scale.size(point.x / PLOT_W)));
   };
   const values = reading === null ? [] : series.map((s, i) => ({ s, v: value_at(lines[onto[i] ?? i], reading, scale.position) }));
+  const labels = answer_labels(
+    series.map((s) => ({
+      x: x(s.curve.operating.n),
+      y: y(s.curve.operating.value),
+      text: format_plain(s.curve.operating.n),
+      rising: (s.curve.points.at(-1)?.value ?? 0) >= (s.curve.points[0]?.value ?? 0),
+    })),
+    { width: PLOT_W, height: PLOT_H },
+  );
   return (
     <div class="relative">
       <svg
@@ -279,6 +288,14 @@ function Chart({ series }: { series: Series[] }) {
         {series.map((s) => (
           <circle key={`a${s.id}`} cx={x(s.curve.operating.n)} cy={y(s.curve.operating.value)} r={6} fill={s.colour} stroke="var(--color-panel)" stroke-width="2.5" />
         ))}
+        {series.map((s, i) => {
+          const label = labels[i];
+          return label ? (
+            <text key={`l${s.id}`} x={label.x} y={label.y} text-anchor={label.anchor} fill={s.colour} class="font-mono text-[11.5px] font-semibold" data-testid="scenario-answer-label">
+              {format_plain(s.curve.operating.n)}
+            </text>
+          ) : null;
+        })}
       </svg>
       <p aria-live="polite" class="sr-only">
         {reading === null

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../bridge/records';
-import { type Series, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
+import { type Series, answer_labels, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { comparison_rows, delta_text, tile_chip } from './scenario_rows';
 
 describe('the delta of a changed value', () => {
@@ -107,5 +107,34 @@ describe('the scenario curves', () => {
     expect(line.at(-1)!.n).toBe(300);
     expect(value_at(line, 30, (n) => n)).toBeCloseTo(0.03, 12);
     expect(value_at(line, 400, (n) => n)).toBeNull();
+  });
+});
+
+describe('the answer labels', () => {
+  it('take the first place that fits, away from the other answers and labels', () => {
+    const plot = { width: 600, height: 240 };
+    // A rising curve's label goes above left of its point.
+    expect(answer_labels([{ x: 300, y: 100, text: '64', rising: true }], plot)).toEqual([{ x: 290, y: 90, anchor: 'end' }]);
+    // At the left edge that place leaves the plot: below right instead.
+    expect(answer_labels([{ x: 5, y: 100, text: '64', rising: true }], plot)).toEqual([{ x: 15, y: 118, anchor: 'start' }]);
+    // Two answers at one point: the second avoids the first's label.
+    const [a, b] = answer_labels(
+      [
+        { x: 300, y: 100, text: '64', rising: true },
+        { x: 300, y: 100, text: '64', rising: true },
+      ],
+      plot,
+    );
+    expect(a).toEqual({ x: 290, y: 90, anchor: 'end' });
+    expect(b).toEqual({ x: 310, y: 118, anchor: 'start' });
+    const [c, d] = answer_labels(
+      [
+        { x: 300, y: 100, text: '64', rising: true },
+        { x: 330, y: 100, text: '80', rising: false },
+      ],
+      plot,
+    );
+    expect(c).toEqual({ x: 290, y: 90, anchor: 'end' });
+    expect(d).toEqual({ x: 340, y: 90, anchor: 'start' });
   });
 });
