@@ -9,6 +9,7 @@
 #include "methods/categorical/ordinal_parts.hpp"
 #include "methods/categorical/schema_parts.hpp"
 #include "methods/categorical/targets.hpp"
+#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -33,8 +34,8 @@ double competing_probability(std::span<const double> control, std::span<const do
 namespace {
 
 using i18n::Arg;
-using ordinal::axis;
 using ordinal_mann_whitney::competing_probability;
+using rates::group_axis;
 using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-mann-whitney";
@@ -113,7 +114,7 @@ ParameterSchema OrdinalMannWhitney::schema() const {
         proportions::z::tails_spec("Two-sided is Zhao's and PASS's default; a one-sided test "
                                    "spends alpha on the anticipated direction."),
     };
-    s.size_axes.push_back(ordinal::control_axis());
+    s.size_axes.push_back(rates::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for the competing probability is not sized here: neither "
         "Zhao nor PASS chapter 251 offers one.",
@@ -165,12 +166,12 @@ std::expected<double, ComputeError> OrdinalMannWhitney::power(const PowerContext
                                  "every subject falls in one category, so the outcome cannot "
                                  "order them")));
     }
-    const auto n1 = inputs::required(ctx.sizes, axis);
+    const auto n1 = inputs::required(ctx.sizes, group_axis);
     if (!n1) return std::unexpected(n1.error());
     if (!(*n1 >= 1)) {
-        return std::unexpected(
-            refused(axis, i18n::render("kernel.ordinal-mann-whitney.refusal.subjects_per_group",
-                                       "at least one subject per group is required")));
+        return std::unexpected(refused(
+            group_axis, i18n::render("kernel.ordinal-mann-whitney.refusal.subjects_per_group",
+                                     "at least one subject per group is required")));
     }
     const double z =
         std::fabs(pi - 0.5) * std::sqrt(12 * lambda * (1 - lambda) * (1 + r) * *n1 / t);
@@ -239,7 +240,8 @@ std::vector<Reference> OrdinalMannWhitney::references() const {
 
 std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const DesignSize& size,
                                               const Reported& reported, double achieved) const {
-    const ordinal::Groups groups = ordinal::groups_of(values, size);
+    const rates::GroupCounts groups =
+        rates::group_counts(size, reads::allocation_ratio(values.nums));
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.ordinal-mann-whitney.clause.two_sided", "two-sided")
@@ -254,7 +256,7 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
         {{"k", Arg::num(num_or_nan(values.nums, "categories"))},
          {"n1", Arg::integer(groups.control)},
          {"n2", Arg::num(groups.treatment)},
-         {"recruited", Arg::from(groups.recruited_clause)},
+         {"recruited", Arg::from(groups.in_all)},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"sided", Arg::from(sided)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});

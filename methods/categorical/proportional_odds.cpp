@@ -10,6 +10,7 @@
 #include "methods/categorical/ordinal_parts.hpp"
 #include "methods/categorical/schema_parts.hpp"
 #include "methods/categorical/targets.hpp"
+#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -54,7 +55,7 @@ using i18n::Arg;
 using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-proportional-odds";
-constexpr std::string_view axis = ordinal::axis;
+constexpr std::string_view axis = rates::group_axis;
 
 ComputeError refused(std::string_view param, std::string reason) {
     return ComputeError::invalid_parameter(std::string(param), std::move(reason));
@@ -145,7 +146,7 @@ ParameterSchema ProportionalOdds::schema() const {
                                    "spends alpha on the anticipated direction of the shift."),
     };
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(ordinal::control_axis());
+    s.size_axes.push_back(rates::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a common odds ratio is not sized here: neither PASS "
         "chapter 252 nor Machin's chapter 4 offers one.",
@@ -320,7 +321,8 @@ std::vector<Reference> ProportionalOdds::references() const {
 std::string ProportionalOdds::justification(const CanonicalSet& values, const DesignSize& size,
                                             const Reported& reported, double achieved) const {
     const double beta = num_or_nan(values.nums, "log_odds_ratio");
-    const ordinal::Groups groups = ordinal::groups_of(values, size);
+    const rates::GroupCounts groups =
+        rates::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.ordinal-proportional-odds.sentence",
         "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
@@ -330,7 +332,7 @@ std::string ProportionalOdds::justification(const CanonicalSet& values, const De
         {{"k", Arg::num(num_or_nan(values.nums, "categories"))},
          {"n1", Arg::integer(groups.control)},
          {"n2", Arg::num(groups.treatment)},
-         {"recruited", Arg::from(groups.recruited_clause)},
+         {"recruited", Arg::from(groups.in_all)},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"sided", Arg::from(proportions::z::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},

@@ -19,14 +19,14 @@ SizeAxis control_group_axis();
 
 // The counts of a justification: the analysed control group n₁ (0 without
 // one), the treatment group ⌈k·n₁ − 1e-9⌉ and the parenthesis that follows
-// them (" (300 in all)", or with the control group to recruit after dropout
-// inflation).
+// them (" (300 in all)", or with the control group — the control arm when
+// group is false — to recruit after dropout inflation).
 struct GroupCounts {
     std::int64_t control;
     double treatment;
     std::string in_all;
 };
 
-GroupCounts group_counts(const DesignSize& size, double allocation);
+GroupCounts group_counts(const DesignSize& size, double allocation, bool group = true);
 
 }  // namespace sorvelt::rates
