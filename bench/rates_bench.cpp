@@ -1,7 +1,9 @@
 // What the rate methods cost: through the catalogue facade, a whole
 // sample-size computation of the two rate-ratio methods (Gu's W5 at PASS
 // 437's first example, 29737 per group; Zhu and Lakkis's Table I at 1275 per
-// group) and of the difference of two rates (PASS 436, 2207 per group), each
+// group), of the Andersen–Gill design (PASS 660's first example at a rate
+// ratio of 0.8, 824 per group, its expected events from incomplete gamma
+// integrals) and of the difference of two rates (PASS 436, 2207 per group), each
 // search calling a closed-form power a few dozen times; and the exact test of
 // one rate, whose exhaustive search evaluates every size from 2 up, at about
 // 10 expected events per unit (a size near 10,000 units), with one power of
@@ -61,6 +63,21 @@ void BM_NegativeBinomialRatioSize(benchmark::State& state) {
                 .set("power_target", 0.8));
 }
 BENCHMARK(BM_NegativeBinomialRatioSize)->Unit(benchmark::kMicrosecond);
+
+void BM_AndersenGillSize(benchmark::State& state) {
+    size_of(state, "rates-andersen-gill",
+            RawValues()
+                .set("rate_ratio", 0.8)
+                .set("weibull_shape", 0.9)
+                .set("weibull_scale", 1.2)
+                .set("loss_rate", 0.43)
+                .set("accrual_time", 0.5)
+                .set("follow_up_time", 1)
+                .set("dispersion_control", 0.83)
+                .set("dispersion_treatment", 0.83)
+                .set("power_target", 0.9));
+}
+BENCHMARK(BM_AndersenGillSize)->Unit(benchmark::kMicrosecond);
 
 void BM_TwoPoissonDifferenceSize(benchmark::State& state) {
     size_of(state, "rates-two-poisson-difference",

@@ -40,6 +40,7 @@
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
+#include "methods/rates/andersen_gill.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
 #include "methods/rates/one_poisson.hpp"
 #include "methods/rates/two_poisson_difference.hpp"
@@ -106,6 +107,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<rates::TwoPoissonDifference>());
     facade.register_method(std::make_unique<rates::TwoPoissonRatio>());
     facade.register_method(std::make_unique<rates::NegativeBinomialRatio>());
+    facade.register_method(std::make_unique<rates::AndersenGill>());
     facade.register_method(std::make_unique<cluster::ClusterParallelMeans>());
     facade.register_method(std::make_unique<cluster::ClusterParallelProportions>());
     facade.register_method(std::make_unique<cluster::ClusterParallelRates>());

@@ -7,7 +7,8 @@
 namespace sorvelt::rates {
 
 std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal,
-                                        std::span<const std::string_view> admitted) {
+                                        std::span<const std::string_view> admitted,
+                                        std::string_view duration_reason) {
     const auto refusal = [](std::string_view reason) { return std::optional<std::string>(reason); };
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
@@ -16,9 +17,7 @@ std::vector<TargetAvailability> targets(std::optional<std::string_view> precisio
         {InferenceTarget::precision, !precision_refusal,
          precision_refusal ? refusal(*precision_refusal) : std::nullopt},
         sorvelt::targets::assurance_entry(admitted),
-        {InferenceTarget::duration, false,
-         "The follow-up is entered as the exposure per subject, so calendar time is an input "
-         "here rather than a quantity to solve for; lengthen the exposure and read the size."},
+        {InferenceTarget::duration, false, std::string(duration_reason)},
     };
 }
 

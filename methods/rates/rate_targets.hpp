@@ -13,8 +13,15 @@
 
 namespace sorvelt::rates {
 
+// The reason a design followed for a fixed exposure gives for not solving
+// for a duration.
+inline constexpr std::string_view exposure_is_entered =
+    "The follow-up is entered as the exposure per subject, so calendar time is an input here "
+    "rather than a quantity to solve for; lengthen the exposure and read the size.";
+
 // The six targets in their order; precision is offered when no refusal is given.
 std::vector<TargetAvailability> targets(std::optional<std::string_view> precision_refusal,
-                                        std::span<const std::string_view> admitted);
+                                        std::span<const std::string_view> admitted,
+                                        std::string_view duration_reason = exposure_is_entered);
 
 }  // namespace sorvelt::rates
