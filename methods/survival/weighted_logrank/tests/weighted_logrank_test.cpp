@@ -60,7 +60,7 @@ TEST(WeightedLogrank, TheDesignIsReadAndRefusedInItsOrder) {
     in.nums["log_hazard_reduction"] = NAN;
     EXPECT_EQ(step(), "log_hazard_reduction: the log hazard reduction must be a finite number");
     in.nums["log_hazard_reduction"] = 0.5;
-    in.nums["delay"] = -1;
+    in.nums["delay"] = -0.001;
     in.nums["accrual_duration"] = -1;
     EXPECT_EQ(step(), "missing follow_up_duration");
     in.nums["follow_up_duration"] = 0;
@@ -288,7 +288,7 @@ TEST(WeightedLogrank, DerivedRows) {
     EXPECT_NEAR(all[1].value, 100, 1e-12);
     EXPECT_NEAR(all[2].value, 200, 1e-12);
     EXPECT_NEAR(all[3].value, 300 * all[0].value, 1e-12);
-    in.nums["delay"] = -1;
+    in.nums["delay"] = -0.001;
     EXPECT_TRUE(rows({}).empty());
 }
 
