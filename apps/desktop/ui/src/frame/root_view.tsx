@@ -10,18 +10,22 @@ import { CatalogueView } from '../views/catalogue/catalogue_view';
 import { HomeView } from '../views/home/home_view';
 import { ScenariosView } from '../views/scenarios/scenarios_view';
 import { SettingsView } from '../views/settings_view';
+import { ReportDialog } from '../views/report/report_dialog';
 import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
 import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
 import { StatusFooter } from './status_footer';
 import { TopBar } from './top_bar';
+import { use_app_commands } from './use_app_commands';
 import { use_store } from './use_store';
 
 export function RootView({ preferences }: { preferences: Preferences }) {
   const store = use_store(preferences);
   const state = store.state;
   set_current_language(state.language);
+  const commands = use_app_commands(store);
+  const report_shown = commands.layers.report_open && state.form.result !== null && state.form.schema !== null;
 
   const appearance = state.preferences.appearance;
   const first = useRef(true);
@@ -39,10 +43,10 @@ export function RootView({ preferences }: { preferences: Preferences }) {
   return (
     <>
       {/* A modal layer leaves the frame under it out of reach. */}
-      <div class="flex h-full" inert={state.recovery !== null}>
+      <div class="flex h-full" inert={state.recovery !== null || report_shown}>
         <Sidebar store={store} />
         <div class="flex min-w-0 flex-1 flex-col">
-          <TopBar store={store} />
+          <TopBar store={store} onReport={commands.layers.open_report} />
           <MainArea store={store}>
             {state.view === 'settings' && <SettingsView store={store} />}
             {state.view === 'calculate' && <CalculateView store={store} />}
@@ -55,6 +59,21 @@ export function RootView({ preferences }: { preferences: Preferences }) {
         </div>
       </div>
       {state.recovery && <RecoveryPrompt store={store} info={state.recovery} />}
+      {report_shown && (
+        <ReportDialog
+          language={state.language}
+          subject={commands.report.subject()}
+          has_curve={state.calculation.curve !== null}
+          grid_cells={state.calculation.grid?.grid.cells.length ?? null}
+          narrative_edited={state.narrative !== null}
+          preview={(choice) => commands.report.preview(choice)}
+          generate={(choice) => {
+            commands.close_report();
+            void commands.report.generate(choice);
+          }}
+          close={commands.close_report}
+        />
+      )}
     </>
   );
 }

@@ -15,7 +15,7 @@ import { view_title } from './navigation';
 import { ResultStatus } from './result_status';
 import { seal_chip } from './seal_chip';
 
-export function TopBar({ store }: { store: AppStore }) {
+export function TopBar({ store, onReport }: { store: AppStore; onReport(): void }) {
   const { view, form } = store.state;
   const method_open = view === 'calculate' && form.method_id !== null && form.schema !== null;
   return (
@@ -24,7 +24,7 @@ export function TopBar({ store }: { store: AppStore }) {
       data-window-drag
       data-testid="top-bar"
     >
-      {method_open ? <CalculationBar store={store} /> : <ViewBar store={store} />}
+      {method_open ? <CalculationBar store={store} onReport={onReport} /> : <ViewBar store={store} />}
     </header>
   );
 }
@@ -47,7 +47,7 @@ function AddScenario({ store }: { store: AppStore }) {
   );
 }
 
-function CalculationBar({ store }: { store: AppStore }) {
+function CalculationBar({ store, onReport }: { store: AppStore; onReport(): void }) {
   const { form, catalogue } = store.state;
   const row = catalogue.find((m) => m.id === form.method_id);
   const title = row?.title ?? form.schema?.meta?.title ?? form.method_id ?? '';
@@ -68,6 +68,18 @@ function CalculationBar({ store }: { store: AppStore }) {
       <div class="ml-auto flex items-center gap-2">
         <ResultStatus store={store} />
         <AddScenario store={store} />
+        {form.result !== null && (
+          <button
+            type="button"
+            class="btn"
+            title={render_message('palette.action.report', 'The scenario on screen, as a PDF, Word or Markdown file')}
+            data-testid="report-open"
+            onClick={onReport}
+          >
+            <Icon name="page" size={16} />
+            <span class="hidden min-[1100px]:inline">{render_message('calculate.report', 'Generate report…')}</span>
+          </button>
+        )}
         <InspectorToggle store={store} />
       </div>
     </>

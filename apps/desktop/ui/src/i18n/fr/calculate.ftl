@@ -131,3 +131,7 @@ calculate--tab--sensitivity = Sensibilité
 # en: 3d12df9a reviewed: no
 # EN: Validation
 calculate--tab--validation = Validation
+
+# en: e939f120 reviewed: no
+# EN: Generate report…
+calculate--report = Générer le rapport…

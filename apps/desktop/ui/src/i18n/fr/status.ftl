@@ -51,3 +51,7 @@ status--scenario-copied = { $copy } est une copie de { $source }{"\u202F"}: chan
 # en: cc849751 reviewed: no
 # EN: Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.
 status--sealed = Plan scellé, sceau { $digest }, et enregistré dans { $path }. Déposez le sceau là où une date est enregistrée.
+
+# en: cbde56bc reviewed: no
+# EN: Report exported to {path}
+status--report-exported = Rapport exporté vers { $path }

@@ -1,0 +1,82 @@
+// Which application actions are offered at a moment, in the palette's
+// order, and the menu state the shell greys out, checks and relabels its
+// items by. The palette's list is the one source of both.
+
+import type { MenuState } from '../bridge/records';
+import type { Appearance } from './preferences';
+import type { ViewId } from './app_store';
+
+export type ActionId =
+  | 'calculate'
+  | 'add-scenario'
+  | 'report'
+  | 'validate'
+  | 'inspector'
+  | 'project-new'
+  | 'project-open'
+  | 'project-save'
+  | 'project-save-as'
+  | 'appearance-light'
+  | 'appearance-dark'
+  | 'appearance-system'
+  | 'go-home'
+  | 'go-catalogue'
+  | 'go-scenarios'
+  | 'go-validation';
+
+// The items whose enabled state the page decides.
+export const MANAGED_MENU_IDS: readonly string[] = [
+  'go-home',
+  'go-catalogue',
+  'go-scenarios',
+  'go-validation',
+  'inspector',
+  'calculate',
+  'add-scenario',
+  'report',
+  'validate',
+  'search',
+  'appearance-system',
+  'appearance-light',
+  'appearance-dark',
+];
+
+const APPEARANCE_IDS = ['appearance-system', 'appearance-light', 'appearance-dark'] as const;
+
+// What the offer depends on.
+export interface ActionContext {
+  view: ViewId;
+  method_open: boolean;
+  computing: boolean;
+  has_result: boolean;
+  validating: boolean;
+  appearance: Appearance;
+}
+
+export function offered_actions(ctx: ActionContext): ActionId[] {
+  const ids: ActionId[] = [];
+  if (ctx.view === 'calculate' && ctx.method_open && !ctx.computing) ids.push('calculate');
+  if (ctx.method_open) ids.push('add-scenario');
+  if (ctx.has_result) ids.push('report');
+  if (!ctx.validating) ids.push('validate');
+  if (ctx.view === 'calculate') ids.push('inspector');
+  ids.push('project-new', 'project-open', 'project-save', 'project-save-as');
+  for (const id of ['appearance-light', 'appearance-dark', 'appearance-system'] as const) {
+    if (id !== `appearance-${ctx.appearance}`) ids.push(id);
+  }
+  ids.push('go-home', 'go-catalogue', 'go-scenarios', 'go-validation');
+  return ids;
+}
+
+export function menu_state(
+  ctx: ActionContext & { report_open: boolean; inspector_shown: boolean },
+): MenuState {
+  const enabled = ctx.report_open
+    ? []
+    : [
+        ...offered_actions(ctx).filter((id) => MANAGED_MENU_IDS.includes(id) && !id.startsWith('appearance-')),
+        'search',
+        ...APPEARANCE_IDS,
+      ];
+  return { enabled, appearance: ctx.appearance, inspector_shown: ctx.inspector_shown };
+}

@@ -1,0 +1,244 @@
+// The report of the result on screen: its material in the report's
+// language (the result, schema, curve and grid on screen, or recomputed in
+// another language once per language while the result stays the same), the
+// headline rows written in that language, the subject line the dialog shows,
+// and the request that `preview_report` and `export_report` take.
+
+import type {
+  ComputeRequest,
+  ComputeResult,
+  DesignCurve,
+  DesignGrid,
+  EffectiveSchema,
+  SealStatus,
+  SimulationDiagnostics,
+} from '../bridge/records';
+import { split_aside } from '../display/titles';
+import type { Lang } from '../i18n/language';
+import { render_message_in } from '../i18n/messages';
+import { format_fixed, format_plain, format_size } from '../i18n/numbers';
+import { is_simulated } from './calculation_run';
+import type { Api } from './app_store';
+import { grid_request } from './grid_requests';
+
+export type ReportFormat = 'pdf' | 'docx' | 'markdown';
+export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
+
+export interface ReportSections {
+  narrative: boolean;
+  assumptions: boolean;
+  curve: boolean;
+  sensitivity: boolean;
+  reproducibility: boolean;
+  validation: boolean;
+}
+
+export interface ReportChoice {
+  format: ReportFormat;
+  sections: ReportSections;
+  citationStyle: CitationStyle;
+  language: Lang;
+}
+
+export interface ReportMaterial {
+  result: ComputeResult;
+  schema: EffectiveSchema;
+  curve: DesignCurve | null;
+  grid: DesignGrid | null;
+}
+
+// What is on screen, as the material cache compares it.
+export interface OnScreenMaterial {
+  result: ComputeResult | null;
+  schema: EffectiveSchema | null;
+  curve: DesignCurve | null;
+  grid: { grid: DesignGrid; request: ComputeRequest; choice: 'answer' | 'power' } | null;
+  shown_request: ComputeRequest | null;
+  language: Lang;
+}
+
+// The rest of the request, from the project and the scenario on screen.
+export interface ReportContext {
+  title: string;
+  estimand: unknown | null;
+  narrative: string | null;
+  scenario_name: string;
+  is_primary: boolean;
+  plan: unknown | null;
+  navigator: unknown | null;
+  seal: SealStatus | null;
+}
+
+export const NO_RESULT = 'no result';
+
+// The report's material per language. The cache belongs to one result,
+// schema, curve, grid and shown request: any of them changing empties it. A
+// language is asked for once; a failed request is forgotten so that the
+// next call tries again.
+export class ReportMaterials {
+  private made_for: unknown[] = [];
+  private readonly by_language = new Map<Lang, Promise<ReportMaterial>>();
+
+  constructor(private readonly api: Pick<Api, 'compute' | 'effectiveSchema' | 'designCurve' | 'designGrid'>) {}
+
+  material(screen: OnScreenMaterial, lang: Lang): Promise<ReportMaterial> {
+    const { result, schema, curve, grid, shown_request } = screen;
+    if (result === null || schema === null) return Promise.reject(new Error(NO_RESULT));
+    if (lang === screen.language || shown_request === null) {
+      return Promise.resolve({ result, schema, curve, grid: grid?.grid ?? null });
+    }
+    const identities = [result, schema, curve, grid, shown_request];
+    if (identities.some((x, i) => x !== this.made_for[i])) {
+      this.by_language.clear();
+      this.made_for = identities;
+    }
+    const cached = this.by_language.get(lang);
+    if (cached) return cached;
+    const made = this.recompute(screen, shown_request, lang);
+    this.by_language.set(lang, made);
+    made.catch(() => {
+      if (this.by_language.get(lang) === made) this.by_language.delete(lang);
+    });
+    return made;
+  }
+
+  private async recompute(screen: OnScreenMaterial, request: ComputeRequest, lang: Lang): Promise<ReportMaterial> {
+    const job = crypto.randomUUID();
+    const modifier_ids = request.modifiers.map((m) => m.id);
+    const [result, schema] = await Promise.all([
+      this.api.compute(request, job, undefined, lang),
+      this.api.effectiveSchema(request.method_id, modifier_ids, lang),
+    ]);
+    const curve = screen.curve
+      ? await this.api.designCurve(
+          request.method_id,
+          modifier_ids,
+          request.target,
+          request.values,
+          request.seed,
+          request.simulation,
+          job,
+          undefined,
+          lang,
+        )
+      : null;
+    let grid: DesignGrid | null = null;
+    if (screen.grid) {
+      const { grid: shown, choice } = screen.grid;
+      const axis = (a: DesignGrid['axis_a']) => ({ param_id: a.param_id, values: a.values });
+      grid = await this.api.designGrid(
+        grid_request(request, screen.result!, screen.schema!, choice),
+        axis(shown.axis_a),
+        shown.axis_b ? axis(shown.axis_b) : null,
+        job,
+        undefined,
+        lang,
+      );
+    }
+    return { result, schema, curve, grid };
+  }
+}
+
+// The headline rows of the report, written in its language.
+export function headline_rows(result: ComputeResult, schema: EffectiveSchema, lang: Lang): [string, string][] {
+  const rows: [string, string][] = [];
+  for (const component of result.size?.components ?? []) {
+    const axis = schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id;
+    const label =
+      component.stage === 'analysed'
+        ? render_message_in(lang, 'report.headline.analysed', '{axis} (analysed)', { axis })
+        : render_message_in(lang, 'report.headline.recruited', '{axis} (recruited)', { axis });
+    rows.push([label, format_plain(component.whole ? component.value : component.exact, lang)]);
+  }
+  const achieved = result.achieved ?? {};
+  const simulated = is_simulated(result);
+  if (typeof achieved.power === 'number') {
+    const named = result.power_label;
+    const label = named
+      ? simulated
+        ? render_message_in(lang, 'report.headline.power.named-simulated', '{quantity} (simulated)', { quantity: named })
+        : named
+      : simulated
+        ? render_message_in(lang, 'report.headline.power.simulated', 'Achieved power (simulated)')
+        : render_message_in(lang, 'report.headline.power', 'Achieved power');
+    let value = format_fixed(achieved.power, 3, lang);
+    if (simulated) value += ` ± ${format_fixed((result.simulation as SimulationDiagnostics).mc_se, 3, lang)}`;
+    rows.push([label, value]);
+  }
+  if (typeof achieved.detectable_effect === 'number') {
+    rows.push([
+      render_message_in(lang, 'report.headline.detectable-effect', 'Detectable effect'),
+      format_plain(achieved.detectable_effect, lang),
+    ]);
+  }
+  if (typeof achieved.half_width === 'number') {
+    const alpha = result.assumptions?.find((row) => row.param_id === 'alpha')?.value;
+    const label =
+      result.target === 'precision'
+        ? render_message_in(lang, 'report.headline.half-width', 'Interval half-width')
+        : typeof alpha === 'number'
+          ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
+              level: format_fixed(100 * (1 - alpha), 0, lang),
+            })
+          : render_message_in(lang, 'report.headline.half-width.expected-no-level', 'Expected interval half-width');
+    rows.push([label, format_plain(achieved.half_width, lang)]);
+  }
+  if (typeof achieved.assurance === 'number') {
+    rows.push([
+      render_message_in(lang, 'report.headline.assurance', 'Assurance (expected power over the prior)'),
+      format_fixed(achieved.assurance, 3, lang),
+    ]);
+  }
+  return rows;
+}
+
+export function build_report_request(
+  material: ReportMaterial,
+  choice: ReportChoice,
+  context: ReportContext,
+  modifiers: ComputeRequest['modifiers'],
+) {
+  const { result, schema, curve, grid } = material;
+  const title = schema.meta?.title ?? schema.method_id;
+  const module_title = schema.module_title ?? '';
+  return {
+    title: context.title,
+    result,
+    modifiers,
+    curve,
+    grid,
+    estimand: context.estimand,
+    method_title: module_title ? `${title} (${module_title})` : title,
+    references: (schema.references ?? []).map((r) => r.citation),
+    headline: headline_rows(result, schema, choice.language),
+    format: choice.format,
+    sections: choice.sections,
+    citation_style: choice.citationStyle,
+    language: choice.language,
+    narrative: context.narrative,
+    scenario_name: context.scenario_name,
+    is_primary: context.is_primary,
+    plan: context.plan,
+    navigator: context.navigator,
+    seal: context.seal,
+  };
+}
+
+// "Two means · Primary analysis · 128 participants per group": the method's
+// short title, the scenario's name and, for a solved size, its first
+// component with its axis words.
+export function report_subject(
+  result: ComputeResult | null,
+  schema: EffectiveSchema | null,
+  scenario_name: string,
+): string | null {
+  if (result === null || schema === null) return null;
+  const parts = [split_aside(schema.meta?.title ?? schema.method_id).short, scenario_name];
+  const first = result.size?.components?.[0];
+  if (first && ['sample_size', 'duration', 'precision'].includes(result.target)) {
+    const label = (schema.size_axes?.find((a) => a.id === first.axis_id)?.label ?? first.axis_id).split(' (')[0];
+    const words = label.charAt(0).toLowerCase() + label.slice(1);
+    parts.push(`${format_size(first)} ${words}`);
+  }
+  return parts.filter((p) => p !== '').join(' · ');
+}
