@@ -68,6 +68,11 @@ describe('the catalogue view', () => {
     await page.getByTestId('catalogue-preview').waitFor();
     expect(await page.getByTestId('catalogue-preview').getAttribute('data-method')).toBe(narrowed[0]);
     await screenshot(page, 'catalogue-search');
+    // Cards show the same methods, without the preview.
+    await page.getByRole('radio', { name: 'Cards' }).click();
+    expect(await page.getByTestId('method-card').count()).toBe(narrowed.length);
+    expect(await page.getByTestId('catalogue-preview').count()).toBe(0);
+    await page.getByRole('radio', { name: 'List' }).click();
     await page.getByTestId('catalogue-search').press('ArrowDown');
     await page.keyboard.press('Enter');
     await page.getByTestId('method-form').waitFor();

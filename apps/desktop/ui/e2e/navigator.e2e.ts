@@ -15,6 +15,15 @@ describe('the Design Navigator', () => {
     await question.waitFor();
     expect(await question.getAttribute('data-question')).toBe('outcome');
     expect(await page.getByTestId('navigator-keys').innerText()).toContain('choose');
+    // A digit typed into a field, or Backspace on the first question, is
+    // not the navigator's.
+    await page.getByTestId('project-name').fill('');
+    await page.getByTestId('project-name').press('3');
+    await page.getByTestId('project-name').press('Backspace');
+    await page.getByTestId('project-name').evaluate((field) => (field as HTMLInputElement).blur());
+    await page.keyboard.press('Backspace');
+    expect(await question.getAttribute('data-question')).toBe('outcome');
+    expect(await page.locator('[data-testid="navigator-option"][aria-checked="true"]').count()).toBe(0);
 
     // "2" chooses the second option; the comparison comes 180 ms later.
     const asked = await page.evaluate(
