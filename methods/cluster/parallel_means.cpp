@@ -212,7 +212,10 @@ std::expected<double, ComputeError> ClusterParallelMeans::power(const PowerConte
 std::optional<SizeNote> ClusterParallelMeans::power_ceiling(const PowerContext& ctx,
                                                             std::string_view axis) const {
     if (axis != cluster_size_axis_id) return std::nullopt;
-    const auto design = parallel_means::read(ctx);
+    // The limit does not depend on the cluster size itself.
+    IdMap<double> sizes = ctx.sizes;
+    sizes.try_emplace(std::string(cluster_size_axis_id), unbounded_size);
+    const auto design = parallel_means::read(ctx.at_sizes(sizes));
     if (!design) return std::nullopt;
     const auto icc = ctx.nums.find("icc");
     if (icc == ctx.nums.end() || !(icc->second > 0)) return std::nullopt;

@@ -24,6 +24,11 @@ namespace sorvelt::cluster {
 inline constexpr std::string_view clusters_axis_id = "clusters_per_arm";
 inline constexpr std::string_view cluster_size_axis_id = "cluster_size";
 
+// A size standing for one grown without bound: a power ceiling is read
+// there when the engine asks for it while solving that axis, which then has
+// no size of its own.
+inline constexpr double unbounded_size = 1e9;
+
 // The modifiers the parallel designs of means and proportions admit.
 inline constexpr std::array<std::string_view, 8> parallel_admitted = {
     "posterior_error", "frame",   "multiplicity", "fdr",

@@ -16,7 +16,7 @@
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/cluster/parallel_rates.hpp"
 #include "methods/cluster/parallel_survival.hpp"
-#include "methods/registration.hpp"
+#include "methods/cluster/tests/catalogue_requests.hpp"
 #include "methods/shared/assurance_target.hpp"
 
 namespace sorvelt::cluster {
@@ -27,23 +27,9 @@ const ClusterParallelProportions proportions;
 const ClusterParallelRates rates;
 const ClusterParallelSurvival survival;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
-ComputeRequest request(std::string_view method, InferenceTarget target, RawValues values) {
-    ComputeRequest r;
-    r.method_id = method;
-    r.target = target;
-    r.values = std::move(values);
-    return r;
-}
-
-RawValues& choose(RawValues& values, const std::string& id, std::string option) {
-    values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
-    return values;
-}
+using testing::choose;
+using testing::facade;
+using testing::request;
 
 TEST(ParallelClusterCatalogue, RowsAndTargets) {
     const std::vector<MethodSummary> rows = facade().catalogue();
@@ -217,6 +203,26 @@ TEST(ParallelClusterCatalogue, SolvesEitherAxisAndStopsAtTheCeiling) {
     ASSERT_TRUE(detectable) << detectable.error().text();
     EXPECT_LT(*detectable->achieved.get("detectable_effect"), 0.2);
     EXPECT_GT(*detectable->achieved.get("detectable_effect"), 0.19);
+}
+
+TEST(ParallelClusterCatalogue, TheMeansStopAtTheirCeilingToo) {
+    // Ruda's schools at 8 per arm: σ·√(2ρ/8) leaves at most about 21%.
+    RawValues few = RawValues()
+                        .set("difference", 0.2)
+                        .set("sd", std::sqrt(0.6))
+                        .set("icc", 0.2)
+                        .set("clusters_per_arm", 8)
+                        .set("power_target", 0.8);
+    const auto capped =
+        facade().compute(request("cluster-parallel-means", InferenceTarget::sample_size, few));
+    ASSERT_FALSE(capped);
+    const auto* no = std::get_if<ComputeError::NoSolution>(&capped.error().kind);
+    ASSERT_NE(no, nullptr);
+    EXPECT_NE(no->detail.find("the power along `cluster_size` cannot exceed"), std::string::npos)
+        << no->detail;
+    EXPECT_NE(no->detail.find("at 8 clusters per arm the participants per cluster can grow"),
+              std::string::npos)
+        << no->detail;
 }
 
 TEST(ParallelClusterCatalogue, RatesAndSurvivalRowsAndTargets) {
