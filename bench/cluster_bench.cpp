@@ -7,7 +7,12 @@
 // hospitals of Ruda's room cleaning (54 per arm) and the person-time each of
 // 60 must contribute, a continuous root on the duration route; Gao's
 // clusters of two for a log-rank test (82 per arm) and the cluster size at
-// 20 clusters per arm.
+// 20 clusters per arm. PASS 491's pairs with Hayes and Moulton's correction
+// (191 at a within-pair CV of 0.5) and Ruda's hospitals per pair at 200
+// pairs; Riredezu and Wong's controls against 15 groups of 5 (67) and the
+// groups against 146 controls (23), whose searches first ask the ceiling.
+#include <cmath>
+
 #include "bench/catalogue_sizes.hpp"
 
 namespace {
@@ -109,5 +114,58 @@ void BM_ClusterSurvivalClusterSize(benchmark::State& state) {
         "cluster_size");
 }
 BENCHMARK(BM_ClusterSurvivalClusterSize)->Unit(benchmark::kMicrosecond);
+
+void BM_ClusterMatchedPairs(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("difference", 8.4 - 7.1)
+                      .set("sd_within", 2.8)
+                      .set("sd_between_pair", 0.5 * std::sqrt((8.4 * 8.4 + 7.1 * 7.1) / 2))
+                      .set("cluster_size", 120)
+                      .set("power_target", 0.9);
+    bench::choose(v, "pair_correction", "hayes_moulton");
+    bench::size_of(state, bench::sample_size("cluster-matched-means", v), "cluster_pairs");
+}
+BENCHMARK(BM_ClusterMatchedPairs)->Unit(benchmark::kMicrosecond);
+
+void BM_ClusterMatchedClusterSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("p_control", 0.01)
+                      .set("difference", -0.0025)
+                      .set("sd_between_pair", 0.0075)
+                      .set("cluster_pairs", 200)
+                      .set("power_target", 0.9);
+    bench::size_of(state, bench::sample_size("cluster-matched-proportions", v), "cluster_size");
+}
+BENCHMARK(BM_ClusterMatchedClusterSize)->Unit(benchmark::kMicrosecond);
+
+RawValues riredezu_wong() {
+    return RawValues()
+        .set("difference", 0.5)
+        .set("variance_ratio", 0.9)
+        .set("icc", 0.1)
+        .set("cluster_size", 5)
+        .set("power_target", 0.8);
+}
+
+void BM_ClusterNestedIndividuals(benchmark::State& state) {
+    bench::size_of(
+        state,
+        bench::sample_size("cluster-partially-nested-means", riredezu_wong().set("clusters", 15)),
+        "individuals");
+}
+BENCHMARK(BM_ClusterNestedIndividuals)->Unit(benchmark::kMicrosecond);
+
+void BM_ClusterNestedClusters(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("p_control", 0.243)
+                      .set("difference", 0.154)
+                      .set("icc", 0.05)
+                      .set("cluster_size", 8)
+                      .set("individuals", 146)
+                      .set("power_target", 0.8);
+    bench::size_of(state, bench::sample_size("cluster-partially-nested-proportions", v),
+                   "clusters");
+}
+BENCHMARK(BM_ClusterNestedClusters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

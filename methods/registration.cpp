@@ -6,10 +6,14 @@
 #include "methods/categorical/marginal_homogeneity.hpp"
 #include "methods/categorical/ordinal_mann_whitney.hpp"
 #include "methods/categorical/proportional_odds.hpp"
+#include "methods/cluster/matched_means.hpp"
+#include "methods/cluster/matched_proportions.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/cluster/parallel_rates.hpp"
 #include "methods/cluster/parallel_survival.hpp"
+#include "methods/cluster/partially_nested_means.hpp"
+#include "methods/cluster/partially_nested_proportions.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference.hpp"
@@ -112,6 +116,10 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<cluster::ClusterParallelProportions>());
     facade.register_method(std::make_unique<cluster::ClusterParallelRates>());
     facade.register_method(std::make_unique<cluster::ClusterParallelSurvival>());
+    facade.register_method(std::make_unique<cluster::ClusterMatchedMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterMatchedProportions>());
+    facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedProportions>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
     facade.register_method(std::make_unique<survival::LogrankStratified>());
