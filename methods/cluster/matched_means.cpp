@@ -20,18 +20,7 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "cluster-matched-means";
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
-// The three clauses that follow the balancing.
-struct DesignWords {
-    std::string design;
-    std::string within;
-    std::string units;
-};
-
-DesignWords design_words(std::string_view design, std::int64_t pairs) {
+matched_means::Wording design_words(std::string_view design, std::int64_t pairs) {
     const std::initializer_list<i18n::NamedArg> counts = {{"pairs", Arg::integer(pairs)},
                                                           {"total", Arg::integer(2 * pairs)}};
     if (design == "stratified") {
@@ -197,7 +186,7 @@ std::vector<Reference> ClusterMatchedMeans::references() const {
 std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const DesignSize& size,
                                                const Reported& reported, double achieved) const {
     const std::int64_t pairs = size.analysed(pairs_axis_id).value_or(0);
-    const DesignWords words =
+    const matched_means::Wording words =
         design_words(reported.choice("cluster_design", "matched_pair"), pairs);
     return i18n::render(
         "kernel.cluster-matched-means.sentence",

@@ -7,6 +7,7 @@
 // variance is built on.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,14 @@ std::vector<SizeAxis> matched_axes(double default_cluster_size);
 // Sample size, power and detectable effect; precision, assurance and
 // duration refused with their reasons.
 std::vector<TargetAvailability> matched_targets();
+
+// The sentence's three clauses that the balancing words: the design's
+// adjective, where the between-cluster variation is taken, and the units.
+struct Wording {
+    std::string design;
+    std::string within;
+    std::string units;
+};
 
 // The pairs entering the variance at K pairs: K − 2 under Hayes and Moulton's
 // correction (the paired t's degrees of freedom), K otherwise. The methods

@@ -18,10 +18,6 @@ using i18n::Arg;
 
 namespace {
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
 // λ = ρm/(ρm + 1 − ρ): the share of a cluster mean's variance that sits
 // between clusters.
 double between_share(double icc, double m) {

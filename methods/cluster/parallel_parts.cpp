@@ -38,6 +38,10 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
     };
 }
 
+ComputeError refusal(std::string_view param, std::string reason) {
+    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
+}
+
 bool unequal_allocation(double r) {
     return std::fabs(r - 1) > 1e-12;
 }

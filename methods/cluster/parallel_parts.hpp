@@ -15,6 +15,7 @@
 
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
+#include "core/values/compute_error.hpp"
 #include "core/values/design_size.hpp"
 #include "core/values/size_axis.hpp"
 #include "core/values/target_availability.hpp"
@@ -48,6 +49,9 @@ SizeAxis cluster_size_axis(double default_size);
 std::vector<TargetAvailability> targets(std::string_view precision_reason,
                                         std::span<const std::string_view> admitted,
                                         std::string_view duration_reason);
+
+// invalid_parameter on param with the reason rendered by the caller.
+ComputeError refusal(std::string_view param, std::string reason);
 
 // |r − 1| > 1e-12: the allocation ratio r counts as unequal.
 bool unequal_allocation(double r);

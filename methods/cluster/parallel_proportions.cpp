@@ -45,10 +45,6 @@ struct Inputs {
     double m;
 };
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
 std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     const auto p_c = inputs::required(ctx.nums, "p_control");
     if (!p_c) return std::unexpected(p_c.error());

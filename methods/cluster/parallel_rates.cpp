@@ -20,10 +20,6 @@ constexpr std::string_view person_time_axis_id = "person_years_per_cluster";
 
 constexpr std::array<std::string_view, 3> admitted = {"frame", "allocation", "nonadherence"};
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
 }  // namespace
 
 namespace parallel_rates {

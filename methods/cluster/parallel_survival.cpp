@@ -19,10 +19,6 @@ constexpr std::string_view kernel_id = "cluster-parallel-survival";
 constexpr std::array<std::string_view, 6> admitted = {
     "posterior_error", "multiplicity", "fdr", "allocation", "dropout", "assurance"};
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
 bool is_survival_probability(double s) {
     return s > 0 && s < 1;
 }

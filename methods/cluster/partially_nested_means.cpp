@@ -22,10 +22,6 @@ constexpr std::string_view kernel_id = "cluster-partially-nested-means";
 
 constexpr std::array<std::string_view, 3> admitted = {"frame", "dropout", "nonadherence"};
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
-
 std::string must_be_positive() {
     return i18n::render(
         "kernel.cluster-partially-nested-means.refusal.sd_control_or_variance_ratio",

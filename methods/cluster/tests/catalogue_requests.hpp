@@ -1,10 +1,15 @@
 #pragma once
-// The registered catalogue without modifiers, and the requests the cluster
-// designs' catalogue tests send it.
+// The registered catalogue without modifiers, the requests the cluster
+// designs' catalogue tests send it, and the check of a method's texts in
+// French.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "core/i18n/render.hpp"
+#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 
 namespace sorvelt::cluster::testing {
@@ -25,6 +30,19 @@ inline ComputeRequest request(std::string_view method, InferenceTarget target, R
 inline RawValues& choose(RawValues& values, const std::string& id, std::string option) {
     values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
     return values;
+}
+
+// Every text of the method's description and schema has a French message
+// under the keys derived from its id (the caller sets the language).
+inline void expect_schema_in_french(const Method& method) {
+    MethodMeta meta = method.metadata();
+    i18n::localize_meta(meta);
+    ParameterSchema schema = method.schema();
+    const std::string prefix = "kernel." + std::string(method.id());
+    i18n::localize_schema(prefix, schema);
+    for (const std::string& key : i18n::missing_keys())
+        EXPECT_FALSE(key.starts_with(prefix)) << key;
+    EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }
 
 }  // namespace sorvelt::cluster::testing

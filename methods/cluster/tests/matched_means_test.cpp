@@ -21,6 +21,8 @@ using rates::testing::refused_on;
 using survival::testing::Entered;
 using testing::Inputs;
 using testing::shown;
+using testing::with;
+using testing::without;
 
 const ClusterMatchedMeans method;
 
@@ -136,14 +138,6 @@ TEST(ClusterMatchedMeans, RefusalsInTheirOrder) {
         std::string expected;
     };
     const Inputs base = paired_schools();
-    const auto with = [](IdMap<double> m, const std::string& id, double v) {
-        m.insert_or_assign(id, v);
-        return m;
-    };
-    const auto without = [](IdMap<double> m, const std::string& id) {
-        m.erase(id);
-        return m;
-    };
     const std::string few =
         "cluster_pairs: at least two pairs are required to estimate the variation between them";
     const Case cases[] = {

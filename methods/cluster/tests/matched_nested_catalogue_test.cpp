@@ -9,8 +9,6 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/cluster/matched_means.hpp"
 #include "methods/cluster/matched_proportions.hpp"
 #include "methods/cluster/partially_nested_means.hpp"
@@ -22,6 +20,7 @@ namespace sorvelt::cluster {
 namespace {
 
 using testing::choose;
+using testing::expect_schema_in_french;
 using testing::facade;
 using testing::request;
 
@@ -79,14 +78,7 @@ TEST(MatchedNestedClusterCatalogue, RowsAndTargets) {
 TEST(MatchedNestedClusterCatalogue, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* method : methods_here) {
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = method->schema();
-        const std::string prefix = "kernel." + std::string(method->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
-        EXPECT_EQ(meta.synonyms.size(), method->metadata().synonyms.size());
+        expect_schema_in_french(*method);
     }
 }
 

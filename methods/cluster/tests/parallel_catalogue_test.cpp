@@ -10,8 +10,6 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/cluster/parallel_rates.hpp"
@@ -28,6 +26,7 @@ const ClusterParallelRates rates;
 const ClusterParallelSurvival survival;
 
 using testing::choose;
+using testing::expect_schema_in_french;
 using testing::facade;
 using testing::request;
 
@@ -67,14 +66,7 @@ TEST(ParallelClusterCatalogue, EveryTextOfDescriptionAndSchemaIsInFrench) {
     for (const Method* method :
          {static_cast<const Method*>(&means), static_cast<const Method*>(&proportions),
           static_cast<const Method*>(&rates), static_cast<const Method*>(&survival)}) {
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = method->schema();
-        const std::string prefix = "kernel." + std::string(method->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
-        EXPECT_EQ(meta.synonyms.size(), method->metadata().synonyms.size());
+        expect_schema_in_french(*method);
     }
 }
 

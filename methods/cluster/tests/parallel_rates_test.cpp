@@ -23,6 +23,8 @@ using rates::testing::refused_on;
 using survival::testing::Entered;
 using testing::Inputs;
 using testing::shown;
+using testing::with;
+using testing::without;
 
 const ClusterParallelRates method;
 
@@ -155,14 +157,6 @@ TEST(ClusterParallelRates, RefusalsInTheirOrder) {
     };
     const IdMap<double> base = {{"rate_control", 4.5}, {"rate_treatment", 3.6}, {"rate_cv", 0.4}};
     const IdMap<double> at = {{"clusters_per_arm", 10}, {"person_years_per_cluster", 50}};
-    const auto with = [](IdMap<double> m, const std::string& id, double v) {
-        m.insert_or_assign(id, v);
-        return m;
-    };
-    const auto without = [](IdMap<double> m, const std::string& id) {
-        m.erase(id);
-        return m;
-    };
     const std::string matched =
         "allocation_ratio: a matched pair puts one cluster in each arm, so the arms are equal by "
         "construction; use the unmatched or stratified design for an unequal allocation";

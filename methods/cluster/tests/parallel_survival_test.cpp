@@ -24,6 +24,8 @@ using rates::testing::refused_on;
 using survival::testing::Entered;
 using testing::Inputs;
 using testing::shown;
+using testing::with;
+using testing::without;
 
 const ClusterParallelSurvival method;
 
@@ -144,14 +146,6 @@ TEST(ClusterParallelSurvival, RefusalsInTheirOrder) {
         std::string expected;
     };
     const Inputs base = pass_example();
-    const auto with = [](IdMap<double> m, const std::string& id, double v) {
-        m.insert_or_assign(id, v);
-        return m;
-    };
-    const auto without = [](IdMap<double> m, const std::string& id) {
-        m.erase(id);
-        return m;
-    };
     const std::string no_effect =
         "hazard_ratio: a hazard ratio of 1 is no effect, and no number of clusters detects it";
     const Case cases[] = {

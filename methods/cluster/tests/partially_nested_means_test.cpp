@@ -22,6 +22,8 @@ using rates::testing::refused_on;
 using survival::testing::Entered;
 using testing::Inputs;
 using testing::shown;
+using testing::with;
+using testing::without;
 
 const ClusterPartiallyNestedMeans method;
 
@@ -141,14 +143,6 @@ TEST(ClusterPartiallyNestedMeans, RefusalsInTheirOrder) {
         std::string expected;
     };
     const Inputs base = riredezu_wong();
-    const auto with = [](IdMap<double> m, const std::string& id, double v) {
-        m.insert_or_assign(id, v);
-        return m;
-    };
-    const auto without = [](IdMap<double> m, const std::string& id) {
-        m.erase(id);
-        return m;
-    };
     const IdMap<double> one = {{"clusters", 1}, {"individuals", 1}};
     const Case cases[] = {
         {"no difference", without(base.nums, "difference"), "z", base.sizes, "missing difference"},

@@ -22,6 +22,8 @@ using rates::testing::refused_on;
 using survival::testing::Entered;
 using testing::Inputs;
 using testing::shown;
+using testing::with;
+using testing::without;
 
 const ClusterPartiallyNestedProportions method;
 
@@ -131,14 +133,6 @@ TEST(ClusterPartiallyNestedProportions, RefusalsInTheirOrder) {
         std::string expected;
     };
     const Inputs base = consumption();
-    const auto with = [](IdMap<double> m, const std::string& id, double v) {
-        m.insert_or_assign(id, v);
-        return m;
-    };
-    const auto without = [](IdMap<double> m, const std::string& id) {
-        m.erase(id);
-        return m;
-    };
     const Case cases[] = {
         {"no control", without(base.nums, "p_control"), base.sizes, "missing p_control"},
         {"no difference", without(base.nums, "difference"), base.sizes, "missing difference"},

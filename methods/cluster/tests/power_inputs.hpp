@@ -19,6 +19,16 @@ struct Inputs {
     PowerContext context() const { return {nums, choices, vectors, sizes, analysis}; }
 };
 
+// The map with id set to value, or without id: the rows of a refusal table.
+inline IdMap<double> with(IdMap<double> values, const std::string& id, double value) {
+    values.insert_or_assign(id, value);
+    return values;
+}
+inline IdMap<double> without(IdMap<double> values, const std::string& id) {
+    values.erase(id);
+    return values;
+}
+
 // The row of id showing display for value.
 inline AssumptionRow shown(std::string id, double value, std::string display) {
     AssumptionRow row;
