@@ -53,9 +53,17 @@ double StudentisedRange::range_cdf(double w) const {
     const auto& table = range_nodes();
     const auto& cdfs = range_node_cdfs();
     const double power = static_cast<double>(groups) - 1;
+    // Below `vanishing` a power is 0 in doubles: u^power ≤ e^(−800)·(1 + 1e-6)
+    // for u < vanishing (the rounding of e^(−800/power), raised to at most
+    // 2³² − 1), far under half the least subnormal. Such a node adds exactly
+    // 0; one whose Φ(x) is below it needs no Φ(x − w), as inside ≤ Φ(x).
+    // Skipping both leaves every sum the same double.
+    const double vanishing = std::exp(-800 / power);
     double sum = 0;
     for (std::size_t i = 0; i < 128; ++i) {
+        if (cdfs[i] < vanishing) continue;
         const double inside = std::clamp(cdfs[i] - norm_cdf(table.nodes[i] - w), 0.0, 1.0);
+        if (inside < vanishing) continue;
         sum += table.weights[i] * std::pow(inside, power);
     }
     return std::clamp(static_cast<double>(groups) * sum, 0.0, 1.0);
@@ -63,8 +71,22 @@ double StudentisedRange::range_cdf(double w) const {
 
 double StudentisedRange::cdf(double q) const {
     if (!(q > 0)) return 0.0;
+    // Beyond w = 48 every Φ(x − w) of the range rule (x ≤ 8) is 0 in doubles
+    // (erfc of more than 28 underflows), so the range law is one constant
+    // there; neighbouring chi nodes may also coincide (all 64 do when df is
+    // beyond the chi law's reach). Either way one evaluation serves them.
+    constexpr double plateau = 48;
     double sum = 0;
-    for (std::size_t i = 0; i < 64; ++i) sum += chi_weights[i] * range_cdf(q * chi_nodes[i]);
+    double last_w = NAN;
+    double last_cdf = 0;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const double w = std::min(q * chi_nodes[i], plateau);
+        if (!(w == last_w)) {
+            last_w = w;
+            last_cdf = range_cdf(w);
+        }
+        sum += chi_weights[i] * last_cdf;
+    }
     return std::clamp(sum, 0.0, 1.0);
 }
 
