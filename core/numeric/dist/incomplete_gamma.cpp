@@ -55,6 +55,11 @@ LowerOrUpper lower_or_upper(double a, double x) {
         }
         return {sum * std::exp(log_scale), false};
     }
+    // Here the fraction is below 1/(x + 1 − a) ≤ ½, so a factor e^log_scale
+    // that is 0 in doubles makes Q 0 as well, as the product below would; the
+    // fraction need not be run (at x beyond 2⁵⁴ its b stops moving and it runs
+    // to the cap).
+    if (std::exp(log_scale) == 0) return {0.0, true};
     double b = x + 1 - a;
     double c = 1 / fpmin;
     double d = 1 / b;
