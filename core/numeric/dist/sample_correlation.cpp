@@ -2,6 +2,7 @@
 #include "core/numeric/dist/sample_correlation.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,8 @@
 namespace sorvelt::dist {
 
 namespace {
+
+constexpr std::size_t lanes = 4;  // the nodes whose series run side by side
 
 constexpr double ln_sqrt_2pi = 0.9189385332046727;
 
@@ -53,6 +56,16 @@ double density_ln_const(double n, double rho) {
 
 }  // namespace
 
+void SeriesRatios::extend_to(std::size_t index) {
+    // Ratios in blocks of 256, so that the table grows seldom.
+    const std::size_t size = std::max(index + 1, ratios_.size() + 256);
+    ratios_.reserve(size);
+    while (ratios_.size() < size) {
+        const double kd = static_cast<double>(ratios_.size());
+        ratios_.push_back((kd + 0.5) * (kd + 0.5) / ((kd + 1) * (kd + c_)));
+    }
+}
+
 CorrelationDensity::CorrelationDensity(double pairs, double correlation)
     : n(pairs),
       rho(correlation),
@@ -61,17 +74,71 @@ CorrelationDensity::CorrelationDensity(double pairs, double correlation)
       z_rho(std::atanh(correlation)),
       half_width(pairs > 3 ? 14 * std::min(1.0, 1 / std::sqrt(pairs - 3)) : 14.0) {}
 
-double CorrelationDensity::density(double r) const {
-    const double x = (1 + rho * r) / 2;
+namespace {
+
+// One series ₂F₁(½, ½; c; x) under way: its last term and its sum.
+struct Series {
+    double x;
     double term = 1;
     double series = 1;
-    for (int k = 0; k < 20000; ++k) {
-        const double kd = k;
-        term *= (kd + 0.5) * (kd + 0.5) / ((kd + 1) * (kd + c)) * x;
-        series += term;
-        if (term < series * 1e-17) break;
+};
+
+// Runs a series on from step k to its end or the cap.
+void run_on(Series& s, int k, SeriesRatios& ratios) {
+    for (; k < CorrelationDensity::series_cap; ++k) {
+        s.term *= ratios.at(k) * s.x;
+        s.series += s.term;
+        if (s.term < s.series * 1e-17) break;
     }
+}
+
+}  // namespace
+
+double CorrelationDensity::density_from_series(double r, double series) const {
     return std::exp(ln_const + ((n - 4) / 2) * std::log(1 - r * r) - (n - 1.5) * std::log(1 - rho * r)) * series;
+}
+
+double CorrelationDensity::density(double r) const {
+    SeriesRatios ratios(c);
+    Series s{(1 + rho * r) / 2};
+    run_on(s, 0, ratios);
+    return density_from_series(r, s.series);
+}
+
+std::array<double, 4> CorrelationDensity::densities(const std::array<double, 4>& r, SeriesRatios& ratios) const {
+    // Side by side until one ends, each lane in scalars of its own so that
+    // nothing passes through memory; each lane not ended then runs on alone
+    // from the next step.
+    const double x0 = (1 + rho * r[0]) / 2, x1 = (1 + rho * r[1]) / 2;
+    const double x2 = (1 + rho * r[2]) / 2, x3 = (1 + rho * r[3]) / 2;
+    double t0 = 1, t1 = 1, t2 = 1, t3 = 1;
+    double s0 = 1, s1 = 1, s2 = 1, s3 = 1;
+    bool e0 = false, e1 = false, e2 = false, e3 = false;
+    int k = 0;
+    for (; k < series_cap; ++k) {
+        const double ratio = ratios.at(k);
+        t0 *= ratio * x0;
+        t1 *= ratio * x1;
+        t2 *= ratio * x2;
+        t3 *= ratio * x3;
+        s0 += t0;
+        s1 += t1;
+        s2 += t2;
+        s3 += t3;
+        e0 = t0 < s0 * 1e-17;
+        e1 = t1 < s1 * 1e-17;
+        e2 = t2 < s2 * 1e-17;
+        e3 = t3 < s3 * 1e-17;
+        if (e0 || e1 || e2 || e3) break;
+    }
+    std::array<Series, 4> s = {Series{x0, t0, s0}, Series{x1, t1, s1}, Series{x2, t2, s2}, Series{x3, t3, s3}};
+    const std::array<bool, 4> ended = {e0, e1, e2, e3};
+    std::array<double, 4> out{};
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (k < series_cap && !ended[lane]) run_on(s[lane], k + 1, ratios);
+        out[lane] = density_from_series(r[lane], s[lane].series);
+    }
+    return out;
 }
 
 double CorrelationDensity::cdf_z(double z) const {
@@ -80,13 +147,30 @@ double CorrelationDensity::cdf_z(double z) const {
     if (z >= window.hi) return 1.0;
     const auto& rule = gauss_legendre_64();
     const double panel = (z - window.lo) / 8;
+    SeriesRatios ratios(c);
     double sum = 0;
     for (int j = 0; j < 8; ++j) {
         const double start = window.lo + j * panel;
         const double half = panel / 2;
         const double mid = start + half;
         double part = 0;
-        for (std::size_t i = 0; i < 64; ++i) part += rule.weights[i] * density_z(*this, mid + half * rule.nodes[i]);
+        for (std::size_t i = 0; i < 64; i += lanes) {
+            // Four nodes at a time, added in the rule's order.
+            std::array<double, lanes> r{};
+            std::array<double, lanes> jacobian{};
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                r[lane] = std::tanh(mid + half * rule.nodes[i + lane]);
+                jacobian[lane] = 1 - r[lane] * r[lane];
+                // A node where 1 − r² is not positive adds 0; its series is
+                // run at r = 0 and dropped.
+                if (!(jacobian[lane] > 0)) r[lane] = 0;
+            }
+            const std::array<double, lanes> f = densities(r, ratios);
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                const double density = jacobian[lane] > 0 ? f[lane] * jacobian[lane] : 0.0;
+                part += rule.weights[i + lane] * density;
+            }
+        }
         sum += half * part;
     }
     return std::clamp(sum, 0.0, 1.0);

@@ -2,18 +2,50 @@
 // The exact law of the sample correlation coefficient r of n bivariate normal
 // pairs with population correlation rho.
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 namespace sorvelt::dist {
 
 // The law for ρ ≠ 0 on Fisher's z = atanh r scale, with the density
 // f(r) = exp(ln_const + ((n − 4)/2)·ln(1 − r²) − (n − 3/2)·ln(1 − ρr))·
 // ₂F₁(½, ½; n − ½; (1 + ρr)/2), the series summed to 1e-17 of its sum (at
 // most 20,000 terms).
+// The ratios of successive terms of ₂F₁(½, ½; c; x) without the factor x,
+// (k + ½)²/((k + 1)(k + c)), each computed once, when a series first needs it.
+class SeriesRatios {
+public:
+    explicit SeriesRatios(double c) : c_(c) {}
+
+    double at(int k) {
+        const auto index = static_cast<std::size_t>(k);
+        if (index >= ratios_.size()) extend_to(index);
+        return ratios_[index];
+    }
+
+private:
+    void extend_to(std::size_t index);
+
+    double c_;
+    std::vector<double> ratios_;
+};
+
 struct CorrelationDensity {
     // Stops with the ln_gamma message unless n − 1 and n − ½ are positive.
     CorrelationDensity(double n, double rho);
 
     // f(r) for |r| < 1.
     double density(double r) const;
+
+    // f at four r at once, each the same double as density(r): the series
+    // run side by side, which overlaps the latency of their products.
+    std::array<double, 4> densities(const std::array<double, 4>& r, SeriesRatios& ratios) const;
+
+    static constexpr int series_cap = 20000;
+
+    // f(r) from the sum of its series.
+    double density_from_series(double r, double series) const;
 
     // P(atanh r ≤ z): 0 below and 1 above the window z_rho ± half_width (kept
     // within ±18); inside, eight 64-point panels of f(tanh u)·(1 − tanh² u)
