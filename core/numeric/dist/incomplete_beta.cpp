@@ -50,6 +50,53 @@ bool far_below_the_mode(double a, double b, double x, double log_factor, double 
     return x <= (a - 1) / (a + b - 2) && log_factor - std::log1p(-x) + 1e-15 * scale < -746;
 }
 
+// Points beyond which the quantile search knows the side of p: I_x < p at
+// every x ≤ below and I_x ≥ p at every x ≥ above.
+struct Settled {
+    double below = -INFINITY;
+    double above = INFINITY;
+};
+
+// The relative margin by which I_x must miss p at a settled point: 1e5
+// times the large-shape quadrature's error (about 1e-15), so that the computed
+// law, rising with the true one to that error, stays on the same side of p
+// at every x beyond the point.
+constexpr double settle_margin = 1e-10;
+
+// Newton's method on ln I_x − ln p from x (inside the bracket [lo, hi], its
+// value and step given), at most 8 steps, the density f = step·a/(x(1 − x));
+// ln I_x is concave (the law is log-concave), so after the first step the
+// iterates rise to the root. Then the points a margin of 4·settle_margin·p/f
+// either side, each kept only if I_x there misses p by settle_margin.
+Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x, double lo,
+                      double hi) {
+    const auto density = [&](double t, const BetaIncWithStep& at) { return at.step * a / (t * (1 - t)); };
+    const double ln_p = std::log(p);
+    for (int step = 0; step < 8; ++step) {
+        const double f = density(x, at_x);
+        if (!(at_x.value > 0 && f > 0 && std::isfinite(f))) return {};
+        const double change = (std::log(at_x.value) - ln_p) * at_x.value / f;
+        const double next = x - change;
+        if (!(next > lo && next < hi)) return {};
+        x = next;
+        at_x = beta_inc_reg_and_step_with(a, b, x, ln_b);
+        if (std::fabs(change) <= 1e-13 * x) break;
+    }
+    const double f = density(x, at_x);
+    if (!(f > 0 && std::isfinite(f))) return {};
+    const double reach = 4 * settle_margin * p / f;
+    Settled settled;
+    const double below = x - reach;
+    if (below > lo && beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
+        settled.below = below;
+    }
+    const double above = x + reach;
+    if (above < hi && beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + settle_margin)) {
+        settled.above = above;
+    }
+    return settled;
+}
+
 }  // namespace
 
 double beta_cf(double a, double b, double x) {
@@ -123,13 +170,36 @@ double beta_quantile_reg(double p, double a, double b) {
     double lo = 0.0;
     double hi = 1.0;
     const auto below = [&](double x) { return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p; };
+    // Each quadrature of the large shapes costs microseconds and the halving
+    // needs some fifty. Where both shapes reach 1e4 and p ≤ ½, a few Newton
+    // steps find points where I_x provably lies on either side of p, so that
+    // the halving decides every midpoint beyond them without an evaluation
+    // and takes the same steps.
+    Settled settled;
+    // Newton's method is tried from up to three evaluated midpoints: from
+    // one far from the root its first step may leave the bracket.
+    int attempts = std::min(a, b) >= detail::large_beta_shape && p <= 0.5 ? 3 : 0;
     for (int step = 0; step < 120; ++step) {
         const double mid = (lo + hi) / 2;
         // Once the midpoint rounds onto an end the bracket cannot shrink; an
         // evaluation there could only move lo onto hi, which leaves the
         // final midpoint where it is.
         if (!(mid > lo && mid < hi)) break;
-        if (below(mid)) {
+        bool is_below;
+        if (mid <= settled.below) {
+            is_below = true;
+        } else if (mid >= settled.above) {
+            is_below = false;
+        } else {
+            const BetaIncWithStep at_mid = beta_inc_reg_and_step_with(a, b, mid, ln_b);
+            is_below = at_mid.value < p;
+            if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1) {
+                --attempts;
+                settled = settle_around(p, a, b, ln_b, mid, at_mid, is_below ? mid : lo, is_below ? hi : mid);
+                if (settled.below > -INFINITY || settled.above < INFINITY) attempts = 0;
+            }
+        }
+        if (is_below) {
             lo = mid;
         } else {
             hi = mid;
