@@ -23,9 +23,13 @@
 #include "methods/means/factorial_anova.hpp"
 #include "methods/means/kruskal_wallis.hpp"
 #include "methods/means/mann_whitney.hpp"
+#include "methods/means/mmrm.hpp"
+#include "methods/means/multisite.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/one_way_anova.hpp"
 #include "methods/means/planned_contrast.hpp"
+#include "methods/means/qol_time_series.hpp"
+#include "methods/means/rate_of_change.hpp"
 #include "methods/means/ratio_lognormal.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
 #include "methods/means/tukey.hpp"
@@ -90,7 +94,11 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::KruskalWallis>());
     facade.register_method(std::make_unique<means::VanElteren>());
     facade.register_method(std::make_unique<means::RepeatedMeasuresAnova>());
+    facade.register_method(std::make_unique<means::MultisiteMeans>());
+    facade.register_method(std::make_unique<means::QolTimeSeries>());
     facade.register_method(std::make_unique<means::CoPrimaryEndpoints>());
+    facade.register_method(std::make_unique<means::Mmrm>());
+    facade.register_method(std::make_unique<means::RateOfChange>());
     facade.register_method(std::make_unique<proportions::OneProportionZ>());
     facade.register_method(std::make_unique<proportions::TwoProportionsZ>());
     facade.register_method(std::make_unique<proportions::OneProportionExact>());

@@ -10,7 +10,8 @@
 
 namespace sorvelt::means::multi_arm {
 
-std::string arms_note(double arms, const DesignSize& size, std::string_view axis) {
+std::string arms_note(double arms, const DesignSize& size, std::string_view axis,
+                      sentence::Per per) {
     // Totals of absurd sizes saturate rather than overflow.
     const double k = std::isfinite(arms) ? std::round(arms) : 0.0;
     const auto times_k = [k](std::int64_t n) {
@@ -18,8 +19,7 @@ std::string arms_note(double arms, const DesignSize& size, std::string_view axis
     };
     std::optional<std::pair<std::int64_t, std::int64_t>> recruited;
     if (const auto r = size.recruited(axis)) recruited = std::pair{*r, times_k(*r)};
-    return sentence::note(std::to_string(times_k(size.analysed(axis).value_or(0))), recruited,
-                          sentence::Per::arm);
+    return sentence::note(std::to_string(times_k(size.analysed(axis).value_or(0))), recruited, per);
 }
 
 }  // namespace sorvelt::means::multi_arm

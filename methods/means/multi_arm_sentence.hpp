@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "core/values/design_size.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means::multi_arm {
 
 // The arms' count k rounded to the nearest whole number (halves away from
 // zero), 0 when it is not a finite number, times the axis's analysed size
-// (0 without one) and, when the axis has a recruited size r, r and k × r.
-std::string arms_note(double arms, const DesignSize& size, std::string_view axis);
+// (0 without one) and, when the axis has a recruited size r, r and k × r,
+// said per arm or per group.
+std::string arms_note(double arms, const DesignSize& size, std::string_view axis,
+                      sentence::Per per = sentence::Per::arm);
 
 }  // namespace sorvelt::means::multi_arm

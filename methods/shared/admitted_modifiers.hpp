@@ -27,6 +27,19 @@ inline constexpr std::array<std::string_view, 7> parallel_single_analysis = {
     "posterior_error", "frame", "multiplicity", "fdr", "allocation", "dropout", "assurance",
 };
 
+// Two-arm designs tested once by the normal approximation, with no prior on
+// the effect and no multiplicity of their own: the frame, the arms' ratio,
+// non-adherence and dropout.
+inline constexpr std::array<std::string_view, 4> parallel_frame_allocation = {
+    "frame",
+    "allocation",
+    "nonadherence",
+    "dropout",
+};
+
+// Designs whose dropout is part of their own model: the arms' ratio alone.
+inline constexpr std::array<std::string_view, 1> allocation_only = {"allocation"};
+
 // Designs with nothing for the other modifiers to act on: dropout alone.
 inline constexpr std::array<std::string_view, 1> dropout_only = {"dropout"};
 

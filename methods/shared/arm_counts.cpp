@@ -18,4 +18,10 @@ std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::s
     return out;
 }
 
+TotalSplit split_total(double x, double r) {
+    const double total = whole_count(x);
+    const double control = std::round(total / (r + 1));
+    return {control, total - control};
+}
+
 }  // namespace sorvelt::arm_counts

@@ -19,4 +19,13 @@ double whole_count(double x);
 std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
                                std::string total_label);
 
+// The two arms of a design sized on its total x with the allocation ratio r
+// (treatment to control): the whole total T = ⌈x − 1e-9⌉, the control arm
+// round(T / (r + 1)) (halves away from zero) and the treatment arm the rest.
+struct TotalSplit {
+    double control;
+    double treatment;
+};
+TotalSplit split_total(double x, double r);
+
 }  // namespace sorvelt::arm_counts
