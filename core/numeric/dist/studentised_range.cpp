@@ -64,7 +64,8 @@ double StudentisedRange::range_cdf(double w) const {
         if (cdfs[i] < vanishing) continue;
         const double inside = std::clamp(cdfs[i] - norm_cdf(table.nodes[i] - w), 0.0, 1.0);
         if (inside < vanishing) continue;
-        sum += table.weights[i] * std::pow(inside, power);
+        // Two groups raise to the power 1, which pow returns exactly.
+        sum += table.weights[i] * (groups == 2 ? inside : std::pow(inside, power));
     }
     return std::clamp(static_cast<double>(groups) * sum, 0.0, 1.0);
 }
