@@ -111,6 +111,28 @@ TEST(IncompleteBetaLarge, QuantilesBelowTwoToTheMinus120) {
     }
 }
 
+// The quantile search at large shapes decides the midpoints beyond two
+// points bracketing the root without evaluating them: it must end on the
+// same double as the halving that evaluates every midpoint.
+TEST(IncompleteBetaLarge, QuantileSearchMatchesTheFullHalving) {
+    const auto full_halving = [](double p, double a, double b) {
+        double lo = 0.0;
+        double hi = 1.0;
+        for (int step = 0; step < 120; ++step) {
+            const double mid = (lo + hi) / 2;
+            if (!(mid > lo && mid < hi)) break;
+            (beta_inc_reg(a, b, mid) < p ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    for (const auto& [a, b] : {std::pair{1e4, 1e4}, std::pair{1e4, 1.3e4}, std::pair{2.5e4, 1e6}, std::pair{1e6, 3e4},
+                               std::pair{1e4, 1e15}, std::pair{1e9, 1e9}}) {
+        for (double p : {1e-300, 1e-120, 1e-20, 1e-6, 0.05, 0.5}) {
+            EXPECT_EQ(beta_quantile_reg(p, a, b), full_halving(p, a, b)) << at("a", a, "b", b, "p", p);
+        }
+    }
+}
+
 // b so large that 1 − x is 1 beside the law's bulk (found by fuzzing, where
 // the complement's fraction ran on for ever): past the fraction's switch the
 // gamma limit, to 1e-13; below it the fraction itself, to about its stated
