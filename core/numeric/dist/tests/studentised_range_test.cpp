@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <numeric>
 
+#include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
+#include "core/numeric/tables/range_nodes.hpp"
 
 namespace sorvelt::dist {
 namespace {
@@ -51,6 +55,34 @@ TEST(StudentisedRange, RangeLawLimits) {
     const StudentisedRange pair(2, 12);
     for (double w : {0.3, 1.0, 2.5, 5.0}) {
         EXPECT_NEAR(pair.range_cdf(w), std::erf(w / 2), 1e-14) << w;
+    }
+}
+
+// The distribution function skips the nodes whose power is 0 in doubles and
+// evaluates the range law once for coinciding arguments (chi nodes that
+// coincide, arguments beyond its plateau): every value must be the double
+// of the sum over all 64 × 128 nodes, each evaluated.
+TEST(StudentisedRange, ShortcutsLeaveTheFullSumUnchanged) {
+    const auto& table = range_nodes();
+    for (std::uint32_t groups : {2u, 3u, 20u, 4000000000u}) {
+        for (double df : {2.0, 30.0, 1e300}) {
+            const StudentisedRange law(groups, df);
+            const auto full_range_cdf = [&](double w) {
+                if (w <= 0) return 0.0;
+                double sum = 0;
+                for (std::size_t i = 0; i < 128; ++i) {
+                    const double inside =
+                        std::clamp(norm_cdf(table.nodes[i]) - norm_cdf(table.nodes[i] - w), 0.0, 1.0);
+                    sum += table.weights[i] * std::pow(inside, static_cast<double>(groups) - 1);
+                }
+                return std::clamp(static_cast<double>(groups) * sum, 0.0, 1.0);
+            };
+            for (double q : {1e-300, 0.5, 3.0, 47.0, 60.0, 1e300}) {
+                double sum = 0;
+                for (std::size_t i = 0; i < 64; ++i) sum += law.chi_weights[i] * full_range_cdf(q * law.chi_nodes[i]);
+                EXPECT_EQ(law.cdf(q), std::clamp(sum, 0.0, 1.0)) << groups << " " << df << " " << q;
+            }
+        }
     }
 }
 
