@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "core/numeric/dist/sample_correlation.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
 
 namespace sorvelt::dist {
 namespace {
@@ -62,6 +66,36 @@ TEST(SampleCorrelation, AgreesWithFishersIntegral) {
                        at("r", row.r, "n", row.n, "rho", row.rho));
     }
     error.expect_below(3e-13);
+}
+
+// The distribution function runs the series of several nodes side by side:
+// each density, and so the integral, must be the double of the nodes taken
+// one at a time, where the series stop early and where they run to the cap
+// (few pairs, ρr near 1).
+TEST(SampleCorrelation, SeriesSideBySideMatchOneAtATime) {
+    const auto& rule = gauss_legendre_64();
+    for (const auto& [n, rho] : {std::pair{4.0, -0.9999999}, std::pair{4.0, 0.6}, std::pair{12.0, 0.5},
+                                 std::pair{2.5, -0.9}, std::pair{500.0, 0.98}}) {
+        const CorrelationDensity law(n, rho);
+        {
+            const double z = law.z_rho + 0.25;
+            const double lo = std::max(law.z_rho - law.half_width, -18.0);
+            const double panel = (z - lo) / 8;
+            double sum = 0;
+            for (int j = 0; j < 8; ++j) {
+                const double half = panel / 2;
+                const double mid = lo + j * panel + half;
+                double part = 0;
+                for (std::size_t i = 0; i < 64; ++i) {
+                    const double r = std::tanh(mid + half * rule.nodes[i]);
+                    const double jacobian = 1 - r * r;
+                    part += rule.weights[i] * (jacobian > 0 ? law.density(r) * jacobian : 0.0);
+                }
+                sum += half * part;
+            }
+            EXPECT_EQ(law.cdf_z(z), std::clamp(sum, 0.0, 1.0)) << at("n", n, "rho", rho, "z", z);
+        }
+    }
 }
 
 TEST(SampleCorrelation, QuantileInvertsTheDistributionFunction) {
