@@ -54,6 +54,7 @@
 #include "methods/rates/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
+#include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
@@ -136,6 +137,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::LogrankFreedman>());
     facade.register_method(std::make_unique<survival::LogrankPiecewise>());
     facade.register_method(std::make_unique<survival::WeightedLogrank>());
+    facade.register_method(std::make_unique<survival::CompetingRisks>());
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::first));
     facade.register_method(std::make_unique<survival::OneSampleWu>(VariantFlag::second));
     facade.register_method(std::make_unique<survival::Rmst>());

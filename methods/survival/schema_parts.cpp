@@ -11,6 +11,20 @@ ParamSpec real(std::string_view id, std::string_view label, std::string_view hel
     return spec;
 }
 
+ParameterisationGroup group(std::string id, std::string label, std::string help,
+                            std::string default_variant, std::string canonical_variant,
+                            std::vector<ParameterisationVariant> variants) {
+    ParameterisationGroup g;
+    g.id = std::move(id);
+    g.label = std::move(label);
+    g.help = std::move(help);
+    g.default_variant = std::move(default_variant);
+    g.canonical_variant = std::move(canonical_variant);
+    g.is_outcome_scale = false;
+    g.variants = std::move(variants);
+    return g;
+}
+
 ParameterisationGroup period_effect_group() {
     ParameterisationGroup g;
     g.id = "effect";

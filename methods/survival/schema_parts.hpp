@@ -4,6 +4,7 @@
 // sentence that ends the help of a time or a hazard.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,11 @@ inline constexpr std::string_view assurance_reason =
 // The group "effect" of the methods whose effect acts period by period: a
 // hazard ratio or its log reduction, the latter canonical.
 ParameterisationGroup period_effect_group();
+
+// A parameterisation group off the outcome scale, its variants in order.
+ParameterisationGroup group(std::string id, std::string label, std::string help,
+                            std::string default_variant, std::string canonical_variant,
+                            std::vector<ParameterisationVariant> variants);
 
 // A required real parameter of the method with its default, when it has one.
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,

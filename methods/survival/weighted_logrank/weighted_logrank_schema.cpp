@@ -14,6 +14,7 @@
 namespace sorvelt::survival {
 namespace {
 
+using schema_parts::group;
 using schema_parts::not_negative;
 using schema_parts::positive;
 using schema_parts::real;
@@ -95,20 +96,6 @@ void add_design(std::vector<ParamSpec>& p) {
         "formula"));
     p.push_back(proportions::z::tails_spec(
         "Hasegawa states the one-sided test at 2.5%; PASS the two-sided at 5%."));
-}
-
-ParameterisationGroup group(std::string id, std::string label, std::string help,
-                            std::string default_variant, std::string canonical_variant,
-                            std::vector<ParameterisationVariant> variants) {
-    ParameterisationGroup g;
-    g.id = std::move(id);
-    g.label = std::move(label);
-    g.help = std::move(help);
-    g.default_variant = std::move(default_variant);
-    g.canonical_variant = std::move(canonical_variant);
-    g.is_outcome_scale = false;
-    g.variants = std::move(variants);
-    return g;
 }
 
 }  // namespace
