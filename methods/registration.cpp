@@ -43,8 +43,11 @@
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
+#include "methods/proportions/post_marketing_surveillance.hpp"
 #include "methods/proportions/rule_of_three.hpp"
 #include "methods/proportions/two_sample_fisher.hpp"
+#include "methods/proportions/two_sample_odds_ratio.hpp"
+#include "methods/proportions/two_sample_risk_ratio.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
@@ -102,13 +105,16 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<means::RateOfChange>());
     facade.register_method(std::make_unique<proportions::OneProportionZ>());
     facade.register_method(std::make_unique<proportions::TwoProportionsZ>());
+    facade.register_method(std::make_unique<proportions::TwoProportionsRiskRatio>());
     facade.register_method(std::make_unique<proportions::OneProportionExact>());
     facade.register_method(std::make_unique<proportions::TwoProportionsFisher>());
+    facade.register_method(std::make_unique<proportions::TwoProportionsOddsRatio>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarZ>());
     facade.register_method(std::make_unique<proportions::PairedMcNemarExact>());
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
+    facade.register_method(std::make_unique<proportions::PostMarketingSurveillance>());
     facade.register_method(std::make_unique<proportions::RuleOfThree>());
     facade.register_method(std::make_unique<categorical::MarginalHomogeneity>());
     facade.register_method(std::make_unique<categorical::ChiSquareGoodnessOfFit>());

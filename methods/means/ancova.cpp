@@ -1,6 +1,5 @@
 #include "methods/means/ancova.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "methods/means/f_test_power.hpp"
 #include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -71,10 +71,6 @@ using i18n::Arg;
 using reads::num_or_nan;
 
 constexpr std::string_view size_axis = "participants_per_group";
-
-// Multiplicity and false discoveries act on the level that reaches the
-// method; dropout on the size. The method has no code of its own for them.
-constexpr std::array<std::string_view, 3> admitted_list = {"multiplicity", "fdr", "dropout"};
 
 // √(1 − R²), the residual SD's share of the outcome's; absent without R² or
 // for R² of 1 or more.
@@ -208,7 +204,9 @@ ParameterSchema Ancova::schema() const {
 }
 
 std::span<const std::string_view> Ancova::admitted_modifiers() const {
-    return admitted_list;
+    // Multiplicity and false discoveries act on the level that reaches the
+    // method; dropout on the size. The method has no code of its own for them.
+    return admitted::level_and_dropout;
 }
 
 std::string_view Ancova::effect_param() const {

@@ -28,7 +28,8 @@ ParameterisationGroup effect_group(const EffectTexts& texts) {
     return g;
 }
 
-std::vector<TargetAvailability> targets(bool admits_assurance) {
+std::vector<TargetAvailability> targets(bool admits_assurance,
+                                        std::optional<std::string_view> precision_refused) {
     TargetAvailability assurance =
         admits_assurance
             ? sorvelt::targets::assurance_needs_modifier()
@@ -40,7 +41,9 @@ std::vector<TargetAvailability> targets(bool admits_assurance) {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, true, std::nullopt},
+        precision_refused
+            ? TargetAvailability{InferenceTarget::precision, false, std::string(*precision_refused)}
+            : TargetAvailability{InferenceTarget::precision, true, std::nullopt},
         std::move(assurance),
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant's response is assessed once, so "

@@ -1,8 +1,9 @@
 #pragma once
-// What the schemas of the normal-approximation proportion methods share: the
+// What the schemas of the proportion methods share: the
 // bounds of a rate and of a difference of rates, the builder of their real
 // parameters, and the targets.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,10 +34,12 @@ struct EffectTexts {
 };
 ParameterisationGroup effect_group(const EffectTexts& texts);
 
-// The six targets in their order: sample size, power, detectable effect and
-// precision offered; assurance and duration refused with their reasons. A
-// method that admits the assurance modifier asks for it to be switched on;
-// one that does not says it is not admitted.
-std::vector<TargetAvailability> targets(bool admits_assurance);
+// The six targets in their order: sample size, power and detectable effect
+// offered; precision offered, or refused with the method's reason; assurance
+// and duration refused with their reasons. A method that admits the
+// assurance modifier asks for it to be switched on; one that does not says
+// it is not admitted.
+std::vector<TargetAvailability> targets(
+    bool admits_assurance, std::optional<std::string_view> precision_refused = std::nullopt);
 
 }  // namespace sorvelt::proportions::schema_parts

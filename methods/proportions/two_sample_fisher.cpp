@@ -54,22 +54,12 @@ ParameterSchema build_schema() {
          "Enter the treatment rate; the difference is derived."}));
     s.size_axes.push_back(SizeAxis::participants(
         "participants_per_arm", "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "Fisher's test conditions on the margins, so the only interval it inverts is the "
-         "conditional exact interval for the odds ratio, not the risk difference this kernel "
-         "sizes. The two-proportion z kernel sizes the interval for the difference, with Yates's "
-         "correction, which approximates Fisher's test."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
-        {InferenceTarget::duration, false,
-         "This design has no time axis: each participant's response is assessed once, so "
-         "calendar time does not enter the power function."},
-    };
+    s.targets = schema_parts::targets(
+        false,
+        "Fisher's test conditions on the margins, so the only interval it inverts is the "
+        "conditional exact interval for the odds ratio, not the risk difference this kernel "
+        "sizes. The two-proportion z kernel sizes the interval for the difference, with Yates's "
+        "correction, which approximates Fisher's test.");
     return s;
 }
 

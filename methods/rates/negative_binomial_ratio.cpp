@@ -5,11 +5,11 @@
 #include "core/i18n/render.hpp"
 #include "methods/rates/rate_checks.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/ratio_frame.hpp"
 #include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
+#include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::rates {
@@ -122,7 +122,7 @@ std::expected<double, ComputeError> NegativeBinomialRatio::power(const PowerCont
     if (!design) return std::unexpected(design.error());
     const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
-    return ratio_frame_power(
+    return ratio::ratio_frame_power(
         ctx.analysis, *one_sided, [&](double r0, double a) { return design->reject(true, r0, a); },
         [&](double r0, double a) { return design->reject(false, r0, a); }, std::log(design->ratio));
 }

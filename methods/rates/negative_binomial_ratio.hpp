@@ -5,7 +5,7 @@
 // common dispersion κ (variance μ + κμ²) and a common mean exposure per
 // subject (Zhu and Lakkis 2014; Zhu 2017). Four estimates of the variance
 // under the null are offered; the one-sided rejection probabilities go
-// through rates::ratio_frame_power, so every analysis frame is sized. The
+// through ratio::ratio_frame_power, so every analysis frame is sized. The
 // size axis counts the control group; the treatment group holds θ times as
 // many, θ the allocation ratio.
 //

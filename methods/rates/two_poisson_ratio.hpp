@@ -5,7 +5,7 @@
 // Schucany's five large-sample statistics (2008), the variance-stabilised
 // W5 by default, or Zhu's Wald test of a Poisson regression with a
 // dispersion factor (2017); each answers the one-sided rejection
-// probabilities that rates::ratio_frame_power turns into power under the
+// probabilities that ratio::ratio_frame_power turns into power under the
 // analysis frame. The size axis counts the control group; the treatment
 // group holds k times as many, k the allocation ratio.
 //

@@ -40,6 +40,15 @@ inline constexpr std::array<std::string_view, 4> parallel_frame_allocation = {
 // Designs whose dropout is part of their own model: the arms' ratio alone.
 inline constexpr std::array<std::string_view, 1> allocation_only = {"allocation"};
 
+// Designs whose level the multiplicity and false-discovery modifiers share
+// out and whose size dropout inflates, with nothing else for a modifier to
+// act on.
+inline constexpr std::array<std::string_view, 3> level_and_dropout = {
+    "multiplicity",
+    "fdr",
+    "dropout",
+};
+
 // Designs with nothing for the other modifiers to act on: dropout alone.
 inline constexpr std::array<std::string_view, 1> dropout_only = {"dropout"};
 

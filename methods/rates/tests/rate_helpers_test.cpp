@@ -11,7 +11,7 @@
 
 #include "methods/rates/rate_checks.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/ratio_frame.hpp"
+#include "methods/shared/ratio_frame.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -170,7 +170,7 @@ struct Recorded {
 Recorded frame_power(const Analysis& analysis, bool one_sided, double effect,
                      double upper_answer = 0.7, bool upper_refuses = false) {
     Recorded r{{}, 0.0};
-    r.power = ratio_frame_power(
+    r.power = ratio::ratio_frame_power(
         analysis, one_sided,
         [&](double r0, double a) -> std::expected<double, ComputeError> {
             r.calls.push_back({true, r0, a});

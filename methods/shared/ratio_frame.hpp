@@ -1,7 +1,7 @@
 #pragma once
-// Power of a test of a rate ratio under the run's analysis frame, from the
-// two one-sided rejection probabilities a method computes for its own
-// design. Each tail function takes (null ratio r₀, tail level a) and answers
+// Power of a test of a ratio (of two rates, of two risks) under the run's
+// analysis frame, from the two one-sided rejection probabilities a method
+// computes for its own design. Each tail function takes (null ratio r₀, tail level a) and answers
 // the probability that the one-sided level-a test of r₀ rejects, or refuses:
 // `upper` in favour of ratios above r₀, `lower` in favour of ratios below it.
 // This is the one place that decides which tails are asked, at which null
@@ -24,7 +24,7 @@
 #include "core/contract/analysis.hpp"
 #include "core/values/compute_error.hpp"
 
-namespace sorvelt::rates {
+namespace sorvelt::ratio {
 
 template <class Upper, class Lower>
 std::expected<double, ComputeError> ratio_frame_power(const Analysis& analysis, bool one_sided,
@@ -57,4 +57,4 @@ std::expected<double, ComputeError> ratio_frame_power(const Analysis& analysis, 
     return 0.0;
 }
 
-}  // namespace sorvelt::rates
+}  // namespace sorvelt::ratio
