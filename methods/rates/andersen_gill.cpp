@@ -5,11 +5,11 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/rates/rate_checks.hpp"
-#include "methods/rates/ratio_frame.hpp"
 #include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
+#include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::rates {
@@ -162,7 +162,7 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
     const auto tail = [&](double log_distance, double a) -> std::expected<double, ComputeError> {
         return dist::norm_cdf(scaled * log_distance - dist::norm_quantile(1 - a));
     };
-    return ratio_frame_power(
+    return ratio::ratio_frame_power(
         ctx.analysis, *one_sided,
         [&](double r0, double a) { return tail(std::log(theta / r0), a); },
         [&](double r0, double a) { return tail(std::log(r0 / theta), a); }, d->beta);

@@ -6,7 +6,7 @@
 // it: a Weibull baseline rate Λ(t) = ψtᵏ in the control arm, uniform accrual
 // over τa, a common end of study τf after the last recruit, exponential loss
 // to follow-up at rate δ and a frailty variance (dispersion) in each arm.
-// The one-sided rejection probabilities go through rates::ratio_frame_power,
+// The one-sided rejection probabilities go through ratio::ratio_frame_power,
 // so every analysis frame is sized. The size axis counts the control arm.
 //
 // Accuracy: the expected events m₁ and m₂ in closed form, each incomplete
