@@ -162,7 +162,9 @@ TEST_F(MenuTest, TheEditItemsActOnThePagesFocusedField) {
         return page("const name = document.querySelector('[data-testid=project-name]');"
                     "return [name.value, name.selectionStart, name.selectionEnd]");
     };
-    ASSERT_EQ(field(), R"(["Trial A",7,7])");
+    // The keys reach the page one by one; the field holds the text once the
+    // last has arrived.
+    ASSERT_TRUE(spin_until([&] { return field() == R"(["Trial A",7,7])"; })) << field();
     struct Step {
         const char* item;
         const char* field;
