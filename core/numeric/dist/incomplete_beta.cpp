@@ -97,6 +97,44 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
     return settled;
 }
 
+// The same for p ≥ ¾ from the upper tail Q_x = 1 − I_x, which the
+// quadrature computes itself above the mean, where I_x is 1 − Q_x rounded:
+// Newton's method on ln Q_x − ln(target), then the points either side, each
+// kept only if 1 − Q_x, with Q_x moved by twice the margin towards p, still
+// rounds to the same side of p. Below the mean I_x is within its error of at
+// most ½ + 1/(3√(2π·1e4)), under p.
+Settled settle_upper_around(double p, double a, double b, double ln_b, double x, double lo, double hi) {
+    const double mean = a / (a + b);
+    const auto upper = [&](double t) { return detail::beta_tails_large(a, b, t, 1 - t).upper; };
+    const auto density = [&](double t) {
+        return std::exp(a * std::log(t) + b * std::log1p(-t) - ln_b) / (t * (1 - t));
+    };
+    // I_x < p once 1 − Q_x rounds below p, that is once Q_x passes 1 − p by
+    // half the doubles' spacing below 1 (exact: 1 − p is a multiple of 2⁻⁵³).
+    const double target = (1 - p) + 0x1p-54;
+    const double ln_target = std::log(target);
+    double q = upper(x);
+    for (int step = 0; step < 8; ++step) {
+        const double f = density(x);
+        if (!(q > 0 && f > 0 && std::isfinite(f))) return {};
+        const double change = (std::log(q) - ln_target) * q / f;
+        const double next = x + change;
+        if (!(next > lo && next < hi && next > mean)) return {};
+        x = next;
+        q = upper(x);
+        if (std::fabs(change) <= 1e-13 * x) break;
+    }
+    const double f = density(x);
+    if (!(f > 0 && std::isfinite(f))) return {};
+    const double reach = 4 * settle_margin * target / f;
+    Settled settled;
+    const double below = x - reach;
+    if (below > lo && below > mean && 1 - upper(below) * (1 - 2 * settle_margin) < p) settled.below = below;
+    const double above = x + reach;
+    if (above < hi && 1 - upper(above) * (1 + 2 * settle_margin) >= p) settled.above = above;
+    return settled;
+}
+
 }  // namespace
 
 double beta_cf(double a, double b, double x) {
@@ -171,14 +209,15 @@ double beta_quantile_reg(double p, double a, double b) {
     double hi = 1.0;
     const auto below = [&](double x) { return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p; };
     // Each quadrature of the large shapes costs microseconds and the halving
-    // needs some fifty. Where both shapes reach 1e4 and p ≤ ½, a few Newton
+    // needs some fifty. Where both shapes reach 1e4 and p ≤ ½ or p ≥ ¾, a few Newton
     // steps find points where I_x provably lies on either side of p, so that
     // the halving decides every midpoint beyond them without an evaluation
     // and takes the same steps.
     Settled settled;
     // Newton's method is tried from up to three evaluated midpoints: from
     // one far from the root its first step may leave the bracket.
-    int attempts = std::min(a, b) >= detail::large_beta_shape && p <= 0.5 ? 3 : 0;
+    const bool large = std::min(a, b) >= detail::large_beta_shape;
+    int attempts = large && (p <= 0.5 || p >= 0.75) ? 3 : 0;
     for (int step = 0; step < 120; ++step) {
         const double mid = (lo + hi) / 2;
         // Once the midpoint rounds onto an end the bracket cannot shrink; an
@@ -193,9 +232,12 @@ double beta_quantile_reg(double p, double a, double b) {
         } else {
             const BetaIncWithStep at_mid = beta_inc_reg_and_step_with(a, b, mid, ln_b);
             is_below = at_mid.value < p;
-            if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1) {
+            if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1 && (p <= 0.5 || mid > a / (a + b))) {
                 --attempts;
-                settled = settle_around(p, a, b, ln_b, mid, at_mid, is_below ? mid : lo, is_below ? hi : mid);
+                const double from = is_below ? mid : lo;
+                const double to = is_below ? hi : mid;
+                settled = p <= 0.5 ? settle_around(p, a, b, ln_b, mid, at_mid, from, to)
+                                   : settle_upper_around(p, a, b, ln_b, mid, from, to);
                 if (settled.below > -INFINITY || settled.above < INFINITY) attempts = 0;
             }
         }

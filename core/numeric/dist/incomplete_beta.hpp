@@ -37,10 +37,10 @@ double beta_inc_reg(double a, double b, double x);
 // accuracy of I_x; a root below 2^-120 from the gamma limit's chi-square
 // quantile when both shapes reach 1e4, otherwise by at most 64 more halvings
 // in the doubles' order, to within a unit in its last place. When both
-// shapes reach 1e4 and p ≤ ½, the halvings beyond two points found by
-// Newton's method, where I_x misses p by 1e-10 of p (1e5 times the
-// quadrature's error), are decided without an evaluation: the same steps in
-// some 20 quadratures instead of 50. Stops unless 0 < p < 1 and a, b > 0.
+// shapes reach 1e4 and p ≤ ½ (or p ≥ ¾, from the upper tail), the halvings
+// beyond two points found by Newton's method, where the tail misses its
+// target by 1e-10 of it (1e5 times the quadrature's error), are decided
+// without an evaluation: the same steps in some 20 quadratures instead of 50. Stops unless 0 < p < 1 and a, b > 0.
 double beta_quantile_reg(double p, double a, double b);
 
 }  // namespace sorvelt::dist
