@@ -63,11 +63,19 @@ struct Settled {
 // at every x beyond the point.
 constexpr double settle_margin = 1e-10;
 
+// How far either side of the root x the settled points are tried: 4 times
+// the distance over which the tail moves by the margin (`shift`), and at
+// least 8 units in x's last place, as a tail that steep moves by more than
+// the margin within a unit (their sides are checked all the same).
+double settle_reach(double x, double shift) {
+    return std::max(4 * shift, 8 * (std::nextafter(x, 1.0) - x));
+}
+
 // Newton's method on ln I_x − ln p from x (inside the bracket [lo, hi], its
 // value and step given), at most 8 steps, the density f = step·a/(x(1 − x));
 // ln I_x is concave (the law is log-concave), so after the first step the
-// iterates rise to the root. Then the points a margin of 4·settle_margin·p/f
-// either side, each kept only if I_x there misses p by settle_margin.
+// iterates rise to the root. Then the points settle_reach either side, each
+// kept only if I_x there misses p by settle_margin.
 Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x, double lo,
                       double hi) {
     const auto density = [&](double t, const BetaIncWithStep& at) { return at.step * a / (t * (1 - t)); };
@@ -84,7 +92,7 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
     }
     const double f = density(x, at_x);
     if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = 4 * settle_margin * p / f;
+    const double reach = settle_reach(x, settle_margin * p / f);
     Settled settled;
     const double below = x - reach;
     if (below > lo && beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
@@ -126,7 +134,7 @@ Settled settle_upper_around(double p, double a, double b, double ln_b, double x,
     }
     const double f = density(x);
     if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = 4 * settle_margin * target / f;
+    const double reach = settle_reach(x, settle_margin * target / f);
     Settled settled;
     const double below = x - reach;
     if (below > lo && below > mean && 1 - upper(below) * (1 - 2 * settle_margin) < p) settled.below = below;

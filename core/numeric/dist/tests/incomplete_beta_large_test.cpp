@@ -126,7 +126,7 @@ TEST(IncompleteBetaLarge, QuantileSearchMatchesTheFullHalving) {
         return (lo + hi) / 2;
     };
     for (const auto& [a, b] : {std::pair{1e4, 1e4}, std::pair{1e4, 1.3e4}, std::pair{2.5e4, 1e6}, std::pair{1e6, 3e4},
-                               std::pair{1e4, 1e15}, std::pair{1e9, 1e9}}) {
+                               std::pair{1e4, 1e15}, std::pair{1e9, 1e9}, std::pair{1e15, 1e15}}) {
         for (double p : {1e-300, 1e-120, 1e-20, 1e-6, 0.05, 0.5, 0.8, 0.999, 1 - 1e-12, 1 - 1e-16}) {
             EXPECT_EQ(beta_quantile_reg(p, a, b), full_halving(p, a, b)) << at("a", a, "b", b, "p", p);
         }
