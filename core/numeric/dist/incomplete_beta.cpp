@@ -71,28 +71,39 @@ double settle_reach(double x, double shift) {
     return std::max(4 * shift, 8 * (std::nextafter(x, 1.0) - x));
 }
 
-// Newton's method on ln I_x − ln p from x (inside the bracket [lo, hi], its
-// value and step given), at most 8 steps, the density f = step·a/(x(1 − x));
-// ln I_x is concave (the law is log-concave), so after the first step the
-// iterates rise to the root. Then the points settle_reach either side, each
-// kept only if I_x there misses p by settle_margin.
+// At most 8 steps towards the root of ln I_x − ln p from x (inside the
+// bracket [lo, hi], its value and step given): Newton's with the density
+// f = step·a/(x(1 − x)) first, secants after; a step leaving the bracket
+// ends the attempt. Then the points settle_reach, and at least twice the last
+// step, either side, each kept only if I_x there misses p by settle_margin.
 Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x, double lo,
                       double hi) {
     const auto density = [&](double t, const BetaIncWithStep& at) { return at.step * a / (t * (1 - t)); };
     const double ln_p = std::log(p);
+    // From the second step on, the slope of ln I_x from the last two points:
+    // at shapes of 1e15 the density's logarithm cancels terms of 1e15 and
+    // keeps about one digit.
+    double previous_x = NAN;
+    double previous_gap = NAN;
+    double change = 0;
     for (int step = 0; step < 8; ++step) {
+        if (!(at_x.value > 0)) return {};
+        const double gap = std::log(at_x.value) - ln_p;
         const double f = density(x, at_x);
-        if (!(at_x.value > 0 && f > 0 && std::isfinite(f))) return {};
-        const double change = (std::log(at_x.value) - ln_p) * at_x.value / f;
+        const double slope = step == 0 ? f / at_x.value : (gap - previous_gap) / (x - previous_x);
+        if (!(slope > 0 && std::isfinite(slope))) return {};
+        change = gap / slope;
         const double next = x - change;
         if (!(next > lo && next < hi)) return {};
+        previous_x = x;
+        previous_gap = gap;
         x = next;
         at_x = beta_inc_reg_and_step_with(a, b, x, ln_b);
         if (std::fabs(change) <= 1e-13 * x) break;
     }
     const double f = density(x, at_x);
     if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = settle_reach(x, settle_margin * p / f);
+    const double reach = std::max(settle_reach(x, settle_margin * p / f), 2 * std::fabs(change));
     Settled settled;
     const double below = x - reach;
     if (below > lo && beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
@@ -107,7 +118,7 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
 
 // The same for p ≥ ¾ from the upper tail Q_x = 1 − I_x, which the
 // quadrature computes itself above the mean, where I_x is 1 − Q_x rounded:
-// Newton's method on ln Q_x − ln(target), then the points either side, each
+// the same steps on ln Q_x − ln(target), then the points either side, each
 // kept only if 1 − Q_x, with Q_x moved by twice the margin towards p, still
 // rounds to the same side of p. Below the mean I_x is within its error of at
 // most ½ + 1/(3√(2π·1e4)), under p.
@@ -122,19 +133,27 @@ Settled settle_upper_around(double p, double a, double b, double ln_b, double x,
     const double target = (1 - p) + 0x1p-54;
     const double ln_target = std::log(target);
     double q = upper(x);
+    double previous_x = NAN;
+    double previous_gap = NAN;
+    double change = 0;
     for (int step = 0; step < 8; ++step) {
-        const double f = density(x);
-        if (!(q > 0 && f > 0 && std::isfinite(f))) return {};
-        const double change = (std::log(q) - ln_target) * q / f;
-        const double next = x + change;
+        if (!(q > 0)) return {};
+        const double gap = std::log(q) - ln_target;
+        // ln Q_x falls with x: its slope is −f/Q_x, then the secant's.
+        const double slope = step == 0 ? -density(x) / q : (gap - previous_gap) / (x - previous_x);
+        if (!(slope < 0 && std::isfinite(slope))) return {};
+        change = gap / slope;
+        const double next = x - change;
         if (!(next > lo && next < hi && next > mean)) return {};
+        previous_x = x;
+        previous_gap = gap;
         x = next;
         q = upper(x);
         if (std::fabs(change) <= 1e-13 * x) break;
     }
     const double f = density(x);
     if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = settle_reach(x, settle_margin * target / f);
+    const double reach = std::max(settle_reach(x, settle_margin * target / f), 2 * std::fabs(change));
     Settled settled;
     const double below = x - reach;
     if (below > lo && below > mean && 1 - upper(below) * (1 - 2 * settle_margin) < p) settled.below = below;
