@@ -73,16 +73,16 @@ double settle_reach(double x, double shift) {
 
 // At most 8 steps towards the root of ln I_x − ln p from x (inside the
 // bracket [lo, hi], its value and step given): Newton's with the density
-// f = step·a/(x(1 − x)) first, secants after; a step leaving the bracket
+// f = step·a/(x(1 − x)), secants once close; a step leaving the bracket
 // ends the attempt. Then the points settle_reach, and at least twice the last
 // step, either side, each kept only if I_x there misses p by settle_margin.
 Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x, double lo,
                       double hi) {
     const auto density = [&](double t, const BetaIncWithStep& at) { return at.step * a / (t * (1 - t)); };
     const double ln_p = std::log(p);
-    // From the second step on, the slope of ln I_x from the last two points:
-    // at shapes of 1e15 the density's logarithm cancels terms of 1e15 and
-    // keeps about one digit.
+    // Within 0.1 of the root's logarithm, where ln I_x is all but straight
+    // over a step, the slope from the last two points: at shapes of 1e15 the
+    // density's logarithm cancels terms of 1e15 and keeps about one digit.
     double previous_x = NAN;
     double previous_gap = NAN;
     double change = 0;
@@ -90,10 +90,12 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
         if (!(at_x.value > 0)) return {};
         const double gap = std::log(at_x.value) - ln_p;
         const double f = density(x, at_x);
-        const double slope = step == 0 ? f / at_x.value : (gap - previous_gap) / (x - previous_x);
+        const double slope = step == 0 || !(std::fabs(gap) < 0.1) ? f / at_x.value
+                                                                   : (gap - previous_gap) / (x - previous_x);
         if (!(slope > 0 && std::isfinite(slope))) return {};
         change = gap / slope;
         const double next = x - change;
+        if (next == x) break;  // x is the root to the doubles' precision
         if (!(next > lo && next < hi)) return {};
         previous_x = x;
         previous_gap = gap;
@@ -140,10 +142,12 @@ Settled settle_upper_around(double p, double a, double b, double ln_b, double x,
         if (!(q > 0)) return {};
         const double gap = std::log(q) - ln_target;
         // ln Q_x falls with x: its slope is −f/Q_x, then the secant's.
-        const double slope = step == 0 ? -density(x) / q : (gap - previous_gap) / (x - previous_x);
+        const double slope = step == 0 || !(std::fabs(gap) < 0.1) ? -density(x) / q
+                                                                   : (gap - previous_gap) / (x - previous_x);
         if (!(slope < 0 && std::isfinite(slope))) return {};
         change = gap / slope;
         const double next = x - change;
+        if (next == x) break;
         if (!(next > lo && next < hi && next > mean)) return {};
         previous_x = x;
         previous_gap = gap;
