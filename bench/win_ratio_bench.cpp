@@ -1,0 +1,63 @@
+// What the win ratio costs: a whole sample-size computation through the
+// catalogue facade by Yu & Ganju's and by Mao's variance, and the power at
+// 200 per arm from 10,000 simulated hierarchical trials (40,000 pair
+// comparisons each) on 8 threads.
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+
+#include "methods/registration.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+ComputeRequest request(InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = "composite-win-ratio";
+    r.target = target;
+    r.values.set("win_ratio", 1.5).set("p_tie", 0.1).set("alpha", 0.05);
+    return r;
+}
+
+void BM_WinRatioSizeSearch(benchmark::State& state) {
+    ComputeRequest r = request(InferenceTarget::sample_size);
+    r.values.set("power_target", 0.9);
+    if (state.range(0) == 1) {
+        r.values.set("rank_deviation_squared", 0.313).set("null_win_probability", 0.411);
+        r.values.values.insert_or_assign("dispersion", ParamValue::choice("mao"));
+    }
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        n = result ? result->size.analysed("participants_per_arm").value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetLabel(state.range(0) == 1 ? "mao" : "yu_ganju");
+    state.counters["per_arm"] = static_cast<double>(n);
+}
+BENCHMARK(BM_WinRatioSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_WinRatioSimulatedPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = request(InferenceTarget::power);
+    r.values.set("participants_per_arm", 200);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    double power = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        power = result ? result->achieved.get("power").value_or(-1) : -1;
+        benchmark::DoNotOptimize(power);
+    }
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_WinRatioSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include "methods/composite/win_ratio/win_ratio.hpp"
+
+#include <cmath>
+
+#include "core/base/programming_error.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/sim/simulation.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::composite {
+namespace {
+
+using i18n::Arg;
+
+constexpr std::string_view size_axis = "participants_per_arm";
+
+std::string_view choice(const IdMap<std::string>& choices, std::string_view id,
+                        std::string_view fallback) {
+    const auto found = choices.find(id);
+    return found == choices.end() ? fallback : std::string_view(found->second);
+}
+
+std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, double n, double r,
+                                                    bool two_sided) {
+    const auto trial = win_ratio::trial_from(ctx.nums, n, r);
+    if (!trial) return std::unexpected(trial.error());
+    const auto statistic = win_ratio::statistic_of(ctx.choices);
+    if (!statistic) return std::unexpected(statistic.error());
+    if (ctx.simulation == nullptr)
+        throw ProgrammingError(
+            "composite-win-ratio: the simulated route needs the run's simulation");
+    const double alpha = ctx.analysis.alpha;
+    const double c = dist::norm_quantile(two_sided ? 1 - alpha / 2 : 1 - alpha);
+    // One-sided, the anticipated direction follows the death hazard ratio.
+    const double sign = ctx.nums.at("hazard_ratio_death") <= 1 ? 1.0 : -1.0;
+    const win::HierarchicalTrial& t = *trial;
+    const bool by_log_ratio = *statistic == win::WinStatistic::log_win_ratio;
+    const auto outcome = ctx.simulation->run([&](sim::Rng& rng) {
+        const win::WinStatistics s = t.statistics(rng);
+        const double x = by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
+        return (two_sided ? std::fabs(x) : sign * x) > c;
+    });
+    if (!outcome) return std::unexpected(outcome.error());
+    return outcome->estimate;
+}
+
+// The canonical win ratio of a triple entered through one of the other
+// spellings at tie probability p.
+std::expected<std::optional<double>, ComputeError> converted(double win, double p,
+                                                             std::string_view id) {
+    const win::Triple triple{win, (1 - p) - win, p};
+    if (const auto checked = triple.check(id); !checked) return std::unexpected(checked.error());
+    return triple.win / triple.loss;
+}
+
+}  // namespace
+
+std::string_view WinRatio::id() const {
+    return "composite-win-ratio";
+}
+
+MethodMeta WinRatio::metadata() const {
+    return MethodMeta{
+        "composite-win-ratio",
+        "M13",
+        "Win ratio, win odds, net benefit or win probability on a prioritised composite (Pocock)",
+        "Sizes a two-group trial whose prioritised composite endpoint is analysed by pairwise "
+        "comparison — the win ratio (Pocock), the win odds, Buyse's net benefit or the win "
+        "probability behind DOOR, four spellings of one design given the tie probability — by Yu "
+        "& Ganju's formula (PASS 352) or Mao's standard rank deviation, testing the log win ratio "
+        "or the win probability; or draws the hierarchical trial (death, a non-fatal event, a "
+        "score) and compares every pair as Pocock does.",
+        {"win ratio", "win odds", "net benefit", "generalized pairwise comparisons", "GPC", "DOOR",
+         "hierarchical composite", "Pocock", "Finkelstein-Schoenfeld", "Yu and Ganju", "Mao"},
+        {"composite", "win statistics", "survival", "pairwise"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> WinRatio::admitted_modifiers() const {
+    return admitted::allocation_and_dropout;
+}
+
+SizeSearch WinRatio::size_search(const IdMap<std::string>& choices) const {
+    return choice(choices, "route", "formula") == "simulation" ? SizeSearch::monte_carlo
+                                                               : SizeSearch::continuous;
+}
+
+std::string_view WinRatio::effect_param() const {
+    return "win_ratio";
+}
+
+std::optional<EffectNull> WinRatio::effect_null() const {
+    return 1.0;
+}
+
+std::expected<double, ComputeError> WinRatio::power(const PowerContext& ctx) const {
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.composite-win-ratio.refusal.participants_per_arm",
+                         "at least one participant per arm is required")));
+    }
+    const double r = reads::allocation_ratio(ctx.nums);
+    const bool two_sided = choice(ctx.choices, "tails", "two_sided") != "one_sided";
+    const std::string_view route = choice(ctx.choices, "route", "formula");
+    if (route == "simulation") return simulated_power(ctx, *n, r, two_sided);
+    if (route != "formula") {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "route",
+            i18n::render("kernel.composite-win-ratio.refusal.route",
+                         "`{other}` is not one of the routes", {{"other", Arg::from(route)}})));
+    }
+    const auto design = win_ratio::design_from(ctx.nums, ctx.choices);
+    if (!design) return std::unexpected(design.error());
+    return win::formula_power(design->statistic, design->triple, {design->zeta2, design->w0},
+                              two_sided, r / (1 + r), *n * (1 + r), ctx.analysis.alpha);
+}
+
+std::expected<std::optional<double>, ComputeError> WinRatio::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    const auto p = values.num("p_tie");
+    if (!p) {
+        if (variant == "win_ratio") return values.num("win_ratio");
+        return std::optional<double>();
+    }
+    if (!(*p >= 0 && *p < 1)) return std::optional<double>();
+    if (variant == "win_ratio") return values.num("win_ratio");
+    if (variant != "win_odds" && variant != "win_probability" && variant != "net_benefit")
+        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    const auto entered = values.num(variant);
+    if (!entered) return std::optional<double>();
+    if (variant == "win_odds") return converted(*entered / (*entered + 1) - *p / 2, *p, variant);
+    if (variant == "win_probability") {
+        const double odds = *entered / (1 - *entered);
+        return converted(odds / (odds + 1) - *p / 2, *p, variant);
+    }
+    return converted((*entered + (1 - *p)) / 2, *p, variant);
+}
+
+std::optional<std::vector<IdValue>> WinRatio::from_canonical(std::string_view group,
+                                                             std::string_view variant,
+                                                             const Values& values) const {
+    if (group != "effect") return std::nullopt;
+    const auto wr = values.num("win_ratio");
+    const auto p = values.num("p_tie");
+    if (!wr || !p) return std::nullopt;
+    const double loss = (1 - *p) / (*wr + 1);
+    const double win = *wr * loss;
+    if (variant == "win_ratio") return std::vector<IdValue>{{"win_ratio", *wr}};
+    if (variant == "win_odds")
+        return std::vector<IdValue>{{"win_odds", (win + *p / 2) / (*p / 2 + loss)}};
+    if (variant == "net_benefit") return std::vector<IdValue>{{"net_benefit", win - loss}};
+    if (variant == "win_probability")
+        return std::vector<IdValue>{{"win_probability", *p / 2 + win}};
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> WinRatio::derived_extras(const Values& values,
+                                                   const IdMap<double>& sizes) const {
+    if (values.choice("route", "formula") == "simulation") return {};
+    const auto design = win_ratio::design_from(values.nums, values.selection.choices);
+    if (!design) return {};
+    const double r = values.num("allocation_ratio").value_or(1.0);
+    const double k = r / (1 + r);
+    std::vector<DerivedExtra> rows;
+    rows.push_back({"p_win",
+                    i18n::render("kernel.composite-win-ratio.derived.p_win",
+                                 "Probability a treated–control pair is a win"),
+                    design->triple.win});
+    rows.push_back({"p_loss",
+                    i18n::render("kernel.composite-win-ratio.derived.p_loss",
+                                 "Probability a treated–control pair is a loss"),
+                    design->triple.loss});
+    if (design->statistic == win::WinStatistic::win_probability) {
+        rows.push_back({"sigma2",
+                        i18n::render("kernel.composite-win-ratio.derived.sigma2.win_probability",
+                                     "N times the null variance of the win probability"),
+                        design->zeta2 / (4 * k * (1 - k))});
+    } else {
+        rows.push_back({"sigma2",
+                        i18n::render("kernel.composite-win-ratio.derived.sigma2.log_win_ratio",
+                                     "σ², N times the null variance of the log win ratio"),
+                        design->zeta2 / (k * (1 - k) * design->w0 * design->w0)});
+    }
+    if (!design->mao) {
+        rows.push_back({"rank_deviation_implied",
+                        i18n::render("kernel.composite-win-ratio.derived.rank_deviation_implied",
+                                     "Squared standard rank deviation Yu & Ganju's variance "
+                                     "implies, (1 − P_tie²)/3"),
+                        design->zeta2});
+    }
+    const auto n = sizes.find(size_axis);
+    if (n != sizes.end() && n->second >= 1) {
+        const double n0 = std::ceil(n->second - 1e-9);
+        const double n1 = std::ceil(r * n0 - 1e-9);
+        rows.push_back({"participants_total",
+                        i18n::render("kernel.composite-win-ratio.derived.participants_total",
+                                     "Participants in all"),
+                        n0 + n1});
+        rows.push_back({"pairs",
+                        i18n::render("kernel.composite-win-ratio.derived.pairs",
+                                     "Treated–control pairs compared"),
+                        n0 * n1});
+    }
+    return rows;
+}
+
+std::vector<Reference> WinRatio::references() const {
+    return {
+        {"pocock2012",
+         "Pocock SJ, Ariti CA, Collier TJ, Vazu D. The win ratio: a new approach to the analysis "
+         "of composite endpoints in clinical trials based on clinical priorities. Eur Heart J. "
+         "2012;33:176-182."},
+        {"yuganju2022",
+         "Yu RX, Ganju J. Sample size formula for a win ratio endpoint. Stat Med. "
+         "2022;41:950-963. (PASS chapter 352.)"},
+        {"mao2021",
+         "Mao L, Kim K, Miao X. Sample size formula for general win ratio analysis. Biometrics. "
+         "2022;78:1257-1268."},
+        {"brunner2021",
+         "Brunner E, Vandemeulebroecke M, Mütze T. Win odds: an adaptation of the win ratio to "
+         "include ties. Stat Med. 2021;40:3367-3384."},
+        {"buyse2010",
+         "Buyse M. Generalized pairwise comparisons of prioritized outcomes in the two-sample "
+         "problem. Stat Med. 2010;29:3245-3257."},
+        {"evans2015",
+         "Evans SR, Rubin D, Follmann D, et al. Desirability of outcome ranking (DOOR) and "
+         "response adjusted for duration of antibiotic risk (RADAR). Clin Infect Dis. "
+         "2015;61:800-806."},
+    };
+}
+
+}  // namespace sorvelt::composite
