@@ -40,6 +40,8 @@
 #include "methods/means/two_sample_welch.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/proportions/cmh_stratified.hpp"
+#include "methods/proportions/cochran_armitage.hpp"
 #include "methods/proportions/crossover_2x2.hpp"
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/proportions/one_sample_z.hpp"
@@ -116,6 +118,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::ProportionsCrossover2x2>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
+    facade.register_method(std::make_unique<proportions::CmhStratified>());
+    facade.register_method(std::make_unique<proportions::CochranArmitageTrend>());
     facade.register_method(std::make_unique<proportions::PostMarketingSurveillance>());
     facade.register_method(std::make_unique<proportions::RuleOfThree>());
     facade.register_method(std::make_unique<categorical::MarginalHomogeneity>());
