@@ -13,6 +13,7 @@ import { SettingsView } from '../views/settings_view';
 import { ReportDialog } from '../views/report/report_dialog';
 import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
+import { PaletteHost } from './palette_host';
 import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
 import { StatusFooter } from './status_footer';
@@ -44,9 +45,9 @@ export function RootView({ preferences }: { preferences: Preferences }) {
     <>
       {/* A modal layer leaves the frame under it out of reach. */}
       <div class="flex h-full" inert={state.recovery !== null || report_shown}>
-        <Sidebar store={store} />
+        <Sidebar store={store} onSearch={() => commands.layers.open_palette(true)} />
         <div class="flex min-w-0 flex-1 flex-col">
-          <TopBar store={store} onReport={commands.layers.open_report} />
+          <TopBar store={store} onReport={commands.layers.open_report} onSearch={() => commands.layers.open_palette(true)} />
           <MainArea store={store}>
             {state.view === 'settings' && <SettingsView store={store} />}
             {state.view === 'calculate' && <CalculateView store={store} />}
@@ -74,6 +75,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
           close={commands.close_report}
         />
       )}
+      {commands.layers.palette_open && <PaletteHost store={store} layers={commands.layers} />}
     </>
   );
 }

@@ -10,7 +10,7 @@ import { is_mac, shortcut_text } from '../ui/shortcuts';
 import { SECTIONS, SETTINGS_SECTION, type Section } from './navigation';
 import { ProjectBlock } from './project_block';
 
-export function Sidebar({ store }: { store: AppStore }) {
+export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void }) {
   const state = store.state;
   const scenarios = scenario_summaries(store.scenarios(), state.project.on_screen_id);
   const counts: Partial<Record<string, number>> = {
@@ -22,6 +22,16 @@ export function Sidebar({ store }: { store: AppStore }) {
     <aside class="flex w-[248px] flex-none flex-col border-r border-sidebar-line bg-sidebar" data-testid="sidebar">
       <div class={is_mac() ? 'h-[38px] flex-none' : 'h-1 flex-none'} data-window-drag />
       <ProjectBlock store={store} />
+      <button
+        type="button"
+        class="mx-2 mt-3 flex h-8 items-center gap-2.5 rounded-lg border border-sidebar-line bg-raised px-2 text-[13px] text-muted hover:text-ink"
+        data-testid="sidebar-search"
+        onClick={onSearch}
+      >
+        <Icon name="search" size={15} />
+        <span class="flex-1 text-left">{render_message('sidebar.search', 'Search or jump to…')}</span>
+        <span class="kbd">{shortcut_text({ key: 'K' })}</span>
+      </button>
       <nav aria-label={render_message('nav.sections', 'Sections')} class="mt-3 flex flex-col gap-0.5 px-2">
         {SECTIONS.map((section) => (
           <NavItem

@@ -15,7 +15,7 @@ import { view_title } from './navigation';
 import { ResultStatus } from './result_status';
 import { seal_chip } from './seal_chip';
 
-export function TopBar({ store, onReport }: { store: AppStore; onReport(): void }) {
+export function TopBar({ store, onReport, onSearch }: { store: AppStore; onReport(): void; onSearch(): void }) {
   const { view, form } = store.state;
   const method_open = view === 'calculate' && form.method_id !== null && form.schema !== null;
   return (
@@ -24,7 +24,7 @@ export function TopBar({ store, onReport }: { store: AppStore; onReport(): void 
       data-window-drag
       data-testid="top-bar"
     >
-      {method_open ? <CalculationBar store={store} onReport={onReport} /> : <ViewBar store={store} />}
+      {method_open ? <CalculationBar store={store} onReport={onReport} /> : <ViewBar store={store} onSearch={onSearch} />}
     </header>
   );
 }
@@ -114,11 +114,18 @@ function InspectorToggle({ store }: { store: AppStore }) {
   );
 }
 
-function ViewBar({ store }: { store: AppStore }) {
+function ViewBar({ store, onSearch }: { store: AppStore; onSearch(): void }) {
   const { view } = store.state;
   return (
     <>
       <Title>{view_title(view)}</Title>
+      {view === 'home' && (
+        <button type="button" class="btn ml-auto" data-testid="home-bypass" onClick={onSearch}>
+          <Icon name="search" size={15} />
+          {render_message('navigator.ui.bypass', 'I know the method I need')}
+          <kbd class="kbd">{shortcut_text({ key: 'K' })}</kbd>
+        </button>
+      )}
       {view === 'scenarios' && <ScenariosActions store={store} />}
       {view === 'validation' && <ValidationActions store={store} />}
       {view === 'catalogue' && <CatalogueActions store={store} />}

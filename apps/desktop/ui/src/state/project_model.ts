@@ -291,9 +291,14 @@ export interface ScenarioSummary {
 // The shown answer of a result: its first analysed size component, else its
 // first component.
 export function answer_text(result: ComputeResult | null): string | null {
+  return answer_component(result)?.value ?? null;
+}
+
+// The same answer with the id of its size axis.
+export function answer_component(result: ComputeResult | null): { value: string; axis: string } | null {
   const components = result?.size?.components ?? [];
   const shown = components.find((c) => c.stage === 'analysed') ?? components[0];
-  return shown ? format_size(shown) : null;
+  return shown ? { value: format_size(shown), axis: shown.axis_id } : null;
 }
 
 export function scenario_summaries(scenarios: readonly Scenario[], on_screen_id: string): ScenarioSummary[] {

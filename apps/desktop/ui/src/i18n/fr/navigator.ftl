@@ -155,3 +155,7 @@ navigator--ui--target--sample-size = la taille d’échantillon
 # en: 542224a5 reviewed: no
 # EN: Answer the first two questions and the recommendation appears here; the others refine it.
 navigator--ui--waiting = Répondez aux deux premières questions et la recommandation s’affiche ici{"\u202F"}; les autres l’affinent.
+
+# en: 70d96bde reviewed: no
+# EN: I know the method I need
+navigator--ui--bypass = Je connais la méthode qu’il me faut

@@ -23,3 +23,7 @@ sidebar--project--scenarios-one = { $count } scénario
 # en: f6d8d787 reviewed: no
 # EN: {count} scenarios
 sidebar--project--scenarios-other = { $count } scénarios
+
+# en: 76f45301 reviewed: no
+# EN: Search or jump to…
+sidebar--search = Rechercher ou aller à…

@@ -142,6 +142,8 @@ export function ReportDialog(props: ReportDialogProps) {
   latest.current = { generate, close: props.close };
   useEffect(() => {
     const on_key = (event: KeyboardEvent) => {
+      // The palette, opened over the dialog, keeps its own keys.
+      if ((event.target as Element | null)?.closest?.('[data-testid="palette"]')) return;
       const primary = event.metaKey || event.ctrlKey;
       let handled = true;
       if (event.key === 'Escape') latest.current.close();
