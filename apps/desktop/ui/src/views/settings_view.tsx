@@ -15,6 +15,7 @@ import type { Appearance, Preferences } from '../state/preferences';
 import { Icon } from '../ui/icons';
 import { prefers_reduced_motion } from '../ui/motion';
 import { AppearanceThumbnail } from './appearance_thumbnail';
+import { LegalTexts } from './legal_texts';
 
 type SectionId = 'general' | 'installation' | 'privacy' | 'about';
 const SECTION_IDS: readonly SectionId[] = ['general', 'installation', 'privacy', 'about'];
@@ -308,6 +309,7 @@ function AboutRows({ store }: { store: AppStore }) {
           'Ulvarn is not a medical device: it informs the design of studies, not the care of an identified patient.',
         )}
       </p>
+      <LegalTexts />
       <AcknowledgementsCard />
     </>
   );

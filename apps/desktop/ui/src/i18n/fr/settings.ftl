@@ -147,3 +147,15 @@ settings--sections = Sections des réglages
 # en: 4b058728 reviewed: no
 # EN: Settings
 settings--title = Réglages
+
+# en: ad504975 reviewed: no
+# EN: End-user licence agreement
+settings--about--eula = Contrat de licence utilisateur final
+
+# en: 6e714696 reviewed: no
+# EN: Privacy statement
+settings--about--privacy = Déclaration de confidentialité
+
+# en: 81037f1f reviewed: no
+# EN: Sorvelt's text is not in this build yet.
+settings--about--text-not-in-build = Le texte de Sorvelt ne figure pas encore dans cette version.
