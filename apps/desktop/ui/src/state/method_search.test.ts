@@ -1,25 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { MethodSummary } from '../bridge/records';
 import { FALLBACK_SCORE, fold_text, highlight, matches_all, score_method, search_methods, words } from './method_search';
-
-function method(id: string, fields: Partial<MethodSummary>): MethodSummary {
-  return {
-    id,
-    module: 'M1',
-    module_title: 'Survival',
-    title: id,
-    summary: '',
-    synonyms: [],
-    tags: [],
-    maturity: 'validated',
-    maturity_label: 'Validated',
-    admitted_modifiers: [],
-    available_targets: [],
-    fixture_count: 0,
-    reference_count: 0,
-    ...fields,
-  };
-}
+import { method_summary as method } from './method_fixture';
 
 const log_rank = method('log-rank', { title: 'Log-rank test', synonyms: ['Mantel–Cox test'], tags: ['hazard'] });
 const joined = method('joined', { title: 'Event counts', summary: 'Sized as a logrank comparison of two arms.' });

@@ -1,27 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { MethodSummary } from '../../bridge/records';
+import { method_summary as method } from '../../state/method_fixture';
 import { offered_actions } from '../../state/menu_state';
 import { palette_actions } from './palette_actions';
 import { type PaletteScenario, type Row, type Scope, next_scope, palette_groups } from './palette_rows';
-
-function method(id: string, fields: Partial<MethodSummary> = {}): MethodSummary {
-  return {
-    id,
-    module: 'M1',
-    module_title: 'Means',
-    title: id,
-    summary: '',
-    synonyms: [],
-    tags: [],
-    maturity: 'validated',
-    maturity_label: 'Validated',
-    admitted_modifiers: [],
-    available_targets: [],
-    fixture_count: 2,
-    reference_count: 1,
-    ...fields,
-  };
-}
 
 // Eight methods about means, one with a synonym, and one about survival.
 const catalogue = [
