@@ -23,7 +23,7 @@ describe('the frame', () => {
   it('starts in French for a browser that prefers Canadian French', async () => {
     const { page, sent } = await open({ locale: 'fr-CA' });
     expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
-    expect(await page.getByTestId('top-bar').innerText()).toBe('Accueil');
+    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Accueil');
     expect(sent('set_language').map((p) => p.args)).toEqual([{ language: 'fr' }]);
   });
 
@@ -44,7 +44,7 @@ describe('the frame', () => {
     expect(await page.getByTestId('project-state').innerText()).toBe('Pas encore enregistré dans un fichier');
     await screenshot(page, 'settings-fr');
     await page.locator('[data-section="home"]').click();
-    expect(await page.getByTestId('top-bar').innerText()).toBe('Accueil');
+    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Accueil');
     await screenshot(page, 'frame-fr');
     // The renamed scenario is what the next recovery copy holds.
     await page.getByTestId('project-name').fill('Essai');

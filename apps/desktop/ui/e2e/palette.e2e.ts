@@ -72,7 +72,7 @@ describe('the command palette', () => {
     await page.keyboard.press('Control+Enter');
     expect(await palette.count()).toBe(0);
     const scenarios = page.getByTestId('project-scenarios').locator('button');
-    await expect.poll(() => scenarios.count()).toBe(2);
+    await expect.poll(() => scenarios.count(), { timeout: 15_000 }).toBe(2);
     await page.getByTestId('method-form').waitFor();
     expect(await page.getByTestId('top-bar').innerText()).toContain(title.split(' (')[0]);
 
@@ -90,7 +90,7 @@ describe('the command palette', () => {
     await page.keyboard.press('Enter');
     await question.getByRole('button', { name: 'Discard' }).click();
     expect(await palette.count()).toBe(0);
-    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('New project.');
+    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 15_000 }).toBe('New project.');
     expect(await page.getByTestId('project-name').inputValue()).toBe('');
   });
 

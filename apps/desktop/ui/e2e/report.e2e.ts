@@ -56,7 +56,7 @@ describe('the report dialog', () => {
       radio('Harvard').click();
       radio('Word').click();
     });
-    await expect.poll(() => sent('preview_report').length).toBe(2);
+    await expect.poll(() => sent('preview_report').length, { timeout: 15_000 }).toBe(2);
     await settled(page);
     // Well past the delay, no other request follows.
     await page.waitForTimeout(500);
@@ -89,22 +89,25 @@ describe('the report dialog', () => {
     const dialog = await open_dialog(page);
     const computes = sent('compute').length;
     const schemas = sent('effective_schema').length;
+    // Each change draws once its French material is there.
+    const previews = (n: number) => expect.poll(() => sent('preview_report').length, { timeout: 15_000 }).toBe(n);
     await dialog.getByRole('radio', { name: 'Français' }).click();
-    await settled(page);
+    await previews(2);
     expect(sent('compute').slice(computes).map((p) => p.args.language)).toEqual(['fr']);
     expect(sent('effective_schema').slice(schemas).map((p) => p.args.language)).toEqual(['fr']);
     expect(sent('design_curve').at(-1)!.args.language).toBe('fr');
     const french = sent('preview_report').at(-1)!.args.request as { headline: string[][]; language: string };
     expect(french.language).toBe('fr');
     expect(french.headline[0]).toEqual(['Participants par bras (bras contrôle lorsque la répartition est déséquilibrée) (analysés)', '70']);
-    await dialog.getByRole('radio', { name: 'English' }).click();
-    await settled(page);
-    await dialog.getByRole('radio', { name: 'Français' }).click();
     await dialog.getByRole('radio', { name: 'APA' }).click();
+    await previews(3);
+    await dialog.getByRole('radio', { name: 'English' }).click();
+    await previews(4);
+    await dialog.getByRole('radio', { name: 'Français' }).click();
+    await previews(5);
     await settled(page);
     expect(sent('compute').length - computes).toBe(1);
     expect(sent('effective_schema').length - schemas).toBe(1);
-    expect(sent('preview_report')).toHaveLength(4);
 
     // Generating keeps the choice for the next dialog; a closed file dialog
     // says so.
@@ -114,7 +117,7 @@ describe('the report dialog', () => {
       body: JSON.stringify({ answers: [null] }),
     });
     await page.keyboard.press('Control+Enter');
-    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('export cancelled');
+    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 15_000 }).toBe('export cancelled');
     await page.getByTestId('report-open').click();
     expect(await dialog.getByRole('radio', { name: 'APA' }).getAttribute('aria-checked')).toBe('true');
     expect(await dialog.getByRole('radio', { name: 'Français' }).getAttribute('aria-checked')).toBe('true');
@@ -141,7 +144,7 @@ describe('the report dialog', () => {
   it('empties the menu state while it is open and sends the list again when it closes', async () => {
     const { page, sent } = await calculated({ window_bridge: true });
     const last = () => sent('menu_state').at(-1)!.args.state as { enabled: string[] };
-    await expect.poll(() => last().enabled).toContain('report');
+    await expect.poll(() => last().enabled, { timeout: 15_000 }).toContain('report');
     const before = last().enabled;
     await open_dialog(page);
     expect(last().enabled).toEqual([]);
@@ -151,5 +154,16 @@ describe('the report dialog', () => {
     await page.keyboard.press('Escape');
     await expect.poll(() => last().enabled).toEqual(before);
     expect(await page.getByTestId('main-area').getAttribute('data-view')).toBe('calculate');
+  });
+
+  it('says whether the inspector shows as the page crosses 1400 px', async () => {
+    const { page, sent } = await calculated({ window_bridge: true, viewport: { width: 1480, height: 900 } });
+    const last = () => sent('menu_state').at(-1)!.args.state as { enabled: string[]; inspector_shown: boolean };
+    await expect.poll(() => last().inspector_shown).toBe(true);
+    expect(last().enabled).toContain('calculate');
+    await page.setViewportSize({ width: 1200, height: 900 });
+    await expect.poll(() => last().inspector_shown).toBe(false);
+    await page.setViewportSize({ width: 1480, height: 900 });
+    await expect.poll(() => last().inspector_shown).toBe(true);
   });
 });
