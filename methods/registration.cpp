@@ -41,8 +41,10 @@
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/proportions/cmh_stratified.hpp"
+#include "methods/proportions/co_primary.hpp"
 #include "methods/proportions/cochran_armitage.hpp"
 #include "methods/proportions/crossover_2x2.hpp"
+#include "methods/proportions/dunnett_vs_control.hpp"
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
@@ -119,9 +121,11 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCohort>());
     facade.register_method(std::make_unique<proportions::VaccineEfficacyCaseControl>());
     facade.register_method(std::make_unique<proportions::CmhStratified>());
+    facade.register_method(std::make_unique<proportions::CoPrimaryBinaryEndpoints>());
     facade.register_method(std::make_unique<proportions::CochranArmitageTrend>());
     facade.register_method(std::make_unique<proportions::PostMarketingSurveillance>());
     facade.register_method(std::make_unique<proportions::RuleOfThree>());
+    facade.register_method(std::make_unique<proportions::DunnettProportions>());
     facade.register_method(std::make_unique<categorical::MarginalHomogeneity>());
     facade.register_method(std::make_unique<categorical::ChiSquareGoodnessOfFit>());
     facade.register_method(std::make_unique<categorical::ChiSquareIndependence>());
