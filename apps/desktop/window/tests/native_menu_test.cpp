@@ -71,6 +71,12 @@ protected:
         // Not --sync: it waits for the pointer to move, forever when it is
         // already there. The X server takes the move before the click.
         xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+        // Keys sent before the menu is up would go to the page; under load
+        // that takes longer than any fixed pause.
+        GtkWidget* submenu = gtk_menu_item_get_submenu(item);
+        ASSERT_NE(submenu, nullptr) << label;
+        ASSERT_TRUE(spin_until([&] { return gtk_widget_get_mapped(submenu) != FALSE; }))
+            << "the " << label << " menu did not open";
         spin_for(300ms);
     }
 
