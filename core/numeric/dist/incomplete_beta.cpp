@@ -1,10 +1,12 @@
-// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), a quadrature of the tail when both shapes reach 1e4; inverse by bisection.
+// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), a
+// quadrature of the tail when both shapes reach 1e4; inverse by bisection.
 #include "core/numeric/dist/incomplete_beta.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
@@ -71,48 +73,79 @@ double settle_reach(double x, double shift) {
     return std::max(4 * shift, 8 * (std::nextafter(x, 1.0) - x));
 }
 
-// At most 8 steps towards the root of ln I_x − ln p from x (inside the
-// bracket [lo, hi], its value and step given): Newton's with the density
-// f = step·a/(x(1 − x)), secants once close; a step leaving the bracket
-// ends the attempt. Then the points settle_reach, and at least twice the last
-// step, either side, each kept only if I_x there misses p by settle_margin.
-Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x, double lo,
-                      double hi) {
-    const auto density = [&](double t, const BetaIncWithStep& at) { return at.step * a / (t * (1 - t)); };
-    const double ln_p = std::log(p);
-    // Within 0.1 of the root's logarithm, where ln I_x is all but straight
-    // over a step, the slope from the last two points: at shapes of 1e15 the
-    // density's logarithm cancels terms of 1e15 and keeps about one digit.
+// A tail of the law at x and the law's density there.
+struct TailPoint {
+    double value;
+    double density;
+};
+
+// Where a root search ended: the point, its last step and the density there.
+struct Approach {
+    double x;
+    double change;
+    double density;
+};
+
+// At most 8 steps towards the root of ln tail(x) − ln target from x inside
+// (floor, hi): Newton's, the slope of ln tail being sign·density/tail (sign
+// +1 for I_x, which rises with x, −1 for the upper tail), then secants once
+// within 0.1 of the root's logarithm, where ln tail is all but straight over a
+// step: at shapes of 1e15 the density's logarithm cancels terms of 1e15 and
+// keeps about one digit. Nothing when a step leaves the bracket or the tail
+// or slope is not usable.
+template <class Tail>
+std::optional<Approach> approach_root(const Tail& tail, double sign, double target, double x,
+                                      TailPoint at_x, double floor, double hi) {
+    const double ln_target = std::log(target);
     double previous_x = NAN;
     double previous_gap = NAN;
     double change = 0;
     for (int step = 0; step < 8; ++step) {
-        if (!(at_x.value > 0)) return {};
-        const double gap = std::log(at_x.value) - ln_p;
-        const double f = density(x, at_x);
-        const double slope = step == 0 || !(std::fabs(gap) < 0.1) ? f / at_x.value
-                                                                   : (gap - previous_gap) / (x - previous_x);
-        if (!(slope > 0 && std::isfinite(slope))) return {};
+        if (!(at_x.value > 0)) return std::nullopt;
+        const double gap = std::log(at_x.value) - ln_target;
+        const double slope = step == 0 || !(std::fabs(gap) < 0.1)
+                                 ? sign * at_x.density / at_x.value
+                                 : (gap - previous_gap) / (x - previous_x);
+        if (!(sign * slope > 0 && std::isfinite(slope))) return std::nullopt;
         change = gap / slope;
         const double next = x - change;
         if (next == x) break;  // x is the root to the doubles' precision
-        if (!(next > lo && next < hi)) return {};
+        if (!(next > floor && next < hi)) return std::nullopt;
         previous_x = x;
         previous_gap = gap;
         x = next;
-        at_x = beta_inc_reg_and_step_with(a, b, x, ln_b);
+        at_x = tail(x);
         if (std::fabs(change) <= 1e-13 * x) break;
     }
-    const double f = density(x, at_x);
-    if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = std::max(settle_reach(x, settle_margin * p / f), 2 * std::fabs(change));
+    if (!(at_x.density > 0 && std::isfinite(at_x.density))) return std::nullopt;
+    return Approach{x, change, at_x.density};
+}
+
+// From x (inside the bracket [lo, hi], its value and step given) towards
+// the root of ln I_x − ln p, the density being step·a/(x(1 − x)); then the
+// points settle_reach, and at least twice the last step, either side, each
+// kept only if I_x there misses p by settle_margin.
+Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x,
+                      double lo, double hi) {
+    const auto point = [&](double t, const BetaIncWithStep& at) {
+        return TailPoint{at.value, at.step * a / (t * (1 - t))};
+    };
+    const auto lower = [&](double t) {
+        return point(t, beta_inc_reg_and_step_with(a, b, t, ln_b));
+    };
+    const std::optional<Approach> root = approach_root(lower, 1.0, p, x, point(x, at_x), lo, hi);
+    if (!root) return {};
+    const double reach = std::max(settle_reach(root->x, settle_margin * p / root->density),
+                                  2 * std::fabs(root->change));
     Settled settled;
-    const double below = x - reach;
-    if (below > lo && beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
+    const double below = root->x - reach;
+    if (below > lo &&
+        beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
         settled.below = below;
     }
-    const double above = x + reach;
-    if (above < hi && beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + settle_margin)) {
+    const double above = root->x + reach;
+    if (above < hi &&
+        beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + settle_margin)) {
         settled.above = above;
     }
     return settled;
@@ -120,48 +153,31 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
 
 // The same for p ≥ ¾ from the upper tail Q_x = 1 − I_x, which the
 // quadrature computes itself above the mean, where I_x is 1 − Q_x rounded:
-// the same steps on ln Q_x − ln(target), then the points either side, each
-// kept only if 1 − Q_x, with Q_x moved by twice the margin towards p, still
-// rounds to the same side of p. Below the mean I_x is within its error of at
-// most ½ + 1/(3√(2π·1e4)), under p.
-Settled settle_upper_around(double p, double a, double b, double ln_b, double x, double lo, double hi) {
+// the same steps on ln Q_x − ln(target), kept above the mean, then the points
+// either side, each kept only if 1 − Q_x, with Q_x moved by twice the margin
+// towards p, still rounds to the same side of p. Below the mean I_x is within
+// its error of at most ½ + 1/(3√(2π·1e4)), under p.
+Settled settle_upper_around(double p, double a, double b, double ln_b, double x, double lo,
+                            double hi) {
     const double mean = a / (a + b);
     const auto upper = [&](double t) { return detail::beta_tails_large(a, b, t, 1 - t).upper; };
-    const auto density = [&](double t) {
-        return std::exp(a * std::log(t) + b * std::log1p(-t) - ln_b) / (t * (1 - t));
+    const auto point = [&](double t) {
+        return TailPoint{upper(t),
+                         std::exp(a * std::log(t) + b * std::log1p(-t) - ln_b) / (t * (1 - t))};
     };
     // I_x < p once 1 − Q_x rounds below p, that is once Q_x passes 1 − p by
     // half the doubles' spacing below 1 (exact: 1 − p is a multiple of 2⁻⁵³).
     const double target = (1 - p) + 0x1p-54;
-    const double ln_target = std::log(target);
-    double q = upper(x);
-    double previous_x = NAN;
-    double previous_gap = NAN;
-    double change = 0;
-    for (int step = 0; step < 8; ++step) {
-        if (!(q > 0)) return {};
-        const double gap = std::log(q) - ln_target;
-        // ln Q_x falls with x: its slope is −f/Q_x, then the secant's.
-        const double slope = step == 0 || !(std::fabs(gap) < 0.1) ? -density(x) / q
-                                                                   : (gap - previous_gap) / (x - previous_x);
-        if (!(slope < 0 && std::isfinite(slope))) return {};
-        change = gap / slope;
-        const double next = x - change;
-        if (next == x) break;
-        if (!(next > lo && next < hi && next > mean)) return {};
-        previous_x = x;
-        previous_gap = gap;
-        x = next;
-        q = upper(x);
-        if (std::fabs(change) <= 1e-13 * x) break;
-    }
-    const double f = density(x);
-    if (!(f > 0 && std::isfinite(f))) return {};
-    const double reach = std::max(settle_reach(x, settle_margin * target / f), 2 * std::fabs(change));
+    const std::optional<Approach> root =
+        approach_root(point, -1.0, target, x, point(x), std::max(lo, mean), hi);
+    if (!root) return {};
+    const double reach = std::max(settle_reach(root->x, settle_margin * target / root->density),
+                                  2 * std::fabs(root->change));
     Settled settled;
-    const double below = x - reach;
-    if (below > lo && below > mean && 1 - upper(below) * (1 - 2 * settle_margin) < p) settled.below = below;
-    const double above = x + reach;
+    const double below = root->x - reach;
+    if (below > lo && below > mean && 1 - upper(below) * (1 - 2 * settle_margin) < p)
+        settled.below = below;
+    const double above = root->x + reach;
     if (above < hi && 1 - upper(above) * (1 + 2 * settle_margin) >= p) settled.above = above;
     return settled;
 }
@@ -220,7 +236,8 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     // 1 − x as 1 and never converge; b then exceeds 1e16·(a + 1), where the
     // law of b·X is the gamma law to double precision:
     // I_x(a, b) = P(a, (b + (a − 1)/2)·x).
-    if (!direct && 1 - x == 1) return {std::clamp(gamma_inc_reg(a, (b + (a - 1) / 2) * x), 0.0, 1.0), bt / a};
+    if (!direct && 1 - x == 1)
+        return {std::clamp(gamma_inc_reg(a, (b + (a - 1) / 2) * x), 0.0, 1.0), bt / a};
     // At shapes of 1e-300 the tail computed directly can round a few units
     // of 1e-14 outside [0, 1]; a value inside is kept as it stands.
     const double value = direct ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
@@ -238,7 +255,9 @@ double beta_quantile_reg(double p, double a, double b) {
     const double ln_b = ln_beta(a, b);
     double lo = 0.0;
     double hi = 1.0;
-    const auto below = [&](double x) { return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p; };
+    const auto below = [&](double x) {
+        return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p;
+    };
     // Each quadrature of the large shapes costs microseconds and the halving
     // needs some fifty. Where both shapes reach 1e4 and p ≤ ½ or p ≥ ¾, a few Newton
     // steps find points where I_x provably lies on either side of p, so that
@@ -263,7 +282,8 @@ double beta_quantile_reg(double p, double a, double b) {
         } else {
             const BetaIncWithStep at_mid = beta_inc_reg_and_step_with(a, b, mid, ln_b);
             is_below = at_mid.value < p;
-            if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1 && (p <= 0.5 || mid > a / (a + b))) {
+            if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1 &&
+                (p <= 0.5 || mid > a / (a + b))) {
                 --attempts;
                 const double from = is_below ? mid : lo;
                 const double to = is_below ? hi : mid;
