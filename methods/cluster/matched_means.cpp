@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -112,26 +113,12 @@ std::expected<double, ComputeError> ClusterMatchedMeans::power(const PowerContex
 
 std::expected<std::optional<double>, ComputeError> ClusterMatchedMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_effect");
-        const auto sd = values.num("sd_within");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::standardised_to_canonical(group, variant, values, "sd_within");
 }
 
 std::optional<std::vector<IdValue>> ClusterMatchedMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    const auto sd = values.num("sd_within");
-    if (variant == "standardised" && sd && *sd > 0)
-        return std::vector<IdValue>{{"standardised_effect", *d / *sd}};
-    return std::nullopt;
+    return effect::standardised_from_canonical(group, variant, values, "sd_within");
 }
 
 std::vector<DerivedExtra> ClusterMatchedMeans::derived_extras(const Values& values,

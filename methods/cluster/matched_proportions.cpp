@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -124,25 +125,12 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
 
 std::expected<std::optional<double>, ComputeError> ClusterMatchedProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "proportion") {
-        const auto p_t = values.num("p_treatment");
-        const auto p_c = values.num("p_control");
-        if (!p_t || !p_c) return std::nullopt;
-        return *p_t - *p_c;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::proportion_to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> ClusterMatchedProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    const auto p_c = values.num("p_control");
-    if (variant == "proportion" && p_c) return std::vector<IdValue>{{"p_treatment", *d + *p_c}};
-    return std::nullopt;
+    return effect::proportion_from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> ClusterMatchedProportions::derived_extras(

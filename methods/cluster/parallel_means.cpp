@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -244,26 +245,12 @@ std::vector<Warning> ClusterParallelMeans::warnings(const PowerContext& ctx) con
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_effect");
-        const auto sd = values.num("sd");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::standardised_to_canonical(group, variant, values, "sd");
 }
 
 std::optional<std::vector<IdValue>> ClusterParallelMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    const auto sd = values.num("sd");
-    if (variant == "standardised" && sd && *sd > 0)
-        return std::vector<IdValue>{{"standardised_effect", *d / *sd}};
-    return std::nullopt;
+    return effect::standardised_from_canonical(group, variant, values, "sd");
 }
 
 std::vector<DerivedExtra> ClusterParallelMeans::derived_extras(const Values& values,

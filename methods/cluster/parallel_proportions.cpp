@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -223,26 +224,12 @@ std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ct
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "proportion") {
-        const auto treatment = values.num("p_treatment");
-        const auto control = values.num("p_control");
-        if (!treatment || !control) return std::nullopt;
-        return *treatment - *control;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::proportion_to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> ClusterParallelProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    const auto control = values.num("p_control");
-    if (variant == "proportion" && control)
-        return std::vector<IdValue>{{"p_treatment", *control + *d}};
-    return std::nullopt;
+    return effect::proportion_from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> ClusterParallelProportions::derived_extras(

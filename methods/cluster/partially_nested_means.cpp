@@ -5,6 +5,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -176,26 +177,12 @@ std::optional<SizeNote> ClusterPartiallyNestedMeans::power_ceiling(const PowerCo
 
 std::expected<std::optional<double>, ComputeError> ClusterPartiallyNestedMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_effect");
-        const auto sd = values.num("sd_control");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::standardised_to_canonical(group, variant, values, "sd_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterPartiallyNestedMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    const auto sd = values.num("sd_control");
-    if (variant == "standardised" && sd && *sd > 0)
-        return std::vector<IdValue>{{"standardised_effect", *d / *sd}};
-    return std::nullopt;
+    return effect::standardised_from_canonical(group, variant, values, "sd_control");
 }
 
 std::vector<DerivedExtra> ClusterPartiallyNestedMeans::derived_extras(

@@ -5,6 +5,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -148,25 +149,15 @@ std::optional<SizeNote> ClusterPartiallyNestedProportions::power_ceiling(
 
 std::expected<std::optional<double>, ComputeError> ClusterPartiallyNestedProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "proportion") {
-        const auto p1 = values.num("p_treatment");
-        const auto p2 = values.num("p_control");
-        if (!p1 || !p2) return std::nullopt;
-        return *p1 - *p2;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return effect::proportion_to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> ClusterPartiallyNestedProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    const auto d = values.num("difference");
-    const auto p2 = values.num("p_control");
-    if (group != "effect" || !d || !p2) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    if (variant == "proportion") return std::vector<IdValue>{{"p_treatment", *d + *p2}};
-    return std::nullopt;
+    // Without the control proportion no variant is expressed, the difference
+    // itself included.
+    if (!values.num("p_control")) return std::nullopt;
+    return effect::proportion_from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> ClusterPartiallyNestedProportions::derived_extras(

@@ -1,0 +1,58 @@
+#include "methods/cluster/effect_conversions.hpp"
+
+#include <string>
+
+namespace sorvelt::cluster::effect {
+
+std::expected<std::optional<double>, ComputeError> standardised_to_canonical(
+    std::string_view group, std::string_view variant, const Values& values, std::string_view sd) {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "difference") return values.num("difference");
+    if (variant == "standardised") {
+        const auto d = values.num("standardised_effect");
+        const auto s = values.num(sd);
+        if (!d || !s) return std::nullopt;
+        return *d * *s;
+    }
+    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> standardised_from_canonical(std::string_view group,
+                                                                std::string_view variant,
+                                                                const Values& values,
+                                                                std::string_view sd) {
+    const auto d = values.num("difference");
+    if (group != "effect" || !d) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
+    const auto s = values.num(sd);
+    if (variant == "standardised" && s && *s > 0)
+        return std::vector<IdValue>{{"standardised_effect", *d / *s}};
+    return std::nullopt;
+}
+
+std::expected<std::optional<double>, ComputeError> proportion_to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "difference") return values.num("difference");
+    if (variant == "proportion") {
+        const auto treatment = values.num("p_treatment");
+        const auto control = values.num("p_control");
+        if (!treatment || !control) return std::nullopt;
+        return *treatment - *control;
+    }
+    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> proportion_from_canonical(std::string_view group,
+                                                              std::string_view variant,
+                                                              const Values& values) {
+    const auto d = values.num("difference");
+    if (group != "effect" || !d) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
+    const auto control = values.num("p_control");
+    if (variant == "proportion" && control)
+        return std::vector<IdValue>{{"p_treatment", *control + *d}};
+    return std::nullopt;
+}
+
+}  // namespace sorvelt::cluster::effect
