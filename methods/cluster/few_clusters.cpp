@@ -65,4 +65,11 @@ std::optional<Warning> few_clusters_warning(const PowerContext& ctx, std::string
     return Warning::about("few_clusters", axis, std::move(message));
 }
 
+std::vector<Warning> few_clusters_warnings(const PowerContext& ctx, std::string_view axis,
+                                           bool analysis) {
+    auto warning = few_clusters_warning(ctx, axis, analysis);
+    if (!warning) return {};
+    return {std::move(*warning)};
+}
+
 }  // namespace sorvelt::cluster

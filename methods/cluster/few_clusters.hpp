@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/contract/views.hpp"
 #include "core/values/reference.hpp"
@@ -29,5 +30,8 @@ Reference revodiz_2020();
 // method's own cluster-level t analysis instead of the normal approximation.
 std::optional<Warning> few_clusters_warning(const PowerContext& ctx, std::string_view axis,
                                             bool analysis);
+// The same as the list a design's warnings answer: that warning alone, or none.
+std::vector<Warning> few_clusters_warnings(const PowerContext& ctx, std::string_view axis,
+                                           bool analysis);
 
 }  // namespace sorvelt::cluster

@@ -238,9 +238,7 @@ std::optional<SizeNote> ClusterParallelMeans::power_ceiling(const PowerContext& 
 
 std::vector<Warning> ClusterParallelMeans::warnings(const PowerContext& ctx) const {
     if (ctx.choice("analysis", "t_subjects") == "t_clusters") return {};
-    auto warning = few_clusters_warning(ctx, clusters_axis_id, true);
-    if (!warning) return {};
-    return {std::move(*warning)};
+    return few_clusters_warnings(ctx, clusters_axis_id, true);
 }
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelMeans::to_canonical(

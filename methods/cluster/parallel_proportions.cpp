@@ -217,9 +217,7 @@ std::optional<SizeNote> ClusterParallelProportions::power_ceiling(const PowerCon
 }
 
 std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ctx) const {
-    auto warning = few_clusters_warning(ctx, clusters_axis_id, false);
-    if (!warning) return {};
-    return {std::move(*warning)};
+    return few_clusters_warnings(ctx, clusters_axis_id, false);
 }
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelProportions::to_canonical(

@@ -182,9 +182,7 @@ std::expected<double, ComputeError> ClusterParallelRates::power(const PowerConte
 
 std::vector<Warning> ClusterParallelRates::warnings(const PowerContext& ctx) const {
     if (ctx.choice("denominator", "hayes_bennett") != "ruda") return {};
-    auto warning = few_clusters_warning(ctx, clusters_axis_id, false);
-    if (!warning) return {};
-    return {std::move(*warning)};
+    return few_clusters_warnings(ctx, clusters_axis_id, false);
 }
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelRates::to_canonical(

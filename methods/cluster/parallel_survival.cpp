@@ -152,9 +152,7 @@ std::expected<double, ComputeError> ClusterParallelSurvival::power(const PowerCo
 }
 
 std::vector<Warning> ClusterParallelSurvival::warnings(const PowerContext& ctx) const {
-    auto warning = few_clusters_warning(ctx, clusters_axis_id, false);
-    if (!warning) return {};
-    return {std::move(*warning)};
+    return few_clusters_warnings(ctx, clusters_axis_id, false);
 }
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelSurvival::to_canonical(
