@@ -10,6 +10,7 @@
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
+#include "methods/means/mean_difference.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -267,12 +268,7 @@ std::expected<std::optional<double>, ComputeError> TukeyAllPairs::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
     if (variant == "difference") return values.num("mean_difference");
-    if (variant == "standardised") {
-        const auto d = values.num("standardised_difference");
-        const auto sd = values.num("sd");
-        if (!d || !sd) return std::nullopt;
-        return *d * *sd;
-    }
+    if (variant == "standardised") return mean_difference::difference_from_standardised(values);
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }
 
@@ -283,9 +279,9 @@ std::optional<std::vector<IdValue>> TukeyAllPairs::from_canonical(std::string_vi
     if (group != "effect" || !delta) return std::nullopt;
     if (variant == "difference") return std::vector<IdValue>{{"mean_difference", *delta}};
     if (variant == "standardised") {
-        const auto sd = values.num("sd");
-        if (!sd || !(*sd > 0)) return std::nullopt;
-        return std::vector<IdValue>{{"standardised_difference", *delta / *sd}};
+        const auto standardised = mean_difference::standardised_from_difference(values, *delta);
+        if (!standardised) return std::nullopt;
+        return std::vector<IdValue>{{"standardised_difference", *standardised}};
     }
     return std::nullopt;
 }
