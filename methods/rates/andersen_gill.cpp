@@ -22,10 +22,6 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "rates-andersen-gill";
 
-ComputeError refused(std::string_view param_id, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(reason));
-}
-
 // A required input above 0, refused naming `what`.
 std::expected<double, ComputeError> positive(const PowerContext& ctx, std::string_view id,
                                              const std::string& what) {

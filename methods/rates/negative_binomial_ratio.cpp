@@ -22,10 +22,6 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "rates-negative-binomial-ratio";
 
-ComputeError refused(std::string_view param_id, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(reason));
-}
-
 // The inputs of one evaluation in the order they are checked.
 std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
     const auto rate = inputs::required(ctx.nums, "rate_control");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 
@@ -13,6 +14,10 @@ bool finite_positive(double x) {
 }
 
 }  // namespace
+
+ComputeError refused(std::string_view param_id, std::string reason) {
+    return ComputeError::invalid_parameter(std::string(param_id), std::move(reason));
+}
 
 std::expected<double, ComputeError> allocation(const IdMap<double>& nums) {
     const auto it = nums.find("allocation_ratio");

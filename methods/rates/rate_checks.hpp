@@ -1,15 +1,21 @@
 #pragma once
 // The checks every rate method makes of its inputs before it computes: the
 // allocation ratio of the two groups, and the positivity of a rate, an
-// exposure or a dispersion, each refused with a sentence of the family.
+// exposure or a dispersion, each refused with a sentence of the family; and
+// the refusal the methods build for their own checks.
 
 #include <expected>
+#include <string>
 #include <string_view>
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
 
 namespace sorvelt::rates {
+
+// invalid_parameter on param_id, for a reason the caller has rendered in the
+// user's language.
+ComputeError refused(std::string_view param_id, std::string reason);
 
 // "allocation_ratio" (treatment subjects per control subject, from the
 // allocation modifier), 1 when absent. Zero, negative, infinite and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/rates/rate_checks.hpp"
 #include "methods/rates/rate_params.hpp"
 
 namespace sorvelt::rates {
@@ -11,10 +12,6 @@ namespace {
 
 std::string filled(std::string_view before, std::string_view word, std::string_view after) {
     return std::string(before) + std::string(word) + std::string(after);
-}
-
-ComputeError refused(std::string_view param_id, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(reason));
 }
 
 }  // namespace
