@@ -9,10 +9,9 @@
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -179,12 +178,7 @@ TEST(Ancova, TheSentenceCountsItsCovariates) {
 
 TEST(Ancova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = ancova_method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = ancova_method.schema();
-    i18n::localize_schema("kernel.ancova", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.ancova.")) << key;
+    const auto [meta, schema] = testing::localized_texts(ancova_method, "kernel.ancova.");
     EXPECT_EQ(meta.title, "ANCOVA — moyennes des groupes ajustées sur des covariables");
     EXPECT_EQ(schema.groups[0].variants[1].label, "f de Vuvez d’une analyse non ajustée");
     EXPECT_EQ(ancova_method.admitted_modifiers().size(), 3u);

@@ -11,11 +11,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -244,12 +243,7 @@ TEST(CoPrimary, Sentences) {
                                  "atteignent ensemble la significativité avec une puissance de "
                                  "80,0\u202F%, chacun testé à un seuil de signification "
                                  "unilatéral de 0,025"));
-    MethodMeta meta = co_primary.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = co_primary.schema();
-    i18n::localize_schema("kernel.means-co-primary-endpoints", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-co-primary-endpoints")) << key;
+    const ParameterSchema schema = testing::localized_texts(co_primary).schema;
     EXPECT_EQ(schema.params[1].param_type.element_label_at(2), "Critère 3");
     EXPECT_EQ(schema.params[3].param_type.if_choice()->options[1].label, "Unilatéral");
 }

@@ -11,12 +11,11 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_difference.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -291,13 +290,7 @@ TEST(Crossover2x2Method, ThePublishedExamplesInTheirOrder) {
 
 TEST(Crossover2x2Method, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    const std::string prefix = "kernel.means-crossover-2x2";
-    i18n::localize_schema(prefix, schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with(prefix + ".")) << key;
+    const MethodMeta meta = testing::localized_texts(method, "kernel.means-crossover-2x2.").meta;
     EXPECT_EQ(meta.title, "Plan croisé 2×2 — différence entre deux moyennes");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -9,12 +9,11 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_ratio.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -235,12 +234,7 @@ TEST(Crossover2x2Ratio, Sentences) {
             .starts_with("Un essai croisé à deux séquences et deux périodes requiert 50 "
                          "participants par séquence, 100 au total, pour une puissance de "
                          "77,1\u202F% à un seuil de signification bilatéral de 0,05"));
-    MethodMeta meta = ratio_crossover.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = ratio_crossover.schema();
-    i18n::localize_schema("kernel.means-crossover-2x2-ratio", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-crossover-2x2-ratio")) << key;
+    const ParameterSchema schema = testing::localized_texts(ratio_crossover).schema;
     EXPECT_EQ(schema.groups[1].variants[2].help, "Le sigma_{1,1} de Ruda, non divisé.");
 }
 

@@ -9,12 +9,11 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_williams.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -269,13 +268,7 @@ TEST(CrossoverWilliams, ThePublishedExamplesInTheirOrder) {
 
 TEST(CrossoverWilliams, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    const std::string prefix = "kernel.means-crossover-williams";
-    i18n::localize_schema(prefix, schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with(prefix)) << key;
+    const MethodMeta meta = testing::localized_texts(method).meta;
     EXPECT_TRUE(meta.title.starts_with("Plan croisé de Ruzaduda")) << meta.title;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -10,11 +10,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/dunnett.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -244,12 +243,7 @@ TEST(Dunnett, ThePublishedExamplesKeepTheirIdsInFrench) {
 
 TEST(Dunnett, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = dunnett.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = dunnett.schema();
-    i18n::localize_schema("kernel.means-dunnett-vs-control", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-dunnett-vs-control")) << key;
+    const auto [meta, schema] = testing::localized_texts(dunnett);
     EXPECT_EQ(meta.title, "Dunnett — plusieurs traitements contre un même contrôle");
     EXPECT_EQ(schema.params[2].param_type.if_choice()->options[2].label,
               "Toutes les paires (conjonctive)");

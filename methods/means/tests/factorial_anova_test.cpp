@@ -8,10 +8,9 @@
 #include <optional>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/factorial_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -245,12 +244,7 @@ TEST(FactorialAnova, TheSchemaAndEveryTextOfItInFrench) {
         EXPECT_EQ(targets[i].available, i < 3) << i;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = factorial.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema localized = schema;
-    i18n::localize_schema("kernel.anova-factorial", localized);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.anova-factorial")) << key;
+    const auto [meta, localized] = testing::localized_texts(factorial);
     EXPECT_EQ(meta.title, "ANOVA factorielle — effets principaux et interactions");
     EXPECT_EQ(localized.groups[0].variants[2].label, "Une interaction d’ordre trois");
 }

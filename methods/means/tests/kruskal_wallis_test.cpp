@@ -9,10 +9,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/kruskal_wallis.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -150,12 +149,7 @@ TEST(KruskalWallis, TheSentenceDescribesOneGroupApartWhileItCan) {
 
 TEST(KruskalWallis, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = kruskal.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = kruskal.schema();
-    i18n::localize_schema("kernel.anova-kruskal-wallis", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.anova-kruskal-wallis")) << key;
+    const auto [meta, schema] = testing::localized_texts(kruskal);
     EXPECT_EQ(meta.title, "Test de Kruskal–Wallis — plusieurs groupes comparés par les rangs");
     EXPECT_EQ(schema.groups[0].variants[0].label, "Un groupe à part des autres");
 }

@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/mmrm.hpp"
 #include "methods/means/mmrm_inflation.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -215,12 +214,7 @@ TEST(Mmrm, TheSentence) {
 
 TEST(Mmrm, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.means-mmrm-last-visit", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-mmrm-last-visit")) << key;
+    testing::localized_texts(method);
     EXPECT_EQ(reason_of(method.power(design({1, 0.9}, 1.9).context()).error()),
               "un essai à deux bras requiert au moins deux participants");
 }

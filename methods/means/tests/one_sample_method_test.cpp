@@ -7,9 +7,8 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "core/values/localize_schema.hpp"
-#include "core/i18n/render.hpp"
 #include "methods/means/one_sample.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -217,13 +216,7 @@ TEST(OneSampleMethod, ThePublishedExamplesInTheirOrder) {
 
 TEST(OneSampleMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    const std::string prefix = "kernel.means-one-sample";
-    i18n::localize_schema(prefix, schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with(prefix)) << key;
+    const MethodMeta meta = testing::localized_texts(method).meta;
     EXPECT_EQ(meta.title, "Moyenne d’un échantillon / moyenne appariée");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -8,10 +8,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/one_way_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -130,12 +129,7 @@ TEST(OneWayAnova, TheSentenceWithTheRecruitedArms) {
 
 TEST(OneWayAnova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = one_way.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = one_way.schema();
-    i18n::localize_schema("kernel.anova-one-way-f", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.anova-one-way-f")) << key;
+    const auto [meta, schema] = testing::localized_texts(one_way);
     EXPECT_EQ(meta.title, "ANOVA à un facteur, test F global");
     EXPECT_EQ(schema.params[3].param_type.element_label_at(2), "Bras 3");
 }

@@ -10,10 +10,9 @@
 #include <map>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/planned_contrast.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -222,12 +221,7 @@ TEST(PlannedContrast, ThePublishedExamplesKeepTheirTextsInFrench) {
 
 TEST(PlannedContrast, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = contrast.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = contrast.schema();
-    i18n::localize_schema("kernel.means-planned-contrast", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-planned-contrast")) << key;
+    const auto [meta, schema] = testing::localized_texts(contrast);
     EXPECT_EQ(meta.title, "Un contraste planifié unique des moyennes de groupe");
     EXPECT_EQ(schema.params[3].param_type.if_vector()->element_label, "Groupe {i}");
 }

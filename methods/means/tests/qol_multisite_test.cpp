@@ -12,12 +12,11 @@
 #include <string>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/multisite.hpp"
 #include "methods/means/qol_time_series.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -301,17 +300,8 @@ TEST(QolTimeSeries, APowerAtABillionVisitsTakesMicroseconds) {
 
 TEST(QolTimeSeries, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    for (const Method* method :
-         {static_cast<const Method*>(&qol), static_cast<const Method*>(&multisite)}) {
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = method->schema();
-        i18n::localize_schema("kernel." + std::string(method->id()), schema);
-    }
-    for (const std::string& key : i18n::missing_keys()) {
-        EXPECT_FALSE(key.starts_with("kernel.means-qol-time-series")) << key;
-        EXPECT_FALSE(key.starts_with("kernel.means-multisite")) << key;
-    }
+    testing::localized_texts(qol);
+    testing::localized_texts(multisite);
     Inputs in = qol_design(0, 0.5, 10);
     EXPECT_EQ(reason_of(qol.power(in.context()).error()), "il faut au moins une visite");
 }

@@ -9,12 +9,11 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/rank_family.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -555,13 +554,7 @@ TEST(RankMethods, EveryTextOfDescriptionAndSchemaIsInFrench) {
     for (const Method* m :
          {static_cast<const Method*>(&mann_whitney), static_cast<const Method*>(&signed_rank),
           static_cast<const Method*>(&van_elteren)}) {
-        MethodMeta meta = m->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = m->schema();
-        const std::string prefix = "kernel." + std::string(m->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
+        const auto [meta, schema] = testing::localized_texts(*m);
         EXPECT_EQ(meta.synonyms.size(), m->metadata().synonyms.size()) << m->id();
         EXPECT_NE(schema.params[1].label, m->schema().params[1].label);
     }

@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/rate_of_change.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -181,12 +180,7 @@ TEST(RateOfChange, TheSentenceWithAndWithoutRecruitment) {
 
 TEST(RateOfChange, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.means-rate-of-change", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-rate-of-change")) << key;
+    testing::localized_texts(method);
     Inputs bad = design(1, 45);
     EXPECT_EQ(reason_of(method.power(bad.context()).error()),
               "une corrélation à symétrie composée doit être dans [0, 1[\u202F; valeur "

@@ -8,11 +8,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/ratio_lognormal.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -246,13 +245,7 @@ TEST(RatioLognormal, ThePublishedExamplesInTheirOrder) {
 
 TEST(RatioLognormal, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    const std::string prefix = "kernel.means-ratio-lognormal";
-    i18n::localize_schema(prefix, schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with(prefix)) << key;
+    const MethodMeta meta = testing::localized_texts(method).meta;
     EXPECT_EQ(meta.title, "Rapport de moyennes, critère log-normal");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

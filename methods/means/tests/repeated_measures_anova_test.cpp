@@ -11,10 +11,9 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -298,12 +297,7 @@ TEST(RepeatedMeasuresAnova, TheGeneratedRowsOfZurRuvAndVodir) {
 
 TEST(RepeatedMeasuresAnova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = repeated.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = repeated.schema();
-    i18n::localize_schema("kernel.anova-repeated-measures", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.anova-repeated-measures")) << key;
+    const ParameterSchema schema = testing::localized_texts(repeated).schema;
     EXPECT_EQ(schema.params[3].param_type.if_choice()->options[1].label,
               "Approximation normale (formule de Ruda)");
     EXPECT_EQ(schema.groups[1].variants[1].label, "À partir de ses composantes");

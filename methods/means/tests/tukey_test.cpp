@@ -11,10 +11,9 @@
 #include <map>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/tukey.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 
@@ -279,12 +278,7 @@ TEST(Tukey, ThePublishedExamplesKeepTheirTextsInFrench) {
 
 TEST(Tukey, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = tukey.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = tukey.schema();
-    i18n::localize_schema("kernel.means-tukey-all-pairs", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-tukey-all-pairs")) << key;
+    const ParameterSchema schema = testing::localized_texts(tukey).schema;
     EXPECT_EQ(schema.params[2].param_type.if_choice()->options[3].label,
               "Couverture et étroitesse (Hsu)");
     const auto ceiling =

@@ -12,8 +12,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -307,13 +306,7 @@ TEST(TwoSampleMethods, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* m :
          {static_cast<const Method*>(&pooled), static_cast<const Method*>(&known)}) {
-        MethodMeta meta = m->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = m->schema();
-        const std::string prefix = "kernel." + std::string(m->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
+        const auto [meta, schema] = testing::localized_texts(*m);
         EXPECT_EQ(meta.synonyms.size(), m->metadata().synonyms.size());
         EXPECT_NE(schema.params[0].label, m->schema().params[0].label);
     }

@@ -10,10 +10,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/two_sample_welch.hpp"
 
 namespace sorvelt::means {
@@ -221,12 +220,7 @@ TEST(Welch, Sentences) {
               "95\u202F%, en supposant des écarts-types de 32 et 38. L’intervalle est "
               "l’intervalle t à variances séparées sur les degrés de liberté de "
               "Welch-Satterthwaite, celui qu’inverse le test propre à ce noyau.");
-    MethodMeta meta = welch.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = welch.schema();
-    i18n::localize_schema("kernel.means-two-sample-welch", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.means-two-sample-welch")) << key;
+    const ParameterSchema schema = testing::localized_texts(welch).schema;
     EXPECT_EQ(schema.params[0].label, "Écart-type du groupe contrôle");
 }
 
