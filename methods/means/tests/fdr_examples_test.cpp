@@ -11,17 +11,14 @@
 
 #include "methods/means/fdr_examples.hpp"
 #include "methods/means/one_sample.hpp"
+#include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-const Fixture& find(const std::vector<Fixture>& list, std::string_view id) {
-    const auto it = std::ranges::find(list, id, &Fixture::id);
-    if (it == list.end()) throw std::runtime_error("no example " + std::string(id));
-    return *it;
-}
+using testing::find;
 
 std::optional<ParamValue> value(const Fixture& f, std::string_view id) {
     const auto it = f.values.values.find(id);

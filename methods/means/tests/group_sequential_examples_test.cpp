@@ -9,15 +9,12 @@
 #include <set>
 
 #include "methods/means/group_sequential_examples.hpp"
+#include "methods/means/tests/example_lookup.hpp"
 
 namespace sorvelt::gsd_sources {
 namespace {
 
-const Fixture& find(const std::vector<Fixture>& list, std::string_view id) {
-    const auto it = std::ranges::find(list, id, &Fixture::id);
-    if (it == list.end()) throw std::runtime_error("no example " + std::string(id));
-    return *it;
-}
+using means::testing::find;
 
 const ParamValue& value(const Fixture& f, std::string_view id) {
     return f.values.values.at(std::string(id));

@@ -8,6 +8,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_sample.hpp"
+#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/localized_texts.hpp"
 
 namespace sorvelt::means {
@@ -15,28 +16,17 @@ namespace {
 
 const OneSampleMean method;
 
-struct Inputs {
-    IdMap<double> nums{{"difference", 0.5}, {"sd", 1}};
-    IdMap<std::string> choices;
-    IdMap<std::string> variants;
-    IdMap<std::vector<double>> vectors;
-    IdMap<double> sizes;
+using testing::Inputs;
 
-    PowerContext context(Analysis analysis = {}) const {
-        return {nums, choices, vectors, sizes, analysis};
-    }
-    Values values() const { return {nums, vectors, Selection{variants, choices}}; }
-};
+// Half a standard deviation from the reference value.
+Inputs entered() {
+    Inputs in;
+    in.nums = {{"difference", 0.5}, {"sd", 1}};
+    return in;
+}
 
 DesignSize analysed(std::int64_t n, std::optional<std::int64_t> recruited = std::nullopt) {
-    DesignSize size;
-    size.components.push_back(
-        {"participants", SizeStage::analysed, n, static_cast<double>(n), true});
-    if (recruited) {
-        size.components.push_back({"participants", SizeStage::recruited, *recruited,
-                                   static_cast<double>(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants", n, recruited);
 }
 
 TEST(OneSampleMethod, IdentityAndSchema) {
@@ -69,7 +59,7 @@ TEST(OneSampleMethod, IdentityAndSchema) {
 }
 
 TEST(OneSampleMethod, TwoParticipantsAreTheFewestBothOperationsAccept) {
-    Inputs in;
+    Inputs in = entered();
     in.sizes["participants"] = 2;
     const auto at_two = method.power(in.context());
     ASSERT_TRUE(at_two.has_value());
@@ -87,7 +77,7 @@ TEST(OneSampleMethod, TwoParticipantsAreTheFewestBothOperationsAccept) {
                       "an interval on the t distribution needs at least two participants"));
     }
 
-    Inputs missing;
+    Inputs missing = entered();
     missing.nums.erase("sd");
     missing.sizes["participants"] = 10;
     EXPECT_EQ(method.power(missing.context()).error(), ComputeError::missing_parameter("sd"));
@@ -101,7 +91,7 @@ TEST(OneSampleMethod, TwoParticipantsAreTheFewestBothOperationsAccept) {
 }
 
 TEST(OneSampleMethod, NoDifferenceUnderEqualityRejectsAtTheLevel) {
-    Inputs in;
+    Inputs in = entered();
     in.nums["difference"] = 0;
     for (double n : {2.0, 7.5, 40.0, 1000.0}) {
         in.sizes["participants"] = n;
@@ -124,13 +114,13 @@ TEST(OneSampleMethod, TheEffectInEachVariant) {
         {"means", {{"mean_anticipated", 110}}, std::nullopt},
     };
     for (const Case& c : cases) {
-        Inputs in;
+        Inputs in = entered();
         in.nums = c.entered;
         const auto value = method.to_canonical("effect", c.variant, in.values());
         ASSERT_TRUE(value.has_value()) << c.variant;
         EXPECT_EQ(*value, c.canonical) << c.variant;
     }
-    Inputs in;
+    Inputs in = entered();
     EXPECT_EQ(method.to_canonical("effect", "ratio", in.values()).error(),
               ComputeError::unknown_variant("effect", "ratio"));
     EXPECT_EQ(method.to_canonical("", "difference", in.values()).error(),

@@ -25,6 +25,7 @@ using dist::RankFamily;
 using testing::Inputs;
 using testing::param_of;
 using testing::reason_of;
+using testing::solved;
 
 const MannWhitney mann_whitney;
 const WilcoxonSignedRank signed_rank;
@@ -450,23 +451,13 @@ TEST(RankMethods, DerivedRows) {
     EXPECT_EQ(van_elteren.derived_extras(in.values(), {}).size(), 1u);
 }
 
-DesignSize on_axis(std::string_view axis, std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{
-        {SizeComponent{std::string(axis), SizeStage::analysed, n, static_cast<double>(n), true}}};
-    if (recruited) {
-        size.components.push_back(SizeComponent{std::string(axis), SizeStage::recruited, *recruited,
-                                                static_cast<double>(*recruited), true});
-    }
-    return size;
-}
-
 TEST(RankMethods, Sentences) {
     const IdMap<std::string> none;
     CanonicalSet values;
     values.nums = {{"difference", 0.5}, {"sd", 1}, {"alpha", 0.05}};
     const Reported plain{Selection{none, none}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(
-        mann_whitney.justification(values, on_axis("participants_per_arm", 64, 71), plain, 0.8013),
+        mann_whitney.justification(values, solved("participants_per_arm", 64, 71), plain, 0.8013),
         "A two-arm parallel trial requires 64 participants per arm (128 in all; 71 per arm "
         "and 142 in all recruited after dropout inflation) to detect a difference of 0.5 "
         "between the group centres (SD 1) with 80.1% power at a two-sided significance "
@@ -477,7 +468,7 @@ TEST(RankMethods, Sentences) {
     const IdMap<std::string> efficiency{{"method", "efficiency"}, {"family", "logistic"}};
     const Reported by_efficiency{Selection{none, efficiency}, {}, InferenceTarget::power};
     values.nums["allocation_ratio"] = 1.5;
-    EXPECT_EQ(mann_whitney.justification(values, on_axis("participants_per_arm", 29, 32),
+    EXPECT_EQ(mann_whitney.justification(values, solved("participants_per_arm", 29, 32),
                                          by_efficiency, 0.9),
               "A two-arm parallel trial requires 29 control participants (32 recruited in the "
               "control arm after dropout inflation) and 44 on treatment (73 in all) to detect a "
@@ -490,7 +481,7 @@ TEST(RankMethods, Sentences) {
     const IdMap<std::string> laplace{{"method", "efficiency"}, {"family", "double_exponential"}};
     const Reported one_sample{Selection{none, laplace}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(
-        signed_rank.justification(values, on_axis("participants", 24, 27), one_sample, 0.8123),
+        signed_rank.justification(values, solved("participants", 24, 27), one_sample, 0.8123),
         "A one-sample or paired design requires 24 participants (27 recruited after dropout "
         "inflation) to detect a difference of 0.5 from the reference (SD 1) with 81.2% power "
         "at a two-sided significance level of 0.05 by the Wilcoxon signed-rank test, sized "
@@ -500,7 +491,7 @@ TEST(RankMethods, Sentences) {
     // A shape the readers refuse is quoted as the normal.
     const IdMap<std::string> unknown{{"family", "weibull"}};
     EXPECT_EQ(signed_rank.justification(
-                  values, on_axis("participants", 30, std::nullopt),
+                  values, solved("participants", 30, std::nullopt),
                   Reported{Selection{none, unknown}, {}, InferenceTarget::power}, 0.7),
               "A one-sample or paired design requires 30 participants to detect a difference of "
               "0.5 from the reference (SD 1) with 70.0% power at a two-sided significance level "
@@ -514,7 +505,7 @@ TEST(RankMethods, Sentences) {
     const std::vector<AssumptionRow> rows = {
         {"p_exceed_weighted", "P", 0.6334, "0.6334", std::nullopt, ParamRole::entered, {}}};
     const Reported with_rows{Selection{none, none}, rows, InferenceTarget::sample_size};
-    EXPECT_EQ(van_elteren.justification(stratified, on_axis("participants_per_arm", 5, 6),
+    EXPECT_EQ(van_elteren.justification(stratified, solved("participants_per_arm", 5, 6),
                                         with_rows, 0.81),
               "A two-arm trial stratified in one stratum requires 5 control participants (6 "
               "recruited after dropout inflation) and 8 on treatment (13 in all), with the same "
@@ -525,7 +516,7 @@ TEST(RankMethods, Sentences) {
               "probability, with the variance taken at the null).");
     stratified.nums["strata"] = 3;
     EXPECT_TRUE(van_elteren
-                    .justification(stratified, on_axis("participants_per_arm", 5, std::nullopt),
+                    .justification(stratified, solved("participants_per_arm", 5, std::nullopt),
                                    with_rows, 0.81)
                     .starts_with("A two-arm trial stratified across 3 strata requires 5 control "
                                  "participants and 8 on treatment (13 in all),"));
@@ -533,7 +524,7 @@ TEST(RankMethods, Sentences) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     values.nums.erase("allocation_ratio");
     values.nums["difference"] = 1234.5;
-    EXPECT_EQ(mann_whitney.justification(values, on_axis("participants_per_arm", 64, std::nullopt),
+    EXPECT_EQ(mann_whitney.justification(values, solved("participants_per_arm", 64, std::nullopt),
                                          plain, 0.8013),
               "Un essai parallèle à deux bras requiert 64 participants par bras (128 au total) "
               "pour détecter une différence de 1\u202F234,5 entre les centres des groupes "
@@ -542,7 +533,7 @@ TEST(RankMethods, Sentences) {
               "asymptotique de Noether sur la probabilité 1 qu’une observation du bras traité "
               "dépasse une observation du bras contrôle, sous une population normale.");
     EXPECT_TRUE(van_elteren
-                    .justification(stratified, on_axis("participants_per_arm", 5, std::nullopt),
+                    .justification(stratified, solved("participants_per_arm", 5, std::nullopt),
                                    with_rows, 0.81)
                     .starts_with("Un essai à deux bras stratifié en 3 strates requiert 5 "
                                  "participants dans le bras contrôle et 8 dans le bras traité (13 "

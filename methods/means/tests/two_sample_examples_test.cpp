@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 
+#include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/tests/example_runner.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
@@ -16,11 +17,7 @@
 namespace sorvelt::means {
 namespace {
 
-const Fixture& find(const std::vector<Fixture>& list, std::string_view id) {
-    const auto it = std::ranges::find(list, id, &Fixture::id);
-    if (it == list.end()) throw std::runtime_error("no example " + std::string(id));
-    return *it;
-}
+using testing::find;
 
 std::optional<double> number(const Fixture& f, std::string_view id) {
     const auto it = f.values.values.find(id);

@@ -12,6 +12,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
+#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
@@ -25,24 +26,14 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const TwoSampleMeansPooled pooled;
 const TwoSampleMeansKnownVariance known;
 
-// The maps a PowerContext or a Values view borrows.
-struct Inputs {
-    IdMap<double> nums{{"difference", 0.05}, {"sd", 0.1}};
-    IdMap<std::string> choices;
-    IdMap<std::string> variants;
-    IdMap<std::vector<double>> vectors;
-    IdMap<double> sizes;
+using testing::Inputs;
+using testing::param_of;
 
-    PowerContext context(Analysis analysis = {}) const {
-        return {nums, choices, vectors, sizes, analysis};
-    }
-    Values values() const { return {nums, vectors, Selection{variants, choices}}; }
-};
-
-std::string param_of(const ComputeError& e) {
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&e.kind)) return m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&e.kind)) return i->param_id;
-    return e.kind_name() == "unknown_parameterisation" ? "group" : "?";
+// A difference of half a standard deviation.
+Inputs entered() {
+    Inputs in;
+    in.nums = {{"difference", 0.05}, {"sd", 0.1}};
+    return in;
 }
 
 TEST(TwoSampleMethods, Identities) {
@@ -146,7 +137,7 @@ TEST(TwoSampleMethods, KnownVarianceChecksTheControlArmOnly) {
 TEST(TwoSampleMethods, MissingInputsInTheirOrder) {
     for (const Method* m :
          {static_cast<const Method*>(&pooled), static_cast<const Method*>(&known)}) {
-        Inputs in;
+        Inputs in = entered();
         in.nums.clear();
         EXPECT_EQ(param_of(m->power(in.context()).error()), "difference") << m->id();
         EXPECT_EQ(param_of(m->half_width(in.context()).error()), "sd") << m->id();
@@ -161,7 +152,7 @@ TEST(TwoSampleMethods, MissingInputsInTheirOrder) {
 
 TEST(TwoSampleMethods, DefaultsGiveTheirPublishedSizes) {
     // 64 per arm by t, 63 by z (power 0.8013 at 63, 0.7950 at 62).
-    Inputs in;
+    Inputs in = entered();
     const engine::Evaluation tp{pooled, in.nums, in.choices, in.vectors, 1.0, Analysis{}};
     const engine::Evaluation zp{known, in.nums, in.choices, in.vectors, 1.0, Analysis{}};
     const SizeAxis axis = pooled.schema().size_axes[0];
@@ -174,7 +165,7 @@ TEST(TwoSampleMethods, DefaultsGiveTheirPublishedSizes) {
 }
 
 TEST(TwoSampleMethods, EquivalenceFarOutsideItsMarginHasPowerZero) {
-    Inputs in;
+    Inputs in = entered();
     in.nums["difference"] = 50;
     in.sizes["participants_per_arm"] = 20;
     const Analysis equivalence{Frame::equivalence(1), 0.05, Direction::higher_better};
@@ -183,7 +174,7 @@ TEST(TwoSampleMethods, EquivalenceFarOutsideItsMarginHasPowerZero) {
 }
 
 TEST(TwoSampleMethods, TheHalfWidthIsTwoSidedWhateverTheFrame) {
-    Inputs in;
+    Inputs in = entered();
     in.nums["sd"] = 1;
     in.sizes["participants_per_arm"] = 32;
     const Analysis non_inferiority{Frame::non_inferiority(0.5), 0.025, Direction::higher_better};
@@ -199,7 +190,7 @@ TEST(TwoSampleMethods, TheHalfWidthIsTwoSidedWhateverTheFrame) {
 }
 
 TEST(TwoSampleMethods, TheEffectGroupsConversions) {
-    Inputs in;
+    Inputs in = entered();
     in.nums = {{"standardised_difference", 0.5},
                {"sd", 10},
                {"mean_control", 220},
@@ -229,7 +220,7 @@ TEST(TwoSampleMethods, TheEffectGroupsConversions) {
 }
 
 TEST(TwoSampleMethods, DerivedRows) {
-    Inputs in;
+    Inputs in = entered();
     EXPECT_TRUE(pooled.derived_extras(in.values(), in.sizes).empty());
     in.nums["allocation_ratio"] = 2;
     const auto unequal = known.derived_extras(in.values(), {{"participants_per_arm", 395}});
@@ -247,8 +238,7 @@ TEST(TwoSampleMethods, DerivedRows) {
 }
 
 DesignSize per_arm(std::int64_t n) {
-    return DesignSize{{SizeComponent{"participants_per_arm", SizeStage::analysed, n,
-                                     static_cast<double>(n), true}}};
+    return testing::solved("participants_per_arm", n);
 }
 
 TEST(TwoSampleMethods, JustificationSentences) {

@@ -10,6 +10,7 @@
 
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_ratio.hpp"
+#include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/tests/example_runner.hpp"
 #include "methods/means/two_sample_welch.hpp"
 #include "methods/shared/built_modifiers.hpp"
@@ -17,11 +18,7 @@
 namespace sorvelt::means {
 namespace {
 
-const Fixture& find(const std::vector<Fixture>& list, std::string_view id) {
-    const auto it = std::ranges::find(list, id, &Fixture::id);
-    if (it == list.end()) throw std::runtime_error("no example " + std::string(id));
-    return *it;
-}
+using testing::find;
 
 struct Listed {
     const Method& method;

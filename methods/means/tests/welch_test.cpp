@@ -184,8 +184,7 @@ TEST(Welch, DerivedRows) {
 }
 
 DesignSize per_arm(std::int64_t n) {
-    return DesignSize{{SizeComponent{"participants_per_arm", SizeStage::analysed, n,
-                                     static_cast<double>(n), true}}};
+    return testing::solved("participants_per_arm", n);
 }
 
 TEST(Welch, Sentences) {
