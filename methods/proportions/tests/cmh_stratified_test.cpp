@@ -11,13 +11,11 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/cmh_stratified.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_z.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -28,10 +26,7 @@ using z_tests::outcome;
 
 const CmhStratified method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 using Six = std::array<double, 6>;
 
@@ -271,10 +266,7 @@ TEST(CmhStratified, DerivedRowsAndTheSentences) {
               "Bean and Rojas 1986; Nam 1992).");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-cmh-stratified", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title, "Test de Cochran–Mantel–Haenszel sur plusieurs strates");
     EXPECT_NE(method.justification(values, solved("participants_total", 192, 210), nam, 0.9)
                   .find("avec correction de continuité,"),
@@ -292,17 +284,14 @@ TEST(CmhStratified, DerivedRowsAndTheSentences) {
     (void)method.power(bad.context());
     bad.choices = {{"test_form", "cochran"}};
     (void)method.power(bad.context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-cmh-stratified")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(CmhStratified, PublishedExamplesReproduceThroughTheCatalogue) {
     const auto reports = facade().method_validation("proportions-cmh-stratified");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 50u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-6-3-2-four-countries");
     EXPECT_EQ(reports->at(0).actual, 86);
     EXPECT_EQ(reports->at(1).fixture_id, "nam-1992-example-cochran-power-0.9");

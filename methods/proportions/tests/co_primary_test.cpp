@@ -10,12 +10,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/co_primary.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -200,10 +198,7 @@ TEST(CoPrimaryBinaryEndpoints, DerivedRowsAndTheSentence) {
         << unequal;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-co-primary-endpoints", schema);
+    catalogue_checks::localized(method);
     (void)method.derived_extras(in.values(), in.sizes);
     (void)method.justification(values, solved("participants_per_group", 75, 80), reported, 0.9);
     Inputs refused = trial({0.7}, {0.5, 0.5}, 0.95, 0.5, 0);
@@ -213,25 +208,20 @@ TEST(CoPrimaryBinaryEndpoints, DerivedRowsAndTheSentence) {
         if (i == 1) refused.nums["endpoint_correlation"] = 0.5;
         if (i == 2) refused.sizes["participants_per_group"] = 10;
     }
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-co-primary-endpoints")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("participants_per_group", 75), plain, 0.9)
                     .starts_with("Un plan à deux bras requiert 75 participants dans le groupe "
                                  "contrôle et 150 dans le groupe traité (225 en tout)"));
 }
 
 TEST(CoPrimaryBinaryEndpoints, PublishedExamplesWithoutAModifierThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-co-primary-endpoints");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 56u);
-    for (const FixtureReport& r : *reports) {
-        // The unequal-allocation rows need the allocation modifier, which
-        // this catalogue lacks.
-        if (!r.modifiers.empty()) continue;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
+    // The unequal-allocation rows need the allocation modifier, which this
+    // catalogue lacks.
+    catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
     EXPECT_EQ(reports->at(0).fixture_id, "sozu-III-k2-p0.700-rho0.0-an");
     EXPECT_EQ(reports->at(27).fixture_id, "sozu-III-k2-p0.950-c0.700-0.900-rho0.5-anc");
     EXPECT_EQ(reports->at(27).actual, 474);

@@ -11,12 +11,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/cochran_armitage.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -27,10 +25,7 @@ using z_tests::outcome;
 
 const CochranArmitageTrend method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 using Six = std::array<double, 6>;
 
@@ -257,10 +252,7 @@ TEST(CochranArmitageTrend, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-cochran-armitage-trend", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title, "Test de tendance de Cochran–Armitage sur des proportions");
     (void)method.justification(values, solved("participants_reference", 85, 90), reported, 0.95);
     (void)method.justification(values, solved("participants_reference", 120), unequal_groups, 0.9);
@@ -284,17 +276,14 @@ TEST(CochranArmitageTrend, DerivedRowsAndTheSentence) {
     (void)method.power(bad.context());
     bad.choices = {{"continuity_correction", "nam"}};
     (void)method.power(bad.context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-cochran-armitage-trend")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(CochranArmitageTrend, PublishedExamplesReproduceThroughTheCatalogue) {
     const auto reports = facade().method_validation("proportions-cochran-armitage-trend");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 97u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     // Ruda's 26 is 4 × 6.5; the root 6.502 makes the plan 7 per group.
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-11-11-row-1-linear");
     EXPECT_EQ(reports->at(0).actual, 7);

@@ -9,12 +9,11 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/crossover_2x2.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/proportions/tests/z_contract.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -23,6 +22,7 @@ using means::testing::Inputs;
 using means::testing::param_of;
 using means::testing::reason_of;
 using means::testing::solved;
+using z_tests::analysis_of;
 
 const ProportionsCrossover2x2 method;
 
@@ -43,13 +43,6 @@ constexpr SizeCase sizes[] = {
 #include "methods/proportions/tests/reference/paired_normal_reference.inc"
 #undef CROSSOVER_SIZES
 };
-
-Analysis analysis_of(double frame, double margin, double alpha, double lower_better) {
-    const Frame frames[] = {Frame::equality(), Frame::superiority(margin),
-                            Frame::non_inferiority(margin), Frame::equivalence(margin)};
-    return {frames[static_cast<int>(frame)], alpha,
-            lower_better > 0 ? Direction::lower_better : Direction::higher_better};
-}
 
 Inputs entered(double sd, double delta, std::optional<double> n) {
     Inputs in;
@@ -160,12 +153,8 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
     EXPECT_NE(one_sided.find("at a one-sided significance level"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-crossover-2x2", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-crossover-2x2")) << key;
+    catalogue_checks::localized(method);
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_EQ(
         method.justification(values, solved("participants_per_sequence", 1250), equality, 0.80743),
         "Un essai croisé à deux séquences requiert 1\u202F250 sujets par séquence, "
@@ -190,16 +179,12 @@ TEST(ProportionsCrossover2x2, TheTotalOfAVastSizeSaturates) {
 }
 
 TEST(ProportionsCrossover2x2, PublishedExamplesWithoutAModifierThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-crossover-2x2");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 9u);
-    for (const FixtureReport& r : *reports) {
-        // The two margin rows need the frame modifier, which this catalogue lacks.
-        if (!r.modifiers.empty()) continue;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
+    // The two margin rows need the frame modifier, which this catalogue lacks.
+    catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
     EXPECT_EQ(reports->at(1).modifiers, std::vector<std::string>{"frame"});
     EXPECT_EQ(reports->at(2).fixture_id, "ruda-4.3.4.3-inhaled-insulin-equivalence");
 }

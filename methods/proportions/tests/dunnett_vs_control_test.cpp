@@ -10,12 +10,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/dunnett_vs_control.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -287,18 +285,14 @@ TEST(DunnettProportions, TheSentenceInEnglishAndFrench) {
     EXPECT_NE(unequal.find("treatment responses of the entered proportions"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-dunnett-vs-control", schema);
+    catalogue_checks::localized(method);
     const Inputs in = trial(0.5, {0.6, 0.6}, 100, 2);
     (void)method.derived_extras(in.values(), in.sizes);
     for (const auto& refusal : {trial(0.5, {0.5}, 100), trial(0.5, {0.99}, 100)}) {
         (void)method.power(refusal.context({Frame::non_inferiority(0.1), 0.025}));
         (void)method.power(refusal.context({Frame::equality(), 0.025, Direction::lower_better}));
     }
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-dunnett-vs-control")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("participants_control", 50), bare, 0.9)
                     .starts_with("Un essai de 3 bras de traitement contre un contrôle commun "
                                  "requiert 50 participants dans le bras contrôle et 100 dans "
@@ -306,16 +300,12 @@ TEST(DunnettProportions, TheSentenceInEnglishAndFrench) {
 }
 
 TEST(DunnettProportions, PublishedExamplesWithoutAModifierThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-dunnett-vs-control");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 17u);
-    for (const FixtureReport& r : *reports) {
-        // The margin rows need the frame modifier, which this catalogue lacks.
-        if (!r.modifiers.empty()) continue;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
+    // The margin rows need the frame modifier, which this catalogue lacks.
+    catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
     // 307 falls just short of 0.8 here, so the search answers 308 within 1.
     EXPECT_EQ(reports->at(0).fixture_id, "pass-911-example-1-power0.8");
     EXPECT_EQ(reports->at(0).tolerance, 1);

@@ -10,11 +10,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/one_sample_exact.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/shared/binomial_region.hpp"
 #include "methods/shared/clopper_pearson.hpp"
 
@@ -266,10 +264,7 @@ TEST(OneProportionExact, TheSentencesQuoteTheRowsAsShown) {
               "interval, taken at that anticipated proportion (PASS chapter 115).");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-one-sample-exact", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Une proportion comparée à une valeur de référence (test binomial exact)");
     EXPECT_NE(method.justification(values, solved("participants", 20, 23), with_upper, 0.411449)
@@ -278,18 +273,15 @@ TEST(OneProportionExact, TheSentencesQuoteTheRowsAsShown) {
               std::string::npos);
     (void)method.justification(interval, solved("participants", 914), precise, 0);
     (void)method.power(entered(0.65, 0.5, 20, "one_sided").context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-one-sample-exact")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(OneProportionExact, PublishedExamplesReproduceThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-one-sample-exact");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 60u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-table-5.1-p0-0.10-80");
     EXPECT_EQ(reports->at(8).fixture_id, "gpower-4.3-post-hoc-power");
     EXPECT_EQ(reports->at(9).fixture_id, "pass-120-ex1-p1-0.1-participants");

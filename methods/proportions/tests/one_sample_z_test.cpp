@@ -11,11 +11,9 @@
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/proportions/one_sample_z.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
-#include "methods/registration.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
@@ -369,12 +367,8 @@ TEST(OneProportionZ, SentencesByTargetFormCorrectionAndSidedness) {
 
 TEST(OneProportionZ, FrenchTextsOfTheSchemaAndSentence) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-one-sample-z", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-one-sample-z")) << key;
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 
     CanonicalSet values;
@@ -414,7 +408,7 @@ TEST(OneProportionZ, PublishedExamplesInTheirOrder) {
 }
 
 TEST(OneProportionZ, WholeComputationsThroughTheFacade) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     ComputeRequest r;
     r.method_id = "proportions-one-sample-z";
     r.target = InferenceTarget::sample_size;

@@ -11,11 +11,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -173,25 +171,19 @@ TEST(PairedMcNemarExact, TheSentenceWithItsRealisedSize) {
         << plain;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-paired-mcnemar-exact", schema);
+    catalogue_checks::localized(method);
     EXPECT_NE(method.justification(values, solved("pairs", 50), with_size, 0.839343)
                   .find("(taille réelle 0.032578)"),
               std::string::npos);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-paired-mcnemar-exact")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(PairedMcNemarExact, PublishedExamplesReproduceThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-paired-mcnemar-exact");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 16u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "gpower-5.3-obrien-one-sided-power");
     EXPECT_EQ(reports->at(4).fixture_id, "pass-150-example-3-pt0.55-rho0.0");
     EXPECT_EQ(reports->at(4).expected, 1606);

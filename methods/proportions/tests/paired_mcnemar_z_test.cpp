@@ -9,10 +9,9 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -147,14 +146,10 @@ TEST(PairedMcNemarZ, TheSentencesForAPowerAndForAnInterval) {
 
 TEST(PairedMcNemarZ, FrenchTextsOfTheSchemaAndSentences) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-paired-mcnemar-z", schema);
-    for (const std::string& key : i18n::missing_keys()) {
-        EXPECT_FALSE(key.starts_with("kernel.proportions-paired-mcnemar-z")) << key;
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    catalogue_checks::expect_no_missing_keys(method);
+    for (const std::string& key : i18n::missing_keys())
         EXPECT_FALSE(key.starts_with("methods.proportions")) << key;
-    }
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
     const IdMap<std::string> none;
     const Reported power{Selection{none, none}, {}, InferenceTarget::sample_size};
@@ -178,13 +173,11 @@ TEST(PairedMcNemarZ, FrenchTextsOfTheSchemaAndSentences) {
 }
 
 TEST(PairedMcNemarZ, PublishedExamplesReproduceThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-paired-mcnemar-z");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 4u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->front().fixture_id, "ruda-6.4.3.1-nocturnal-hypoglycaemia");
     EXPECT_EQ(reports->back().expect_key, "half_width");
 

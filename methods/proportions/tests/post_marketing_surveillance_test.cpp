@@ -9,12 +9,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/post_marketing_surveillance.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -25,10 +23,7 @@ using z_tests::outcome;
 
 const PostMarketingSurveillance method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 struct Reference {
     double background, excess, alpha, target, two_sided, n, exact_power_at_n, exact_n;
@@ -190,10 +185,7 @@ TEST(PostMarketingSurveillance, DerivedRowsAndTheSentence) {
     EXPECT_NE(inflated.find("at a two-sided significance level"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-post-marketing-surveillance", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Pharmacovigilance post-commercialisation face à une incidence de fond connue");
     EXPECT_NE(method.justification(values, solved("participants", 4134, 4600), reported, 0.9)
@@ -204,8 +196,7 @@ TEST(PostMarketingSurveillance, DerivedRowsAndTheSentence) {
     for (const auto& [background, excess, n] :
          {std::tuple{1.0, 0.1, 10.0}, {0.1, 0.0, 10.0}, {0.6, 0.4, 10.0}, {0.1, 0.1, 0.5}})
         (void)method.power(entered(background, excess, n).context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-post-marketing-surveillance")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier; modifiers/tests/ratio_proportions_modifiers_test.cpp
@@ -214,14 +205,9 @@ TEST(PostMarketingSurveillance, PublishedExamplesWithoutModifiersReproduceThroug
     const auto reports = facade().method_validation("proportions-post-marketing-surveillance");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 140u);
-    std::size_t run = 0;
-    for (const FixtureReport& r : *reports) {
-        if (!r.modifiers.empty()) continue;
-        ++run;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
-    EXPECT_EQ(run, 134u);
+    EXPECT_EQ(catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified)
+                  .size(),
+              134u);
     EXPECT_EQ(reports->at(0).fixture_id, "pass-132-example-1-d0.001");
     EXPECT_EQ(reports->at(0).actual, 35497);
     EXPECT_EQ(reports->at(12).actual, 5467);

@@ -12,11 +12,9 @@
 
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/rule_of_three.hpp"
-#include "methods/registration.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -28,10 +26,7 @@ using means::testing::solved;
 
 const RuleOfThree method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 struct ProbabilityCase {
     double p, a, poisson, n, probability;
@@ -280,10 +275,7 @@ TEST(RuleOfThree, TheSentencesQuoteTheRowsAsShown) {
     EXPECT_FALSE(method.justification(CanonicalSet{}, DesignSize{}, precise, 0).empty());
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-rule-of-three", schema);
+    const ParameterSchema schema = catalogue_checks::localized(method).schema;
     EXPECT_EQ(schema.params[3].label, "Plus grande borne supérieure acceptable du taux (p₀)");
     EXPECT_NE(method.justification(bound, solved("participants", 89, 99), precise, 0.0705)
                   .find("si pas plus de 4 d’entre eux ne présentent l’événement"),
@@ -294,17 +286,14 @@ TEST(RuleOfThree, TheSentencesQuoteTheRowsAsShown) {
     (void)method.power(cohort(1.0, 1, false, 3).context());
     (void)method.power(cohort(0.1, 0, false, 3).context());
     (void)method.power(cohort(0.1, 1, false, 0).context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-rule-of-three")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(RuleOfThree, PublishedExamplesReproduceThroughTheCatalogue) {
     const auto reports = facade().method_validation("proportions-rule-of-three");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 165u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "machin-table-6-1-rate0.0001-a1-p0.5");
     EXPECT_EQ(reports->at(0).expected, 6932);
     EXPECT_EQ(reports->at(125).fixture_id, "machin-example-6-5-rate0.0003-a1");

@@ -12,12 +12,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/fisher_exact.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_fisher.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -29,10 +27,7 @@ using means::testing::solved;
 
 const TwoProportionsFisher method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 Inputs entered(double p_c, double delta, std::optional<double> n, std::string_view tails,
                double ratio = 1) {
@@ -198,10 +193,7 @@ TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-two-sample-fisher", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title, "Deux proportions, test exact de Fisher");
     EXPECT_NE(
         method.justification(allocated, solved("participants_per_arm", 40, 44), two_sided, 0.8)
@@ -211,17 +203,14 @@ TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
     (void)method.justification(values, solved("participants_per_arm", 34, 38), reported, 0.8);
     (void)method.power(entered(0.75, 0.3, 20, "two_sided").context());
     (void)method.power(entered(0.44, 0.1, 2000, "two_sided").context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-two-sample-fisher")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 TEST(TwoProportionsFisher, PublishedExamplesReproduceThroughTheCatalogue) {
     const auto reports = facade().method_validation("proportions-two-sample-fisher");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 22u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-table-5.3-0.05-0.30-a05-80");
     EXPECT_EQ(reports->at(6).fixture_id, "pass-194-ex1-p0.65-n50");
     EXPECT_EQ(reports->at(19).fixture_id, "pass-194-ex1-p0.7-n650");

@@ -10,27 +10,23 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_odds_ratio.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
 using means::testing::Inputs;
 using means::testing::solved;
+using z_tests::analysis_of;
 using z_tests::frame_of;
 using z_tests::outcome;
 
 const TwoProportionsOddsRatio method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 struct PowerReference {
     double p_control, log_ratio, n, allocation, pooled, frame, lower, margin, alpha, power;
@@ -58,11 +54,6 @@ Inputs entered(double p_c, double log_ratio, std::optional<double> n, bool poole
     if (n) in.sizes = {{"participants_per_arm", *n}};
     in.choices = {{"variance", pooled ? "pooled" : "anticipated"}};
     return in;
-}
-
-Analysis analysis_of(double frame, double margin, double alpha, double lower) {
-    return {frame_of(static_cast<int>(frame), margin), alpha,
-            lower > 0 ? Direction::lower_better : Direction::higher_better};
 }
 
 TEST(TwoProportionsOddsRatio, PowersAndSizesAgreeWithTheLogOddsTestComputedInR) {
@@ -199,10 +190,7 @@ TEST(TwoProportionsOddsRatio, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-two-sample-odds-ratio", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Deux proportions, rapport de cotes (test z sur le logarithme du rapport de cotes)");
     CanonicalSet allocated = values;
@@ -218,8 +206,7 @@ TEST(TwoProportionsOddsRatio, DerivedRowsAndTheSentence) {
     Inputs other = entered(0.3, 0.2, 400);
     other.choices["variance"] = "exact";
     (void)method.power(other.context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-two-sample-odds-ratio")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier; modifiers/tests/ratio_proportions_modifiers_test.cpp
@@ -228,14 +215,9 @@ TEST(TwoProportionsOddsRatio, PublishedExamplesWithoutModifiersReproduceThroughT
     const auto reports = facade().method_validation("proportions-two-sample-odds-ratio");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 7u);
-    std::size_t run = 0;
-    for (const FixtureReport& r : *reports) {
-        if (!r.modifiers.empty()) continue;
-        ++run;
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
-    EXPECT_EQ(run, 4u);
+    EXPECT_EQ(catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified)
+                  .size(),
+              4u);
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-4.6.4.1-equality");
     EXPECT_EQ(reports->at(0).actual, 156);
     EXPECT_EQ(reports->at(2).fixture_id, "machin-3.4-mrsa-odds-pooled");

@@ -9,27 +9,23 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_risk_ratio.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
 using means::testing::Inputs;
 using means::testing::solved;
+using z_tests::analysis_of;
 using z_tests::frame_of;
 using z_tests::outcome;
 
 const TwoProportionsRiskRatio method;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn({});
-    return registered;
-}
+using catalogue_checks::facade;
 
 struct PowerReference {
     double p_control, ratio, n, allocation, frame, lower, margin, alpha, power;
@@ -55,11 +51,6 @@ Inputs entered(double p_c, double ratio, std::optional<double> n, double allocat
     if (allocation != 1) in.nums["allocation_ratio"] = allocation;
     if (n) in.sizes = {{"participants_per_arm", *n}};
     return in;
-}
-
-Analysis analysis_of(double frame, double margin, double alpha, double lower) {
-    return {frame_of(static_cast<int>(frame), margin), alpha,
-            lower > 0 ? Direction::lower_better : Direction::higher_better};
 }
 
 TEST(TwoProportionsRiskRatio, PowersAndSizesAgreeWithTheScoreTestComputedInR) {
@@ -209,10 +200,7 @@ TEST(TwoProportionsRiskRatio, DerivedRowsAndTheSentence) {
         << sentence;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-two-sample-risk-ratio", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Deux proportions, risque relatif (test du score de Farrington et Manning)");
     EXPECT_NE(method.justification(allocated, solved("participants_per_arm", 200, 220), equality,
@@ -223,8 +211,7 @@ TEST(TwoProportionsRiskRatio, DerivedRowsAndTheSentence) {
     (void)method.derived_extras(unequal.values(), unequal.sizes);
     (void)method.power(entered(0.65, 1.6, 20).context());
     (void)method.power(entered(0.65, 1.2, 0.5).context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-two-sample-risk-ratio")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier, Blackwelder's three equality rows;
@@ -234,13 +221,8 @@ TEST(TwoProportionsRiskRatio, PublishedExamplesWithoutModifiersReproduceThroughT
     const auto reports = facade().method_validation("proportions-two-sample-risk-ratio");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 75u);
-    std::vector<std::string> run;
-    for (const FixtureReport& r : *reports) {
-        if (!r.modifiers.empty()) continue;
-        run.push_back(r.fixture_id);
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
-    }
+    const std::vector<std::string> run =
+        catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
     EXPECT_EQ(run, (std::vector<std::string>{
                        "blackwelder-1993-table-1-p1-0.025-p2-0.05-r0-1-n2000-k0.5",
                        "blackwelder-1993-table-1-p1-0.05-p2-0.1-r0-1-n500-k0.5",

@@ -10,10 +10,8 @@
 #include <set>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_z.hpp"
-#include "methods/registration.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
@@ -23,10 +21,7 @@ using survival::testing::Entered;
 
 const TwoProportionsZ method;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using catalogue_checks::facade;
 
 TEST(TwoProportionsZValues, TheEffectAsADifferenceOrAsTheTreatmentRate) {
     const Entered e({{"p_control", 0.65}, {"p_treatment", 0.45}, {"difference", 0.2}});
@@ -307,12 +302,8 @@ TEST(TwoProportionsZValues, BadRatesAreRefusedNeverSized) {
 
 TEST(TwoProportionsZValues, DescriptionAndSchemaInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-two-sample-z", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-two-sample-z")) << key;
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_EQ(meta.title, "Deux proportions, différence de risques (test z / khi-deux)");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

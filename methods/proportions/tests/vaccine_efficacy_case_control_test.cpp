@@ -11,11 +11,9 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -243,15 +241,11 @@ TEST(VaccineEfficacyCaseControl, TheSentenceInEnglishAndFrench) {
         std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-vaccine-efficacy-case-control", schema);
+    catalogue_checks::localized(method);
     const Inputs in = study(0.2, 0.8, 101, 2.5);
     (void)method.derived_extras(in.values(), in.sizes);
     (void)method.power(in.context());
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-vaccine-efficacy-case-control")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("cases", 1010), reported, 0)
                     .starts_with("Une étude cas-témoins non appariée requiert 1\u202F010 cas et "
                                  "2\u202F525 témoins (354 au total) pour estimer l’efficacité "
@@ -260,13 +254,11 @@ TEST(VaccineEfficacyCaseControl, TheSentenceInEnglishAndFrench) {
 }
 
 TEST(VaccineEfficacyCaseControl, PublishedExamplesReproduceThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-vaccine-efficacy-case-control");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 15u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).fixture_id, "pass-209-ex1-ve0.7-w0.15");
     EXPECT_EQ(reports->at(0).expected, 4515);
     // O'Neill's four controls a case: 281 here, 280 in print, within 1.

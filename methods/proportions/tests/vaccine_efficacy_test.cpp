@@ -12,12 +12,10 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
+#include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
-#include "methods/registration.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -323,14 +321,10 @@ TEST(VaccineEfficacyCohort, TheSentencesOfATestAndOfAnInterval) {
 
 TEST(VaccineEfficacyCohort, FrenchTextsOfTheSchemaAndSentences) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.proportions-vaccine-efficacy-cohort", schema);
+    const MethodMeta meta = catalogue_checks::localized(method).meta;
     Inputs in = cohort(0.002, 0.5, 100, 2);
     (void)method.derived_extras(in.values(), in.sizes);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.proportions-vaccine-efficacy-cohort")) << key;
+    catalogue_checks::expect_no_missing_keys(method);
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
     const IdMap<std::string> none;
     const Reported test{Selection{none, none}, {}, InferenceTarget::sample_size};
@@ -346,13 +340,11 @@ TEST(VaccineEfficacyCohort, FrenchTextsOfTheSchemaAndSentences) {
 }
 
 TEST(VaccineEfficacyCohort, PublishedExamplesReproduceThroughTheCatalogue) {
-    const Ulvarn facade = methods::ulvarn({});
+    const Ulvarn& facade = catalogue_checks::facade();
     const auto reports = facade.method_validation("proportions-vaccine-efficacy-cohort");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 7u);
-    for (const FixtureReport& r : *reports)
-        EXPECT_TRUE(r.passed) << r.fixture_id << ": "
-                              << r.error.value_or(std::to_string(*r.actual));
+    catalogue_checks::expect_passed(*reports);
     EXPECT_EQ(reports->at(0).expected, 17837);
     EXPECT_EQ(reports->at(6).fixture_id, "pass-109-example-1-p1-0.0015-power");
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the tests of the proportion z methods share: the frame a reference
-// table codes as a number, the check of a solved size against a reference
-// root, and a refusal written as its parameter and text.
+// What the tests of the proportion z methods share: the frame and the
+// analysis a reference table codes as numbers, the check of a solved size
+// against a reference root, and a refusal written as its parameter and text.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,14 @@ inline Frame frame_of(int kind, double margin) {
         default:
             return Frame::equality();
     }
+}
+
+// The analysis a reference table codes as four numbers: the frame as
+// frame_of reads it, its margin, the level, and lower is better when the
+// last is above 0.
+inline Analysis analysis_of(double frame, double margin, double alpha, double lower) {
+    return {frame_of(static_cast<int>(frame), margin), alpha,
+            lower > 0 ? Direction::lower_better : Direction::higher_better};
 }
 
 // The continuous root within 1e-8 of the reference, relatively, and the
