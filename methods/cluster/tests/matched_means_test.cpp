@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/engine/size_search.hpp"
 #include "methods/cluster/matched_means.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -19,7 +19,9 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 using testing::with;
 using testing::without;
@@ -50,8 +52,7 @@ TEST(ClusterMatchedMeans, PowersAndSizesOnBothAxesAgreeWithR) {
     ASSERT_EQ(std::size(reference), 36u);
     SizeAxis pairs = SizeAxis::participants("cluster_pairs", "Pairs");
     pairs.attrition_applies = false;
-    SizeAxis cluster_size = SizeAxis::participants("cluster_size", "Per cluster");
-    cluster_size.whole = false;
+    const SizeAxis cluster_size = testing::average_cluster_size_axis();
     int solved_pairs = 0;
     int solved_sizes = 0;
     for (const Reference& r : reference) {
@@ -66,19 +67,14 @@ TEST(ClusterMatchedMeans, PowersAndSizesOnBothAxesAgreeWithR) {
         ASSERT_TRUE(power) << power.error().text();
         EXPECT_NEAR(*power, r.power, 1e-14) << r.difference << " " << r.sd_between << " " << r.m;
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.solved_pairs > 0) {
-            const auto solved =
-                engine::solve_size(at, r.target, {{"cluster_size", r.m}}, pairs, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.solved_pairs) << r.difference << " " << r.sd_between;
+            expect_solved_whole(method, in, r.target, {{"cluster_size", r.m}}, pairs,
+                                r.solved_pairs, Message() << r.difference << " " << r.sd_between);
             ++solved_pairs;
         }
-        const auto solved = engine::solve_size(at, r.target, {{"cluster_pairs", r.pairs}},
-                                               cluster_size, "sample_size");
         if (r.cluster_size > 0) {
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.cluster_size) << r.difference << " " << r.sd_between;
+            expect_solved_whole(method, in, r.target, {{"cluster_pairs", r.pairs}}, cluster_size,
+                                r.cluster_size, Message() << r.difference << " " << r.sd_between);
             ++solved_sizes;
         }
     }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/engine/frames.hpp"
-#include "core/engine/size_search.hpp"
 #include "methods/cluster/parallel_means.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -22,7 +22,10 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
+using testing::ids;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 
 const ClusterParallelMeans method;
@@ -60,8 +63,7 @@ Inputs pass_example() {
 TEST(ClusterParallelMeans, PowersAndSizesOnBothAxesAgreeWithR) {
     ASSERT_EQ(std::size(reference), 160u);
     const SizeAxis clusters = SizeAxis::participants("clusters_per_arm", "Clusters");
-    SizeAxis cluster_size = SizeAxis::participants("cluster_size", "Per cluster");
-    cluster_size.whole = false;
+    const SizeAxis cluster_size = testing::average_cluster_size_axis();
     int solved_clusters = 0;
     int solved_sizes = 0;
     for (const Reference& r : reference) {
@@ -78,19 +80,14 @@ TEST(ClusterParallelMeans, PowersAndSizesOnBothAxesAgreeWithR) {
         ASSERT_TRUE(power) << power.error().text();
         EXPECT_NEAR(*power, r.power, 1e-10) << r.k << " " << r.m << " " << analyses[r.analysis];
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.clusters > 0) {
-            const auto solved =
-                engine::solve_size(at, r.target, {{"cluster_size", r.m}}, clusters, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.clusters) << r.m << " " << analyses[r.analysis];
+            expect_solved_whole(method, in, r.target, {{"cluster_size", r.m}}, clusters, r.clusters,
+                                Message() << r.m << " " << analyses[r.analysis]);
             ++solved_clusters;
         }
         if (r.cluster_size > 0) {
-            const auto solved = engine::solve_size(at, r.target, {{"clusters_per_arm", r.k}},
-                                                   cluster_size, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.cluster_size) << r.k << " " << analyses[r.analysis];
+            expect_solved_whole(method, in, r.target, {{"clusters_per_arm", r.k}}, cluster_size,
+                                r.cluster_size, Message() << r.k << " " << analyses[r.analysis]);
             ++solved_sizes;
         }
     }
@@ -241,13 +238,6 @@ TEST(ClusterParallelMeans, Conversions) {
               ComputeError::unknown_variant("effect", "means"));
     EXPECT_EQ(method.to_canonical("", "difference", e.values()).error(),
               ComputeError::unknown_group(""));
-}
-
-std::vector<std::string> ids(const std::vector<DerivedExtra>& rows) {
-    std::vector<std::string> out;
-    for (const DerivedExtra& row : rows)
-        out.push_back(row.id);
-    return out;
 }
 
 TEST(ClusterParallelMeans, DerivedRows) {

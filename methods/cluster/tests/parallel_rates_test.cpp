@@ -13,6 +13,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/parallel_rates.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -21,7 +22,9 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 using testing::with;
 using testing::without;
@@ -73,14 +76,12 @@ TEST(ClusterParallelRates, PowersAndSizesOnBothAxesAgreeWithR) {
         ASSERT_TRUE(power) << power.error().text();
         EXPECT_NEAR(*power, r.power, 1e-14) << r.control << " " << r.k << " " << r.m;
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.clusters > 0) {
-            const auto solved = engine::solve_size(
-                at, r.target, {{"person_years_per_cluster", r.m}}, clusters, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.clusters) << r.control << " " << r.cv << " " << r.m;
+            expect_solved_whole(method, in, r.target, {{"person_years_per_cluster", r.m}}, clusters,
+                                r.clusters, Message() << r.control << " " << r.cv << " " << r.m);
             ++solved_clusters;
         }
+        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         const auto solved = engine::solve_size(at, r.target, {{"clusters_per_arm", r.k}},
                                                person_time, "sample_size");
         if (r.person_time > 0) {

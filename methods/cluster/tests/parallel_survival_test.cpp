@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/engine/size_search.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/parallel_survival.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -22,7 +22,9 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 using testing::with;
 using testing::without;
@@ -50,8 +52,7 @@ Inputs pass_example() {
 TEST(ClusterParallelSurvival, PowersAndSizesOnBothAxesAgreeWithRAndRpact) {
     ASSERT_EQ(std::size(reference), 64u);
     const SizeAxis clusters = SizeAxis::participants("clusters_per_arm", "Clusters");
-    SizeAxis cluster_size = SizeAxis::participants("cluster_size", "Per cluster");
-    cluster_size.whole = false;
+    const SizeAxis cluster_size = testing::average_cluster_size_axis();
     int solved_clusters = 0;
     int solved_sizes = 0;
     for (const Reference& r : reference) {
@@ -66,19 +67,14 @@ TEST(ClusterParallelSurvival, PowersAndSizesOnBothAxesAgreeWithRAndRpact) {
         ASSERT_TRUE(power) << power.error().text();
         EXPECT_NEAR(*power, r.power, 1e-14) << r.s1 << " " << r.hr << " " << r.icc;
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.clusters > 0) {
-            const auto solved =
-                engine::solve_size(at, r.target, {{"cluster_size", r.m}}, clusters, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.clusters) << r.s1 << " " << r.hr << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"cluster_size", r.m}}, clusters, r.clusters,
+                                Message() << r.s1 << " " << r.hr << " " << r.icc);
             ++solved_clusters;
         }
         if (r.cluster_size > 0) {
-            const auto solved = engine::solve_size(at, r.target, {{"clusters_per_arm", r.k}},
-                                                   cluster_size, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.cluster_size) << r.s1 << " " << r.hr << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"clusters_per_arm", r.k}}, cluster_size,
+                                r.cluster_size, Message() << r.s1 << " " << r.hr << " " << r.icc);
             ++solved_sizes;
         }
     }

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/engine/size_search.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/partially_nested_means.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -20,7 +20,9 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 using testing::with;
 using testing::without;
@@ -71,19 +73,14 @@ TEST(ClusterPartiallyNestedMeans, PowersAndSizesOnBothAxesAgreeWithR) {
         EXPECT_NEAR(*power, r.power, r.analysis ? 1e-9 : 1e-14)
             << r.theta << " " << r.icc << " " << r.analysis;
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.individuals > 0) {
-            const auto solved =
-                engine::solve_size(at, r.target, {{"clusters", r.k}}, individuals, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.individuals) << r.theta << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"clusters", r.k}}, individuals,
+                                r.individuals, Message() << r.theta << " " << r.icc);
             ++solved_individuals;
         }
         if (r.clusters > 0) {
-            const auto solved =
-                engine::solve_size(at, r.target, {{"individuals", r.n2}}, clusters, "sample_size");
-            ASSERT_TRUE(solved) << solved.error().text();
-            EXPECT_EQ(solved->whole, r.clusters) << r.theta << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"individuals", r.n2}}, clusters, r.clusters,
+                                Message() << r.theta << " " << r.icc);
             ++solved_clusters;
         }
     }

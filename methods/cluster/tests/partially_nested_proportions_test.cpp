@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/engine/size_search.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/partially_nested_proportions.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
+#include "methods/cluster/tests/size_checks.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -20,7 +20,9 @@ namespace {
 
 using rates::testing::refused_on;
 using survival::testing::Entered;
+using testing::expect_solved_whole;
 using testing::Inputs;
+using ::testing::Message;
 using testing::shown;
 using testing::with;
 using testing::without;
@@ -69,19 +71,14 @@ TEST(ClusterPartiallyNestedProportions, PowersAndSizesOnBothAxesAgreeWithR) {
         ASSERT_TRUE(power) << power.error().text();
         EXPECT_NEAR(*power, r.power, 1e-14) << r.p_control << " " << r.icc;
 
-        const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
         if (r.individuals > 0) {
-            const auto n2 =
-                engine::solve_size(at, r.target, {{"clusters", r.k}}, individuals, "sample_size");
-            ASSERT_TRUE(n2) << n2.error().text();
-            EXPECT_EQ(n2->whole, r.individuals) << r.p_control << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"clusters", r.k}}, individuals,
+                                r.individuals, Message() << r.p_control << " " << r.icc);
             ++solved;
         }
         if (r.clusters > 0) {
-            const auto k =
-                engine::solve_size(at, r.target, {{"individuals", r.n2}}, clusters, "sample_size");
-            ASSERT_TRUE(k) << k.error().text();
-            EXPECT_EQ(k->whole, r.clusters) << r.p_control << " " << r.icc;
+            expect_solved_whole(method, in, r.target, {{"individuals", r.n2}}, clusters, r.clusters,
+                                Message() << r.p_control << " " << r.icc);
             ++solved;
         }
     }
