@@ -30,8 +30,9 @@ std::optional<std::vector<IdValue>> standardised_from_canonical(std::string_view
     return std::nullopt;
 }
 
-std::expected<std::optional<double>, ComputeError> proportion_to_canonical(
-    std::string_view group, std::string_view variant, const Values& values) {
+std::expected<std::optional<double>, ComputeError> proportion_to_canonical(std::string_view group,
+                                                                           std::string_view variant,
+                                                                           const Values& values) {
     if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
     if (variant == "difference") return values.num("difference");
     if (variant == "proportion") {

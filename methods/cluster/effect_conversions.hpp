@@ -32,8 +32,9 @@ std::optional<std::vector<IdValue>> standardised_from_canonical(std::string_view
 
 // "difference" as entered, or "p_treatment" − "p_control"; absent and
 // refused as standardised_to_canonical.
-std::expected<std::optional<double>, ComputeError> proportion_to_canonical(
-    std::string_view group, std::string_view variant, const Values& values);
+std::expected<std::optional<double>, ComputeError> proportion_to_canonical(std::string_view group,
+                                                                           std::string_view variant,
+                                                                           const Values& values);
 // The variant's entry from the canonical difference: itself, or
 // "p_treatment" = "p_control" + difference with the control entered.
 std::optional<std::vector<IdValue>> proportion_from_canonical(std::string_view group,
