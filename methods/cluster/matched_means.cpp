@@ -4,9 +4,9 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -113,12 +113,12 @@ std::expected<double, ComputeError> ClusterMatchedMeans::power(const PowerContex
 
 std::expected<std::optional<double>, ComputeError> ClusterMatchedMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_to_canonical(group, variant, values, "sd_within");
+    return standardised_effect::to_canonical(group, variant, values, "sd_within");
 }
 
 std::optional<std::vector<IdValue>> ClusterMatchedMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_from_canonical(group, variant, values, "sd_within");
+    return standardised_effect::from_canonical(group, variant, values, "sd_within");
 }
 
 std::vector<DerivedExtra> ClusterMatchedMeans::derived_extras(const Values& values,

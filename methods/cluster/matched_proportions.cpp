@@ -4,9 +4,9 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
+#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -125,12 +125,12 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
 
 std::expected<std::optional<double>, ComputeError> ClusterMatchedProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::proportion_to_canonical(group, variant, values);
+    return proportions::difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterMatchedProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::proportion_from_canonical(group, variant, values);
+    return proportions::difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> ClusterMatchedProportions::derived_extras(

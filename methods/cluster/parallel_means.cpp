@@ -4,9 +4,9 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -243,12 +243,12 @@ std::vector<Warning> ClusterParallelMeans::warnings(const PowerContext& ctx) con
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_to_canonical(group, variant, values, "sd");
+    return standardised_effect::to_canonical(group, variant, values, "sd");
 }
 
 std::optional<std::vector<IdValue>> ClusterParallelMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_from_canonical(group, variant, values, "sd");
+    return standardised_effect::from_canonical(group, variant, values, "sd");
 }
 
 std::vector<DerivedExtra> ClusterParallelMeans::derived_extras(const Values& values,

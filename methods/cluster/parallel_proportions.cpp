@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
+#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -222,12 +222,12 @@ std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ct
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::proportion_to_canonical(group, variant, values);
+    return proportions::difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterParallelProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::proportion_from_canonical(group, variant, values);
+    return proportions::difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> ClusterParallelProportions::derived_extras(

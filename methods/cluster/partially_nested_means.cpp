@@ -5,9 +5,9 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/cluster/effect_conversions.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
@@ -177,12 +177,12 @@ std::optional<SizeNote> ClusterPartiallyNestedMeans::power_ceiling(const PowerCo
 
 std::expected<std::optional<double>, ComputeError> ClusterPartiallyNestedMeans::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_to_canonical(group, variant, values, "sd_control");
+    return standardised_effect::to_canonical(group, variant, values, "sd_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterPartiallyNestedMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return effect::standardised_from_canonical(group, variant, values, "sd_control");
+    return standardised_effect::from_canonical(group, variant, values, "sd_control");
 }
 
 std::vector<DerivedExtra> ClusterPartiallyNestedMeans::derived_extras(
