@@ -21,4 +21,18 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view variant, dou
     return std::nullopt;
 }
 
+std::expected<std::optional<double>, ComputeError> effect_to_canonical(std::string_view variant,
+                                                                       const Values& values) {
+    if (!is_plain(variant))
+        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    return to_canonical(variant, values);
+}
+
+std::optional<std::vector<IdValue>> effect_from_canonical(std::string_view variant,
+                                                          const Values& values) {
+    const auto delta = values.num("log_hazard_reduction");
+    if (!delta) return std::nullopt;
+    return from_canonical(variant, *delta);
+}
+
 }  // namespace sorvelt::survival::hazard_reduction

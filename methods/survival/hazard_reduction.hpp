@@ -4,12 +4,14 @@
 // "hazard_ratio", above 0) and "log_reduction" (the entry
 // "log_hazard_reduction" itself).
 
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
+#include "core/values/compute_error.hpp"
 
 namespace sorvelt::survival::hazard_reduction {
 
@@ -23,5 +25,14 @@ std::optional<double> to_canonical(std::string_view variant, const Values& value
 // The entry of a plain spelling that expresses δ; nothing for another
 // variant.
 std::optional<std::vector<IdValue>> from_canonical(std::string_view variant, double delta);
+
+// The group "effect" of a method that offers these two spellings only: δ
+// as to_canonical gives it, unknown_parameterisation for another variant;
+// and back from the canonical "log_hazard_reduction", nothing when it is
+// absent.
+std::expected<std::optional<double>, ComputeError> effect_to_canonical(std::string_view variant,
+                                                                       const Values& values);
+std::optional<std::vector<IdValue>> effect_from_canonical(std::string_view variant,
+                                                          const Values& values);
 
 }  // namespace sorvelt::survival::hazard_reduction

@@ -4,25 +4,17 @@
 // accrual, the follow-up and the allocation, and the approach's source.
 
 #include <cmath>
-#include <limits>
 
-#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
+#include "methods/survival/follow_up_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
 
 using i18n::Arg;
 using reads::num_or_nan;
-
-std::string follow_up_text(const DesignSize& size, const Reported& reported) {
-    if (const auto shown = reported.display("follow_up_duration")) return std::string(*shown);
-    const SizeComponent* component = size.get("follow_up_duration", SizeStage::analysed);
-    return engine::format_num(component != nullptr ? component->exact
-                                                   : std::numeric_limits<double>::quiet_NaN());
-}
 
 struct ApproachTexts {
     std::string test, ratio_name, source;

@@ -75,11 +75,7 @@ double incidence_at(double h, double total, double t0) {
 
 std::expected<std::optional<double>, ComputeError> CompetingRisks::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group == "effect") {
-        if (!hazard_reduction::is_plain(variant))
-            return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-        return hazard_reduction::to_canonical(variant, values);
-    }
+    if (group == "effect") return hazard_reduction::effect_to_canonical(variant, values);
     const bool event = group == "event_control";
     if (!event && group != "competing_control")
         return std::unexpected(ComputeError::unknown_group(std::string(group)));
@@ -103,11 +99,7 @@ std::expected<std::optional<double>, ComputeError> CompetingRisks::to_canonical(
 std::optional<std::vector<IdValue>> CompetingRisks::from_canonical(std::string_view group,
                                                                    std::string_view variant,
                                                                    const Values& values) const {
-    if (group == "effect") {
-        const auto reduction = values.num("log_hazard_reduction");
-        if (!reduction) return std::nullopt;
-        return hazard_reduction::from_canonical(variant, *reduction);
-    }
+    if (group == "effect") return hazard_reduction::effect_from_canonical(variant, values);
     const bool event = group == "event_control";
     if (!event && group != "competing_control") return std::nullopt;
     const auto h_ev = values.num("hazard_event_control");
