@@ -80,8 +80,9 @@ std::pair<double, double> Design::integrals(Mode mode, double follow_up) const {
     const double gamma = log_odds_ratio_of_cure();
     const double cap = cap_hazard / lambda;
     const auto integrands = [&](double u) {
-        const double density = lambda * std::exp(-lambda * u);
-        const double survival = pi0 + (1 - pi0) * std::exp(-lambda * u);
+        const double uncured = std::exp(-lambda * u);
+        const double density = lambda * uncured;
+        const double survival = pi0 + (1 - pi0) * uncured;
         return std::pair<double, double>{
             density, density * ((lambda * beta * u + gamma) * pi0 / survival - beta)};
     };
@@ -97,7 +98,7 @@ std::pair<double, double> Design::integrals(Mode mode, double follow_up) const {
             // The share of the entry distribution still observed t after
             // entry.
             const auto observed = [&](double u) {
-                const double t = std::pow(u, 1 / kappa);
+                const double t = kappa == 1 ? u : std::pow(u, 1 / kappa);
                 const double c = std::clamp((accrual + follow_up - t) / accrual, 0.0, 1.0);
                 switch (shape) {
                     case Shape::increasing:
