@@ -65,6 +65,7 @@
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/cox_regression.hpp"
+#include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/logrank_freedman.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
@@ -160,6 +161,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::Milestone>());
     facade.register_method(std::make_unique<survival::AverageHazardRatio>());
     facade.register_method(std::make_unique<survival::MaxCombo>());
+    facade.register_method(std::make_unique<survival::CureLogrank>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     return facade;
