@@ -1,0 +1,86 @@
+// What the log-rank test under a mixture cure model costs through the
+// catalogue facade: a whole sample-size computation by the formula on Vazu,
+// Vodir & Lu's first scenario under each entry pattern, a whole follow-up
+// computation for 221 participants, and the power at 500 participants from
+// 10,000 simulated trials on 8 threads.
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+
+#include "methods/registration.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const Ulvarn& facade() {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    return catalogue;
+}
+
+const char* const shapes[] = {"uniform", "increasing", "decreasing"};
+
+ComputeRequest scenario(InferenceTarget target, const char* shape) {
+    ComputeRequest r;
+    r.method_id = "survival-cure-logrank";
+    r.target = target;
+    r.values = RawValues()
+                   .set("hazard_control", 0.5)
+                   .set("cure_rate_control", 0.1)
+                   .set("cure_rate_treatment", 0.2)
+                   .set("hazard_ratio", 2.0 / 3)
+                   .set("accrual_duration", 3)
+                   .set("alpha", 0.05)
+                   .set("power_target", 0.85);
+    r.values.values.insert_or_assign("accrual_shape", ParamValue::choice(shape));
+    if (target == InferenceTarget::duration)
+        r.values.set("participants_total", 221);
+    else
+        r.values.set("follow_up_duration", 4);
+    return r;
+}
+
+void BM_CureLogrankSizeSearch(benchmark::State& state) {
+    const ComputeRequest r = scenario(InferenceTarget::sample_size, shapes[state.range(0)]);
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["participants"] = static_cast<double>(n);
+}
+BENCHMARK(BM_CureLogrankSizeSearch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
+    const ComputeRequest r = scenario(InferenceTarget::duration, "uniform");
+    double follow_up = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        const SizeComponent* f =
+            result ? result->size.get("follow_up_duration", SizeStage::analysed) : nullptr;
+        follow_up = f != nullptr ? f->exact : -1;
+        benchmark::DoNotOptimize(follow_up);
+    }
+    state.counters["follow_up"] = follow_up;
+}
+BENCHMARK(BM_CureLogrankFollowUpSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_CureLogrankSimulatedPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = scenario(InferenceTarget::power, "uniform");
+    r.values.set("participants_total", 500);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    double power = 0;
+    for (auto _ : state) {
+        const auto result = facade().compute(r);
+        power = result ? result->achieved.get("power").value_or(-1) : -1;
+        benchmark::DoNotOptimize(power);
+    }
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_CureLogrankSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
