@@ -178,13 +178,7 @@ TEST(CoPrimary, DerivedRows) {
 }
 
 DesignSize per_group(std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{{SizeComponent{"participants_per_group", SizeStage::analysed, n,
-                                   static_cast<double>(n), true}}};
-    if (recruited) {
-        size.components.push_back({"participants_per_group", SizeStage::recruited, *recruited,
-                                   static_cast<double>(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants_per_group", n, recruited);
 }
 
 // Found by fuzzing: a vast allocation ratio or size saturates the totals the

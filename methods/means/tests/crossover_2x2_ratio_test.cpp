@@ -189,13 +189,7 @@ TEST(Crossover2x2Ratio, DerivedRows) {
 }
 
 DesignSize per_sequence(std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{{SizeComponent{"participants_per_sequence", SizeStage::analysed, n,
-                                   static_cast<double>(n), true}}};
-    if (recruited) {
-        size.components.push_back({"participants_per_sequence", SizeStage::recruited, *recruited,
-                                   static_cast<double>(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants_per_sequence", n, recruited);
 }
 
 TEST(Crossover2x2Ratio, Sentences) {

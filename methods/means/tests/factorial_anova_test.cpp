@@ -188,12 +188,7 @@ TEST(FactorialAnova, DerivedRowsAtTheSizeRoundedUpAfterATolerance) {
 }
 
 DesignSize per_cell(std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{{{"participants_per_cell", SizeStage::analysed, n, double(n), true}}};
-    if (recruited) {
-        size.components.push_back(
-            {"participants_per_cell", SizeStage::recruited, *recruited, double(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants_per_cell", n, recruited);
 }
 
 TEST(FactorialAnova, TheSentenceNamesAReducedModelAndTheRecruitedNumber) {

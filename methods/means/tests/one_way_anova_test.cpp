@@ -102,12 +102,7 @@ TEST(OneWayAnova, DerivedRowsRoundTheTotalOnlyAndNeedASize) {
 }
 
 DesignSize per_arm(std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{{{"participants_per_arm", SizeStage::analysed, n, double(n), true}}};
-    if (recruited) {
-        size.components.push_back(
-            {"participants_per_arm", SizeStage::recruited, *recruited, double(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants_per_arm", n, recruited);
 }
 
 TEST(OneWayAnova, TheSentenceWithTheRecruitedArms) {

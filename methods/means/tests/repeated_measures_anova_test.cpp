@@ -210,12 +210,7 @@ TEST(RepeatedMeasuresAnova, DerivedRowsOfTheFamilyAndTheSize) {
 }
 
 DesignSize per_arm(std::int64_t n, std::optional<std::int64_t> recruited) {
-    DesignSize size{{{"participants_per_group", SizeStage::analysed, n, double(n), true}}};
-    if (recruited) {
-        size.components.push_back({"participants_per_group", SizeStage::recruited, *recruited,
-                                   double(*recruited), true});
-    }
-    return size;
+    return testing::solved("participants_per_group", n, recruited);
 }
 
 TEST(RepeatedMeasuresAnova, TheSentenceForEachFamilyRouteSummaryAndFrame) {

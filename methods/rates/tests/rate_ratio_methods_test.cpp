@@ -13,6 +13,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/localize_schema.hpp"
+#include "methods/categorical/tests/catalogue.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
@@ -20,6 +21,7 @@
 namespace sorvelt::rates {
 namespace {
 
+using categorical::testing::Inputs;
 using testing::refused_on;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -41,17 +43,6 @@ struct Reference {
 
 constexpr Reference reference[] = {
 #include "methods/rates/tests/reference/rate_ratio_sizes.inc"
-};
-
-// The inputs of one evaluation, as the engine hands them to a method.
-struct Inputs {
-    IdMap<double> nums;
-    IdMap<std::string> choices;
-    IdMap<std::vector<double>> vectors;
-    IdMap<double> sizes{{"participants_per_group", 100}};
-    Analysis analysis{};
-
-    PowerContext context() const { return {nums, choices, vectors, sizes, analysis}; }
 };
 
 Inputs gu_example() {
@@ -81,7 +72,6 @@ TEST(RateRatioMethods, SizesAgreeWithSciPysClosedFormInversions) {
     const SizeAxis axis = SizeAxis::participants("participants_per_group", "Subjects");
     for (const Reference& r : reference) {
         Inputs in;
-        in.sizes.clear();
         in.nums = {{"rate_control", r.rate_control},
                    {"log_rate_ratio", r.log_ratio},
                    {"dispersion", r.dispersion},
