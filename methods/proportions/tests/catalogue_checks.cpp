@@ -13,8 +13,7 @@ const Ulvarn& facade() {
     return registered;
 }
 
-std::vector<std::string> expect_passed(const std::vector<FixtureReport>& reports,
-                                       Examples which) {
+std::vector<std::string> expect_passed(const std::vector<FixtureReport>& reports, Examples which) {
     std::vector<std::string> checked;
     for (const FixtureReport& r : reports) {
         if (which == Examples::unmodified && !r.modifiers.empty()) continue;

@@ -205,9 +205,9 @@ TEST(PostMarketingSurveillance, PublishedExamplesWithoutModifiersReproduceThroug
     const auto reports = facade().method_validation("proportions-post-marketing-surveillance");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 140u);
-    EXPECT_EQ(catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified)
-                  .size(),
-              134u);
+    const std::vector<std::string> run =
+        catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
+    EXPECT_EQ(run.size(), 134u);
     EXPECT_EQ(reports->at(0).fixture_id, "pass-132-example-1-d0.001");
     EXPECT_EQ(reports->at(0).actual, 35497);
     EXPECT_EQ(reports->at(12).actual, 5467);

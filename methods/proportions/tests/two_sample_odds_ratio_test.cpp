@@ -215,9 +215,9 @@ TEST(TwoProportionsOddsRatio, PublishedExamplesWithoutModifiersReproduceThroughT
     const auto reports = facade().method_validation("proportions-two-sample-odds-ratio");
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 7u);
-    EXPECT_EQ(catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified)
-                  .size(),
-              4u);
+    const std::vector<std::string> run =
+        catalogue_checks::expect_passed(*reports, catalogue_checks::Examples::unmodified);
+    EXPECT_EQ(run.size(), 4u);
     EXPECT_EQ(reports->at(0).fixture_id, "ruda-4.6.4.1-equality");
     EXPECT_EQ(reports->at(0).actual, 156);
     EXPECT_EQ(reports->at(2).fixture_id, "machin-3.4-mrsa-odds-pooled");
