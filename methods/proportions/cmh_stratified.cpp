@@ -9,6 +9,7 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -175,9 +176,7 @@ ParameterSchema build_schema() {
          "A confidence interval for a stratified effect is an interval for a common odds ratio "
          "or risk difference, neither of which is the quantity this test standardises, so the "
          "precision target does not apply to it."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: participants are assessed at a fixed follow-up, so "
          "calendar time does not enter the power function."},

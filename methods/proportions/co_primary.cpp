@@ -10,6 +10,7 @@
 #include "core/numeric/dist/normal_orthant.hpp"
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -152,9 +153,7 @@ ParameterSchema CoPrimaryBinaryEndpoints::schema() const {
         {InferenceTarget::precision, false,
          "A confidence interval for several endpoints at once is a region, not a width; the "
          "precision target sizes one interval."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant's responses are assessed once, so "
          "calendar time does not enter the power function."},

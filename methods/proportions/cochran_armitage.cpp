@@ -6,6 +6,7 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -182,9 +183,7 @@ ParameterSchema build_schema() {
          "A confidence interval for a trend is an interval for the slope of a logistic "
          "regression on the dose, which is a regression design (module M7) rather than this "
          "test."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: the response is assessed at a fixed follow-up, so "
          "calendar time does not enter the power function."},

@@ -6,6 +6,7 @@
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
@@ -78,9 +79,7 @@ ParameterSchema ProportionsCrossover2x2::schema() const {
         {InferenceTarget::precision, false,
          "Sizing to a confidence-interval width is defined for this method, but no source on "
          "disk works an example of it, so it is not offered rather than offered unchecked."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: the periods are fixed by the protocol, so calendar time "
          "does not enter the power function."},

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/proportions/dunnett_vs_control.hpp"
 #include "methods/proportions/schema_parts.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 
@@ -177,9 +178,7 @@ ParameterSchema DunnettProportions::schema() const {
          "Simultaneous confidence intervals for several differences from a control are a "
          "different quantity from the power of Dunnett's test, and no source on disk sizes them "
          "for proportions."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: the response is assessed at a fixed follow-up, so "
          "calendar time does not enter the power function."},

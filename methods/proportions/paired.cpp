@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
 
@@ -95,9 +96,7 @@ ParameterSchema mcnemar_schema(double p_discordant_default, double difference_de
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, !precision_refusal,
          precision_refusal ? std::optional(std::string(*precision_refusal)) : std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: each pair is assessed once, so calendar time does not "
          "enter the power function."},

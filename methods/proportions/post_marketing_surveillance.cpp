@@ -6,6 +6,7 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/proportion_z.hpp"
@@ -145,9 +146,7 @@ ParameterSchema build_schema() {
          "A confidence interval for a rare-event incidence is a Poisson interval, whose width at "
          "these rates is not the normal approximation this test uses, so the precision target "
          "does not apply to it."},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "The incidences are stated per patient over the monitoring period, so calendar time "
          "does not enter the formula; a longer period is a larger background and excess, "

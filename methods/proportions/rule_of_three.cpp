@@ -9,6 +9,7 @@
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
@@ -135,9 +136,7 @@ ParameterSchema build_schema() {
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, true, std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "The rate is stated per subject over the observation period, so calendar time does not "
          "enter; a longer period is a higher rate, entered as such."},

@@ -30,13 +30,8 @@ ParameterisationGroup effect_group(const EffectTexts& texts) {
 
 std::vector<TargetAvailability> targets(bool admits_assurance,
                                         std::optional<std::string_view> precision_refused) {
-    TargetAvailability assurance =
-        admits_assurance
-            ? sorvelt::targets::assurance_needs_modifier()
-            : TargetAvailability{InferenceTarget::assurance, false,
-                                 "Assurance requires a prior distribution on the effect; the "
-                                 "assurance modifier (ADR-0001 §41) is not admitted on this "
-                                 "kernel yet."};
+    TargetAvailability assurance = admits_assurance ? sorvelt::targets::assurance_needs_modifier()
+                                                    : sorvelt::targets::assurance_not_admitted();
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

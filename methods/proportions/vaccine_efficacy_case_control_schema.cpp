@@ -8,6 +8,7 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
 #include "methods/proportions/vaccine_schema_parts.hpp"
+#include "methods/shared/assurance_target.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -147,9 +148,7 @@ ParameterSchema VaccineEfficacyCaseControl::schema() const {
          "test. The efficacy is a planning value here: the interval's width depends on it, so it "
          "is entered rather than solved for."},
         {InferenceTarget::precision, true, std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+        targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "A case-control study recruits people who already have the disease, so it has no "
          "follow-up period and no time axis."},
