@@ -1,8 +1,9 @@
 // The log-rank test under a mixture cure model: the sizes refused in their
 // order after the design's own checks, the power at no effect and at a
 // follow-up past the cap, the two spellings of the control latency and of
-// the effect, the simulated trial against the formula and on any number of
-// threads, the derived rows (the control event probability against rpact),
+// the effect, the simulated trial against the formula where the effects are
+// small, against the whole-effect asymptotic power (SciPy) where they are
+// not, and on any number of threads, the derived rows (the control event probability against rpact),
 // both size axes and the detectable effect through the catalogue, the
 // sentence in both languages, the catalogue row and the published examples.
 
@@ -25,6 +26,7 @@
 namespace sorvelt::survival {
 namespace {
 
+#include "methods/survival/cure_logrank/tests/reference/cure_logrank_reference.inc"
 #include "methods/survival/cure_logrank/tests/reference/cure_model_reference.inc"
 
 using std::numbers::ln2;
@@ -222,6 +224,27 @@ TEST(CureLogrank, TheSimulatedPowerAgreesWithTheFormulaAndWithItselfOnAnyThreads
     EXPECT_EQ(method.size_search(in.choices), SizeSearch::monte_carlo);
     EXPECT_EQ(method.size_search({{"route", "formula"}}), SizeSearch::continuous);
     EXPECT_EQ(method.size_search({}), SizeSearch::continuous);
+}
+
+// Where the effects are not small the simulated test follows the log-rank
+// statistic's mean and variance taken over the whole effect (SciPy), not
+// the formula's first-order expansion: in Vazu, Vodir & Lu's first scenario
+// the formula gives 0.900 at 429 participants against 0.938, and with only
+// the cured fraction raised (hazard ratio 1, increasing entry) 0.342 at 400
+// against 0.521.
+TEST(CureLogrank, TheSimulatedPowerFollowsTheWholeEffect) {
+    constexpr const char* shapes[] = {"uniform", "increasing", "decreasing"};
+    for (const LogrankPowerCase& c : logrank_power_cases) {
+        Inputs in;
+        in.nums["cure_rate_control"] = c.pi0;
+        in.nums["cure_rate_treatment"] = c.pi1;
+        in.nums["log_hazard_reduction"] = -std::log(c.hazard_ratio);
+        in.choices = {{"accrual_shape", shapes[c.shape]}, {"route", "simulation"}};
+        in.sizes["participants_total"] = c.n;
+        Simulated run(10000);
+        in.simulation = &run.harness;
+        EXPECT_NEAR(*in.power(), c.power, 3 * std::sqrt(c.power * (1 - c.power) / 10000)) << c.n;
+    }
 }
 
 TEST(CureLogrank, DerivedRowsWithAndWithoutSizes) {
