@@ -3,11 +3,16 @@
 // lend a method directly: the registered catalogue (without modifiers), a
 // request, and the maps one call reads.
 
+#include <gtest/gtest.h>
+
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/contract/method.hpp"
 #include "core/contract/views.hpp"
+#include "methods/categorical/tests/answer.hpp"
 #include "methods/registration.hpp"
 
 namespace sorvelt::categorical::testing {
@@ -41,6 +46,14 @@ struct Inputs {
     }
     CanonicalSet canonical() const { return {nums, choices, {}, vectors}; }
 };
+
+// The method's power at the inputs; a test failure, and not a number, when
+// the method answers otherwise.
+inline double power_of(const Method& method, const Inputs& in) {
+    const auto power = method.power(in.context());
+    EXPECT_TRUE(power) << answer(power);
+    return power.value_or(std::numeric_limits<double>::quiet_NaN());
+}
 
 // A size of whole components on one axis, analysed and, when given, recruited.
 inline DesignSize size_on(std::string axis, std::int64_t analysed,

@@ -21,6 +21,7 @@ namespace {
 using ordinal_mann_whitney::competing_probability;
 using testing::answer;
 using testing::Inputs;
+using testing::power_of;
 
 const OrdinalMannWhitney method;
 
@@ -36,12 +37,6 @@ Inputs pass_example(double n) {
     in.sizes = {{"participants_per_group", n}};
     in.analysis.alpha = 0.05;
     return in;
-}
-
-double power_of(const Inputs& in) {
-    const auto power = method.power(in.context());
-    EXPECT_TRUE(power) << answer(power);
-    return power.value_or(nan);
 }
 
 TEST(OrdinalMannWhitney, TheCompetingProbability) {
@@ -69,9 +64,9 @@ TEST(OrdinalMannWhitney, SwappingTheListsGivesTheComplementAndTheSamePower) {
         in.nums["allocation_ratio"] = 1;
         in.choices["tails"] = tails;
         in.vectors = {{"control_probability", p}, {"treatment_probability", q}};
-        const double forward = power_of(in);
+        const double forward = power_of(method, in);
         in.vectors = {{"control_probability", q}, {"treatment_probability", p}};
-        EXPECT_NEAR(power_of(in), forward, 1e-14) << tails;
+        EXPECT_NEAR(power_of(method, in), forward, 1e-14) << tails;
     }
 }
 
@@ -180,19 +175,19 @@ TEST(OrdinalMannWhitney, TheOneSidedTestFollowsTheLists) {
     better.choices["tails"] = "one_sided";
     Inputs worse = better;
     worse.vectors["treatment_probability"] = {1, 1, 2, 4, 2};
-    const double helpful = power_of(better);
-    const double harmful = power_of(worse);
+    const double helpful = power_of(method, better);
+    const double harmful = power_of(method, worse);
     EXPECT_GT(helpful, 0.8);
     EXPECT_GT(harmful, 0.8);
     better.choices["tails"] = "two_sided";
-    EXPECT_LT(power_of(better), helpful);
+    EXPECT_LT(power_of(method, better), helpful);
 }
 
 TEST(OrdinalMannWhitney, TheSizeEntersUnrounded) {
-    const double at_50 = power_of(pass_example(50));
-    const double between = power_of(pass_example(50.5));
+    const double at_50 = power_of(method, pass_example(50));
+    const double between = power_of(method, pass_example(50.5));
     EXPECT_LT(at_50, between);
-    EXPECT_LT(between, power_of(pass_example(51)));
+    EXPECT_LT(between, power_of(method, pass_example(51)));
 }
 
 TEST(OrdinalMannWhitney, DerivedRows) {

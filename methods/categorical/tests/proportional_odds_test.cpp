@@ -23,6 +23,7 @@ namespace {
 using proportional_odds::treatment_distribution;
 using testing::answer;
 using testing::Inputs;
+using testing::power_of;
 
 const ProportionalOdds method;
 
@@ -39,20 +40,14 @@ Inputs pass_example(double n) {
     return in;
 }
 
-double power_of(const Inputs& in) {
-    const auto power = method.power(in.context());
-    EXPECT_TRUE(power) << answer(power);
-    return power.value_or(nan);
-}
-
 TEST(ProportionalOdds, CountsPercentagesAndProbabilitiesGiveOneResult) {
-    const double reference = power_of(pass_example(451));
+    const double reference = power_of(method, pass_example(451));
     EXPECT_NEAR(reference, 0.9005, 6e-5);
     for (const std::vector<double>& control :
          {std::vector<double>{20, 50, 20, 10}, std::vector<double>{0.2, 0.5, 0.2, 0.1}}) {
         Inputs in = pass_example(451);
         in.vectors["control_probability"] = control;
-        EXPECT_NEAR(power_of(in), reference, 1e-14);
+        EXPECT_NEAR(power_of(method, in), reference, 1e-14);
     }
 }
 
@@ -186,25 +181,25 @@ TEST(ProportionalOdds, ThePowerUnderEachFrame) {
         in.analysis.frame.kind = c.kind;
         in.analysis.frame.margin = c.kind == FrameKind::equality ? 0 : m;
         in.choices["tails"] = c.tails;
-        EXPECT_NEAR(power_of(in), c.expected, 1e-14) << static_cast<int>(c.kind) << c.tails;
+        EXPECT_NEAR(power_of(method, in), c.expected, 1e-14) << static_cast<int>(c.kind) << c.tails;
     }
 }
 
 TEST(ProportionalOdds, AHarmfulShiftIsDetectedOneSidedAsWell) {
     Inputs in = pass_example(200);
     in.choices["tails"] = "one_sided";
-    const double helpful = power_of(in);
+    const double helpful = power_of(method, in);
     in.nums["log_odds_ratio"] = -std::log(1.5);
     in.vectors["control_probability"] = {1, 2, 5, 2};
-    const double harmful = power_of(in);
+    const double harmful = power_of(method, in);
     EXPECT_GT(harmful, 0.5);
     EXPECT_GT(helpful, 0.5);
 }
 
 TEST(ProportionalOdds, TheSizeEntersUnrounded) {
-    const double at_150 = power_of(pass_example(150));
-    const double between = power_of(pass_example(150.5));
-    const double at_151 = power_of(pass_example(151));
+    const double at_150 = power_of(method, pass_example(150));
+    const double between = power_of(method, pass_example(150.5));
+    const double at_151 = power_of(method, pass_example(151));
     EXPECT_LT(at_150, between);
     EXPECT_LT(between, at_151);
 }

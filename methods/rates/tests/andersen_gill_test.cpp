@@ -23,6 +23,7 @@ namespace {
 
 using andersen_gill::expected_events;
 using categorical::testing::Inputs;
+using categorical::testing::power_of;
 using testing::refused_on;
 
 const AndersenGill method;
@@ -45,12 +46,6 @@ Inputs pass_example(double n) {
     in.sizes = {{"participants_per_group", n}};
     in.analysis.alpha = 0.05;
     return in;
-}
-
-double power_of(const Inputs& in) {
-    const auto power = method.power(in.context());
-    EXPECT_TRUE(power) << refused_on(power);
-    return power.value_or(nan);
 }
 
 TEST(AndersenGill, ExpectedEventsInTheirClosedForms) {
@@ -91,12 +86,12 @@ TEST(AndersenGill, AVanishingLossRateOrALargeShapeStillExpectsEvents) {
 }
 
 TEST(AndersenGill, PassesPowersEitherSideOfItsSize) {
-    EXPECT_NEAR(power_of(pass_example(63)), 0.902507, 5e-7);
-    EXPECT_NEAR(power_of(pass_example(62)), 0.897962, 5e-7);
+    EXPECT_NEAR(power_of(method, pass_example(63)), 0.902507, 5e-7);
+    EXPECT_NEAR(power_of(method, pass_example(62)), 0.897962, 5e-7);
     // The size enters unrounded.
-    const double between = power_of(pass_example(62.5));
-    EXPECT_GT(between, power_of(pass_example(62)));
-    EXPECT_LT(between, power_of(pass_example(63)));
+    const double between = power_of(method, pass_example(62.5));
+    EXPECT_GT(between, power_of(method, pass_example(62)));
+    EXPECT_LT(between, power_of(method, pass_example(63)));
 }
 
 TEST(AndersenGill, TheVarianceWithoutDispersionIsThePoissonProcesss) {
@@ -107,21 +102,21 @@ TEST(AndersenGill, TheVarianceWithoutDispersionIsThePoissonProcesss) {
     const double v = 2 / m1 + 2 / (0.4 * m1);
     const double z = std::sqrt(200 / v) * std::fabs(std::log(0.4));
     const double c = dist::norm_quantile(0.975);
-    EXPECT_NEAR(power_of(in), dist::norm_cdf(z - c) + dist::norm_cdf(-z - c), 1e-14);
+    EXPECT_NEAR(power_of(method, in), dist::norm_cdf(z - c) + dist::norm_cdf(-z - c), 1e-14);
 }
 
 TEST(AndersenGill, AFallAndARiseOfOneSizeDiffer) {
     Inputs fall = pass_example(40);
     Inputs rise = fall;
     rise.nums["log_rate_ratio"] = -std::log(0.4);
-    EXPECT_GT(std::fabs(power_of(fall) - power_of(rise)), 1e-3);
+    EXPECT_GT(std::fabs(power_of(method, fall) - power_of(method, rise)), 1e-3);
     // One-sided, each is tested in its own direction, whatever the frame's flag.
     for (Inputs* in : {&fall, &rise}) {
         in->choices["tails"] = "one_sided";
-        const double one_sided = power_of(*in);
+        const double one_sided = power_of(method, *in);
         EXPECT_GT(one_sided, 0.5);
         in->analysis.direction = Direction::lower_better;
-        EXPECT_EQ(power_of(*in), one_sided);
+        EXPECT_EQ(power_of(method, *in), one_sided);
     }
 }
 
@@ -199,7 +194,7 @@ TEST(AndersenGill, TheMarginIsOnTheLogRatioScale) {
         2 / events.m1 + 2 / events.m1 + 2 * events.m2 * (4 * 0.83) / (events.m1 * events.m1);
     const double expected =
         dist::norm_cdf(std::sqrt(300 / v) * std::log(1.25) - dist::norm_quantile(0.95));
-    EXPECT_NEAR(power_of(in), expected, 1e-14);
+    EXPECT_NEAR(power_of(method, in), expected, 1e-14);
 }
 
 TEST(AndersenGill, Conversions) {
