@@ -339,6 +339,39 @@ TEST(CureLogrank, BothSizeAxesAndTheDetectableEffectThroughTheCatalogue) {
     }
 }
 
+// Vazu, Vodir & Lu's first scenario sized by simulated trials: the same
+// seeded size on one thread and on many, below the formula's 429 as the
+// simulated test's power is above the formula's there.
+TEST(CureLogrank, TheSimulatedSizeIsTheSameOnOneThreadAndOnMany) {
+    RawValues values = RawValues()
+                           .set("hazard_ratio", 0.8)
+                           .set("alpha", 0.05)
+                           .set("power_target", 0.9);
+    values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    ComputeRequest r = request(InferenceTarget::sample_size, values.clone());
+    r.seed = 424242;
+    r.simulation = SimulationSpec{1000, std::nullopt};
+    const auto many = facade().compute(r);
+    ASSERT_TRUE(many) << many.error().text();
+    std::optional<ComputeResult> single;
+    {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 1);
+        const auto one = facade().compute(r);
+        ASSERT_TRUE(one) << one.error().text();
+        single = *one;
+    }
+    EXPECT_EQ(many->size, single->size);
+    EXPECT_EQ(many->achieved, single->achieved);
+    EXPECT_EQ(many->simulation, single->simulation);
+    const std::int64_t n = *many->size.analysed("participants_total");
+    EXPECT_GT(n, 300);
+    EXPECT_LT(n, 429) << n;
+    EXPECT_NE(many->justification.find("two-sided significance level of 0.05, by simulation of "
+                                       "the test, with uniform entry"),
+              std::string::npos)
+        << many->justification;
+}
+
 AssumptionRow row(std::string id, double value, std::string display) {
     AssumptionRow r;
     r.param_id = std::move(id);
