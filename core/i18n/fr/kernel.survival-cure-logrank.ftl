@@ -222,8 +222,8 @@ kernel--survival-cure-logrank--derived--participants_control = Participants du b
 # EN: Participants in the treatment arm
 kernel--survival-cure-logrank--derived--participants_treatment = Participants du bras traité
 
-# EN: Highest power these participants can reach, however long the follow-up
-kernel--survival-cure-logrank--derived--power_ceiling = Puissance la plus élevée que ces participants peuvent atteindre, quelle que soit la durée du suivi
+# EN: Power these participants reach as the follow-up grows without limit
+kernel--survival-cure-logrank--derived--power_ceiling = Puissance que ces participants atteignent lorsque le suivi s’allonge sans limite
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-cure-logrank--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)

@@ -86,14 +86,16 @@ std::vector<DerivedExtra> CureLogrank::derived_extras(const Values& values,
                  treated});
         }
     }
+    // Not the highest power over every follow-up: the cured leave the
+    // control's late survivors, so the hazards cross and the power can peak
+    // at a finite follow-up above the one it tends to.
     if (has_n) {
         Analysis analysis;
         analysis.alpha = reads::num_or(values.nums, "alpha", 0.05);
         rows.push_back(
             {"power_ceiling",
              i18n::render("kernel.survival-cure-logrank.derived.power_ceiling",
-                          "Highest power these participants can reach, however long the "
-                          "follow-up"),
+                          "Power these participants reach as the follow-up grows without limit"),
              cure_logrank::formula_power(*d, cure_logrank::Mode::unlimited, participants->second,
                                          0, analysis)});
     }

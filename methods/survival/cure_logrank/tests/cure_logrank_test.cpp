@@ -133,6 +133,9 @@ TEST(CureLogrank, WithoutAnEffectThePowerIsTheLevelAndPastTheCapItIsTheCeiling) 
     EXPECT_GT(previous, ceiling);
     in.sizes["follow_up_duration"] = 64;
     EXPECT_LT(*in.power(), previous);
+    // So the row says what it is rather than "the highest power".
+    EXPECT_EQ(rows.back().label,
+              "Power these participants reach as the follow-up grows without limit");
 }
 
 TEST(CureLogrank, TheControlLatencyAsAMedianAndTheEffectAsAHazardRatio) {
