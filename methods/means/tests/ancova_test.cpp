@@ -11,7 +11,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -178,7 +178,7 @@ TEST(Ancova, TheSentenceCountsItsCovariates) {
 
 TEST(Ancova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, schema] = testing::localized_texts(ancova_method, "kernel.ancova.");
+    const auto [meta, schema] = french_texts::localized_and_checked(ancova_method, "kernel.ancova.");
     EXPECT_EQ(meta.title, "ANCOVA — moyennes des groupes ajustées sur des covariables");
     EXPECT_EQ(schema.groups[0].variants[1].label, "f de Vuvez d’une analyse non ajustée");
     EXPECT_EQ(ancova_method.admitted_modifiers().size(), 3u);

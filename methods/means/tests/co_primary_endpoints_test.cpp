@@ -14,7 +14,7 @@
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -237,7 +237,7 @@ TEST(CoPrimary, Sentences) {
                                  "atteignent ensemble la significativité avec une puissance de "
                                  "80,0\u202F%, chacun testé à un seuil de signification "
                                  "unilatéral de 0,025"));
-    const ParameterSchema schema = testing::localized_texts(co_primary).schema;
+    const ParameterSchema schema = french_texts::localized_and_checked(co_primary).schema;
     EXPECT_EQ(schema.params[1].param_type.element_label_at(2), "Critère 3");
     EXPECT_EQ(schema.params[3].param_type.if_choice()->options[1].label, "Unilatéral");
 }

@@ -15,7 +15,7 @@
 #include "methods/means/crossover_2x2_difference.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -290,7 +290,7 @@ TEST(Crossover2x2Method, ThePublishedExamplesInTheirOrder) {
 
 TEST(Crossover2x2Method, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = testing::localized_texts(method, "kernel.means-crossover-2x2.").meta;
+    const MethodMeta meta = french_texts::localized_and_checked(method, "kernel.means-crossover-2x2.").meta;
     EXPECT_EQ(meta.title, "Plan croisé 2×2 — différence entre deux moyennes");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

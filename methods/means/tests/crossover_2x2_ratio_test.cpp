@@ -13,7 +13,7 @@
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_ratio.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -228,7 +228,7 @@ TEST(Crossover2x2Ratio, Sentences) {
             .starts_with("Un essai croisé à deux séquences et deux périodes requiert 50 "
                          "participants par séquence, 100 au total, pour une puissance de "
                          "77,1\u202F% à un seuil de signification bilatéral de 0,05"));
-    const ParameterSchema schema = testing::localized_texts(ratio_crossover).schema;
+    const ParameterSchema schema = french_texts::localized_and_checked(ratio_crossover).schema;
     EXPECT_EQ(schema.groups[1].variants[2].help, "Le sigma_{1,1} de Ruda, non divisé.");
 }
 

@@ -13,7 +13,7 @@
 #include "methods/means/crossover_williams.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -268,7 +268,7 @@ TEST(CrossoverWilliams, ThePublishedExamplesInTheirOrder) {
 
 TEST(CrossoverWilliams, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = testing::localized_texts(method).meta;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_TRUE(meta.title.starts_with("Plan croisé de Ruzaduda")) << meta.title;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

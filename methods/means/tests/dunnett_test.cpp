@@ -13,7 +13,7 @@
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/dunnett.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -243,7 +243,7 @@ TEST(Dunnett, ThePublishedExamplesKeepTheirIdsInFrench) {
 
 TEST(Dunnett, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, schema] = testing::localized_texts(dunnett);
+    const auto [meta, schema] = french_texts::localized_and_checked(dunnett);
     EXPECT_EQ(meta.title, "Dunnett — plusieurs traitements contre un même contrôle");
     EXPECT_EQ(schema.params[2].param_type.if_choice()->options[2].label,
               "Toutes les paires (conjonctive)");

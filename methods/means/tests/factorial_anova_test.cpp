@@ -10,7 +10,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/factorial_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -239,7 +239,7 @@ TEST(FactorialAnova, TheSchemaAndEveryTextOfItInFrench) {
         EXPECT_EQ(targets[i].available, i < 3) << i;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, localized] = testing::localized_texts(factorial);
+    const auto [meta, localized] = french_texts::localized_and_checked(factorial);
     EXPECT_EQ(meta.title, "ANOVA factorielle — effets principaux et interactions");
     EXPECT_EQ(localized.groups[0].variants[2].label, "Une interaction d’ordre trois");
 }

@@ -11,7 +11,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/kruskal_wallis.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -149,7 +149,7 @@ TEST(KruskalWallis, TheSentenceDescribesOneGroupApartWhileItCan) {
 
 TEST(KruskalWallis, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, schema] = testing::localized_texts(kruskal);
+    const auto [meta, schema] = french_texts::localized_and_checked(kruskal);
     EXPECT_EQ(meta.title, "Test de Kruskal–Wallis — plusieurs groupes comparés par les rangs");
     EXPECT_EQ(schema.groups[0].variants[0].label, "Un groupe à part des autres");
 }

@@ -18,7 +18,7 @@
 #include "methods/means/mmrm_inflation.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -214,7 +214,7 @@ TEST(Mmrm, TheSentence) {
 
 TEST(Mmrm, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    testing::localized_texts(method);
+    french_texts::localized_and_checked(method);
     EXPECT_EQ(reason_of(method.power(design({1, 0.9}, 1.9).context()).error()),
               "un essai à deux bras requiert au moins deux participants");
 }

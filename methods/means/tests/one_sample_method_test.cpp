@@ -9,7 +9,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_sample.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -206,7 +206,7 @@ TEST(OneSampleMethod, ThePublishedExamplesInTheirOrder) {
 
 TEST(OneSampleMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = testing::localized_texts(method).meta;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.title, "Moyenne d’un échantillon / moyenne appariée");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -10,7 +10,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_way_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -124,7 +124,7 @@ TEST(OneWayAnova, TheSentenceWithTheRecruitedArms) {
 
 TEST(OneWayAnova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, schema] = testing::localized_texts(one_way);
+    const auto [meta, schema] = french_texts::localized_and_checked(one_way);
     EXPECT_EQ(meta.title, "ANOVA à un facteur, test F global");
     EXPECT_EQ(schema.params[3].param_type.element_label_at(2), "Bras 3");
 }

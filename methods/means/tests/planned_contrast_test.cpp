@@ -12,7 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/planned_contrast.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -221,7 +221,7 @@ TEST(PlannedContrast, ThePublishedExamplesKeepTheirTextsInFrench) {
 
 TEST(PlannedContrast, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const auto [meta, schema] = testing::localized_texts(contrast);
+    const auto [meta, schema] = french_texts::localized_and_checked(contrast);
     EXPECT_EQ(meta.title, "Un contraste planifié unique des moyennes de groupe");
     EXPECT_EQ(schema.params[3].param_type.if_vector()->element_label, "Groupe {i}");
 }

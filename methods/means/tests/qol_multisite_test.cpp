@@ -16,7 +16,7 @@
 #include "methods/means/qol_time_series.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -300,8 +300,8 @@ TEST(QolTimeSeries, APowerAtABillionVisitsTakesMicroseconds) {
 
 TEST(QolTimeSeries, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    testing::localized_texts(qol);
-    testing::localized_texts(multisite);
+    french_texts::localized_and_checked(qol);
+    french_texts::localized_and_checked(multisite);
     Inputs in = qol_design(0, 0.5, 10);
     EXPECT_EQ(reason_of(qol.power(in.context()).error()), "il faut au moins une visite");
 }

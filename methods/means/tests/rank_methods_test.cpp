@@ -13,10 +13,10 @@
 #include "core/numeric/dist/rank_family.hpp"
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -545,7 +545,7 @@ TEST(RankMethods, EveryTextOfDescriptionAndSchemaIsInFrench) {
     for (const Method* m :
          {static_cast<const Method*>(&mann_whitney), static_cast<const Method*>(&signed_rank),
           static_cast<const Method*>(&van_elteren)}) {
-        const auto [meta, schema] = testing::localized_texts(*m);
+        const auto [meta, schema] = french_texts::localized_and_checked(*m);
         EXPECT_EQ(meta.synonyms.size(), m->metadata().synonyms.size()) << m->id();
         EXPECT_NE(schema.params[1].label, m->schema().params[1].label);
     }

@@ -16,7 +16,7 @@
 #include "methods/means/rate_of_change.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -180,7 +180,7 @@ TEST(RateOfChange, TheSentenceWithAndWithoutRecruitment) {
 
 TEST(RateOfChange, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    testing::localized_texts(method);
+    french_texts::localized_and_checked(method);
     Inputs bad = design(1, 45);
     EXPECT_EQ(reason_of(method.power(bad.context()).error()),
               "une corrélation à symétrie composée doit être dans [0, 1[\u202F; valeur "

@@ -11,7 +11,7 @@
 #include "methods/means/ratio_lognormal.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -245,7 +245,7 @@ TEST(RatioLognormal, ThePublishedExamplesInTheirOrder) {
 
 TEST(RatioLognormal, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = testing::localized_texts(method).meta;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.title, "Rapport de moyennes, critère log-normal");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -13,7 +13,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -292,7 +292,7 @@ TEST(RepeatedMeasuresAnova, TheGeneratedRowsOfZurRuvAndVodir) {
 
 TEST(RepeatedMeasuresAnova, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const ParameterSchema schema = testing::localized_texts(repeated).schema;
+    const ParameterSchema schema = french_texts::localized_and_checked(repeated).schema;
     EXPECT_EQ(schema.params[3].param_type.if_choice()->options[1].label,
               "Approximation normale (formule de Ruda)");
     EXPECT_EQ(schema.groups[1].variants[1].label, "À partir de ses composantes");

@@ -13,9 +13,9 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/tukey.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -278,7 +278,7 @@ TEST(Tukey, ThePublishedExamplesKeepTheirTextsInFrench) {
 
 TEST(Tukey, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const ParameterSchema schema = testing::localized_texts(tukey).schema;
+    const ParameterSchema schema = french_texts::localized_and_checked(tukey).schema;
     EXPECT_EQ(schema.params[2].param_type.if_choice()->options[3].label,
               "Couverture et étroitesse (Hsu)");
     const auto ceiling =

@@ -13,10 +13,10 @@
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -296,7 +296,7 @@ TEST(TwoSampleMethods, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* m :
          {static_cast<const Method*>(&pooled), static_cast<const Method*>(&known)}) {
-        const auto [meta, schema] = testing::localized_texts(*m);
+        const auto [meta, schema] = french_texts::localized_and_checked(*m);
         EXPECT_EQ(meta.synonyms.size(), m->metadata().synonyms.size());
         EXPECT_NE(schema.params[0].label, m->schema().params[0].label);
     }

@@ -12,8 +12,8 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/tests/contract_inputs.hpp"
-#include "methods/means/tests/localized_texts.hpp"
 #include "methods/means/two_sample_welch.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -219,7 +219,7 @@ TEST(Welch, Sentences) {
               "95\u202F%, en supposant des écarts-types de 32 et 38. L’intervalle est "
               "l’intervalle t à variances séparées sur les degrés de liberté de "
               "Welch-Satterthwaite, celui qu’inverse le test propre à ce noyau.");
-    const ParameterSchema schema = testing::localized_texts(welch).schema;
+    const ParameterSchema schema = french_texts::localized_and_checked(welch).schema;
     EXPECT_EQ(schema.params[0].label, "Écart-type du groupe contrôle");
 }
 
