@@ -1,15 +1,12 @@
 #pragma once
 // What the proportion methods' tests check through the catalogue: the
-// registered catalogue itself, its rerun of a method's published examples,
-// and the French texts of a method's metadata and schema.
+// registered catalogue itself and its rerun of a method's published examples.
 
 #include <string>
 #include <vector>
 
 #include "core/catalogue/ulvarn.hpp"
-#include "core/contract/method.hpp"
 #include "core/values/catalogue_rows.hpp"
-#include "core/values/method_meta.hpp"
 
 namespace sorvelt::proportions::catalogue_checks {
 
@@ -25,18 +22,5 @@ enum class Examples { all, unmodified };
 // in their order.
 std::vector<std::string> expect_passed(const std::vector<FixtureReport>& reports,
                                        Examples which = Examples::all);
-
-// The method's metadata and schema in the thread's language, localized as the
-// catalogue localizes them, so that a key missing from either is among
-// i18n::missing_keys().
-struct Localized {
-    MethodMeta meta;
-    ParameterSchema schema;
-};
-Localized localized(const Method& method);
-
-// Expects none of i18n::missing_keys() to be one of the method's own keys,
-// those under "kernel.<id>".
-void expect_no_missing_keys(const Method& method);
 
 }  // namespace sorvelt::proportions::catalogue_checks

@@ -16,6 +16,7 @@
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -266,7 +267,7 @@ TEST(CmhStratified, DerivedRowsAndTheSentences) {
               "Bean and Rojas 1986; Nam 1992).");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title, "Test de Cochran–Mantel–Haenszel sur plusieurs strates");
     EXPECT_NE(method.justification(values, solved("participants_total", 192, 210), nam, 0.9)
                   .find("avec correction de continuité,"),
@@ -284,7 +285,7 @@ TEST(CmhStratified, DerivedRowsAndTheSentences) {
     (void)method.power(bad.context());
     bad.choices = {{"test_form", "cochran"}};
     (void)method.power(bad.context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(CmhStratified, PublishedExamplesReproduceThroughTheCatalogue) {

@@ -14,6 +14,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/co_primary.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -198,7 +199,7 @@ TEST(CoPrimaryBinaryEndpoints, DerivedRowsAndTheSentence) {
         << unequal;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    catalogue_checks::localized(method);
+    french_texts::localized(method);
     (void)method.derived_extras(in.values(), in.sizes);
     (void)method.justification(values, solved("participants_per_group", 75, 80), reported, 0.9);
     Inputs refused = trial({0.7}, {0.5, 0.5}, 0.95, 0.5, 0);
@@ -208,7 +209,7 @@ TEST(CoPrimaryBinaryEndpoints, DerivedRowsAndTheSentence) {
         if (i == 1) refused.nums["endpoint_correlation"] = 0.5;
         if (i == 2) refused.sizes["participants_per_group"] = 10;
     }
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("participants_per_group", 75), plain, 0.9)
                     .starts_with("Un plan à deux bras requiert 75 participants dans le groupe "
                                  "contrôle et 150 dans le groupe traité (225 en tout)"));

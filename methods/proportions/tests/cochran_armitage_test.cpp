@@ -15,6 +15,7 @@
 #include "methods/proportions/cochran_armitage.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -252,7 +253,7 @@ TEST(CochranArmitageTrend, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title, "Test de tendance de Cochran–Armitage sur des proportions");
     (void)method.justification(values, solved("participants_reference", 85, 90), reported, 0.95);
     (void)method.justification(values, solved("participants_reference", 120), unequal_groups, 0.9);
@@ -276,7 +277,7 @@ TEST(CochranArmitageTrend, DerivedRowsAndTheSentence) {
     (void)method.power(bad.context());
     bad.choices = {{"continuity_correction", "nam"}};
     (void)method.power(bad.context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(CochranArmitageTrend, PublishedExamplesReproduceThroughTheCatalogue) {

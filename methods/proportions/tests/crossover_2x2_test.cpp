@@ -14,6 +14,7 @@
 #include "methods/proportions/crossover_2x2.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -153,8 +154,7 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
     EXPECT_NE(one_sided.find("at a one-sided significance level"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    catalogue_checks::localized(method);
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::localized_and_checked(method);
     EXPECT_EQ(
         method.justification(values, solved("participants_per_sequence", 1250), equality, 0.80743),
         "Un essai croisé à deux séquences requiert 1\u202F250 sujets par séquence, "

@@ -14,6 +14,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/dunnett_vs_control.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -285,14 +286,14 @@ TEST(DunnettProportions, TheSentenceInEnglishAndFrench) {
     EXPECT_NE(unequal.find("treatment responses of the entered proportions"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    catalogue_checks::localized(method);
+    french_texts::localized(method);
     const Inputs in = trial(0.5, {0.6, 0.6}, 100, 2);
     (void)method.derived_extras(in.values(), in.sizes);
     for (const auto& refusal : {trial(0.5, {0.5}, 100), trial(0.5, {0.99}, 100)}) {
         (void)method.power(refusal.context({Frame::non_inferiority(0.1), 0.025}));
         (void)method.power(refusal.context({Frame::equality(), 0.025, Direction::lower_better}));
     }
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("participants_control", 50), bare, 0.9)
                     .starts_with("Un essai de 3 bras de traitement contre un contrôle commun "
                                  "requiert 50 participants dans le bras contrôle et 100 dans "

@@ -15,6 +15,7 @@
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/shared/binomial_region.hpp"
 #include "methods/shared/clopper_pearson.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -264,7 +265,7 @@ TEST(OneProportionExact, TheSentencesQuoteTheRowsAsShown) {
               "interval, taken at that anticipated proportion (PASS chapter 115).");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Une proportion comparée à une valeur de référence (test binomial exact)");
     EXPECT_NE(method.justification(values, solved("participants", 20, 23), with_upper, 0.411449)
@@ -273,7 +274,7 @@ TEST(OneProportionExact, TheSentencesQuoteTheRowsAsShown) {
               std::string::npos);
     (void)method.justification(interval, solved("participants", 914), precise, 0);
     (void)method.power(entered(0.65, 0.5, 20, "one_sided").context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(OneProportionExact, PublishedExamplesReproduceThroughTheCatalogue) {

@@ -14,6 +14,7 @@
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
@@ -367,8 +368,7 @@ TEST(OneProportionZ, SentencesByTargetFormCorrectionAndSidedness) {
 
 TEST(OneProportionZ, FrenchTextsOfTheSchemaAndSentence) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
-    catalogue_checks::expect_no_missing_keys(method);
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 
     CanonicalSet values;

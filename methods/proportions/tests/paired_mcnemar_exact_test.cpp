@@ -14,6 +14,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/paired_mcnemar_exact.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -171,11 +172,11 @@ TEST(PairedMcNemarExact, TheSentenceWithItsRealisedSize) {
         << plain;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    catalogue_checks::localized(method);
+    french_texts::localized(method);
     EXPECT_NE(method.justification(values, solved("pairs", 50), with_size, 0.839343)
                   .find("(taille réelle 0.032578)"),
               std::string::npos);
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(PairedMcNemarExact, PublishedExamplesReproduceThroughTheCatalogue) {

@@ -12,6 +12,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/paired_mcnemar_z.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -146,10 +147,8 @@ TEST(PairedMcNemarZ, TheSentencesForAPowerAndForAnInterval) {
 
 TEST(PairedMcNemarZ, FrenchTextsOfTheSchemaAndSentences) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
-    catalogue_checks::expect_no_missing_keys(method);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("methods.proportions")) << key;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
+    french_texts::expect_no_missing_keys("methods.proportions");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
     const IdMap<std::string> none;
     const Reported power{Selection{none, none}, {}, InferenceTarget::sample_size};

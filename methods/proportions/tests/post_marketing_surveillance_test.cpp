@@ -13,6 +13,7 @@
 #include "methods/proportions/post_marketing_surveillance.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -185,7 +186,7 @@ TEST(PostMarketingSurveillance, DerivedRowsAndTheSentence) {
     EXPECT_NE(inflated.find("at a two-sided significance level"), std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Pharmacovigilance post-commercialisation face à une incidence de fond connue");
     EXPECT_NE(method.justification(values, solved("participants", 4134, 4600), reported, 0.9)
@@ -196,7 +197,7 @@ TEST(PostMarketingSurveillance, DerivedRowsAndTheSentence) {
     for (const auto& [background, excess, n] :
          {std::tuple{1.0, 0.1, 10.0}, {0.1, 0.0, 10.0}, {0.6, 0.4, 10.0}, {0.1, 0.1, 0.5}})
         (void)method.power(entered(background, excess, n).context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier; modifiers/tests/ratio_proportions_modifiers_test.cpp

@@ -15,6 +15,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/rule_of_three.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -275,7 +276,7 @@ TEST(RuleOfThree, TheSentencesQuoteTheRowsAsShown) {
     EXPECT_FALSE(method.justification(CanonicalSet{}, DesignSize{}, precise, 0).empty());
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const ParameterSchema schema = catalogue_checks::localized(method).schema;
+    const ParameterSchema schema = french_texts::localized(method).schema;
     EXPECT_EQ(schema.params[3].label, "Plus grande borne supérieure acceptable du taux (p₀)");
     EXPECT_NE(method.justification(bound, solved("participants", 89, 99), precise, 0.0705)
                   .find("si pas plus de 4 d’entre eux ne présentent l’événement"),
@@ -286,7 +287,7 @@ TEST(RuleOfThree, TheSentencesQuoteTheRowsAsShown) {
     (void)method.power(cohort(1.0, 1, false, 3).context());
     (void)method.power(cohort(0.1, 0, false, 3).context());
     (void)method.power(cohort(0.1, 1, false, 0).context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(RuleOfThree, PublishedExamplesReproduceThroughTheCatalogue) {

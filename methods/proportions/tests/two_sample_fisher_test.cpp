@@ -16,6 +16,7 @@
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_fisher.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -193,7 +194,7 @@ TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title, "Deux proportions, test exact de Fisher");
     EXPECT_NE(
         method.justification(allocated, solved("participants_per_arm", 40, 44), two_sided, 0.8)
@@ -203,7 +204,7 @@ TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
     (void)method.justification(values, solved("participants_per_arm", 34, 38), reported, 0.8);
     (void)method.power(entered(0.75, 0.3, 20, "two_sided").context());
     (void)method.power(entered(0.44, 0.1, 2000, "two_sided").context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(TwoProportionsFisher, PublishedExamplesReproduceThroughTheCatalogue) {

@@ -14,6 +14,7 @@
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_odds_ratio.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -190,7 +191,7 @@ TEST(TwoProportionsOddsRatio, DerivedRowsAndTheSentence) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Deux proportions, rapport de cotes (test z sur le logarithme du rapport de cotes)");
     CanonicalSet allocated = values;
@@ -206,7 +207,7 @@ TEST(TwoProportionsOddsRatio, DerivedRowsAndTheSentence) {
     Inputs other = entered(0.3, 0.2, 400);
     other.choices["variance"] = "exact";
     (void)method.power(other.context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier; modifiers/tests/ratio_proportions_modifiers_test.cpp

@@ -13,6 +13,7 @@
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_risk_ratio.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -200,7 +201,7 @@ TEST(TwoProportionsRiskRatio, DerivedRowsAndTheSentence) {
         << sentence;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title,
               "Deux proportions, risque relatif (test du score de Farrington et Manning)");
     EXPECT_NE(method.justification(allocated, solved("participants_per_arm", 200, 220), equality,
@@ -211,7 +212,7 @@ TEST(TwoProportionsRiskRatio, DerivedRowsAndTheSentence) {
     (void)method.derived_extras(unequal.values(), unequal.sizes);
     (void)method.power(entered(0.65, 1.6, 20).context());
     (void)method.power(entered(0.65, 1.2, 0.5).context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
 }
 
 // Those that need no modifier, Blackwelder's three equality rows;

@@ -12,6 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
@@ -302,8 +303,7 @@ TEST(TwoProportionsZValues, BadRatesAreRefusedNeverSized) {
 
 TEST(TwoProportionsZValues, DescriptionAndSchemaInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
-    catalogue_checks::expect_no_missing_keys(method);
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.title, "Deux proportions, différence de risques (test z / khi-deux)");
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }

@@ -14,6 +14,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -241,11 +242,11 @@ TEST(VaccineEfficacyCaseControl, TheSentenceInEnglishAndFrench) {
         std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    catalogue_checks::localized(method);
+    french_texts::localized(method);
     const Inputs in = study(0.2, 0.8, 101, 2.5);
     (void)method.derived_extras(in.values(), in.sizes);
     (void)method.power(in.context());
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
     EXPECT_TRUE(method.justification(values, solved("cases", 1010), reported, 0)
                     .starts_with("Une étude cas-témoins non appariée requiert 1\u202F010 cas et "
                                  "2\u202F525 témoins (354 au total) pour estimer l’efficacité "

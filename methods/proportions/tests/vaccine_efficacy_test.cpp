@@ -16,6 +16,7 @@
 #include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -321,10 +322,10 @@ TEST(VaccineEfficacyCohort, TheSentencesOfATestAndOfAnInterval) {
 
 TEST(VaccineEfficacyCohort, FrenchTextsOfTheSchemaAndSentences) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    const MethodMeta meta = catalogue_checks::localized(method).meta;
+    const MethodMeta meta = french_texts::localized(method).meta;
     Inputs in = cohort(0.002, 0.5, 100, 2);
     (void)method.derived_extras(in.values(), in.sizes);
-    catalogue_checks::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys(method);
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
     const IdMap<std::string> none;
     const Reported test{Selection{none, none}, {}, InferenceTarget::sample_size};
