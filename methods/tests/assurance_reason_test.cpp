@@ -10,9 +10,9 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::methods {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 // The reason of the schema's assurance entry, localised in the thread's
 // language; empty when the entry is missing, offered or without a reason.
 std::string assurance_reason(const Method& method) {
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel." + std::string(method.id()), schema);
+    const ParameterSchema schema = french_texts::localized(method).schema;
     const auto entry = std::ranges::find(schema.targets, InferenceTarget::assurance,
                                          &TargetAvailability::target);
     if (entry == schema.targets.end() || entry->available || !entry->reason) return {};

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -20,13 +19,8 @@ TEST(CategoricalFrench, EveryTextOfDescriptionAndSchemaIsInFrench) {
         if (!id.starts_with("categorical-") && !id.starts_with("ordinal-")) continue;
         ++checked;
         const auto french = i18n::scope(i18n::Lang::Fr);
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = method->schema();
-        const std::string prefix = "kernel." + id;
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix + ".")) << key;
+        const MethodMeta meta =
+            french_texts::localized_and_checked(*method, "kernel." + id + ".").meta;
         EXPECT_EQ(meta.synonyms.size(), method->metadata().synonyms.size()) << id;
         EXPECT_NE(meta.title, method->metadata().title) << id;
     }

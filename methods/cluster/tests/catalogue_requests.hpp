@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::cluster::testing {
 
@@ -35,13 +34,7 @@ inline RawValues& choose(RawValues& values, const std::string& id, std::string o
 // Every text of the method's description and schema has a French message
 // under the keys derived from its id (the caller sets the language).
 inline void expect_schema_in_french(const Method& method) {
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    const std::string prefix = "kernel." + std::string(method.id());
-    i18n::localize_schema(prefix, schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with(prefix)) << key;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }
 

@@ -10,11 +10,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::composite {
@@ -255,12 +254,7 @@ TEST(WinRatioStratified, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.composite-win-ratio-stratified", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.composite-win-ratio-stratified")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace

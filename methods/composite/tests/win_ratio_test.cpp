@@ -11,11 +11,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -361,12 +360,7 @@ TEST(WinRatio, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.composite-win-ratio", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.composite-win-ratio")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace

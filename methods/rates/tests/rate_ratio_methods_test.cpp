@@ -11,12 +11,11 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
 #include "methods/rates/tests/refusal.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -291,13 +290,7 @@ TEST(RateRatioMethods, EveryTextHasItsFrenchForm) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* method :
          {static_cast<const Method*>(&poisson), static_cast<const Method*>(&negative_binomial)}) {
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = method->schema();
-        const std::string prefix = "kernel." + std::string(method->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
+        french_texts::localized_and_checked(*method);
     }
 }
 
