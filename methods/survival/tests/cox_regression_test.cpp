@@ -11,10 +11,9 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -259,16 +258,12 @@ TEST(CoxRegression, SentenceAndFrenchTexts) {
                     .starts_with("Une étude de survie analysée par régression de Cox requiert 212 "
                                  "participants (236 à recruter après majoration pour les sorties "
                                  "d’étude), dont environ 151 devraient présenter l’événement"));
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-cox-regression", schema);
     method.derived_extras(Entered({{"event_rate", 0.7}, {"r_squared", 0.2}, {"covariate_sd", 1}})
                               .values(),
                           {{"participants", 10}});
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-cox-regression")) << key;
+    french_texts::expect_no_missing_keys(method);
 }
 
 TEST(CoxRegression, CatalogueRowAndPublishedExamplesInTheirOrder) {

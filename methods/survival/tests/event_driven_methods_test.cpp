@@ -10,10 +10,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/logrank_freedman.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 
@@ -192,19 +191,14 @@ TEST(EventDrivenMethods, CatalogueRowsAndFrenchTexts) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     for (const Method* method : {static_cast<const Method*>(&schoenfeld),
                                  static_cast<const Method*>(&freedman)}) {
-        const std::string prefix = "kernel." + std::string(method->id());
-        MethodMeta meta = method->metadata();
-        i18n::localize_meta(meta);
+        const MethodMeta meta = french_texts::localized(*method).meta;
         EXPECT_EQ(meta.synonyms.size(), method->metadata().synonyms.size());
-        ParameterSchema schema = method->schema();
-        i18n::localize_schema(prefix, schema);
         const CanonicalSet values;
         const IdMap<std::string> none;
         method->justification(values, DesignSize{}, Reported{Selection{none, none}, {}}, 0.8);
         method->derived_extras(Values{values.nums, values.vectors, Selection{none, none}}, {});
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix) || key.starts_with("methods.survival.events"))
-                << key;
+        french_texts::expect_no_missing_keys(*method);
+        french_texts::expect_no_missing_keys("methods.survival.events");
     }
 }
 

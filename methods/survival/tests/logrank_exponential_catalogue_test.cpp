@@ -9,9 +9,8 @@
 #include <algorithm>
 
 #include "core/i18n/lang.hpp"
-#include "core/values/localize_schema.hpp"
-#include "core/i18n/render.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 
 namespace sorvelt::survival {
@@ -43,12 +42,7 @@ TEST(LogrankExponentialCatalogue, Row) {
 
 TEST(LogrankExponentialCatalogue, EveryTextOfDescriptionAndSchemaIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-logrank-exponential", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-logrank-exponential")) << key;
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
 }
 

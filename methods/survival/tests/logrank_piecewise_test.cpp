@@ -10,9 +10,8 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -269,15 +268,10 @@ TEST(LogrankPiecewise, CatalogueRowFrenchTextsAndPublishedExamples) {
               "S1 0.50, S2 0.65 at one year, accrual one year of three, 5% lost, 3% drop-in, 4% "
               "non-compliance, two-sided 0.05, 80% power => 226 in all (PASS splits it 113/113)");
     EXPECT_EQ(en_francais[4].id, "pass-902-example-1-s2-0.65-power-0.9");
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-logrank-piecewise", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-logrank-piecewise") ||
-                     key.starts_with("methods.survival.piecewise"))
-            << key;
+    french_texts::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys("methods.survival.piecewise");
 }
 
 }  // namespace

@@ -11,10 +11,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/logrank_stratified.hpp"
@@ -299,13 +298,8 @@ TEST(LogrankStratified, CatalogueRowFrenchTextsAndPublishedExamples) {
     EXPECT_EQ(all[48].id, "palta-amini-1985-table-1-m2-prob0.5-delta2-t2-b2");
     EXPECT_EQ(all[49].id, "bernstein-lagakos-1978-power");
     EXPECT_EQ(all[50].id, "bernstein-lagakos-1978-accrual");
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
+    const MethodMeta meta = french_texts::localized_and_checked(method).meta;
     EXPECT_EQ(meta.synonyms.size(), method.metadata().synonyms.size());
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-logrank-stratified", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-logrank-stratified")) << key;
 }
 
 }  // namespace

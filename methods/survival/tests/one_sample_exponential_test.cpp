@@ -10,9 +10,8 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 
@@ -254,12 +253,7 @@ TEST(OneSampleExponential, SentenceAndFrenchTexts) {
                   .find("Un plan à un seul bras requiert 221 sujets (246 à recruter après "
                         "majoration pour les sorties d’étude), recrutés sur 1"),
               std::string::npos);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-one-sample-exponential", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-one-sample-exponential")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 TEST(OneSampleExponential, PublishedExamplesInTheirOrder) {

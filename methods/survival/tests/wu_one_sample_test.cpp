@@ -10,11 +10,10 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
+#include "methods/shared/tests/french_texts.hpp"
+#include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 #include "methods/survival/wu_one_sample_model.hpp"
-#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -326,13 +325,7 @@ TEST(WuOneSample, Sentences) {
               "de Weibull de forme 1,22 et de médiane 9 (échelle telle que saisie), avec 5 "
               "d’inclusion et 3 de suivi supplémentaire (Wu 2015, Pharm Stat 14:26).");
     for (const OneSampleWu* m : {&cure, &weibull}) {
-        MethodMeta meta = m->metadata();
-        i18n::localize_meta(meta);
-        ParameterSchema schema = m->schema();
-        const std::string prefix = "kernel." + std::string(m->id());
-        i18n::localize_schema(prefix, schema);
-        for (const std::string& key : i18n::missing_keys())
-            EXPECT_FALSE(key.starts_with(prefix)) << key;
+        french_texts::localized_and_checked(*m);
     }
 }
 

@@ -11,9 +11,8 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -461,12 +460,7 @@ TEST(CompetingRisks, CatalogueRowFrenchTextsAndPublishedExamples) {
     // The method's own size for the 4D trial on the cause-specific hazard.
     EXPECT_EQ((*reports)[15].actual, 1009);
 
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-competing-risks", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-competing-risks")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace

@@ -12,11 +12,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -389,12 +388,7 @@ TEST(MaxCombo, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-maxcombo", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-maxcombo")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -210,12 +209,7 @@ TEST(Milestone, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-milestone", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-milestone")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace

@@ -10,9 +10,8 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -255,15 +254,10 @@ TEST(Rmst, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
+    const MethodMeta meta = french_texts::localized(method).meta;
     EXPECT_EQ(meta.title, "Différence des temps de survie moyens restreints (Royston & Parmar)");
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-rmst", schema);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-rmst") ||
-                     key.starts_with("methods.survival.nph"))
-            << key;
+    french_texts::expect_no_missing_keys(method);
+    french_texts::expect_no_missing_keys("methods.survival.nph");
 }
 
 }  // namespace

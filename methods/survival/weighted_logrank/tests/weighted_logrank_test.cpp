@@ -13,12 +13,11 @@
 #include <numbers>
 
 #include "core/i18n/lang.hpp"
-#include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
-#include "methods/survival/weighted_logrank/weighted_logrank.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
+#include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -380,12 +379,7 @@ TEST(WeightedLogrank, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_TRUE((*reports)[i].passed) << (*reports)[i].fixture_id << " "
                                           << (*reports)[i].actual.value_or(-1);
 
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-weighted-logrank", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-weighted-logrank")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace
