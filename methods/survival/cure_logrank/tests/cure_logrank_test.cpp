@@ -17,8 +17,8 @@
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "core/values/localize_schema.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -470,12 +470,7 @@ TEST(CureLogrank, CatalogueRowFrenchTextsAndPublishedExamples) {
     EXPECT_EQ((*reports)[15].actual, 275);
     EXPECT_EQ((*reports)[86].actual, 908);
 
-    ParameterSchema schema = method.schema();
-    i18n::localize_schema("kernel.survival-cure-logrank", schema);
-    MethodMeta meta = method.metadata();
-    i18n::localize_meta(meta);
-    for (const std::string& key : i18n::missing_keys())
-        EXPECT_FALSE(key.starts_with("kernel.survival-cure-logrank")) << key;
+    french_texts::localized_and_checked(method);
 }
 
 }  // namespace
