@@ -64,7 +64,9 @@ TEST(Mmrm, TheInflationFactorTable) {
     for (const Case& c : cases) {
         const std::optional<double> phi = inflation_factor(c.retention, c.structure, c.rho);
         ASSERT_EQ(phi.has_value(), c.phi.has_value()) << c.structure << " rho " << c.rho;
-        if (c.phi) EXPECT_NEAR(*phi, *c.phi, c.tolerance) << c.structure << " rho " << c.rho;
+        if (c.phi) {
+            EXPECT_NEAR(*phi, *c.phi, c.tolerance) << c.structure << " rho " << c.rho;
+        }
     }
 }
 

@@ -103,7 +103,9 @@ TEST(PlannedContrast, TheCoefficientsThatMakeAContrast) {
         const auto ss = contrast.to_canonical("coefficients", "listed", in.values());
         ASSERT_TRUE(ss.has_value());
         ASSERT_EQ(ss->has_value(), c.ss.has_value()) << c.coefficients.size();
-        if (c.ss) EXPECT_NEAR(**ss, *c.ss, 1e-15);
+        if (c.ss) {
+            EXPECT_NEAR(**ss, *c.ss, 1e-15);
+        }
     }
     Inputs unlisted;
     unlisted.vectors = {{"contrast_coefficients", {1, -1}}};

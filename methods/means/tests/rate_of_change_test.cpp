@@ -55,7 +55,9 @@ TEST(RateOfChange, TheSpreadOfTheVisitTimes) {
     for (const Case& c : cases) {
         const std::optional<double> spread = time_spread_of(c.times);
         ASSERT_EQ(spread.has_value(), c.spread.has_value()) << c.times.size();
-        if (c.spread) EXPECT_NEAR(*spread, *c.spread, c.tolerance) << c.times.front();
+        if (c.spread) {
+            EXPECT_NEAR(*spread, *c.spread, c.tolerance) << c.times.front();
+        }
     }
     EXPECT_EQ(time_spread_of(std::vector<double>{0, 2, 5}),
               time_spread_of(std::vector<double>{1, 3, 6}));

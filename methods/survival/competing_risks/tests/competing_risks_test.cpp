@@ -186,9 +186,12 @@ TEST(CompetingRisks, TheControlRisksConvertFromTheirThreeSpellings) {
         ASSERT_TRUE(event && competing) << row.what;
         EXPECT_EQ(event->has_value(), row.event.has_value()) << row.what;
         EXPECT_EQ(competing->has_value(), row.competing.has_value()) << row.what;
-        if (row.event && *event) EXPECT_NEAR(**event, *row.event, 1e-15) << row.what;
-        if (row.competing && *competing)
+        if (row.event && *event) {
+            EXPECT_NEAR(**event, *row.event, 1e-15) << row.what;
+        }
+        if (row.competing && *competing) {
             EXPECT_NEAR(**competing, *row.competing, 1e-15) << row.what;
+        }
     }
 }
 
