@@ -12,19 +12,13 @@
 #include <chrono>
 #include <thread>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/shared/priors.hpp"
-#include "modifiers/all.hpp"
 
 namespace {
 
 using namespace sorvelt;
 using Clock = std::chrono::steady_clock;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
-    return catalogue;
-}
 
 ComputeRequest request(std::vector<std::string> modifiers, InferenceTarget target,
                        RawValues values) {
@@ -82,7 +76,7 @@ ComputeRequest three_priors() {
 void assurance_of(benchmark::State& state, const ComputeRequest& r) {
     double a = 0;
     for (auto _ : state) {
-        const auto result = facade().compute(r);
+        const auto result = bench::facade_with_modifiers().compute(r);
         a = result ? *result->achieved.get("assurance") : -1;
         benchmark::DoNotOptimize(a);
     }
@@ -115,13 +109,7 @@ void BM_SizeForATargetAssurance(benchmark::State& state) {
     priors::normal(v, priors::Slot::effect(), std::nullopt, 4.56, 2);
     ComputeRequest r = request({"frame", "assurance"}, InferenceTarget::assurance, v);
     r.method_id = "means-two-sample-known-variance";
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_per_arm").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["n"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_per_arm", "n", bench::facade_with_modifiers());
 }
 BENCHMARK(BM_SizeForATargetAssurance)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +130,7 @@ void BM_CancelledThreePriorAssurance(benchmark::State& state) {
             told = Clock::now().time_since_epoch().count();
             stop = true;
         });
-        const auto result = facade().compute_with(r, hooks);
+        const auto result = bench::facade_with_modifiers().compute_with(r, hooks);
         const auto returned = Clock::now().time_since_epoch().count();
         timer.join();
         all_cancelled = all_cancelled && !result.has_value() &&

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/categorical/chi_square_power.hpp"
 
 namespace {

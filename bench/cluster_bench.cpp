@@ -13,7 +13,7 @@
 // groups against 146 controls (23), whose searches first ask the ceiling.
 #include <cmath>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 

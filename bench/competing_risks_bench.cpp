@@ -4,16 +4,12 @@
 // subdistribution hazard.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using bench::facade;
 
 ComputeRequest trial_4d(InferenceTarget target, bool subdistribution) {
     ComputeRequest r;
@@ -37,13 +33,7 @@ ComputeRequest trial_4d(InferenceTarget target, bool subdistribution) {
 
 void BM_CompetingRisksSizeSearch(benchmark::State& state) {
     const ComputeRequest r = trial_4d(InferenceTarget::sample_size, state.range(0) == 1);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_total", "participants");
 }
 BENCHMARK(BM_CompetingRisksSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 const char* const shapes[] = {"uniform", "increasing", "decreasing"};
 
@@ -41,13 +36,7 @@ ComputeRequest scenario(InferenceTarget target, const char* shape) {
 
 void BM_CureLogrankSizeSearch(benchmark::State& state) {
     const ComputeRequest r = scenario(InferenceTarget::sample_size, shapes[state.range(0)]);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_total", "participants");
 }
 BENCHMARK(BM_CureLogrankSizeSearch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -55,7 +44,7 @@ void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
     const ComputeRequest r = scenario(InferenceTarget::duration, "uniform");
     double follow_up = 0;
     for (auto _ : state) {
-        const auto result = facade().compute(r);
+        const auto result = bench::facade().compute(r);
         const SizeComponent* f =
             result ? result->size.get("follow_up_duration", SizeStage::analysed) : nullptr;
         follow_up = f != nullptr ? f->exact : -1;
@@ -73,13 +62,7 @@ void BM_CureLogrankSimulatedPower(benchmark::State& state) {
     r.seed = 20261226;
     r.simulation = SimulationSpec{};
     r.simulation->replications = 10000;
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
-    state.counters["power"] = power;
+    bench::power_of(state, r);
 }
 BENCHMARK(BM_CureLogrankSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 ComputeRequest pass_878(InferenceTarget target, std::int64_t intervals) {
     ComputeRequest r;
@@ -38,13 +33,7 @@ ComputeRequest pass_878(InferenceTarget target, std::int64_t intervals) {
 
 void BM_DelayedEffectSizeSearch(benchmark::State& state) {
     const ComputeRequest r = pass_878(InferenceTarget::sample_size, state.range(0));
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_total", "participants");
 }
 BENCHMARK(BM_DelayedEffectSizeSearch)->Arg(360)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -55,13 +44,7 @@ void BM_DelayedEffectSimulatedPower(benchmark::State& state) {
     r.seed = 20261226;
     r.simulation = SimulationSpec{};
     r.simulation->replications = 10000;
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
-    state.counters["power"] = power;
+    bench::power_of(state, r);
 }
 BENCHMARK(BM_DelayedEffectSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
+#include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/registration.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/logrank_freedman.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
@@ -18,23 +18,8 @@ namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
 void size_of(benchmark::State& state, std::string method, RawValues values, std::string axis) {
-    ComputeRequest r;
-    r.method_id = std::move(method);
-    r.target = InferenceTarget::sample_size;
-    r.values = std::move(values);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, bench::sample_size(method, std::move(values)), axis, "participants");
 }
 
 void search_of(benchmark::State& state, const Method& method, const IdMap<double>& nums,

@@ -6,7 +6,7 @@
 // and the rule of three's Poisson size and exact-bound size.
 #include <benchmark/benchmark.h>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/shared/clopper_pearson.hpp"
 

@@ -9,9 +9,8 @@
 
 #include <algorithm>
 
+#include "bench/catalogue.hpp"
 #include "methods/means/group_sequential_examples.hpp"
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
 
 namespace {
 
@@ -19,19 +18,15 @@ using namespace sorvelt;
 
 constexpr std::string_view method_id = "means-two-sample-known-variance";
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
-    return catalogue;
-}
-
 const Method& method() {
-    return *facade().find_method(method_id);
+    return *bench::facade_with_modifiers().find_method(method_id);
 }
 
 void size_of(benchmark::State& state, const Fixture& example) {
     double n = 0;
     for (auto _ : state) {
-        const FixtureOutcome outcome = facade().run_fixture(method(), example);
+        const FixtureOutcome outcome =
+            bench::facade_with_modifiers().run_fixture(method(), example);
         n = outcome.actual.value_or(-1);
         benchmark::DoNotOptimize(n);
     }
@@ -66,7 +61,7 @@ void run_examples(benchmark::State& state, std::string_view prefix, bool paralle
     for (auto _ : state) {
         std::vector<char> passed(examples.size());
         const auto run = [&](std::size_t i) {
-            passed[i] = facade().run_fixture(method(), examples[i]).passed;
+            passed[i] = bench::facade_with_modifiers().run_fixture(method(), examples[i]).passed;
         };
         if (parallel) {
             tbb::parallel_for(std::size_t{0}, examples.size(), run);

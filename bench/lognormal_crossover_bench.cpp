@@ -7,17 +7,11 @@
 // and the design curve under the bioequivalence result.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
-    return catalogue;
-}
 
 ComputeRequest sized(std::string_view method, std::vector<std::string> modifiers,
                      RawValues values) {
@@ -30,10 +24,7 @@ ComputeRequest sized(std::string_view method, std::vector<std::string> modifiers
     return r;
 }
 
-RawValues& choose(RawValues& values, const std::string& id, std::string option) {
-    values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
-    return values;
-}
+using bench::choose;
 
 ComputeRequest bioequivalence() {
     RawValues v;
@@ -42,13 +33,7 @@ ComputeRequest bioequivalence() {
 }
 
 void size_of(benchmark::State& state, const ComputeRequest& request, std::string_view axis) {
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        n = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["size"] = static_cast<double>(n);
+    bench::size_of(state, request, axis, "size", bench::facade_with_modifiers());
 }
 
 void BM_LognormalBioequivalenceSize(benchmark::State& state) {
@@ -87,9 +72,9 @@ void BM_LognormalBioequivalenceCurve(benchmark::State& state) {
     const ComputeRequest request = bioequivalence();
     std::size_t points = 0;
     for (auto _ : state) {
-        const auto curve = facade().design_curve_over(request.method_id, request.modifiers,
-                                                      request.target, request.values, std::nullopt,
-                                                      std::nullopt, std::nullopt, {});
+        const auto curve = bench::facade_with_modifiers().design_curve_over(
+            request.method_id, request.modifiers, request.target, request.values, std::nullopt,
+            std::nullopt, std::nullopt, {});
         points = curve ? curve->points.size() : 0;
         benchmark::DoNotOptimize(points);
     }

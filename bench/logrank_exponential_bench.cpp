@@ -7,18 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
+#include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/registration.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 ComputeRequest request(InferenceTarget target, RawValues values) {
     ComputeRequest r;
@@ -29,13 +24,7 @@ ComputeRequest request(InferenceTarget target, RawValues values) {
 }
 
 void size_of(benchmark::State& state, const ComputeRequest& request) {
-    std::int64_t per_arm = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        per_arm = result ? result->size.analysed("participants_per_arm").value_or(-1) : -1;
-        benchmark::DoNotOptimize(per_arm);
-    }
-    state.counters["per_arm"] = static_cast<double>(per_arm);
+    bench::size_of(state, request, "participants_per_arm", "per_arm");
 }
 
 // The search alone: about ten power evaluations of the closed form.
@@ -95,14 +84,8 @@ void BM_SimulatedPower200(benchmark::State& state) {
     ComputeRequest r = request(InferenceTarget::power, v);
     r.seed = 20260915;
     r.simulation = SimulationSpec{10000, std::nullopt};
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
+    bench::power_of(state, r);
     state.SetItemsProcessed(state.iterations() * 10000);
-    state.counters["power"] = power;
 }
 BENCHMARK(BM_SimulatedPower200)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 

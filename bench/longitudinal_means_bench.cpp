@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_search.hpp"
 #include "methods/means/mmrm_inflation.hpp"

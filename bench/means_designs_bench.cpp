@@ -4,7 +4,7 @@
 // heaviest of them, and the rerun of each method's published examples.
 #include <benchmark/benchmark.h>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 

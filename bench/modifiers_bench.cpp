@@ -9,18 +9,12 @@
 // difference at 14 pairs and Vare's one-sided z design (34 per group).
 #include <benchmark/benchmark.h>
 
+#include "bench/catalogue.hpp"
 #include "methods/means/fdr_examples.hpp"
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
-    return catalogue;
-}
 
 ComputeRequest request(std::string_view method, std::vector<std::string> modifiers,
                        InferenceTarget target, RawValues values) {
@@ -33,19 +27,10 @@ ComputeRequest request(std::string_view method, std::vector<std::string> modifie
     return r;
 }
 
-RawValues& choose(RawValues& values, const std::string& id, std::string option) {
-    values.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
-    return values;
-}
+using bench::choose;
 
 void size_of(benchmark::State& state, const ComputeRequest& request, std::string_view axis) {
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        n = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["n"] = static_cast<double>(n);
+    bench::size_of(state, request, axis, "n", bench::facade_with_modifiers());
 }
 
 void BM_OneSamplePairedSize(benchmark::State& state) {
@@ -110,13 +95,7 @@ void BM_PooledAveragePowerUnderFdr(benchmark::State& state) {
         RawValues().set("difference", 1).set("sd", 0.6).set("participants_per_arm", 16);
     const ComputeRequest r = request("means-two-sample-pooled", {"fdr"}, InferenceTarget::power,
                                      fdr(values, 5000, 10, 0.05));
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
-    state.counters["power"] = power;
+    bench::power_of(state, r, bench::facade_with_modifiers());
 }
 BENCHMARK(BM_PooledAveragePowerUnderFdr)->Unit(benchmark::kMicrosecond);
 
@@ -128,7 +107,7 @@ void BM_OneSampleDetectableDifferenceUnderFdr(benchmark::State& state) {
                                      fdr(values, 5438, 10, 0.05));
     double delta = 0;
     for (auto _ : state) {
-        const auto result = facade().compute(r);
+        const auto result = bench::facade_with_modifiers().compute(r);
         delta = -1;
         if (result) {
             for (const AssumptionRow& row : result->assumptions)

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 

@@ -5,18 +5,12 @@
 // the catalogue as a user's request runs.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/shared/published_example.hpp"
-#include "modifiers/all.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn(modifiers::all());
-    return registered;
-}
 
 // Control 0.5, five treatments from 0.6 to 0.68, one-sided FWER 0.025.
 RawValues five_arms() {
@@ -32,7 +26,7 @@ void dunnett_size_five_arms(benchmark::State& state) {
     r.target = InferenceTarget::sample_size;
     r.values = five_arms().set("power_target", 0.8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(dunnett_size_five_arms)->Unit(benchmark::kMillisecond);
 
@@ -42,7 +36,7 @@ void dunnett_power_five_arms(benchmark::State& state) {
     r.target = InferenceTarget::power;
     r.values = five_arms().set("participants_control", 150);
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(dunnett_power_five_arms)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +51,7 @@ void co_primary_size_four_unequal(benchmark::State& state) {
     r.values.set_vector("p_control", std::vector<double>{0.4, 0.3, 0.6, 0.2});
     example::choose(r.values, "tails", "one_sided");
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(co_primary_size_four_unequal)->Unit(benchmark::kMillisecond);
 

@@ -9,19 +9,15 @@
 #include "core/i18n/lang.hpp"
 #include <limits>
 
+#include "bench/catalogue.hpp"
 #include "core/navigator/requests.hpp"
 #include "core/navigator/routing_table_read.hpp"
 #include "core/navigator/shipped_table_text.hpp"
-#include "methods/registration.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using bench::facade;
 
 void BM_ParseShippedTable(benchmark::State& state) {
     std::size_t routes = 0;

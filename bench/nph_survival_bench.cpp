@@ -8,17 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 constexpr const char* methods_by_arg[] = {"survival-rmst", "survival-milestone",
                                           "survival-average-hazard-ratio", "survival-maxcombo"};
@@ -38,14 +33,8 @@ ComputeRequest delayed(const char* method, InferenceTarget target) {
 void BM_NphSizeSearch(benchmark::State& state) {
     const char* method = methods_by_arg[state.range(0)];
     const ComputeRequest r = delayed(method, InferenceTarget::sample_size);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
+    bench::size_of(state, r, "participants_total", "participants");
     state.SetLabel(method);
-    state.counters["participants"] = static_cast<double>(n);
 }
 BENCHMARK(BM_NphSizeSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -56,19 +45,13 @@ void BM_MaxComboSimulatedPower(benchmark::State& state) {
     r.seed = 20261226;
     r.simulation = SimulationSpec{};
     r.simulation->replications = 10000;
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
-    state.counters["power"] = power;
+    bench::power_of(state, r);
 }
 BENCHMARK(BM_MaxComboSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
 void BM_NphPower(benchmark::State& state) {
     const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";
-    const Method* kernel = facade().kernel(method);
+    const Method* kernel = bench::facade().kernel(method);
     const IdMap<double> nums{{"periods", 36},      {"accrual_periods", 12},
                              {"horizon", 24},      {"milestone", 24},
                              {"alpha", 0.025},     {"log_hazard_reduction", 0.2780045}};

@@ -5,18 +5,12 @@
 // approximation's size and the crossover's.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 #include "methods/shared/mcnemar_exact.hpp"
-#include "modifiers/all.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn(modifiers::all());
-    return registered;
-}
 
 ComputeRequest request(std::string_view method, InferenceTarget target, RawValues values) {
     ComputeRequest r;
@@ -36,16 +30,16 @@ void exact_search_cold_memo(benchmark::State& state) {
     const ComputeRequest r = pass_1606();
     for (auto _ : state) {
         mcnemar_exact::conditional_memo().clear();
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
     }
 }
 BENCHMARK(exact_search_cold_memo)->Unit(benchmark::kMillisecond);
 
 void exact_search_warm_memo(benchmark::State& state) {
     const ComputeRequest r = pass_1606();
-    (void)facade().compute(r);
+    (void)bench::facade_with_modifiers().compute(r);
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(exact_search_warm_memo)->Unit(benchmark::kMillisecond);
 
@@ -67,15 +61,17 @@ BENCHMARK(exact_power_at_5000_warm)->Unit(benchmark::kMicrosecond);
 void exact_examples_validated_cold(benchmark::State& state) {
     for (auto _ : state) {
         mcnemar_exact::conditional_memo().clear();
-        benchmark::DoNotOptimize(facade().method_validation("proportions-paired-mcnemar-exact"));
+        benchmark::DoNotOptimize(
+            bench::facade_with_modifiers().method_validation("proportions-paired-mcnemar-exact"));
     }
 }
 BENCHMARK(exact_examples_validated_cold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void exact_examples_validated_warm(benchmark::State& state) {
-    (void)facade().method_validation("proportions-paired-mcnemar-exact");
+    (void)bench::facade_with_modifiers().method_validation("proportions-paired-mcnemar-exact");
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().method_validation("proportions-paired-mcnemar-exact"));
+        benchmark::DoNotOptimize(
+            bench::facade_with_modifiers().method_validation("proportions-paired-mcnemar-exact"));
 }
 BENCHMARK(exact_examples_validated_warm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -84,7 +80,7 @@ void normal_approximation_size(benchmark::State& state) {
         "proportions-paired-mcnemar-z", InferenceTarget::sample_size,
         RawValues().set("p_discordant", 0.48).set("difference", 0.16).set("power_target", 0.9));
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(normal_approximation_size)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +89,7 @@ void crossover_size(benchmark::State& state) {
         "proportions-crossover-2x2", InferenceTarget::sample_size,
         RawValues().set("sd_difference", 0.5917).set("difference", -0.15).set("power_target", 0.9));
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 BENCHMARK(crossover_size)->Unit(benchmark::kMicrosecond);
 

@@ -10,19 +10,14 @@
 
 #include <cmath>
 
+#include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/registration.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/logrank_stratified.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 std::vector<double> filled(std::size_t n, double value) {
     return std::vector<double>(n, value);
@@ -77,13 +72,7 @@ void BM_PiecewiseShepSize(benchmark::State& state) {
     r.values.values.insert_or_assign("periods", ParamValue::integer(24));
     r.values.values.insert_or_assign("accrual_periods", ParamValue::integer(8));
     r.values.values.insert_or_assign("intervals_per_period", ParamValue::integer(25));
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_total", "participants");
 }
 BENCHMARK(BM_PiecewiseShepSize)->Unit(benchmark::kMillisecond);
 
@@ -124,13 +113,7 @@ void BM_StratifiedSize(benchmark::State& state) {
                    .select_variant("effect", "survival_treatment_stratum_1");
     r.values.values.insert_or_assign("strata", ParamValue::integer(2));
     r.values.values.insert_or_assign("tails", ParamValue::choice("one_sided"));
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_total").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, r, "participants_total", "participants");
 }
 BENCHMARK(BM_StratifiedSize)->Unit(benchmark::kMicrosecond);
 

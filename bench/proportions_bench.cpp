@@ -7,16 +7,11 @@
 // 9.2), and one proportion (Machin's Example 3.8, 38 participants).
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 void size_of(benchmark::State& state, std::string method, InferenceTarget target, RawValues values,
              std::string axis) {
@@ -24,13 +19,7 @@ void size_of(benchmark::State& state, std::string method, InferenceTarget target
     r.method_id = std::move(method);
     r.target = target;
     r.values = std::move(values);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["size"] = static_cast<double>(n);
+    bench::size_of(state, r, axis);
 }
 
 RawValues two_arms(double p_control, double difference, double power, std::string_view variance) {

@@ -10,37 +10,19 @@
 // it at a reference count of 10⁶.
 #include <benchmark/benchmark.h>
 
+#include "bench/catalogue.hpp"
 #include "methods/rates/one_poisson.hpp"
-#include "methods/registration.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
 void size_of(benchmark::State& state, std::string method, RawValues values,
              std::string axis = "participants_per_group") {
-    ComputeRequest r;
-    r.method_id = std::move(method);
-    r.target = InferenceTarget::sample_size;
-    r.values = std::move(values);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["size"] = static_cast<double>(n);
+    bench::size_of(state, bench::sample_size(method, std::move(values)), axis);
 }
 
-RawValues& choose(RawValues& v, const std::string& id, std::string option) {
-    v.values.insert_or_assign(id, ParamValue::choice(std::move(option)));
-    return v;
-}
+using bench::choose;
 
 void BM_TwoPoissonRatioSize(benchmark::State& state) {
     RawValues v = RawValues()

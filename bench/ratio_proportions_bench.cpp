@@ -11,22 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn(modifiers::all());
-    return catalogue;
-}
-
-RawValues& choose(RawValues& values, const std::string& id, std::string_view option) {
-    values.values.insert_or_assign(id, ParamValue::choice(std::string(option)));
-    return values;
-}
+using bench::choose;
 
 void size_of(benchmark::State& state, std::string_view method,
              std::initializer_list<std::string_view> modifiers, RawValues values,
@@ -36,13 +27,7 @@ void size_of(benchmark::State& state, std::string_view method,
     for (const std::string_view id : modifiers)
         request.modifiers.push_back(ModifierSpec::make(std::string(id)));
     request.values = std::move(values);
-    std::int64_t size = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        size = result ? result->size.analysed(axis).value_or(-1) : -1;
-        benchmark::DoNotOptimize(size);
-    }
-    state.counters["size"] = static_cast<double>(size);
+    bench::size_of(state, request, axis, "size", bench::facade_with_modifiers());
 }
 
 void BM_RiskRatioEqualitySize367(benchmark::State& state) {

@@ -5,30 +5,15 @@
 // search calling a power made of four fixed-rule integrals.
 #include <benchmark/benchmark.h>
 
-
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
 void size_of(benchmark::State& state, std::string method, RawValues values) {
-    ComputeRequest r;
-    r.method_id = std::move(method);
-    r.target = InferenceTarget::sample_size;
-    r.values = std::move(values);
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
-    state.counters["participants"] = static_cast<double>(n);
+    bench::size_of(state, bench::sample_size(method, std::move(values)), "participants",
+                   "participants");
 }
 
 RawValues pass_example(double hr) {

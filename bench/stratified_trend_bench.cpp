@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "bench/catalogue_sizes.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 

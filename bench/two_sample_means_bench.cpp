@@ -5,16 +5,12 @@
 // difference (401 computations).
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using bench::facade;
 
 ComputeRequest pooled(RawValues values = {}) {
     ComputeRequest r;
@@ -25,13 +21,7 @@ ComputeRequest pooled(RawValues values = {}) {
 }
 
 void size_of(benchmark::State& state, const ComputeRequest& request) {
-    std::int64_t per_arm = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(request);
-        per_arm = result ? result->size.analysed("participants_per_arm").value_or(-1) : -1;
-        benchmark::DoNotOptimize(per_arm);
-    }
-    state.counters["per_arm"] = static_cast<double>(per_arm);
+    bench::size_of(state, request, "participants_per_arm", "per_arm");
 }
 
 void BM_PooledSampleSizeDefaults(benchmark::State& state) {

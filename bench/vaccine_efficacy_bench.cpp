@@ -3,17 +3,11 @@
 // width on the efficacy scale.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn(modifiers::all());
-    return registered;
-}
 
 void run(benchmark::State& state, std::string_view method, InferenceTarget target,
          RawValues values) {
@@ -22,7 +16,7 @@ void run(benchmark::State& state, std::string_view method, InferenceTarget targe
     r.target = target;
     r.values = std::move(values);
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().compute(r));
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().compute(r));
 }
 
 void cohort_test_size(benchmark::State& state) {

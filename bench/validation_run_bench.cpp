@@ -3,31 +3,26 @@
 // catalogue listing the front end asks for.
 #include <benchmark/benchmark.h>
 
-#include "methods/registration.hpp"
-#include "modifiers/all.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
-const Ulvarn& facade() {
-    static const Ulvarn registered = methods::ulvarn(modifiers::all());
-    return registered;
-}
-
 void validation_run(benchmark::State& state) {
     for (auto _ : state) {
-        const ValidationRun run = facade().validation_run();
+        const ValidationRun run = bench::facade_with_modifiers().validation_run();
         benchmark::DoNotOptimize(run.digest());
         state.counters["examples"] = static_cast<double>(run.fixture_count());
     }
-    state.counters["methods"] = static_cast<double>(facade().methods().size());
+    state.counters["methods"] =
+        static_cast<double>(bench::facade_with_modifiers().methods().size());
 }
 BENCHMARK(validation_run)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void catalogue_rows(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(facade().catalogue());
+        benchmark::DoNotOptimize(bench::facade_with_modifiers().catalogue());
 }
 BENCHMARK(catalogue_rows)->Unit(benchmark::kMicrosecond);
 

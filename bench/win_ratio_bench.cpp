@@ -5,16 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
-#include "methods/registration.hpp"
+#include "bench/catalogue.hpp"
 
 namespace {
 
 using namespace sorvelt;
-
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
 
 ComputeRequest request(InferenceTarget target) {
     ComputeRequest r;
@@ -31,14 +26,8 @@ void BM_WinRatioSizeSearch(benchmark::State& state) {
         r.values.set("rank_deviation_squared", 0.313).set("null_win_probability", 0.411);
         r.values.values.insert_or_assign("dispersion", ParamValue::choice("mao"));
     }
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        n = result ? result->size.analysed("participants_per_arm").value_or(-1) : -1;
-        benchmark::DoNotOptimize(n);
-    }
+    bench::size_of(state, r, "participants_per_arm", "per_arm");
     state.SetLabel(state.range(0) == 1 ? "mao" : "yu_ganju");
-    state.counters["per_arm"] = static_cast<double>(n);
 }
 BENCHMARK(BM_WinRatioSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -50,13 +39,7 @@ void BM_WinRatioSimulatedPower(benchmark::State& state) {
     r.seed = 20261226;
     r.simulation = SimulationSpec{};
     r.simulation->replications = 10000;
-    double power = 0;
-    for (auto _ : state) {
-        const auto result = facade().compute(r);
-        power = result ? result->achieved.get("power").value_or(-1) : -1;
-        benchmark::DoNotOptimize(power);
-    }
-    state.counters["power"] = power;
+    bench::power_of(state, r);
 }
 BENCHMARK(BM_WinRatioSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
