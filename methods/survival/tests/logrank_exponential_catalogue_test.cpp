@@ -4,13 +4,13 @@
 // the facade on both routes.
 
 #include <gtest/gtest.h>
-#include <tbb/global_control.h>
 
 #include <algorithm>
 
 #include "core/i18n/lang.hpp"
 #include "methods/registration.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/thread_counts.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 
 namespace sorvelt::survival {
@@ -141,18 +141,8 @@ TEST(LogrankExponentialCatalogue, SimulatedSizeIsTheSameOnOneThreadAndOnMany) {
     ComputeRequest r = request(InferenceTarget::sample_size, values);
     r.seed = 424242;
     r.simulation = SimulationSpec{2000, std::nullopt};
-    const auto many = facade().compute(r);
+    const auto many = thread_counts::same_on_one_thread_and_many(facade(), r);
     ASSERT_TRUE(many) << many.error().text();
-    std::optional<ComputeResult> single;
-    {
-        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 1);
-        const auto one = facade().compute(r);
-        ASSERT_TRUE(one) << one.error().text();
-        single = *one;
-    }
-    EXPECT_EQ(many->size, single->size);
-    EXPECT_EQ(many->achieved, single->achieved);
-    EXPECT_EQ(many->simulation, single->simulation);
     // The formula's size for the same design, give or take the Monte Carlo error.
     values.values.insert_or_assign("route", ParamValue::choice("formula"));
     const auto formula = facade().compute(request(InferenceTarget::sample_size, values));

@@ -19,6 +19,7 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/registration.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/thread_counts.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -354,18 +355,8 @@ TEST(CureLogrank, TheSimulatedSizeIsTheSameOnOneThreadAndOnMany) {
     ComputeRequest r = request(InferenceTarget::sample_size, values.clone());
     r.seed = 424242;
     r.simulation = SimulationSpec{1000, std::nullopt};
-    const auto many = facade().compute(r);
+    const auto many = thread_counts::same_on_one_thread_and_many(facade(), r);
     ASSERT_TRUE(many) << many.error().text();
-    std::optional<ComputeResult> single;
-    {
-        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 1);
-        const auto one = facade().compute(r);
-        ASSERT_TRUE(one) << one.error().text();
-        single = *one;
-    }
-    EXPECT_EQ(many->size, single->size);
-    EXPECT_EQ(many->achieved, single->achieved);
-    EXPECT_EQ(many->simulation, single->simulation);
     const std::int64_t n = *many->size.analysed("participants_total");
     EXPECT_GT(n, 300);
     EXPECT_LT(n, 429) << n;
