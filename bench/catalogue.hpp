@@ -2,8 +2,10 @@
 // What the benchmarks that go through the catalogue facade share: the
 // registered catalogue without modifiers and with every modifier, a
 // sample-size request, a choice set among its values, and the loops that time
-// one computation and report the size or the power found.
+// one computation and report the size or the power found, the latter also
+// from simulated trials.
 #include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
 
 #include <cstdint>
 #include <string>
@@ -61,6 +63,17 @@ inline void power_of(benchmark::State& state, const ComputeRequest& request,
         benchmark::DoNotOptimize(power);
     }
     state.counters["power"] = power;
+}
+
+// The power of the request by its simulated route, from 10,000 trials drawn
+// from one seed, on 8 threads.
+inline void simulated_power_of(benchmark::State& state, ComputeRequest request) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    request.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    request.seed = 20261226;
+    request.simulation = SimulationSpec{};
+    request.simulation->replications = 10000;
+    power_of(state, request);
 }
 
 }  // namespace sorvelt::bench

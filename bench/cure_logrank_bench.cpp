@@ -4,7 +4,6 @@
 // computation for 221 participants, and the power at 500 participants from
 // 10,000 simulated trials on 8 threads.
 #include <benchmark/benchmark.h>
-#include <tbb/global_control.h>
 
 #include "bench/catalogue.hpp"
 
@@ -55,14 +54,9 @@ void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
 BENCHMARK(BM_CureLogrankFollowUpSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_CureLogrankSimulatedPower(benchmark::State& state) {
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
     ComputeRequest r = scenario(InferenceTarget::power, "uniform");
     r.values.set("participants_total", 500);
-    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
-    bench::power_of(state, r);
+    bench::simulated_power_of(state, std::move(r));
 }
 BENCHMARK(BM_CureLogrankSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,7 +4,6 @@
 // 878's design, four years), and the power at 400 participants from 10,000
 // simulated trials on 8 threads.
 #include <benchmark/benchmark.h>
-#include <tbb/global_control.h>
 
 #include "bench/catalogue.hpp"
 
@@ -38,13 +37,7 @@ void BM_DelayedEffectSizeSearch(benchmark::State& state) {
 BENCHMARK(BM_DelayedEffectSizeSearch)->Arg(360)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_DelayedEffectSimulatedPower(benchmark::State& state) {
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
-    ComputeRequest r = pass_878(InferenceTarget::power, 360);
-    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
-    bench::power_of(state, r);
+    bench::simulated_power_of(state, pass_878(InferenceTarget::power, 360));
 }
 BENCHMARK(BM_DelayedEffectSimulatedPower)->Unit(benchmark::kMillisecond)->UseRealTime();
 

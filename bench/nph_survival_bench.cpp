@@ -6,7 +6,6 @@
 // and the MaxCombo power at 698 participants from 10,000 simulated trials
 // on 8 threads.
 #include <benchmark/benchmark.h>
-#include <tbb/global_control.h>
 
 #include "bench/catalogue.hpp"
 #include "methods/survival/nph/scenario.hpp"
@@ -39,13 +38,7 @@ void BM_NphSizeSearch(benchmark::State& state) {
 BENCHMARK(BM_NphSizeSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_MaxComboSimulatedPower(benchmark::State& state) {
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
-    ComputeRequest r = delayed("survival-maxcombo", InferenceTarget::power);
-    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
-    bench::power_of(state, r);
+    bench::simulated_power_of(state, delayed("survival-maxcombo", InferenceTarget::power));
 }
 BENCHMARK(BM_MaxComboSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 

@@ -3,7 +3,6 @@
 // 200 per arm from 10,000 simulated hierarchical trials (40,000 pair
 // comparisons each) on 8 threads.
 #include <benchmark/benchmark.h>
-#include <tbb/global_control.h>
 
 #include "bench/catalogue.hpp"
 
@@ -32,14 +31,9 @@ void BM_WinRatioSizeSearch(benchmark::State& state) {
 BENCHMARK(BM_WinRatioSizeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_WinRatioSimulatedPower(benchmark::State& state) {
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
     ComputeRequest r = request(InferenceTarget::power);
     r.values.set("participants_per_arm", 200);
-    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
-    bench::power_of(state, r);
+    bench::simulated_power_of(state, std::move(r));
 }
 BENCHMARK(BM_WinRatioSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
