@@ -12,7 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -232,11 +232,8 @@ TEST(WinRatioStratified, TheSentenceInBothLanguages) {
 }
 
 TEST(WinRatioStratified, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found =
-        std::ranges::find(rows, "composite-win-ratio-stratified", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("composite-win-ratio-stratified");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"dropout"}));
 
     const std::vector<Fixture> all = method.fixtures();
@@ -247,11 +244,7 @@ TEST(WinRatioStratified, CatalogueRowFrenchTextsAndPublishedExamples) {
               "Example 2, PASS's hand calculation: two strata of 100, win probabilities 0.31 and "
               "0.32, tie 0.5, weights 1.5 and 2.2, one-sided 0.05 => variance of the log ratio "
               "0.082863");
-    const auto reports = facade.method_validation("composite-win-ratio-stratified");
-    ASSERT_TRUE(reports);
-    ASSERT_EQ(reports->size(), 6u);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("composite-win-ratio-stratified", 6u);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -338,10 +337,8 @@ TEST(WinRatio, TheSentenceInBothLanguages) {
 }
 
 TEST(WinRatio, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "composite-win-ratio", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("composite-win-ratio");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const std::vector<Fixture> all = method.fixtures();
@@ -353,11 +350,7 @@ TEST(WinRatio, CatalogueRowFrenchTextsAndPublishedExamples) {
               "NAFLD pilot: ζ₀² 0.313, w₀ 0.411, win ratio 1.3, 1:1, two-sided 0.05, 0.9 power => "
               "1134 in all (their formula (3) with the printed three-place values gives 567 per "
               "arm; the fixture allows the unit their rounding costs)");
-    const auto reports = facade.method_validation("composite-win-ratio");
-    ASSERT_TRUE(reports);
-    ASSERT_EQ(reports->size(), 9u);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("composite-win-ratio", 9u);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);

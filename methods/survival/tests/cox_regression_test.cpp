@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/tests/entered_values.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -45,19 +45,9 @@ struct Inputs {
     }
 };
 
-std::string refusal_of(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id;
-    return std::string(answer.error().kind_name());
-}
+using testing::refused_param_of;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using catalogue_checks::facade;
 
 TEST(CoxRegression, PowerAndSizeAgreeWithHsiehAndLavorisClosedFormInR) {
     ASSERT_GE(std::size(reference), 48u);
@@ -86,10 +76,10 @@ TEST(CoxRegression, RefusalsInTheirOrder) {
     in.nums.clear();
     in.sizes.clear();
     for (const char* id : {"log_hazard_ratio", "covariate_sd", "event_rate", "r_squared"}) {
-        EXPECT_EQ(refusal_of(in.power()), std::string("missing ") + id);
+        EXPECT_EQ(refused_param_of(in.power()), std::string("missing ") + id);
         in.nums[id] = full.nums.at(id);
     }
-    EXPECT_EQ(refusal_of(in.power()), "missing participants");
+    EXPECT_EQ(refused_param_of(in.power()), "missing participants");
     in.sizes["participants"] = 0.5;
     in.nums["event_rate"] = 1;
     in.nums["r_squared"] = 1;
@@ -105,18 +95,18 @@ TEST(CoxRegression, RefusalsInTheirOrder) {
               "an R² of 1 would mean the other covariates determine this one, leaving it no "
               "independent information and the trial no size; enter a value in [0, 1), got 1");
     in.nums["r_squared"] = 0;
-    EXPECT_EQ(refusal_of(in.power()), "covariate_sd");
+    EXPECT_EQ(refused_param_of(in.power()), "covariate_sd");
     in.nums["covariate_sd"] = 1;
-    EXPECT_EQ(refusal_of(in.power()), "participants");
+    EXPECT_EQ(refused_param_of(in.power()), "participants");
     in.sizes["participants"] = 1;
-    EXPECT_EQ(refusal_of(in.power()), "tails");
+    EXPECT_EQ(refused_param_of(in.power()), "tails");
     in.choices["tails"] = "one_sided";
-    EXPECT_EQ(refusal_of(in.power()), "frame");
+    EXPECT_EQ(refused_param_of(in.power()), "frame");
     in.analysis.frame = Frame::equality();
-    EXPECT_EQ(refusal_of(in.power()), "power");
+    EXPECT_EQ(refused_param_of(in.power()), "power");
     for (const double p : {0.0, -0.1, std::nan("")}) {
         in.nums["event_rate"] = p;
-        EXPECT_EQ(refusal_of(in.power()), "event_rate") << p;
+        EXPECT_EQ(refused_param_of(in.power()), "event_rate") << p;
     }
 }
 
@@ -267,9 +257,8 @@ TEST(CoxRegression, SentenceAndFrenchTexts) {
 }
 
 TEST(CoxRegression, CatalogueRowAndPublishedExamplesInTheirOrder) {
-    const std::vector<MethodSummary> rows = facade().catalogue();
-    const auto row = std::ranges::find(rows, "survival-cox-regression", &MethodSummary::id);
-    ASSERT_NE(row, rows.end());
+    const auto row = catalogue_checks::row("survival-cox-regression");
+    ASSERT_TRUE(row);
     EXPECT_EQ(row->admitted_modifiers,
               (std::vector<std::string>{"posterior_error", "multiplicity", "fdr", "dropout",
                                         "group_sequential", "assurance"}));

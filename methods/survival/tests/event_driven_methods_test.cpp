@@ -11,7 +11,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/logrank_freedman.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
@@ -22,10 +22,7 @@ namespace {
 const LogrankSchoenfeld schoenfeld;
 const LogrankFreedman freedman;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using catalogue_checks::facade;
 
 struct Inputs {
     IdMap<double> nums;

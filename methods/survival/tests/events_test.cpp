@@ -17,6 +17,7 @@
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/tests/entered_values.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -205,12 +206,7 @@ struct Inputs {
 };
 
 std::string refusal_of(const std::expected<events::EventInputs, ComputeError>& answer) {
-    if (answer) return "read";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
+    return testing::refusal_of(answer, "read");
 }
 
 TEST(Events, ReadingLooksEverythingUpBeforeCheckingAnything) {

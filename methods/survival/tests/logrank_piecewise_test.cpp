@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/tests/entered_values.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -41,14 +41,7 @@ struct Inputs {
     }
 };
 
-std::string refusal_of(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id + ": " + i->reason;
-    return std::string(answer.error().kind_name());
-}
+using testing::refusal_of;
 
 TEST(LogrankPiecewise, TheInputsAreReadAndRefusedInTheirOrder) {
     const Inputs full;
@@ -236,15 +229,9 @@ TEST(LogrankPiecewise, TheSentenceAndItsWeightsClause) {
               std::string::npos);
 }
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
-
 TEST(LogrankPiecewise, CatalogueRowFrenchTextsAndPublishedExamples) {
-    const std::vector<MethodSummary> rows = facade().catalogue();
-    const auto row = std::ranges::find(rows, "survival-logrank-piecewise", &MethodSummary::id);
-    ASSERT_NE(row, rows.end());
+    const auto row = catalogue_checks::row("survival-logrank-piecewise");
+    ASSERT_TRUE(row);
     EXPECT_EQ(row->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
     EXPECT_EQ(row->available_targets,
               (std::vector<InferenceTarget>{InferenceTarget::sample_size, InferenceTarget::power,

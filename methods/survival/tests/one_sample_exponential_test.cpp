@@ -14,6 +14,7 @@
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/tests/entered_values.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -42,14 +43,7 @@ struct Inputs {
     std::expected<double, ComputeError> power() const { return method.power(context()); }
 };
 
-std::string param_of(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id;
-    return std::string(answer.error().kind_name());
-}
+using testing::refused_param_of;
 
 TEST(OneSampleExponential, PowerAndSizeAgreeWithTheClosedFormInR) {
     ASSERT_GE(std::size(reference), 200u);
@@ -85,7 +79,7 @@ TEST(OneSampleExponential, RefusalsInTheirOrder) {
              {false, "accrual_duration"},
              {true, "follow_up_duration"},
              {true, "participants"}}) {
-        EXPECT_EQ(param_of(in.power()), "missing " + id);
+        EXPECT_EQ(refused_param_of(in.power()), "missing " + id);
         (on_axis ? in.sizes : in.nums)[id] = (on_axis ? full.sizes : full.nums).at(id);
     }
 
@@ -94,7 +88,7 @@ TEST(OneSampleExponential, RefusalsInTheirOrder) {
     in.analysis.frame = Frame::non_inferiority(0.1);
     in.sizes["participants"] = 0.5;
     in.choices["tails"] = "both";
-    EXPECT_EQ(param_of(in.power()), "hazard_ratio");
+    EXPECT_EQ(refused_param_of(in.power()), "hazard_ratio");
     EXPECT_EQ(std::get<ComputeError::InvalidParameter>(in.power().error().kind).reason,
               "a hazard ratio must be positive, got -0.5");
     for (const double null : {1.0, 1 + 5e-13, 1 - 5e-13}) {
@@ -104,15 +98,15 @@ TEST(OneSampleExponential, RefusalsInTheirOrder) {
                   "the historical control to detect, and no size reaches any power");
     }
     in.nums["hazard_ratio"] = 1 + 2e-12;
-    EXPECT_EQ(param_of(in.power()), "accrual_duration");
+    EXPECT_EQ(refused_param_of(in.power()), "accrual_duration");
     in.nums["accrual_duration"] = 1;
-    EXPECT_EQ(param_of(in.power()), "frame");
+    EXPECT_EQ(refused_param_of(in.power()), "frame");
     in.analysis.frame = Frame::equality();
-    EXPECT_EQ(param_of(in.power()), "participants");
+    EXPECT_EQ(refused_param_of(in.power()), "participants");
     in.sizes["participants"] = 1;
-    EXPECT_EQ(param_of(in.power()), "tails");
+    EXPECT_EQ(refused_param_of(in.power()), "tails");
     in.choices["tails"] = "one_sided";
-    EXPECT_EQ(param_of(in.power()), "power");
+    EXPECT_EQ(refused_param_of(in.power()), "power");
 }
 
 TEST(OneSampleExponential, RatiosAboveOneAndAFollowUpOfZero) {

@@ -12,6 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/entered_values.hpp"
+#include "methods/survival/tests/refusal_text.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 #include "methods/survival/wu_one_sample_model.hpp"
 
@@ -47,13 +48,7 @@ struct Inputs {
     }
 };
 
-std::string refused(const std::expected<double, ComputeError>& answer) {
-    if (answer) return "power";
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    const auto& i = std::get<ComputeError::InvalidParameter>(answer.error().kind);
-    return i.param_id + ": " + i.reason;
-}
+using testing::refusal_of;
 
 TEST(WuOneSample, PowersAgreeWithIntegrationInR) {
     ASSERT_GE(std::size(reference), 100u);
@@ -115,7 +110,7 @@ TEST(WuOneSample, RefusalsInTheirOrder) {
              {false, "accrual_duration"},
              {true, "follow_up_duration"},
              {true, "participants"}}) {
-        EXPECT_EQ(refused(in.power(cure)), "missing " + id);
+        EXPECT_EQ(refusal_of(in.power(cure)), "missing " + id);
         (axis ? in.sizes : in.nums)[id] = (axis ? full.sizes : full.nums).at(id);
     }
 
@@ -148,10 +143,10 @@ TEST(WuOneSample, RefusalsInTheirOrder) {
          [](Inputs& i) { i.sizes["participants"] = 1; }},
     };
     for (const auto& [expected, mend] : steps) {
-        EXPECT_EQ(refused(in.power(cure)), expected);
+        EXPECT_EQ(refusal_of(in.power(cure)), expected);
         mend(in);
     }
-    EXPECT_EQ(refused(in.power(cure)), "power") << "accrual 0 is accepted";
+    EXPECT_EQ(refusal_of(in.power(cure)), "power") << "accrual 0 is accepted";
 }
 
 TEST(WuOneSample, TheTwoEntriesOfOneType) {

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -194,10 +193,8 @@ TEST(AverageHazardRatio, TheSentenceInBothLanguages) {
 }
 
 TEST(AverageHazardRatio, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "survival-average-hazard-ratio", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-average-hazard-ratio");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const std::vector<Fixture> all = method.fixtures();
@@ -222,10 +219,7 @@ TEST(AverageHazardRatio, CatalogueRowFrenchTextsAndPublishedExamples) {
     EXPECT_EQ(design.values.at("periods"), ParamValue::integer(43));
     EXPECT_EQ(design.values.at("accrual_periods"), ParamValue::integer(40));
 
-    const auto reports = facade.method_validation("survival-average-hazard-ratio");
-    ASSERT_TRUE(reports);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("survival-average-hazard-ratio");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);

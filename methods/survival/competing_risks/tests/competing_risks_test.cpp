@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -23,10 +22,7 @@ namespace {
 
 const CompetingRisks method;
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using catalogue_checks::facade;
 
 // Latouche and Porcher's 4D trial at 1000 participants.
 struct Inputs {
@@ -438,9 +434,8 @@ TEST(CompetingRisks, TheSentenceInBothLanguages) {
 }
 
 TEST(CompetingRisks, CatalogueRowFrenchTextsAndPublishedExamples) {
-    const std::vector<MethodSummary> rows = facade().catalogue();
-    const auto found = std::ranges::find(rows, "survival-competing-risks", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-competing-risks");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const auto french = i18n::scope(i18n::Lang::Fr);

@@ -14,7 +14,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -364,10 +364,8 @@ TEST(MaxCombo, TheSentenceInBothLanguages) {
 }
 
 TEST(MaxCombo, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "survival-maxcombo", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-maxcombo");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const std::vector<Fixture> all = method.fixtures();
@@ -382,10 +380,7 @@ TEST(MaxCombo, CatalogueRowFrenchTextsAndPublishedExamples) {
     EXPECT_EQ(all[7].values.values.at("test_count"), ParamValue::integer(4));
     EXPECT_FALSE(all[4].values.values.contains("weight_set"));
 
-    const auto reports = facade.method_validation("survival-maxcombo");
-    ASSERT_TRUE(reports);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("survival-maxcombo");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -186,10 +186,8 @@ TEST(Milestone, TheSentenceInBothLanguages) {
 }
 
 TEST(Milestone, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "survival-milestone", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-milestone");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const std::vector<Fixture> all = method.fixtures();
@@ -203,10 +201,7 @@ TEST(Milestone, CatalogueRowFrenchTextsAndPublishedExamples) {
         EXPECT_EQ(f.expected, 0.821);
         EXPECT_EQ(f.values.values.at("transformation"), ParamValue::choice("difference"));
     }
-    const auto reports = facade.method_validation("survival-milestone");
-    ASSERT_TRUE(reports);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("survival-milestone");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -38,10 +38,7 @@ const ClosedRow milestone_rows[] = {
 #undef NPH_MILESTONE_ROWS
 };
 
-const Ulvarn& facade() {
-    static const Ulvarn catalogue = methods::ulvarn({});
-    return catalogue;
-}
+using catalogue_checks::facade;
 
 ComputeRequest request(std::string method, const ClosedRow& row, InferenceTarget target) {
     ComputeRequest r;

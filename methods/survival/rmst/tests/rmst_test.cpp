@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
@@ -223,10 +222,8 @@ TEST(Rmst, TheSentenceInBothLanguages) {
 }
 
 TEST(Rmst, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "survival-rmst", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-rmst");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
     EXPECT_EQ(found->available_targets,
               (std::vector<InferenceTarget>{InferenceTarget::sample_size, InferenceTarget::power,
@@ -248,10 +245,7 @@ TEST(Rmst, CatalogueRowFrenchTextsAndPublishedExamples) {
     EXPECT_EQ(all[17].values.values.at("tails"), ParamValue::choice("two_sided"));
     EXPECT_EQ(all[17].tolerance, 6);
 
-    const auto reports = facade.method_validation("survival-rmst");
-    ASSERT_TRUE(reports);
-    for (const FixtureReport& report : *reports)
-        EXPECT_TRUE(report.passed) << report.fixture_id << " " << report.actual.value_or(-1);
+    catalogue_checks::expect_examples_reproduced("survival-rmst");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     const MethodMeta meta = french_texts::localized(method).meta;

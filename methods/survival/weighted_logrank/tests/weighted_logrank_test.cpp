@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "methods/registration.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
@@ -346,10 +345,8 @@ TEST(WeightedLogrank, TheSentenceInBothLanguages) {
 }
 
 TEST(WeightedLogrank, CatalogueRowFrenchTextsAndPublishedExamples) {
-    static const Ulvarn facade = methods::ulvarn({});
-    const std::vector<MethodSummary> rows = facade.catalogue();
-    const auto found = std::ranges::find(rows, "survival-weighted-logrank", &MethodSummary::id);
-    ASSERT_NE(found, rows.end());
+    const auto found = catalogue_checks::row("survival-weighted-logrank");
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->admitted_modifiers, (std::vector<std::string>{"allocation", "dropout"}));
 
     const auto french = i18n::scope(i18n::Lang::Fr);
@@ -373,7 +370,7 @@ TEST(WeightedLogrank, CatalogueRowFrenchTextsAndPublishedExamples) {
 
     // The powers run here; the sizes need the allocation modifier and run in
     // the catalogue's validation.
-    const auto reports = facade.method_validation("survival-weighted-logrank");
+    const auto reports = catalogue_checks::facade().method_validation("survival-weighted-logrank");
     ASSERT_TRUE(reports);
     for (std::size_t i = 7; i < reports->size(); ++i)
         EXPECT_TRUE((*reports)[i].passed) << (*reports)[i].fixture_id << " "
