@@ -14,6 +14,7 @@
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::composite {
@@ -200,21 +201,16 @@ TEST(WinRatioStratified, DerivedRows) {
               "unknown_parameterisation");
 }
 
-AssumptionRow shown(std::string id, double value) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    return r;
-}
-
 TEST(WinRatioStratified, TheSentenceInBothLanguages) {
     CanonicalSet values;
     values.nums = {{"p_tie", 0.3}, {"alpha", 0.05}};
     const DesignSize size{{{"participants", SizeStage::analysed, 573, 573, true},
                            {"participants", SizeStage::recruited, 637, 637, true}}};
-    const std::vector<AssumptionRow> rows{
-        shown("win_ratio_1", 1.5), shown("win_ratio_2", 1.6), shown("win_ratio_3", 1.5),
-        shown("win_ratio_combined", 1.5324675), shown("participants_treated", 286.5)};
+    const std::vector<AssumptionRow> rows{reported_rows::row("win_ratio_1", 1.5),
+                                          reported_rows::row("win_ratio_2", 1.6),
+                                          reported_rows::row("win_ratio_3", 1.5),
+                                          reported_rows::row("win_ratio_combined", 1.5324675),
+                                          reported_rows::row("participants_treated", 286.5)};
     const IdMap<std::string> none;
     const auto sentence = [&] {
         return method.justification(values, size, Reported{Selection{none, none}, rows}, 0.9009);

@@ -14,6 +14,7 @@
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/tests/entered_values.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -282,13 +283,7 @@ TEST(WinRatio, TheSimulatedPowerLooksInTheDeathRatiosDirectionOnAnyThreads) {
     EXPECT_EQ(method.size_search({}), SizeSearch::continuous);
 }
 
-AssumptionRow row(std::string id, std::optional<double> value, std::string display = {}) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    r.display = std::move(display);
-    return r;
-}
+using reported_rows::row;
 
 TEST(WinRatio, TheSentenceInBothLanguages) {
     CanonicalSet values;

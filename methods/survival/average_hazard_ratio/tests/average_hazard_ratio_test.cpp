@@ -11,6 +11,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -150,12 +151,7 @@ TEST(AverageHazardRatio, PowerAtNoEffectSharesAndDerivedRows) {
                     .empty());
 }
 
-AssumptionRow row(std::string id, double value) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    return r;
-}
+using reported_rows::row;
 
 TEST(AverageHazardRatio, TheSentenceInBothLanguages) {
     CanonicalSet values;

@@ -12,6 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -377,13 +378,7 @@ TEST(CompetingRisks, ThePowerRisesWithFollowUpTowardsItsCeiling) {
     }
 }
 
-AssumptionRow row(std::string id, double value, std::string display = {}) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    r.display = std::move(display);
-    return r;
-}
+using reported_rows::row;
 
 TEST(CompetingRisks, TheSentenceInBothLanguages) {
     CanonicalSet values;

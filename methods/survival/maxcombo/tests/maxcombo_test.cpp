@@ -16,6 +16,7 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -315,13 +316,7 @@ TEST(MaxCombo, DerivedRows) {
     EXPECT_TRUE(rows({}).empty());
 }
 
-AssumptionRow row(std::string id, std::optional<double> value, std::string display = {}) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    r.display = std::move(display);
-    return r;
-}
+using reported_rows::row;
 
 TEST(MaxCombo, TheSentenceInBothLanguages) {
     CanonicalSet values;

@@ -11,6 +11,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -146,12 +147,7 @@ TEST(Milestone, PowerAtNoEffectOnEitherSideAndTheDerivedRows) {
     EXPECT_TRUE(rows({}).empty());
 }
 
-AssumptionRow row(std::string id, std::optional<double> value) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    return r;
-}
+using reported_rows::row;
 
 TEST(Milestone, TheSentenceInBothLanguages) {
     CanonicalSet values;

@@ -11,6 +11,7 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 
@@ -162,13 +163,7 @@ TEST(Rmst, ConversionsAndDerivedRowsByScale) {
     EXPECT_EQ(method.from_canonical("effect", "hazard_ratio", entered), std::nullopt);
 }
 
-AssumptionRow row(std::string id, std::optional<double> value, std::string display = {}) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    r.display = std::move(display);
-    return r;
-}
+using reported_rows::row;
 
 TEST(Rmst, TheSentenceInBothLanguages) {
     CanonicalSet values;

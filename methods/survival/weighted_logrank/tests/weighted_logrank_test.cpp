@@ -15,6 +15,7 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/tests/refusal_text.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
@@ -290,13 +291,7 @@ TEST(WeightedLogrank, DerivedRows) {
     EXPECT_TRUE(rows({}).empty());
 }
 
-AssumptionRow row(std::string id, double value, std::string display = {}) {
-    AssumptionRow r;
-    r.param_id = std::move(id);
-    r.value = value;
-    r.display = std::move(display);
-    return r;
-}
+using reported_rows::row;
 
 TEST(WeightedLogrank, TheSentenceInBothLanguages) {
     CanonicalSet values;
