@@ -15,22 +15,9 @@ namespace sorvelt::survival {
 namespace {
 
 using schema_parts::below_one;
+using schema_parts::count;
 using schema_parts::not_negative;
-
-ParamSpec count(std::string_view id, std::string_view label, std::string_view help,
-                std::int64_t max, std::int64_t default_value) {
-    return ParamSpec::integer(id, label, help, Dimension::count,
-                              Bounds{1.0, static_cast<double>(max), false, false})
-        .with_default(ParamValue::integer(default_value));
-}
-
-// A list with one entry per period (or per accrual period), filled with the
-// constant.
-ParamSpec per_period(std::string_view id, std::string_view label, std::string_view help,
-                     Bounds bounds, double fill, Dimension dimension = Dimension::dimensionless,
-                     std::string_view length = "periods") {
-    return ParamSpec::vector(id, label, help, dimension, bounds, length, "Period {i}", fill);
-}
+using schema_parts::per_period;
 
 constexpr std::string_view switching_zero = " Zero for none.";
 

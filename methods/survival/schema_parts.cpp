@@ -11,6 +11,18 @@ ParamSpec real(std::string_view id, std::string_view label, std::string_view hel
     return spec;
 }
 
+ParamSpec count(std::string_view id, std::string_view label, std::string_view help,
+                std::int64_t max, std::int64_t default_value) {
+    return ParamSpec::integer(id, label, help, Dimension::count,
+                              Bounds{1.0, static_cast<double>(max), false, false})
+        .with_default(ParamValue::integer(default_value));
+}
+
+ParamSpec per_period(std::string_view id, std::string_view label, std::string_view help,
+                     Bounds bounds, double fill, Dimension dimension, std::string_view length) {
+    return ParamSpec::vector(id, label, help, dimension, bounds, length, "Period {i}", fill);
+}
+
 ParameterisationGroup group(std::string id, std::string label, std::string help,
                             std::string default_variant, std::string canonical_variant,
                             std::vector<ParameterisationVariant> variants) {

@@ -3,6 +3,7 @@
 // times and proportions, the builder of their real parameters, and the
 // sentence that ends the help of a time or a hazard.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,16 @@ ParameterisationGroup group(std::string id, std::string label, std::string help,
 ParamSpec real(std::string_view id, std::string_view label, std::string_view help, Bounds bounds,
                std::optional<double> default_value,
                Dimension dimension = Dimension::dimensionless);
+
+// A whole count from 1 to `max` with its default: a number of periods, say.
+ParamSpec count(std::string_view id, std::string_view label, std::string_view help,
+                std::int64_t max, std::int64_t default_value);
+
+// A list with one entry per period (or per whatever the parameter `length`
+// counts), each entry filled with `fill`.
+ParamSpec per_period(std::string_view id, std::string_view label, std::string_view help,
+                     Bounds bounds, double fill, Dimension dimension = Dimension::dimensionless,
+                     std::string_view length = "periods");
 
 // The axis "follow_up_duration": the time from the last entry to the
 // analysis, solvable, with the method's texts and default.

@@ -15,20 +15,13 @@ namespace {
 using i18n::Arg;
 using schema_parts::below_one;
 using schema_parts::not_negative;
+using schema_parts::per_period;
 
+// A count of periods, up to the model's longest study.
 ParamSpec count(std::string_view id, std::string_view label, std::string_view help,
                 std::int64_t default_value) {
-    return ParamSpec::integer(id, label, help, Dimension::count,
-                              Bounds{1.0, static_cast<double>(max_periods), false, false})
-        .with_default(ParamValue::integer(default_value));
+    return schema_parts::count(id, label, help, max_periods, default_value);
 }
-
-ParamSpec per_period(std::string_view id, std::string_view label, std::string_view help,
-                     Bounds bounds, double fill, Dimension dimension = Dimension::dimensionless,
-                     std::string_view length = "periods") {
-    return ParamSpec::vector(id, label, help, dimension, bounds, length, "Period {i}", fill);
-}
-
 
 }  // namespace
 
