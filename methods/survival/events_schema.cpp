@@ -110,8 +110,7 @@ ParameterisationGroup effect_group(bool margin_label) {
     g.default_variant = "hazard_ratio";
     g.canonical_variant = "log_reduction";
     g.is_outcome_scale = true;
-    ParameterisationVariant ratio = ParameterisationVariant::make(
-        "hazard_ratio", "Hazard ratio", "The quantity a protocol prints.", {"hazard_ratio"});
+    ParameterisationVariant ratio = schema_parts::hazard_ratio_variant();
     if (margin_label) {
         ratio = std::move(ratio).with_margin(
             "Margin, as a hazard ratio (1.3 for non-inferiority — the treatment hazard at most 1.3 "
@@ -120,8 +119,7 @@ ParameterisationGroup effect_group(bool margin_label) {
     }
     g.variants = {
         std::move(ratio),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
+        schema_parts::log_reduction_variant(),
         ParameterisationVariant::make("medians", "Two medians",
                                       "HR = M_C / M_T under proportional hazards.",
                                       {"median_control", "median_treatment"}),

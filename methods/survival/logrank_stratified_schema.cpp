@@ -104,10 +104,8 @@ ParameterisationGroup effect_group() {
     g.canonical_variant = "log_reduction";
     g.is_outcome_scale = false;
     g.variants = {
-        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                      "The quantity a protocol prints.", {"hazard_ratio"}),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
+        schema_parts::hazard_ratio_variant(),
+        schema_parts::log_reduction_variant(),
         ParameterisationVariant::make("survival_treatment_stratum_1",
                                       "Treatment survival in stratum 1",
                                       "HR = ln S_T / ln S_C in the first stratum; the same ratio "

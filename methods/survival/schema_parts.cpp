@@ -11,6 +11,16 @@ ParamSpec real(std::string_view id, std::string_view label, std::string_view hel
     return spec;
 }
 
+ParameterisationVariant hazard_ratio_variant() {
+    return ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
+                                         "The quantity a protocol prints.", {"hazard_ratio"});
+}
+
+ParameterisationVariant log_reduction_variant() {
+    return ParameterisationVariant::make("log_reduction", "Log hazard reduction",
+                                         "−ln HR, the canonical scale.", {"log_hazard_reduction"});
+}
+
 ParamSpec count(std::string_view id, std::string_view label, std::string_view help,
                 std::int64_t max, std::int64_t default_value) {
     return ParamSpec::integer(id, label, help, Dimension::count,
@@ -48,10 +58,8 @@ ParameterisationGroup period_effect_group() {
     g.canonical_variant = "log_reduction";
     g.is_outcome_scale = false;
     g.variants = {
-        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                      "The quantity a protocol prints.", {"hazard_ratio"}),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
+        hazard_ratio_variant(),
+        log_reduction_variant(),
     };
     return g;
 }

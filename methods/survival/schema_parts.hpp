@@ -31,6 +31,12 @@ inline constexpr std::string_view assurance_reason =
     "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
     "§41) is not admitted on this kernel yet.";
 
+// The effect variants of the methods that take the effect as a hazard ratio:
+// the ratio a protocol prints, and its log reduction −ln HR, the scale they
+// compute on.
+ParameterisationVariant hazard_ratio_variant();
+ParameterisationVariant log_reduction_variant();
+
 // The group "effect" of the methods whose effect acts period by period: a
 // hazard ratio or its log reduction, the latter canonical.
 ParameterisationGroup period_effect_group();

@@ -105,10 +105,8 @@ ParameterisationGroup effect_group() {
     g.canonical_variant = "log_reduction";
     g.is_outcome_scale = false;
     g.variants = {
-        ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                      "The quantity a protocol prints.", {"hazard_ratio"}),
-        ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                      "−ln HR, the canonical scale.", {"log_hazard_reduction"}),
+        schema_parts::hazard_ratio_variant(),
+        schema_parts::log_reduction_variant(),
         ParameterisationVariant::make("median_treatment", "Treatment median", "(M₀ / M₁)^κ.",
                                       {"median_treatment"}),
         ParameterisationVariant::make(

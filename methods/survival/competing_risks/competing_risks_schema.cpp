@@ -151,10 +151,7 @@ ParameterSchema CompetingRisks::schema() const {
         "cause-specific, the ratio of the hazards Pintilie's inversion gives; subdistribution, "
         "ln(1 − F_T) / ln(1 − F_C).",
         "hazard_ratio", "log_reduction",
-        {ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                       "The quantity a protocol prints.", {"hazard_ratio"}),
-         ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                       "−ln HR, the canonical scale.", {"log_hazard_reduction"})}));
+        {schema_parts::hazard_ratio_variant(), schema_parts::log_reduction_variant()}));
     s.size_axes.push_back(
         SizeAxis::participants("participants_total", "Participants in total, both arms"));
     s.size_axes.push_back(schema_parts::follow_up_axis(

@@ -100,10 +100,7 @@ ParameterSchema CureLogrank::schema() const {
         "The treatment's effect on those not cured, as a hazard ratio or its log reduction; the "
         "effect on the cured fraction is the two fractions above.",
         "hazard_ratio", "log_reduction",
-        {ParameterisationVariant::make("hazard_ratio", "Hazard ratio",
-                                       "The quantity a protocol prints.", {"hazard_ratio"}),
-         ParameterisationVariant::make("log_reduction", "Log hazard reduction",
-                                       "−ln HR, the canonical scale.", {"log_hazard_reduction"})}));
+        {schema_parts::hazard_ratio_variant(), schema_parts::log_reduction_variant()}));
     s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
     s.size_axes.push_back(schema_parts::follow_up_axis(
         "Follow-up after accrual (τ_f)",
