@@ -29,9 +29,7 @@ constexpr std::array<std::string_view, 6> admitted = {
     "posterior_error", "multiplicity", "fdr", "dropout", "group_sequential", "assurance",
 };
 
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 }  // namespace
 

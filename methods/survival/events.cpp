@@ -27,9 +27,7 @@ bool unequal(double r) {
     return std::fabs(r - 1) > 1e-12;
 }
 
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 }  // namespace
 

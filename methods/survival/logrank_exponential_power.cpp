@@ -18,10 +18,7 @@ namespace {
 
 using inputs::required;
 using i18n::Arg;
-
-ComputeError refused(std::string_view param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
-}
+using inputs::refused;
 
 // The first check the trial fails, in the order the refusals are documented.
 std::optional<ComputeError> first_refusal(const Trial& t) {

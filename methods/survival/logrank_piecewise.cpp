@@ -15,10 +15,7 @@ namespace logrank_piecewise {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 std::string_view choice_of(const IdMap<std::string>& choices, std::string_view id,
                            std::string_view fallback) {

@@ -16,10 +16,7 @@ namespace logrank_stratified {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 // The probability that a participant with hazard λ has the event by R + F:
 // uniform entry, no losses.

@@ -38,9 +38,7 @@ double wald_power(double delta, double alpha, bool one_sided) {
     return one_sided ? power : power + dist::norm_cdf(-delta - z);
 }
 
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 std::optional<double> positive(std::optional<double> x) {
     return x && *x > 0 ? x : std::nullopt;

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/required_input.hpp"
 
 namespace sorvelt::survival::piecewise {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string_view param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
-}
+using inputs::refused;
 
 // x[n] for each sub-interval n counted from entry: the share, among those
 // still followed at time on study n, whose follow-up ends with it. Someone

@@ -15,10 +15,7 @@ namespace sorvelt::survival::wu_one_sample {
 namespace {
 
 using Values4 = std::array<double, 4>;
-
-ComputeError refused(std::string param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::move(param_id), std::move(text));
-}
+using inputs::refused;
 
 ComputeError cure_refusal(std::string param_id) {
     return refused(std::move(param_id),

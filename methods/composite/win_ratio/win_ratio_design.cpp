@@ -11,10 +11,7 @@ namespace sorvelt::composite::win_ratio {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string_view id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(id), std::move(text));
-}
+using inputs::refused;
 
 std::expected<double, ComputeError> positive(const IdMap<double>& nums, std::string_view id) {
     const auto x = inputs::required(nums, id);

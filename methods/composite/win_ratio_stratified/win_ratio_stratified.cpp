@@ -15,9 +15,7 @@ using i18n::Arg;
 
 constexpr std::string_view size_axis = "participants";
 
-ComputeError refused(std::string_view id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(id), std::move(text));
-}
+using inputs::refused;
 
 std::expected<const std::vector<double>*, ComputeError> listed(
     const IdMap<std::vector<double>>& vectors, std::string_view id) {

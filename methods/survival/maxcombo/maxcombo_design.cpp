@@ -9,16 +9,14 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 
 namespace sorvelt::survival::maxcombo {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string_view param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
-}
+using inputs::refused;
 
 std::expected<std::vector<double>, ComputeError> exponents(
     const IdMap<std::vector<double>>& vectors, std::string_view id, unsigned count) {

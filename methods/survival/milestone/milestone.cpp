@@ -15,10 +15,7 @@ namespace milestone {
 namespace {
 
 using i18n::Arg;
-
-ComputeError refused(std::string_view param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
-}
+using inputs::refused;
 
 }  // namespace
 

@@ -18,9 +18,7 @@ void check_arm(int arm) {
         throw ProgrammingError("nph::Model: arm " + std::to_string(arm) + " is neither 0 nor 1");
 }
 
-ComputeError refused(std::string_view param_id, std::string text) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(text));
-}
+using inputs::refused;
 
 // A whole count read from a number, truncated toward zero.
 std::expected<unsigned, ComputeError> count(const IdMap<double>& nums, std::string_view id) {
