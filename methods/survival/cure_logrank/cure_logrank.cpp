@@ -29,14 +29,12 @@ double formula_power(const Design& design, Mode mode, double n, double follow_up
 
 namespace {
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
+using inputs::refused;
 
 std::expected<double, ComputeError> simulated_power(const cure_logrank::Design& d, double n,
                                                     double follow_up, const PowerContext& ctx) {
     if (ctx.analysis.frame.kind != FrameKind::equality) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "route", i18n::render("kernel.survival-cure-logrank.refusal.route.margin",
                                   "the simulated route runs the log-rank test, which has no "
                                   "margin form")));
@@ -101,7 +99,7 @@ std::expected<double, ComputeError> CureLogrank::power(const PowerContext& ctx) 
     const auto n = inputs::required(ctx.sizes, "participants_total");
     if (!n) return std::unexpected(n.error());
     if (!(*n >= 2)) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "participants_total",
             i18n::render("kernel.survival-cure-logrank.refusal.participants_total",
                          "a two-arm trial needs at least two participants")));
@@ -109,13 +107,13 @@ std::expected<double, ComputeError> CureLogrank::power(const PowerContext& ctx) 
     const auto follow_up = inputs::required(ctx.sizes, "follow_up_duration");
     if (!follow_up) return std::unexpected(follow_up.error());
     if (!(*follow_up >= 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "follow_up_duration",
             i18n::render("kernel.survival-cure-logrank.refusal.follow_up_duration.negative",
                          "the follow-up cannot be negative")));
     }
     if (!(design->accrual + *follow_up > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "follow_up_duration",
             i18n::render("kernel.survival-cure-logrank.refusal.follow_up_duration.length",
                          "the study needs some length: accrual plus follow-up must be positive")));

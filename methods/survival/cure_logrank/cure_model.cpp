@@ -45,9 +45,7 @@ std::pair<double, double> integrate(double a, double b, F&& f) {
     return {first, second};
 }
 
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
+using inputs::refused;
 
 std::string_view choice_or(const IdMap<std::string>& choices, std::string_view id,
                            std::string_view fallback) {
@@ -61,7 +59,7 @@ std::expected<Shape, ComputeError> shape_from_id(std::string_view id) {
     if (id == "uniform") return Shape::uniform;
     if (id == "increasing") return Shape::increasing;
     if (id == "decreasing") return Shape::decreasing;
-    return std::unexpected(refusal(
+    return std::unexpected(refused(
         "accrual_shape",
         i18n::render("kernel.survival-cure-logrank.refusal.accrual_shape",
                      "`{other}` is not one of the accrual shapes", {{"other", Arg::from(id)}})));
@@ -127,7 +125,7 @@ std::expected<sim::survival::SurvivalTrial, ComputeError> Design::trial(double n
     using sim::survival::Accrual;
     using sim::survival::PiecewiseHazard;
     if (std::fabs(weibull_shape - 1) > 1e-12) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "weibull_shape",
             i18n::render("kernel.survival-cure-logrank.refusal.weibull_shape.simulation",
                          "the simulated route draws exponential latency times; set the Weibull "
@@ -175,14 +173,14 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     if (!kappa) return std::unexpected(kappa.error());
     if (!(std::isfinite(*kappa) && *kappa > 0)) {
         return std::unexpected(
-            refusal("weibull_shape",
+            refused("weibull_shape",
                     i18n::render("kernel.survival-cure-logrank.refusal.weibull_shape.positive",
                                  "the Weibull shape must be positive")));
     }
     const auto lambda = need(values, "hazard_control");
     if (!lambda) return std::unexpected(lambda.error());
     if (!(std::isfinite(*lambda) && *lambda > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "hazard_control", i18n::render("kernel.survival-cure-logrank.refusal.hazard_control",
                                            "the latency hazard must be positive")));
     }
@@ -194,12 +192,12 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
          {std::pair{"cure_rate_control", *pi0}, std::pair{"cure_rate_treatment", *pi1}}) {
         if (!(std::isfinite(pi) && pi >= 0 && pi < 1)) {
             return std::unexpected(
-                refusal(id, i18n::render("kernel.survival-cure-logrank.refusal.cure_rate",
+                refused(id, i18n::render("kernel.survival-cure-logrank.refusal.cure_rate",
                                          "a cured fraction must lie in [0, 1)")));
         }
     }
     if ((*pi0 > 0) != (*pi1 > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "cure_rate_treatment",
             i18n::render("kernel.survival-cure-logrank.refusal.cure_rate_treatment",
                          "the cure model's log odds ratio needs a cured fraction in both arms, or "
@@ -209,7 +207,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     if (!reduction) return std::unexpected(reduction.error());
     if (!std::isfinite(*reduction)) {
         return std::unexpected(
-            refusal("log_hazard_reduction",
+            refused("log_hazard_reduction",
                     i18n::render("kernel.survival-cure-logrank.refusal.log_hazard_reduction",
                                  "the log hazard reduction must be a finite number")));
     }
@@ -217,20 +215,20 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     if (!accrual) return std::unexpected(accrual.error());
     if (!(std::isfinite(*accrual) && *accrual >= 0)) {
         return std::unexpected(
-            refusal("accrual_duration",
+            refused("accrual_duration",
                     i18n::render("kernel.survival-cure-logrank.refusal.accrual_duration",
                                  "the accrual period cannot be negative")));
     }
     const double r = reads::allocation_ratio(values);
     if (!(std::isfinite(r) && r > 0)) {
         return std::unexpected(
-            refusal("allocation_ratio",
+            refused("allocation_ratio",
                     i18n::render("kernel.survival-cure-logrank.refusal.allocation_ratio",
                                  "the allocation ratio must be positive")));
     }
     const std::string_view route = choice_or(choices, "route", "formula");
     if (route != "formula" && route != "simulation") {
-        return std::unexpected(refusal(
+        return std::unexpected(refused(
             "route",
             i18n::render("kernel.survival-cure-logrank.refusal.route.unknown",
                          "`{other}` is not one of the routes", {{"other", Arg::from(route)}})));
