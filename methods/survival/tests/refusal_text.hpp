@@ -26,12 +26,11 @@ std::string refusal_of(const std::expected<T, ComputeError>& answer,
 template <class T>
 std::string refused_param_of(const std::expected<T, ComputeError>& answer,
                              std::string_view success = "power") {
-    if (answer) return std::string(success);
-    if (const auto* m = std::get_if<ComputeError::MissingParameter>(&answer.error().kind))
-        return "missing " + m->param_id;
-    if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
-        return i->param_id;
-    return std::string(answer.error().kind_name());
+    if (!answer) {
+        if (const auto* i = std::get_if<ComputeError::InvalidParameter>(&answer.error().kind))
+            return i->param_id;
+    }
+    return refusal_of(answer, success);
 }
 
 }  // namespace sorvelt::survival::testing
