@@ -40,9 +40,7 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-mann-whitney";
 
-ComputeError refused(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
+using inputs::refused;
 
 // The two lists scaled: the control list already, the treatment list here,
 // refused before their lengths are compared.

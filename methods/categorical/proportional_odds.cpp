@@ -57,9 +57,7 @@ using reads::num_or_nan;
 constexpr std::string_view kernel_id = "ordinal-proportional-odds";
 constexpr std::string_view axis = rates::group_axis;
 
-ComputeError refused(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
-}
+using inputs::refused;
 
 ParameterisationGroup effect_group() {
     ParameterisationGroup g;

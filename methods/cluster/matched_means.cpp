@@ -85,24 +85,24 @@ std::expected<double, ComputeError> ClusterMatchedMeans::power(const PowerContex
 
     // Each written so that a value that is not a number is refused too.
     if (!(*sd_within > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "sd_within", i18n::render("kernel.cluster-matched-means.refusal.sd_within",
                                       "the within-cluster standard deviation must be positive")));
     }
     if (!(*sd_between >= 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "sd_between_pair", i18n::render("kernel.cluster-matched-means.refusal.sd_between_pair",
                                             "a standard deviation cannot be negative")));
     }
     const double analysed = matched_means::analysed_pairs(ctx, *pairs);
     if (!(analysed >= 2)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             pairs_axis_id, i18n::render("kernel.cluster-matched-means.refusal.cluster_pairs",
                                         "at least two pairs are required to estimate the variation "
                                         "between them")));
     }
     if (!(*m >= 1)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             cluster_size_axis_id, i18n::render("kernel.cluster-matched-means.refusal.cluster_size",
                                                "a cluster must hold at least one participant")));
     }

@@ -89,7 +89,7 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
     const double p_t = *p_c + *delta;
     // Each written so that a value that is not a number is refused too.
     if (!(p_t > 0 && p_t < 1)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "difference",
             i18n::render("kernel.cluster-matched-proportions.refusal.difference",
                          "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
@@ -99,23 +99,23 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
                           {"p_t", Arg::real(p_t)}})));
     }
     if (!(*sd_between >= 0)) {
-        return std::unexpected(
-            refusal("sd_between_pair",
-                    i18n::render("kernel.cluster-matched-proportions.refusal.sd_between_pair",
-                                 "a standard deviation cannot be negative")));
+        return std::unexpected(inputs::refused(
+            "sd_between_pair",
+            i18n::render("kernel.cluster-matched-proportions.refusal.sd_between_pair",
+                         "a standard deviation cannot be negative")));
     }
     const double analysed = matched_means::analysed_pairs(ctx, *pairs);
     if (!(analysed >= 2)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             pairs_axis_id, i18n::render("kernel.cluster-matched-proportions.refusal.cluster_pairs",
                                         "at least two pairs are required to estimate the variation "
                                         "between them")));
     }
     if (!(*m >= 1)) {
         return std::unexpected(
-            refusal(cluster_size_axis_id,
-                    i18n::render("kernel.cluster-matched-proportions.refusal.cluster_size",
-                                 "a cluster must hold at least one participant")));
+            inputs::refused(cluster_size_axis_id,
+                            i18n::render("kernel.cluster-matched-proportions.refusal.cluster_size",
+                                         "a cluster must hold at least one participant")));
     }
     const double between = 2 * *sd_between * *sd_between * (*m - 1);
     const double binomial = p_t * (1 - p_t) + *p_c * (1 - *p_c);

@@ -52,30 +52,30 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
     // Each written so that a value that is not a number is refused too.
     if (!(*sd > 0)) {
         return std::unexpected(
-            refusal("sd", i18n::render("kernel.cluster-parallel-means.refusal.sd",
-                                       "the standard deviation must be positive")));
+            inputs::refused("sd", i18n::render("kernel.cluster-parallel-means.refusal.sd",
+                                               "the standard deviation must be positive")));
     }
     if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(
-            refusal("icc", i18n::render("kernel.cluster-parallel-means.refusal.icc",
-                                        "the intracluster correlation must be at least 0 and "
-                                        "below 1")));
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-parallel-means.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
     }
     if (!(cv >= 0)) {
         return std::unexpected(
-            refusal("cluster_size_cv", i18n::render("kernel.cluster-parallel-means.refusal."
-                                                    "cluster_size_cv",
-                                                    "a coefficient of variation cannot be "
-                                                    "negative")));
+            inputs::refused("cluster_size_cv", i18n::render("kernel.cluster-parallel-means.refusal."
+                                                            "cluster_size_cv",
+                                                            "a coefficient of variation cannot be "
+                                                            "negative")));
     }
     if (!(*k >= 2)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             clusters_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.clusters_per_arm",
                                            "at least two clusters per arm are required for a "
                                            "between-cluster comparison")));
     }
     if (!(*m >= 1)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             cluster_size_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.cluster_size",
                                                "a cluster must hold at least one participant")));
     }
@@ -90,17 +90,17 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
         df = n_control + n_treatment - 2;
     }
     if (df && !(*df >= 1)) {
-        return std::unexpected(
-            refusal(clusters_axis_id,
-                    i18n::render(
-                        "kernel.cluster-parallel-means.refusal.clusters_per_arm.degrees_of_freedom",
-                        "the cluster-level analysis leaves no degrees of freedom at this number "
-                        "of clusters")));
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render(
+                "kernel.cluster-parallel-means.refusal.clusters_per_arm.degrees_of_freedom",
+                "the cluster-level analysis leaves no degrees of freedom at this number "
+                "of clusters")));
     }
 
     const auto factor = relative_efficiency(cv, *icc, *m);
     if (!factor) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "cluster_size_cv",
             i18n::render("kernel.cluster-parallel-means.refusal.cluster_size_cv.uneven",
                          "clusters of {m} at an intracluster correlation of {icc} are too uneven "

@@ -6,6 +6,7 @@
 #include "core/base/saturate.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::cluster {
@@ -36,10 +37,6 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
         sorvelt::targets::assurance_entry(admitted),
         {InferenceTarget::duration, false, std::string(duration_reason)},
     };
-}
-
-ComputeError refusal(std::string_view param, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param), std::move(reason));
 }
 
 bool unequal_allocation(double r) {

@@ -50,9 +50,6 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
                                         std::span<const std::string_view> admitted,
                                         std::string_view duration_reason);
 
-// invalid_parameter on param with the reason rendered by the caller.
-ComputeError refusal(std::string_view param, std::string reason);
-
 // |r − 1| > 1e-12: the allocation ratio r counts as unequal.
 bool unequal_allocation(double r);
 

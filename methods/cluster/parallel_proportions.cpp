@@ -64,7 +64,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     const double p_t = *p_c + *delta;
     // Each written so that a value that is not a number is refused too.
     if (!(p_t > 0 && p_t < 1)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "difference",
             i18n::render("kernel.cluster-parallel-proportions.refusal.difference",
                          "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
@@ -74,23 +74,23 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
                           {"p_t", Arg::real(p_t)}})));
     }
     if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(
-            refusal("icc", i18n::render("kernel.cluster-parallel-proportions.refusal.icc",
-                                        "the intracluster correlation must be at least 0 and "
-                                        "below 1")));
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-parallel-proportions.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
     }
     if (!(*k >= 2)) {
-        return std::unexpected(
-            refusal(clusters_axis_id,
-                    i18n::render("kernel.cluster-parallel-proportions.refusal.clusters_per_arm",
-                                 "at least two clusters per arm are required for a between-cluster "
-                                 "comparison")));
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render("kernel.cluster-parallel-proportions.refusal.clusters_per_arm",
+                         "at least two clusters per arm are required for a between-cluster "
+                         "comparison")));
     }
     if (!(*m >= 1)) {
         return std::unexpected(
-            refusal(cluster_size_axis_id,
-                    i18n::render("kernel.cluster-parallel-proportions.refusal.cluster_size",
-                                 "a cluster must hold at least one participant")));
+            inputs::refused(cluster_size_axis_id,
+                            i18n::render("kernel.cluster-parallel-proportions.refusal.cluster_size",
+                                         "a cluster must hold at least one participant")));
     }
     return Inputs{*p_c, p_t, *icc, r, *k, *m};
 }
@@ -102,13 +102,13 @@ std::expected<bool, ComputeError> pooled(const PowerContext& ctx) {
     if (form == "unpooled") return false;
     if (form == "pooled") {
         if (ctx.analysis.sidedness(ctx.choices) == Sidedness::two_sided) return true;
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "variance",
             i18n::render("kernel.cluster-parallel-proportions.refusal.variance.pooled_under_margin",
                          "the pooled variance has no common null proportion to pool at under a "
                          "margin; choose the unpooled form")));
     }
-    return std::unexpected(refusal(
+    return std::unexpected(inputs::refused(
         "variance",
         i18n::render("kernel.cluster-parallel-proportions.refusal.variance."
                      "unknown",

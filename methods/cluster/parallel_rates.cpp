@@ -39,24 +39,24 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
 
     // Each written so that a value that is not a number is refused too.
     if (!(*control > 0 && *treatment > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "rate_treatment", i18n::render("kernel.cluster-parallel-rates.refusal.rate_treatment",
                                            "both event rates must be positive")));
     }
     if (!(*cv >= 0)) {
-        return std::unexpected(
-            refusal("rate_cv", i18n::render("kernel.cluster-parallel-rates.refusal.rate_cv",
-                                            "a coefficient of variation cannot be negative")));
+        return std::unexpected(inputs::refused(
+            "rate_cv", i18n::render("kernel.cluster-parallel-rates.refusal.rate_cv",
+                                    "a coefficient of variation cannot be negative")));
     }
     if (!(*m > 0)) {
-        return std::unexpected(
-            refusal(person_time_axis_id,
-                    i18n::render("kernel.cluster-parallel-rates.refusal.person_years_per_cluster",
-                                 "each cluster must be observed for some person-time")));
+        return std::unexpected(inputs::refused(
+            person_time_axis_id,
+            i18n::render("kernel.cluster-parallel-rates.refusal.person_years_per_cluster",
+                         "each cluster must be observed for some person-time")));
     }
     const bool equal_arms = !unequal_allocation(r);
     if (ctx.choice("cluster_design", "unmatched") == "matched_pair" && !equal_arms) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "allocation_ratio",
             i18n::render("kernel.cluster-parallel-rates.refusal.allocation_ratio",
                          "a matched pair puts one cluster in each arm, so the arms are equal by "
@@ -67,11 +67,11 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
     // 1.9999999999999 clusters count as two.
     const bool ruda = ctx.choice("denominator", "hayes_bennett") == "ruda";
     if (!(*k >= (ruda ? 0.999999999999 : 1.999999999999))) {
-        return std::unexpected(
-            refusal(clusters_axis_id,
-                    i18n::render("kernel.cluster-parallel-rates.refusal.clusters_per_arm",
-                                 "the between-cluster variance cannot be estimated from this many "
-                                 "clusters")));
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render("kernel.cluster-parallel-rates.refusal.clusters_per_arm",
+                         "the between-cluster variance cannot be estimated from this many "
+                         "clusters")));
     }
 
     const double divisor = ruda ? *k : *k - 1;

@@ -42,42 +42,42 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
 
     // Each written so that a value that is not a number is refused too.
     if (!is_survival_probability(*s1)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "survival_control",
             i18n::render("kernel.cluster-parallel-survival.refusal.survival_control",
                          "the control survival probability must be strictly between 0 and 1")));
     }
     if (!(*hr > 0)) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "hazard_ratio", i18n::render("kernel.cluster-parallel-survival.refusal.hazard_ratio."
                                          "positive",
                                          "the hazard ratio must be positive")));
     }
     if (std::fabs(*hr - 1) < 1e-12) {
-        return std::unexpected(refusal(
+        return std::unexpected(inputs::refused(
             "hazard_ratio",
             i18n::render("kernel.cluster-parallel-survival.refusal.hazard_ratio.null",
                          "a hazard ratio of 1 is no effect, and no number of clusters detects "
                          "it")));
     }
     if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(
-            refusal("icc", i18n::render("kernel.cluster-parallel-survival.refusal.icc",
-                                        "the intracluster correlation must be at least 0 and "
-                                        "below 1")));
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-parallel-survival.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
     }
     if (!(*k >= 2)) {
-        return std::unexpected(
-            refusal(clusters_axis_id,
-                    i18n::render("kernel.cluster-parallel-survival.refusal.clusters_per_arm",
-                                 "at least two clusters per arm are required for a between-cluster "
-                                 "comparison")));
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render("kernel.cluster-parallel-survival.refusal.clusters_per_arm",
+                         "at least two clusters per arm are required for a between-cluster "
+                         "comparison")));
     }
     if (!(*m >= 1)) {
         return std::unexpected(
-            refusal(cluster_size_axis_id,
-                    i18n::render("kernel.cluster-parallel-survival.refusal.cluster_size",
-                                 "a cluster must hold at least one participant")));
+            inputs::refused(cluster_size_axis_id,
+                            i18n::render("kernel.cluster-parallel-survival.refusal.cluster_size",
+                                         "a cluster must hold at least one participant")));
     }
 
     const double s2 = std::pow(*s1, *hr);

@@ -51,37 +51,38 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
     if (!n2) return std::unexpected(n2.error());
 
     // Each written so that a value that is not a number is refused too.
-    if (!(*sd > 0)) return std::unexpected(refusal("sd_control", must_be_positive()));
-    if (!(*theta > 0)) return std::unexpected(refusal("variance_ratio", must_be_positive()));
+    if (!(*sd > 0)) return std::unexpected(inputs::refused("sd_control", must_be_positive()));
+    if (!(*theta > 0))
+        return std::unexpected(inputs::refused("variance_ratio", must_be_positive()));
     if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(
-            refusal("icc", i18n::render("kernel.cluster-partially-nested-means.refusal.icc",
-                                        "the intracluster correlation must be at least 0 and "
-                                        "below 1")));
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-partially-nested-means.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
     }
     if (!(*m >= 1)) {
-        return std::unexpected(
-            refusal("cluster_size",
-                    i18n::render("kernel.cluster-partially-nested-means.refusal.cluster_size",
-                                 "a cluster must hold at least one participant")));
+        return std::unexpected(inputs::refused(
+            "cluster_size",
+            i18n::render("kernel.cluster-partially-nested-means.refusal.cluster_size",
+                         "a cluster must hold at least one participant")));
     }
     if (!(*k >= 1)) {
         return std::unexpected(
-            refusal(treated_clusters_axis_id,
-                    i18n::render("kernel.cluster-partially-nested-means.refusal.clusters",
-                                 "the clustered arm needs at least one cluster")));
+            inputs::refused(treated_clusters_axis_id,
+                            i18n::render("kernel.cluster-partially-nested-means.refusal.clusters",
+                                         "the clustered arm needs at least one cluster")));
     }
     if (!(*n2 >= 1)) {
-        return std::unexpected(
-            refusal(individuals_axis_id,
-                    i18n::render("kernel.cluster-partially-nested-means.refusal.individuals",
-                                 "the individual arm needs at least one participant")));
+        return std::unexpected(inputs::refused(
+            individuals_axis_id,
+            i18n::render("kernel.cluster-partially-nested-means.refusal.individuals",
+                         "the individual arm needs at least one participant")));
     }
     std::optional<double> df;
     if (ctx.choice("analysis", "z") == "t_subjects") {
         df = *k * *m + *n2 - 2;
         if (!(*df >= 1)) {
-            return std::unexpected(refusal(
+            return std::unexpected(inputs::refused(
                 individuals_axis_id,
                 i18n::render(
                     "kernel.cluster-partially-nested-means.refusal.individuals.degrees_of_freedom",

@@ -15,10 +15,6 @@ bool finite_positive(double x) {
 
 }  // namespace
 
-ComputeError refused(std::string_view param_id, std::string reason) {
-    return ComputeError::invalid_parameter(std::string(param_id), std::move(reason));
-}
-
 std::expected<double, ComputeError> allocation(const IdMap<double>& nums) {
     const auto it = nums.find("allocation_ratio");
     if (it == nums.end()) return 1.0;

@@ -10,12 +10,11 @@
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
+#include "methods/shared/required_input.hpp"
 
 namespace sorvelt::rates {
 
-// invalid_parameter on param_id, for a reason the caller has rendered in the
-// user's language.
-ComputeError refused(std::string_view param_id, std::string reason);
+using inputs::refused;
 
 // "allocation_ratio" (treatment subjects per control subject, from the
 // allocation modifier), 1 when absent. Zero, negative, infinite and
