@@ -73,7 +73,7 @@ struct Entered {
 TEST(RatioEffect, ConversionsBetweenTheVariantsAndTheLogRatio) {
     const RatioIds& ids = rate_ratio_ids;
     const auto to = [&](std::string_view variant, IdMap<double> nums) {
-        return ratio_to_canonical(variant, ids, Entered{std::move(nums)}.values());
+        return ratio_to_canonical(variant, ids, Entered{std::move(nums), {}, {}, {}}.values());
     };
     EXPECT_EQ(to("rate_ratio", {{"rate_ratio", 0.75}}).value(), -0.2876820724517809);
     EXPECT_EQ(to("rate_treatment", {{"rate_treatment", 0.375}, {"rate_control", 0.5}}).value(),
@@ -108,7 +108,8 @@ TEST(RatioEffect, ConversionsBetweenTheVariantsAndTheLogRatio) {
     EXPECT_EQ(std::get<ComputeError::UnknownParameterisation>(unknown.error().kind),
               (ComputeError::UnknownParameterisation{"effect", "percent"}));
 
-    const Entered canonical{{{"log_rate_ratio", std::log(0.75)}, {"rate_control", 0.5}}};
+    const Entered canonical{
+        {{"log_rate_ratio", std::log(0.75)}, {"rate_control", 0.5}}, {}, {}, {}};
     using Ids = std::vector<IdValue>;
     const auto back = [&](std::string_view variant) {
         return ratio_from_canonical(variant, ids, canonical.values());
@@ -117,7 +118,7 @@ TEST(RatioEffect, ConversionsBetweenTheVariantsAndTheLogRatio) {
     EXPECT_EQ(back("rate_treatment"), (Ids{{"rate_treatment", 0.375}}));
     EXPECT_EQ(back("log_rate_ratio"), (Ids{{"log_rate_ratio", std::log(0.75)}}));
     EXPECT_EQ(back("percent"), std::nullopt);
-    const Entered without_control{{{"log_rate_ratio", 0.2}}};
+    const Entered without_control{{{"log_rate_ratio", 0.2}}, {}, {}, {}};
     EXPECT_EQ(ratio_from_canonical("rate_treatment", ids, without_control.values()), std::nullopt);
     EXPECT_EQ(ratio_from_canonical("rate_ratio", ids, Entered{}.values()), std::nullopt);
 }
