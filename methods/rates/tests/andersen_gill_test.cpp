@@ -63,7 +63,9 @@ TEST(AndersenGill, ExpectedEventsInTheirClosedForms) {
     for (const Case& c : cases) {
         const auto events = expected_events(c.scale, c.shape, c.loss, c.accrual, c.follow_up);
         EXPECT_NEAR(events.m1, c.m1, 1e-14 * c.m1) << c.shape << " " << c.accrual;
-        if (!std::isnan(c.m2)) EXPECT_NEAR(events.m2, c.m2, 1e-14 * c.m2) << c.shape;
+        if (!std::isnan(c.m2)) {
+            EXPECT_NEAR(events.m2, c.m2, 1e-14 * c.m2) << c.shape;
+        }
     }
 }
 

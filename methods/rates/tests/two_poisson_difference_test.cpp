@@ -294,11 +294,15 @@ TEST(TwoPoissonDifference, PrecisionSentenceQuotesTheLevelTheIntervalUsed) {
     const std::vector<AssumptionRow> rows = {AssumptionRow{.param_id = "half_width_target",
                                                            .label = "Half-width",
                                                            .value = 0.0006,
-                                                           .display = "0.0006"},
+                                                           .display = "0.0006",
+                                                           .unit = std::nullopt,
+                                                           .source = {}},
                                              AssumptionRow{.param_id = "alpha_per_comparison",
                                                            .label = "Per test",
                                                            .value = 0.0125,
-                                                           .display = "0.0125"}};
+                                                           .display = "0.0125",
+                                                           .unit = std::nullopt,
+                                                           .source = {}}};
     const Reported shared{Selection{none, none}, rows, InferenceTarget::precision};
     const std::string sentence = method.justification(values, size, shared, 0);
     EXPECT_NE(sentence.find("to within ±0.0006 — half the width of the two-sided 98.75% Wald"),
