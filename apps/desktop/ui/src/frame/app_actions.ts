@@ -2,7 +2,7 @@
 // palette alike, and the facts their offer depends on.
 
 import type { AppStore } from '../state/app_store';
-import { type ActionContext, type ActionId, offered_actions } from '../state/menu_state';
+import { type ActionContext, type ActionId, MENU_ACTIONS, offered_actions } from '../state/menu_state';
 import { module_rows, run_all_order } from '../views/validation/validation_modules';
 
 // What the root holds beside the store: the palette and the report dialog.
@@ -86,15 +86,3 @@ export function menu_handler(store: AppStore, layers: Layers): (item: string) =>
   }
   return (item) => actions[item]?.();
 }
-
-const MENU_ACTIONS: readonly ActionId[] = [
-  'go-home',
-  'go-catalogue',
-  'go-scenarios',
-  'go-validation',
-  'inspector',
-  'calculate',
-  'add-scenario',
-  'report',
-  'validate',
-];

@@ -24,8 +24,8 @@ export type ActionId =
   | 'go-scenarios'
   | 'go-validation';
 
-// The items whose enabled state the page decides.
-export const MANAGED_MENU_IDS: readonly string[] = [
+// The actions the menu runs only while the palette offers them.
+export const MENU_ACTIONS: readonly ActionId[] = [
   'go-home',
   'go-catalogue',
   'go-scenarios',
@@ -35,10 +35,6 @@ export const MANAGED_MENU_IDS: readonly string[] = [
   'add-scenario',
   'report',
   'validate',
-  'search',
-  'appearance-system',
-  'appearance-light',
-  'appearance-dark',
 ];
 
 const APPEARANCE_IDS = ['appearance-system', 'appearance-light', 'appearance-dark'] as const;
@@ -74,7 +70,7 @@ export function menu_state(
   const enabled = ctx.report_open
     ? []
     : [
-        ...offered_actions(ctx).filter((id) => MANAGED_MENU_IDS.includes(id) && !id.startsWith('appearance-')),
+        ...offered_actions(ctx).filter((id) => MENU_ACTIONS.includes(id)),
         'search',
         ...APPEARANCE_IDS,
       ];
