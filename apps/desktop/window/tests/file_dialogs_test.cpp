@@ -56,7 +56,7 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     chooser = dialog();
     EXPECT_EQ(std::string(gtk_window_get_title(chooser)), "Open");
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
-    press(chooser, "ctrl+l");
+    open_location(chooser);
     type(chooser, "Trial B.sorvelt");
     press(chooser, "Return");
     const std::string opened = page(

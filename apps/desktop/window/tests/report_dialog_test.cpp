@@ -35,7 +35,7 @@ TEST_F(WindowTest, AReportIsPreviewedAndExportedThroughTheSaveDialog) {
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
     const std::string folder = scratch->path().string();
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
-    press(dialog(), "ctrl+l");
+    open_location(dialog());
     type(dialog(), "Trial A.sorvelt");
     press(dialog(), "Return");
     const auto shows = [&](const std::string& selector) {

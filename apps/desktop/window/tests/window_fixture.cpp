@@ -166,6 +166,12 @@ void WindowTest::type(GtkWindow* window, const std::string& text) {
     spin_for(100ms);
 }
 
+void WindowTest::open_location(GtkWindow* chooser) {
+    press(chooser, "ctrl+l");
+    EXPECT_TRUE(spin_until([&] { return GTK_IS_ENTRY(gtk_window_get_focus(chooser)); }))
+        << "no location field";
+}
+
 bool WindowTest::page_shows_square_at(int x, int y) {
     constexpr const char* magenta = "255,0,255";
     page("document.querySelector('#painted-square')?.remove();"

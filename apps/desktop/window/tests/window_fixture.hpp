@@ -54,6 +54,9 @@ protected:
     void press(GtkWindow* window, const std::string& keys);
     // Types text into the window's focused field.
     void type(GtkWindow* window, const std::string& text);
+    // Opens a file chooser's location field with its accelerator and waits
+    // until the field holds the keyboard, so that typing lands in it.
+    void open_location(GtkWindow* chooser);
 
     // Whether a square the page paints at (x, y), above everything else,
     // shows on the screen there, and goes when the page takes it away.
