@@ -1,6 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Handler } from '../bridge/transport';
-import type { AssumptionRow, ComputeRequest, ComputeResult, EffectiveSchema, OpenedProject, Scenario } from '../bridge/records';
+import type {
+  AssumptionRow,
+  ComputeRequest,
+  ComputeResult,
+  DesignCurve,
+  EffectiveSchema,
+  OpenedProject,
+  Scenario,
+} from '../bridge/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AppStore } from './app_store';
 import { canonical_request } from './calculation_form';
@@ -45,6 +53,16 @@ function result_for(request: ComputeRequest, n = 64): ComputeResult {
   };
 }
 
+const CURVE: DesignCurve = {
+  axis_id: 'participants_per_arm',
+  axis_label: 'Participants per arm',
+  quantity: 'power',
+  quantity_label: 'Power',
+  points: [],
+  operating: { n: 64, value: 0.8 },
+  target_value: 0.8,
+};
+
 interface Call {
   request: ComputeRequest;
   job: string;
@@ -74,15 +92,7 @@ function fake_api() {
     }),
     cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
     derivedValues: vi.fn<Api['derivedValues']>(async () => []),
-    designCurve: vi.fn<Api['designCurve']>(async () => ({
-      axis_id: 'participants_per_arm',
-      axis_label: 'Participants per arm',
-      quantity: 'power',
-      quantity_label: 'Power',
-      points: [],
-      operating: { n: 64, value: 0.8 },
-      target_value: 0.8,
-    })),
+    designCurve: vi.fn<Api['designCurve']>(async () => CURVE),
   };
   return { api, calls };
 }
@@ -193,6 +203,22 @@ describe('calculating', () => {
     store.flow.set_value('difference', { kind: 'real', value: 0.41 });
     vi.advanceTimersByTime(LIVE_DELAY_MS * 2);
     expect(fake.calls).toHaveLength(2);
+  });
+
+  it('waits for the curve of an answer without asking for the answer again', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const curve = deferred<DesignCurve>();
+    fake.api.designCurve.mockReturnValueOnce(curve.promise);
+    store.flow.calculate();
+    await answer_last();
+    expect(store.state.calculation).toMatchObject({ busy: true, live: true });
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    expect(fake.calls).toHaveLength(1);
+    curve.resolve(CURVE);
+    await settle();
+    expect(store.state.calculation).toMatchObject({ busy: false, curve: { points: [] } });
+    expect(fake.api.designCurve).toHaveBeenCalledTimes(1);
   });
 
   it('turns a refusal into the record that names the field, and a cancellation into a status that stops live', async () => {

@@ -72,6 +72,9 @@ export class CalculationFlow {
   private readonly band_wait = new Wait();
   private band_key = '';
   private band_job: string | null = null;
+  // The request of the calculation job running (its answer, then its
+  // curve); null while the job is a grid.
+  private calculating: string | null = null;
 
   constructor(
     private readonly api: Api,
@@ -228,6 +231,7 @@ export class CalculationFlow {
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const on_open = state.calculation.first_run;
     const request = request_of(form);
+    this.calculating = JSON.stringify(request);
     this.live_wait.stop();
     this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, first_run: false });
     this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
@@ -397,6 +401,7 @@ export class CalculationFlow {
     const choice = this.cell_choice();
     const request = grid_request(shown, form.result, form.schema, choice);
     const job = crypto.randomUUID();
+    this.calculating = null;
     this.update_run({ job_id: job, busy: true, grid_running: true, slow: false, progress: null, trace: [] });
     this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
       if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
@@ -566,7 +571,8 @@ export class CalculationFlow {
   // While live recalculation is on and the method's schema is loaded, every
   // change of the request starts a calculation 200 ms later; a further
   // change restarts the wait. A form back at the answer on the sheet asks
-  // for nothing.
+  // for nothing, nor does one at the request of the calculation running
+  // (whose curve may still be drawing after its answer is on the sheet).
   private schedule_live(): void {
     const { form, calculation } = this.state;
     const armed = calculation.live && schema_matches(form);
@@ -576,7 +582,10 @@ export class CalculationFlow {
       if (!alive() || !now.calculation.live || !schema_matches(now.form)) return;
       const asked = JSON.stringify(request_of(now.form));
       const shown = now.form.shown_request === null ? null : JSON.stringify(now.form.shown_request);
-      if (asked === shown && now.calculation.refusal === null && !now.calculation.busy) return;
+      const settled = now.calculation.busy
+        ? asked === this.calculating
+        : asked === shown && now.calculation.refusal === null;
+      if (settled) return;
       this.calculate();
     });
   }
