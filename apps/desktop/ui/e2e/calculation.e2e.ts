@@ -5,7 +5,7 @@
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, browser_suite, screenshot } from './harness';
+import { type PageOptions, browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -104,10 +104,8 @@ describe('the calculation view', () => {
     await expect.poll(() => headline(page)).toBe('70');
     const before = sent('compute').length;
     const field = page.locator('#difference');
-    await field.fill('0.25');
-    await page.waitForTimeout(100);
-    await field.fill('0.3');
-    const last_edit = Date.now();
+    // Two edits 100 ms apart: the wait restarts at the second.
+    const last_edit = await edit_in_page(field, ['0.25', '0.3'], 100);
     await expect.poll(() => sent('compute').length).toBe(before + 1);
     const waited = sent('compute')[before].at - last_edit;
     expect(waited).toBeGreaterThanOrEqual(180);
@@ -118,7 +116,7 @@ describe('the calculation view', () => {
     await expect.poll(() => sent('compute').length).toBe(before + 2);
     expect(request_values(sent('compute')[before + 1]).difference).toBeUndefined();
     // Three keystrokes typed quickly are one calculation too.
-    await field.pressSequentially('0.1', { delay: 40 });
+    await edit_in_page(field, keystrokes('0.1'), 40);
     await expect.poll(() => sent('compute').length).toBe(before + 3);
     await page.waitForTimeout(400);
     expect(sent('compute').length).toBe(before + 3);

@@ -6,7 +6,7 @@ import { type ChildProcess, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type BrowserContext, type Page, chromium } from 'playwright-core';
+import { type Browser, type BrowserContext, type Locator, type Page, chromium } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, expect } from 'vitest';
 
 const program = process.env.ULVARN ?? join(__dirname, '../../../../build/apps/desktop/ulvarn');
@@ -168,6 +168,29 @@ export async function open_page(browser: Browser, server: Server, options: PageO
   await page.goto(server.address, { timeout: 20_000 });
   return { context, page, posted, errors, sent: (command) => posted.filter((p) => p.command === command) };
 }
+
+// Types texts into an input one after another, `gap_ms` apart, from inside
+// the page: tests of a wait that restarts on every edit need the gaps the
+// page sees, which the round trips of the browser protocol stretch on a
+// loaded machine. Each text is one edit (an input event); the time of the
+// last edit is returned, on the clock the harness stamps requests with.
+export function edit_in_page(field: Locator, texts: string[], gap_ms: number): Promise<number> {
+  return field.evaluate(
+    async (input, [texts, gap_ms]) => {
+      const element = input as HTMLInputElement;
+      for (const [index, text] of texts.entries()) {
+        if (index > 0) await new Promise((resolve) => setTimeout(resolve, gap_ms));
+        element.value = text;
+        element.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+      return Date.now();
+    },
+    [texts, gap_ms] as const,
+  );
+}
+
+// The successive texts of a field as its text is typed key by key.
+export const keystrokes = (text: string): string[] => [...text].map((_, index) => text.slice(0, index + 1));
 
 export async function screenshot(page: Page, name: string): Promise<void> {
   mkdirSync(artefacts, { recursive: true });

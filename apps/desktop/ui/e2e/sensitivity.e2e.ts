@@ -4,7 +4,7 @@
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, screenshot } from './harness';
+import { browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -64,9 +64,7 @@ describe('the sensitivity grid', () => {
     const before = sent('design_grid').length;
     const rows = page.getByTestId('grid-rows-values');
     await rows.fill('');
-    await rows.evaluate((input) => input.addEventListener('input', () => ((window as unknown as { typed: number }).typed = Date.now())));
-    await rows.pressSequentially('0.18, 0.2', { delay: 60 });
-    const typed = await page.evaluate(() => (window as unknown as { typed: number }).typed);
+    const typed = await edit_in_page(rows, keystrokes('0.18, 0.2'), 60);
     await expect.poll(() => sent('design_grid').length, { timeout: 3000 }).toBe(before + 1);
     await page.waitForTimeout(400);
     const runs = sent('design_grid').slice(before);
