@@ -65,9 +65,15 @@ protected:
     void open_menu(std::string_view label) {
         GtkMenuItem* item = item_labelled(program->window(), label);
         ASSERT_NE(item, nullptr) << label;
+        // A menu bar rebuilt by a change of language is laid out at the next
+        // frame; until then its items have no place on the screen, and a
+        // click sent sooner can land where no menu is yet.
+        GtkWidget* widget = GTK_WIDGET(item);
+        ASSERT_TRUE(spin_until([&] { return gtk_widget_get_allocated_width(widget) > 1; }))
+            << "the " << label << " item was never laid out";
         int x = 0, y = 0;
-        gtk_widget_translate_coordinates(GTK_WIDGET(item), GTK_WIDGET(program->window()), 10, 5,
-                                         &x, &y);
+        ASSERT_TRUE(gtk_widget_translate_coordinates(widget, GTK_WIDGET(program->window()), 10, 5,
+                                                     &x, &y));
         // Not --sync: it waits for the pointer to move, forever when it is
         // already there. The X server takes the move before the click.
         xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
