@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/window/web_renderer.hpp"
+#include "core/json/codec.hpp"
 
 namespace sorvelt::window::testing {
 
@@ -170,6 +172,26 @@ void WindowTest::open_location(GtkWindow* chooser) {
     press(chooser, "ctrl+l");
     EXPECT_TRUE(spin_until([&] { return GTK_IS_ENTRY(gtk_window_get_focus(chooser)); }))
         << "no location field";
+}
+
+bool WindowTest::click_in_page(const std::string& selector) {
+    const std::string middle =
+        page("const e = document.querySelector(" + json::compact(json::Value(selector)) + R"();
+        if (!e) return 'none';
+        const r = e.getBoundingClientRect();
+        const x = Math.round(r.left + r.width / 2), y = Math.round(r.top + r.height / 2);
+        if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) return 'none';
+        return x + ' ' + y;)");
+    int x = 0, y = 0;
+    if (std::sscanf(middle.c_str(), "\"%d %d\"", &x, &y) != 2) return false;
+    GtkWidget* view = GTK_WIDGET(program->web_view());
+    int left = 0, top = 0;
+    if (!gtk_widget_translate_coordinates(view, gtk_widget_get_toplevel(view), x, y, &left, &top))
+        return false;
+    xdotool({"mousemove", "--window", xid(program->window()), std::to_string(left),
+             std::to_string(top), "click", "1"});
+    spin_for(100ms);
+    return true;
 }
 
 bool WindowTest::page_shows_square_at(int x, int y) {

@@ -58,6 +58,11 @@ protected:
     // until the field holds the keyboard, so that typing lands in it.
     void open_location(GtkWindow* chooser);
 
+    // Clicks the middle of the page's first element that matches selector
+    // with the pointer, through the X server; false when no such element
+    // lies within the page's visible area.
+    bool click_in_page(const std::string& selector);
+
     // Whether a square the page paints at (x, y), above everything else,
     // shows on the screen there, and goes when the page takes it away.
     bool page_shows_square_at(int x, int y);
