@@ -12,29 +12,29 @@
 
 namespace sorvelt::methods {
 
-// The method families, each one folder of this layer.
+// The method families, each named for the folder of this layer that holds
+// its methods (methods/<family>/).
 enum class Family : std::uint8_t {
     means,
     proportions,
-    logrank_survival,
-    multi_arm_means,
-    paired_stratified_proportions,
-    survival_beyond_hazards,
-    rates_and_tables,
+    survival,
+    composite,
+    rates,
+    categorical,
     cluster,
-    multilevel,
-    correlation_agreement,
-    variances_intervals,
+    correlation,
+    variances,
     diagnostic,
     regression,
-    phase2_pilot_bayesian,
-    bioequivalence_qt,
-    dose,
-    bridging_genetic,
-    epidemiology_survey,
+    phase2,
+    pharma,
+    epidemiology,
     prediction,
-    meta_analysis,
+    meta,
 };
+
+// The family's folder name ("means", "phase2", …).
+std::string_view family_folder(Family family);
 
 // The variant byte of a type that serves two ids; none for the others.
 enum class Variant : std::uint8_t { none, first, second };

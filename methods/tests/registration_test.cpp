@@ -1,11 +1,16 @@
 // The registration list against the catalogue plan: what is registered comes
-// in the plan's order, each id once, after the modifiers it is given.
+// in the plan's order, each id once, after the modifiers it is given, from the
+// folder of its family.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,61 @@ TEST(Registration, TheNavigatorsRegistryListsTheRegisteredIdsAndFindsEach) {
         EXPECT_EQ(registry.kernel(id)->id(), id);
     }
     EXPECT_EQ(registry.kernel("means-two-sample"), nullptr);
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each method class the registration list's headers declare, with the folder
+// directly under methods/ that holds its header. Tests run from the
+// repository root.
+std::map<std::string, std::string> declaring_folders() {
+    const std::string list = file_text("methods/registration.cpp");
+    const std::regex include(R"re(#include "methods/([a-z0-9_]+)/([^"]+\.hpp)")re");
+    const std::regex declared(R"re(\nclass ([A-Za-z0-9_]+) (?:final )?: public Method\b)re");
+    std::map<std::string, std::string> folders;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), include);
+         it != std::sregex_iterator(); ++it) {
+        const std::string folder = (*it)[1];
+        const std::string header = file_text("methods/" + folder + "/" + (*it)[2].str());
+        for (auto c = std::sregex_iterator(header.begin(), header.end(), declared);
+             c != std::sregex_iterator(); ++c)
+            folders[(*c)[1]] = folder;
+    }
+    return folders;
+}
+
+TEST(Registration, EachRegisteredMethodLivesInTheFolderOfItsPlannedFamily) {
+    const std::map<std::string, std::string> folders = declaring_folders();
+    ASSERT_FALSE(folders.empty()) << "no method class found: run from the repository root";
+    const std::vector<std::string> ids = registered_ids();
+    for (const PlannedMethod& planned : catalogue_plan()) {
+        if (std::ranges::find(ids, planned.id) == ids.end()) continue;
+        // The plan names a few types with their namespace.
+        const std::string_view type = planned.type.substr(planned.type.rfind(':') + 1);
+        const auto at = folders.find(std::string(type));
+        ASSERT_NE(at, folders.end()) << planned.id << ": no header of the registration list "
+                                     << "declares the class " << type;
+        EXPECT_EQ(at->second, family_folder(planned.family)) << planned.id;
+    }
+}
+
+TEST(CataloguePlan, EveryFolderOfTheLayerIsAFamilyOfThePlanOrItsShared) {
+    std::set<std::string> families;
+    for (const PlannedMethod& planned : catalogue_plan())
+        families.insert(std::string(family_folder(planned.family)));
+    std::vector<std::string> strays;
+    for (const auto& entry : std::filesystem::directory_iterator("methods")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "shared" && name != "tests" && !families.count(name))
+            strays.push_back(name);
+    }
+    EXPECT_TRUE(strays.empty()) << "folders of methods/ that name no family of the plan: "
+                                << ::testing::PrintToString(strays);
 }
 
 // Fails until every family is built; run it with
