@@ -85,7 +85,7 @@ BENCHMARK(BM_ProjectSeal)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectSealCheck(benchmark::State& state) {
     const project::Project p = fifty_scenarios();
-    for (auto _ : state) benchmark::DoNotOptimize(p.seals.back().matches(p) && p.seals.back().document_intact());
+    for (auto _ : state) benchmark::DoNotOptimize(seal_matches(p.seals.back(), p) && p.seals.back().document_intact());
 }
 BENCHMARK(BM_ProjectSealCheck)->Unit(benchmark::kMillisecond);
 

@@ -14,55 +14,20 @@
 // with a second prior on the SD (12 points a panel). The sum is clamped into
 // [0, 1].
 
-#include <optional>
+#include <memory>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/contract/modifier.hpp"
-#include "modifiers/assurance_prior.hpp"
+#include "modifiers/assured_setup.hpp"
 #include "modifiers/decorator.hpp"
 
 namespace sorvelt::modifiers {
 
-// One prior placed on one method parameter.
-struct Slot {
-    // True when the parameter is a field of the spelling in which the effect
-    // is entered: its value is set among the entered numbers and reaches the
-    // canonical values through the method's conversion.
-    bool on_spelling_field = false;
-    std::string param_id;
-    assurance::Prior prior;
-    // The parameter's label in the inner method's schema, or its id.
-    std::string label;
-    // "effect_prior", "nuisance_a_prior" or "nuisance_b_prior".
-    std::string prefix;
-
-    bool operator==(const Slot&) const = default;
-};
-
-// A value given to a slot's parameter.
-struct Assignment {
-    const Slot* slot;
-    double value;
-};
-
 class Assured final : public Decorator {
 public:
-    struct Setup {
-        Analysis analysis;
-        // The slots with a prior, in the order effect, second, third.
-        std::vector<Slot> slots;
-        // The effect's group and the chosen variant, when that variant does
-        // not list the effect parameter itself.
-        std::optional<std::pair<std::string, std::string>> spelling;
-        // The numbers as entered in the chosen spellings, and the variants.
-        IdMap<double> entered;
-        IdMap<std::string> variants;
-        // The product of the modifiers' effect scales.
-        double effect_scale = 1.0;
-    };
+    using Setup = AssuredSetup;
 
     Assured(Setup setup, std::unique_ptr<Method> inner)
         : Decorator(std::move(inner)), setup_(std::move(setup)) {}

@@ -162,7 +162,7 @@ std::expected<std::vector<double>, ComputeError> breaks_of(const Probe& power, c
 
 }  // namespace
 
-std::expected<std::vector<Node>, ComputeError> slot_nodes(const Assured::Setup& setup,
+std::expected<std::vector<Node>, ComputeError> slot_nodes(const AssuredSetup& setup,
                                                           const Method& inner,
                                                           const PowerContext& ctx,
                                                           const Slot& slot) {

@@ -11,7 +11,7 @@ bool stopped(const PowerContext& ctx) {
     return ctx.cancelled() || (ctx.simulation != nullptr && ctx.simulation->cancelled());
 }
 
-AssuredWorkspace::AssuredWorkspace(const Assured::Setup& setup, const Method& inner,
+AssuredWorkspace::AssuredWorkspace(const AssuredSetup& setup, const Method& inner,
                                    const PowerContext& ctx)
     : setup_(setup),
       inner_(inner),

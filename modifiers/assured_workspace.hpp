@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "modifiers/assured.hpp"
+#include "core/base/id_map.hpp"
+#include "core/contract/method.hpp"
+#include "core/values/compute_error.hpp"
+#include "modifiers/assurance_prior.hpp"
+#include "modifiers/assured_setup.hpp"
 
 namespace sorvelt::modifiers {
 
@@ -25,7 +29,7 @@ class AssuredWorkspace {
 public:
     // Copies the context's canonical numbers and the entered ones; the
     // references must outlive the workspace.
-    AssuredWorkspace(const Assured::Setup& setup, const Method& inner, const PowerContext& ctx);
+    AssuredWorkspace(const AssuredSetup& setup, const Method& inner, const PowerContext& ctx);
 
     // The canonical numbers with the assignments made, every slot's
     // parameter and the effect first set back to the context's values (see
@@ -38,7 +42,7 @@ public:
 private:
     void restore(const std::string& id);
 
-    const Assured::Setup& setup_;
+    const AssuredSetup& setup_;
     const Method& inner_;
     const PowerContext& ctx_;
     IdMap<double> canonical_;
@@ -50,7 +54,7 @@ private:
 // 16, 12 or 8 points (as one, two or three slots carry parametric priors)
 // split where the power along this prior crosses shares of its range and at
 // an interior minimum. Cancellation is polled before every evaluation.
-std::expected<std::vector<assurance::Node>, ComputeError> slot_nodes(const Assured::Setup& setup,
+std::expected<std::vector<assurance::Node>, ComputeError> slot_nodes(const AssuredSetup& setup,
                                                                      const Method& inner,
                                                                      const PowerContext& ctx,
                                                                      const Slot& slot);

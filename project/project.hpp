@@ -9,7 +9,7 @@
 
 #include "project/manifest.hpp"
 #include "project/scenario.hpp"
-#include "project/seal.hpp"
+#include "project/seal_record.hpp"
 
 namespace sorvelt::project {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "core/engine/size_floor.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/json/number_text.hpp"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
 

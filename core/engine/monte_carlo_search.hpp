@@ -23,7 +23,8 @@
 #include <string_view>
 
 #include "core/engine/size_objective.hpp"
-#include "core/engine/size_search.hpp"
+#include "core/engine/solved_size.hpp"
+#include "core/values/compute_error.hpp"
 
 namespace sorvelt::engine {
 

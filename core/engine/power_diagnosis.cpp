@@ -6,7 +6,8 @@
 #include <variant>
 
 #include "core/engine/discrete_search.hpp"
-#include "core/engine/size_search.hpp"
+#include "core/engine/size_floor.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {

@@ -8,6 +8,7 @@
 #include "core/engine/discrete_search.hpp"
 #include "core/engine/monte_carlo_search.hpp"
 #include "core/engine/power_diagnosis.hpp"
+#include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/solver/bracket.hpp"
 #include "core/numeric/solver/brent.hpp"
@@ -117,30 +118,6 @@ double size_cap(std::optional<double> limit) {
     if (!limit) return size_ceiling;
     const double cap = std::floor(*limit + 1e-9);
     return cap < size_ceiling ? cap : size_ceiling;
-}
-
-std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap) {
-    auto at_two = f(2.0);
-    if (at_two) return 2;
-    if (cap < 3) return std::unexpected(std::move(at_two).error());
-
-    std::int64_t last = 2;
-    std::int64_t x = std::min<std::int64_t>(cap, 4);
-    while (!f(static_cast<double>(x))) {
-        const std::int64_t next = x > cap / 2 ? cap : 2 * x;
-        if (next <= x) return std::unexpected(std::move(at_two).error());
-        last = x;
-        x = next;
-    }
-    for (int halving = 0; halving < 64 && x - last > 1; ++halving) {
-        const std::int64_t mid = last + (x - last) / 2;
-        if (f(static_cast<double>(mid))) {
-            x = mid;
-        } else {
-            last = mid;
-        }
-    }
-    return x;
 }
 
 std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,

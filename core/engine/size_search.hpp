@@ -26,7 +26,6 @@
 // probes after the first. Sizes are whole on count axes except at Brent's
 // points; caps are at most 1e9.
 
-#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string_view>
@@ -35,31 +34,15 @@
 #include "core/contract/method_records.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_objective.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/size_axis.hpp"
 
 namespace sorvelt::engine {
 
-// The answer of every size search. The run keeps `exact` on a duration axis
-// and `whole` otherwise.
-struct SolvedSize {
-    std::int64_t whole = 0;
-    double exact = 0.0;
-
-    bool operator==(const SolvedSize&) const = default;
-};
-
-// The largest size a search tries.
-inline constexpr double size_ceiling = 1e9;
-
 // 1e9 without a limit; otherwise min(floor(limit + 1e-9), 1e9), a limit that
 // is not a number counting as none.
 double size_cap(std::optional<double> limit);
-
-// The smallest whole size, from 2 up, at which f answers a value at all:
-// f(2), else 4, 8, 16, … up to the cap, then at most 64 halvings back towards
-// the last failing size. The error of f(2) when no size up to the cap answers.
-std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap);
 
 // The size at which the method's power first reaches target_power along the
 // axis. Asks the method for its size-search kind (with the choices) and its

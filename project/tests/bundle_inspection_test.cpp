@@ -10,6 +10,7 @@
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "project/save.hpp"
+#include "project/seal.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
 

@@ -90,7 +90,7 @@ TEST(Seal, MatchesWhileThePlanIsUnchanged) {
         {"a scenario removed", edited([](Project& p) { p.scenarios.pop_back(); }), false},
         {"the scenarios reordered", edited([](Project& p) { std::swap(p.scenarios[0], p.scenarios[1]); }), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(s.matches(c.project), c.matches) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(seal_matches(s, c.project), c.matches) << c.what;
 }
 
 TEST(Seal, TheTwoChecksAreIndependent) {
@@ -101,31 +101,31 @@ TEST(Seal, TheTwoChecksAreIndependent) {
     const std::string plan = s.document.substr(s.document.find("\"plan\":") + 7,
                                                s.document.find(",\"sealed_at\"") - s.document.find("\"plan\":") - 7);
     reordered.document = R"({"sealed_at":"x","plan":)" + plan + "}";
-    EXPECT_TRUE(reordered.matches(p));
+    EXPECT_TRUE(seal_matches(reordered, p));
     EXPECT_FALSE(reordered.document_intact());
 
     Seal renamed = s;
     const auto at = renamed.document.find("Scenario a");
     renamed.document.replace(at, 10, "Scenario b");
     EXPECT_FALSE(renamed.document_intact());
-    EXPECT_FALSE(renamed.matches(p));
+    EXPECT_FALSE(seal_matches(renamed, p));
     Project q = p;
     q.scenarios[0].name = "Scenario b";
-    EXPECT_TRUE(renamed.matches(q)) << "the edited document is still compared as it stands";
+    EXPECT_TRUE(seal_matches(renamed, q)) << "the edited document is still compared as it stands";
 
     Seal shouting = s;
     for (char& c : shouting.digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_FALSE(shouting.document_intact());
-    EXPECT_TRUE(shouting.matches(p));
+    EXPECT_TRUE(seal_matches(shouting, p));
 }
 
 TEST(Seal, ADocumentThatIsNotJsonOrHasNoPlanNeverMatches) {
     const Project p = project_of_scenarios({}, "");
     for (const char* document : {"not json", "[]", R"({"format":"sorvelt-plan-seal/1"})",
                                  R"({"plan":{"notes":"","scenarios":[]}} trailing)"}) {
-        EXPECT_FALSE((Seal{"", "", document}).matches(p)) << document;
+        EXPECT_FALSE(seal_matches(Seal{"", "", document}, p)) << document;
     }
-    EXPECT_TRUE((Seal{"", "", R"({"plan":{"scenarios":[],"notes":""}})"}).matches(p));
+    EXPECT_TRUE(seal_matches(Seal{"", "", R"({"plan":{"scenarios":[],"notes":""}})"}, p));
 }
 
 TEST(Seal, ARealNeverEqualsAnIntegerOfTheSameValue) {
@@ -133,9 +133,9 @@ TEST(Seal, ARealNeverEqualsAnIntegerOfTheSameValue) {
     p.scenarios[0].request.values.values.insert_or_assign("k", ParamValue::real(2.0));
     Seal s = seal_of(p);
     ASSERT_NE(s.document.find(R"("k":{"kind":"real","value":2.0})"), std::string::npos);
-    EXPECT_TRUE(s.matches(p));
+    EXPECT_TRUE(seal_matches(s, p));
     s.document.replace(s.document.find(R"("value":2.0)"), 11, R"("value":2)");
-    EXPECT_FALSE(s.matches(p));
+    EXPECT_FALSE(seal_matches(s, p));
 }
 
 TEST(Seal, APlanHoldingANumberJsonCannotCarryIsNotSealed) {
@@ -143,7 +143,7 @@ TEST(Seal, APlanHoldingANumberJsonCannotCarryIsNotSealed) {
     p.scenarios[0].request.values.set("sd", std::nan(""));
     EXPECT_EQ(seal(p, sealed_at, "2.0.1", "2.0.1").error(),
               ProjectError::malformed("scenario `a` holds a number that JSON cannot carry, at request.values.sd"));
-    EXPECT_FALSE((Seal{"", "", R"({"plan":{"notes":"","scenarios":[]}})"}).matches(p));
+    EXPECT_FALSE(seal_matches(Seal{"", "", R"({"plan":{"notes":"","scenarios":[]}})"}, p));
 }
 
 }  // namespace

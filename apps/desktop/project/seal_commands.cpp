@@ -27,7 +27,7 @@ std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayl
     return SealStatus{newest.digest,
                       newest.sealed_at,
                       "seals/" + std::to_string(count) + ".json",
-                      newest.matches(project),
+                      seal_matches(newest, project),
                       newest.document_intact(),
                       count};
 }

@@ -10,17 +10,9 @@
 
 #include "apps/desktop/shell/answer.hpp"
 #include "apps/desktop/shell/arguments.hpp"
-#include "apps/desktop/shell/services.hpp"
-#include "apps/desktop/shell/shell_state.hpp"
+#include "apps/desktop/shell/command_context.hpp"
 
 namespace sorvelt::shell {
-
-// What every body works with: the process-wide values and the borrowed
-// services, both alive for longer than any command.
-struct Context {
-    ShellState& state;
-    const Services& services;
-};
 
 struct Command {
     std::string_view name;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "apps/desktop/shell/command_table.hpp"
+#include "apps/desktop/shell/command_context.hpp"
 #include "apps/desktop/shell/unsaved_question.hpp"
 
 namespace sorvelt::shell {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "apps/desktop/shell/command_table.hpp"
+#include "apps/desktop/shell/command_context.hpp"
 
 namespace sorvelt::shell {
 

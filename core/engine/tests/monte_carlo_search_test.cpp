@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/monte_carlo_search.hpp"
+#include "core/engine/size_search.hpp"
 #include "core/engine/tests/test_kernels.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation.hpp"

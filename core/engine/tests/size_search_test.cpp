@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/engine/size_floor.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/tests/test_kernels.hpp"
 #include "core/i18n/lang.hpp"

@@ -5,7 +5,6 @@
 
 #include "core/base/programming_error.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "core/numeric/sequential/recursive_integration.hpp"
 
 namespace sorvelt::sequential {
 namespace {
@@ -19,22 +18,28 @@ void require_look(const char* function, std::size_t look, std::size_t looks) {
 
 }  // namespace
 
+LookBounds Boundaries::look_bounds() const {
+    LookBounds out{fractions, efficacy, std::nullopt, two_sided};
+    if (futility) out.futility = *futility;
+    return out;
+}
+
 Operating Boundaries::under_null() const {
     const std::vector<double> zero(looks(), 0.0);
-    return walk(*this, zero, true);
+    return walk(look_bounds(), zero, true);
 }
 
 double Boundaries::type_i_error() const {
     const std::vector<double> zero(looks(), 0.0);
-    return walk_reject(*this, zero, futility_rule == FutilityRule::binding);
+    return walk_reject(look_bounds(), zero, futility_rule == FutilityRule::binding);
 }
 
 double Boundaries::power(std::span<const double> drifts) const {
-    return walk_reject(*this, drifts, true);
+    return walk_reject(look_bounds(), drifts, true);
 }
 
 Operating Boundaries::operating(std::span<const double> drifts) const {
-    return walk(*this, drifts, true);
+    return walk(look_bounds(), drifts, true);
 }
 
 double Boundaries::nominal_alpha(std::size_t look) const {

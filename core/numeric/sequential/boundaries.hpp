@@ -16,18 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/sequential/recursive_integration.hpp"
+
 namespace sorvelt::sequential {
 
 enum class FutilityRule : std::uint8_t { none = 0, non_binding = 1, binding = 2 };
-
-// Stopping probabilities of one walk through the looks.
-struct Operating {
-    std::vector<double> upper;       // crossing the efficacy bound e_k at look k
-    std::vector<double> lower;       // crossing −e_k (two-sided designs only; zeros otherwise)
-    std::vector<double> futile;      // stopping for futility at look k (zeros when not applied)
-    double reject = 0.0;             // Σ upper + Σ lower
-    double expected_fraction = 0.0;  // expected information fraction at stopping
-};
 
 struct Boundaries {
     std::vector<double> fractions;    // information fractions t_1 < … < t_K = 1
@@ -42,6 +35,9 @@ struct Boundaries {
     FutilityRule futility_rule = FutilityRule::none;
 
     std::size_t looks() const { return fractions.size(); }
+    // The bounds that a walk through the looks follows, borrowed from this
+    // record.
+    LookBounds look_bounds() const;
 
     // Zero drift at every look, futility bounds applied (a running trial stops
     // at them whether they bind or not).

@@ -140,9 +140,9 @@ namespace {
 // only the reject, the same double, skipping the futility crossings it does
 // not need (the futility bounds still truncate the paths carried on).
 template <bool whole>
-Operating walk_looks(const Boundaries& design, std::span<const double> drifts,
+Operating walk_looks(const LookBounds& design, std::span<const double> drifts,
                      bool apply_futility) {
-    const std::size_t looks = design.looks();
+    const std::size_t looks = design.fractions.size();
     if (drifts.size() < looks) {
         throw ProgrammingError("sequential::walk requires a drift for each of the " +
                                std::to_string(looks) + " looks, got " +
@@ -214,11 +214,11 @@ Operating walk_looks(const Boundaries& design, std::span<const double> drifts,
 
 }  // namespace
 
-Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+Operating walk(const LookBounds& design, std::span<const double> drifts, bool apply_futility) {
     return walk_looks<true>(design, drifts, apply_futility);
 }
 
-double walk_reject(const Boundaries& design, std::span<const double> drifts, bool apply_futility) {
+double walk_reject(const LookBounds& design, std::span<const double> drifts, bool apply_futility) {
     return walk_looks<false>(design, drifts, apply_futility).reject;
 }
 

@@ -16,11 +16,31 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
-
-#include "core/numeric/sequential/boundaries.hpp"
+#include <vector>
 
 namespace sorvelt::sequential {
+
+// The bounds of the looks that a walk follows, on the standardised z scale,
+// one entry per look: a view of a design's boundaries (Boundaries in
+// boundaries.hpp), which must outlive it.
+struct LookBounds {
+    std::span<const double> fractions;  // information fractions t_1 < … < t_K = 1
+    std::span<const double> efficacy;   // e_k, +∞ where look k cannot stop for efficacy
+    // f_k, −∞ where look k cannot stop for futility; none without futility bounds
+    std::optional<std::span<const double>> futility;
+    bool two_sided = false;
+};
+
+// Stopping probabilities of one walk through the looks.
+struct Operating {
+    std::vector<double> upper;       // crossing the efficacy bound e_k at look k
+    std::vector<double> lower;       // crossing −e_k (two-sided designs only; zeros otherwise)
+    std::vector<double> futile;      // stopping for futility at look k (zeros when not applied)
+    double reject = 0.0;             // Σ upper + Σ lower
+    double expected_fraction = 0.0;  // expected information fraction at stopping
+};
 
 // The continuation sub-density at one look: the probability mass that each
 // node of the grid carries (sub-density × quadrature weight). `size` is 64,
@@ -54,10 +74,10 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
 
 // The stopping probabilities of the design under the drifts of the looks (at
 // least K entries), with its futility bounds applied or not.
-Operating walk(const Boundaries& design, std::span<const double> drifts, bool apply_futility);
+Operating walk(const LookBounds& design, std::span<const double> drifts, bool apply_futility);
 
 // walk(design, drifts, apply_futility).reject, the same double, without the
 // futility stopping probabilities (and the expected fraction) it does not need.
-double walk_reject(const Boundaries& design, std::span<const double> drifts, bool apply_futility);
+double walk_reject(const LookBounds& design, std::span<const double> drifts, bool apply_futility);
 
 }  // namespace sorvelt::sequential

@@ -2,7 +2,9 @@
 // The bodies of the commands, one family per file; the command table names
 // them. Main-thread bodies answer; task bodies answer through the reply.
 
-#include "apps/desktop/shell/command_table.hpp"
+#include "apps/desktop/shell/answer.hpp"
+#include "apps/desktop/shell/arguments.hpp"
+#include "apps/desktop/shell/command_context.hpp"
 
 namespace sorvelt::shell::commands {
 

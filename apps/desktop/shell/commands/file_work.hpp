@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "apps/desktop/shell/answer.hpp"
 #include "apps/desktop/shell/chosen_file.hpp"
-#include "apps/desktop/shell/command_table.hpp"
+#include "apps/desktop/shell/command_context.hpp"
 #include "apps/desktop/shell/stopped_work.hpp"
 #include "core/i18n/lang.hpp"
 

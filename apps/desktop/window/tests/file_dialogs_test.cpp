@@ -9,6 +9,7 @@
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/codec.hpp"
+#include "core/json/read.hpp"
 #include "core/json/parse.hpp"
 
 namespace sorvelt::window::testing {

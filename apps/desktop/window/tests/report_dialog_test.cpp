@@ -11,6 +11,7 @@
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/codec.hpp"
+#include "core/json/read.hpp"
 
 namespace sorvelt::window::testing {
 namespace {

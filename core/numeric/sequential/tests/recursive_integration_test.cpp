@@ -64,7 +64,8 @@ TEST(RecursiveIntegration, RejectAloneIsTheWholeWalksReject) {
         for (const double drift : {row.drift, 0.0, -1.3, 3.7}) {
             const std::vector<double> drifts = look_drifts(row.fractions, drift);
             for (const bool futility : {true, false})
-                EXPECT_EQ(walk_reject(b, drifts, futility), walk(b, drifts, futility).reject)
+                EXPECT_EQ(walk_reject(b.look_bounds(), drifts, futility),
+                          walk(b.look_bounds(), drifts, futility).reject)
                     << row.name << ", drift " << drift;
             EXPECT_EQ(b.power(drifts), b.operating(drifts).reject) << row.name;
         }

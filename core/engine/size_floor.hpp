@@ -1,0 +1,19 @@
+#pragma once
+// Where a search along whole sizes starts: the smallest size at which the
+// design can be evaluated at all. Every route of the size searches and the
+// diagnosis of an unreached target start from it.
+
+#include <cstdint>
+#include <expected>
+
+#include "core/engine/size_objective.hpp"
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::engine {
+
+// The smallest whole size, from 2 up, at which f answers a value at all:
+// f(2), else 4, 8, 16, … up to the cap, then at most 64 halvings back towards
+// the last failing size. The error of f(2) when no size up to the cap answers.
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap);
+
+}  // namespace sorvelt::engine
