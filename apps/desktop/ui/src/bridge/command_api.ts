@@ -26,7 +26,7 @@ import type {
   Seal,
   SealStatus,
   SimulationSpec,
-} from './records';
+} from '../records/records';
 import { type Args, type Handler, in_shell, invoke, open_channel } from './transport';
 
 export interface Span {

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CommandApi } from './command_api';
-import type { ComputeRequest } from './records';
+import type { ComputeRequest } from '../records/records';
 import { invoke_in_preview } from './transport';
 
 afterEach(() => vi.unstubAllGlobals());

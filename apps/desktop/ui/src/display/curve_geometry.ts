@@ -3,7 +3,7 @@
 // logarithmic when it spans more than a factor of 100; the value axis from
 // 0 to 1 for a probability, else to a little above the largest value.
 
-import type { CurvePoint } from '../bridge/records';
+import type { CurvePoint } from '../records/records';
 import { log_ticks, nice_ticks } from './ticks';
 
 export const VIEW = { width: 664, height: 300 };

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { ParamSpec, VectorFill } from '../bridge/records';
+import type { ParamSpec, VectorFill } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { sensitivity_values } from './sensitivity_values';
 import { nice_ticks } from './ticks';

@@ -1,7 +1,7 @@
 // The five values around an entered one that a one-way sensitivity sweep
 // tries, kept inside the parameter's bounds.
 
-import type { Bounds, ParamSpec } from '../bridge/records';
+import type { Bounds, ParamSpec } from '../records/records';
 
 function admissible(x: number, bounds: Bounds | undefined): boolean {
   if (!Number.isFinite(x)) return false;

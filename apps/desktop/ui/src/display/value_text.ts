@@ -1,6 +1,6 @@
 // Entered values and labels as running text.
 
-import type { ParamSpec, ParamValue } from '../bridge/records';
+import type { ParamSpec, ParamValue } from '../records/records';
 import { render_message } from '../i18n/messages';
 import { format_plain, list_separator } from '../i18n/numbers';
 

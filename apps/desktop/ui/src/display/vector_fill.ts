@@ -1,6 +1,6 @@
 // The values a vector parameter's fill rule gives for n elements.
 
-import type { VectorFill } from '../bridge/records';
+import type { VectorFill } from '../records/records';
 
 export function fill_vector(fill: VectorFill | null | undefined, n: number): number[] {
   if (!fill || n <= 0) return [];

@@ -2,7 +2,7 @@
 // recover it or discard the copy.
 
 import { useLayoutEffect, useRef } from 'preact/hooks';
-import type { RecoveryInfo } from '../bridge/records';
+import type { RecoveryInfo } from '../records/records';
 import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 

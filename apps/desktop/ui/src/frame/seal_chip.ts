@@ -1,6 +1,6 @@
 // What the seal chip says of the project's latest seal.
 
-import type { SealStatus } from '../bridge/records';
+import type { SealStatus } from '../records/records';
 import { render_message } from '../i18n/messages';
 
 export interface SealChip {

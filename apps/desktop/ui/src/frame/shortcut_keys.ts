@@ -3,7 +3,7 @@
 // compared without regard to case. The catalogue's search field answers
 // its own Primary + F.
 
-import type { ViewId } from '../state/app_store';
+import type { ViewId } from '../state/app_state';
 
 export type ShortcutCommand =
   | 'inspector'

@@ -7,7 +7,7 @@ import type { AppStore } from '../state/app_store';
 import { scenario_summaries } from '../state/project_model';
 import { Icon } from '../ui/icons';
 import { is_mac, shortcut_text } from '../ui/shortcuts';
-import { SECTIONS, SETTINGS_SECTION, type Section } from './navigation';
+import { SECTIONS, SETTINGS_SECTION, type Section } from '../views/sections';
 import { ProjectBlock } from './project_block';
 
 export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void }) {

@@ -11,7 +11,7 @@ import { has_method } from '../state/project_model';
 import { Icon } from '../ui/icons';
 import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
 import { shortcut_text } from '../ui/shortcuts';
-import { view_title } from './navigation';
+import { view_title } from '../views/sections';
 import { ResultStatus } from './result_status';
 import { seal_chip } from './seal_chip';
 

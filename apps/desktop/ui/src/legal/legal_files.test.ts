@@ -7,7 +7,7 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { legal_paragraphs } from '../views/legal_texts';
+import { legal_paragraphs } from './paragraphs';
 
 const folder = __dirname;
 const files = readdirSync(folder).filter((name) => name.endsWith('.txt'));

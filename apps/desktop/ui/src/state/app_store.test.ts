@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { EffectiveSchema, OpenedProject, Recovered, Scenario } from '../bridge/records';
+import type { EffectiveSchema, OpenedProject, Recovered, Scenario } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
 import { canonical_request } from './calculation_form';

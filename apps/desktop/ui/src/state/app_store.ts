@@ -11,19 +11,10 @@
 
 import type { CommandApi } from '../bridge/command_api';
 import { dialog_status_text } from '../bridge/errors';
-import type {
-  ComputeResult,
-  MethodSummary,
-  ModuleRow,
-  OpenedProject,
-  ProjectPayload,
-  Recovered,
-  RecoveryInfo,
-  Scenario,
-  SealStatus,
-} from '../bridge/records';
+import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
+import type { AppState, CalculateTab, ViewId } from './app_state';
 import { CalculationFlow } from './calculation_flow';
 import {
   type CalculationForm,
@@ -33,15 +24,14 @@ import {
   schema_matches,
   simulation_fields_of,
 } from './calculation_form';
-import { type CalculationRun, idle_run } from './calculation_run';
-import { type History, empty_history, restarted_history } from './history';
+import { idle_run } from './calculation_run';
+import { empty_history, restarted_history } from './history';
 import { type Preferences, load_preferences, update_preferences } from './preferences';
 import {
   type Estimand,
   MAX_PROJECT_NAME,
   type OnScreen,
   type PlanForm,
-  type ProjectState,
   blank_estimand,
   blank_plan,
   copy_of,
@@ -66,11 +56,9 @@ import {
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
 import { NO_ANSWERS, type NavigatorAnswers } from './navigator_answers';
-import { type FullRun, NO_FULL_RUN, type ValidationRuns, ValidationRunner } from './validation_runner';
+import { NO_FULL_RUN, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
 
-export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
-export type CalculateTab = 'calculate' | 'sensitivity' | 'validation' | 'references';
 export type InspectorPlacement = 'docked' | 'over' | 'away';
 
 export const AUTOSAVE_DELAY_MS = 2000;
@@ -79,43 +67,6 @@ export const STATUS_CLEAR_MS = 10_000;
 
 export type Api = typeof CommandApi;
 
-export interface AppState {
-  view: ViewId;
-  tab: CalculateTab;
-  preferences: Preferences;
-  // The resolved interface language, and the one the shell has confirmed.
-  language: Lang;
-  confirmed_language: Lang | null;
-  catalogue: MethodSummary[];
-  modules: ModuleRow[];
-  engine_version: string | null;
-  project: ProjectState;
-  form: CalculationForm;
-  calculation: CalculationRun;
-  history: History;
-  estimand: Estimand;
-  plan: PlanForm;
-  narrative: Scenario['narrative'];
-  navigator: Scenario['navigator'];
-  baseline: Baseline;
-  // Held while the recovery prompt shows.
-  recovery: RecoveryInfo | null;
-  recovery_checked: boolean;
-  autosaved_at: string | null;
-  seal_status: SealStatus | null;
-  status: string;
-  validation_runs: ValidationRuns;
-  validation_full: FullRun;
-  // The catalogue's search, cleared whenever the user leaves the catalogue.
-  catalogue_search: string;
-  // The Design Navigator's answers, kept while the user leaves the home
-  // view; blank after a new project.
-  navigator_answers: NavigatorAnswers;
-  // The page is wide enough for the inspector to dock; on a narrow page it
-  // shows over the sheet while this overlay flag is set.
-  wide: boolean;
-  inspector_overlay: boolean;
-}
 
 // Where the store meets the page: the system language may change while the
 // preference is "system".

@@ -8,7 +8,7 @@ import type {
   EffectiveSchema,
   OpenedProject,
   Scenario,
-} from '../bridge/records';
+} from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AppStore } from './app_store';
 import { canonical_request } from './calculation_form';

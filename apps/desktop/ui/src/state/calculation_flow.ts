@@ -12,7 +12,7 @@
 
 import type { CommandApi, GridAxis } from '../bridge/command_api';
 import { dialog_status_text, parse_command_error } from '../bridge/errors';
-import type { ComputeRequest, ComputeResult, InferenceTarget, ParamValue, Progress, Scenario } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, InferenceTarget, ParamValue, Progress, Scenario } from '../records/records';
 import type { Lang } from '../i18n/language';
 import { render_message } from '../i18n/messages';
 import {
@@ -35,7 +35,7 @@ import {
   refusal_of,
   traced,
 } from './calculation_run';
-import type { AppState } from './app_store';
+import type { AppState } from './app_state';
 import {
   type BandRequest,
   type CellChoice,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { EffectiveSchema } from '../bridge/records';
+import type { EffectiveSchema } from '../records/records';
 import {
   available_target,
   canonical_request,

@@ -12,7 +12,7 @@ import type {
   ParamValue,
   RawValues,
   SimulationSpec,
-} from '../bridge/records';
+} from '../records/records';
 
 export interface SimulationFields {
   replications: string;

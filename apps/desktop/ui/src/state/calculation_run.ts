@@ -4,7 +4,7 @@
 // follows a result, the sensitivity grid with what its cells show, and the
 // band a one-way range draws on the curve.
 
-import type { AssumptionRow, ComputeRequest, ComputeResult, DesignCurve, Progress } from '../bridge/records';
+import type { AssumptionRow, ComputeRequest, ComputeResult, DesignCurve, Progress } from '../records/records';
 import type { CommandError } from '../bridge/errors';
 import type { Lang } from '../i18n/language';
 import type { Band, BandRequest, CellChoice, GridRun } from './grid_requests';

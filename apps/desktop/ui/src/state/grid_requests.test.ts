@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ComputeResult, DesignCurve, DesignGrid, EffectiveSchema } from '../bridge/records';
+import type { ComputeResult, DesignCurve, DesignGrid, EffectiveSchema } from '../records/records';
 import { canonical_request } from './calculation_form';
 import { band_grid, band_of, band_possible, band_sizes, cell_choice_offered, grid_request } from './grid_requests';
 

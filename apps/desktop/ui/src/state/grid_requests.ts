@@ -3,7 +3,7 @@
 // curve's sizes and one input's range; and the band read back from its
 // grid.
 
-import type { ComputeRequest, ComputeResult, DesignCurve, DesignGrid, EffectiveSchema } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, DesignCurve, DesignGrid, EffectiveSchema } from '../records/records';
 import { split_note } from '../display/titles';
 import { format_plain } from '../i18n/numbers';
 import { solved_values } from './target_switch';

@@ -2,7 +2,7 @@
 // them: the history, the last-answer card and the sheet's change chip all
 // show these.
 
-import type { ComputeResult } from '../bridge/records';
+import type { ComputeResult } from '../records/records';
 import { format_fixed, format_plain, format_size } from '../i18n/numbers';
 
 export interface Headline {

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamValue } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamValue } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { canonical_request } from './calculation_form';
 import { headline_delta, headline_value } from './headline';

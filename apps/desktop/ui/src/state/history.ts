@@ -3,7 +3,7 @@
 // in quick succession merge into one entry, so that typing 0.8, 0.85, 0.9
 // leaves "Power 0.8 → 0.9" and typing back to 0.8 leaves nothing.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec, ParamValue } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec, ParamValue } from '../records/records';
 import { split_note } from '../display/titles';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';

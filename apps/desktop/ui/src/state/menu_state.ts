@@ -2,9 +2,9 @@
 // order, and the menu state the shell greys out, checks and relabels its
 // items by. The palette's list is the one source of both.
 
-import type { MenuState } from '../bridge/records';
+import type { MenuState } from '../records/records';
 import type { Appearance } from './preferences';
-import type { ViewId } from './app_store';
+import type { ViewId } from './app_state';
 
 export type ActionId =
   | 'calculate'

@@ -1,6 +1,6 @@
 // A catalogue row for the tests of what lists and searches the catalogue.
 
-import type { MethodSummary } from '../bridge/records';
+import type { MethodSummary } from '../records/records';
 
 export function method_summary(id: string, fields: Partial<MethodSummary> = {}): MethodSummary {
   return {

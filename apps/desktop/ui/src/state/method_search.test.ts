@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { MethodSummary } from '../bridge/records';
+import type { MethodSummary } from '../records/records';
 import { FALLBACK_SCORE, fold_text, highlight, matches_all, score_method, search_methods, words } from './method_search';
 import { method_summary as method } from './method_fixture';
 

@@ -5,7 +5,7 @@
 // matches, and the highlighting of the found letters. The catalogue view
 // and the command palette share it.
 
-import type { MethodSummary } from '../bridge/records';
+import type { MethodSummary } from '../records/records';
 
 // Canonical decomposition with every combining mark dropped, lower-cased.
 export function fold_text(text: string): string {

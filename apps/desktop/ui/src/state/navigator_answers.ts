@@ -2,7 +2,7 @@
 // which question is current, what choosing an option does, when a
 // question may be left; and the records of its questions and resolutions.
 
-import type { InferenceTarget } from '../bridge/records';
+import type { InferenceTarget } from '../records/records';
 
 export interface NavigatorOption {
   id: string;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Bounds } from '../bridge/records';
+import type { Bounds } from '../records/records';
 import { type NumberReading, read_number_text, read_vector_cell, stepped_number } from './number_text';
 
 const n = '\u202f';

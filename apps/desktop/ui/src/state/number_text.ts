@@ -4,7 +4,7 @@
 // one (a sign, "0,", "1e"), or can never become one; only the first is ever
 // sent.
 
-import type { Bounds } from '../bridge/records';
+import type { Bounds } from '../records/records';
 import type { Lang } from '../i18n/language';
 
 // A sign, digits with an optional fraction or a fraction alone, an optional

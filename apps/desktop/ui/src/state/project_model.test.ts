@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ComputeResult, Scenario } from '../bridge/records';
+import type { ComputeResult, Scenario } from '../records/records';
 import { canonical_request } from './calculation_form';
 import {
   blank_estimand,

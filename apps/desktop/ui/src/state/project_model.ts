@@ -3,7 +3,7 @@
 // shell, the snapshot that decides whether there are unsaved changes, and
 // the scenario list operations.
 
-import type { ComputeRequest, ComputeResult, Scenario, Seal } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, Scenario, Seal } from '../records/records';
 import { type Lang, current_language } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';

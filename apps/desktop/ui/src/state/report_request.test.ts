@@ -1,8 +1,14 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { ComputeRequest, ComputeResult, EffectiveSchema } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema } from '../records/records';
 import type { Api } from './app_store';
-import { type OnScreenMaterial, ReportMaterials, build_report_request, headline_rows, report_subject } from './report_request';
-import { default_choice } from '../views/report/report_choice';
+import {
+  type OnScreenMaterial,
+  ReportMaterials,
+  build_report_request,
+  default_choice,
+  headline_rows,
+  report_subject,
+} from './report_request';
 
 const schema: EffectiveSchema = {
   method_id: 'means-two-sample',

@@ -12,7 +12,7 @@ import type {
   EffectiveSchema,
   SealStatus,
   SimulationDiagnostics,
-} from '../bridge/records';
+} from '../records/records';
 import { split_aside } from '../display/titles';
 import type { Lang } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
@@ -38,6 +38,22 @@ export interface ReportChoice {
   sections: ReportSections;
   citationStyle: CitationStyle;
   language: Lang;
+}
+
+// The report's sections, in the order the dialog lists them.
+export const SECTION_KEYS: readonly (keyof ReportSections)[] = [
+  'narrative',
+  'assumptions',
+  'curve',
+  'sensitivity',
+  'validation',
+  'reproducibility',
+];
+
+// Every section, as a PDF in Vancouver style.
+export function default_choice(language: Lang): ReportChoice {
+  const sections = Object.fromEntries(SECTION_KEYS.map((k) => [k, true])) as unknown as ReportSections;
+  return { format: 'pdf', sections, citationStyle: 'vancouver', language };
 }
 
 export interface ReportMaterial {

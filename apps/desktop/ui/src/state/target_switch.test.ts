@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ComputeResult, EffectiveSchema, ParamValue, RawValues } from '../bridge/records';
+import type { ComputeResult, EffectiveSchema, ParamValue, RawValues } from '../records/records';
 import { canonical_request } from './calculation_form';
 import { type TargetSwitchState, switched_target } from './target_switch';
 

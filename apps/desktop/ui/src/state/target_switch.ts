@@ -3,7 +3,7 @@
 // is computed for the design just found; going back puts the old value
 // back, but only where the user has not changed the carried one since.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget, ParamValue, RawValues } from '../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget, ParamValue, RawValues } from '../records/records';
 
 export interface TargetMemory {
   from: InferenceTarget;

@@ -1,6 +1,6 @@
 // The names of the quantities a calculation can solve for.
 
-import type { InferenceTarget } from '../bridge/records';
+import type { InferenceTarget } from '../records/records';
 import { render_message } from '../i18n/messages';
 
 export const TARGETS: readonly InferenceTarget[] = [

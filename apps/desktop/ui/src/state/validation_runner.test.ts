@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { FixtureReport } from '../bridge/records';
+import type { FixtureReport } from '../records/records';
 import { type FullRun, NO_FULL_RUN, type ValidationRuns, ValidationRunner, run_counts } from './validation_runner';
 
 function report(passed: boolean): FixtureReport {

@@ -7,7 +7,7 @@
 
 import type { CommandApi } from '../bridge/command_api';
 import { parse_command_error } from '../bridge/errors';
-import type { FixtureReport } from '../bridge/records';
+import type { FixtureReport } from '../records/records';
 
 export interface MethodRun {
   reports: FixtureReport[] | null;

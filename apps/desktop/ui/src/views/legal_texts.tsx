@@ -10,6 +10,7 @@ import agreement_en from '../legal/licence-agreement.en.txt?raw';
 import agreement_fr from '../legal/licence-agreement.fr.txt?raw';
 import privacy_en from '../legal/privacy-statement.en.txt?raw';
 import privacy_fr from '../legal/privacy-statement.fr.txt?raw';
+import { legal_paragraphs } from '../legal/paragraphs';
 
 type Legal = 'agreement' | 'privacy';
 
@@ -17,14 +18,6 @@ const TEXTS: Record<Legal, Record<Lang, string>> = {
   agreement: { en: agreement_en, fr: agreement_fr },
   privacy: { en: privacy_en, fr: privacy_fr },
 };
-
-// The paragraphs of a text, split at blank lines; none when the build holds
-// no text.
-export function legal_paragraphs(text: string): string[] | null {
-  const trimmed = text.trim();
-  if (trimmed === '' || trimmed === 'PLACEHOLDER') return null;
-  return trimmed.split(/\n[ \t]*\n+/).map((p) => p.trim());
-}
 
 export function LegalTexts() {
   const [open, setOpen] = useState<Legal | null>(null);

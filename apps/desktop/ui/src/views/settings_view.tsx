@@ -6,7 +6,7 @@
 import type { ComponentChildren } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { CommandApi } from '../bridge/command_api';
-import type { Acknowledgements } from '../bridge/records';
+import type { Acknowledgements } from '../records/records';
 import { system_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
 import { format_count } from '../i18n/numbers';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../bridge/records';
+import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
 import { field_label, form_layout } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
 import { done_percent, explanation, search_trace, size_tick_step } from './search_progress';

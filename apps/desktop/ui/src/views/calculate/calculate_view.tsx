@@ -6,12 +6,13 @@
 // the inspector on the right.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { DesignCurve, EffectiveSchema } from '../../bridge/records';
+import type { DesignCurve, EffectiveSchema } from '../../records/records';
 import { author_year, split_aside } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
 import { format_count, is_singular } from '../../i18n/numbers';
-import type { AppStore, CalculateTab } from '../../state/app_store';
+import type { CalculateTab } from '../../state/app_state';
+import type { AppStore } from '../../state/app_store';
 import { request_of, schema_matches, simulation_request } from '../../state/calculation_form';
 import { scrubbing_allowed } from '../../state/calculation_flow';
 import { is_simulated, result_state } from '../../state/calculation_run';

@@ -2,7 +2,7 @@
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { EffectiveSchema, ParamSpec, ParamValue } from '../../bridge/records';
+import type { EffectiveSchema, ParamSpec, ParamValue } from '../../records/records';
 import { set_current_language } from '../../i18n/language';
 import type { FormContext } from './form_field';
 import { MethodForm } from './method_form';

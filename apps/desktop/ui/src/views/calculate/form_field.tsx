@@ -5,7 +5,7 @@
 // engine derives for it.
 
 import { useRef, useState } from 'preact/hooks';
-import type { AssumptionRow, EffectiveSchema, ParamSpec, ParamValue, RawValues } from '../../bridge/records';
+import type { AssumptionRow, EffectiveSchema, ParamSpec, ParamValue, RawValues } from '../../records/records';
 import { sentence_form } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { localise_number } from '../../i18n/numbers';

@@ -11,7 +11,7 @@ import type {
   ParameterisationGroup,
   ParameterisationVariant,
   RawValues,
-} from '../../bridge/records';
+} from '../../records/records';
 import { split_note } from '../../display/titles';
 
 export interface GroupSection {

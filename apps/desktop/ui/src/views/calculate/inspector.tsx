@@ -6,7 +6,7 @@
 
 import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
-import type { ComputeRequest, ComputeResult, EffectiveSchema, MethodSummary } from '../../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, MethodSummary } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, is_singular } from '../../i18n/numbers';
 import type { Api } from '../../state/app_store';

@@ -6,7 +6,7 @@
 
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
-import type { AdmittedModifier, InferenceTarget, ParamSpec } from '../../bridge/records';
+import type { AdmittedModifier, InferenceTarget, ParamSpec } from '../../records/records';
 import { split_note } from '../../display/titles';
 import { render_message } from '../../i18n/messages';
 import { type FormContext, FormField } from './form_field';

@@ -5,7 +5,7 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
-import type { ComputeRequest, ComputeResult, Narrative } from '../../bridge/records';
+import type { ComputeRequest, ComputeResult, Narrative } from '../../records/records';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
 import { CopyButton } from '../../ui/copy_button';

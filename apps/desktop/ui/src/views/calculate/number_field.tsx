@@ -6,7 +6,7 @@
 
 import type { ComponentChildren } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { ParamSpec, ParamValue } from '../../bridge/records';
+import type { ParamSpec, ParamValue } from '../../records/records';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, localise_number } from '../../i18n/numbers';

@@ -6,7 +6,7 @@
 // band shows how it moves while one input spans a range.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { DesignCurve } from '../../bridge/records';
+import type { DesignCurve } from '../../records/records';
 import {
   PLOT,
   VIEW,

@@ -5,7 +5,7 @@
 // nothing but white space in it as none.
 
 import type { ComponentChildren } from 'preact';
-import type { Scenario } from '../../bridge/records';
+import type { Scenario } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { type Estimand, type PlanForm, estimand_is_empty, plan_is_empty } from '../../state/project_model';
 import { Icon } from '../../ui/icons';

@@ -2,7 +2,7 @@
 // field it names; and beside it the last answer, with a way back to the
 // values that gave it.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget } from '../../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget } from '../../records/records';
 import { sentence_form, sentence_lower, value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed } from '../../i18n/numbers';

@@ -5,7 +5,7 @@
 // assumption with its role. Dimmed while the form no longer asks for it.
 
 import type { ComponentChildren } from 'preact';
-import type { ComputeResult, EffectiveSchema } from '../../bridge/records';
+import type { ComputeResult, EffectiveSchema } from '../../records/records';
 import { split_note } from '../../display/titles';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
 import { RollingNumber } from '../../ui/rolling_number';

@@ -1,7 +1,7 @@
 // Dragging a numeric label left and right to change its value: the step a
 // drag moves by, and the value a horizontal travel gives.
 
-import type { Bounds, TypicalRange } from '../../bridge/records';
+import type { Bounds, TypicalRange } from '../../records/records';
 
 export const SCRUB_START_PX = 3;
 export const SCRUB_STEP_PX = 6;

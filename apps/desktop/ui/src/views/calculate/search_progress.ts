@@ -2,7 +2,7 @@
 // words, the size being tried or confirmed, why, and the geometry of the
 // chart of the search so far.
 
-import type { Progress } from '../../bridge/records';
+import type { Progress } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { AssumptionRow, ComputeResult, EffectiveSchema } from '../../bridge/records';
+import type { AssumptionRow, ComputeResult, EffectiveSchema } from '../../records/records';
 import { set_current_language } from '../../i18n/language';
 import {
   answer_pieces,

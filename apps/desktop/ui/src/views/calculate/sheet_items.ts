@@ -3,7 +3,7 @@
 // group-sequential design, the assumption rows, and the numbers of the
 // answer to set in bold in its sentence.
 
-import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnostics } from '../../bridge/records';
+import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnostics } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';

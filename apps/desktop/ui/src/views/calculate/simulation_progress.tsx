@@ -3,7 +3,7 @@
 // the estimate so far and, once the size search has tried two sizes, a
 // chart and a table of the sizes tried.
 
-import type { Progress } from '../../bridge/records';
+import type { Progress } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain } from '../../i18n/numbers';

@@ -3,7 +3,7 @@
 // reasons, in a popover.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { InferenceTarget, TargetAvailability } from '../../bridge/records';
+import type { InferenceTarget, TargetAvailability } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { target_label } from '../../state/targets';
 

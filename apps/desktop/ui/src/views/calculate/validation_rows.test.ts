@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { EffectiveSchema, FixtureReport } from '../../bridge/records';
+import type { EffectiveSchema, FixtureReport } from '../../records/records';
 import { set_current_language } from '../../i18n/language';
 import { checked_quantity, inputs_text, matching_reports, obtained_text, source_counts } from './validation_rows';
 

@@ -1,7 +1,7 @@
 // What the method's Validation tab reads of its run: the sources with what
 // reproduced, the examples that pass the filter, and the words of each row.
 
-import type { EffectiveSchema, FixtureReport, InferenceTarget } from '../../bridge/records';
+import type { EffectiveSchema, FixtureReport, InferenceTarget } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_plain } from '../../i18n/numbers';
 import { before_note } from './sheet_items';

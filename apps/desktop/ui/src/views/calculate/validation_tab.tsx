@@ -4,7 +4,7 @@
 // the references it implements.
 
 import { useEffect, useState } from 'preact/hooks';
-import type { EffectiveSchema, FixtureReport } from '../../bridge/records';
+import type { EffectiveSchema, FixtureReport } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, format_plain, is_singular, localise_number } from '../../i18n/numbers';
 import { type MethodRun, run_counts } from '../../state/validation_runner';

@@ -4,7 +4,7 @@
 // that the calculation names the missing value.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { ParamSpec, ParamValue } from '../../bridge/records';
+import type { ParamSpec, ParamValue } from '../../records/records';
 import { fill_vector } from '../../display/vector_fill';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';

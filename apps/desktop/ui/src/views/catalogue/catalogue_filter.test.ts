@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { InferenceTarget, MethodSummary } from '../../bridge/records';
+import type { InferenceTarget, MethodSummary } from '../../records/records';
 import { type Facets, facet_counts, search_matches, shown_methods, targets_present } from './catalogue_filter';
 
 function method(id: string, module: string, maturity: string, targets: InferenceTarget[], fixture_count = 1, title = id): MethodSummary {

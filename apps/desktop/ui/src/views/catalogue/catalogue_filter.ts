@@ -2,7 +2,7 @@
 // that pass, in the chosen order, and the count beside each facet item
 // (each facet counted with the others applied but not itself).
 
-import type { InferenceTarget, MethodSummary } from '../../bridge/records';
+import type { InferenceTarget, MethodSummary } from '../../records/records';
 import { type MethodMatch, compare_matches, score_method } from '../../state/method_search';
 import { TARGETS } from '../../state/targets';
 

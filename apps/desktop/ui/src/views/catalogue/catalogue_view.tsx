@@ -5,7 +5,7 @@
 // the effect, options and references.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { EffectiveSchema, InferenceTarget, MethodSummary } from '../../bridge/records';
+import type { EffectiveSchema, InferenceTarget, MethodSummary } from '../../records/records';
 import { author_year, split_aside } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { current_language } from '../../i18n/language';

@@ -7,7 +7,7 @@
 import { Fragment } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { parse_command_error } from '../../bridge/errors';
-import type { InferenceTarget } from '../../bridge/records';
+import type { InferenceTarget } from '../../records/records';
 import { split_aside, upper_first } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { render_message, render_message_with_elements } from '../../i18n/messages';

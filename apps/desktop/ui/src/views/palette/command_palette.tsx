@@ -4,12 +4,13 @@
 // primary key a method opens as a new scenario.
 
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
-import type { EffectiveSchema, MethodSummary } from '../../bridge/records';
+import type { EffectiveSchema, MethodSummary } from '../../records/records';
 import { split_aside } from '../../display/titles';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
 import { format_count, is_singular } from '../../i18n/numbers';
-import type { Api, ViewId } from '../../state/app_store';
+import type { ViewId } from '../../state/app_state';
+import type { Api } from '../../state/app_store';
 import { highlight } from '../../state/method_search';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';

@@ -2,8 +2,8 @@
 // the catalogue ranked by its search, the project's scenarios, the actions
 // offered now and the places, in their groups.
 
-import type { MethodSummary } from '../../bridge/records';
-import { SECTIONS, SETTINGS_SECTION, type Section } from '../../frame/navigation';
+import type { MethodSummary } from '../../records/records';
+import { SECTIONS, SETTINGS_SECTION, type Section } from '../sections';
 import { type MethodMatch, matches_all, search_methods } from '../../state/method_search';
 import type { ActionId } from '../../state/menu_state';
 import type { IconName } from '../../ui/icons';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { default_choice } from '../../state/report_request';
 import {
   REPORT_CHOICE_KEY,
-  default_choice,
   fit_zoom,
   page_in_view,
   preview_choice,

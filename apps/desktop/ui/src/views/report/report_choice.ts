@@ -3,18 +3,9 @@
 // the zoom that fits a page to the pane and the page in view.
 
 import type { Lang } from '../../i18n/language';
-import type { ReportChoice, ReportSections } from '../../state/report_request';
+import { type ReportChoice, SECTION_KEYS, default_choice } from '../../state/report_request';
 
 export const REPORT_CHOICE_KEY = 'sorvelt.ulvarn.report';
-
-export const SECTION_KEYS: readonly (keyof ReportSections)[] = [
-  'narrative',
-  'assumptions',
-  'curve',
-  'sensitivity',
-  'validation',
-  'reproducibility',
-];
 
 type StorageLike = Pick<Storage, 'getItem' | 'setItem'>;
 
@@ -24,11 +15,6 @@ function storage(): StorageLike | null {
   } catch {
     return null;
   }
-}
-
-export function default_choice(language: Lang): ReportChoice {
-  const sections = Object.fromEntries(SECTION_KEYS.map((k) => [k, true])) as unknown as ReportSections;
-  return { format: 'pdf', sections, citationStyle: 'vancouver', language };
 }
 
 export function read_choice(language: Lang, store: StorageLike | null = storage()): ReportChoice {

@@ -5,10 +5,16 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { Lang } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
-import type { CitationStyle, ReportChoice, ReportFormat, ReportSections } from '../../state/report_request';
+import {
+  type CitationStyle,
+  type ReportChoice,
+  type ReportFormat,
+  type ReportSections,
+  SECTION_KEYS,
+} from '../../state/report_request';
 import { shortcut_text } from '../../ui/shortcuts';
 import { ReportPreview } from './report_preview';
-import { SECTION_KEYS, preview_choice, read_choice, write_choice } from './report_choice';
+import { preview_choice, read_choice, write_choice } from './report_choice';
 
 export interface ReportDialogProps {
   language: Lang;

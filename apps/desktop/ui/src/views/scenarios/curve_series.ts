@@ -3,7 +3,7 @@
 // earlier one because they are the same curve, and the points each drawn
 // line runs through.
 
-import type { CurvePoint, DesignCurve } from '../../bridge/records';
+import type { CurvePoint, DesignCurve } from '../../records/records';
 
 export interface Series {
   id: string;

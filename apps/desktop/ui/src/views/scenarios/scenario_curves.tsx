@@ -6,7 +6,7 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
-import type { ComputeRequest, DesignCurve, Scenario } from '../../bridge/records';
+import type { ComputeRequest, DesignCurve, Scenario } from '../../records/records';
 import { parse_command_error } from '../../bridge/errors';
 import { curve_scale, is_probability } from '../../display/curve_geometry';
 import { nice_ticks } from '../../display/ticks';

@@ -2,7 +2,7 @@
 // primary scenario, input by input, with the size of each change; the chip
 // of each tile; and the figures under a tile's answer.
 
-import type { ComputeResult, EffectiveSchema, ParamSpec, ParamValue, Scenario } from '../../bridge/records';
+import type { ComputeResult, EffectiveSchema, ParamSpec, ParamValue, Scenario } from '../../records/records';
 import { split_aside, split_note } from '../../display/titles';
 import { value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../bridge/records';
+import type { DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../records/records';
 import { type Series, answer_labels, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { comparison_rows, delta_text, tile_chip } from './scenario_rows';
 

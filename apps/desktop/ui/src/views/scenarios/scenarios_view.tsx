@@ -5,7 +5,7 @@
 // each change.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { EffectiveSchema, Scenario } from '../../bridge/records';
+import type { EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';

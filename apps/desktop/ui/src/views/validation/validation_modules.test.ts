@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FixtureReport, MethodSummary } from '../../bridge/records';
+import type { FixtureReport, MethodSummary } from '../../records/records';
 import { NOT_RUN, type ValidationRuns } from '../../state/validation_runner';
 import { band_text, digest_lines, maturity_segments, methods_in_order, module_rows, run_all_order, status_of, tally } from './validation_modules';
 

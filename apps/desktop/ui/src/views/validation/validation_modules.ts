@@ -3,7 +3,7 @@
 // tally of a set of methods; and the texts of the status, of a module's
 // band and of its "Reproduced" cell.
 
-import type { MethodSummary } from '../../bridge/records';
+import type { MethodSummary } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';
 import { type MethodRun, NOT_RUN, type ValidationRuns } from '../../state/validation_runner';

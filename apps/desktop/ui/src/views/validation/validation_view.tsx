@@ -5,7 +5,7 @@
 // methods and what reproduced.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { MethodSummary } from '../../bridge/records';
+import type { MethodSummary } from '../../records/records';
 import { current_language } from '../../i18n/language';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';

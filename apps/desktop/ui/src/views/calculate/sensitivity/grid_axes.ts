@@ -2,7 +2,7 @@
 // columns it starts with, the values suggested around an entered value,
 // and reading a typed list of values in either language.
 
-import type { ComputeRequest, EffectiveSchema, ParamSpec } from '../../../bridge/records';
+import type { ComputeRequest, EffectiveSchema, ParamSpec } from '../../../records/records';
 import { sensitivity_values } from '../../../display/sensitivity_values';
 import type { Lang } from '../../../i18n/language';
 import { localise_number } from '../../../i18n/numbers';

@@ -2,7 +2,7 @@
 // between the smallest and largest answers, and which cell is the answer
 // on the sheet.
 
-import type { ComputeRequest, DesignGrid, GridCell } from '../../../bridge/records';
+import type { ComputeRequest, DesignGrid, GridCell } from '../../../records/records';
 import { format_fixed } from '../../../i18n/numbers';
 import { entered_number } from './grid_axes';
 

@@ -3,7 +3,7 @@
 // offers to keep it as a scenario or make it the design.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { ComputeRequest, DesignGrid, GridCell } from '../../../bridge/records';
+import type { ComputeRequest, DesignGrid, GridCell } from '../../../records/records';
 import { sentence_lower } from '../../../display/value_text';
 import { render_message } from '../../../i18n/messages';
 import { format_count, format_fixed, format_plain } from '../../../i18n/numbers';

@@ -2,7 +2,7 @@
 // range (or ±20 % without one), the answer at both ends, and the inputs
 // sorted by how far they swing the answer.
 
-import type { Bounds, ComputeRequest, DesignGrid, EffectiveSchema, ParamSpec } from '../../../bridge/records';
+import type { Bounds, ComputeRequest, DesignGrid, EffectiveSchema, ParamSpec } from '../../../records/records';
 import { cell_at, cell_text, has_value } from './grid_cells';
 import { entered_number } from './grid_axes';
 

@@ -6,7 +6,7 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { parse_command_error } from '../../../bridge/errors';
-import type { ComputeRequest, ComputeResult, EffectiveSchema } from '../../../bridge/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema } from '../../../records/records';
 import { split_note } from '../../../display/titles';
 import { sentence_lower } from '../../../display/value_text';
 import { render_message } from '../../../i18n/messages';

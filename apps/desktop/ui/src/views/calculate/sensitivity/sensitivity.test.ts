@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ComputeRequest, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../bridge/records';
+import type { ComputeRequest, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../records/records';
 import { canonical_request } from '../../../state/calculation_form';
 import { cell_text, heat_classes, is_base_cell } from './grid_cells';
 import { default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';

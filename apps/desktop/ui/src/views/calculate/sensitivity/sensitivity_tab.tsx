@@ -5,7 +5,7 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { GridAxis } from '../../../bridge/command_api';
-import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../../../bridge/records';
+import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../../../records/records';
 import { current_language } from '../../../i18n/language';
 import { render_message } from '../../../i18n/messages';
 import { format_count } from '../../../i18n/numbers';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { legal_paragraphs } from './legal_texts';
+import { legal_paragraphs } from './paragraphs';
 
 describe("the maker's texts", () => {
   it.each([

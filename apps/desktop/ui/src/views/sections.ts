@@ -3,7 +3,7 @@
 
 import { render_message } from '../i18n/messages';
 import type { IconName } from '../ui/icons';
-import type { ViewId } from '../state/app_store';
+import type { ViewId } from '../state/app_state';
 
 export interface Section {
   view: ViewId;
