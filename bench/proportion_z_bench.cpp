@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace {
 
@@ -20,8 +20,8 @@ void frame_power(benchmark::State& state, Frame frame) {
             const double q = p0 + null_effect;
             return std::sqrt(q * (1 - q) / n);
         };
-        benchmark::DoNotOptimize(proportions::z::two_se_frame_power(
-            null_se, false, analysis, 0.2, std::sqrt(0.25 / n), 1 / (2 * n)));
+        benchmark::DoNotOptimize(z_approx::two_se_frame_power(null_se, false, analysis, 0.2,
+                                                              std::sqrt(0.25 / n), 1 / (2 * n)));
         n = n < 400 ? n + 1 : 40;
     }
 }

@@ -9,8 +9,8 @@
 #include "methods/categorical/targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -77,8 +77,8 @@ ParameterSchema CarryoverCrossover::schema() const {
             .with_typical("a log-odds contrast", 0.3, 1.5),
         sd_param("sd_sequence_1", "1 (AB)", 2.3),
         sd_param("sd_sequence_2", "2 (BA)", 2.4),
-        proportions::z::tails_spec("Ruda tests the carryover two-sided; a one-sided test spends "
-                                   "alpha on the anticipated sign of the contrast."),
+        z_approx::tails_spec("Ruda tests the carryover two-sided; a one-sided test spends "
+                             "alpha on the anticipated sign of the contrast."),
     };
     s.size_axes.push_back(
         SizeAxis::participants(axis, "Subjects per sequence (the two sequences equal)"));
@@ -121,7 +121,7 @@ std::expected<double, ComputeError> CarryoverCrossover::power(const PowerContext
                          "at least one subject per sequence is required")));
     }
     const double se = std::sqrt((*sd1 * *sd1 + *sd2 * *sd2) / *n);
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const double delta = std::fabs(*gamma) / se;
     const double alpha = ctx.analysis.alpha;

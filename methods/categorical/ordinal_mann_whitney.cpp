@@ -9,11 +9,11 @@
 #include "methods/categorical/ordinal_parts.hpp"
 #include "methods/categorical/schema_parts.hpp"
 #include "methods/categorical/targets.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::categorical {
 
@@ -35,7 +35,6 @@ namespace {
 
 using i18n::Arg;
 using ordinal_mann_whitney::competing_probability;
-using rates::group_axis;
 using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-mann-whitney";
@@ -109,10 +108,10 @@ ParameterSchema OrdinalMannWhitney::schema() const {
                            "subject does better than a control, ties counted half — is derived "
                            "from the two lists.",
                            "categories", "Category {i}, treatment", VectorFill::linear(2, 1)),
-        proportions::z::tails_spec("Two-sided is Zhao's and PASS's default; a one-sided test "
-                                   "spends alpha on the anticipated direction."),
+        z_approx::tails_spec("Two-sided is Zhao's and PASS's default; a one-sided test "
+                             "spends alpha on the anticipated direction."),
     };
-    s.size_axes.push_back(rates::control_group_axis());
+    s.size_axes.push_back(two_groups::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for the competing probability is not sized here: neither "
         "Zhao nor PASS chapter 251 offers one.",
@@ -164,16 +163,17 @@ std::expected<double, ComputeError> OrdinalMannWhitney::power(const PowerContext
                                  "every subject falls in one category, so the outcome cannot "
                                  "order them")));
     }
-    const auto n1 = inputs::required(ctx.sizes, group_axis);
+    const auto n1 = inputs::required(ctx.sizes, two_groups::group_axis);
     if (!n1) return std::unexpected(n1.error());
     if (!(*n1 >= 1)) {
-        return std::unexpected(refused(
-            group_axis, i18n::render("kernel.ordinal-mann-whitney.refusal.subjects_per_group",
-                                     "at least one subject per group is required")));
+        return std::unexpected(
+            refused(two_groups::group_axis,
+                    i18n::render("kernel.ordinal-mann-whitney.refusal.subjects_per_group",
+                                 "at least one subject per group is required")));
     }
     const double z =
         std::fabs(pi - 0.5) * std::sqrt(12 * lambda * (1 - lambda) * (1 + r) * *n1 / t);
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const double alpha = ctx.analysis.alpha;
     if (*one_sided) return dist::norm_cdf(z - dist::norm_quantile(1 - alpha));
@@ -238,8 +238,8 @@ std::vector<Reference> OrdinalMannWhitney::references() const {
 
 std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const DesignSize& size,
                                               const Reported& reported, double achieved) const {
-    const rates::GroupCounts groups =
-        rates::group_counts(size, reads::allocation_ratio(values.nums));
+    const two_groups::GroupCounts groups =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.ordinal-mann-whitney.clause.two_sided", "two-sided")

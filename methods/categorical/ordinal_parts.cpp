@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "methods/rates/two_groups.hpp"
+#include "methods/shared/two_groups.hpp"
 
 namespace sorvelt::categorical::ordinal {
 
@@ -21,7 +21,7 @@ bool valid_ratio(double ratio) {
 }
 
 std::optional<double> second_group(const IdMap<double>& sizes, double ratio) {
-    const auto n1 = sizes.find(rates::group_axis);
+    const auto n1 = sizes.find(two_groups::group_axis);
     if (n1 == sizes.end()) return std::nullopt;
     return std::ceil(ratio * std::ceil(n1->second - 1e-9) - 1e-9);
 }

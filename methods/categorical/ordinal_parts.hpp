@@ -1,8 +1,8 @@
 #pragma once
 // What the two methods for an ordered outcome in two parallel groups share
-// beyond the two-group rate methods' size axis and sentence counts
-// (rates/two_groups.hpp): the tie factor of a pooled distribution, the check
-// of an allocation ratio and the treatment group's whole size.
+// beyond the two-group size axis and sentence counts (shared/two_groups.hpp):
+// the tie factor of a pooled distribution, the check of an allocation ratio
+// and the treatment group's whole size.
 
 #include <optional>
 #include <span>

@@ -10,11 +10,11 @@
 #include "methods/categorical/ordinal_parts.hpp"
 #include "methods/categorical/schema_parts.hpp"
 #include "methods/categorical/targets.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::categorical {
 
@@ -55,7 +55,7 @@ using i18n::Arg;
 using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-proportional-odds";
-constexpr std::string_view axis = rates::group_axis;
+constexpr std::string_view axis = two_groups::group_axis;
 
 using inputs::refused;
 
@@ -140,11 +140,11 @@ ParameterSchema ProportionalOdds::schema() const {
                         Dimension::dimensionless, Bounds{})
             .with_default(ParamValue::real(0.405465))
             .in_variant("effect", "log_odds_ratio"),
-        proportions::z::tails_spec("Two-sided is PASS's and Whitehead's default; a one-sided test "
-                                   "spends alpha on the anticipated direction of the shift."),
+        z_approx::tails_spec("Two-sided is PASS's and Whitehead's default; a one-sided test "
+                             "spends alpha on the anticipated direction of the shift."),
     };
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(rates::control_group_axis());
+    s.size_axes.push_back(two_groups::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a common odds ratio is not sized here: neither PASS "
         "chapter 252 nor Machin's chapter 4 offers one.",
@@ -212,10 +212,10 @@ std::expected<double, ComputeError> ProportionalOdds::power(const PowerContext& 
                                "at least one subject per group is required")));
     }
     const double se = 1 / std::sqrt(proportional_odds::information(*n1, r, t));
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
-    return proportions::z::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
-                                              *beta, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                        *beta, se, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> ProportionalOdds::to_canonical(
@@ -319,8 +319,8 @@ std::vector<Reference> ProportionalOdds::references() const {
 std::string ProportionalOdds::justification(const CanonicalSet& values, const DesignSize& size,
                                             const Reported& reported, double achieved) const {
     const double beta = num_or_nan(values.nums, "log_odds_ratio");
-    const rates::GroupCounts groups =
-        rates::group_counts(size, reads::allocation_ratio(values.nums));
+    const two_groups::GroupCounts groups =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.ordinal-proportional-odds.sentence",
         "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
@@ -332,7 +332,7 @@ std::string ProportionalOdds::justification(const CanonicalSet& values, const De
          {"n2", Arg::num(groups.treatment)},
          {"recruited", Arg::from(groups.in_all)},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"or", Arg::from(reported.quote("odds_ratio", std::exp(beta)))}});
 }

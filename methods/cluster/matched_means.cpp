@@ -9,8 +9,8 @@
 #include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
 namespace {
@@ -183,7 +183,7 @@ std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const
         "within-cluster standard deviation of {sd_within} and a between-cluster standard "
         "deviation {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's "
         "Equation 15.6.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},

@@ -6,11 +6,11 @@
 #include "core/i18n/render.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
 namespace {
@@ -84,7 +84,7 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
     const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
     if (!m) return std::unexpected(m.error());
 
-    if (auto checked = proportions::z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     const double p_t = *p_c + *delta;
     // Each written so that a value that is not a number is refused too.
@@ -125,12 +125,12 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
 
 std::expected<std::optional<double>, ComputeError> ClusterMatchedProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return proportions::difference_effect::to_canonical(group, variant, values, "p_control");
+    return difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterMatchedProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return proportions::difference_effect::from_canonical(group, variant, values, "p_control");
+    return difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> ClusterMatchedProportions::derived_extras(
@@ -205,7 +205,7 @@ std::string ClusterMatchedProportions::justification(const CanonicalSet& values,
         "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, "
         "assuming a standard deviation of the cluster rates {within} of {sd_between}. The size "
         "follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.7.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},

@@ -6,13 +6,14 @@
 
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/matched_proportions.hpp"
-#include "methods/proportions/schema_parts.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using proportions::schema_parts::open_difference;
-using proportions::schema_parts::rate;
+using probability_params::open_difference;
+using probability_params::rate;
 
 std::vector<ParamSpec> params() {
     return {
@@ -46,7 +47,7 @@ std::vector<ParamSpec> params() {
 ParameterSchema ClusterMatchedProportions::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(proportions::schema_parts::effect_group(
+    s.groups.push_back(difference_effect::effect_group(
         {"The treatment effect as a difference in proportions, or as the treated proportion it "
          "implies.",
          "Difference in proportions", "Enter p₁ − p₂ directly.", "Treated proportion",

@@ -8,8 +8,8 @@
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
 
@@ -314,7 +314,7 @@ std::string ClusterParallelMeans::justification(const CanonicalSet& values, cons
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},

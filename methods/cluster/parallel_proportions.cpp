@@ -5,10 +5,10 @@
 #include "core/i18n/render.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
 
@@ -23,8 +23,8 @@ double frame_power(bool pooled, const Analysis& analysis, double p_control, doub
         const double p = (r * p_treatment + p_control) / (r + 1);
         se_null = std::sqrt(p * (1 - p) * f * (1 / r + 1));
     }
-    return proportions::z::two_se_frame_power([se_null](double) { return se_null; }, false,
-                                              analysis, p_treatment - p_control, se_alt, 0.0);
+    return z_approx::two_se_frame_power([se_null](double) { return se_null; }, false, analysis,
+                                        p_treatment - p_control, se_alt, 0.0);
 }
 
 }  // namespace parallel_proportions
@@ -59,7 +59,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
     if (!m) return std::unexpected(m.error());
 
-    if (auto checked = proportions::z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     const double p_t = *p_c + *delta;
     // Each written so that a value that is not a number is refused too.
@@ -222,12 +222,12 @@ std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ct
 
 std::expected<std::optional<double>, ComputeError> ClusterParallelProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return proportions::difference_effect::to_canonical(group, variant, values, "p_control");
+    return difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterParallelProportions::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return proportions::difference_effect::from_canonical(group, variant, values, "p_control");
+    return difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> ClusterParallelProportions::derived_extras(
@@ -282,7 +282,7 @@ std::string ClusterParallelProportions::justification(const CanonicalSet& values
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"p_c", Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
          {"variance", Arg::from(variance)}});

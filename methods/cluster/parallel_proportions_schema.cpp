@@ -5,14 +5,15 @@
 
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_proportions.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using proportions::schema_parts::open_difference;
-using proportions::schema_parts::rate;
+using probability_params::open_difference;
+using probability_params::rate;
 
 std::vector<ParamSpec> params() {
     return {
@@ -57,7 +58,7 @@ std::vector<ParamSpec> params() {
 ParameterSchema ClusterParallelProportions::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(proportions::schema_parts::effect_group(
+    s.groups.push_back(difference_effect::effect_group(
         {"The treatment effect as a difference in proportions, or as the treated proportion it "
          "implies.",
          "Difference in proportions",

@@ -8,8 +8,8 @@
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
 
@@ -300,7 +300,7 @@ std::string ClusterParallelRates::justification(const CanonicalSet& values, cons
          {"control", Arg::from(reported.quote("rate_control", l1))},
          {"treatment", Arg::from(reported.quote("rate_treatment", l2))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"within", Arg::from(words.within)},
          {"cv", Arg::from(reported.quote("rate_cv", num_or_nan(values.nums, "rate_cv")))},

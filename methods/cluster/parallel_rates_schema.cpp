@@ -6,14 +6,14 @@
 
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_rates.hpp"
-#include "methods/rates/rate_params.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/dimensionless_param.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using rates::above_zero;
-using rates::real_param;
+using dimensionless::above_zero;
+using dimensionless::real_param;
 
 ParamSpec no_default(std::string_view id, std::string_view label, std::string_view help,
                      Bounds bounds) {

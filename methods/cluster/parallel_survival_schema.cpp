@@ -5,12 +5,12 @@
 
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_survival.hpp"
-#include "methods/proportions/schema_parts.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using proportions::schema_parts::rate;
+using probability_params::rate;
 
 std::vector<ParamSpec> params() {
     return {

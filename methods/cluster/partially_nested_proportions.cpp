@@ -7,9 +7,9 @@
 #include "core/i18n/render.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::cluster {
@@ -149,7 +149,7 @@ std::optional<SizeNote> ClusterPartiallyNestedProportions::power_ceiling(
 
 std::expected<std::optional<double>, ComputeError> ClusterPartiallyNestedProportions::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    return proportions::difference_effect::to_canonical(group, variant, values, "p_control");
+    return difference_effect::to_canonical(group, variant, values, "p_control");
 }
 
 std::optional<std::vector<IdValue>> ClusterPartiallyNestedProportions::from_canonical(
@@ -157,7 +157,7 @@ std::optional<std::vector<IdValue>> ClusterPartiallyNestedProportions::from_cano
     // Without the control proportion no variant is expressed, the difference
     // itself included.
     if (!values.num("p_control")) return std::nullopt;
-    return proportions::difference_effect::from_canonical(group, variant, values, "p_control");
+    return difference_effect::from_canonical(group, variant, values, "p_control");
 }
 
 std::vector<DerivedExtra> ClusterPartiallyNestedProportions::derived_extras(

@@ -6,13 +6,14 @@
 
 #include "methods/cluster/partially_nested_parts.hpp"
 #include "methods/cluster/partially_nested_proportions.hpp"
-#include "methods/proportions/schema_parts.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using proportions::schema_parts::open_difference;
-using proportions::schema_parts::rate;
+using probability_params::open_difference;
+using probability_params::rate;
 
 std::vector<ParamSpec> params() {
     return {
@@ -43,7 +44,7 @@ std::vector<ParamSpec> params() {
 ParameterSchema ClusterPartiallyNestedProportions::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(proportions::schema_parts::effect_group(
+    s.groups.push_back(difference_effect::effect_group(
         {"The treated arm's proportion against the individual arm's.", "Difference in proportions",
          "P₁ − P₂.", "Treated-arm proportion", "P₁ itself; the difference is derived."}));
     s.size_axes = partially_nested::axes();

@@ -11,9 +11,9 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -102,7 +102,7 @@ ParameterSchema CoPrimaryEndpoints::schema() const {
             .with_typical("0 is conservative; endpoints measuring related things often sit near "
                           "0.5",
                           0, 0.8));
-    s.params.push_back(proportions::z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Sozu's tables test each endpoint one-sided at 0.025, which is the usual regulatory "
         "shape and equals a two-sided 0.05. Either spelling gives the same critical value."));
 
@@ -156,7 +156,7 @@ std::expected<double, ComputeError> CoPrimaryEndpoints::power(const PowerContext
             i18n::render("kernel.means-co-primary-endpoints.refusal.allocation_ratio",
                          "the allocation ratio must be positive")));
     }
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
 
     const double se = std::sqrt(1 / (r * *n) + 1 / *n);

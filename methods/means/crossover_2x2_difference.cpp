@@ -9,8 +9,8 @@
 #include "methods/means/crossover_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -195,7 +195,7 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
         "within each subject and referred to a t distribution on {df} degrees of freedom, "
         "assuming a within-subject standard deviation of {sd_within} and a washout long enough "
         "that no treatment effect carries into the following period.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},

@@ -8,8 +8,8 @@
 #include "methods/means/log_ratio.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -298,7 +298,7 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},

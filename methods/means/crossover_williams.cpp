@@ -8,8 +8,8 @@
 #include "methods/means/crossover_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 
@@ -230,7 +230,7 @@ std::string CrossoverRuzaduda::justification(const CanonicalSet& values, const D
         "a {sided} significance level of {alpha}. Each comparison is made within participants "
         "and referred to a t distribution on {df} degrees of freedom, assuming a standard "
         "deviation of the within-participant treatment differences of {sd_d}.{adjustment}",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"sequences", Arg::num(s)},
          {"treatments", Arg::num(t)},
          {"n", Arg::integer(n)},

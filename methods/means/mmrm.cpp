@@ -15,8 +15,8 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -133,8 +133,8 @@ ParameterSchema Mmrm::schema() const {
              ChoiceOption::make("normal", "Normal test",
                                 "Treats the variance as known; Lu's z column.")},
             "t"),
-        proportions::z::tails_spec("Lu's tables are two-sided at 0.05, which is the usual shape "
-                                   "for a treatment comparison at the last visit."),
+        z_approx::tails_spec("Lu's tables are two-sided at 0.05, which is the usual shape "
+                             "for a treatment comparison at the last visit."),
     };
 
     ParameterisationGroup effect;
@@ -209,7 +209,7 @@ std::expected<double, ComputeError> Mmrm::power(const PowerContext& ctx) const {
     const double control = *total / (a + 1);
     const double treatment = *total - control;
     const double se = std::sqrt(*phi / treatment + *phi / control);
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
 
     const double alpha = ctx.analysis.alpha;

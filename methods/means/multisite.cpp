@@ -16,9 +16,9 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -225,7 +225,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
         "{icc}, design effect {design_effect}) with {power}% power at a {sided} significance "
         "level of {alpha}, by a mixed-model comparison adjusted for site as a random effect, "
         "whose variance the adjustment removes; the number of sites does not enter.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"arms", Arg::from(arms_clause)},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"sd", Arg::num(num_or_nan(values.nums, "sd"))},

@@ -9,8 +9,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -195,7 +195,7 @@ std::string OneSampleMean::justification(const CanonicalSet& values, const Desig
         "participants{recruited} to detect a difference of {delta} (SD of the outcome or of the "
         "within-pair differences {sd}) with {power}% power at a {sided} significance level of "
         "{alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"delta", Arg::num(num_or_nan(values.nums, "difference"))},

@@ -8,8 +8,8 @@
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::planned_contrast {
 
@@ -353,7 +353,7 @@ std::string PlannedContrast::justification(const CanonicalSet& values, const Des
         "{sd}. The contrast is tested by a t statistic on {df} degrees of freedom against the "
         "variance pooled across all {groups} groups; the significance level is that of this one "
         "contrast, with no adjustment for any other planned contrast.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"groups", Arg::num(k)},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},

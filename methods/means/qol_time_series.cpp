@@ -17,9 +17,9 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::qol_time_series {
 namespace {
@@ -407,7 +407,7 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
          {"spread", Arg::from(spread)},
          {"psi", Arg::num(num_or_nan(values.nums, "autocorrelation"))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
 }
 

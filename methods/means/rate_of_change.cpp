@@ -9,8 +9,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::rate_of_change {
 
@@ -116,8 +116,8 @@ ParameterSchema RateOfChange::schema() const {
                         Dimension::dimensionless, Bounds{0.0, 1.0, false, true})
             .with_default(ParamValue::real(0.2))
             .with_typical("repeated clinical measurements on one person", 0.2, 0.8),
-        proportions::z::tails_spec("Machin's Equation 10.7 is two-sided, which is the usual shape "
-                                   "for a comparison of two rates of change."),
+        z_approx::tails_spec("Machin's Equation 10.7 is two-sided, which is the usual shape "
+                             "for a comparison of two rates of change."),
     };
 
     ParameterisationGroup schedule;
@@ -204,10 +204,10 @@ std::expected<double, ComputeError> RateOfChange::power(const PowerContext& ctx)
                                              "the allocation ratio must be positive")));
     }
     const double se = *sd * std::sqrt(((1 - *rho) / *spread) * (a + 1) * (a + 1) / (*total * a));
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
-    return proportions::z::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
-                                              *delta, se, 0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                        *delta, se, 0);
 }
 
 std::expected<std::optional<double>, ComputeError> RateOfChange::to_canonical(

@@ -9,8 +9,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 
@@ -142,7 +142,7 @@ std::string RatioOfMeansLogNormal::justification(const CanonicalSet& values, con
         "between-subject coefficient of variation of {cv}, for {power}% power at a {sided} "
         "significance level of {alpha}. The analysis is a t-test on the log-transformed outcome "
         "(Vezazez 2004, §6.4).",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"arms", Arg::from(arms)},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(log_ratio::cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},

@@ -11,8 +11,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::repeated_measures_anova {
 
@@ -391,7 +391,7 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
     const double c =
         comparisons_in(family, k).value_or(std::numeric_limits<double>::quiet_NaN());
     const std::initializer_list<i18n::NamedArg> spent_args = {
-        {"sided", Arg::from(proportions::z::sidedness(reported))},
+        {"sided", Arg::from(z_approx::sidedness(reported))},
         {"comparisons", Arg::num(c)},
         {"adjusted", Arg::num(alpha / c)},
         {"alpha", Arg::num(alpha)},

@@ -10,8 +10,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::two_sample_known_variance {
 
@@ -146,7 +146,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
         "{arms} to detect a difference of {delta} with {power}% power at a {sided} significance "
         "level of {alpha}, using the normal-theory (z) test (Ruda, Vodi, Vazu & Zodovazozo 2017, "
         "§3.2).",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"sd", Arg::num(in.sd)},
          {"arms", Arg::from(in.arms)},
          {"delta", Arg::num(in.difference)},

@@ -9,8 +9,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::two_sample_pooled {
 
@@ -139,7 +139,7 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
         "A two-sample comparison of means using the pooled-variance t-test requires {arms} to "
         "detect a difference of {delta} (SD {sd}) with {power}% power at a {sided} significance "
         "level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"arms", Arg::from(in.arms)},
          {"delta", Arg::num(in.difference)},
          {"sd", Arg::num(in.sd)},

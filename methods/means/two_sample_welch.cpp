@@ -14,8 +14,8 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::two_sample_welch {
 
@@ -211,7 +211,7 @@ std::string TwoSampleMeansWelch::justification(const CanonicalSet& values, const
         "requires {arms} to detect a difference of {delta} (SD {sd_t} in the treatment group, "
         "{sd_c} in the control group) with {power}% power at a {sided} significance level of "
         "{alpha} (Welch 1947; Satterthwaite 1946).",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"arms", Arg::from(arms_text)},
          {"delta", Arg::num(num_or_nan(values.nums, "difference"))},
          {"sd_t", Arg::num(sd_treatment)},

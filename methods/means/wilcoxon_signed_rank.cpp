@@ -8,8 +8,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -287,7 +287,7 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
         "A one-sample or paired design requires {n} participants{recruited} to detect a "
         "difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} "
         "significance level of {alpha} by the Wilcoxon signed-rank test, {route}.",
-        {{"sided", Arg::from(proportions::z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"delta", Arg::from(reported.quote("difference", difference))},

@@ -6,14 +6,14 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -85,7 +85,7 @@ ComputeError rates_refusal() {
 
 ParamSpec rate_vector(std::string_view id, std::string_view label, std::string_view help,
                       double fill) {
-    return ParamSpec::vector(id, label, help, Dimension::probability, schema_parts::open_unit,
+    return ParamSpec::vector(id, label, help, Dimension::probability, probability_params::open_unit,
                              "strata", "Stratum {i}", fill)
         .in_variant("effect", "rates");
 }
@@ -144,7 +144,7 @@ ParameterSchema build_schema() {
          ChoiceOption::make("ruda", "Ruda's Equation 6.4",
                             "The null variance in both quantiles; sizes from δ alone.")},
         "cochran"));
-    s.params.push_back(z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "The Cochran–Mantel–Haenszel statistic is a chi-square on one degree of freedom, which "
         "is the two-sided test; Ruda writes it that way. The one-sided form is the equivalent "
         "normal deviate."));
@@ -233,13 +233,13 @@ std::expected<double, ComputeError> CmhStratified::power(const PowerContext& ctx
             i18n::render("kernel.proportions-cmh-stratified.refusal.participants",
                          "a two-arm trial needs at least two participants")));
     }
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const std::string_view form = ctx.choice("test_form", "cochran");
     if (form == "ruda") {
         const double se = 1 / std::sqrt(*n);
-        return z::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
-                                     *delta, se, 0.0);
+        return z_approx::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                            *delta, se, 0.0);
     }
     if (form != "cochran" && form != "cochran_corrected") {
         return std::unexpected(ComputeError::invalid_parameter(

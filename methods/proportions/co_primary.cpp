@@ -8,13 +8,13 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::co_primary {
 
@@ -114,12 +114,12 @@ ParameterSchema CoPrimaryBinaryEndpoints::schema() const {
         "p_treatment", "Treatment-group response rate at each endpoint",
         "The anticipated proportion responding in the treatment group, one per endpoint. The "
         "weakest endpoint tends to decide the trial.",
-        Dimension::probability, schema_parts::open_unit, "endpoints", "Endpoint {i}", 0.7));
+        Dimension::probability, probability_params::open_unit, "endpoints", "Endpoint {i}", 0.7));
     s.params.push_back(ParamSpec::vector(
         "p_control", "Control-group response rate at each endpoint",
         "The anticipated proportion responding in the control group, one per endpoint, in the "
         "same order.",
-        Dimension::probability, schema_parts::open_unit, "endpoints", "Endpoint {i}", 0.5));
+        Dimension::probability, probability_params::open_unit, "endpoints", "Endpoint {i}", 0.5));
     s.params.push_back(
         ParamSpec::real(
             "endpoint_correlation", "Correlation between the endpoints",
@@ -134,10 +134,10 @@ ParameterSchema CoPrimaryBinaryEndpoints::schema() const {
             .with_typical("0 is conservative; endpoints measuring related things often sit near "
                           "0.5",
                           0, 0.8));
-    s.params.push_back(z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Sozu's tables test each endpoint one-sided at 0.025, which is the usual regulatory shape "
         "and equals a two-sided 0.05."));
-    s.params.push_back(z::continuity_spec(
+    s.params.push_back(z_approx::continuity_spec(
         "Whether each endpoint's test applies Yates's correction — Sozu's ANc against his AN. "
         "The correction costs about ten participants a group in every design his Table III "
         "lists, and brings the answer close to what Fisher's exact test would need."));
@@ -211,15 +211,16 @@ std::expected<double, ComputeError> CoPrimaryBinaryEndpoints::power(const PowerC
                          "the allocation ratio must be positive")));
     }
     for (const double p : *treatment) {
-        if (auto ok = z::check_proportion("p_treatment", p); !ok)
+        if (auto ok = z_approx::check_proportion("p_treatment", p); !ok)
             return std::unexpected(ok.error());
     }
     for (const double p : *control) {
-        if (auto ok = z::check_proportion("p_control", p); !ok) return std::unexpected(ok.error());
+        if (auto ok = z_approx::check_proportion("p_control", p); !ok)
+            return std::unexpected(ok.error());
     }
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
-    const auto continuity = z::corrected(ctx.choice("continuity_correction", "none"));
+    const auto continuity = z_approx::corrected(ctx.choice("continuity_correction", "none"));
     if (!continuity) return std::unexpected(continuity.error());
 
     const double alpha = ctx.analysis.alpha;
@@ -321,7 +322,7 @@ std::string CoPrimaryBinaryEndpoints::justification(const CanonicalSet& values,
                                         size.recruited(size_axis), r))},
          {"power", Arg::fixed(achieved * 100, 1)},
          {"k", Arg::num(num_or_nan(values.nums, "endpoints"))},
-         {"sided", Arg::from(z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"correction", Arg::from(correction)},
          {"correlated", Arg::from(correlated)}});

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -32,7 +32,7 @@ std::expected<Inputs, ComputeError> inputs(std::span<const double> scores,
                           {"shares", Arg::integer(static_cast<std::int64_t>(shares.size()))}})));
     }
     for (const double p : rates) {
-        if (auto checked = z::check_proportion("response_rate", p); !checked)
+        if (auto checked = z_approx::check_proportion("response_rate", p); !checked)
             return std::unexpected(checked.error());
     }
     for (const double s : shares) {
@@ -146,7 +146,7 @@ ParameterSchema build_schema() {
         "is sized on the linear component of this profile over the scores: a profile that rises "
         "and then falls is sized on the net trend, and a flat one has no trend to detect and is "
         "refused.",
-        Dimension::probability, schema_parts::open_unit, "groups", "Group {i}", std::nullopt);
+        Dimension::probability, probability_params::open_unit, "groups", "Group {i}", std::nullopt);
     rates.param_type.if_vector()->fill = VectorFill::linear(0.1, 0.7);
     s.params.push_back(std::move(rates));
     s.params.push_back(ParamSpec::vector(
@@ -156,7 +156,7 @@ ParameterSchema build_schema() {
         "reference group. Doubling every weight changes nothing.",
         Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false}, "groups", "Group {i}",
         1.0));
-    s.params.push_back(z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Ruda states the one-sided test of a rising trend; his Table 11.11 is one-sided at 0.05. "
         "The two-sided test rejects on a falling trend as well and spends alpha on both sides."));
     s.params.push_back(params::choice(
@@ -260,7 +260,7 @@ std::expected<double, ComputeError> CochranArmitageTrend::power(const PowerConte
     }
     const auto t = cochran_armitage::terms(*in);
     if (!t) return std::unexpected(t.error());
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const auto correct = cochran_armitage::corrected(ctx.choice("continuity_correction", "none"));
     if (!correct) return std::unexpected(correct.error());
@@ -279,8 +279,9 @@ std::expected<double, ComputeError> CochranArmitageTrend::power(const PowerConte
         shift = std::fabs(t->spacing) / 2;
     }
     const double se_null = std::sqrt(t->null_variance / *n);
-    return z::two_se_frame_power([se_null](double) { return se_null; }, *one_sided, ctx.analysis,
-                                 t->trend, std::sqrt(t->alternative_variance / *n), shift / *n);
+    return z_approx::two_se_frame_power([se_null](double) { return se_null; }, *one_sided,
+                                        ctx.analysis, t->trend,
+                                        std::sqrt(t->alternative_variance / *n), shift / *n);
 }
 
 std::vector<DerivedExtra> CochranArmitageTrend::derived_extras(const Values& values,

@@ -8,8 +8,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -171,7 +171,7 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
         "(within-subject SD of the difference {sd}) with {power}% power at a {sided} "
         "significance level of {alpha}, by the normal approximation on the within-subject "
         "differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).",
-        {{"sided", Arg::from(z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},

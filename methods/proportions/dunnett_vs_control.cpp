@@ -7,8 +7,8 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::dunnett_vs_control {
 namespace {
@@ -110,7 +110,7 @@ std::expected<dvc::Design, ComputeError> design_of(const PowerContext& ctx) {
     const auto p = ctx.vector("p_treatment");
     if (!p) return std::unexpected(p.error());
     for (const double pi : *p) {
-        if (auto ok = z::check_proportion("p_treatment", pi); !ok)
+        if (auto ok = z_approx::check_proportion("p_treatment", pi); !ok)
             return std::unexpected(ok.error());
     }
     const Analysis& analysis = ctx.analysis;

@@ -6,10 +6,10 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/proportions/dunnett_vs_control.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -109,10 +109,11 @@ ParameterSchema DunnettProportions::schema() const {
                            Dimension::count, Bounds{1.0, 64.0, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("two to five doses against a control", 2, 5),
-        schema_parts::rate("p_control", "Response proportion in the control arm (P₀)",
-                           "The proportion of control participants expected to respond. A "
-                           "non-inferiority or superiority margin, when a frame is active, is a "
-                           "distance on this scale — PASS's δ, entered as a positive number.")
+        probability_params::rate(
+            "p_control", "Response proportion in the control arm (P₀)",
+            "The proportion of control participants expected to respond. A "
+            "non-inferiority or superiority margin, when a frame is active, is a "
+            "distance on this scale — PASS's δ, entered as a positive number.")
             .with_default(ParamValue::real(0.5))
             .in_variant("control", "proportion"),
         ParamSpec::vector("p_treatment", "Response proportion in each treatment arm",
@@ -121,7 +122,7 @@ ParameterSchema DunnettProportions::schema() const {
                           "(after any margin); a dose expected to do nothing is not a comparison "
                           "Dunnett's one-sided procedure can size. The first arm is the one 'per "
                           "comparison' power refers to.",
-                          Dimension::probability, schema_parts::open_unit, "treatments",
+                          Dimension::probability, probability_params::open_unit, "treatments",
                           "Treatment {i}", 0.6),
         params::choice("direction", "Direction in which a treatment is better",
                        "Whether a higher response proportion is the better one (a cure) or a "

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/binomial_region.hpp"
 #include "methods/shared/clopper_pearson.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -113,7 +113,7 @@ std::expected<NullRegion, ComputeError> region_for(const PowerContext& ctx, cons
         case FrameKind::equality:
             break;
     }
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     if (*one_sided) return one_sided_region(n, r.p0, a.alpha, r.delta >= 0);
     return NullRegion{binomial::Region::two_sided(n, r.p0, a.alpha), r.p0};
@@ -134,7 +134,7 @@ std::optional<NullRegion> derived_region(const Values& values, double p0, std::u
         return one_sided_region(n, p_null, alpha, higher_better);
     }
     // An option the test does not know counts as two-sided here.
-    if (z::one_sided(values.choice("tails", "two_sided")).value_or(false)) {
+    if (z_approx::one_sided(values.choice("tails", "two_sided")).value_or(false)) {
         const auto delta = values.num("difference");
         return one_sided_region(n, p0, alpha, delta && *delta >= 0);
     }
@@ -178,7 +178,7 @@ std::string_view OneProportionExact::effect_param() const {
 std::expected<double, ComputeError> OneProportionExact::power(const PowerContext& ctx) const {
     const auto r = read_rates(ctx.nums);
     if (!r) return std::unexpected(r.error());
-    if (auto checked = z::check_proportion("p_reference", r->p0); !checked)
+    if (auto checked = z_approx::check_proportion("p_reference", r->p0); !checked)
         return std::unexpected(checked.error());
     if (auto checked = check_anticipated(*r); !checked) return std::unexpected(checked.error());
     const auto n = one_sample_exact::size_of(ctx.sizes);

@@ -6,7 +6,8 @@
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/proportions/one_sample_parts.hpp"
 #include "methods/proportions/schema_parts.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -14,17 +15,17 @@ namespace {
 ParameterSchema build_schema() {
     ParameterSchema s;
     s.params.push_back(one_sample_parts::reference_param(0.1));
-    s.params.push_back(
-        schema_parts::rate("difference", "Difference to detect (p − p₀)",
+    s.params.push_back(probability_params::rate(
+                           "difference", "Difference to detect (p − p₀)",
                            "The anticipated true rate minus the reference rate; positive means "
                            "the group does better than the reference and sets the direction of a "
                            "one-sided test. Under a margin frame this is the assumed true "
                            "difference.",
-                           schema_parts::open_difference)
-            .with_default(ParamValue::real(0.2))
-            .in_variant("effect", "difference"));
+                           probability_params::open_difference)
+                           .with_default(ParamValue::real(0.2))
+                           .in_variant("effect", "difference"));
     s.params.push_back(one_sample_parts::anticipated_param());
-    s.params.push_back(z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Two-sided spends α/2 on each tail with its own critical count (G*Power's first option, "
         "PASS's convention). One-sided spends α on the tail in the direction of the anticipated "
         "difference — what Ruda's Tables 5.1 and 5.2 tabulate, and what A'Hern's single-stage "

@@ -8,7 +8,7 @@
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -96,7 +96,7 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
          {"p0", Arg::from(reported.quote("p_reference", p0))},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"realised", Arg::from(realised)},
          {"region", Arg::from(region_clause(reported))}});

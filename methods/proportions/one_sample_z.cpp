@@ -7,8 +7,8 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/proportions/wilson.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -60,9 +60,9 @@ struct Forms {
 };
 
 std::expected<Forms, ComputeError> read_forms(const PowerContext& ctx) {
-    const auto score = z::variance_of(ctx.choice("variance", "null"));
+    const auto score = z_approx::variance_of(ctx.choice("variance", "null"));
     if (!score) return std::unexpected(score.error());
-    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
+    const auto corrected = z_approx::corrected(ctx.choice("continuity_correction", "none"));
     if (!corrected) return std::unexpected(corrected.error());
     return Forms{*score, *corrected};
 }
@@ -137,7 +137,7 @@ std::string_view OneProportionZ::effect_param() const {
 std::expected<double, ComputeError> OneProportionZ::power(const PowerContext& ctx) const {
     const auto s = read_sample(ctx);
     if (!s) return std::unexpected(s.error());
-    if (auto checked = z::check_proportion("p_reference", s->p_reference); !checked)
+    if (auto checked = z_approx::check_proportion("p_reference", s->p_reference); !checked)
         return std::unexpected(checked.error());
     if (!inside_unit(s->p)) {
         return std::unexpected(ComputeError::invalid_parameter(
@@ -150,20 +150,20 @@ std::expected<double, ComputeError> OneProportionZ::power(const PowerContext& ct
     if (auto checked = check_participants(*s); !checked) return std::unexpected(checked.error());
     const auto forms = read_forms(ctx);
     if (!forms) return std::unexpected(forms.error());
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
 
     const double shift = forms->corrected ? 1 / (2 * s->n) : 0.0;
     const double se_alt = std::sqrt(s->p * (1 - s->p) / s->n);
     if (!forms->score) {
-        return z::two_se_frame_power([se_alt](double) { return se_alt; }, *one_sided, ctx.analysis,
-                                     s->difference, se_alt, shift);
+        return z_approx::two_se_frame_power([se_alt](double) { return se_alt; }, *one_sided,
+                                            ctx.analysis, s->difference, se_alt, shift);
     }
     if (auto checked = check_null_proportions(s->p_reference, ctx.analysis); !checked)
         return std::unexpected(checked.error());
     const double p0 = s->p_reference;
     const double n = s->n;
-    return z::two_se_frame_power(
+    return z_approx::two_se_frame_power(
         [p0, n](double null_shift) {
             const double x = p0 + null_shift;
             return std::sqrt(x * (1 - x) / n);

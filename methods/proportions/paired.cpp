@@ -7,7 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::paired {
 
@@ -87,7 +87,7 @@ ParameterSchema mcnemar_schema(double p_discordant_default, double difference_de
     s.params.push_back(
         std::move(effect.params[0]).with_default(ParamValue::real(difference_default)));
     s.params.push_back(std::move(effect.params[1]));
-    s.params.push_back(z::tails_spec(tails_help));
+    s.params.push_back(z_approx::tails_spec(tails_help));
     s.groups.push_back(std::move(effect.group));
     s.size_axes.push_back(SizeAxis::participants("pairs", "Pairs"));
     s.targets = {

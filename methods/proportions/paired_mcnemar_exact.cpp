@@ -6,8 +6,8 @@
 #include "methods/proportions/paired.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/mcnemar_exact.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -86,7 +86,7 @@ std::expected<double, ComputeError> PairedMcNemarExact::power(const PowerContext
     }
     if (std::round(*size) > max_pairs)
         return std::unexpected(ComputeError::invalid_parameter("pairs", limit_text()));
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return mcnemar_exact::unconditional(whole_pairs(*size), *d >= 0, !*one_sided, *pi_d,
                                         c->p01 / *pi_d, ctx.analysis.alpha);
@@ -120,7 +120,7 @@ std::vector<DerivedExtra> PairedMcNemarExact::derived_extras(const Values& value
     if (!(size->second >= 1) || std::round(size->second) > max_pairs) return rows;
     if (!paired::cells(*pi_d, *d)) return rows;
     // An option the test does not know counts as two-sided here.
-    const bool one_sided = z::one_sided(values.choice("tails", "two_sided")).value_or(false);
+    const bool one_sided = z_approx::one_sided(values.choice("tails", "two_sided")).value_or(false);
     rows.push_back({"actual_alpha",
                     i18n::render("kernel.proportions-paired-mcnemar-exact.derived.actual_alpha",
                                  "Realised size of the exact test at this number of pairs"),

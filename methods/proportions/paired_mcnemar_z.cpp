@@ -8,8 +8,8 @@
 #include "methods/proportions/paired.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -83,7 +83,7 @@ std::expected<double, ComputeError> PairedMcNemarZ::power(const PowerContext& ct
     if (!p) return std::unexpected(p.error());
     const double s0 = std::sqrt(p->pi_d / p->n);
     const double s1 = std::sqrt((p->pi_d - p->d * p->d) / p->n);
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const double alpha = ctx.analysis.alpha;
     if (*one_sided) {

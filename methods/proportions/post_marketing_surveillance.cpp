@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -57,7 +57,7 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
             i18n::render("kernel.proportions-post-marketing-surveillance.refusal.patients",
                          "at least one patient must be monitored")));
     }
-    const auto one_sided = z::one_sided(ctx.choice("tails", "one_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "one_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{*background, *excess, *n, *one_sided};
 }
@@ -82,7 +82,7 @@ ParamSpec tails_param() {
 }
 
 ParameterSchema build_schema() {
-    using schema_parts::rate;
+    using probability_params::rate;
     ParameterSchema s;
     s.params.push_back(
         rate("background_incidence", "Background incidence of the reaction (λ_Back)",
@@ -200,8 +200,8 @@ std::expected<double, ComputeError> PostMarketingSurveillance::power(
     // so the null standard error is the background's whatever the null.
     const double se_null = std::sqrt(d->background / d->n);
     const double se_alt = std::sqrt((d->background + d->excess) / d->n);
-    return z::two_se_frame_power([&](double) { return se_null; }, d->one_sided, ctx.analysis,
-                                 d->excess, se_alt, 0.0);
+    return z_approx::two_se_frame_power([&](double) { return se_null; }, d->one_sided, ctx.analysis,
+                                        d->excess, se_alt, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> PostMarketingSurveillance::to_canonical(

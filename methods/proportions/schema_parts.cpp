@@ -7,27 +7,6 @@
 
 namespace sorvelt::proportions::schema_parts {
 
-ParamSpec rate(std::string_view id, std::string_view label, std::string_view help, Bounds bounds) {
-    return ParamSpec::real(id, label, help, Dimension::probability, bounds);
-}
-
-ParameterisationGroup effect_group(const EffectTexts& texts) {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help = std::string(texts.help);
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", texts.difference_label, texts.difference_help,
-                                      {"difference"}),
-        ParameterisationVariant::make("proportion", texts.proportion_label, texts.proportion_help,
-                                      {"p_treatment"}),
-    };
-    return g;
-}
-
 std::vector<TargetAvailability> targets(bool admits_assurance,
                                         std::optional<std::string_view> precision_refused) {
     TargetAvailability assurance = admits_assurance ? sorvelt::targets::assurance_needs_modifier()

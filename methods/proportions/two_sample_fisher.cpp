@@ -5,14 +5,15 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/proportions/arms_clause.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -28,7 +29,7 @@ std::string limit_text() {
 }
 
 ParameterSchema build_schema() {
-    using schema_parts::rate;
+    using probability_params::rate;
     ParameterSchema s;
     s.params.push_back(rate("p_control", "Control-group proportion (p_C)",
                             "The anticipated response rate in the control group.")
@@ -37,17 +38,17 @@ ParameterSchema build_schema() {
                             "The anticipated true difference in response rates, treatment minus "
                             "control; positive favours treatment and sets the direction of a "
                             "one-sided test.",
-                            schema_parts::open_difference)
+                            probability_params::open_difference)
                            .with_default(ParamValue::real(0.25))
                            .in_variant("effect", "difference"));
     s.params.push_back(rate("p_treatment", "Treatment-group proportion (p_T)",
                             "The anticipated response rate in the treatment group.")
                            .in_variant("effect", "proportion"));
-    s.params.push_back(z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Two-sided rejects every table no more probable than the observed one (the ordering of "
         "R's fisher.test and G*Power). One-sided rejects the tail in the direction of the "
         "anticipated difference — what Ruda's Table 5.3 tabulates."));
-    s.groups.push_back(schema_parts::effect_group(
+    s.groups.push_back(difference_effect::effect_group(
         {"The difference in response rates the study should be able to detect, as the difference "
          "or as the treatment rate.",
          "Risk difference", "p_T − p_C, in proportion units.", "Treatment-group proportion",
@@ -132,7 +133,7 @@ std::expected<double, ComputeError> TwoProportionsFisher::power(const PowerConte
     if (!p_c) return std::unexpected(p_c.error());
     const auto delta = required(ctx.nums, "difference");
     if (!delta) return std::unexpected(delta.error());
-    if (auto checked = z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     const double p_t = *p_c + *delta;
     if (!(p_t >= 0 && p_t <= 1)) {
@@ -160,7 +161,7 @@ std::expected<double, ComputeError> TwoProportionsFisher::power(const PowerConte
     if (!(n_c <= max_per_arm && n_t <= max_per_arm))
         return std::unexpected(
             ComputeError::invalid_parameter("participants_per_arm", limit_text()));
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return fisher::fisher_power(static_cast<std::uint64_t>(n_t), static_cast<std::uint64_t>(n_c),
                                 *one_sided, p_t, *p_c, ctx.analysis.alpha);

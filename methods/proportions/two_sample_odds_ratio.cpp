@@ -10,8 +10,9 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -57,7 +58,7 @@ ParamSpec variance_param() {
 }
 
 ParameterSchema build_schema() {
-    using schema_parts::rate;
+    using probability_params::rate;
     ParameterSchema s;
     s.params.push_back(rate("p_control", "Control-group proportion (p_C)",
                             "The anticipated response rate in the control (or reference, or "
@@ -182,7 +183,7 @@ std::expected<double, ComputeError> TwoProportionsOddsRatio::power(const PowerCo
     if (!log_ratio) return std::unexpected(log_ratio.error());
     const auto n = required(ctx.sizes, "participants_per_arm");
     if (!n) return std::unexpected(n.error());
-    if (auto checked = z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     // Written so that a size that is not a number is refused too.
     if (!(*n >= 1)) {
@@ -317,7 +318,7 @@ std::string TwoProportionsOddsRatio::justification(const CanonicalSet& values,
         "A two-arm design requires {arms} to detect an odds ratio of {odds_ratio} (a response "
         "rate of {p_t} against {p_c} in the control group) with {power}% power at a {sided} "
         "significance level of {alpha}, by the z-test on the log odds ratio {form}.",
-        {{"sided", Arg::from(z::sidedness(reported))},
+        {{"sided", Arg::from(z_approx::sidedness(reported))},
          {"arms", Arg::from(arms_text(size, reads::allocation_ratio(values.nums)))},
          {"odds_ratio", Arg::from(reported.quote("odds_ratio", std::exp(log_ratio)))},
          {"p_t", Arg::num(treatment_rate(p_c, log_ratio))},

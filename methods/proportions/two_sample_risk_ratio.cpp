@@ -10,9 +10,10 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -21,7 +22,7 @@ using i18n::Arg;
 using reads::num_or_nan;
 
 ParameterSchema build_schema() {
-    using schema_parts::rate;
+    using probability_params::rate;
     ParameterSchema s;
     s.params.push_back(rate("p_control", "Control-group proportion (p_C)",
                             "The anticipated response rate in the control (or reference) group. "
@@ -150,7 +151,7 @@ std::expected<double, ComputeError> TwoProportionsRiskRatio::power(const PowerCo
     if (!log_ratio) return std::unexpected(log_ratio.error());
     const auto n = required(ctx.sizes, "participants_per_arm");
     if (!n) return std::unexpected(n.error());
-    if (auto checked = z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     const double ratio = std::exp(*log_ratio);
     const double p_t = ratio * *p_c;
@@ -284,7 +285,7 @@ std::string TwoProportionsRiskRatio::justification(const CanonicalSet& values,
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"p_t", Arg::num(p_c * ratio)},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
 }
 

@@ -7,8 +7,8 @@
 #include "methods/proportions/score.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -25,7 +25,7 @@ std::expected<Arms, ComputeError> arms(const IdMap<double>& nums, const IdMap<do
     const auto n_c = inputs::required(sizes, "participants_per_arm");
     if (!n_c) return std::unexpected(n_c.error());
 
-    if (auto checked = z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     const double p_t = *p_c + *delta;
     if (!(p_t > 0 && p_t < 1)) {
@@ -134,7 +134,7 @@ std::expected<double, ComputeError> TwoProportionsZ::power(const PowerContext& c
     if (!a) return std::unexpected(a.error());
     const auto form = null_variance(ctx.choice("variance", "pooled"), ctx.analysis.frame);
     if (!form) return std::unexpected(form.error());
-    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
+    const auto corrected = z_approx::corrected(ctx.choice("continuity_correction", "none"));
     if (!corrected) return std::unexpected(corrected.error());
 
     const double shift = continuity_shift(*a, *corrected);
@@ -146,14 +146,14 @@ std::expected<double, ComputeError> TwoProportionsZ::power(const PowerContext& c
                                   (a->n_control + a->n_treatment);
             const double se0 =
                 std::sqrt(pooled * (1 - pooled) * (1 / a->n_control + 1 / a->n_treatment));
-            return z::two_se_frame_power([se0](double) { return se0; }, false, ctx.analysis,
-                                         a->difference, se_alt, shift);
+            return z_approx::two_se_frame_power([se0](double) { return se0; }, false, ctx.analysis,
+                                                a->difference, se_alt, shift);
         }
         case NullVariance::unpooled:
-            return z::two_se_frame_power([se_alt](double) { return se_alt; }, false, ctx.analysis,
-                                         a->difference, se_alt, shift);
+            return z_approx::two_se_frame_power([se_alt](double) { return se_alt; }, false,
+                                                ctx.analysis, a->difference, se_alt, shift);
         case NullVariance::score:
-            return z::two_se_frame_power_checked(
+            return z_approx::two_se_frame_power_checked(
                 [&](double null_difference) -> std::expected<double, ComputeError> {
                     const auto rates =
                         score::constrained_difference(a->p_treatment, a->p_control, a->n_treatment,
@@ -169,7 +169,7 @@ std::expected<double, ComputeError> TwoProportionsZ::power(const PowerContext& c
 std::expected<double, ComputeError> TwoProportionsZ::half_width(const PowerContext& ctx) const {
     const auto a = two_sample_z::arms(ctx.nums, ctx.sizes);
     if (!a) return std::unexpected(a.error());
-    const auto corrected = z::corrected(ctx.choice("continuity_correction", "none"));
+    const auto corrected = z_approx::corrected(ctx.choice("continuity_correction", "none"));
     if (!corrected) return std::unexpected(corrected.error());
     // Always the two-sided interval, whatever the frame.
     const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);

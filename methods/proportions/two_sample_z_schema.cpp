@@ -5,12 +5,14 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/probability_params.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using schema_parts::rate;
+using probability_params::rate;
 
 ParamSpec variance_param() {
     return params::choice(
@@ -68,14 +70,14 @@ void add_params(std::vector<ParamSpec>& params) {
                           "The anticipated true difference in response rates, treatment minus "
                           "control; positive favours treatment. Under a margin frame this is the "
                           "assumed true difference, which is often zero.",
-                          schema_parts::open_difference)
+                          probability_params::open_difference)
                          .with_default(ParamValue::real(0.2))
                          .in_variant("effect", "difference"));
     params.push_back(rate("p_treatment", "Treatment-group proportion (p_T)",
                           "The anticipated response rate in the treatment group.")
                          .in_variant("effect", "proportion"));
     params.push_back(variance_param());
-    params.push_back(z::continuity_spec(
+    params.push_back(z_approx::continuity_spec(
         "Whether the analysis will subtract (1/n_C + 1/n_T)/2 from the observed difference "
         "before referring it to the normal — Yates's correction, which approximates Fisher's "
         "exact test and is what Machin's Equation 3.5 sizes for."));
@@ -85,7 +87,7 @@ void add_params(std::vector<ParamSpec>& params) {
 ParameterSchema build_schema() {
     ParameterSchema s;
     add_params(s.params);
-    s.groups.push_back(schema_parts::effect_group(
+    s.groups.push_back(difference_effect::effect_group(
         {"The difference in response rates the study should be able to detect, as the "
          "difference or as the treatment rate.",
          "Risk difference", "p_T − p_C, in proportion units — the quantity a margin is stated on.",

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/proportions/difference_effect.hpp"
 #include "methods/proportions/score.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/difference_effect.hpp"
 
 namespace sorvelt::proportions {
 namespace {

@@ -7,8 +7,8 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -24,7 +24,7 @@ std::expected<CohortDesign, ComputeError> cohort_design(const IdMap<double>& num
     const double r = reads::allocation_ratio(nums);
     const auto n = required(sizes, "participants_per_arm");
     if (!n) return std::unexpected(n.error());
-    if (auto checked = z::check_proportion("p_control", *p_c); !checked)
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
     if (*efficacy >= 1) {
         return std::unexpected(ComputeError::invalid_parameter(
@@ -93,7 +93,7 @@ std::expected<NullShare, ComputeError> null_of(const PowerContext& ctx) {
         case FrameKind::equality:
             break;
     }
-    const auto one_sided = z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return NullShare{0.0, *one_sided};
 }

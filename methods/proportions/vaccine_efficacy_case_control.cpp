@@ -8,8 +8,8 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 
@@ -26,7 +26,7 @@ std::expected<CaseControlStudy, ComputeError> case_control_study(const IdMap<dou
     if (!p_2) return std::unexpected(p_2.error());
     const auto efficacy = required(nums, "vaccine_efficacy");
     if (!efficacy) return std::unexpected(efficacy.error());
-    if (auto checked = z::check_proportion("p_controls", *p_2); !checked)
+    if (auto checked = z_approx::check_proportion("p_controls", *p_2); !checked)
         return std::unexpected(checked.error());
     if (!(1 - *efficacy > 0)) {
         return std::unexpected(ComputeError::invalid_parameter(
@@ -55,7 +55,7 @@ std::expected<CaseControlStudy, ComputeError> case_control_study(const IdMap<dou
                 {{"ratio", i18n::Arg::real(*k)}})));
     }
     const double p_1 = case_prevalence(1 - *efficacy, *p_2);
-    if (auto checked = z::check_proportion("vaccine_efficacy", p_1); !checked)
+    if (auto checked = z_approx::check_proportion("vaccine_efficacy", p_1); !checked)
         return std::unexpected(checked.error());
     return CaseControlStudy{*cases, *k * *cases, p_1, *p_2};
 }

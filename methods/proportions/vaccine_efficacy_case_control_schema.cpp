@@ -5,15 +5,15 @@
 // scale, as a width or as a relative width; the cases as the size axis, and
 // the one target offered.
 
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/vaccine_efficacy_case_control.hpp"
 #include "methods/proportions/vaccine_schema_parts.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/probability_params.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using schema_parts::rate;
+using probability_params::rate;
 using vaccine_schema::positive;
 using vaccine_schema::precision_entry;
 

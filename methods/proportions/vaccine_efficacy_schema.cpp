@@ -4,16 +4,16 @@
 // and the interval's precision on the log scale or as a width on the
 // efficacy scale; the placebo arm as the size axis, and the targets.
 
-#include "methods/proportions/schema_parts.hpp"
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/proportions/vaccine_schema_parts.hpp"
 #include "methods/shared/assurance_target.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/probability_params.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using schema_parts::rate;
+using probability_params::rate;
 using vaccine_schema::positive;
 using vaccine_schema::precision_entry;
 
@@ -41,7 +41,7 @@ void add_params(std::vector<ParamSpec>& params) {
                           "The proportion of vaccinated participants expected to develop the "
                           "disease; efficacy follows from it and the placebo incidence.")
                          .in_variant("effect", "proportion"));
-    params.push_back(z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "Ruda's test of no efficacy is one-sided — a vaccine is only ever shown to reduce "
         "disease. Two-sided spends α/2 on each side. Ignored under a superiority margin, which is "
         "one-sided by construction."));

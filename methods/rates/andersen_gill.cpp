@@ -5,12 +5,12 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/rates/rate_checks.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -88,12 +88,13 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
     if (!phi_treatment) return std::unexpected(phi_treatment.error());
     const auto ratio = allocation(ctx.nums);
     if (!ratio) return std::unexpected(ratio.error());
-    const auto n = inputs::required(ctx.sizes, group_axis);
+    const auto n = inputs::required(ctx.sizes, two_groups::group_axis);
     if (!n) return std::unexpected(n.error());
     if (!(*n >= 1)) {
         return std::unexpected(
-            refused(group_axis, i18n::render("kernel.rates-andersen-gill.refusal.subjects_per_arm",
-                                             "at least one subject per arm is required")));
+            refused(two_groups::group_axis,
+                    i18n::render("kernel.rates-andersen-gill.refusal.subjects_per_arm",
+                                 "at least one subject per arm is required")));
     }
     return Design{*beta, *shape,       *scale,         *follow_up, *accrual,
                   *loss, *phi_control, *phi_treatment, *ratio,     *n};
@@ -149,7 +150,7 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
     const double theta = std::exp(d->beta);
     const double p = d->ratio / (1 + d->ratio);
     const double total = (1 + d->ratio) * d->n;
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     // The robust variance of β̂ per subject, at the anticipated ratio.
     const double v = 1 / ((1 - p) * m1) + 1 / (p * theta * m1) +
@@ -214,7 +215,7 @@ std::vector<DerivedExtra> AndersenGill::derived_extras(const Values& values,
           i18n::render("kernel.rates-andersen-gill.derived.events_per_treatment_subject",
                        "Expected events per treatment subject, θ times the control's"),
           theta * m1});
-    const auto size = sizes.find(group_axis);
+    const auto size = sizes.find(two_groups::group_axis);
     if (size != sizes.end()) {
         const double n1 = std::ceil(size->second - 1e-9);
         const double n2 = std::ceil(reads::allocation_ratio(values.nums) * n1 - 1e-9);
@@ -250,7 +251,8 @@ std::vector<Reference> AndersenGill::references() const {
 std::string AndersenGill::justification(const CanonicalSet& values, const DesignSize& size,
                                         const Reported& reported, double achieved) const {
     const double beta = num_or_nan(values.nums, "log_rate_ratio");
-    const GroupCounts arms = group_counts(size, reads::allocation_ratio(values.nums), false);
+    const two_groups::GroupCounts arms =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums), false);
     return i18n::render(
         "kernel.rates-andersen-gill.sentence",
         "A two-arm trial with recurrent events requires {n1} control and {n2} treatment "
@@ -266,7 +268,7 @@ std::string AndersenGill::justification(const CanonicalSet& values, const Design
          {"accrual", Arg::num(num_or(values.nums, "accrual_time", 0.0))},
          {"follow_up", Arg::num(num_or_nan(values.nums, "follow_up_time"))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"rr", Arg::from(reported.quote("rate_ratio", std::exp(beta)))},
          {"shape", Arg::num(num_or_nan(values.nums, "weibull_shape"))},

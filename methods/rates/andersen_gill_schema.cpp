@@ -7,10 +7,10 @@
 #include <string>
 
 #include "methods/rates/andersen_gill.hpp"
-#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
-#include "methods/rates/two_groups.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -42,53 +42,60 @@ ParameterisationGroup effect_group() {
 // The frailty variance of one arm; both arms share the wording and range.
 ParamSpec dispersion_param(std::string_view id, std::string_view arm) {
     const std::string word(arm);
-    return real_param(id, "Dispersion φ, " + word + " arm",
-                      "The between-subject variability of the " + word +
-                          " arm's event rate — the variance of a subject-level frailty "
-                          "multiplying the rate. Zero is the Poisson process; Tang & "
-                          "Fitzpatrick's examples use 0.4 to 0.83.",
-                      0.5, at_least_zero)
+    return dimensionless::real_param(
+               id, "Dispersion φ, " + word + " arm",
+               "The between-subject variability of the " + word +
+                   " arm's event rate — the variance of a subject-level frailty "
+                   "multiplying the rate. Zero is the Poisson process; Tang & "
+                   "Fitzpatrick's examples use 0.4 to 0.83.",
+               0.5, at_least_zero)
         .with_typical("0 is the Poisson process", 0, 1.5);
 }
 
 std::vector<ParamSpec> params() {
     return {
-        real_param("rate_ratio", "Event-rate ratio θ (treatment / control)",
-                   "The ratio of the treatment arm's recurrent-event rate to the control arm's "
-                   "— exp(β) in the Andersen–Gill model. Below 1 the treatment has fewer events.",
-                   0.7)
+        dimensionless::real_param(
+            "rate_ratio", "Event-rate ratio θ (treatment / control)",
+            "The ratio of the treatment arm's recurrent-event rate to the control arm's "
+            "— exp(β) in the Andersen–Gill model. Below 1 the treatment has fewer events.",
+            0.7)
             .with_typical("a halving to a tenth fewer", 0.5, 0.9)
             .in_variant("effect", "rate_ratio"),
-        real_param("log_rate_ratio", "Log event-rate ratio β",
-                   "The regression coefficient of the treatment indicator.", std::log(0.7),
-                   Bounds{})
+        dimensionless::real_param("log_rate_ratio", "Log event-rate ratio β",
+                                  "The regression coefficient of the treatment indicator.",
+                                  std::log(0.7), Bounds{})
             .in_variant("effect", "log_rate_ratio"),
-        real_param("weibull_shape", "Weibull shape k of the control rate",
-                   "The control arm's event rate is ψ k t^(k−1): 1 is a constant rate, below 1 a "
-                   "rate falling over time, above 1 a rate rising.",
-                   1)
+        dimensionless::real_param(
+            "weibull_shape", "Weibull shape k of the control rate",
+            "The control arm's event rate is ψ k t^(k−1): 1 is a constant rate, below 1 a "
+            "rate falling over time, above 1 a rate rising.",
+            1)
             .with_typical("1 is a constant rate", 0.7, 1.5),
-        real_param("weibull_scale", "Weibull scale ψ of the control rate",
-                   "The control arm's expected events per subject over one unit of time, ψ t^k "
-                   "at t = 1.",
-                   1)
+        dimensionless::real_param(
+            "weibull_scale", "Weibull scale ψ of the control rate",
+            "The control arm's expected events per subject over one unit of time, ψ t^k "
+            "at t = 1.",
+            1)
             .with_typical("events per unit time", 0.2, 3),
-        real_param("loss_rate", "Loss-to-follow-up rate δ",
-                   "The exponential rate at which subjects leave the study; a subject is still "
-                   "followed at time t with probability exp(−δt). Zero is no loss.",
-                   0, at_least_zero),
-        real_param("accrual_time", "Accrual time τ_a",
-                   "How long subjects are recruited, uniformly; each is followed to the end of "
-                   "the study, so the earliest recruits are observed for the accrual time plus "
-                   "the follow-up. Zero is everyone recruited at once.",
-                   0, at_least_zero),
-        real_param("follow_up_time", "Follow-up time τ_f",
-                   "The time from the last recruitment to the end of the study — the shortest "
-                   "follow-up any subject can have.",
-                   1),
+        dimensionless::real_param(
+            "loss_rate", "Loss-to-follow-up rate δ",
+            "The exponential rate at which subjects leave the study; a subject is still "
+            "followed at time t with probability exp(−δt). Zero is no loss.",
+            0, at_least_zero),
+        dimensionless::real_param(
+            "accrual_time", "Accrual time τ_a",
+            "How long subjects are recruited, uniformly; each is followed to the end of "
+            "the study, so the earliest recruits are observed for the accrual time plus "
+            "the follow-up. Zero is everyone recruited at once.",
+            0, at_least_zero),
+        dimensionless::real_param(
+            "follow_up_time", "Follow-up time τ_f",
+            "The time from the last recruitment to the end of the study — the shortest "
+            "follow-up any subject can have.",
+            1),
         dispersion_param("dispersion_control", "control"),
         dispersion_param("dispersion_treatment", "treatment"),
-        proportions::z::tails_spec(
+        z_approx::tails_spec(
             "Two-sided is PASS's default; a one-sided test spends alpha on the anticipated "
             "direction."),
     };
@@ -101,7 +108,8 @@ ParameterSchema AndersenGill::schema() const {
     s.params = params();
     s.groups.push_back(effect_group());
     s.size_axes.push_back(SizeAxis::participants(
-        group_axis, "Subjects in the control arm; the treatment arm follows the allocation"));
+        two_groups::group_axis,
+        "Subjects in the control arm; the treatment arm follows the allocation"));
     s.targets = targets(
         "A confidence-interval width for the Andersen–Gill rate ratio is not sized here: PASS "
         "chapter 660 gives the test only.",

@@ -5,12 +5,12 @@
 #include "core/i18n/render.hpp"
 #include "methods/rates/rate_checks.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -52,11 +52,11 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
         return std::unexpected(bad.error());
     const auto theta = allocation(ctx.nums);
     if (!theta) return std::unexpected(theta.error());
-    const auto n1 = inputs::required(ctx.sizes, group_axis);
+    const auto n1 = inputs::required(ctx.sizes, two_groups::group_axis);
     if (!n1) return std::unexpected(n1.error());
     if (!(*n1 >= 1)) {
         return std::unexpected(
-            refused(group_axis,
+            refused(two_groups::group_axis,
                     i18n::render("kernel.rates-negative-binomial-ratio.refusal.subjects_per_group",
                                  "at least one subject per group is required")));
     }
@@ -116,7 +116,7 @@ std::string_view NegativeBinomialRatio::effect_param() const {
 std::expected<double, ComputeError> NegativeBinomialRatio::power(const PowerContext& ctx) const {
     const auto design = read_design(ctx);
     if (!design) return std::unexpected(design.error());
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return ratio::ratio_frame_power(
         ctx.analysis, *one_sided, [&](double r0, double a) { return design->reject(true, r0, a); },
@@ -162,7 +162,7 @@ std::vector<DerivedExtra> NegativeBinomialRatio::derived_extras(const Values& va
                   "The Poisson over-dispersion factor 1 + κ μ_t λ₁ the control counts imply"),
               *kappa * exposure * l1 + 1});
     }
-    const auto size = sizes.find(group_axis);
+    const auto size = sizes.find(two_groups::group_axis);
     if (size != sizes.end()) {
         const double n1 = std::ceil(size->second - 1e-9);
         const double n2 = std::ceil(theta * n1 - 1e-9);
@@ -199,7 +199,8 @@ std::string NegativeBinomialRatio::justification(const CanonicalSet& values, con
                                                  const Reported& reported, double achieved) const {
     const double rate = num_or_nan(values.nums, "rate_control");
     const double ratio = std::exp(num_or_nan(values.nums, "log_rate_ratio"));
-    const GroupCounts groups = group_counts(size, reads::allocation_ratio(values.nums));
+    const two_groups::GroupCounts groups =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.rates-negative-binomial-ratio.sentence",
         "A two-group trial with an over-dispersed count outcome requires {n1} control and {n2} "
@@ -214,7 +215,7 @@ std::string NegativeBinomialRatio::justification(const CanonicalSet& values, con
          {"exposure", Arg::num(num_or(values.nums, "mean_exposure", 1.0))},
          {"variance", Arg::from(variance_clause(reported.choice("null_variance", "pooled_rate")))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"rr", Arg::from(reported.quote("rate_ratio", ratio))},
          {"rate_c", Arg::from(reported.quote("rate_control", rate))},

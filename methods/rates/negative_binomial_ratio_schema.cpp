@@ -4,12 +4,12 @@
 // size axis and the targets.
 
 #include "methods/rates/negative_binomial_ratio.hpp"
-#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -37,29 +37,29 @@ ParamSpec null_variance_spec() {
 
 std::vector<ParamSpec> params() {
     std::vector<ParamSpec> out;
-    out.push_back(
-        real_param("rate_control", "Control-group rate λ₁",
-                   "The anticipated event rate per unit of exposure in the control group — "
-                   "about one exacerbation per patient-year in COPD.",
-                   1)
-            .with_typical("events per unit of exposure", 0.1, 5));
+    out.push_back(dimensionless::real_param(
+                      "rate_control", "Control-group rate λ₁",
+                      "The anticipated event rate per unit of exposure in the control group — "
+                      "about one exacerbation per patient-year in COPD.",
+                      1)
+                      .with_typical("events per unit of exposure", 0.1, 5));
     for (ParamSpec& spec : ratio_effect_params(rate_ratio_ids, 0.85, 0.85, "per unit of exposure"))
         out.push_back(std::move(spec));
-    out.push_back(
-        real_param("dispersion", "Dispersion κ",
-                   "The negative binomial dispersion: the variance is μ + κμ², so 0 is the "
-                   "Poisson and 0.4–1.5 is typical of exacerbation counts. From a previous "
-                   "Poisson analysis with over-dispersion factor φ at rate λ, κ = (φ − 1)/λ "
-                   "(Zhu & Lakkis).",
-                   0.7, Bounds{0.0, std::nullopt, false, false})
-            .with_typical("Zhu & Lakkis's range", 0.4, 1.5));
-    out.push_back(
-        real_param("mean_exposure", "Mean exposure per subject μ_t",
-                   "The average follow-up a subject contributes, in the units the rates are "
-                   "per — 0.75 years in a one-year study with discontinuations.",
-                   0.75));
+    out.push_back(dimensionless::real_param(
+                      "dispersion", "Dispersion κ",
+                      "The negative binomial dispersion: the variance is μ + κμ², so 0 is the "
+                      "Poisson and 0.4–1.5 is typical of exacerbation counts. From a previous "
+                      "Poisson analysis with over-dispersion factor φ at rate λ, κ = (φ − 1)/λ "
+                      "(Zhu & Lakkis).",
+                      0.7, Bounds{0.0, std::nullopt, false, false})
+                      .with_typical("Zhu & Lakkis's range", 0.4, 1.5));
+    out.push_back(dimensionless::real_param(
+        "mean_exposure", "Mean exposure per subject μ_t",
+        "The average follow-up a subject contributes, in the units the rates are "
+        "per — 0.75 years in a one-year study with discontinuations.",
+        0.75));
     out.push_back(null_variance_spec());
-    out.push_back(proportions::z::tails_spec(
+    out.push_back(z_approx::tails_spec(
         "Two-sided is Zhu & Lakkis's default; a one-sided test spends alpha on the anticipated "
         "direction."));
     return out;
@@ -71,7 +71,7 @@ ParameterSchema NegativeBinomialRatio::schema() const {
     ParameterSchema s;
     s.params = params();
     s.groups.push_back(ratio_effect_group(rate_ratio_ids, "event rate"));
-    s.size_axes.push_back(control_group_axis());
+    s.size_axes.push_back(two_groups::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a negative binomial rate ratio is not sized here: the "
         "PASS chapters on disk give the tests only.",

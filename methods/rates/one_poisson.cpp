@@ -6,8 +6,8 @@
 #include "methods/rates/rate_checks.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -116,7 +116,7 @@ std::string_view OnePoissonRate::effect_param() const {
 std::expected<double, ComputeError> OnePoissonRate::power(const PowerContext& ctx) const {
     const auto design = read_design(ctx);
     if (!design) return std::unexpected(design.error());
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return both_or_one(*design, *one_sided, ctx.analysis.alpha, &one_poisson::TailTest::power);
 }

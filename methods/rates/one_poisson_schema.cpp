@@ -3,15 +3,15 @@
 // the sidedness; the units axis and the targets.
 
 #include "methods/rates/one_poisson.hpp"
-#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
 std::vector<ParamSpec> params() {
-    ParamSpec exposure = real_param(
+    ParamSpec exposure = dimensionless::real_param(
         "exposure_per_unit", "Exposure per unit",
         "How much exposure each counted unit contributes — 1 when the rate is per subject "
         "over the study, or the follow-up per subject when the rate is per unit time. The "
@@ -19,28 +19,29 @@ std::vector<ParamSpec> params() {
         1);
     exposure.advanced = true;
     return {
-        real_param(
+        dimensionless::real_param(
             "rate_null", "Reference rate λ₀",
             "The event rate per unit of exposure under the null hypothesis — the historical or "
             "acceptable rate.",
             1)
             .with_typical("events per unit of exposure", 0.01, 5),
-        real_param("rate", "Anticipated rate λ₁",
-                   "The event rate per unit of exposure the study expects to find.", 1.5)
+        dimensionless::real_param("rate", "Anticipated rate λ₁",
+                                  "The event rate per unit of exposure the study expects to find.",
+                                  1.5)
             .in_variant("effect", "rate"),
-        real_param(
+        dimensionless::real_param(
             "rate_difference", "Rate difference λ₁ − λ₀",
             "The anticipated rate less the reference — the canonical effect, positive for more "
             "events than the reference.",
             0.5, Bounds{})
             .in_variant("effect", "rate_difference"),
-        real_param("rate_ratio", "Rate ratio λ₁ / λ₀", "The anticipated rate over the reference.",
-                   1.5)
+        dimensionless::real_param("rate_ratio", "Rate ratio λ₁ / λ₀",
+                                  "The anticipated rate over the reference.", 1.5)
             .in_variant("effect", "rate_ratio"),
         std::move(exposure),
-        proportions::z::tails_spec("PASS tests one Poisson rate one-sided in the anticipated "
-                                   "direction; a two-sided test spends alpha/2 on each tail of "
-                                   "the count."),
+        z_approx::tails_spec("PASS tests one Poisson rate one-sided in the anticipated "
+                             "direction; a two-sided test spends alpha/2 on each tail of "
+                             "the count."),
     };
 }
 

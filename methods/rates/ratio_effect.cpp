@@ -5,7 +5,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/rates/rate_checks.hpp"
-#include "methods/rates/rate_params.hpp"
+#include "methods/shared/dimensionless_param.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -52,7 +52,7 @@ std::vector<ParamSpec> ratio_effect_params(const RatioIds& ids, double default_r
         ParamSpec::real(ids.ratio, "Rate ratio (treatment / control)",
                         "The ratio of the treatment group's event rate to the control group's. "
                         "Below 1 the treatment has fewer events.",
-                        Dimension::dimensionless, above_zero)
+                        Dimension::dimensionless, dimensionless::above_zero)
             .with_default(ParamValue::real(default_ratio))
             .with_typical("a halving to a doubling", 0.5, 2)
             .in_variant("effect", "rate_ratio"),
@@ -63,7 +63,7 @@ std::vector<ParamSpec> ratio_effect_params(const RatioIds& ids, double default_r
         ParamSpec::real(
             ids.treatment_rate, "Treatment-group rate",
             filled("The anticipated event rate in the treatment group, ", unit_phrase, "."),
-            Dimension::dimensionless, above_zero)
+            Dimension::dimensionless, dimensionless::above_zero)
             .with_default(ParamValue::real(default_treatment_rate))
             .in_variant("effect", "rate_treatment"),
     };

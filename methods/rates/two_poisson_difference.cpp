@@ -6,12 +6,12 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/rates/rate_checks.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 
@@ -46,11 +46,11 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
         return std::unexpected(bad.error());
     const auto r = allocation(nums);
     if (!r) return std::unexpected(r.error());
-    const auto n1 = inputs::required(sizes, group_axis);
+    const auto n1 = inputs::required(sizes, two_groups::group_axis);
     if (!n1) return std::unexpected(n1.error());
     if (!(*n1 >= 1)) {
         return std::unexpected(ComputeError::invalid_parameter(
-            std::string(group_axis),
+            std::string(two_groups::group_axis),
             i18n::render("kernel.rates-two-poisson-difference.refusal.subjects_per_group",
                          "at least one subject per group is required")));
     }
@@ -109,7 +109,7 @@ std::string_view TwoPoissonDifference::effect_param() const {
 std::expected<double, ComputeError> TwoPoissonDifference::power(const PowerContext& ctx) const {
     const auto design = two_poisson_difference::read(ctx.nums, ctx.sizes);
     if (!design) return std::unexpected(design.error());
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     double effect = design->rate_treatment - design->rate_control;
     double se = design->large_sample_se();
@@ -126,8 +126,8 @@ std::expected<double, ComputeError> TwoPoissonDifference::power(const PowerConte
         se = 0.5 * std::sqrt(1 / (design->n_control * design->exposure) +
                              1 / (design->n_treatment * design->exposure));
     }
-    return proportions::z::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
-                                              effect, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                        effect, se, 0.0);
 }
 
 std::expected<double, ComputeError> TwoPoissonDifference::half_width(
@@ -178,7 +178,7 @@ std::vector<DerivedExtra> TwoPoissonDifference::derived_extras(const Values& val
                            "The rate ratio the difference implies, λ₂/λ₁"),
               l2 / l1});
     }
-    const auto size = sizes.find(group_axis);
+    const auto size = sizes.find(two_groups::group_axis);
     if (size == sizes.end()) return rows;
     const double n1 = std::ceil(size->second - 1e-9);
     const double t = num_or(values.nums, "exposure_per_participant", 1.0);
@@ -217,7 +217,8 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
                                                 const Reported& reported, double achieved) const {
     const double rate = num_or_nan(values.nums, "rate_control");
     const double d = num_or_nan(values.nums, "rate_difference");
-    const GroupCounts groups = group_counts(size, reads::allocation_ratio(values.nums));
+    const two_groups::GroupCounts groups =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     const std::string followed =
         followed_clause(num_or(values.nums, "exposure_per_participant", 1.0));
     const std::string rate_t = reported.quote("rate_treatment", rate + d);
@@ -259,7 +260,7 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
          {"followed", Arg::from(followed)},
          {"statistic", Arg::from(statistic)},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"rate_t", Arg::from(rate_t)},
          {"rate_c", Arg::from(rate_c)}});

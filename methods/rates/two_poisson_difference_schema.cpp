@@ -3,30 +3,33 @@
 // subject, the test statistic and the sidedness; the control group's size
 // axis and the targets, precision among them.
 
-#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/rates/two_poisson_difference.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
 std::vector<ParamSpec> params() {
     return {
-        real_param("rate_control", "Control-group rate λ₁",
-                   "The anticipated event rate per unit of exposure in the control group.", 1)
+        dimensionless::real_param(
+            "rate_control", "Control-group rate λ₁",
+            "The anticipated event rate per unit of exposure in the control group.", 1)
             .with_typical("events per unit of exposure", 0.01, 5),
-        real_param("rate_treatment", "Treatment-group rate λ₂",
-                   "The anticipated event rate per unit of exposure in the treatment group.", 0.75)
+        dimensionless::real_param(
+            "rate_treatment", "Treatment-group rate λ₂",
+            "The anticipated event rate per unit of exposure in the treatment group.", 0.75)
             .in_variant("effect", "rate_treatment"),
-        real_param("rate_difference", "Rate difference λ₂ − λ₁",
-                   "The treatment rate less the control rate — the canonical effect; a margin is "
-                   "entered on this scale.",
-                   -0.25, Bounds{})
+        dimensionless::real_param(
+            "rate_difference", "Rate difference λ₂ − λ₁",
+            "The treatment rate less the control rate — the canonical effect; a margin is "
+            "entered on this scale.",
+            -0.25, Bounds{})
             .in_variant("effect", "rate_difference"),
-        real_param(
+        dimensionless::real_param(
             "exposure_per_participant", "Exposure per subject",
             "The follow-up each subject contributes, in the units the rates are per — 1 when the "
             "rate is per subject over the study. Machin's total person-time is the subjects "
@@ -43,8 +46,8 @@ std::vector<ParamSpec> params() {
                                            "The difference of root rates over ½√(1/(n₁t) + "
                                            "1/(n₂t)).")},
                        "large_sample"),
-        proportions::z::tails_spec("Two-sided is Mathews's and PASS's default; a one-sided test "
-                                   "spends alpha on the anticipated direction."),
+        z_approx::tails_spec("Two-sided is Mathews's and PASS's default; a one-sided test "
+                             "spends alpha on the anticipated direction."),
     };
 }
 
@@ -73,7 +76,7 @@ ParameterSchema TwoPoissonDifference::schema() const {
     ParameterSchema s;
     s.params = params();
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(control_group_axis());
+    s.size_axes.push_back(two_groups::control_group_axis());
     s.targets = targets(std::nullopt, admitted_modifiers());
     return s;
 }

@@ -6,12 +6,12 @@
 #include "core/i18n/render.hpp"
 #include "methods/rates/rate_checks.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -60,12 +60,13 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
         return std::unexpected(bad.error());
     const auto k = allocation(ctx.nums);
     if (!k) return std::unexpected(k.error());
-    const auto n1 = inputs::required(ctx.sizes, group_axis);
+    const auto n1 = inputs::required(ctx.sizes, two_groups::group_axis);
     if (!n1) return std::unexpected(n1.error());
     if (!(*n1 >= 1)) {
-        return std::unexpected(refused(
-            group_axis, i18n::render("kernel.rates-two-poisson-ratio.refusal.subjects_per_group",
-                                     "at least one subject per group is required")));
+        return std::unexpected(
+            refused(two_groups::group_axis,
+                    i18n::render("kernel.rates-two-poisson-ratio.refusal.subjects_per_group",
+                                 "at least one subject per group is required")));
     }
     return Design{*rate, std::exp(*log_ratio),
                   t1,    t2,
@@ -128,7 +129,7 @@ std::string_view TwoPoissonRatio::effect_param() const {
 std::expected<double, ComputeError> TwoPoissonRatio::power(const PowerContext& ctx) const {
     const auto design = read_design(ctx);
     if (!design) return std::unexpected(design.error());
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const std::string_view statistic = ctx.choice("method", "variance_stabilised");
     return ratio::ratio_frame_power(
@@ -155,7 +156,7 @@ std::vector<DerivedExtra> TwoPoissonRatio::derived_extras(const Values& values,
                                                           const IdMap<double>& sizes) const {
     const auto rate = values.num("rate_control");
     const auto log_ratio = values.num("log_rate_ratio");
-    const auto size = sizes.find(group_axis);
+    const auto size = sizes.find(two_groups::group_axis);
     if (!rate || !log_ratio || size == sizes.end()) return {};
     const double n1 = std::ceil(size->second - 1e-9);
     const double k = reads::allocation_ratio(values.nums);
@@ -203,7 +204,8 @@ std::string TwoPoissonRatio::justification(const CanonicalSet& values, const Des
                                            const Reported& reported, double achieved) const {
     const double rate = num_or_nan(values.nums, "rate_control");
     const double ratio = std::exp(num_or_nan(values.nums, "log_rate_ratio"));
-    const GroupCounts groups = group_counts(size, reads::allocation_ratio(values.nums));
+    const two_groups::GroupCounts groups =
+        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.rates-two-poisson-ratio.sentence",
         "A two-group study with an event-count outcome requires {n1} control and {n2} treatment "
@@ -219,7 +221,7 @@ std::string TwoPoissonRatio::justification(const CanonicalSet& values, const Des
          {"statistic",
           Arg::from(statistic_clause(reported.choice("method", "variance_stabilised")))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"rr", Arg::from(reported.quote("rate_ratio", ratio))},
          {"rate_c", Arg::from(reported.quote("rate_control", rate))}});

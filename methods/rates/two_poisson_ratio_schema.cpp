@@ -3,13 +3,13 @@
 // with the regression statistic's dispersion and null variance, the
 // sidedness; the control group's size axis and the targets.
 
-#include "methods/rates/rate_params.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/two_groups.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/two_groups.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
@@ -60,25 +60,25 @@ ParamSpec null_variance_spec() {
 
 std::vector<ParamSpec> params() {
     std::vector<ParamSpec> out;
-    out.push_back(
-        real_param("rate_control", "Control-group rate λ₁",
-                   "The anticipated event rate per unit of exposure in the control group.", 0.5)
-            .with_typical("events per unit of exposure", 0.001, 5));
+    out.push_back(dimensionless::real_param(
+                      "rate_control", "Control-group rate λ₁",
+                      "The anticipated event rate per unit of exposure in the control group.", 0.5)
+                      .with_typical("events per unit of exposure", 0.001, 5));
     for (ParamSpec& spec : ratio_effect_params(rate_ratio_ids, 0.75, 0.375, "per unit of exposure"))
         out.push_back(std::move(spec));
-    out.push_back(
-        real_param("exposure_control", "Exposure per subject, control",
-                   "The follow-up each control subject contributes, in the units the rates are "
-                   "per — 1 when the rate is per subject over the study.",
-                   1));
-    out.push_back(
-        real_param("exposure_treatment", "Exposure per subject, treatment",
-                   "The follow-up each treatment subject contributes, in the units the rates "
-                   "are per — 1 when the rate is per subject over the study.",
-                   1));
+    out.push_back(dimensionless::real_param(
+        "exposure_control", "Exposure per subject, control",
+        "The follow-up each control subject contributes, in the units the rates are "
+        "per — 1 when the rate is per subject over the study.",
+        1));
+    out.push_back(dimensionless::real_param(
+        "exposure_treatment", "Exposure per subject, treatment",
+        "The follow-up each treatment subject contributes, in the units the rates "
+        "are per — 1 when the rate is per subject over the study.",
+        1));
     out.push_back(statistic_spec());
     ParamSpec dispersion =
-        real_param(
+        dimensionless::real_param(
             "dispersion", "Dispersion factor φ",
             "The over-dispersion (above 1) or under-dispersion (below 1) of the counts relative "
             "to the Poisson, as a quasi-Poisson regression estimates it. Used by the regression "
@@ -88,7 +88,7 @@ std::vector<ParamSpec> params() {
     dispersion.advanced = true;
     out.push_back(std::move(dispersion));
     out.push_back(null_variance_spec());
-    out.push_back(proportions::z::tails_spec(
+    out.push_back(z_approx::tails_spec(
         "Gu's statistics are one-sided in PASS; a two-sided test spends alpha/2 on each tail."));
     return out;
 }
@@ -99,7 +99,7 @@ ParameterSchema TwoPoissonRatio::schema() const {
     ParameterSchema s;
     s.params = params();
     s.groups.push_back(ratio_effect_group(rate_ratio_ids, "event rate"));
-    s.size_axes.push_back(control_group_axis());
+    s.size_axes.push_back(two_groups::control_group_axis());
     s.targets = targets(
         "A confidence-interval width for a rate ratio is not sized here: the PASS chapters on "
         "disk give the tests only.",

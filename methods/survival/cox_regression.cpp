@@ -5,8 +5,8 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
 
@@ -102,7 +102,7 @@ std::expected<double, ComputeError> CoxRegression::power(const PowerContext& ctx
             refused("participants", i18n::render("kernel.survival-cox-regression.refusal.participants",
                                                  "at least one participant is required")));
     }
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     if (ctx.analysis.frame.has_margin()) {
         return std::unexpected(refused(

@@ -4,7 +4,7 @@
 // the others and the sidedness; the one size axis and the targets.
 
 #include "methods/shared/assurance_target.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/cox_regression.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -56,7 +56,7 @@ void add_params(std::vector<ParamSpec>& params) {
                           "leaving it at 0 is the optimistic choice, not the safe one.",
                           schema_parts::below_one, 0)
                          .with_typical("0 only when the covariates are unrelated", 0, 0.5));
-    params.push_back(proportions::z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "PASS's Example 1 is two-sided and its two validation examples are one-sided. Two-sided "
         "spends α/2 on each side."));
 }

@@ -9,7 +9,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/cox_regression.hpp"
 
 namespace sorvelt::survival {
@@ -87,7 +87,7 @@ std::string CoxRegression::justification(const CanonicalSet& values, const Desig
          {"events", Arg::num(std::ceil(p * static_cast<double>(n) - 1e-9))},
          {"effect", Arg::from(effect_clause(reported, b))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(reads::num_or_nan(values.nums, "alpha"))},
          {"covariate", Arg::from(covariate_clause(reported, sd))},
          {"adjustment", Arg::from(adjustment_clause(reported, r2))}});

@@ -9,9 +9,9 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival::events {
 namespace {
@@ -60,7 +60,7 @@ std::expected<EventInputs, ComputeError> read(const PowerContext& ctx) {
                     i18n::render("methods.survival.events.refusal.participants_per_arm",
                                  "at least one participant per arm is required")));
     }
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return EventInputs{*n, r, *delta, *psi, *one_sided};
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "methods/shared/assurance_target.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -194,7 +194,7 @@ ParameterSchema schema(bool margin_label, bool admits_assurance, std::string_vie
     ParameterSchema s;
     add_effect_params(s.params, survival_treatment);
     add_events_params(s.params, survival_treatment);
-    s.params.push_back(proportions::z::tails_spec(tails_help));
+    s.params.push_back(z_approx::tails_spec(tails_help));
     s.groups.push_back(effect_group(margin_label));
     s.groups.push_back(events_group());
     s.size_axes.push_back(SizeAxis::participants(

@@ -2,7 +2,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/logrank_exponential_power.hpp"
 
 namespace sorvelt::survival {
@@ -45,7 +45,7 @@ std::string_view LogrankExponential::effect_param() const {
 std::expected<double, ComputeError> LogrankExponential::power(const PowerContext& ctx) const {
     const auto trial = logrank_exponential::read_trial(ctx);
     if (!trial) return std::unexpected(trial.error());
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const std::string_view route = ctx.choice("route", "formula");
     if (route == "formula") {

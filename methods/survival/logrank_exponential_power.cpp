@@ -8,9 +8,9 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
-#include "methods/shared/required_input.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/exponential_model.hpp"
 
 namespace sorvelt::survival::logrank_exponential {
@@ -177,8 +177,8 @@ double frame_power(const StandardErrors& se, double effect, bool one_sided,
                    const Analysis& analysis) {
     Analysis absolute = analysis;
     absolute.frame.margin = std::fabs(analysis.frame.margin);
-    return proportions::z::two_se_frame_power([&](double) { return se.null; }, one_sided, absolute,
-                                              effect, se.alternative, 0.0);
+    return z_approx::two_se_frame_power([&](double) { return se.null; }, one_sided, absolute,
+                                        effect, se.alternative, 0.0);
 }
 
 std::expected<double, ComputeError> formula_power(const Trial& trial, std::string_view variance,

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -118,7 +118,7 @@ void add_choices(std::vector<ParamSpec>& params) {
          ChoiceOption::make("unconditional", "Unconditional — each arm's own variance (Ruda)",
                             "Ruda's Equation 7.4; required under a margin.")},
         "conditional_own_losses"));
-    params.push_back(proportions::z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "Ruda's test of equality is two-sided; PASS offers both. Ignored under a margin, which is "
         "one-sided by construction."));
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 
 namespace sorvelt::survival {
@@ -82,8 +82,8 @@ std::expected<double, ComputeError> LogrankFreedman::power(const PowerContext& c
     const double hr = std::exp(-in->delta);
     const double effect = (1 - hr) / (1 + in->r * hr);
     const double se = 1 / std::sqrt((in->r + 1) * in->n * in->psi * in->r);
-    return proportions::z::two_se_frame_power([se](double) { return se; }, in->one_sided,
-                                              ctx.analysis, effect, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, in->one_sided, ctx.analysis,
+                                        effect, se, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> LogrankFreedman::to_canonical(
@@ -131,7 +131,7 @@ std::string LogrankFreedman::justification(const CanonicalSet& values, const Des
          {"events", Arg::num(parts.events)},
          {"hr", Arg::from(parts.hazard_ratio)},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(parts.alpha)},
          {"psi", Arg::from(parts.event_probability)}});
 }

@@ -5,8 +5,8 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/hazard_reduction.hpp"
 
 namespace sorvelt::survival {
@@ -138,7 +138,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
     }
     d.hazard_treatment = treatment_hazards(d.hazard_control, *onset, *theta);
     if (auto rest = read_rest(d, vectors); !rest) return std::unexpected(std::move(rest.error()));
-    const auto one_sided = proportions::z::one_sided(choice_of(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(choice_of(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     d.one_sided = *one_sided;
     return d;
@@ -165,8 +165,8 @@ std::expected<double, ComputeError> Design::power(double participants,
                           outcome->events_treatment * (participants - n_control);
     const double drift =
         outcome->drift_per_event * std::sqrt(events / outcome->variance_per_event);
-    return proportions::z::two_se_frame_power([](double) { return 1.0; }, one_sided, analysis,
-                                              drift, 1.0, 0.0);
+    return z_approx::two_se_frame_power([](double) { return 1.0; }, one_sided, analysis, drift, 1.0,
+                                        0.0);
 }
 
 }  // namespace logrank_piecewise

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -113,7 +113,7 @@ void add_switching(std::vector<ParamSpec>& params) {
               piecewise::max_intervals_per_period, 100);
     intervals.advanced = true;
     params.push_back(std::move(intervals));
-    params.push_back(proportions::z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "Lakatos, Wu and PASS state the two-sided test; a one-sided test spends alpha on the side "
         "that favours treatment."));
 }

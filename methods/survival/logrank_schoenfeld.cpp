@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 
 namespace sorvelt::survival {
@@ -83,8 +83,8 @@ std::expected<double, ComputeError> LogrankSchoenfeld::power(const PowerContext&
     const double se = (1 + in->r) / std::sqrt(in->psi * in->n * (1 + in->r) * in->r);
     Analysis analysis = ctx.analysis;
     if (analysis.frame.has_margin()) analysis.frame.margin = std::fabs(analysis.frame.margin);
-    return proportions::z::two_se_frame_power([se](double) { return se; }, in->one_sided,
-                                              analysis, in->delta, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, in->one_sided, analysis,
+                                        in->delta, se, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> LogrankSchoenfeld::to_canonical(

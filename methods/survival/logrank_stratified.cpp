@@ -5,8 +5,8 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/hazard_reduction.hpp"
 
@@ -130,7 +130,7 @@ std::expected<Read, ComputeError> read(const PowerContext& ctx) {
                                          "`{other}` is not one of the test statistics",
                                          {{"other", Arg::from(test)}})));
     }
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     Design d{std::move(by_stratum->weights),
              std::move(by_stratum->hazards),
@@ -172,8 +172,8 @@ double Design::power(double participants, std::optional<double> follow_up,
         se_alt = std::sqrt(1 / info_alt);
         se_null = std::sqrt(1 / info_null);
     }
-    return proportions::z::two_se_frame_power([se_null](double) { return se_null; },
-                                              is_one_sided, analysis, theta, se_alt, 0.0);
+    return z_approx::two_se_frame_power([se_null](double) { return se_null; }, is_one_sided,
+                                        analysis, theta, se_alt, 0.0);
 }
 
 double Design::pooled_event_probability(double follow_up) const {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/logrank_stratified.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -88,7 +88,7 @@ void add_choices(std::vector<ParamSpec>& params) {
          ChoiceOption::make("exponential", "Stratified exponential test (Bernstein & Lagakos 1978)",
                             "Inverse-variance-weighted exponential log hazard ratios.")},
         "logrank"));
-    params.push_back(proportions::z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "Both papers state the one-sided test; a protocol usually declares the two-sided one, "
         "which spends alpha on both sides and keeps the far tail."));
 }

@@ -9,8 +9,8 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
 
@@ -142,7 +142,7 @@ std::expected<double, ComputeError> OneSampleExponential::power(const PowerConte
                          "at least one subject is required")));
     }
     const double p1 = event_probability(*lambda_0 * *hr, *accrual, *follow_up);
-    const auto one_sided = proportions::z::one_sided(ctx.choice("tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return wald_power(std::fabs(std::log(*hr)) * std::sqrt(*n * p1), ctx.analysis.alpha,
                       *one_sided);
@@ -276,12 +276,12 @@ std::string OneSampleExponential::justification(const CanonicalSet& values,
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited_clause)},
          {"accrual", Arg::from(reported.quote("accrual_duration", accrual))},
-         {"follow_up", Arg::from(size.shown("follow_up_duration")
-                                     .value_or(engine::format_num(follow_up)))},
+         {"follow_up",
+          Arg::from(size.shown("follow_up_duration").value_or(engine::format_num(follow_up)))},
          {"hr", Arg::from(reported.quote("hazard_ratio", hr))},
          {"hazard", Arg::from(reported.quote("hazard_control", lambda_0))},
          {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(proportions::z::sidedness(reported))},
+         {"sided", Arg::from(z_approx::sidedness(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"events", Arg::num(events)}});
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -68,7 +68,7 @@ void add_params(std::vector<ParamSpec>& params) {
                           with_unit_note("How long recruitment lasts. Entry is assumed uniform "
                                          "over it."),
                           1));
-    params.push_back(proportions::z::tails_spec(
+    params.push_back(z_approx::tails_spec(
         "Vare's test is one-sided — a phase-II study asks whether the new treatment beats the "
         "published rate — and PASS's Example 1 is two-sided. Two-sided spends α/2 on each side."));
 }

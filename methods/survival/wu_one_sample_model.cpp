@@ -8,8 +8,8 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival::wu_one_sample {
 namespace {
@@ -134,7 +134,7 @@ std::expected<Design, ComputeError> design_from(VariantFlag variant, const IdMap
     d.accrual = *accrual;
     const auto tails = choices.find("tails");
     const auto one_sided =
-        proportions::z::one_sided(tails == choices.end() ? "two_sided" : tails->second);
+        z_approx::one_sided(tails == choices.end() ? "two_sided" : tails->second);
     if (!one_sided) return std::unexpected(one_sided.error());
     d.one_sided = *one_sided;
     return d;
@@ -206,9 +206,8 @@ double power(const Design& d, bool finite_follow_up, const Analysis& analysis, d
         m.p1 - m.p1 * m.p1 + 2 * m.p00 - m.p0 * m.p0 - 2 * m.p01 + 2 * m.p0 * m.p1;
     const double alternative_sd = std::sqrt(std::fmax(variance, 0.0));
     if (!(null_sd > 0) || !(alternative_sd > 0)) return 0;
-    return proportions::z::two_se_frame_power([&](double) { return null_sd; }, d.one_sided,
-                                              analysis, std::sqrt(n) * (m.p0 - m.p1),
-                                              alternative_sd, 0.0);
+    return z_approx::two_se_frame_power([&](double) { return null_sd; }, d.one_sided, analysis,
+                                        std::sqrt(n) * (m.p0 - m.p1), alternative_sd, 0.0);
 }
 
 }  // namespace sorvelt::survival::wu_one_sample

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/schema_parts.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
@@ -132,7 +132,7 @@ ParameterSchema OneSampleWu::schema() const {
                             "Participants enter uniformly over it; the same time unit as the "
                             "survival times. Zero puts everyone in at once.",
                             not_negative, 3));
-    s.params.push_back(proportions::z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Wu states the one-sided test; PASS offers both, the two-sided spending alpha on both "
         "sides."));
     s.groups.push_back(baseline_group());

@@ -10,14 +10,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/categorical/carryover_crossover.hpp"
-#include "methods/categorical/tests/answer.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
-using testing::answer;
-using testing::Inputs;
+using answer_text::answer;
+using call_inputs::Inputs;
 
 const CarryoverCrossover method;
 
@@ -109,7 +110,7 @@ TEST(CarryoverCrossover, DerivedRowsAtAWholeSize) {
 TEST(CarryoverCrossover, TheSentence) {
     Inputs in = hypoglycaemia(110);
     EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_per_sequence", 110),
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_sequence", 110),
                              in.reported(), 0.80181),
         "A two-sequence, two-period crossover trial with a binary outcome requires 110 "
         "subjects per sequence, 220 in all, for the test of a carryover (treatment-by-period "
@@ -120,7 +121,7 @@ TEST(CarryoverCrossover, TheSentence) {
     in.choices["tails"] = "one_sided";
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(method.justification(in.canonical(),
-                                   testing::size_on("participants_per_sequence", 110, 123),
+                                   call_inputs::size_on("participants_per_sequence", 110, 123),
                                    in.reported(), 0.80181),
               "Un essai croisé à deux séquences et deux périodes à critère binaire requiert 110 "
               "sujets par séquence, 220 au total (123 à recruter par séquence après majoration "

@@ -13,12 +13,12 @@
 #include "methods/categorical/chi_square_power.hpp"
 #include "methods/categorical/distributions.hpp"
 #include "methods/categorical/schema_parts.hpp"
-#include "methods/categorical/tests/answer.hpp"
+#include "methods/shared/tests/answer_text.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
-using testing::answer;
+using answer_text::answer;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();

@@ -11,14 +11,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/categorical/chi_square_goodness_of_fit.hpp"
-#include "methods/categorical/tests/answer.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
-using testing::answer;
-using testing::Inputs;
+using answer_text::answer;
+using call_inputs::Inputs;
 
 const ChiSquareGoodnessOfFit method;
 
@@ -133,7 +134,7 @@ TEST(ChiSquareGoodnessOfFit, DerivedRows) {
 TEST(ChiSquareGoodnessOfFit, TheSentenceAndItsClauses) {
     Inputs in = normality();
     in.nums["alpha"] = 0.1;
-    EXPECT_EQ(method.justification(in.canonical(), testing::size_on("participants", 193),
+    EXPECT_EQ(method.justification(in.canonical(), call_inputs::size_on("participants", 193),
                                    in.reported(), 0.80046),
               "A single-group study requires 193 subjects, each classified into one of 5 "
               "categories, for Pearson's chi-square goodness-of-fit test on 2 degrees of freedom "
@@ -143,7 +144,7 @@ TEST(ChiSquareGoodnessOfFit, TheSentenceAndItsClauses) {
               "2017, §6.1).");
     in.nums.erase("parameters_estimated");
     const std::string sentence = method.justification(
-        in.canonical(), testing::size_on("participants", 1234, 1372), in.reported(), 0.8);
+        in.canonical(), call_inputs::size_on("participants", 1234, 1372), in.reported(), 0.8);
     EXPECT_NE(sentence.find("requires 1234 subjects (1372 recruited after dropout inflation), "),
               std::string::npos)
         << sentence;
@@ -152,7 +153,7 @@ TEST(ChiSquareGoodnessOfFit, TheSentenceAndItsClauses) {
         << sentence;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(method.justification(in.canonical(), testing::size_on("participants", 1234, 1372),
+    EXPECT_EQ(method.justification(in.canonical(), call_inputs::size_on("participants", 1234, 1372),
                                    in.reported(), 0.8),
               "Une étude à un seul groupe requiert 1\u202F234 sujets (1\u202F372 à recruter après "
               "majoration pour les sorties d’étude), classés chacun dans l’une de 5 catégories, "

@@ -10,14 +10,14 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/categorical/chi_square_independence.hpp"
-#include "methods/categorical/tests/answer.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
-using testing::answer;
-using testing::Inputs;
+using answer_text::answer;
+using call_inputs::Inputs;
 
 const ChiSquareIndependence method;
 
@@ -150,7 +150,7 @@ TEST(ChiSquareIndependence, TheSentence) {
     Inputs in;
     in.nums = {{"rows", 3}, {"columns", 3}, {"effect_size_w", 0.1}, {"alpha", 0.05}};
     EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_total", 1194),
+        method.justification(in.canonical(), call_inputs::size_on("participants_total", 1194),
                              in.reported(), 0.80012),
         "A study comparing 3 groups on an outcome with 3 categories requires 1194 subjects in "
         "all for Pearson's chi-square test of independence on 4 degrees of freedom to have "
@@ -158,7 +158,7 @@ TEST(ChiSquareIndependence, TheSentence) {
         "w = 0.1 (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.2).");
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_total", 1194, 1327),
+        method.justification(in.canonical(), call_inputs::size_on("participants_total", 1194, 1327),
                              in.reported(), 0.80012),
         "Une étude comparant 3 groupes sur un critère à 3 catégories requiert 1\u202F194 "
         "sujets au total (1\u202F327 à recruter après majoration pour les sorties d’étude) "

@@ -7,14 +7,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/categorical/marginal_homogeneity.hpp"
-#include "methods/categorical/tests/answer.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
-using testing::answer;
-using testing::Inputs;
+using answer_text::answer;
+using call_inputs::Inputs;
 
 const MarginalHomogeneity method;
 
@@ -78,7 +79,7 @@ TEST(MarginalHomogeneity, DegreesOfFreedomAndTheNoncentralityAtAWholeSize) {
 
 TEST(MarginalHomogeneity, TheSentence) {
     Inputs in = monocytes(103);
-    EXPECT_EQ(method.justification(in.canonical(), testing::size_on("participants_total", 103),
+    EXPECT_EQ(method.justification(in.canonical(), call_inputs::size_on("participants_total", 103),
                                    in.reported(), 0.80335),
               "A before-and-after study requires 103 subjects, each classified into 3 categories "
               "twice, for the test of symmetry of the shift table to have 80.3% power at a "
@@ -87,15 +88,16 @@ TEST(MarginalHomogeneity, TheSentence) {
               "Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, Equations 6.6 and "
               "6.7).");
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(method.justification(in.canonical(), testing::size_on("participants_total", 103, 115),
-                                   in.reported(), 0.80335),
-              "Une étude avant-après requiert 103 sujets (115 à recruter après majoration pour les "
-              "sorties d’étude), classés chacun deux fois dans 3 catégories, pour que le test de "
-              "symétrie du tableau de glissement ait une puissance de 80,3\u202F% à un seuil de "
-              "signification de 0,05, pour une discordance du glissement de 0,106667 à 3 degrés "
-              "de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le "
-              "nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et "
-              "6.7).");
+    EXPECT_EQ(
+        method.justification(in.canonical(), call_inputs::size_on("participants_total", 103, 115),
+                             in.reported(), 0.80335),
+        "Une étude avant-après requiert 103 sujets (115 à recruter après majoration pour les "
+        "sorties d’étude), classés chacun deux fois dans 3 catégories, pour que le test de "
+        "symétrie du tableau de glissement ait une puissance de 80,3\u202F% à un seuil de "
+        "signification de 0,05, pour une discordance du glissement de 0,106667 à 3 degrés "
+        "de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le "
+        "nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et "
+        "6.7).");
 }
 
 TEST(MarginalHomogeneity, PublishedExamplesInTheirOrder) {

@@ -12,16 +12,16 @@
 #include "core/i18n/lang.hpp"
 #include "methods/categorical/ordinal_mann_whitney.hpp"
 #include "methods/categorical/ordinal_parts.hpp"
-#include "methods/categorical/tests/answer.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
+using answer_text::answer;
+using call_inputs::Inputs;
+using call_inputs::power_of;
 using ordinal_mann_whitney::competing_probability;
-using testing::answer;
-using testing::Inputs;
-using testing::power_of;
 
 const OrdinalMannWhitney method;
 
@@ -223,17 +223,18 @@ TEST(OrdinalMannWhitney, NoParameterisationGroup) {
 
 TEST(OrdinalMannWhitney, TheSentence) {
     Inputs in = pass_example(51);
-    EXPECT_EQ(method.justification(in.canonical(), testing::size_on("participants_per_group", 51),
-                                   in.reported(), 0.80472),
-              "A two-group trial with an ordered outcome of 5 categories requires 51 control and "
-              "102 treatment subjects (153 in all) for the Wilcoxon–Mann–Whitney test, adjusted "
-              "for ties, to have 80.5% power at a two-sided significance level of 0.05 to detect "
-              "the anticipated difference between the two groups' category distributions, with "
-              "no proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).");
+    EXPECT_EQ(
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_group", 51),
+                             in.reported(), 0.80472),
+        "A two-group trial with an ordered outcome of 5 categories requires 51 control and "
+        "102 treatment subjects (153 in all) for the Wilcoxon–Mann–Whitney test, adjusted "
+        "for ties, to have 80.5% power at a two-sided significance level of 0.05 to detect "
+        "the anticipated difference between the two groups' category distributions, with "
+        "no proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).");
     in.choices["tails"] = "one_sided";
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_per_group", 51, 57),
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_group", 51, 57),
                              in.reported(), 0.80472),
         "Un essai à deux groupes à critère ordonné en 5 catégories requiert 51 sujets "
         "contrôles et 102 sujets traités (153 au total\u202F; 57 à recruter dans le groupe "

@@ -15,7 +15,7 @@
 #include "methods/categorical/distributions.hpp"
 #include "methods/categorical/ordinal_mann_whitney.hpp"
 #include "methods/categorical/proportional_odds.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -72,7 +72,7 @@ TEST(OrdinalReference, WhiteheadsDesignAgreesWithHmiscPopower) {
             1 / std::sqrt(proportional_odds::information(row.n1, row.ratio, 1 - cubes));
         EXPECT_NEAR(se, row.se, 1e-12 * row.se) << row.n1;
         // popower's power is one tail at z(1 − α/2): the one-sided power at α/2.
-        testing::Inputs in;
+        call_inputs::Inputs in;
         in.vectors = {{"control_probability", row.control}};
         in.nums = {{"log_odds_ratio", std::log(row.odds_ratio)}, {"allocation_ratio", row.ratio}};
         in.sizes = {{"participants_per_group", row.n1}};
@@ -87,7 +87,7 @@ TEST(OrdinalReference, WhiteheadsDesignAgreesWithHmiscPopower) {
 TEST(OrdinalReference, TheCompetingProbabilityAndTieFactorAgreeWithEnumeration) {
     const OrdinalMannWhitney method;
     for (const EnumerationRow& row : enumeration_rows) {
-        testing::Inputs in;
+        call_inputs::Inputs in;
         in.vectors = {{"control_probability", row.control},
                       {"treatment_probability", row.treatment}};
         in.nums = {{"allocation_ratio", row.ratio}};
@@ -103,7 +103,7 @@ TEST(OrdinalReference, TheCompetingProbabilityAndTieFactorAgreeWithEnumeration) 
 TEST(OrdinalReference, TheMannWhitneyPowerAgreesWithSimulatedTrials) {
     const OrdinalMannWhitney method;
     for (const SimulationRow& row : simulation_rows) {
-        testing::Inputs in;
+        call_inputs::Inputs in;
         in.vectors = {{"control_probability", row.control},
                       {"treatment_probability", row.treatment}};
         in.nums = {{"allocation_ratio", row.ratio}};

@@ -14,16 +14,16 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/categorical/proportional_odds.hpp"
-#include "methods/categorical/tests/answer.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
+#include "methods/shared/tests/answer_text.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {
 namespace {
 
+using answer_text::answer;
+using call_inputs::Inputs;
+using call_inputs::power_of;
 using proportional_odds::treatment_distribution;
-using testing::answer;
-using testing::Inputs;
-using testing::power_of;
 
 const ProportionalOdds method;
 
@@ -282,7 +282,7 @@ TEST(ProportionalOdds, TheSentence) {
     in.nums["allocation_ratio"] = 2;
     const Reported reported = in.reported();
     EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_per_group", 451),
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_group", 451),
                              reported, 0.90054),
         "A two-group trial with an ordered outcome of 4 categories requires 451 control and 902 "
         "treatment subjects (1353 in all) for Whitehead's test under a proportional-odds model "
@@ -290,16 +290,16 @@ TEST(ProportionalOdds, TheSentence) {
         "ratio of 1.5 (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).");
     in.choices["tails"] = "one_sided";
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(
-        method.justification(in.canonical(), testing::size_on("participants_per_group", 451, 501),
-                             in.reported(), 0.90054),
-        "Un essai à deux groupes à critère ordonné en 4 catégories requiert 451 sujets "
-        "contrôles et 902 sujets traités (1\u202F353 au total\u202F; 501 à recruter dans le "
-        "groupe contrôle après majoration pour les sorties d’étude) pour que le test de "
-        "Whitehead sous un modèle à cotes proportionnelles ait une puissance de "
-        "90,1\u202F% à un seuil de signification unilatéral de 0,05 pour détecter un odds "
-        "ratio commun de 1,5 (Whitehead 1993\u202F; Machin, Campbell, Tan et Tan 2018, "
-        "§4.2).");
+    EXPECT_EQ(method.justification(in.canonical(),
+                                   call_inputs::size_on("participants_per_group", 451, 501),
+                                   in.reported(), 0.90054),
+              "Un essai à deux groupes à critère ordonné en 4 catégories requiert 451 sujets "
+              "contrôles et 902 sujets traités (1\u202F353 au total\u202F; 501 à recruter dans le "
+              "groupe contrôle après majoration pour les sorties d’étude) pour que le test de "
+              "Whitehead sous un modèle à cotes proportionnelles ait une puissance de "
+              "90,1\u202F% à un seuil de signification unilatéral de 0,05 pour détecter un odds "
+              "ratio commun de 1,5 (Whitehead 1993\u202F; Machin, Campbell, Tan et Tan 2018, "
+              "§4.2).");
 }
 
 TEST(ProportionalOdds, ThePublishedExamples) {

@@ -11,14 +11,14 @@
 #include "methods/cluster/matched_means.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
-#include "methods/rates/tests/refusal.hpp"
-#include "methods/survival/tests/entered_values.hpp"
+#include "methods/shared/tests/entered_values.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using rates::testing::refused_on;
-using survival::testing::Entered;
+using entered_values::Entered;
+using refusal_text::refused_on;
 using testing::expect_solved_whole;
 using testing::Inputs;
 using ::testing::Message;

@@ -12,14 +12,14 @@
 #include "methods/cluster/parallel_proportions.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
-#include "methods/rates/tests/refusal.hpp"
-#include "methods/survival/tests/entered_values.hpp"
+#include "methods/shared/tests/entered_values.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-using rates::testing::refused_on;
-using survival::testing::Entered;
+using entered_values::Entered;
+using refusal_text::refused_on;
 using testing::expect_solved_whole;
 using testing::ids;
 using testing::Inputs;

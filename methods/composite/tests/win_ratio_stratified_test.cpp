@@ -14,13 +14,13 @@
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::composite {
 namespace {
 
-using survival::testing::refusal_of;
+using refusal_text::refusal_of;
 
 const WinRatioStratified method;
 

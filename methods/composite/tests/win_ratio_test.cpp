@@ -13,16 +13,16 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::composite {
 namespace {
 
-using survival::testing::Entered;
-using survival::testing::refusal_of;
+using entered_values::Entered;
+using refusal_text::refusal_of;
 
 const WinRatio method;
 

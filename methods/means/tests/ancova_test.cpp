@@ -10,15 +10,15 @@
 #include "core/base/programming_error.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/means/ancova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const Ancova ancova_method;
 

@@ -13,7 +13,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
@@ -33,9 +33,9 @@ struct CoPrimarySizeRow {
 };
 #include "methods/means/tests/reference/co_primary_reference.inc"
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const CoPrimaryEndpoints co_primary;
 
@@ -178,7 +178,7 @@ TEST(CoPrimary, DerivedRows) {
 }
 
 DesignSize per_group(std::int64_t n, std::optional<std::int64_t> recruited) {
-    return testing::solved("participants_per_group", n, recruited);
+    return contract_inputs::solved("participants_per_group", n, recruited);
 }
 
 // Found by fuzzing: a vast allocation ratio or size saturates the totals the

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means::testing {
 
@@ -23,7 +23,7 @@ struct Conversion {
 
 inline void expect_conversions(const Method& method, const std::vector<Conversion>& cases) {
     for (const Conversion& c : cases) {
-        Inputs in;
+        contract_inputs::Inputs in;
         in.nums = c.entered;
         in.variants = c.chosen;
         const auto value = method.to_canonical(c.group, c.variant, in.values());

@@ -12,7 +12,7 @@
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_ratio.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
@@ -30,8 +30,8 @@ struct TostSizeRow {
 };
 #include "methods/means/tests/reference/crossover_ratio_reference.inc"
 
-using testing::Inputs;
-using testing::param_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
 
 const Crossover2x2Ratio ratio_crossover;
 
@@ -189,7 +189,7 @@ TEST(Crossover2x2Ratio, DerivedRows) {
 }
 
 DesignSize per_sequence(std::int64_t n, std::optional<std::int64_t> recruited) {
-    return testing::solved("participants_per_sequence", n, recruited);
+    return contract_inputs::solved("participants_per_sequence", n, recruited);
 }
 
 TEST(Crossover2x2Ratio, Sentences) {

@@ -9,15 +9,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/factorial_anova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const FactorialAnovaF factorial;
 
@@ -188,7 +188,7 @@ TEST(FactorialAnova, DerivedRowsAtTheSizeRoundedUpAfterATolerance) {
 }
 
 DesignSize per_cell(std::int64_t n, std::optional<std::int64_t> recruited) {
-    return testing::solved("participants_per_cell", n, recruited);
+    return contract_inputs::solved("participants_per_cell", n, recruited);
 }
 
 TEST(FactorialAnova, TheSentenceNamesAReducedModelAndTheRecruitedNumber) {

@@ -12,7 +12,7 @@
 #include "methods/means/mmrm.hpp"
 #include "methods/means/mmrm_inflation.hpp"
 #include "methods/means/rate_of_change.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -30,7 +30,7 @@ struct SlopeSizeRow {
 };
 #include "methods/means/tests/reference/mmrm_rate_of_change_reference.inc"
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 const char* structure_of(double structure) {
     return structure == 1 ? "compound_symmetry" : "ar1";

@@ -17,16 +17,16 @@
 #include "methods/means/mmrm.hpp"
 #include "methods/means/mmrm_inflation.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 using mmrm::inflation_factor;
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
 
 const Mmrm method;
 
@@ -202,16 +202,17 @@ TEST(Mmrm, TheSentence) {
     const IdMap<std::string> choices{{"method", "normal"},
                                      {"correlation_structure", "compound_symmetry"}};
     const Reported reported{Selection{none, choices}, {}, {}};
-    EXPECT_EQ(method.justification({in.nums, {}, {}, {}},
-                                   testing::solved("participants_total", 170), reported, 0.9),
-              "A longitudinal trial measuring the outcome at 4 visits requires 170 participants "
-              "in total to detect a standardised difference of 0.5 at the final visit with 90.0% "
-              "power, by a normal test at a two-sided significance level of 0.05, analysing "
-              "every visit by a mixed model rather than the final one alone. The retention "
-              "assumed at each visit is NaN, with a compound-symmetric correlation of 0.6 "
-              "between adjacent visits; the participants who leave early still contribute, "
-              "which is why this costs less than a completers analysis (Lu, Luo and Chen 2008, "
-              "Equations 3, 4 and 6).");
+    EXPECT_EQ(
+        method.justification({in.nums, {}, {}, {}},
+                             contract_inputs::solved("participants_total", 170), reported, 0.9),
+        "A longitudinal trial measuring the outcome at 4 visits requires 170 participants "
+        "in total to detect a standardised difference of 0.5 at the final visit with 90.0% "
+        "power, by a normal test at a two-sided significance level of 0.05, analysing "
+        "every visit by a mixed model rather than the final one alone. The retention "
+        "assumed at each visit is NaN, with a compound-symmetric correlation of 0.6 "
+        "between adjacent visits; the participants who leave early still contribute, "
+        "which is why this costs less than a completers analysis (Lu, Luo and Chen 2008, "
+        "Equations 3, 4 and 6).");
 }
 
 TEST(Mmrm, EveryTextOfDescriptionAndSchemaIsInFrench) {

@@ -13,7 +13,7 @@
 #include "methods/means/dunnett.hpp"
 #include "methods/means/factorial_anova.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -38,7 +38,7 @@ struct DunnettPowerRow {
 };
 #include "methods/means/tests/reference/multi_arm_means_reference.inc"
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 Inputs factorial(double cells, double term_df, double model_df, double f) {
     Inputs in;

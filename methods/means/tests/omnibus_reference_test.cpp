@@ -11,7 +11,7 @@
 #include "methods/means/ancova.hpp"
 #include "methods/means/kruskal_wallis.hpp"
 #include "methods/means/one_way_anova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -33,7 +33,7 @@ struct KruskalSizeRow {
 };
 #include "methods/means/tests/reference/omnibus_reference.inc"
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 const OneWayAnovaF one_way;
 const Ancova ancova_method;

@@ -8,7 +8,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_sample.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
@@ -16,7 +16,7 @@ namespace {
 
 const OneSampleMean method;
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 // Half a standard deviation from the reference value.
 Inputs entered() {
@@ -26,7 +26,7 @@ Inputs entered() {
 }
 
 DesignSize analysed(std::int64_t n, std::optional<std::int64_t> recruited = std::nullopt) {
-    return testing::solved("participants", n, recruited);
+    return contract_inputs::solved("participants", n, recruited);
 }
 
 TEST(OneSampleMethod, IdentityAndSchema) {

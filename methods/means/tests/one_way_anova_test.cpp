@@ -9,15 +9,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_way_anova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const OneWayAnovaF one_way;
 
@@ -102,7 +102,7 @@ TEST(OneWayAnova, DerivedRowsRoundTheTotalOnlyAndNeedASize) {
 }
 
 DesignSize per_arm(std::int64_t n, std::optional<std::int64_t> recruited) {
-    return testing::solved("participants_per_arm", n, recruited);
+    return contract_inputs::solved("participants_per_arm", n, recruited);
 }
 
 TEST(OneWayAnova, TheSentenceWithTheRecruitedArms) {

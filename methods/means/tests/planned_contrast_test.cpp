@@ -11,15 +11,15 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/planned_contrast.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const PlannedContrast contrast;
 
@@ -181,7 +181,7 @@ TEST(PlannedContrast, TheSentenceQuotesTheValueAsEntered) {
         {"contrast_value", "Value of the contrast", -90.0, "−90.0", std::nullopt,
          ParamRole::entered, ParamSource::kernel()}};
     const std::string text =
-        contrast.justification(values, testing::solved("participants_per_group", 6, 7),
+        contrast.justification(values, contract_inputs::solved("participants_per_group", 6, 7),
                                {Selection{none, none}, rows, InferenceTarget::power}, 0.91944);
     EXPECT_EQ(text,
               "A parallel trial of 4 groups requires 6 participants per group (7 recruited per "
@@ -193,8 +193,9 @@ TEST(PlannedContrast, TheSentenceQuotesTheValueAsEntered) {
               "significance level is that of this one contrast, with no adjustment for any other "
               "planned contrast.");
     const IdMap<std::string> margin{{"frame", "non_inferiority"}};
-    EXPECT_NE(contrast.justification(values, testing::solved("participants_per_group", 6),
-                                     {Selection{none, margin}, {}, {}}, 0.5)
+    EXPECT_NE(contrast
+                  .justification(values, contract_inputs::solved("participants_per_group", 6),
+                                 {Selection{none, margin}, {}, {}}, 0.5)
                   .find("at a one-sided significance level"),
               std::string::npos);
 }

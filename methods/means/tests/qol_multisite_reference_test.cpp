@@ -11,7 +11,7 @@
 
 #include "methods/means/multisite.hpp"
 #include "methods/means/qol_time_series.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -33,7 +33,7 @@ struct MultisiteSizeRow {
 };
 #include "methods/means/tests/reference/qol_multisite_reference.inc"
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 Analysis analysis(double frame, double margin, double alpha) {
     Analysis a;

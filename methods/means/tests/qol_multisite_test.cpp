@@ -15,16 +15,16 @@
 #include "methods/means/multisite.hpp"
 #include "methods/means/qol_time_series.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 using qol_time_series::variance_factor;
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
 
 const QolTimeSeries qol;
 const MultisiteMeans multisite;
@@ -205,8 +205,8 @@ TEST(QolTimeSeries, TheSentencesForEqualAndUnequalArms) {
     const CanonicalSet values{in.nums, {}, {}, {}};
     const IdMap<std::string> none;
     const Reported reported{Selection{none, none}, {}, {}};
-    EXPECT_EQ(qol.justification(values, testing::solved("participants_per_arm", 10, 12), reported,
-                                0.80135),
+    EXPECT_EQ(qol.justification(values, contract_inputs::solved("participants_per_arm", 10, 12),
+                                reported, 0.80135),
               "A two-group design with the instrument administered at 4 visits requires 10 "
               "subjects per group (20 in all; 12 per group and 24 in all recruited after dropout "
               "inflation) to detect a difference of 9.3 in the mean average score (SD of a single "
@@ -216,11 +216,11 @@ TEST(QolTimeSeries, TheSentencesForEqualAndUnequalArms) {
               "difference in means.");
     in.nums["allocation_ratio"] = 1.5;
     const CanonicalSet unequal{in.nums, {}, {}, {}};
-    EXPECT_NE(
-        qol.justification(unequal, testing::solved("participants_per_arm", 10, 12), reported, 0.8)
-            .find("requires 10 subjects in the control group (12 recruited after dropout "
-                  "inflation) and 15 in the treatment group (25 in all) to detect"),
-        std::string::npos);
+    EXPECT_NE(qol.justification(unequal, contract_inputs::solved("participants_per_arm", 10, 12),
+                                reported, 0.8)
+                  .find("requires 10 subjects in the control group (12 recruited after dropout "
+                        "inflation) and 15 in the treatment group (25 in all) to detect"),
+              std::string::npos);
 }
 
 TEST(Multisite, TheSentencesForEqualAndUnequalArms) {
@@ -229,7 +229,8 @@ TEST(Multisite, TheSentencesForEqualAndUnequalArms) {
     const IdMap<std::string> none;
     const Reported reported{Selection{none, none}, {}, {}};
     EXPECT_EQ(multisite.justification({in.nums, {}, {}, {}},
-                                      testing::solved("participants_per_arm", 227), reported, 0.8),
+                                      contract_inputs::solved("participants_per_arm", 227),
+                                      reported, 0.8),
               "A multisite design with participants randomised within each site requires 227 "
               "participants per arm (454 in all) to detect a difference of 0.25 in means (total "
               "SD 1, site intraclass correlation 0.1, design effect 0.9) with 80.0% power at a "
@@ -237,16 +238,17 @@ TEST(Multisite, TheSentencesForEqualAndUnequalArms) {
               "site as a random effect, whose variance the adjustment removes; the number of "
               "sites does not enter.");
     in.nums["allocation_ratio"] = 2;
-    EXPECT_NE(multisite
-                  .justification({in.nums, {}, {}, {}},
-                                 testing::solved("participants_per_arm", 100), reported, 0.8)
-                  .find("requires 100 participants on the control arm and 200 on the treatment "
-                        "arm (300 in all) to detect"),
-              std::string::npos);
+    EXPECT_NE(
+        multisite
+            .justification({in.nums, {}, {}, {}},
+                           contract_inputs::solved("participants_per_arm", 100), reported, 0.8)
+            .find("requires 100 participants on the control arm and 200 on the treatment "
+                  "arm (300 in all) to detect"),
+        std::string::npos);
     // A ratio beyond every whole count: the total saturates rather than overflows.
     in.nums["allocation_ratio"] = 1e300;
     const std::string huge = multisite.justification(
-        {in.nums, {}, {}, {}}, testing::solved("participants_per_arm", 100), reported, 0.8);
+        {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 100), reported, 0.8);
     EXPECT_NE(huge.find("(9223372036854775807 in all)"), std::string::npos) << huge;
 }
 

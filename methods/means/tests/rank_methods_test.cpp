@@ -12,20 +12,20 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/rank_family.hpp"
 #include "methods/means/mann_whitney.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
+using contract_inputs::solved;
 using dist::RankFamily;
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
-using testing::solved;
 
 const MannWhitney mann_whitney;
 const WilcoxonSignedRank signed_rank;

@@ -10,9 +10,9 @@
 
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/mann_whitney.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -48,9 +48,9 @@ const Method& method_of(std::string_view id) {
 
 // The inputs of one design; the van Elteren effect is the weighted
 // probability.
-testing::Inputs design(std::string_view method, std::string_view route, std::string_view shape,
-                       double effect, double sd, double ratio) {
-    testing::Inputs in;
+contract_inputs::Inputs design(std::string_view method, std::string_view route,
+                               std::string_view shape, double effect, double sd, double ratio) {
+    contract_inputs::Inputs in;
     if (method == van_elteren.id()) {
         in.nums["p_exceed_weighted"] = effect;
     } else {
@@ -71,7 +71,7 @@ std::string where(std::string_view method, std::string_view route, std::string_v
 TEST(RankReference, SizesAgreeWithScipyToTheParticipant) {
     dist::testing::WorstError error("rank-test power at the reference size");
     for (const RankSizeRow& row : rank_size_rows) {
-        testing::Inputs in =
+        contract_inputs::Inputs in =
             design(row.method, row.route, row.shape, row.effect, row.sd, row.ratio);
         const Method& method = method_of(row.method);
         const Analysis analysis{Frame::equality(), row.alpha, Direction::higher_better};
@@ -89,7 +89,7 @@ TEST(RankReference, SizesAgreeWithScipyToTheParticipant) {
 TEST(RankReference, PowersAtFractionalSizesAgreeWithScipy) {
     dist::testing::WorstError error("rank-test power at fractional sizes");
     for (const RankPowerRow& row : rank_power_rows) {
-        testing::Inputs in =
+        contract_inputs::Inputs in =
             design(row.method, row.route, row.shape, row.effect, row.sd, row.ratio);
         const Method& method = method_of(row.method);
         in.sizes[std::string(method.schema().size_axes[0].id)] = row.size;
@@ -115,7 +115,8 @@ TEST(RankReference, TheRoutesAgainstASimulationOfTheTestsThemselves) {
         const std::string at = where(row.method, "", row.shape, row.shift, row.ratio, row.size);
         const double slack = 3 * row.mc_se;
         for (const char* route : {"noether", "efficiency"}) {
-            testing::Inputs in = design(row.method, route, row.shape, row.shift, 1, row.ratio);
+            contract_inputs::Inputs in =
+                design(row.method, route, row.shape, row.shift, 1, row.ratio);
             const Method& method = method_of(row.method);
             in.sizes[std::string(method.schema().size_axes[0].id)] = row.size;
             const double power = *method.power(in.context());

@@ -9,13 +9,13 @@
 
 #include "methods/means/rank_effect.hpp"
 #include "methods/means/rank_routes.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::rank {
 namespace {
 
+using contract_inputs::param_of;
 using dist::RankFamily;
-using means::testing::param_of;
 
 std::vector<std::string> option_ids(const ParamSpec& spec) {
     std::vector<std::string> ids;

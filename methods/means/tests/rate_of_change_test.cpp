@@ -15,16 +15,16 @@
 #include "core/i18n/lang.hpp"
 #include "methods/means/rate_of_change.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 using rate_of_change::time_spread_of;
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
 
 const RateOfChange method;
 
@@ -163,21 +163,22 @@ TEST(RateOfChange, TheSentenceWithAndWithoutRecruitment) {
     const IdMap<std::string> none;
     const Reported reported{Selection{none, none}, {}, {}};
     const CanonicalSet values{in.nums, {}, {}, {}};
-    EXPECT_EQ(
-        method.justification(values, testing::solved("participants_total", 45), reported, 0.9),
-        "A trial comparing two rates of change requires 45 participants in total, each "
-        "measured 6 times — 270 measurements in all — to detect a difference in slopes of "
-        "28.6 per unit time with 90.0% power at a two-sided significance level of 0.05, "
-        "given a standard deviation of 28.56 and a correlation of 0.25 between a "
-        "participant's own measurements. The visits are spread by 0.7 on Machin's "
-        "Equation 10.10, which is what the size turns on: a longer follow-up is worth more "
-        "than extra visits within it (Machin, Campbell, Tan and Tan, Equations 10.7 and "
-        "10.11; Diggle, Heagerty, Liang and Zeger 2002).");
-    EXPECT_NE(
-        method.justification(values, testing::solved("participants_total", 45, 50), reported, 0.9)
-            .find("requires 45 participants in total (50 recruited after dropout "
-                  "inflation), each measured"),
-        std::string::npos);
+    EXPECT_EQ(method.justification(values, contract_inputs::solved("participants_total", 45),
+                                   reported, 0.9),
+              "A trial comparing two rates of change requires 45 participants in total, each "
+              "measured 6 times — 270 measurements in all — to detect a difference in slopes of "
+              "28.6 per unit time with 90.0% power at a two-sided significance level of 0.05, "
+              "given a standard deviation of 28.56 and a correlation of 0.25 between a "
+              "participant's own measurements. The visits are spread by 0.7 on Machin's "
+              "Equation 10.10, which is what the size turns on: a longer follow-up is worth more "
+              "than extra visits within it (Machin, Campbell, Tan and Tan, Equations 10.7 and "
+              "10.11; Diggle, Heagerty, Liang and Zeger 2002).");
+    EXPECT_NE(method
+                  .justification(values, contract_inputs::solved("participants_total", 45, 50),
+                                 reported, 0.9)
+                  .find("requires 45 participants in total (50 recruited after dropout "
+                        "inflation), each measured"),
+              std::string::npos);
 }
 
 TEST(RateOfChange, EveryTextOfDescriptionAndSchemaIsInFrench) {

@@ -9,16 +9,16 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/ratio_lognormal.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tests/conversion_cases.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::solved;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::solved;
 
 const RatioOfMeansLogNormal method;
 constexpr std::string_view axis = "participants_per_arm";

@@ -12,17 +12,17 @@
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/means/repeated_measures_anova.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 using repeated_measures_anova::comparisons_in;
 using repeated_measures_anova::error_share;
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
 
 const RepeatedMeasuresAnova repeated;
 
@@ -210,7 +210,7 @@ TEST(RepeatedMeasuresAnova, DerivedRowsOfTheFamilyAndTheSize) {
 }
 
 DesignSize per_arm(std::int64_t n, std::optional<std::int64_t> recruited) {
-    return testing::solved("participants_per_group", n, recruited);
+    return contract_inputs::solved("participants_per_group", n, recruited);
 }
 
 TEST(RepeatedMeasuresAnova, TheSentenceForEachFamilyRouteSummaryAndFrame) {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "methods/means/planned_contrast.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tukey.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -38,7 +38,7 @@ struct ContrastSizeRow {
 };
 #include "methods/means/tests/reference/tukey_contrast_reference.inc"
 
-using testing::Inputs;
+using contract_inputs::Inputs;
 
 constexpr const char* definitions[] = {"per_comparison", "any_pair", "all_pairs",
                                        "coverage_and_narrowness"};

@@ -12,17 +12,17 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/students_t.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/tukey.hpp"
 #include "methods/means/two_sample_pooled.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using testing::Inputs;
-using testing::param_of;
-using testing::reason_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
 
 const TukeyAllPairs tukey;
 
@@ -175,8 +175,9 @@ TEST(Tukey, GroupsBeyondTheLevelsPrecisionAreRefused) {
     EXPECT_EQ(rows_of(in).size(), 3u);
     CanonicalSet values;
     values.nums = in.nums;
-    const std::string text = tukey.justification(
-        values, testing::solved("participants_per_group", 5), {Selection{{}, {}}, {}, {}}, 0.5);
+    const std::string text =
+        tukey.justification(values, contract_inputs::solved("participants_per_group", 5),
+                            {Selection{{}, {}}, {}, {}}, 0.5);
     EXPECT_TRUE(text.ends_with("rather than by a Bonferroni bound.")) << text;
 }
 
@@ -232,7 +233,7 @@ TEST(Tukey, TheSentenceForEachDefinitionOfPower) {
     values.nums = {{"groups", 5}, {"mean_difference", -3}, {"sd", 3}, {"alpha", 0.05}};
     const IdMap<std::string> none;
     const IdMap<std::string> any{{"power_definition", "any_pair"}};
-    const DesignSize size = testing::solved("participants_per_group", 20, 23);
+    const DesignSize size = contract_inputs::solved("participants_per_group", 20, 23);
     const std::string text = tukey.justification(
         values, size, {Selection{none, any}, {}, InferenceTarget::power}, 0.897);
     EXPECT_TRUE(text.starts_with(

@@ -12,10 +12,10 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
@@ -26,8 +26,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const TwoSampleMeansPooled pooled;
 const TwoSampleMeansKnownVariance known;
 
-using testing::Inputs;
-using testing::param_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
 
 // A difference of half a standard deviation.
 Inputs entered() {
@@ -238,7 +238,7 @@ TEST(TwoSampleMethods, DerivedRows) {
 }
 
 DesignSize per_arm(std::int64_t n) {
-    return testing::solved("participants_per_arm", n);
+    return contract_inputs::solved("participants_per_arm", n);
 }
 
 TEST(TwoSampleMethods, JustificationSentences) {

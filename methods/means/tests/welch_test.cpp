@@ -11,8 +11,8 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/means/two_sample_welch.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::means {
@@ -28,8 +28,8 @@ struct WelchPowerRow {
 };
 #include "methods/means/tests/reference/welch_reference.inc"
 
-using testing::Inputs;
-using testing::param_of;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
 
 const TwoSampleMeansWelch welch;
 
@@ -184,7 +184,7 @@ TEST(Welch, DerivedRows) {
 }
 
 DesignSize per_arm(std::int64_t n) {
-    return testing::solved("participants_per_arm", n);
+    return contract_inputs::solved("participants_per_arm", n);
 }
 
 TEST(Welch, Sentences) {

@@ -11,18 +11,18 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/cmh_stratified.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using means::testing::Inputs;
-using means::testing::solved;
+using contract_inputs::Inputs;
+using contract_inputs::solved;
 using z_tests::outcome;
 
 const CmhStratified method;

@@ -11,18 +11,18 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/dunnett_vs_control.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using means::testing::Inputs;
-using means::testing::param_of;
-using means::testing::reason_of;
-using means::testing::solved;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
+using contract_inputs::solved;
 namespace dvc = dunnett_vs_control;
 
 const DunnettProportions method;

@@ -10,20 +10,20 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/shared/binomial_region.hpp"
 #include "methods/shared/clopper_pearson.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using means::testing::Inputs;
-using means::testing::param_of;
-using means::testing::reason_of;
-using means::testing::solved;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
+using contract_inputs::solved;
 
 const OneProportionExact method;
 

@@ -14,8 +14,8 @@
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
-#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -258,7 +258,7 @@ TEST(OneProportionZ, HalfWidthRefusalsInTheirOrder) {
     EXPECT_EQ(outcome(in.half_width()), "value");
 }
 
-using survival::testing::Entered;
+using entered_values::Entered;
 
 TEST(OneProportionZ, Conversions) {
     const Entered e({{"p_treatment", 0.034483}, {"p_reference", 0.3}});

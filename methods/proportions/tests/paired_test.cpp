@@ -10,14 +10,14 @@
 #include <string>
 
 #include "methods/proportions/paired.hpp"
-#include "methods/survival/tests/entered_values.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 
 namespace sorvelt::proportions::paired {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-using survival::testing::Entered;
+using entered_values::Entered;
 
 TEST(PairedCells, CellsOfTheDiscordantPairsAndTheirRefusals) {
     struct Case {

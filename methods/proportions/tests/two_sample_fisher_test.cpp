@@ -12,19 +12,19 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/means/tests/contract_inputs.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_fisher.hpp"
+#include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using means::testing::Inputs;
-using means::testing::param_of;
-using means::testing::reason_of;
-using means::testing::solved;
+using contract_inputs::Inputs;
+using contract_inputs::param_of;
+using contract_inputs::reason_of;
+using contract_inputs::solved;
 
 const TwoProportionsFisher method;
 

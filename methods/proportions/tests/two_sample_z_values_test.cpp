@@ -12,13 +12,13 @@
 #include "core/i18n/lang.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
-#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
-using survival::testing::Entered;
+using entered_values::Entered;
 
 const TwoProportionsZ method;
 

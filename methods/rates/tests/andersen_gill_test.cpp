@@ -14,17 +14,17 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
 #include "methods/rates/andersen_gill.hpp"
-#include "methods/rates/tests/refusal.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
 using andersen_gill::expected_events;
-using categorical::testing::Inputs;
-using categorical::testing::power_of;
-using testing::refused_on;
+using call_inputs::Inputs;
+using call_inputs::power_of;
+using refusal_text::refused_on;
 
 const AndersenGill method;
 
@@ -240,29 +240,29 @@ TEST(AndersenGill, DerivedRows) {
 
 TEST(AndersenGill, TheSentence) {
     Inputs in = pass_example(63);
-    EXPECT_EQ(method.justification(in.canonical(),
-                                   categorical::testing::size_on("participants_per_group", 63),
-                                   in.reported(), 0.902507),
-              "A two-arm trial with recurrent events requires 63 control and 63 treatment "
-              "subjects (126 in all), recruited over 0.5 and followed for at least 1 further "
-              "units of time, for the robust Wald test of the Andersen–Gill event-rate ratio to "
-              "have 90.3% power at a two-sided significance level of 0.05 to detect a rate ratio "
-              "of 0.4, given a control rate of Weibull shape 0.9 and scale 1.2, loss to "
-              "follow-up at rate 0.43 and dispersions of 0.83 and 0.83 in the control and "
-              "treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).");
+    EXPECT_EQ(
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_group", 63),
+                             in.reported(), 0.902507),
+        "A two-arm trial with recurrent events requires 63 control and 63 treatment "
+        "subjects (126 in all), recruited over 0.5 and followed for at least 1 further "
+        "units of time, for the robust Wald test of the Andersen–Gill event-rate ratio to "
+        "have 90.3% power at a two-sided significance level of 0.05 to detect a rate ratio "
+        "of 0.4, given a control rate of Weibull shape 0.9 and scale 1.2, loss to "
+        "follow-up at rate 0.43 and dispersions of 0.83 and 0.83 in the control and "
+        "treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).");
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(method.justification(in.canonical(),
-                                   categorical::testing::size_on("participants_per_group", 63, 70),
-                                   in.reported(), 0.902507),
-              "Un essai à deux bras à événements récurrents requiert 63 sujets contrôles et 63 "
-              "sujets traités (126 au total\u202F; 70 à recruter dans le bras contrôle après "
-              "majoration pour les sorties d’étude), recrutés sur 0,5 et suivis pendant au moins "
-              "1 unités de temps supplémentaires, pour que le test de Wald robuste du rapport des "
-              "taux d’événements d’Andersen–Gill ait une puissance de 90,3\u202F% à un seuil de "
-              "signification bilatéral de 0,05 pour détecter un rapport de taux de 0,4, pour un "
-              "taux contrôle de Weibull de forme 0,9 et d’échelle 1,2, des perdus de vue au taux "
-              "0,43 et des dispersions de 0,83 et 0,83 dans les bras contrôle et traité (Tang et "
-              "Fitzpatrick 2019\u202F; PASS, chapitre 660).");
+    EXPECT_EQ(
+        method.justification(in.canonical(), call_inputs::size_on("participants_per_group", 63, 70),
+                             in.reported(), 0.902507),
+        "Un essai à deux bras à événements récurrents requiert 63 sujets contrôles et 63 "
+        "sujets traités (126 au total\u202F; 70 à recruter dans le bras contrôle après "
+        "majoration pour les sorties d’étude), recrutés sur 0,5 et suivis pendant au moins "
+        "1 unités de temps supplémentaires, pour que le test de Wald robuste du rapport des "
+        "taux d’événements d’Andersen–Gill ait une puissance de 90,3\u202F% à un seuil de "
+        "signification bilatéral de 0,05 pour détecter un rapport de taux de 0,4, pour un "
+        "taux contrôle de Weibull de forme 0,9 et d’échelle 1,2, des perdus de vue au taux "
+        "0,43 et des dispersions de 0,83 et 0,83 dans les bras contrôle et traité (Tang et "
+        "Fitzpatrick 2019\u202F; PASS, chapitre 660).");
 }
 
 TEST(AndersenGill, ThePublishedExamples) {

@@ -15,12 +15,12 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/poisson.hpp"
 #include "methods/rates/one_poisson.hpp"
-#include "methods/rates/tests/refusal.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
-using testing::refused_on;
+using refusal_text::refused_on;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -11,17 +11,17 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/tests/catalogue.hpp"
 #include "methods/rates/negative_binomial_ratio.hpp"
-#include "methods/rates/tests/refusal.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/shared/tests/call_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
-using categorical::testing::Inputs;
-using testing::refused_on;
+using call_inputs::Inputs;
+using refusal_text::refused_on;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -11,13 +11,13 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/rates/tests/refusal.hpp"
 #include "methods/rates/two_poisson_difference.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
-using testing::refused_on;
+using refusal_text::refused_on;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 

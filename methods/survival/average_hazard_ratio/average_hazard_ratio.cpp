@@ -5,8 +5,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
 namespace sorvelt::survival {
@@ -32,7 +32,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
                                                 const IdMap<std::string>& choices) {
     auto model = nph::model_from(nums, vectors, choices, reads::allocation_ratio(nums));
     if (!model) return std::unexpected(std::move(model.error()));
-    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(nph::choice(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), *one_sided};
 }
@@ -142,9 +142,8 @@ std::expected<double, ComputeError> AverageHazardRatio::power(const PowerContext
     if (!avg) return std::unexpected(avg.error());
     const double se_null = 1 / std::sqrt(*n * avg->info_null);
     const double se_alt = 1 / std::sqrt(*n * avg->info_alternative);
-    return proportions::z::two_se_frame_power([se_null](double) { return se_null; },
-                                              design->one_sided, ctx.analysis, -avg->log_ahr,
-                                              se_alt, 0.0);
+    return z_approx::two_se_frame_power([se_null](double) { return se_null; }, design->one_sided,
+                                        ctx.analysis, -avg->log_ahr, se_alt, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> AverageHazardRatio::to_canonical(

@@ -1,7 +1,7 @@
 // The parameter schema of "survival-average-hazard-ratio": the shared period
 // form and the sidedness; the one size axis and the targets.
 
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -11,7 +11,7 @@ ParameterSchema AverageHazardRatio::schema() const {
     nph::Form form = nph::form_params();
     ParameterSchema s;
     s.params = std::move(form.params);
-    s.params.push_back(proportions::z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Zhao et al. and gsDesign2 test one-sided at 0.025; the two-sided form keeps the far "
         "tail."));
     s.groups.push_back(std::move(form.effect));

@@ -5,8 +5,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
 namespace competing_risks {
@@ -78,8 +78,8 @@ double Design::power_at_events(double events, const Analysis& analysis) const {
     if (!(events > 0)) return 0;
     const double p = control_share();
     const double se = 1 / std::sqrt(p * events * (1 - p));
-    return proportions::z::two_se_frame_power([se](double) { return se; }, one_sided, analysis,
-                                              log_hazard_reduction, se, 0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, one_sided, analysis,
+                                        log_hazard_reduction, se, 0);
 }
 
 std::expected<double, ComputeError> need(const IdMap<double>& values, std::string_view name) {
@@ -146,7 +146,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     }
     const auto tails = choices.find("tails");
     const auto one_sided =
-        proportions::z::one_sided(tails == choices.end() ? "two_sided" : tails->second);
+        z_approx::one_sided(tails == choices.end() ? "two_sided" : tails->second);
     if (!one_sided) return std::unexpected(one_sided.error());
     d.hazard_event = *event;
     d.hazard_competing_control = *competing;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -108,7 +108,7 @@ void add_design(std::vector<ParamSpec>& p) {
                      "Participants enter uniformly over it; zero puts everyone in at once. The "
                      "same time unit as the hazards.",
                      not_negative, 2.0));
-    p.push_back(proportions::z::tails_spec(
+    p.push_back(z_approx::tails_spec(
         "PASS and Latouche & Porcher state the two-sided test; a one-sided test spends alpha on "
         "the side that favours treatment."));
 }

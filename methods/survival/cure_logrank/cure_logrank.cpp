@@ -7,8 +7,8 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
 namespace cure_logrank {
@@ -21,8 +21,8 @@ double formula_power(const Design& design, Mode mode, double n, double follow_up
     const double sigma = std::sqrt(i1 * s);
     if (!(sigma > 0)) return 0;
     const double se = sigma / std::sqrt(n);
-    return proportions::z::two_se_frame_power([se](double) { return se; }, design.one_sided,
-                                              analysis, i2 * s, se, 0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, design.one_sided, analysis,
+                                        i2 * s, se, 0);
 }
 
 }  // namespace cure_logrank

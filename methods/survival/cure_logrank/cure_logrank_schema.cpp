@@ -5,7 +5,7 @@
 // axes and the targets.
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/schema_parts.hpp"
 
@@ -77,7 +77,7 @@ void add_design(std::vector<ParamSpec>& p) {
                             "The trial drawn and tested; the replication budget and the seed are "
                             "set in the calculation's simulation settings.")},
         "formula"));
-    p.push_back(proportions::z::tails_spec(
+    p.push_back(z_approx::tails_spec(
         "Vazu, Vodir & Lu test two-sided; the one-sided form spends alpha on the anticipated "
         "tail."));
 }

@@ -7,8 +7,8 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival::cure_logrank {
 namespace {
@@ -235,7 +235,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     }
     const auto shape = shape_from_id(choice_or(choices, "accrual_shape", "uniform"));
     if (!shape) return std::unexpected(shape.error());
-    const auto one_sided = proportions::z::one_sided(choice_or(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(choice_or(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     d.weibull_shape = *kappa;
     d.hazard_control = *lambda;

@@ -8,8 +8,8 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 
 namespace sorvelt::survival::maxcombo {
@@ -102,7 +102,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
                                           "`{other}` is not one of the routes",
                                           {{"other", Arg::from(route)}})));
     }
-    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "one_sided"));
+    const auto one_sided = z_approx::one_sided(nph::choice(choices, "tails", "one_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), std::move(set), *one_sided, route == "simulation"};
 }

@@ -5,8 +5,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
 namespace sorvelt::survival {
@@ -88,7 +88,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
     }
     const auto scale = scale_from_id(nph::choice(choices, "transformation", "difference"));
     if (!scale) return std::unexpected(scale.error());
-    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(nph::choice(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), *t, *one_sided, *scale};
 }
@@ -148,8 +148,8 @@ std::expected<double, ComputeError> Milestone::power(const PowerContext& ctx) co
                                  milestone::slope_squared(scale, s_t) * m.milestone_variance(1, t) /
                                      m.share[1]) /
                                 *n);
-    return proportions::z::two_se_frame_power([se](double) { return se; }, design->one_sided,
-                                              ctx.analysis, effect, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, design->one_sided,
+                                        ctx.analysis, effect, se, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> Milestone::to_canonical(

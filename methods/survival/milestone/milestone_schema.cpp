@@ -3,7 +3,7 @@
 // the targets.
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/nph/scenario.hpp"
 #include "methods/survival/schema_parts.hpp"
@@ -33,7 +33,7 @@ ParameterSchema Milestone::schema() const {
          ChoiceOption::make("arcsine", "Arcsine square root", "asin √S, variance-stabilising."),
          ChoiceOption::make("logit", "Logit", "ln(S/(1 − S)).")},
         "difference"));
-    s.params.push_back(proportions::z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Klein's chi-square tests are two-sided; Zhao et al. test one-sided at 0.025."));
     s.groups.push_back(std::move(form.effect));
     s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));

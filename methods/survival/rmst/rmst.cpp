@@ -5,8 +5,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
 namespace sorvelt::survival {
@@ -50,7 +50,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
                                   "`{other}` is not one of the scales",
                                   {{"other", Arg::from(scale)}})));
     }
-    const auto one_sided = proportions::z::one_sided(nph::choice(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(nph::choice(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     return Design{std::move(*model), *tau, scale == "ratio" ? Scale::ratio : Scale::difference,
                   *one_sided};
@@ -113,8 +113,8 @@ std::expected<double, ComputeError> Rmst::power(const PowerContext& ctx) const {
                                                "a two-arm trial needs at least two participants")));
     }
     const auto [effect, se] = design->effect_and_se(*n);
-    return proportions::z::two_se_frame_power([se](double) { return se; }, design->one_sided,
-                                              ctx.analysis, effect, se, 0.0);
+    return z_approx::two_se_frame_power([se](double) { return se; }, design->one_sided,
+                                        ctx.analysis, effect, se, 0.0);
 }
 
 std::expected<std::optional<double>, ComputeError> Rmst::to_canonical(

@@ -2,7 +2,7 @@
 // horizon, the scale and the sidedness; the one size axis and the targets.
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/schema_parts.hpp"
@@ -27,7 +27,7 @@ ParameterSchema Rmst::schema() const {
         {ChoiceOption::make("difference", "Difference", "μ_T − μ_C, the area between the curves."),
          ChoiceOption::make("ratio", "Ratio", "μ_T / μ_C, tested as ln μ_T − ln μ_C.")},
         "difference"));
-    s.params.push_back(proportions::z::tails_spec(
+    s.params.push_back(z_approx::tails_spec(
         "Royston & Parmar and Zhao et al. test one-sided at 0.025 or two-sided at 0.05, which "
         "agree; the two-sided form keeps the far tail."));
     s.groups.push_back(std::move(form.effect));

@@ -12,10 +12,10 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/cox_regression.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -45,7 +45,7 @@ struct Inputs {
     }
 };
 
-using testing::refused_param_of;
+using refusal_text::refused_param_of;
 
 using catalogue_checks::facade;
 
@@ -152,7 +152,7 @@ TEST(CoxRegression, TheSignOfTheCoefficientTheNullAndWhatAdjustmentCosts) {
                 2 * free->size.get("participants", SizeStage::analysed)->exact, 1e-6);
 }
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(CoxRegression, Conversions) {
     const Entered e({{"hazard_ratio", 1.5}, {"log_hazard_ratio", -0.2}, {"covariate_sd", 0.8},

@@ -13,17 +13,17 @@
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/shared/tests/entered_values.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/events.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
 
+using entered_values::Entered;
 using std::numbers::ln2;
-using testing::Entered;
 
 // Ψ from each arm's probability, control weighted 1 and treatment r.
 double pooled(double p_c, double p_t, double r) {
@@ -206,7 +206,7 @@ struct Inputs {
 };
 
 std::string refusal_of(const std::expected<events::EventInputs, ComputeError>& answer) {
-    return testing::refusal_of(answer, "read");
+    return refusal_text::refusal_of(answer, "read");
 }
 
 TEST(Events, ReadingLooksEverythingUpBeforeCheckingAnything) {

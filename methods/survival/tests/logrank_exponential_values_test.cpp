@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "core/numeric/dist/normal.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
-#include "methods/survival/tests/entered_values.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -20,7 +20,7 @@ using std::numbers::ln2;
 
 const LogrankExponential method;
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(LogrankExponentialValues, EveryControlArmEntryGivesItsHazard) {
     const Entered e({{"hazard_control", 0.5},

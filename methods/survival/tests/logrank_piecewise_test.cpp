@@ -10,10 +10,10 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -41,7 +41,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(LogrankPiecewise, TheInputsAreReadAndRefusedInTheirOrder) {
     const Inputs full;
@@ -136,7 +136,7 @@ TEST(LogrankPiecewise, PowersAtAHazardRatioOfOneAndUnderWeights) {
     EXPECT_NE(refusal_of(in.power()).find("hazard_control: in period 1"), std::string::npos);
 }
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(LogrankPiecewise, ConversionsAndDerivedRows) {
     EXPECT_EQ(Entered({{"hazard_ratio", 0}}).canonical(method, "effect", "hazard_ratio"),

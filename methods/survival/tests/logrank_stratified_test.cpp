@@ -12,12 +12,12 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_schoenfeld.hpp"
 #include "methods/survival/logrank_stratified.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -40,7 +40,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(LogrankStratified, PaltaAndAminisRootReachesItsPower) {
     EXPECT_NEAR(*Inputs{}.power(), 0.9, 1e-12);
@@ -169,7 +169,7 @@ TEST(LogrankStratified, TheExponentialTestWeighsTheStrataByTheirInverseVariances
     EXPECT_LT(*in.power(), expected);
 }
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(LogrankStratified, SmallHazardsUseTheSeriesAndStayContinuous) {
     // λR straddling the switch to the series at 0.001.

@@ -11,10 +11,10 @@
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/one_sample_exponential.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -43,7 +43,7 @@ struct Inputs {
     std::expected<double, ComputeError> power() const { return method.power(context()); }
 };
 
-using testing::refused_param_of;
+using refusal_text::refused_param_of;
 
 TEST(OneSampleExponential, PowerAndSizeAgreeWithTheClosedFormInR) {
     ASSERT_GE(std::size(reference), 200u);
@@ -147,7 +147,7 @@ TEST(OneSampleExponential, TheNullIsOneAndDeparturesLieBelowIt) {
     EXPECT_NEAR(*result->achieved.get("detectable_effect"), 0.700, 5e-4);
 }
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(OneSampleExponential, Conversions) {
     Entered e({{"hazard_control", 0.5},

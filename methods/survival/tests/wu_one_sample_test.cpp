@@ -10,9 +10,9 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 #include "methods/survival/wu_one_sample_model.hpp"
 
@@ -48,7 +48,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(WuOneSample, PowersAgreeWithIntegrationInR) {
     ASSERT_GE(std::size(reference), 100u);
@@ -196,7 +196,7 @@ TEST(WuOneSample, AccrualAndFollowUpAtTheirEdges) {
     EXPECT_LT(between, p51);
 }
 
-using testing::Entered;
+using entered_values::Entered;
 
 TEST(WuOneSample, Conversions) {
     Entered e({{"weibull_shape", 2},

@@ -6,8 +6,8 @@
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/shared/proportion_z.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
 namespace sorvelt::survival::weighted_logrank {
@@ -116,7 +116,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
                                           {{"other", Arg::from(route)}})));
     }
     d.simulated = route == "simulation";
-    const auto one_sided = proportions::z::one_sided(choice_of(choices, "tails", "two_sided"));
+    const auto one_sided = z_approx::one_sided(choice_of(choices, "tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     d.one_sided = *one_sided;
     return d;
@@ -161,8 +161,8 @@ Moments recursion(std::uint64_t b, double lambda, double psi, double delay, doub
 double Design::formula_power(double participants, const Analysis& analysis) const {
     const Moments m = recursion(intervals, hazard_control, std::exp(-log_hazard_reduction), delay,
                                 accrual, follow_up, 1 / (1 + allocation_ratio), rho, gamma);
-    return proportions::z::two_se_frame_power([](double) { return 1.0; }, one_sided, analysis,
-                                              m.mean * std::sqrt(participants), 1.0, 0.0);
+    return z_approx::two_se_frame_power([](double) { return 1.0; }, one_sided, analysis,
+                                        m.mean * std::sqrt(participants), 1.0, 0.0);
 }
 
 std::expected<sim::survival::SurvivalTrial, ComputeError> Design::trial(double participants) const {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "methods/shared/choice_param.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 #include "methods/survival/schema_parts.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
@@ -94,7 +94,7 @@ void add_design(std::vector<ParamSpec>& p) {
                             "The trial drawn and tested; the replication budget and the seed are "
                             "set in the calculation's simulation settings.")},
         "formula"));
-    p.push_back(proportions::z::tails_spec(
+    p.push_back(z_approx::tails_spec(
         "Hasegawa states the one-sided test at 2.5%; PASS the two-sided at 5%."));
 }
 

@@ -11,9 +11,9 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -39,7 +39,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(AverageHazardRatio, ThePiecesOfTheStudy) {
     // Equal hazards throughout are one piece, whose information is

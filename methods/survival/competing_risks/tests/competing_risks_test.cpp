@@ -12,9 +12,9 @@
 #include "core/i18n/lang.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -41,7 +41,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(CompetingRisks, TheDesignAndTheSizesAreRefusedInTheirOrder) {
     Inputs in;

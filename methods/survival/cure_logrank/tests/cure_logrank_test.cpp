@@ -18,11 +18,11 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/registration.hpp"
+#include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/thread_counts.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
-#include "methods/survival/tests/entered_values.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -30,9 +30,9 @@ namespace {
 #include "methods/survival/cure_logrank/tests/reference/cure_logrank_reference.inc"
 #include "methods/survival/cure_logrank/tests/reference/cure_model_reference.inc"
 
+using entered_values::Entered;
+using refusal_text::refusal_of;
 using std::numbers::ln2;
-using testing::Entered;
-using testing::refusal_of;
 
 const CureLogrank method;
 

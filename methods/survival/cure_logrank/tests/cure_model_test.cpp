@@ -8,15 +8,15 @@
 
 #include <cmath>
 
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/cure_logrank/cure_model.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival::cure_logrank {
 namespace {
 
 #include "methods/survival/cure_logrank/tests/reference/cure_model_reference.inc"
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 IdMap<double> base() {
     return {{"weibull_shape", 1},

@@ -16,9 +16,9 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -63,7 +63,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(MaxCombo, TheSetsAndTheIdentityEachReduces) {
     struct Case {

@@ -8,8 +8,8 @@
 #include <numeric>
 
 #include "core/base/programming_error.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/nph/model.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 
 namespace sorvelt::survival::nph {
 namespace {
@@ -30,7 +30,7 @@ struct Inputs {
 };
 
 std::string refusal_of(const std::expected<Model, ComputeError>& answer) {
-    return testing::refusal_of(answer, "model");
+    return refusal_text::refusal_of(answer, "model");
 }
 
 TEST(NphModel, EntrySharesAndAllocation) {

@@ -15,8 +15,8 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
+#include "methods/shared/tests/refusal_text.hpp"
 #include "methods/shared/tests/reported_rows.hpp"
-#include "methods/survival/tests/refusal_text.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
 namespace sorvelt::survival {
@@ -43,7 +43,7 @@ struct Inputs {
     }
 };
 
-using testing::refusal_of;
+using refusal_text::refusal_of;
 
 TEST(WeightedLogrank, TheDesignIsReadAndRefusedInItsOrder) {
     Inputs in;

@@ -1,8 +1,25 @@
-#include "methods/proportions/difference_effect.hpp"
+#include "methods/shared/difference_effect.hpp"
 
 #include <string>
 
-namespace sorvelt::proportions::difference_effect {
+namespace sorvelt::difference_effect {
+
+ParameterisationGroup effect_group(const EffectTexts& texts) {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Effect size";
+    g.help = std::string(texts.help);
+    g.default_variant = "difference";
+    g.canonical_variant = "difference";
+    g.is_outcome_scale = true;
+    g.variants = {
+        ParameterisationVariant::make("difference", texts.difference_label, texts.difference_help,
+                                      {"difference"}),
+        ParameterisationVariant::make("proportion", texts.proportion_label, texts.proportion_help,
+                                      {"p_treatment"}),
+    };
+    return g;
+}
 
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
                                                                 std::string_view variant,
@@ -30,4 +47,4 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::
     return std::nullopt;
 }
 
-}  // namespace sorvelt::proportions::difference_effect
+}  // namespace sorvelt::difference_effect

@@ -1,11 +1,11 @@
-#include "methods/rates/two_groups.hpp"
+#include "methods/shared/two_groups.hpp"
 
 #include <cmath>
 
 #include "core/base/saturate.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
-namespace sorvelt::rates {
+namespace sorvelt::two_groups {
 
 SizeAxis control_group_axis() {
     return SizeAxis::participants(group_axis,
@@ -20,4 +20,4 @@ GroupCounts group_counts(const DesignSize& size, double allocation, bool group) 
                                      size.recruited(group_axis), group)};
 }
 
-}  // namespace sorvelt::rates
+}  // namespace sorvelt::two_groups

@@ -1,7 +1,8 @@
 #pragma once
-// What the two-group rate methods share: the size axis, which counts the
-// control group while the treatment group follows the allocation, and the
-// group counts their sentences quote.
+// What the methods comparing two groups of subjects share (the two-group rate
+// methods and the ordinal ones): the size axis, which counts the control group
+// while the treatment group follows the allocation, and the group counts their
+// sentences quote.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@
 #include "core/values/design_size.hpp"
 #include "core/values/size_axis.hpp"
 
-namespace sorvelt::rates {
+namespace sorvelt::two_groups {
 
 inline constexpr std::string_view group_axis = "participants_per_group";
 
@@ -29,4 +30,4 @@ struct GroupCounts {
 
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group = true);
 
-}  // namespace sorvelt::rates
+}  // namespace sorvelt::two_groups

@@ -1,7 +1,7 @@
 #pragma once
-// What an operation of a categorical method answered, as the tests compare
-// it: "answered" for a value, "missing <id>" for an absent input,
-// "<id>: <reason>" for a refused one, the error's text for any other kind.
+// What an operation of a method answered, as the tests compare it:
+// "answered" for a value, "missing <id>" for an absent input, "<id>: <reason>"
+// for a refused one, the error's text for any other kind.
 
 #include <expected>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "core/values/compute_error.hpp"
 
-namespace sorvelt::categorical::testing {
+namespace sorvelt::answer_text {
 
 template <class T>
 std::string answer(const std::expected<T, ComputeError>& answered) {
@@ -22,4 +22,4 @@ std::string answer(const std::expected<T, ComputeError>& answered) {
     return answered.error().text();
 }
 
-}  // namespace sorvelt::categorical::testing
+}  // namespace sorvelt::answer_text

@@ -1,6 +1,6 @@
-#include "methods/rates/rate_params.hpp"
+#include "methods/shared/dimensionless_param.hpp"
 
-namespace sorvelt::rates {
+namespace sorvelt::dimensionless {
 
 ParamSpec real_param(std::string_view id, std::string_view label, std::string_view help,
                      double default_value, Bounds bounds) {
@@ -8,4 +8,4 @@ ParamSpec real_param(std::string_view id, std::string_view label, std::string_vi
         .with_default(ParamValue::real(default_value));
 }
 
-}  // namespace sorvelt::rates
+}  // namespace sorvelt::dimensionless

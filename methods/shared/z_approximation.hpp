@@ -19,7 +19,7 @@
 #include "core/values/compute_error.hpp"
 #include "core/values/param_spec.hpp"
 
-namespace sorvelt::proportions::z {
+namespace sorvelt::z_approx {
 
 // "tails" ("Sidedness of the equality test"): "two_sided" (the default), then
 // "one_sided"; the help says which sidedness the method's sources use.
@@ -127,4 +127,4 @@ std::expected<double, ComputeError> two_se_frame_power_checked(FallibleNullSe&& 
     return power;
 }
 
-}  // namespace sorvelt::proportions::z
+}  // namespace sorvelt::z_approx

@@ -5,9 +5,9 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 
-namespace sorvelt::proportions::z {
+namespace sorvelt::z_approx {
 namespace {
 
 using json::to_compact;
@@ -340,4 +340,4 @@ TEST(ProportionZ, AFailingNullStandardErrorIsAnsweredAfterTheCall) {
 }
 
 }  // namespace
-}  // namespace sorvelt::proportions::z
+}  // namespace sorvelt::z_approx

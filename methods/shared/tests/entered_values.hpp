@@ -10,7 +10,7 @@
 
 #include "core/contract/method.hpp"
 
-namespace sorvelt::survival::testing {
+namespace sorvelt::entered_values {
 
 struct Entered {
     explicit Entered(IdMap<double> entered = {}) : nums(std::move(entered)) {}
@@ -30,4 +30,4 @@ struct Entered {
     }
 };
 
-}  // namespace sorvelt::survival::testing
+}  // namespace sorvelt::entered_values

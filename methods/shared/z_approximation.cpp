@@ -1,11 +1,11 @@
-#include "methods/shared/proportion_z.hpp"
+#include "methods/shared/z_approximation.hpp"
 
 #include <string>
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/choice_param.hpp"
 
-namespace sorvelt::proportions::z {
+namespace sorvelt::z_approx {
 
 ParamSpec tails_spec(std::string_view help) {
     return params::choice(
@@ -89,4 +89,4 @@ std::string sidedness(const Reported& reported) {
                      : i18n::render("methods.proportions.sidedness.one_sided", "one-sided");
 }
 
-}  // namespace sorvelt::proportions::z
+}  // namespace sorvelt::z_approx

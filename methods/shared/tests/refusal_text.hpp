@@ -10,7 +10,7 @@
 
 #include "core/values/compute_error.hpp"
 
-namespace sorvelt::survival::testing {
+namespace sorvelt::refusal_text {
 
 template <class T>
 std::string refusal_of(const std::expected<T, ComputeError>& answer,
@@ -33,4 +33,9 @@ std::string refused_param_of(const std::expected<T, ComputeError>& answer,
     return refusal_of(answer, success);
 }
 
-}  // namespace sorvelt::survival::testing
+// refusal_of with "answered" for a number.
+inline std::string refused_on(const std::expected<double, ComputeError>& answer) {
+    return refusal_of(answer, "answered");
+}
+
+}  // namespace sorvelt::refusal_text

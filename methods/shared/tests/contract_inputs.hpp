@@ -1,5 +1,5 @@
 #pragma once
-// What the means methods' tests lend a method through its contract: the maps
+// What the methods' tests lend a method through its contract: the maps
 // a PowerContext or a Values view borrows, the engine's size search over
 // them, a solved size for a sentence, and the parameter an error names.
 
@@ -13,7 +13,7 @@
 #include "core/engine/size_search.hpp"
 #include "core/values/compute_error.hpp"
 
-namespace sorvelt::means::testing {
+namespace sorvelt::contract_inputs {
 
 struct Inputs {
     IdMap<double> nums;
@@ -66,4 +66,4 @@ inline std::string reason_of(const ComputeError& e) {
     return {};
 }
 
-}  // namespace sorvelt::means::testing
+}  // namespace sorvelt::contract_inputs
