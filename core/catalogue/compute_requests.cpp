@@ -11,7 +11,7 @@ std::expected<ComputeResult, ComputeError> Ulvarn::compute_with(const ComputeReq
                                                                 const ProgressHooks& hooks) const {
     const auto prepared = prepare(request.method_id, request.modifiers);
     if (!prepared) return std::unexpected(prepared.error());
-    return engine::run(*prepared->method, prepared->modifiers, prepared->schema, request.target,
+    return engine::run(*prepared->method, prepared->modifiers, *prepared->schema, request.target,
                        request.values, request.seed, request.simulation, hooks);
 }
 
@@ -24,7 +24,7 @@ std::expected<std::vector<AssumptionRow>, ComputeError> Ulvarn::derived_values(
     const RawValues& values) const {
     const auto prepared = prepare(method_id, requested);
     if (!prepared) return std::unexpected(prepared.error());
-    return engine::derived_pass(*prepared->method, prepared->modifiers, prepared->schema, values);
+    return engine::derived_pass(*prepared->method, prepared->modifiers, *prepared->schema, values);
 }
 
 }  // namespace sorvelt

@@ -13,7 +13,7 @@ std::expected<DesignCurve, ComputeError> Ulvarn::design_curve_over(
     const ProgressHooks& hooks) const {
     const auto prepared = prepare(method_id, requested);
     if (!prepared) return std::unexpected(prepared.error());
-    return engine::design_curve(*prepared->method, prepared->modifiers, prepared->schema, target,
+    return engine::design_curve(*prepared->method, prepared->modifiers, *prepared->schema, target,
                                 values, seed, simulation, span, hooks);
 }
 
@@ -26,10 +26,10 @@ std::expected<DesignGrid, ComputeError> Ulvarn::design_grid_with(
     // values: the lookup, resolution and assembly above serve them all.
     const engine::GridCompute compute = [&prepared](const ComputeRequest& cell,
                                                     const ProgressHooks& cell_hooks) {
-        return engine::run(*prepared->method, prepared->modifiers, prepared->schema, cell.target,
+        return engine::run(*prepared->method, prepared->modifiers, *prepared->schema, cell.target,
                            cell.values, cell.seed, cell.simulation, cell_hooks);
     };
-    return engine::design_grid(compute, prepared->schema, request, axis_a, axis_b, hooks);
+    return engine::design_grid(compute, *prepared->schema, request, axis_a, axis_b, hooks);
 }
 
 }  // namespace sorvelt

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/catalogue/schema_cache.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/engine/assemble.hpp"
 #include "core/i18n/render.hpp"
@@ -22,6 +23,20 @@ std::optional<std::string_view> declared_reason(const Modifier* modifier, std::s
 bool admits(const Method& method, std::string_view modifier_id) {
     return std::ranges::find(method.admitted_modifiers(), modifier_id) !=
            method.admitted_modifiers().end();
+}
+
+// The registration positions of the resolved modifiers as the bits of one
+// word; nothing past 64 registered modifiers.
+std::optional<std::uint64_t> registration_positions(
+    std::span<const std::unique_ptr<Modifier>> registered,
+    std::span<const Modifier* const> resolved) {
+    if (registered.size() > 64) return std::nullopt;
+    std::uint64_t positions = 0;
+    for (const Modifier* modifier : resolved) {
+        const auto at = std::ranges::find(registered, modifier, &std::unique_ptr<Modifier>::get);
+        positions |= std::uint64_t{1} << (at - registered.begin());
+    }
+    return positions;
 }
 
 }  // namespace
@@ -104,16 +119,25 @@ std::expected<Ulvarn::Prepared, ComputeError> Ulvarn::prepare(
     if (!found) return std::unexpected(found.error());
     auto resolved = resolve(**found, requested);
     if (!resolved) return std::unexpected(resolved.error());
+    const std::optional<std::uint64_t> positions = registration_positions(modifiers_, *resolved);
+    std::optional<SchemaCache::Key> key;
+    if (cache_ && positions) {
+        key = SchemaCache::key(*found, *positions);
+        if (SchemaCache::Schema kept = cache_->find_schema(*key))
+            return Prepared{*found, std::move(*resolved), std::move(kept)};
+    }
     auto schema = assemble(**found, *resolved);
     if (!schema) return std::unexpected(schema.error());
-    return Prepared{*found, std::move(*resolved), std::move(*schema)};
+    SchemaCache::Schema shared = key ? cache_->keep_schema(*key, std::move(*schema))
+                                     : std::make_shared<const EffectiveSchema>(std::move(*schema));
+    return Prepared{*found, std::move(*resolved), std::move(shared)};
 }
 
 std::expected<EffectiveSchema, ComputeError> Ulvarn::effective_schema(
     std::string_view method_id, std::span<const ModifierSpec> requested) const {
     auto prepared = prepare(method_id, requested);
     if (!prepared) return std::unexpected(prepared.error());
-    return std::move(prepared->schema);
+    return *prepared->schema;
 }
 
 std::expected<void, ComputeError> Ulvarn::pin_defaults(ComputeRequest& request) const {

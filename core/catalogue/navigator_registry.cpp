@@ -1,8 +1,9 @@
 // The facade's answers to the design navigator's questions about the
 // catalogue.
 
-#include "core/values/module.hpp"
+#include "core/catalogue/schema_cache.hpp"
 #include "core/catalogue/ulvarn.hpp"
+#include "core/values/module.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt {
@@ -32,7 +33,17 @@ std::optional<std::string> Ulvarn::modifier_conflict(std::string_view a,
 std::string Ulvarn::modifier_title(std::string_view id) const {
     const Modifier* modifier = find_modifier(id);
     if (modifier == nullptr) return std::string(id);
-    return i18n::localize("modifier." + std::string(id) + ".title", modifier->fragment().title);
+    // The English title comes with the modifier's whole parameter fragment;
+    // it is asked for once per language.
+    const auto build = [&] {
+        return i18n::localize("modifier." + std::string(id) + ".title", modifier->fragment().title);
+    };
+    if (!cache_) return build();
+    const SchemaCache::Key key = SchemaCache::key(modifier);
+    if (std::optional<std::string> kept = cache_->find_title(key)) return std::move(*kept);
+    std::string title = build();
+    cache_->keep_title(key, title);
+    return title;
 }
 
 }  // namespace sorvelt

@@ -1,6 +1,13 @@
 #include "core/catalogue/ulvarn.hpp"
 
+#include "core/catalogue/schema_cache.hpp"
+
 namespace sorvelt {
+
+Ulvarn::Ulvarn() : cache_(std::make_unique<SchemaCache>()) {}
+Ulvarn::~Ulvarn() = default;
+Ulvarn::Ulvarn(Ulvarn&&) noexcept = default;
+Ulvarn& Ulvarn::operator=(Ulvarn&&) noexcept = default;
 
 void Ulvarn::register_method(std::unique_ptr<Method> method) {
     methods_.push_back(std::move(method));

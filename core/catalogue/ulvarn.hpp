@@ -47,11 +47,14 @@ namespace sorvelt {
 // most once, in the modifiers' registration order.
 using ResolvedModifiers = std::vector<const Modifier*>;
 
+class SchemaCache;
+
 class Ulvarn : public Registry {
 public:
-    Ulvarn() = default;
-    Ulvarn(Ulvarn&&) = default;
-    Ulvarn& operator=(Ulvarn&&) = default;
+    Ulvarn();
+    ~Ulvarn() override;
+    Ulvarn(Ulvarn&&) noexcept;
+    Ulvarn& operator=(Ulvarn&&) noexcept;
     Ulvarn(const Ulvarn&) = delete;
     Ulvarn& operator=(const Ulvarn&) = delete;
 
@@ -200,18 +203,25 @@ public:
     ValidationRun validation_run() const;
 
 private:
-    // A request's method with its resolved modifiers and effective schema.
+    // A request's method with its resolved modifiers and effective schema,
+    // the schema shared with the facade's cache.
     struct Prepared {
         const Method* method;
         ResolvedModifiers modifiers;
-        EffectiveSchema schema;
+        std::shared_ptr<const EffectiveSchema> schema;
     };
-    // Lookup, resolve and assemble; the first refusal is the answer.
+    // Lookup, resolve and assemble; the first refusal is the answer. The
+    // schema is the one the cache keeps for the method, the modifiers and
+    // the caller's language, assembled at the first request that needs it.
     std::expected<Prepared, ComputeError> prepare(std::string_view method_id,
                                                   std::span<const ModifierSpec> requested) const;
 
     std::vector<std::unique_ptr<Method>> methods_;
     std::vector<std::unique_ptr<Modifier>> modifiers_;
+    // What the facade has assembled for earlier requests (schema_cache.hpp):
+    // a pure function of the two lists and the caller's language, so the
+    // facade still answers as if it built everything afresh.
+    std::unique_ptr<SchemaCache> cache_;
 };
 
 }  // namespace sorvelt

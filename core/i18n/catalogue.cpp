@@ -11,6 +11,9 @@ namespace {
 // The catalogue a test installed in place of the compiled one, if any.
 std::atomic<const Catalogue*> installed{nullptr};
 
+// Counts the installations and removals of such a catalogue.
+std::atomic<std::uint64_t> generation{0};
+
 const Catalogue& in_force() {
     if (const Catalogue* c = installed.load(std::memory_order_acquire)) return *c;
     return french();
@@ -61,10 +64,17 @@ std::optional<std::string> render_french(std::string_view key, std::span<const N
 ScopedCatalogue::ScopedCatalogue(std::string fluent_text)
     : text_(std::make_unique<const std::string>(std::move(fluent_text))),
       catalogue_(std::make_unique<const Catalogue>(parse_catalogue(*text_))),
-      previous_(installed.exchange(catalogue_.get(), std::memory_order_acq_rel)) {}
+      previous_(installed.exchange(catalogue_.get(), std::memory_order_acq_rel)) {
+    generation.fetch_add(1, std::memory_order_acq_rel);
+}
 
 ScopedCatalogue::~ScopedCatalogue() {
     installed.store(previous_, std::memory_order_release);
+    generation.fetch_add(1, std::memory_order_acq_rel);
+}
+
+std::uint64_t catalogue_generation() {
+    return generation.load(std::memory_order_acquire);
 }
 
 }  // namespace sorvelt::i18n

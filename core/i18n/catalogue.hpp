@@ -7,6 +7,7 @@
 // only letters, digits, "_" and "-"): core.error.cancelled is stored as
 // core--error--cancelled.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -61,6 +62,11 @@ std::string render_pattern(const Catalogue& catalogue, const fluent::Pattern& pa
 // otherwise; a backslash before any other character gives that character; a
 // backslash at the very end gives nothing.
 std::string unescape(std::string_view raw);
+
+// A number that changes whenever a ScopedCatalogue starts or ends: French
+// texts kept under the number read while they were made stay the texts the
+// message service gives for as long as it reads the same.
+std::uint64_t catalogue_generation();
 
 // Makes the message service render French from a catalogue parsed from
 // fluent_text instead of the compiled one, for as long as it lives, on every

@@ -33,6 +33,12 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
     out.reserve(english.size() + 32);
     std::size_t i = 0;
     while (i < english.size()) {
+        // The text up to the next brace is copied as it stands, in one go.
+        std::size_t brace = i;
+        while (brace < english.size() && english[brace] != '{' && english[brace] != '}') ++brace;
+        out.append(english.substr(i, brace - i));
+        if (brace == english.size()) break;
+        i = brace;
         const char c = english[i];
         const bool doubled = i + 1 < english.size() && english[i + 1] == c;
         if ((c == '{' || c == '}') && doubled) {

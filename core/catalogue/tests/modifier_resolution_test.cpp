@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,52 @@ TEST(ModifierResolution, EffectiveSchemaRefusesAnUnknownMethodFirstAndCarriesThe
     EXPECT_EQ(schema->method_id, method_id);
     EXPECT_EQ(schema->admitted_modifiers, facade.admitted_info(*facade.find_method(method_id)));
     EXPECT_EQ(schema->active_modifiers, (std::vector<std::string>{"frame", "dropout"}));
+}
+
+// The facade keeps the schemas it assembles; one asked for again must be the
+// schema assembled afresh for the same modifiers in the caller's language,
+// under whatever French catalogue is in force at that moment.
+TEST(ModifierResolution, ASchemaAskedAgainIsTheOneAssembledAfreshInTheCallersLanguageAndCatalogue) {
+    const Ulvarn facade = facade_of(methods_of(pooled()));
+    const Method& method = *facade.find_method(method_id);
+    const auto afresh = [&](const std::vector<ModifierSpec>& requested) {
+        return facade.assemble(method, *facade.resolve(method, requested));
+    };
+    const auto dropout_title = [](const EffectiveSchema& schema) {
+        const auto info = std::ranges::find(schema.admitted_modifiers, "dropout", &ModifierInfo::id);
+        return info == schema.admitted_modifiers.end() ? std::string() : info->title;
+    };
+    struct Step {
+        i18n::Lang lang;
+        std::vector<std::string> modifiers;
+        std::string dropout_title;
+    };
+    const auto check = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            const auto language = i18n::scope(step.lang);
+            const auto requested = specs(step.modifiers);
+            const auto schema = facade.effective_schema(method_id, requested);
+            ASSERT_TRUE(schema.has_value());
+            EXPECT_EQ(*schema, *afresh(requested));
+            EXPECT_EQ(dropout_title(*schema), step.dropout_title);
+        }
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> two = {"dropout", "frame"};
+    check({{i18n::Lang::En, none, "Dropout"},
+           {i18n::Lang::En, two, "Dropout"},
+           {i18n::Lang::Fr, none, "Sorties d’étude"},
+           {i18n::Lang::En, none, "Dropout"}});
+    {
+        const i18n::ScopedCatalogue first("modifier--dropout--title = Abandons\n");
+        check({{i18n::Lang::Fr, none, "Abandons"}, {i18n::Lang::Fr, two, "Abandons"}});
+        {
+            const i18n::ScopedCatalogue second("modifier--dropout--title = Perdus de vue\n");
+            check({{i18n::Lang::Fr, two, "Perdus de vue"}, {i18n::Lang::En, two, "Dropout"}});
+        }
+        check({{i18n::Lang::Fr, two, "Abandons"}});
+    }
+    check({{i18n::Lang::Fr, two, "Sorties d’étude"}});
 }
 
 TEST(ModifierResolution, PinDefaultsFillsOnlyWhatIsMissingAndLeavesARefusedRequestAlone) {
