@@ -58,8 +58,4 @@ ApplicationContext compiled_context() {
     return context;
 }
 
-std::string running_failure(std::string_view description) {
-    return "error while running Ulvarn: " + std::string(description);
-}
-
 }  // namespace sorvelt::shell

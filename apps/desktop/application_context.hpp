@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
+#include "apps/desktop/startup_failure.hpp"
 
 namespace sorvelt::shell {
 
@@ -43,8 +44,6 @@ struct ApplicationContext {
     std::span<const front_end::EmbeddedFile> front_end;
 };
 
-inline constexpr int startup_failure_status = 101;
-
 // Builds the context with build on a new thread with an 8 MiB stack and
 // waits for it. The failures, as the text for the error stream: "unable to
 // create thread with 8MiB stack: {reason}", or the thread's abnormal end.
@@ -53,8 +52,5 @@ std::expected<ApplicationContext, std::string> build_context_on_own_thread(
 
 // The context of this build.
 ApplicationContext compiled_context();
-
-// The text of a failure to run the application.
-std::string running_failure(std::string_view description);
 
 }  // namespace sorvelt::shell

@@ -9,7 +9,6 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
 #include "apps/desktop/commands/navigator.hpp"
-#include "apps/desktop/commands/serve.hpp"
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
@@ -49,7 +48,8 @@ int refuse(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-int dispatch(Command command, const ServeOptions& serving, const Streams& streams) {
+int dispatch(Command command, std::span<const std::string_view> args, const ServeOptions& serving,
+             const Streams& streams, ServeCommand serve_command) {
     try {
         const auto input = [&streams] {
             return std::string{std::istreambuf_iterator<char>(streams.in), {}};
@@ -64,7 +64,7 @@ int dispatch(Command command, const ServeOptions& serving, const Streams& stream
             case Command::navigator_resolve:
                 return navigator_resolve(catalogue(), input(), streams.out, streams.err);
             case Command::serve:
-                return serve(serving, streams.out, streams.err);
+                return serve_command(args, serving, streams);
         }
         std::unreachable();
     } catch (const ProgrammingError& error) {
@@ -96,7 +96,8 @@ std::optional<std::uint16_t> port_number(std::string_view text) {
 
 }  // namespace
 
-int run_command_line(std::span<const std::string_view> args, const Streams& streams) {
+int run_command_line(std::span<const std::string_view> args, const Streams& streams,
+                     ServeCommand serve_command) {
     // The language is settled first, so that every refusal is in it.
     i18n::Lang lang = i18n::Lang::En;
     const bool serving = !args.empty() && args[0] == "serve";
@@ -153,7 +154,7 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
                                    "invalid port `{port}`: use a number from 0 to 65535",
                                    {{"port", i18n::Arg::from(*bad_port)}}));
     }
-    return dispatch(*command, serve_options, streams);
+    return dispatch(*command, args, serve_options, streams, serve_command);
 }
 
 }  // namespace sorvelt::shell

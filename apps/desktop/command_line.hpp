@@ -10,6 +10,10 @@
 //
 // Without a command the program opens its window (main.cpp) instead.
 //
+// `serve` runs as the caller says: here in the process (serve.hpp), or in the
+// program that holds the preview server (helper_programs.hpp), so that a
+// program answering only the other commands need not link it.
+//
 // Exit status: 0 done (every example passed, or a result, the questions or a
 // resolution written); 1 a refusal of the computation, an example that
 // failed, or answers the navigator cannot resolve; 2 a command line or an
@@ -22,6 +26,8 @@
 #include <span>
 #include <string_view>
 
+#include "apps/desktop/commands/serve.hpp"
+
 namespace sorvelt::shell {
 
 struct Streams {
@@ -32,7 +38,13 @@ struct Streams {
     std::FILE* terminal = nullptr;
 };
 
+// What `serve` does once its command line is read: args are the arguments
+// after the program's name, as given.
+using ServeCommand = int (*)(std::span<const std::string_view> args, const ServeOptions& options,
+                             const Streams& streams);
+
 // args: the arguments after the program's name.
-int run_command_line(std::span<const std::string_view> args, const Streams& streams);
+int run_command_line(std::span<const std::string_view> args, const Streams& streams,
+                     ServeCommand serve_command);
 
 }  // namespace sorvelt::shell

@@ -1,5 +1,6 @@
-// The ulvarn program: the desktop window without a command, otherwise the
-// command given on the command line.
+// The ulvarn program: the command given on the command line; `serve` and the
+// desktop window (no command) in the programs that hold them
+// (helper_programs.hpp).
 
 #include <cstdio>
 #include <iostream>
@@ -7,10 +8,20 @@
 #include <vector>
 
 #include "apps/desktop/command_line.hpp"
-#include "apps/desktop/window/desktop_program.hpp"
+#include "apps/desktop/helper_programs.hpp"
+
+namespace {
+
+int serve_elsewhere(std::span<const std::string_view> args, const sorvelt::shell::ServeOptions&,
+                    const sorvelt::shell::Streams& streams) {
+    return sorvelt::shell::become(sorvelt::shell::serve_program, args, streams.err);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) return sorvelt::window::run_desktop(std::cerr);
-    return sorvelt::shell::run_command_line(args, {std::cin, std::cout, std::cerr, stderr});
+    if (args.empty()) return sorvelt::shell::become(sorvelt::shell::window_program, {}, std::cerr);
+    return sorvelt::shell::run_command_line(args, {std::cin, std::cout, std::cerr, stderr},
+                                            serve_elsewhere);
 }

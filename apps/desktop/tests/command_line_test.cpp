@@ -27,7 +27,12 @@ struct Outcome {
 Outcome run(std::vector<std::string_view> args, std::string input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = run_command_line(args, {in, out, err, nullptr});
+    // `serve` in this process, as the preview server's program runs it.
+    const auto serve_here = [](std::span<const std::string_view>, const ServeOptions& options,
+                               const Streams& streams) {
+        return serve(options, streams.out, streams.err);
+    };
+    const int status = run_command_line(args, {in, out, err, nullptr}, serve_here);
     return {status, out.str(), err.str()};
 }
 
