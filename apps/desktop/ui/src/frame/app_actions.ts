@@ -62,9 +62,11 @@ export function run_action(store: AppStore, layers: Layers, id: ActionId): void 
 
 // The menu's items by id, made afresh for the state of the moment: the nine
 // actions only while the palette offers them, nothing under the report
-// dialog (whose menu state enables no item).
+// dialog (whose menu state enables no item), and only a new project (which
+// the shell has asked about) while a question of the page waits.
 export function menu_handler(store: AppStore, layers: Layers): (item: string) => void {
   if (layers.report_open) return () => {};
+  if (store.state.opening !== null) return (item) => item === 'project-new' && store.new_project();
   const offered = new Set<string>(offered_actions(action_context(store)));
   const actions: Record<string, () => void> = {
     settings: () => store.navigate('settings'),

@@ -42,7 +42,7 @@ export function PaletteHost({ store, layers }: { store: AppStore; layers: Layers
       actions={palette_actions(offered_actions(action_context(store)), inspector_shown, examples)}
       unsaved={store.unsaved()}
       close={close}
-      open_method={(id, as_new) => (as_new ? store.open_method_as_new_scenario(id) : store.flow.open_method(id))}
+      open_method={(id, as_new) => (as_new ? store.open_method_as_new_scenario(id) : store.open_method(id))}
       open_scenario={(id) => store.switch_scenario(id)}
       search_catalogue={(query) => {
         store.navigate('catalogue');

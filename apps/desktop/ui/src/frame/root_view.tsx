@@ -13,6 +13,7 @@ import { SettingsView } from '../views/settings_view';
 import { ReportDialog } from '../views/report/report_dialog';
 import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
+import { OpeningQuestion } from './opening_question';
 import { PaletteHost } from './palette_host';
 import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
@@ -44,7 +45,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
   return (
     <>
       {/* A modal layer leaves the frame under it out of reach. */}
-      <div class="flex h-full" inert={state.recovery !== null || report_shown}>
+      <div class="flex h-full" inert={state.recovery !== null || report_shown || state.opening !== null}>
         <Sidebar store={store} onSearch={() => commands.layers.open_palette(true)} />
         <div class="flex min-w-0 flex-1 flex-col">
           <TopBar store={store} onReport={commands.layers.open_report} onSearch={() => commands.layers.open_palette(true)} />
@@ -76,6 +77,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
         />
       )}
       {commands.layers.palette_open && <PaletteHost store={store} layers={commands.layers} />}
+      {state.opening && <OpeningQuestion store={store} opening={state.opening} />}
     </>
   );
 }

@@ -8,6 +8,7 @@ const calculating: ShortcutContext = {
   has_result: true,
   palette_open: false,
   report_open: false,
+  asking: false,
 };
 
 function press(key: string, mods: Partial<KeyPress> = {}): KeyPress {
@@ -38,6 +39,8 @@ describe('the shortcuts', () => {
     ['S alone', press('s', { ctrlKey: false }), calculating, null],
     ['Ctrl+S with the palette open', press('s'), { ...calculating, palette_open: true }, null],
     ['Ctrl+K with the report dialog open', press('k'), { ...calculating, report_open: true }, 'palette'],
+    ['Ctrl+K while a question waits', press('k'), { ...calculating, asking: true }, null],
+    ['Ctrl+Alt+I while a question waits', press('i', { altKey: true, code: 'KeyI' }), { ...calculating, asking: true }, null],
     ['Ctrl+1 handled elsewhere', press('1', { defaultPrevented: true }), calculating, null],
   ] as const)('%s', (_, key, ctx, command) => {
     expect(shortcut_command(key, ctx)).toBe(command);

@@ -37,6 +37,8 @@ export interface ShortcutContext {
   has_result: boolean;
   palette_open: boolean;
   report_open: boolean;
+  // A question of the page is waiting for its answer.
+  asking: boolean;
 }
 
 const PLACES: Record<string, ShortcutCommand> = {
@@ -48,7 +50,7 @@ const PLACES: Record<string, ShortcutCommand> = {
 
 export function shortcut_command(press: KeyPress, ctx: ShortcutContext): ShortcutCommand | null {
   const primary = press.metaKey || press.ctrlKey;
-  if (!primary) return null;
+  if (!primary || ctx.asking) return null;
   // Option changes the letter a key types on a Mac: the physical key counts.
   if (press.altKey) {
     return press.code === 'KeyI' && !press.shiftKey && ctx.view === 'calculate' ? 'inspector' : null;

@@ -51,7 +51,12 @@ export function use_app_commands(store: AppStore): AppCommands {
 
   const keys = useRef<(event: KeyboardEvent) => void>(() => {});
   keys.current = (event) => {
-    const command = shortcut_command(event, { ...action_context(store), palette_open, report_open });
+    const command = shortcut_command(event, {
+      ...action_context(store),
+      palette_open,
+      report_open,
+      asking: store.state.opening !== null,
+    });
     if (command === null) return;
     event.preventDefault();
     if (command === 'palette') setPaletteOpen((open) => !open);

@@ -9,11 +9,23 @@ import type { Lang } from '../i18n/language';
 import type { CalculationForm } from './calculation_form';
 import type { CalculationRun } from './calculation_run';
 import type { History } from './history';
-import type { NavigatorAnswers } from './navigator_answers';
+import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import type { Preferences } from './preferences';
 import type { Estimand, PlanForm, ProjectState } from './project_model';
 import type { Baseline } from './unsaved';
 import type { FullRun, ValidationRuns } from './validation_runner';
+
+// A method asked to open over a scenario worth keeping, held while the page
+// asks whether to open it as a new scenario or in place of that one.
+export interface PendingOpening {
+  method_id: string;
+  // Opened from the Design Navigator: the recommendation and the answers
+  // that chose it.
+  recommendation: { recommendation: Recommendation; answers: NavigatorAnswers } | null;
+  // The scenario on screen belongs to a sealed plan, or holds inputs the
+  // user entered.
+  reason: 'sealed' | 'edited';
+}
 
 export type ViewId = 'home' | 'catalogue' | 'calculate' | 'scenarios' | 'validation' | 'settings';
 export type CalculateTab = 'calculate' | 'sensitivity' | 'validation' | 'references';
@@ -54,4 +66,5 @@ export interface AppState {
   // shows over the sheet while this overlay flag is set.
   wide: boolean;
   inspector_overlay: boolean;
+  opening: PendingOpening | null;
 }

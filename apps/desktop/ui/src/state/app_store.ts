@@ -14,12 +14,13 @@ import { dialog_status_text } from '../bridge/errors';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
-import type { AppState, CalculateTab, ViewId } from './app_state';
+import type { AppState, CalculateTab, PendingOpening, ViewId } from './app_state';
 import { CalculationFlow } from './calculation_flow';
 import {
   type CalculationForm,
   empty_form,
   fill_defaults,
+  inputs_edited,
   request_of,
   schema_matches,
   simulation_fields_of,
@@ -55,7 +56,7 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
-import { NO_ANSWERS, type NavigatorAnswers } from './navigator_answers';
+import { NO_ANSWERS, type NavigatorAnswers, type Recommendation } from './navigator_answers';
 import { NO_FULL_RUN, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
 
@@ -129,6 +130,7 @@ export class AppStore {
       navigator_answers: NO_ANSWERS,
       wide: false,
       inspector_overlay: false,
+      opening: null,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -433,6 +435,7 @@ export class AppStore {
       view: 'home',
       tab: 'calculate',
       baseline: PENDING,
+      opening: null,
     });
     this.api.discardRecovery().catch(() => {});
     this.set_status(render_message('status.new-project', 'New project.'));
@@ -611,6 +614,7 @@ export class AppStore {
     const computation = scenario.result ? { request, result: scenario.result } : null;
     this.commit({
       ...with_changes,
+      opening: null,
       form,
       calculation: this.flow.reset(scenario.result !== null),
       history: restarted_history(history_text, computation, Date.now()),
@@ -662,13 +666,58 @@ export class AppStore {
     this.flow.use_cell(values);
   }
 
+  // A method chosen in the catalogue, the palette, the Validation view or
+  // the Design Navigator opens in place of the scenario on screen only when
+  // nothing is lost by it: over a sealed plan or inputs the user entered,
+  // the page asks first (answer_opening).
+  open_method(method_id: string): void {
+    if (method_id === this.state.form.method_id) return this.flow.open_method(method_id);
+    this.open_or_ask({ method_id, recommendation: null });
+  }
+
+  open_recommendation(recommendation: Recommendation, answers: NavigatorAnswers): void {
+    this.open_or_ask({ method_id: recommendation.kernel_id, recommendation: { recommendation, answers } });
+  }
+
+  private open_or_ask(opening: Omit<PendingOpening, 'reason'>): void {
+    const reason = this.replaced_work();
+    if (reason === null) this.open_in_place(opening);
+    else this.commit({ opening: { ...opening, reason } });
+  }
+
+  // What opening another method in place of the scenario on screen would
+  // replace: a scenario of a sealed plan, or inputs the user entered.
+  private replaced_work(): PendingOpening['reason'] | null {
+    const form = this.state.form;
+    if (form.method_id === null) return null;
+    if (this.state.project.seals.length > 0) return 'sealed';
+    return inputs_edited(form) ? 'edited' : null;
+  }
+
+  answer_opening(answer: 'new-scenario' | 'replace' | 'cancel'): void {
+    const opening = this.state.opening;
+    if (opening === null) return;
+    this.commit({ opening: null });
+    if (answer === 'replace') this.open_in_place(opening);
+    else if (answer === 'new-scenario') this.open_as_new_scenario(opening);
+  }
+
+  private open_in_place({ method_id, recommendation }: Omit<PendingOpening, 'reason'>): void {
+    if (recommendation === null) this.flow.open_method(method_id);
+    else this.flow.open_recommendation(recommendation.recommendation, recommendation.answers);
+  }
+
   // A method opened in a scenario of its own, added at the end, unless the
   // scenario on screen has no method yet.
   open_method_as_new_scenario(method_id: string): void {
+    this.open_as_new_scenario({ method_id, recommendation: null });
+  }
+
+  private open_as_new_scenario(opening: Omit<PendingOpening, 'reason'>): void {
     const scenarios = this.scenarios();
     const on_screen = scenarios.find((s) => s.id === this.state.project.on_screen_id);
     if (!on_screen || !has_method(on_screen)) {
-      this.flow.open_method(method_id);
+      this.open_in_place(opening);
       return;
     }
     const copy = {
@@ -676,10 +725,13 @@ export class AppStore {
       result: null,
       narrative: null,
     };
-    this.flow.start_method(method_id, {
+    const extra: Partial<AppState> = {
       project: { ...this.state.project, scenarios: [...scenarios, copy], on_screen_id: copy.id },
       narrative: null,
-    });
+    };
+    const { method_id, recommendation } = opening;
+    if (recommendation === null) this.flow.start_method(method_id, extra);
+    else this.flow.open_recommendation(recommendation.recommendation, recommendation.answers, extra);
   }
 
   // Fresh results of scenarios not on screen, by scenario id.

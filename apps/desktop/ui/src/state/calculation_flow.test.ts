@@ -334,6 +334,23 @@ describe('opening a method', () => {
   });
 });
 
+describe('opening a method over entered inputs', () => {
+  it("asks first, and the Design Navigator's method opens as a new scenario with its path", async () => {
+    const store = await started({ computeOnOpen: false });
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const recommendation = { kind: 'recommendation', kernel_id: 'means-one-sample', title: 'One-sample mean', table_version: 3 } as const;
+    store.open_recommendation(recommendation as never, store.state.navigator_answers);
+    expect(store.state.opening).toMatchObject({ method_id: 'means-one-sample', reason: 'edited' });
+    expect(store.state.form.method_id).toBe('means-two-sample-pooled');
+    store.answer_opening('new-scenario');
+    expect(store.state.opening).toBeNull();
+    const [primary, added] = store.scenarios();
+    expect(primary.request.values.values.difference).toEqual({ kind: 'real', value: 0.5 });
+    expect(added).toMatchObject({ id: 'scenario-2', is_primary: false, navigator: { table_version: 3, recommended: 'means-one-sample' } });
+    expect(store.state.history.entries.map((e) => e.text)).toEqual(['Opened from the Design Navigator']);
+  });
+});
+
 describe('switching the target', () => {
   it('carries the solved size into the form, and takes it back unless it was edited', async () => {
     const store = await started();

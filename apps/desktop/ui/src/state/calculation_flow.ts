@@ -147,7 +147,7 @@ export class CalculationFlow {
   // Opens the Design Navigator's recommendation: its method with its
   // modifiers switched on, its target, its preset choices, and the answers
   // that chose it recorded as the scenario's navigator path.
-  open_recommendation(recommendation: Recommendation, answers: NavigatorAnswers): void {
+  open_recommendation(recommendation: Recommendation, answers: NavigatorAnswers, extra: Partial<AppState> = {}): void {
     const values: Record<string, ParamValue> = {};
     for (const [id, option] of Object.entries(recommendation.choices ?? {})) values[id] = { kind: 'choice', value: option };
     const empty = empty_form();
@@ -159,6 +159,7 @@ export class CalculationFlow {
           table_version: recommendation.table_version ?? 0,
           recommended: recommendation.kernel_id,
         },
+        ...extra,
       },
       {
         modifier_ids: [...(recommendation.modifiers ?? [])],

@@ -1,9 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import type { EffectiveSchema } from '../records/records';
 import {
+  type CalculationForm,
   available_target,
   canonical_request,
+  default_simulation_fields,
+  empty_form,
   fill_defaults,
+  inputs_edited,
   simulation_fields_of,
   simulation_request,
 } from './calculation_form';
@@ -79,5 +83,26 @@ describe('the schema of the method on screen', () => {
     expect(available_target('detectable_effect', schema)).toBe('detectable_effect');
     expect(available_target('sample_size', schema)).toBe('power');
     expect(available_target('duration', { ...schema, targets: [] })).toBe('duration');
+  });
+
+  // The form as a method opens: its defaults in, its first offered target.
+  const opened: CalculationForm = {
+    ...empty_form(),
+    method_id: 'm',
+    schema,
+    values: fill_defaults(empty_form().values, schema),
+    target: 'power',
+  };
+  it.each([
+    ['the method as it opened', {}, false],
+    ['an entered value', { values: { ...opened.values, values: { ...opened.values.values, sd: { kind: 'real', value: 2 } } } }, true],
+    ['a default changed', { values: { ...opened.values, values: { ...opened.values.values, alpha: { kind: 'real', value: 0.1 } } } }, true],
+    ['another variant', { values: { ...opened.values, variants: { effect: 'ratio' } } }, true],
+    ['another target', { target: 'detectable_effect' }, true],
+    ['simulation settings', { simulation: { ...default_simulation_fields(), seed: '7' } }, true],
+    ['a modifier, its schema not yet there', { modifier_ids: ['dropout'] }, true],
+    ['no method', { method_id: null }, false],
+  ] as const)('counts %s as edited: %s', (_, change, edited) => {
+    expect(inputs_edited({ ...opened, ...(change as Partial<CalculationForm>) })).toBe(edited);
   });
 });

@@ -156,6 +156,20 @@ export function available_target(target: InferenceTarget, schema: EffectiveSchem
   return available.includes(target) || available.length === 0 ? target : available[0];
 }
 
+// Whether the form asks for more than the method opened afresh would: a
+// value, unit or variant other than the schema's defaults, a modifier,
+// another target or simulation settings. Without the method's schema on
+// screen, any entered value or modifier counts.
+export function inputs_edited(form: CalculationForm): boolean {
+  if (form.method_id === null) return false;
+  const fresh: CalculationForm = { ...empty_form(), method_id: form.method_id, schema: form.schema };
+  if (form.schema !== null && schema_matches(fresh)) {
+    fresh.values = fill_defaults(fresh.values, form.schema);
+    fresh.target = available_target(fresh.target, form.schema);
+  }
+  return JSON.stringify(request_of(form)) !== JSON.stringify(request_of(fresh));
+}
+
 // Whether the schema on screen is the one for this method and set of
 // modifiers.
 export function schema_matches(form: CalculationForm): boolean {

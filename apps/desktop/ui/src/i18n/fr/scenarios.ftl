@@ -263,3 +263,27 @@ scenarios--stat--to-recruit = { $axis } à recruter
 # en: abfe5074 reviewed: no
 # EN: Scenarios
 scenarios--title = Scénarios
+
+# en: 2349d547 reviewed: no
+# EN: Keep {scenario}?
+scenarios--open-method--title = Conserver { $scenario } ?
+
+# en: e0427d89 reviewed: no
+# EN: {scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs, and the plan would no longer match its seal.
+scenarios--open-method--body--sealed = { $scenario } fait partie du plan scellé. Ouvrir { $method } à sa place remplacerait sa méthode et ses valeurs saisies, et le plan ne correspondrait plus à son sceau.
+
+# en: 1db94176 reviewed: no
+# EN: Opening {method} in place of {scenario} would replace the method and the inputs entered there.
+scenarios--open-method--body--edited = Ouvrir { $method } à la place de { $scenario } remplacerait la méthode et les valeurs qui y ont été saisies.
+
+# en: 1d81c77d reviewed: no
+# EN: As a new scenario, {method} opens beside it and {scenario} stays as it is.
+scenarios--open-method--explained = En nouveau scénario, { $method } s’ouvre à côté et { $scenario } reste tel quel.
+
+# en: c45de143 reviewed: no
+# EN: Replace {scenario}
+scenarios--open-method--replace = Remplacer { $scenario }
+
+# en: 81604e5c reviewed: no
+# EN: Open as a new scenario
+scenarios--open-method--new-scenario = Ouvrir en nouveau scénario

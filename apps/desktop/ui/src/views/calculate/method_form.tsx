@@ -167,7 +167,7 @@ export function MethodForm({ ctx, target, modifiers, onVariant, onModifier }: Me
   const layout = form_layout(ctx.schema, ctx.values, target, ctx.expert, ctx.derived);
   const admitted = ctx.schema.admitted_modifiers ?? [];
   return (
-    <div class="flex flex-col gap-5" data-testid="method-form">
+    <div class="flex flex-col gap-5" data-testid="method-form" data-method={ctx.schema.method_id}>
       {layout.design.length > 0 && (
         <Section title={render_message('form.section.design', 'Design')}>
           <Fields params={layout.design} ctx={ctx} />

@@ -154,7 +154,7 @@ function Preview({ store, method }: { store: AppStore; method: MethodSummary }) 
   const references = schema?.references ?? [];
   const short_refs = [...new Set(references.map((r) => author_year(r.citation) ?? r.citation))];
   const targets = offered_targets(method).map(catalogue_target_label);
-  const open = () => store.flow.open_method(method.id);
+  const open = () => store.open_method(method.id);
   return (
     <aside
       aria-label={render_message('catalogue.preview.label', 'Preview')}
@@ -312,7 +312,7 @@ function MethodTable({
               class={`cursor-pointer border-t border-line-soft ${on ? 'bg-brand-50 shadow-[inset_3px_0_0_var(--color-brand-600)]' : 'hover:bg-surface-2'}`}
               data-testid="catalogue-row"
               data-method={m.id}
-              onClick={() => store.flow.open_method(m.id)}
+              onClick={() => store.open_method(m.id)}
               onPointerEnter={() => onPreview(m.id, false)}
             >
               <td class="py-2 pl-3 pr-3">
@@ -327,7 +327,7 @@ function MethodTable({
                   onKeyDown={(e) => move(e, i)}
                   onClick={(e) => {
                     e.stopPropagation();
-                    store.flow.open_method(m.id);
+                    store.open_method(m.id);
                   }}
                 >
                   {m.title}
@@ -363,7 +363,7 @@ function MethodCards({ store, methods }: { store: AppStore; methods: MethodSumma
           type="button"
           class="card flex flex-col gap-2 p-4 text-left hover:border-line-strong"
           data-testid="method-card"
-          onClick={() => store.flow.open_method(m.id)}
+          onClick={() => store.open_method(m.id)}
         >
           <span class="text-[15px] font-semibold leading-snug">{m.title}</span>
           <span class="line-clamp-3 text-[12.5px] text-ink-soft">{m.summary}</span>

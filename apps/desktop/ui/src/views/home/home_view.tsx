@@ -275,7 +275,7 @@ export function HomeView({ store }: { store: AppStore }) {
   const complete = questions.length > 0 && questions.every((q) => is_answered(answers, q));
   const recommendation = resolution?.kind === 'recommendation' ? resolution : null;
 
-  const open = (r: Recommendation) => store.flow.open_recommendation(r, store.state.navigator_answers);
+  const open = (r: Recommendation) => store.open_recommendation(r, store.state.navigator_answers);
   const go = (to: number) => setMovedTo(Math.max(0, Math.min(questions.length - 1, to)));
   const pick = (index: number) => {
     if (!question || index >= question.options.length) return;

@@ -346,7 +346,7 @@ function MethodLine({ store, method }: { store: AppStore; method: MethodSummary 
           type="button"
           class="text-left text-brand-700 hover:underline"
           onClick={() => {
-            store.flow.open_method(method.id);
+            store.open_method(method.id);
             store.set_tab('validation');
           }}
         >

@@ -1,0 +1,102 @@
+// Choosing another method while a scenario is on screen, in a real browser
+// against the real program: over a sealed plan or inputs the user entered
+// the page asks first, and opening as a new scenario keeps the scenario and
+// its seal as they were; a scenario at the method's defaults is simply
+// replaced, as when browsing.
+
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const real = (value: number) => ({ kind: 'real', value });
+
+async function choose_in_catalogue(page: Page, search: string) {
+  await page.keyboard.press('Control+2');
+  await page.locator('[data-testid="top-bar"] input[type="search"]').fill(search);
+  await page.getByTestId('catalogue-title').first().click();
+}
+
+// Once what fades or springs in has come to rest (spinners run on).
+function settled_animations(page: Page) {
+  return page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
+        .map((a) => a.finished),
+    ),
+  );
+}
+
+async function method_on_screen(page: Page) {
+  return page.getByTestId('main-area').evaluate(() =>
+    document.querySelector('[data-testid="method-form"]')?.getAttribute('data-method'),
+  );
+}
+
+describe('opening a method over a scenario', () => {
+  it('asks before replacing a sealed scenario, and opens the method beside it with the seal intact', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) });
+    await page.locator('#difference').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await page.keyboard.press('Control+3');
+    await page.getByRole('button', { name: 'Seal the plan' }).click();
+    const chip = page.getByTestId('seal-state');
+    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toMatch(/^Sealed /);
+
+    await choose_in_catalogue(page, 'one-sample mean');
+    const question = page.getByTestId('opening-question');
+    await question.waitFor();
+    expect(await question.getByRole('heading').innerText()).toBe('Keep Primary analysis?');
+    expect(await question.innerText()).toContain('Primary analysis belongs to the sealed plan.');
+    // The safe answer has the focus.
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('data-testid'))).toBe('opening-new');
+    await settled_animations(page);
+    await screenshot(page, 'opening-over-a-sealed-scenario');
+    await page.keyboard.press('Enter');
+    expect(await question.count()).toBe(0);
+    await page.getByTestId('method-form').waitFor();
+    expect(await method_on_screen(page)).toBe('means-one-sample');
+
+    // The primary is as it was sealed; the new scenario sits beside it.
+    await page.locator('[data-section="scenarios"]').click();
+    const tiles = page.getByTestId('scenario-tile');
+    await expect.poll(() => tiles.count()).toBe(2);
+    expect(await tiles.nth(0).getByTestId('scenario-name').innerText()).toBe('Primary analysis');
+    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Sealed /);
+  });
+
+  it('asks over entered inputs from the palette too: Escape keeps them, Replace replaces them', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) });
+    const open_from_palette = async () => {
+      await page.keyboard.press('Control+k');
+      await page.getByTestId('palette-field').fill('one-sample mean');
+      await page.keyboard.press('Enter');
+    };
+    await open_from_palette();
+    const question = page.getByTestId('opening-question');
+    await question.waitFor();
+    expect(await question.innerText()).toContain('would replace the method and the inputs entered there');
+    await page.keyboard.press('Escape');
+    expect(await question.count()).toBe(0);
+    expect(await method_on_screen(page)).toBe('means-two-sample-pooled');
+    expect(await page.locator('#difference').inputValue()).toBe('5');
+
+    await open_from_palette();
+    await question.getByTestId('opening-replace').click();
+    await expect.poll(() => method_on_screen(page)).toBe('means-one-sample');
+    await page.locator('[data-section="scenarios"]').click();
+    await expect.poll(() => page.getByTestId('scenario-tile').count()).toBe(1);
+  });
+
+  it('replaces a scenario still at its method defaults without a question', async () => {
+    const { page } = await suite.open();
+    await choose_in_catalogue(page, 'one-sample mean');
+    await expect.poll(() => method_on_screen(page)).toBe('means-one-sample');
+    await choose_in_catalogue(page, 'pooled variance');
+    await expect.poll(() => method_on_screen(page)).toBe('means-two-sample-pooled');
+    expect(await page.getByTestId('opening-question').count()).toBe(0);
+  });
+});

@@ -1,0 +1,78 @@
+// The question when a method is chosen while the scenario on screen holds
+// work that opening it in place would replace (a sealed plan, inputs the
+// user entered): open it as a new scenario, which keeps that work, replace
+// the scenario, or leave things as they are. Escape leaves them.
+
+import { useLayoutEffect, useRef } from 'preact/hooks';
+import { render_message, render_message_with_elements } from '../i18n/messages';
+import type { PendingOpening } from '../state/app_state';
+import type { AppStore } from '../state/app_store';
+
+export function OpeningQuestion({ store, opening }: { store: AppStore; opening: PendingOpening }) {
+  const keep = useRef<HTMLButtonElement>(null);
+  useLayoutEffect(() => keep.current?.focus(), []);
+  const { catalogue, project } = store.state;
+  const method = catalogue.find((m) => m.id === opening.method_id)?.title ?? opening.method_id;
+  const scenario = project.scenarios.find((s) => s.id === project.on_screen_id)?.name ?? '';
+  const elements = {
+    method: <strong class="font-semibold">{method}</strong>,
+    scenario: <strong class="font-semibold">{scenario}</strong>,
+  };
+  const body =
+    opening.reason === 'sealed'
+      ? render_message_with_elements(
+          'scenarios.open-method.body.sealed',
+          '{scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs, and the plan would no longer match its seal.',
+          elements,
+        )
+      : render_message_with_elements(
+          'scenarios.open-method.body.edited',
+          'Opening {method} in place of {scenario} would replace the method and the inputs entered there.',
+          elements,
+        );
+  const answer = (choice: 'new-scenario' | 'replace' | 'cancel') => store.answer_opening(choice);
+  return (
+    <div
+      class="fixed inset-0 z-50 flex animate-fade items-center justify-center bg-ink/20"
+      onKeyDown={(event) => {
+        if (event.key !== 'Escape') return;
+        event.preventDefault();
+        answer('cancel');
+      }}
+    >
+      <div
+        role="alertdialog"
+        aria-modal="true"
+        aria-labelledby="opening-title"
+        aria-describedby="opening-body"
+        class="w-[540px] max-w-[calc(100vw-32px)] animate-spring rounded-2xl bg-panel p-6 shadow-sheet"
+        data-testid="opening-question"
+      >
+        <h2 id="opening-title" class="text-[16px] font-semibold">
+          {render_message('scenarios.open-method.title', 'Keep {scenario}?', { scenario })}
+        </h2>
+        <p id="opening-body" class="mt-2 text-[13.5px] leading-relaxed text-ink-soft">
+          {body}
+        </p>
+        <p class="mt-2 text-[13px] text-muted">
+          {render_message(
+            'scenarios.open-method.explained',
+            'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
+            { method, scenario },
+          )}
+        </p>
+        <div class="mt-5 flex flex-wrap justify-end gap-2">
+          <button type="button" class="btn" onClick={() => answer('cancel')}>
+            {render_message('common.cancel', 'Cancel')}
+          </button>
+          <button type="button" class="btn" onClick={() => answer('replace')} data-testid="opening-replace">
+            {render_message('scenarios.open-method.replace', 'Replace {scenario}', { scenario })}
+          </button>
+          <button ref={keep} type="button" class="btn-primary" onClick={() => answer('new-scenario')} data-testid="opening-new">
+            {render_message('scenarios.open-method.new-scenario', 'Open as a new scenario')}
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
