@@ -624,6 +624,7 @@ export class AppStore {
       navigator: scenario.navigator,
     });
     if (form.schema === null) this.flow.load_schema();
+    this.flow.draw_restored_curve();
   }
 
   switch_scenario(id: string): void {

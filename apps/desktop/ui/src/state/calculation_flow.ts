@@ -72,6 +72,8 @@ export class CalculationFlow {
   private readonly band_wait = new Wait();
   private band_key = '';
   private band_job: string | null = null;
+  // The job drawing the curve of a restored result.
+  private restored_curve_job: string | null = null;
   // The request of the calculation job running (its answer, then its
   // curve); null while the job is a grid.
   private calculating: string | null = null;
@@ -109,6 +111,7 @@ export class CalculationFlow {
     this.derived_wait.forget();
     this.slow_wait.stop();
     this.forget_band();
+    this.forget_restored_curve();
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -234,6 +237,7 @@ export class CalculationFlow {
     const request = request_of(form);
     this.calculating = JSON.stringify(request);
     this.live_wait.stop();
+    this.forget_restored_curve();
     this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, first_run: false });
     this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
       if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
@@ -319,6 +323,41 @@ export class CalculationFlow {
     } catch {
       if (this.current(job)) this.update_run({ curve: null });
     }
+  }
+
+  // A result put back on the sheet (a project opened or recovered, another
+  // scenario chosen, a copy made) brings its curve, as a fresh one does. It
+  // is drawn under a job of its own, with no progress shown over the sheet;
+  // a reset or a newer answer on the sheet makes it stale.
+  draw_restored_curve(): void {
+    const { shown_request: request, result } = this.state.form;
+    this.forget_restored_curve();
+    if (request === null || result === null) return;
+    const job = crypto.randomUUID();
+    this.restored_curve_job = job;
+    const still_shown = () => this.restored_curve_job === job && this.state.form.shown_request === request;
+    this.api
+      .designCurve(
+        request.method_id,
+        request.modifiers.map((m) => m.id),
+        request.target,
+        request.values,
+        request.seed,
+        request.simulation,
+        job,
+      )
+      .then((curve) => {
+        if (still_shown()) this.update_run({ curve });
+      })
+      .catch(() => {})
+      .finally(() => {
+        if (this.restored_curve_job === job) this.restored_curve_job = null;
+      });
+  }
+
+  private forget_restored_curve(): void {
+    if (this.restored_curve_job !== null) this.api.cancelCompute(this.restored_curve_job).catch(() => {});
+    this.restored_curve_job = null;
   }
 
   cancel(): void {
