@@ -51,6 +51,7 @@ export class ReportOperations {
       plan: plan_is_empty(plan) ? null : plan,
       navigator,
       seal: seal_status,
+      project: seal_status === null ? null : this.store.payload(),
     };
   }
 

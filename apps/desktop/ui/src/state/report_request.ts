@@ -10,6 +10,7 @@ import type {
   DesignCurve,
   DesignGrid,
   EffectiveSchema,
+  ProjectPayload,
   SealStatus,
   SimulationDiagnostics,
 } from '../records/records';
@@ -83,6 +84,10 @@ export interface ReportContext {
   plan: unknown | null;
   navigator: unknown | null;
   seal: SealStatus | null;
+  // The project as the seal commands take it, sent with a seal: the shell
+  // checks the plan against the newest seal itself before the report prints
+  // the seal, and prints none without it.
+  project: ProjectPayload | null;
 }
 
 export const NO_RESULT = 'no result';
@@ -237,6 +242,7 @@ export function build_report_request(
     plan: context.plan,
     navigator: context.navigator,
     seal: context.seal,
+    project: context.project,
   };
 }
 
