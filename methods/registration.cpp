@@ -27,7 +27,7 @@
 #include "methods/means/mann_whitney.hpp"
 #include "methods/means/mmrm.hpp"
 #include "methods/means/multisite.hpp"
-#include "methods/means/one_sample.hpp"
+#include "methods/means/one_sample/one_sample.hpp"
 #include "methods/means/one_way_anova.hpp"
 #include "methods/means/planned_contrast.hpp"
 #include "methods/means/qol_time_series.hpp"

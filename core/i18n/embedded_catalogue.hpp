@@ -1,6 +1,7 @@
 #pragma once
-// The French catalogue's Fluent text, joined at build time from
-// core/i18n/fr/*.ftl in sorted file order (see cmake/embed_french_catalogue.cmake).
+// The French catalogue's Fluent text, joined at build time from the .ftl files
+// of core/i18n/fr/ and methods/ in the order of their file names (see
+// core/CMakeLists.txt and cmake/embed_french_catalogue.cmake).
 
 #include <string_view>
 

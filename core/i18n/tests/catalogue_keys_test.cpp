@@ -2,12 +2,15 @@
 // key passed as a literal to i18n::render or i18n::localize must have a French
 // message, and that message must use exactly the placeholders of the English
 // text written beside the key. Also checks that the compiled catalogue reads
-// without a single unreadable entry or repeated identifier.
+// without a single unreadable entry or repeated identifier, and that it joins
+// every catalogue file of core/i18n/fr/ and methods/ in the order of their
+// names.
 //
 // Tests run with the repository root as working directory.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -367,7 +370,8 @@ TEST(CatalogueKeys, EveryLiteralKeyHasAFrenchMessageWithTheSamePlaceholders) {
     for (const std::string& p : problems)
         report += p + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size()
-                                  << " message keys need French texts in core/i18n/fr/:\n"
+                                  << " message keys need French texts in core/i18n/fr/ or "
+                                     "beside their method:\n"
                                   << report;
 }
 
@@ -385,6 +389,49 @@ TEST(CatalogueKeys, TheCompiledCatalogueReadsWithoutJunkOrRepeatedIdentifiers) {
     }
     EXPECT_TRUE(report.empty()) << report;
     EXPECT_EQ(french().size(), resource.messages.size());
+}
+
+// The catalogue files on disk, in the order the build joins them: by file name.
+std::vector<fs::path> catalogue_files() {
+    std::vector<fs::path> files;
+    for (const fs::path& path : fs::directory_iterator("core/i18n/fr"))
+        if (path.extension() == ".ftl") files.push_back(path);
+    for (const fs::path& path : fs::recursive_directory_iterator("methods"))
+        if (path.extension() == ".ftl") files.push_back(path);
+    std::ranges::sort(files, {}, [](const fs::path& p) { return p.filename().string(); });
+    return files;
+}
+
+TEST(CatalogueKeys, TheCompiledCatalogueJoinsEveryFileOfTheFrenchFoldersAndTheMethods) {
+    std::vector<std::string> on_disk;
+    std::size_t method_files = 0;
+    for (const fs::path& path : catalogue_files()) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
+        fluent::TextStore store;
+        const fluent::Resource resource = fluent::parse(text, store);
+        for (const fluent::Message& m : resource.messages)
+            on_disk.emplace_back(m.id);
+        if (path.generic_string().starts_with("methods/")) ++method_files;
+    }
+    fluent::TextStore store;
+    const fluent::Resource resource = fluent::parse(embedded_french_catalogue(), store);
+    std::vector<std::string> compiled;
+    for (const fluent::Message& m : resource.messages)
+        compiled.emplace_back(m.id);
+    // The files of the method folders are read too.
+    EXPECT_GT(method_files, 0u) << "no catalogue file under methods/";
+    // The first message where the two part, rather than both lists.
+    const auto [at_compiled, at_disk] = std::ranges::mismatch(compiled, on_disk);
+    EXPECT_TRUE(at_compiled == compiled.end() && at_disk == on_disk.end())
+        << "the build joins other files, or in another order, than core/i18n/fr/*.ftl and "
+           "methods/**/*.ftl by file name: message "
+        << (at_compiled - compiled.begin()) << " is "
+        << (at_compiled == compiled.end() ? "past the end" : *at_compiled)
+        << " in the compiled catalogue and "
+        << (at_disk == on_disk.end() ? "past the end" : *at_disk) << " on disk";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "methods/means/fdr_examples.hpp"
-#include "methods/means/one_sample.hpp"
+#include "methods/means/one_sample/one_sample.hpp"
 #include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/two_sample_known_variance.hpp"
 #include "methods/means/two_sample_pooled.hpp"

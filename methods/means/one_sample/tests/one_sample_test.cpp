@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "methods/means/one_sample.hpp"
+#include "methods/means/one_sample/one_sample.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 

@@ -11,10 +11,20 @@
 // strict, tol 1e-12) to the participant (tests/reference/one_sample_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
+#include "methods/means/mean_difference.hpp"
 
 namespace sorvelt::means {
+
+namespace one_sample {
+
+// The difference is the anticipated mean minus the reference value.
+inline constexpr mean_difference::TwoMeans against_reference{"mean_reference", "mean_anticipated"};
+inline constexpr std::string_view size_axis = "participants";
+
+}  // namespace one_sample
 
 // The method's own published examples in their published order.
 std::vector<Fixture> one_sample_examples();
@@ -23,6 +33,7 @@ class OneSampleMean final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in one_sample_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
@@ -41,6 +52,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (one_sample_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in one_sample_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "methods/means/fdr_examples.hpp"
-#include "methods/means/one_sample.hpp"
+#include "methods/means/one_sample/one_sample.hpp"
 #include "methods/means/published_example.hpp"
 #include "methods/shared/built_modifiers.hpp"
 

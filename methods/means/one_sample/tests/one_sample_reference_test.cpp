@@ -9,7 +9,7 @@
 
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/means/one_sample.hpp"
+#include "methods/means/one_sample/one_sample.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -30,7 +30,7 @@ struct IntervalRow {
     int whole;
     double half_width_there;
 };
-#include "methods/means/tests/reference/one_sample_reference.inc"
+#include "methods/means/one_sample/tests/reference/one_sample_reference.inc"
 
 const OneSampleMean method;
 const IdMap<std::string> no_choices;
