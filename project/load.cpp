@@ -10,6 +10,7 @@
 
 #include "core/base/utf8.hpp"
 #include "core/catalogue/alias.hpp"
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "project/arrangement.hpp"
 #include "project/migrate.hpp"
@@ -129,7 +130,7 @@ private:
 template <class T>
 std::expected<T, ProjectError> parse_record(const std::string& text) {
     auto record = json::from_text<T>(text);
-    if (!record) return std::unexpected(ProjectError::malformed(record.error().message));
+    if (!record) return std::unexpected(ProjectError::malformed(i18n::json_error_text(record.error())));
     return std::move(*record);
 }
 

@@ -2,8 +2,101 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace sorvelt::json {
 namespace {
+
+constexpr std::size_t longest_token = 40;
+
+bool mentions(const char* what, std::string_view phrase) {
+    return std::string_view(what).find(phrase) != std::string_view::npos;
+}
+
+// The token as a user can read it: at most longest_token characters, control
+// characters as U+XXXX.
+std::string shown_token(std::string_view token) {
+    std::string out;
+    std::size_t characters = 0;
+    for (const char c : token) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80 && ++characters > longest_token) {
+            out += "…";
+            break;
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            char mark[8];
+            std::snprintf(mark, sizeof mark, "U+%04X", byte);
+            out += mark;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool literal_byte(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+           c == '+' || c == '-' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The token the reader stopped in: the word or number around offset (or just
+// before it, when the reader stopped on the character that ended it), else
+// the one character there. Its first byte and its length.
+std::pair<std::size_t, std::size_t> token_at(std::string_view text, std::size_t offset) {
+    if (text.empty()) return {0, 0};
+    offset = std::min(offset, text.size() - 1);
+    if (!literal_byte(text[offset]) && offset > 0 && literal_byte(text[offset - 1])) --offset;
+    if (!literal_byte(text[offset])) {
+        std::size_t end = offset + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        return {offset, end - offset};
+    }
+    std::size_t start = offset;
+    while (start > 0 && literal_byte(text[start - 1]))
+        --start;
+    std::size_t end = offset;
+    while (end < text.size() && literal_byte(text[end]))
+        ++end;
+    return {start, end - start};
+}
+
+// Line and column (from 1, the column in characters) of the byte at offset.
+std::pair<std::size_t, std::size_t> place_of(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t start =
+        before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    std::size_t column = 1;
+    for (std::size_t i = start; i < offset; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    return {line, column};
+}
+
+// The reader's kind of failure, from the tokenizer's exception: its id tells a
+// number overflow apart, its message the rest.
+SyntaxError::Kind kind_of(std::string_view text, std::size_t position,
+                          const nlohmann::detail::exception& e) {
+    using Kind = SyntaxError::Kind;
+    const char* what = e.what();
+    if (e.id == 406) return Kind::number_too_large;
+    if (mentions(what, "; expected end of input")) return Kind::trailing;
+    if (mentions(what, "ill-formed UTF-8")) return Kind::invalid_utf8;
+    if (mentions(what, "control character")) return Kind::control_character;
+    if (mentions(what, "missing closing quote") || mentions(what, "unexpected end of input")) {
+        return text.find_first_not_of(" \t\n\r") == std::string_view::npos ? Kind::empty
+                                                                           : Kind::truncated;
+    }
+    if (mentions(what, "invalid string")) return Kind::invalid_escape;
+    if (mentions(what, "invalid literal") || mentions(what, "invalid number"))
+        return Kind::invalid_literal;
+    if (position > text.size()) return Kind::truncated;
+    return Kind::unexpected;
+}
 
 // nlohmann's SAX interface used as a tokenizer: it reports integer, unsigned
 // and floating literals apart and every key, which its own DOM would merge.
@@ -20,7 +113,7 @@ public:
         return add(Value(Real{d, kind}));
     }
     bool string(string_t& s) override { return add(Value(std::move(s))); }
-    bool binary(binary_t&) override { return fail("binary values are not JSON"); }
+    bool binary(binary_t&) override { return fail(SyntaxError::Kind::invalid_literal); }
 
     bool start_object(std::size_t) override { return open(Value(Object{})); }
     bool key(string_t& k) override {
@@ -31,17 +124,40 @@ public:
     bool start_array(std::size_t) override { return open(Value(Array{})); }
     bool end_array() override { return close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        if (error_.empty()) error_ = e.what();
+    explicit Builder(std::string_view text) : text_(text) {}
+
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        if (error_) return false;
+        using Kind = SyntaxError::Kind;
+        SyntaxError syntax;
+        syntax.kind = kind_of(text_, position, e);
+        // position counts the bytes read, the one the reader stopped on included.
+        std::size_t offset = position == 0 ? 0 : position - 1;
+        if (syntax.kind == Kind::truncated) offset = text_.size();
+        if (syntax.kind == Kind::unexpected || syntax.kind == Kind::invalid_literal ||
+            syntax.kind == Kind::number_too_large || syntax.kind == Kind::trailing) {
+            const auto [start, length] = token_at(text_, offset);
+            offset = start;
+            if (syntax.kind != Kind::trailing)
+                syntax.token = shown_token(text_.substr(start, length));
+        }
+        const auto [line, column] = place_of(text_, offset);
+        syntax.line = line;
+        syntax.column = column;
+        error_ = Error{describe(syntax), syntax};
         return false;
     }
 
     Value take() { return std::move(root_); }
-    const std::string& error() const { return error_; }
+    const std::optional<Error>& error() const { return error_; }
 
 private:
-    bool fail(std::string message) {
-        if (error_.empty()) error_ = std::move(message);
+    bool fail(SyntaxError::Kind kind) {
+        if (error_) return false;
+        SyntaxError syntax;
+        syntax.kind = kind;
+        error_ = Error{describe(syntax), syntax};
         return false;
     }
 
@@ -67,7 +183,7 @@ private:
 
     bool open(Value container) {
         if (static_cast<int>(stack_.size()) >= max_depth) {
-            return fail("JSON nesting deeper than " + std::to_string(max_depth) + " levels");
+            return fail(SyntaxError::Kind::too_deep);
         }
         stack_.push_back(place(std::move(container)));
         return true;
@@ -83,21 +199,65 @@ private:
     // innermost container grows while it is open.
     std::vector<Value*> stack_;
     std::string pending_key_;
-    std::string error_;
+    std::string_view text_;
+    std::optional<Error> error_;
 };
 
 }  // namespace
 
+std::string describe(const SyntaxError& syntax) {
+    using Kind = SyntaxError::Kind;
+    std::string what;
+    switch (syntax.kind) {
+        case Kind::empty:
+            return "the text is empty";
+        case Kind::too_deep:
+            return "JSON nesting deeper than " + std::to_string(max_depth) + " levels";
+        case Kind::truncated:
+            what = "the text ends before the JSON value is complete";
+            break;
+        case Kind::unexpected:
+            what = "unexpected `" + syntax.token + "`";
+            break;
+        case Kind::invalid_literal:
+            what = "`" + syntax.token + "` is not a JSON value";
+            break;
+        case Kind::control_character:
+            what = "a control character inside a string must be written as an escape";
+            break;
+        case Kind::invalid_escape:
+            what = "a string holds an invalid escape sequence";
+            break;
+        case Kind::invalid_utf8:
+            what = "the text is not valid UTF-8";
+            break;
+        case Kind::number_too_large:
+            what = "the number `" + syntax.token + "` is too large to be represented";
+            break;
+        case Kind::trailing:
+            what = "more text follows the JSON value";
+            break;
+    }
+    return what + " at line " + std::to_string(syntax.line) + ", column " +
+           std::to_string(syntax.column);
+}
+
 Result<Value> parse(std::string_view text) {
-    Builder builder;
+    Builder builder(text);
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception& e) {
-        return std::unexpected(Error{e.what()});
+    } catch (const nlohmann::json::exception&) {
+        ok = false;
     }
     if (!ok) {
-        return std::unexpected(Error{builder.error().empty() ? "malformed JSON" : builder.error()});
+        if (builder.error()) return std::unexpected(*builder.error());
+        SyntaxError syntax;
+        syntax.kind = SyntaxError::Kind::truncated;
+        const auto [line, column] = place_of(text, text.size());
+        syntax.line = line;
+        syntax.column = column;
+        return std::unexpected(Error{describe(syntax), syntax});
     }
     return builder.take();
 }

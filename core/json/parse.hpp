@@ -2,7 +2,10 @@
 // Reading JSON text into a parsed value, and the reader error every record
 // reader returns.
 
+#include <cstddef>
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,11 +13,41 @@
 
 namespace sorvelt::json {
 
+// Why and where a text is not JSON, in the reader's own terms, so that the
+// layers that show it can say so in the user's language.
+struct SyntaxError {
+    enum class Kind : std::uint8_t {
+        empty,              // nothing but white space
+        truncated,          // the text ends inside a value
+        unexpected,         // a token that cannot stand here
+        invalid_literal,    // a word or number that is no JSON literal
+        control_character,  // a raw control character inside a string
+        invalid_escape,     // a backslash sequence JSON does not have
+        invalid_utf8,       // bytes that are not UTF-8
+        number_too_large,   // a number beyond the largest double
+        trailing,           // more text after the value
+        too_deep,           // nesting deeper than max_depth
+    };
+    Kind kind = Kind::unexpected;
+    // Where the reader stopped: counted from 1, the column in characters.
+    std::size_t line = 1;
+    std::size_t column = 1;
+    // The text read last (unexpected, invalid_literal, number_too_large),
+    // shortened and with control characters shown as U+XXXX.
+    std::string token;
+    bool operator==(const SyntaxError&) const = default;
+};
+
 // The JSON reader's error: malformed text, or a form a record reader refuses.
+// message is English; syntax is present when the text itself is not JSON.
 struct Error {
     std::string message;
+    std::optional<SyntaxError> syntax = std::nullopt;
     bool operator==(const Error&) const = default;
 };
+
+// The English text of a syntax error, as Error::message holds it.
+std::string describe(const SyntaxError& syntax);
 
 template <class T>
 using Result = std::expected<T, Error>;

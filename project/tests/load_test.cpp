@@ -173,8 +173,7 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
                              {"scenarios/a.json", R"({"id":"a","id":"b","name":"A","request":{}})"}}),
          "project file is malformed: duplicate field \"id\" in struct Scenario"},
         {"text after the value", testing::zip_bytes({{"manifest.json", manifest_text(9) + " x"}}),
-         "project file is malformed: [json.exception.parse_error.101] parse error at line 1, column 90: syntax "
-         "error while parsing value - invalid literal; last read: '\"m\"} x'; expected end of input"},
+         "project file is malformed: more text follows the JSON value at line 1, column 90"},
         {"JSON nested 10 000 deep",
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", deep}}),
          "project file is malformed: JSON nesting deeper than 256 levels"},

@@ -1,5 +1,6 @@
 #include "apps/desktop/commands/compute.hpp"
 
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/codec.hpp"
 
@@ -10,7 +11,7 @@ int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std
     if (!request) {
         err << "ulvarn compute: "
             << i18n::render("shell.compute.unreadable", "the request cannot be read: {message}",
-                            {{"message", i18n::Arg::from(request.error().message)}})
+                            {{"message", i18n::Arg::from(i18n::json_error_text(request.error()))}})
             << '\n';
         return 2;
     }

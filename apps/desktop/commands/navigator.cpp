@@ -1,5 +1,6 @@
 #include "apps/desktop/commands/navigator.hpp"
 
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/read.hpp"
@@ -18,7 +19,7 @@ int navigator_resolve(const Registry& registry, std::string_view input, std::ost
     if (!answers) {
         err << "ulvarn navigator_resolve: "
             << i18n::render("shell.navigator.unreadable", "the answers cannot be read: {message}",
-                            {{"message", i18n::Arg::from(answers.error().message)}})
+                            {{"message", i18n::Arg::from(i18n::json_error_text(answers.error()))}})
             << '\n';
         return 2;
     }

@@ -11,6 +11,7 @@
 #include "apps/desktop/front_end/embedded_files.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 
@@ -169,7 +170,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                         }();
                         if (!answers) {
                             response.status = 400;
-                            response.set_content(answers.error().message, text_type);
+                            response.set_content(i18n::json_error_text(answers.error()), text_type);
                             return;
                         }
                         setup_.test_dialogs->script(std::move(*answers));

@@ -1,5 +1,6 @@
 #include "apps/desktop/shell/call_arguments.hpp"
 
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/parse.hpp"
 
@@ -11,7 +12,7 @@ std::expected<json::Value, std::string> call_arguments(std::string_view text) {
     if (!value) {
         return std::unexpected(i18n::render("shell.bridge.unreadable-arguments",
                                             "the arguments cannot be read as JSON: {message}",
-                                            {{"message", i18n::Arg::from(value.error().message)}}));
+                                            {{"message", i18n::Arg::from(i18n::json_error_text(value.error()))}}));
     }
     if (!value->is_object()) {
         return std::unexpected(i18n::localize("shell.bridge.arguments-not-object",

@@ -66,7 +66,7 @@ TEST(BibliographyTable, FaultsNameWhatAndWhere) {
         {document(R"({"x": {"type": "book", "authors": [{"family": "F"}], "year": 2000, "title": "T", "publisher": "P"}})"),
          "works.x: missing field \"given\""},
         {document("{}", R"({"text": {"locator": "p. 1"}})"), "citations.text: missing field \"works\""},
-        {document("{}") + " x", "parse error"},
+        {document("{}") + " x", "more text follows the JSON value at line 1, column 48"},
     };
     for (const auto& c : cases) {
         const auto table = read_table(c.text);

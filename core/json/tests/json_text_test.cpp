@@ -106,6 +106,54 @@ TEST(Parse, RefusesBadTextWithoutCrashing) {
     for (const auto& text : bad) EXPECT_FALSE(parse(text).has_value()) << text;
 }
 
+TEST(Parse, SaysWhyAndWhereTheTextStopsBeingJson) {
+    using Kind = SyntaxError::Kind;
+    struct Case {
+        std::string text;
+        Kind kind;
+        std::size_t line, column;
+        std::string token;
+    };
+    const Case cases[] = {
+        {"", Kind::empty, 1, 1, ""},
+        {" \n\t", Kind::empty, 2, 2, ""},
+        {"{\"a\": }", Kind::unexpected, 1, 7, "}"},
+        {"[1,]", Kind::unexpected, 1, 4, "]"},
+        {"{\"a\" 1}", Kind::unexpected, 1, 6, "1"},
+        {"{\n  \"a\": tru\n}", Kind::invalid_literal, 2, 8, "tru"},
+        {"{\"é\": ééé}", Kind::invalid_literal, 1, 7, "ééé"},
+        {"[1e400]", Kind::number_too_large, 1, 2, "1e400"},
+        {"-1e999", Kind::number_too_large, 1, 1, "-1e999"},
+        {"{\"a\":1} x", Kind::trailing, 1, 9, ""},
+        {"[1] [2]", Kind::trailing, 1, 5, ""},
+        {"{\"a\":\"x", Kind::truncated, 1, 8, ""},
+        {"[1,\n2,", Kind::truncated, 2, 3, ""},
+        {"\"a\x01b\"", Kind::control_character, 1, 3, ""},
+        {"\"\xff\"", Kind::invalid_utf8, 1, 2, ""},
+        {"\"\\q\"", Kind::invalid_escape, 1, 3, ""},
+        {"\"\\ud800x\"", Kind::invalid_escape, 1, 8, ""},
+        {std::string(300, '['), Kind::too_deep, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const auto v = parse(c.text);
+        ASSERT_FALSE(v.has_value()) << c.text;
+        ASSERT_TRUE(v.error().syntax.has_value()) << c.text;
+        const SyntaxError& s = *v.error().syntax;
+        EXPECT_EQ(static_cast<int>(s.kind), static_cast<int>(c.kind)) << c.text << ": " << v.error().message;
+        EXPECT_EQ(s.line, c.line) << c.text << ": " << v.error().message;
+        EXPECT_EQ(s.column, c.column) << c.text << ": " << v.error().message;
+        EXPECT_EQ(s.token, c.token) << c.text;
+        EXPECT_EQ(v.error().message, describe(s));
+        EXPECT_EQ(v.error().message.find("json.exception"), std::string::npos);
+    }
+    // A long token is cut, and control characters in it are named.
+    const auto long_word = parse("[" + std::string(100, 'x') + "]");
+    ASSERT_FALSE(long_word.has_value());
+    EXPECT_EQ(long_word.error().syntax->token, std::string(40, 'x') + "…");
+    EXPECT_EQ(long_word.error().message,
+              "`" + std::string(40, 'x') + "…` is not a JSON value at line 1, column 2");
+}
+
 TEST(Parse, CapsTheNestingDepth) {
     EXPECT_TRUE(parse(std::string(max_depth, '[') + std::string(max_depth, ']')).has_value());
     auto deep = parse(std::string(100000, '[') + std::string(100000, ']'));

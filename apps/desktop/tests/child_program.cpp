@@ -1,0 +1,100 @@
+#include "apps/desktop/tests/child_program.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace sorvelt::shell::testing {
+
+ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
+                        std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    // The input goes through a socket, so that a child that ends before
+    // reading it all costs a failed send rather than a SIGPIPE.
+    int in[2], out[2], err[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
+        pipe2(err, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    std::vector<std::string> words{ULVARN_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned =
+        posix_spawn(&child, ULVARN_PROGRAM, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    ChildOutcome outcome;
+    if (spawned != 0) {
+        close(in[1]);
+        close(out[0]);
+        close(err[0]);
+        return outcome;
+    }
+    std::size_t written = 0;
+    if (input.empty()) close(in[1]);
+    int writing = input.empty() ? -1 : in[1];
+    int reading_out = out[0];
+    int reading_err = err[0];
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (reading_out >= 0 || reading_err >= 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            outcome.timed_out = true;
+            break;
+        }
+        pollfd watched[3] = {
+            {writing, POLLOUT, 0}, {reading_out, POLLIN, 0}, {reading_err, POLLIN, 0}};
+        if (poll(watched, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        if (writing >= 0 && (watched[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = send(writing, input.data() + written, input.size() - written,
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) written = input.size();
+            if (written == input.size()) {
+                close(writing);
+                writing = -1;
+            }
+        }
+        const auto drain = [](int& fd, short revents, std::string& into) {
+            if (fd < 0 || (revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+            char chunk[65536];
+            const ssize_t n = read(fd, chunk, sizeof chunk);
+            if (n > 0) {
+                into.append(chunk, static_cast<std::size_t>(n));
+            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                close(fd);
+                fd = -1;
+            }
+        };
+        drain(reading_out, watched[1].revents, outcome.out);
+        drain(reading_err, watched[2].revents, outcome.err);
+    }
+    for (int fd : {writing, reading_out, reading_err})
+        if (fd >= 0) close(fd);
+    if (outcome.timed_out) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+}  // namespace sorvelt::shell::testing

@@ -1,0 +1,77 @@
+// The hostile and careless requests of tests/hostile/compute_requests.json,
+// each given to the program itself (`ulvarn compute`, its arguments, the
+// request on standard input): its exit status, the texts its answer must
+// hold and must not hold, and a bound on its time. A case adds a row there.
+//
+//   {"case": what it shows, "args": ["compute", ...] (default ["compute"]),
+//    "request": a request as JSON, or "text": the input as it stands,
+//    "status": 0 | 1 | 2, "out"/"err": texts standard output/error hold,
+//    "not_out"/"not_err": texts they do not hold}
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "apps/desktop/tests/child_program.hpp"
+#include "core/json/parse.hpp"
+#include "core/json/read.hpp"
+#include "core/json/write.hpp"
+
+namespace sorvelt::shell::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string file_text(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> strings(const json::Value* list) {
+    std::vector<std::string> out;
+    if (list == nullptr) return out;
+    for (const json::Value& item : list->as_array())
+        out.push_back(item.as_string());
+    return out;
+}
+
+TEST(HostileRequests, EachIsAnsweredAsItsRowSays) {
+    const auto table = json::parse(file_text("apps/desktop/tests/hostile/compute_requests.json"));
+    ASSERT_TRUE(table.has_value()) << table.error().message;
+    ASSERT_FALSE(table->as_array().empty());
+    for (const json::Value& row : table->as_array()) {
+        const auto fields = json::Fields::open(row, "case");
+        ASSERT_TRUE(fields.has_value());
+        const std::string name = fields->find("case")->as_string();
+        std::vector<std::string> args = strings(fields->find("args"));
+        if (args.empty()) args = {"compute"};
+        const json::Value* request = fields->find("request");
+        const std::string input =
+            request != nullptr ? json::compact(*request) : fields->find("text")->as_string();
+
+        const auto started = Clock::now();
+        const ChildOutcome o = run_ulvarn(args, input, std::chrono::seconds(30));
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        EXPECT_FALSE(o.timed_out) << name;
+        EXPECT_LT(seconds, 10.0) << name;
+        EXPECT_EQ(o.status, static_cast<int>(fields->find("status")->as_double()))
+            << name << "\n"
+            << o.out << o.err;
+        for (const std::string& text : strings(fields->find("out")))
+            EXPECT_NE(o.out.find(text), std::string::npos) << name << ": " << text << "\n" << o.out;
+        for (const std::string& text : strings(fields->find("err")))
+            EXPECT_NE(o.err.find(text), std::string::npos) << name << ": " << text << "\n" << o.err;
+        for (const std::string& text : strings(fields->find("not_out")))
+            EXPECT_EQ(o.out.find(text), std::string::npos) << name << ": " << text << "\n" << o.out;
+        for (const std::string& text : strings(fields->find("not_err")))
+            EXPECT_EQ(o.err.find(text), std::string::npos) << name << ": " << text << "\n" << o.err;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::shell::testing

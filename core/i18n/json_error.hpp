@@ -1,0 +1,15 @@
+#pragma once
+// The text of a JSON reader's error in the thread's language. A text that is
+// not JSON is described in the program's own words, what went wrong and
+// where (line and column); a record reader's refusal of readable JSON keeps
+// its own text.
+
+#include <string>
+
+#include "core/json/parse.hpp"
+
+namespace sorvelt::i18n {
+
+std::string json_error_text(const json::Error& error);
+
+}  // namespace sorvelt::i18n
