@@ -1,6 +1,7 @@
 #include "core/engine/canonicalise.hpp"
 
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/unknown_inputs.hpp"
 #include "core/engine/value_pass.hpp"
 #include "core/engine/variant_phases.hpp"
 
@@ -33,6 +34,7 @@ std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& s
                                                         const RawValues& raw, bool form_mode,
                                                         std::optional<InferenceTarget> target) {
     Canonicalised out;
+    out.warnings = unknown_input_warnings(schema, raw);
     SolvingContext solving;
     if (target == InferenceTarget::detectable_effect) solving.effect_group = effect_group_of(schema);
 

@@ -2,6 +2,8 @@
 // The conversion of what a user entered into the canonical values every
 // method reads. In order:
 //
+//   0. a warning for each entered value or variant under an id the schema
+//      does not have (it is not used);
 //   1. for the detectable-effect target, the group whose canonical parameter
 //      is the effect (it is solved for, so not converted);
 //   2. every parameter of the schema in order: its entered value or its

@@ -73,5 +73,25 @@ TEST(HostileRequests, EachIsAnsweredAsItsRowSays) {
     }
 }
 
+// A million ids that name nothing: the answer names ten, counts the rest,
+// and comes in bounded time.
+TEST(HostileRequests, AMillionUnknownIdsAreCountedNotListed) {
+    std::string request =
+        R"({"method_id":"means-two-sample-pooled","modifiers":[],"target":"sample_size","values":{"values":{"difference":{"kind":"real","value":8},"sd":{"kind":"real","value":20})";
+    for (int i = 0; i < 1000000; ++i)
+        request += ",\"k" + std::to_string(i) + "\":{\"kind\":\"real\",\"value\":1}";
+    request += "}}}";
+    const auto started = Clock::now();
+    const ChildOutcome o = run_ulvarn({"compute"}, request, std::chrono::seconds(60));
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("999990 more entered ids name no parameter or group of this design"),
+              std::string::npos)
+        << o.out.substr(0, 3000);
+    EXPECT_LT(o.out.size(), 20000u);
+    EXPECT_LT(seconds, 20.0);
+    std::cout << "a million unknown ids answered in " << seconds << " s\n";
+}
+
 }  // namespace
 }  // namespace sorvelt::shell::testing

@@ -35,3 +35,18 @@ core--value--yes = oui
 
 # EN: no
 core--value--no = non
+
+# EN: the value entered as `{id}` names no parameter of this design and is not used; did you mean `{near}`?
+core--value--warning--unknown-id-near = la valeur saisie sous `{ $id }` ne correspond à aucun paramètre de ce plan et n’est pas utilisée{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
+# EN: the value entered as `{id}` names no parameter of this design and is not used
+core--value--warning--unknown-id = la valeur saisie sous `{ $id }` ne correspond à aucun paramètre de ce plan et n’est pas utilisée
+
+# EN: the variant chosen for `{id}` names no parameterisation group of this design and is not used; did you mean `{near}`?
+core--value--warning--unknown-group-near = la variante choisie pour `{ $id }` ne correspond à aucun groupe de paramétrage de ce plan et n’est pas utilisée{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
+# EN: the variant chosen for `{id}` names no parameterisation group of this design and is not used
+core--value--warning--unknown-group = la variante choisie pour `{ $id }` ne correspond à aucun groupe de paramétrage de ce plan et n’est pas utilisée
+
+# EN: {count} more entered ids name no parameter or group of this design
+core--value--warning--unknown-more = { $count } autres identifiants saisis ne correspondent à aucun paramètre ni groupe de ce plan

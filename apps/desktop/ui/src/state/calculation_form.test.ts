@@ -8,6 +8,7 @@ import {
   empty_form,
   fill_defaults,
   inputs_edited,
+  request_of,
   simulation_fields_of,
   simulation_request,
 } from './calculation_form';
@@ -77,6 +78,24 @@ describe('the schema of the method on screen', () => {
       units: { sd: 'mmHg' },
       variants: { effect: 'ratio' },
     });
+  });
+
+  it('is all the request sends: values kept for a modifier switched off stay in the form only', () => {
+    const values = {
+      values: { sd: { kind: 'real', value: 2 }, dropout_rate: { kind: 'real', value: 0.1 } },
+      units: { sd: 'mmHg', dropout_rate: 'proportion' },
+      variants: { effect: 'ratio', frame: 'equivalence' },
+    } as const;
+    const form = { ...empty_form(), method_id: 'm', schema, values: structuredClone(values) as never };
+    expect(request_of(form).values).toEqual({
+      values: { sd: { kind: 'real', value: 2 } },
+      units: { sd: 'mmHg' },
+      variants: { effect: 'ratio' },
+    });
+    expect(form.values).toEqual(values);
+    // Before the schema of these modifiers has come, nothing is left out.
+    const waiting = { ...form, modifier_ids: ['dropout'] };
+    expect(Object.keys(request_of(waiting).values.values)).toEqual(['dropout_rate', 'sd']);
   });
 
   it('keeps the target it offers, else takes the first it offers', () => {

@@ -122,12 +122,29 @@ export function simulation_fields_of(request: ComputeRequest): SimulationFields 
   };
 }
 
+// The entered values, units and variants that the schema has a parameter or
+// group for. Values of a modifier switched off stay in the form, so that
+// switching it on again brings them back, but the request leaves them out:
+// the calculation would warn that they name nothing.
+function values_in_schema(values: RawValues, schema: EffectiveSchema): RawValues {
+  const params = new Set(schema.params.map((p) => p.id));
+  const groups = new Set((schema.groups ?? []).map((g) => g.id));
+  const kept = <T>(map: Readonly<Record<string, T>>, ids: Set<string>): Record<string, T> =>
+    Object.fromEntries(Object.entries(map).filter(([id]) => ids.has(id)));
+  return {
+    values: kept(values.values, params),
+    units: kept(values.units, params),
+    variants: kept(values.variants, groups),
+  };
+}
+
 export function request_of(form: CalculationForm): ComputeRequest {
+  const values = schema_matches(form) && form.schema !== null ? values_in_schema(form.values, form.schema) : form.values;
   return canonical_request({
     method_id: form.method_id ?? '',
     modifiers: form.modifier_ids.map((id) => ({ id })),
     target: form.target,
-    values: form.values,
+    values,
     ...simulation_request(form.simulation),
   });
 }
