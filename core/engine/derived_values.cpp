@@ -6,6 +6,7 @@
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
+#include "core/engine/frames.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/transform.hpp"
 #include "core/engine/wrap_kernel.hpp"
@@ -74,8 +75,12 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
                 rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
         }
     }
-    for (DerivedExtra& extra :
-         running.derived_extras(Values{values.nums, values.vectors, selection}, sizes)) {
+    // The derived quantities need critical values: a level that leaves none
+    // (refused by the computation) derives none while it is being typed.
+    std::vector<DerivedExtra> extras;
+    if (!usable_alpha(analysis))
+        extras = running.derived_extras(Values{values.nums, values.vectors, selection}, sizes);
+    for (DerivedExtra& extra : extras) {
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

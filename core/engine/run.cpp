@@ -8,6 +8,7 @@
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/effect_search.hpp"
+#include "core/engine/frames.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/size_objective.hpp"
@@ -426,6 +427,9 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
     if (const auto it = v.nums.find("power_target"); it != v.nums.end())
         s.power_target = it->second;
 
+    // Refused here as well as before each evaluation: a method's own ceilings
+    // and warnings compute critical values outside the evaluations.
+    if (auto refused = usable_alpha(s.analysis)) return std::unexpected(std::move(*refused));
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
