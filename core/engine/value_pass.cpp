@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <variant>
 
 #include "core/engine/unit_factor.hpp"
@@ -47,12 +48,22 @@ std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const 
         return std::unexpected(refusal(
             spec, i18n::render("core.value.refusal.not-finite", "value must be a finite number")));
     }
+    if (auto reason = unusable_magnitude(x)) return std::unexpected(refusal(spec, std::move(*reason)));
     if (!bounds.admits(x)) {
         return std::unexpected(refusal(
             spec, i18n::render("core.value.refusal.out-of-range",
                                "value {x} is outside the legal range ({range})",
                                {{"x", i18n::Arg::real(x)},
                                 {"range", i18n::Arg::from(bounds.describe())}})));
+    }
+    // A size is reported as a whole number of at most 64 bits.
+    constexpr double beyond_sizes = 9223372036854775808.0;
+    if (spec.source.axis_id() != nullptr && std::fabs(x) >= beyond_sizes) {
+        return std::unexpected(refusal(
+            spec, i18n::render("core.value.refusal.size-too-large",
+                               "value {x} is more than the largest size an axis can hold ({max})",
+                               {{"x", i18n::Arg::num(x)},
+                                {"max", i18n::Arg::integer(std::numeric_limits<std::int64_t>::max())}})));
     }
     return x;
 }
@@ -116,6 +127,15 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue
 }
 
 }  // namespace
+
+std::optional<std::string> unusable_magnitude(double x) {
+    constexpr double least = std::numeric_limits<double>::min();
+    if (x == 0 || std::fabs(x) >= least) return std::nullopt;
+    return i18n::render("core.value.refusal.subnormal",
+                        "value {x} is too close to zero to compute with: its magnitude must be 0 "
+                        "or at least {least}",
+                        {{"x", i18n::Arg::num(x)}, {"least", i18n::Arg::num(least)}});
+}
 
 std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
                                                                 const RawValues& raw,

@@ -4,7 +4,9 @@
 // every list against its length.
 
 #include <expected>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/engine/canonicalised.hpp"
@@ -19,6 +21,11 @@ struct HeldVector {
     const ParamSpec* spec;
     const std::vector<double>* list;
 };
+
+// Why a finite number cannot be computed with: a nonzero magnitude below the
+// smallest normal double, whose digits have mostly gone (no quantity of a
+// design is that small). None for every other number.
+std::optional<std::string> unusable_magnitude(double x);
 
 // Every parameter of the schema in order: the entered value, else the default
 // (its id then in defaulted_ids), else nothing (refused as missing when the

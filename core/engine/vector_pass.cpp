@@ -72,6 +72,8 @@ std::expected<void, ComputeError> convert_elements(const ParamSpec& spec,
                 spec, vector, i, x,
                 i18n::render("core.value.refusal.not-finite", "value must be a finite number")));
         }
+        if (auto reason = unusable_magnitude(x))
+            return std::unexpected(element_refusal(spec, vector, i, x, std::move(*reason)));
         if (!vector.bounds.admits(x)) {
             return std::unexpected(element_refusal(
                 spec, vector, i, x,

@@ -12,12 +12,15 @@ namespace sorvelt::engine {
 // whole number prints as that whole number (halves rounded away from zero,
 // -0 as "0"); any other value with six decimals from the exact binary value
 // (ties to even), then trailing zeros and a trailing point removed: 0.5 ->
-// "0.5", 1e-7 -> "0", -1e-7 -> "-0", 1e15 -> "1000000000000000". Not-a-number
-// gives "NaN", the infinities "inf" and "-inf".
+// "0.5", 1e15 -> "1000000000000000". A number that is not zero but would
+// read as zero that way keeps six significant digits with a power of ten:
+// 1e-7 -> "1e-7", -2.5e-10 -> "-2.5e-10". Not-a-number gives "NaN", the
+// infinities "inf" and "-inf".
 std::string format_num_en(double x);
 
 // format_num_en(x) in the calling thread's language: in French passed through
-// i18n::french_number (decimal comma, U+202F between groups of three digits).
+// i18n::french_number (decimal comma, U+202F between groups of three digits;
+// a power of ten stays as it is: 2,5e-10).
 std::string format_num(double x);
 
 }  // namespace sorvelt::engine

@@ -17,7 +17,11 @@ namespace sorvelt::survival {
 namespace one_sample_exponential {
 
 double event_probability(double lambda, double accrual, double follow_up) {
-    return 1 - std::exp(-lambda * follow_up) * -std::expm1(-lambda * accrual) / (lambda * accrual);
+    // A product below the normal doubles would leave the quotient without
+    // digits, or 0/0: entry over so short a time is entry at once.
+    const double x = lambda * accrual;
+    if (x < std::numeric_limits<double>::min()) return -std::expm1(-lambda * follow_up);
+    return 1 - std::exp(-lambda * follow_up) * -std::expm1(-x) / x;
 }
 
 }  // namespace one_sample_exponential

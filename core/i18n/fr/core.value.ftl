@@ -50,3 +50,9 @@ core--value--warning--unknown-group = la variante choisie pour `{ $id }` ne corr
 
 # EN: {count} more entered ids name no parameter or group of this design
 core--value--warning--unknown-more = { $count } autres identifiants saisis ne correspondent à aucun paramètre ni groupe de ce plan
+
+# EN: value {x} is too close to zero to compute with: its magnitude must be 0 or at least {least}
+core--value--refusal--subnormal = la valeur { $x } est trop proche de zéro pour permettre un calcul{"\u202F"}: sa valeur absolue doit être nulle ou au moins égale à { $least }
+
+# EN: value {x} is more than the largest size an axis can hold ({max})
+core--value--refusal--size-too-large = la valeur { $x } dépasse la plus grande taille qu’un axe puisse contenir ({ $max })

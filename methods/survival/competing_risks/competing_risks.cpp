@@ -1,6 +1,7 @@
 #include "methods/survival/competing_risks/competing_risks.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -16,12 +17,13 @@ namespace {
 // all events (total hazard H), followed from F to F + R with entry uniform
 // over R: the cumulative incidence averaged over the follow-up times. The
 // difference of exponentials is written e^(−HF)·(−expm1(−HR)) so that a
-// small H·R keeps its digits.
+// small H·R keeps its digits; an H·R below the normal doubles (where the
+// quotient would lose its digits or be 0/0) counts as no accrual.
 double observed_incidence(double h, double total, double accrual, double follow_up) {
     if (!(total > 0)) return 0;
     const double share = h / total;
-    if (!(accrual > 0)) return share * -std::expm1(-total * follow_up);
     const double hr = total * accrual;
+    if (!(hr >= std::numeric_limits<double>::min())) return share * -std::expm1(-total * follow_up);
     return share * (1 - std::exp(-total * follow_up) * -std::expm1(-hr) / hr);
 }
 
