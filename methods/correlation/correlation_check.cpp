@@ -1,0 +1,24 @@
+#include "methods/correlation/correlation_check.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::correlation {
+
+std::expected<void, ComputeError> check_correlation(std::string_view param_id, double r) {
+    // Written so that a value that is not a number is refused too.
+    if (std::fabs(r) < 1) return {};
+    return std::unexpected(ComputeError::invalid_parameter(
+        std::string(param_id),
+        i18n::render("methods.correlation.check_correlation.refusal",
+                     "a correlation must lie strictly between −1 and 1; got {r}",
+                     {{"r", i18n::Arg::real(r)}})));
+}
+
+double fisher_z(double rho) {
+    return std::atanh(rho);
+}
+
+}  // namespace sorvelt::correlation
