@@ -59,6 +59,10 @@ struct Simplex {
     std::vector<double> tableau;
     // The basic column of each constraint row.
     std::vector<std::size_t> basis;
+
+private:
+    // Scratch of pivot: where the pivot row is not zero.
+    std::vector<std::size_t> blocks_;
 };
 
 }  // namespace sorvelt::correlation

@@ -25,25 +25,40 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
                                                                 std::string_view variant,
                                                                 const Values& values,
                                                                 std::string_view reference) {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant != "proportion")
-        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-    const auto p = values.num("p_treatment");
-    const auto p_ref = values.num(reference);
-    if (!p || !p_ref) return std::nullopt;
-    return *p - *p_ref;
+    return to_canonical(group, variant, values,
+                        Anticipated{"proportion", "p_treatment", reference});
 }
 
 std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
                                                    const Values& values,
                                                    std::string_view reference) {
+    return from_canonical(group, variant, values,
+                          Anticipated{"proportion", "p_treatment", reference});
+}
+
+std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
+                                                                std::string_view variant,
+                                                                const Values& values,
+                                                                const Anticipated& anticipated) {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "difference") return values.num("difference");
+    if (variant != anticipated.variant)
+        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    const auto value = values.num(anticipated.param);
+    const auto reference = values.num(anticipated.reference);
+    if (!value || !reference) return std::nullopt;
+    return *value - *reference;
+}
+
+std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
+                                                   const Values& values,
+                                                   const Anticipated& anticipated) {
     const auto delta = values.num("difference");
     if (group != "effect" || !delta) return std::nullopt;
     if (variant == "difference") return std::vector<IdValue>{{"difference", *delta}};
-    const auto p_ref = values.num(reference);
-    if (variant == "proportion" && p_ref)
-        return std::vector<IdValue>{{"p_treatment", *p_ref + *delta}};
+    const auto reference = values.num(anticipated.reference);
+    if (variant == anticipated.variant && reference)
+        return std::vector<IdValue>{{std::string(anticipated.param), *reference + *delta}};
     return std::nullopt;
 }
 

@@ -44,4 +44,21 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::
                                                    const Values& values,
                                                    std::string_view reference);
 
+// The same for any effect entered either as `difference` or as an
+// anticipated value against a reference value (a correlation against the
+// reference or the first group's correlation): the variant that enters the
+// anticipated value, its parameter and the reference's parameter.
+struct Anticipated {
+    std::string_view variant;
+    std::string_view param;
+    std::string_view reference;
+};
+std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
+                                                                std::string_view variant,
+                                                                const Values& values,
+                                                                const Anticipated& anticipated);
+std::optional<std::vector<IdValue>> from_canonical(std::string_view group, std::string_view variant,
+                                                   const Values& values,
+                                                   const Anticipated& anticipated);
+
 }  // namespace sorvelt::difference_effect
