@@ -2,13 +2,16 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <future>
-#include <thread>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
+#include "apps/desktop/preview/connection_threads.hpp"
+#include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
@@ -84,16 +87,26 @@ struct PreviewServer::Routes {
 PreviewServer::PreviewServer(PreviewSetup setup)
     : setup_(std::move(setup)), routes_(std::make_unique<Routes>()) {
     httplib::Server& server = routes_->server;
-    // Each connection holds a thread while it is kept alive; a browser opens
-    // a handful, the load test eight.
-    server.new_task_queue = [] {
-        return new httplib::ThreadPool(std::max(16u, std::thread::hardware_concurrency()));
-    };
+    // Each connection holds a thread of its own while it is open, so that
+    // connections that send nothing keep no request waiting.
+    server.new_task_queue = [] { return new ConnectionThreads(max_connections); };
     server.set_keep_alive_max_count(1000);
+    // A connection that sends nothing for this long is closed, and so is one
+    // that takes no more of an answer for this long.
+    server.set_keep_alive_timeout(connection_timeout_seconds);
+    server.set_read_timeout(connection_timeout_seconds, 0);
+    server.set_write_timeout(connection_timeout_seconds, 0);
+    // The listening socket, kept to widen its backlog once it listens.
+    server.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening_ = socket;
+    });
     // An answer goes out as headers and body in two writes: without this the
     // second waits for the client's delayed acknowledgement.
     server.set_tcp_nodelay(true);
-    server.set_payload_max_length(max_body);
+    // Every POST reads its body itself within max_body (request_body.hpp),
+    // reading past a longer one up to this length.
+    server.set_payload_max_length(drained_body);
     server.set_default_headers({{"Cache-Control", "no-store"},
                                 {"X-Content-Type-Options", "nosniff"},
                                 {"Referrer-Policy", "no-referrer"}});
@@ -120,12 +133,27 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             return httplib::Server::HandlerResponse::Unhandled;
         });
 
-    server.Post(R"(/__preview/([^/]*))", [this](const httplib::Request& request,
-                                                httplib::Response& response) {
+    // Every POST route reads its body through request_body, so that one
+    // limit and one rule for the type hold for all of them.
+    const auto body_of = [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) -> std::optional<std::string> {
+        const auto guard = i18n::scope(setup_.language.get());
+        auto body = request_body(request, read, max_body);
+        if (body) return std::move(*body);
+        response.status = body.error().status;
+        response.set_content(body.error().text, text_type);
+        return std::nullopt;
+    };
+
+    server.Post(R"(/__preview/([^/]*))", [this, body_of](const httplib::Request& request,
+                                                         httplib::Response& response,
+                                                         const httplib::ContentReader& read) {
         const std::string command = request.matches[1];
+        const auto body = body_of(request, response, read);
+        if (!body) return;
         auto args = [&] {
             const auto guard = i18n::scope(setup_.language.get());
-            return shell::call_arguments(request.body);
+            return shell::call_arguments(*body);
         }();
         if (!args) {
             response.status = 400;
@@ -157,10 +185,13 @@ PreviewServer::PreviewServer(PreviewSetup setup)
 
     if (setup_.test_dialogs != nullptr) {
         server.Post("/__test/dialogs",
-                    [this](const httplib::Request& request, httplib::Response& response) {
+                    [this, body_of](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& read) {
+                        const auto text = body_of(request, response, read);
+                        if (!text) return;
                         const auto guard = i18n::scope(setup_.language.get());
                         auto answers = [&]() -> json::Result<std::vector<ScriptedAnswer>> {
-                            auto body = json::parse(request.body);
+                            auto body = json::parse(*text);
                             if (!body) return std::unexpected(body.error());
                             auto fields = json::Fields::open(*body, "the dialog script");
                             if (!fields) return std::unexpected(fields.error());
@@ -193,6 +224,13 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             });
     }
 
+    // Nothing else takes a POST; its body is still read past, within the limit.
+    server.Post(R"(/.*)", [body_of](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& read) {
+        if (!body_of(request, response, read)) return;
+        response.status = 404;
+    });
+
     server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const auto guard = i18n::scope(setup_.language.get());
         if (is_page(request.path)) {
@@ -214,15 +252,20 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         if (!response.body.empty()) return;
         const auto guard = i18n::scope(setup_.language.get());
         if (response.status == 413) {
-            response.set_content(
-                i18n::render("shell.preview.too-large",
-                             "the request is larger than the {limit} bytes served",
-                             {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_body))}}),
-                text_type);
+            response.set_content(too_large(max_body).text, text_type);
         } else if (response.status == 404) {
             response.set_content(
                 i18n::render("shell.preview.not-found", "nothing is served at {path}",
                              {{"path", i18n::Arg::from(request.path)}}),
+                text_type);
+        } else if (response.status == 400) {
+            response.set_content(
+                i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP"),
+                text_type);
+        } else {
+            response.set_content(
+                i18n::render("shell.preview.refused", "the request is refused (HTTP status {status})",
+                             {{"status", i18n::Arg::integer(response.status)}}),
                 text_type);
         }
     });
@@ -236,6 +279,9 @@ std::expected<int, std::string> PreviewServer::bind(int port) {
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
                                 : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return std::unexpected(std::string(std::strerror(errno)));
+    // The library listens with a backlog of 5; connections beyond it waited
+    // for the system to retry them. Listening again widens it.
+    if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
     port_ = bound;
     return bound;
 }

@@ -44,8 +44,13 @@ struct PreviewSetup {
 
 class PreviewServer {
 public:
-    // Commands bodies larger than this are refused.
+    // Request bodies larger than this are refused, however they are sent.
     static constexpr std::size_t max_body = 64u << 20;
+    // Connections answered at once; more wait for one of them to end.
+    static constexpr std::size_t max_connections = 512;
+    // A connection that sends nothing, or takes no more of an answer, for
+    // this long is closed.
+    static constexpr int connection_timeout_seconds = 5;
 
     // Everything in setup is borrowed for the server's life.
     explicit PreviewServer(PreviewSetup setup);
@@ -70,6 +75,7 @@ private:
     struct Routes;
     PreviewSetup setup_;
     int port_ = 0;
+    int listening_ = -1;
     std::unique_ptr<Routes> routes_;
 };
 

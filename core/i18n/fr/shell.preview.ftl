@@ -21,8 +21,20 @@ shell--preview--outside-sandbox = `{ $path }` est hors du dossier de test { $fol
 # EN: The user interface is not part of this build yet. The commands answer POST requests at /__preview/ followed by the command's name.
 shell--preview--no-front-end = L’interface utilisateur ne fait pas encore partie de cette version. Les commandes répondent aux requêtes POST adressées à /__preview/ suivi du nom de la commande.
 
-# EN: the request is larger than the {limit} bytes served
-shell--preview--too-large = la requête dépasse les { $limit } octets acceptés
+# EN: the request's body is larger than the {limit} bytes accepted
+shell--preview--too-large = le corps de la requête dépasse les { $limit } octets acceptés
+
+# EN: the request's body cannot be read
+shell--preview--unreadable-body = le corps de la requête ne peut pas être lu
+
+# EN: the arguments of a command are read only as JSON: send them with the header Content-Type: application/json
+shell--preview--not-json = les arguments d’une commande ne sont lus qu’en JSON{"\u202F"}: envoyez-les avec l’en-tête Content-Type: application/json
+
+# EN: the request cannot be read as HTTP
+shell--preview--bad-request = la requête n’est pas une requête HTTP lisible
+
+# EN: the request is refused (HTTP status {status})
+shell--preview--refused = la requête est refusée (statut HTTP { $status })
 
 # EN: nothing is served at {path}
 shell--preview--not-found = rien n’est servi à l’adresse { $path }

@@ -1,0 +1,248 @@
+// The preview server's limits as a client meets them over loopback: one
+// limit on a body however it is sent, the server's own texts for what it
+// refuses, command bodies read only as JSON, and connections that send
+// nothing keeping no other request waiting.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "apps/desktop/preview/tests/preview_fixture.hpp"
+
+namespace sorvelt::preview::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr std::size_t mebibyte = 1u << 20;
+
+// The largest resident size of this process since the last reset, in bytes.
+std::size_t peak_resident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+void reset_peak_resident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A body of size bytes sent in chunks of 64 KiB, with its length or chunked.
+httplib::Result post_streamed(const PreviewFixture& server, const std::string& path,
+                              std::size_t size, bool chunked, const std::string& type) {
+    httplib::Client client = server.client();
+    const std::string piece(64 * 1024, ' ');
+    const httplib::Headers headers{{"X-Ulvarn-Token", server.token()}};
+    if (chunked) {
+        auto sent = std::make_shared<std::size_t>(0);
+        return client.Post(
+            path.c_str(), headers,
+            [piece, sent, size](std::size_t, httplib::DataSink& sink) {
+                if (*sent >= size) {
+                    sink.done();
+                    return true;
+                }
+                const std::size_t n = std::min(piece.size(), size - *sent);
+                *sent += n;
+                return sink.write(piece.data(), n);
+            },
+            type.c_str());
+    }
+    return client.Post(
+        path.c_str(), headers, size,
+        [piece, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            const std::size_t n = std::min({piece.size(), length, size - offset});
+            return sink.write(piece.data(), n);
+        },
+        type.c_str());
+}
+
+const std::string too_large = "the request's body is larger than the 67108864 bytes accepted";
+const std::string not_json =
+    "the arguments of a command are read only as JSON: send them with the header Content-Type: "
+    "application/json";
+
+TEST(PreviewRequestLimits, ABodyBeyondTheLimitIsRefusedHoweverItIsSentAndWithinBoundedMemory) {
+    PreviewFixture server;
+    struct Case {
+        std::string what;
+        bool chunked;
+        std::string type;
+    };
+    const Case cases[] = {
+        {"JSON with its length", false, "application/json"},
+        {"JSON in chunks", true, "application/json"},
+        {"a form with its length", false, "application/x-www-form-urlencoded"},
+        {"a form in chunks", true, "application/x-www-form-urlencoded"},
+    };
+    for (const Case& c : cases) {
+        reset_peak_resident();
+        const std::size_t before = peak_resident();
+        const Exchange got = exchanged(
+            post_streamed(server, "/__preview/engine_version", 70 * mebibyte, c.chunked, c.type));
+        const std::size_t grown = std::max(peak_resident(), before) - before;
+        EXPECT_EQ(got, (Exchange{413, too_large})) << c.what;
+        // A body of undeclared length is kept until it passes the limit; one
+        // declared too long, or not JSON, is never kept.
+        const bool kept = c.chunked && c.type == "application/json";
+        EXPECT_LT(grown, (kept ? PreviewServer::max_body : 0) + 16 * mebibyte) << c.what;
+        std::cout << c.what << ": 70 MiB refused, peak resident size grew by " << grown / mebibyte
+                  << " MiB\n";
+    }
+    // The server still answers on a fresh connection.
+    EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+}
+
+TEST(PreviewRequestLimits, ATenMebibyteProjectIsSaved) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const std::string notes(10 * mebibyte, 'n');
+    const std::string payload = R"({"payload":{"name":"Large","scenarios":[],"notes":")" + notes +
+                                R"("},"path":"large.sorvelt"})";
+    const Exchange saved = post(server, "save_project_to", payload);
+    EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
+    EXPECT_TRUE(fs::exists(server.folder() / "large.sorvelt"));
+}
+
+TEST(PreviewRequestLimits, CommandBodiesAreReadOnlyAsJson) {
+    PreviewFixture server;
+    struct Case {
+        std::string what;
+        std::string type;
+        std::string body;
+        Exchange answer;
+    };
+    const std::string form(10000, 'a');
+    const Case cases[] = {
+        {"JSON", "application/json", "{}", {200, R"("2.0.1")"}},
+        {"JSON with a charset", "application/json; charset=utf-8", "{}", {200, R"("2.0.1")"}},
+        {"JSON in capitals", "Application/JSON", "{}", {200, R"("2.0.1")"}},
+        {"a form, curl's default", "application/x-www-form-urlencoded", "{}", {415, not_json}},
+        {"a form above the form parser's own limit",
+         "application/x-www-form-urlencoded",
+         "a=" + form,
+         {415, not_json}},
+        {"plain text", "text/plain", "{}", {415, not_json}},
+        {"a multipart form",
+         "multipart/form-data; boundary=x",
+         "--x\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n--x--\r\n",
+         {415, not_json}},
+        {"an empty body of any type", "text/plain", "", {200, R"("2.0.1")"}},
+    };
+    for (const Case& c : cases) {
+        httplib::Headers headers{{"X-Ulvarn-Token", server.token()}};
+        httplib::Client client = server.client();
+        const Exchange got =
+            exchanged(client.Post("/__preview/engine_version", headers, c.body, c.type.c_str()));
+        EXPECT_EQ(got, c.answer) << c.what;
+    }
+    // An empty or unreadable JSON body gets the server's own words.
+    const Exchange broken = post(server, "set_unsaved", R"({"unsaved": tru})");
+    EXPECT_EQ(broken, (Exchange{400,
+                                "the arguments cannot be read as JSON: `tru` is not a JSON "
+                                "value at line 1, column 13"}));
+    EXPECT_EQ(post(server, "nothing_of_that_name", "{}").status, 404);
+    const Exchange elsewhere = exchanged(server.client().Post(
+        "/elsewhere", {{"X-Ulvarn-Token", server.token()}}, "{}", "application/json"));
+    EXPECT_EQ(elsewhere, (Exchange{404, "nothing is served at /elsewhere"}));
+}
+
+// A connected socket to the server, closed at the end.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { ::close(fd_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return connected_; }
+    void send_text(const std::string& text) {
+        (void)::send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
+    }
+    // What the server sent within the time, up to the end of its headers.
+    std::string answer(std::chrono::milliseconds within) {
+        timeval limit{0, static_cast<suseconds_t>(within.count() * 1000)};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::string got;
+        char chunk[4096];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            got.append(chunk, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+TEST(PreviewRequestLimits, ConnectionsThatSendNothingKeepNoRequestWaiting) {
+    PreviewFixture server;
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 32; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server.port()));
+        ASSERT_TRUE(idle.back()->connected());
+        // Half send nothing, half stop inside their headers.
+        if (i % 2 == 1)
+            idle.back()->send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host);
+    }
+    // Give the server time to take them all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int round = 0; round < 5; ++round) {
+        const auto started = Clock::now();
+        const Exchange got = post(server, "engine_version");
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        EXPECT_EQ(got, (Exchange{200, R"("2.0.1")"}));
+        EXPECT_LT(seconds, 1.0) << "round " << round;
+    }
+    // A command sent without a length and without a body is answered at
+    // once, as an empty body.
+    RawConnection bare(server.port());
+    const auto started = Clock::now();
+    bare.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host +
+                   "X-Ulvarn-Token: " + server.token() + "\r\n\r\n");
+    const std::string answer = bare.answer(std::chrono::milliseconds(3000));
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - started).count(), 1.0);
+    // A body that declares no type is refused as not JSON.
+    RawConnection untyped(server.port());
+    untyped.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host +
+                      "X-Ulvarn-Token: " + server.token() + "\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_TRUE(untyped.answer(std::chrono::milliseconds(3000)).starts_with("HTTP/1.1 415"));
+}
+
+TEST(PreviewRequestLimits, TwoHundredClientsAtOnceAreEachAnswered) {
+    PreviewFixture server;
+    std::vector<std::thread> clients;
+    std::atomic<int> answered = 0;
+    const auto started = Clock::now();
+    for (int i = 0; i < 200; ++i) {
+        clients.emplace_back([&] {
+            if (post(server, "engine_version") == Exchange{200, R"("2.0.1")"}) ++answered;
+        });
+    }
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered.load(), 200);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - started).count(), 10.0);
+}
+
+}  // namespace
+}  // namespace sorvelt::preview::testing
