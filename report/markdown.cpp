@@ -2,6 +2,7 @@
 
 #include "core/base/white_space.hpp"
 #include "core/i18n/render.hpp"
+#include "report/printable_text.hpp"
 
 namespace sorvelt::report::markdown {
 namespace {
@@ -27,15 +28,26 @@ std::string guarded(std::string line) {
 
 }  // namespace
 
-std::string esc(std::string_view text) {
+std::string esc(std::string_view typed) {
+    const std::string text = printable_text(typed);
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
-        if (std::string_view("#*<>[\\]_`|").find(c) != std::string_view::npos) out += '\\';
+        if (std::string_view("#*<>[\\]_`|&").find(c) != std::string_view::npos) out += '\\';
         out += c;
     }
     return out;
 }
+
+namespace {
+
+// A text that must stay on one line (the title, a heading), escaped: a line
+// break in it would end the heading and start a paragraph or a list.
+std::string line(std::string_view text) {
+    return collapse_white_space(esc(text));
+}
+
+}  // namespace
 
 std::string inline_line(const Inlines& inlines) {
     std::string out;
@@ -51,7 +63,7 @@ std::string inline_line(const Inlines& inlines) {
                 if (!run.text.empty()) out += "*" + esc(run.text) + "*";
                 break;
             case Inline::Kind::code: {
-                std::string code = run.text;
+                std::string code = printable_text(run.text);
                 for (char& c : code)
                     if (c == '`') c = '\'';
                 out += "`" + code + "`";
@@ -90,12 +102,12 @@ std::string document(const std::vector<Block>& blocks,
     std::string out;
     for (const Block& b : blocks) {
         if (const auto* t = std::get_if<block::Title>(&b)) {
-            out += "# " + esc(t->title) + "\n\n*" + esc(t->subtitle) + "*\n\n";
+            out += "# " + line(t->title) + "\n\n*" + line(t->subtitle) + "*\n\n";
         } else if (const auto* l = std::get_if<block::MethodLine>(&b)) {
-            out += "**" + esc(i18n::render("report.method-label", "Method:")) + "** " +
-                   esc(l->method) + " \u00b7 *" + esc(l->badge) + "*\n\n";
+            out += "**" + line(i18n::render("report.method-label", "Method:")) + "** " +
+                   line(l->method) + " \u00b7 *" + line(l->badge) + "*\n\n";
         } else if (const auto* h = std::get_if<block::Heading>(&b)) {
-            out += "## " + esc(h->text) + "\n\n";
+            out += "## " + line(h->text) + "\n\n";
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
             out += guarded(inline_line(p->inlines)) + "\n\n";
         } else if (const auto* s = std::get_if<block::Small>(&b)) {
@@ -126,7 +138,7 @@ std::string document(const std::vector<Block>& blocks,
             out += "\n";
         } else if (const auto* f = std::get_if<block::Figure>(&b)) {
             if (figure_file)
-                out += "![" + esc(f->caption) + "](" + link_target(*figure_file) + ")\n\n";
+                out += "![" + line(f->caption) + "](" + link_target(*figure_file) + ")\n\n";
         }
     }
     return out;

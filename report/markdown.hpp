@@ -19,7 +19,9 @@ namespace sorvelt::report::markdown {
 std::string document(const std::vector<Block>& blocks,
                      const std::optional<std::string>& figure_file);
 
-// A backslash before each of # * < > [ \ ] _ ` |.
+// The printable text (printable_text.hpp) with a backslash before each of
+// # * < > [ \ ] _ ` | &, the last so that a typed "&amp;" is not read as an
+// entity.
 std::string esc(std::string_view text);
 
 // The inlines on one line: runs concatenated, then every run of white space

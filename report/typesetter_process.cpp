@@ -33,21 +33,51 @@ std::string stopped() {
 
 }  // namespace
 
-std::expected<std::string, std::string> private_folder() {
-    static const std::expected<std::string, std::string> path = []()
-        -> std::expected<std::string, std::string> {
+namespace {
+
+// The private folder, removed with all it holds when the program ends.
+class PrivateFolder {
+public:
+    PrivateFolder() : path_(made()) {}
+    ~PrivateFolder() {
+        if (!path_) return;
+        std::error_code ignored;
+        fs::remove_all(*path_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const std::expected<std::string, std::string>& path() const { return path_; }
+
+private:
+    static std::expected<std::string, std::string> made() {
         std::string pattern = (fs::temp_directory_path() / "ulvarn-typst-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) return std::unexpected(std::strerror(errno));
         const fs::path folder = pattern;
+        // The configuration names one font folder, and an empty one: the
+        // compiler's font search takes a configuration without any folder
+        // for none at all and then searches the system's usual folders.
+        std::error_code failed;
+        fs::create_directory(folder / "no-fonts", failed);
+        if (failed) return std::unexpected(failed.message());
         const fs::path file = folder / "fonts.conf";
         std::ofstream out(file);
         out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-               "<fontconfig><cachedir>"
-            << (folder / "cache").string() << "</cachedir></fontconfig>\n";
+               "<fontconfig><dir>"
+            << (folder / "no-fonts").string() << "</dir><cachedir>" << (folder / "cache").string()
+            << "</cachedir></fontconfig>\n";
         if (!out) return std::unexpected(std::string("cannot write ") + file.string());
         return folder.string();
-    }();
-    return path;
+    }
+
+    std::expected<std::string, std::string> path_;
+};
+
+}  // namespace
+
+std::expected<std::string, std::string> private_folder() {
+    static const PrivateFolder folder;
+    return folder.path();
 }
 
 std::string typesetter_folder() {
@@ -207,6 +237,9 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
 }
 
 SharedTypesetter& typesetter() {
+    // Made before the typesetter, the folder is removed after it, once the
+    // worker that writes into it has been ended.
+    (void)private_folder();
     static SharedTypesetter shared;
     return shared;
 }

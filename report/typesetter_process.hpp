@@ -8,7 +8,7 @@
 // reported error and never a hang.
 //
 // The child sees only the fonts the compiler embeds: its FONTCONFIG_FILE
-// names a configuration with no font folder.
+// names a configuration whose one font folder is empty.
 
 #include <chrono>
 #include <cstddef>
@@ -69,10 +69,11 @@ SharedTypesetter& typesetter();
 // when set, else report/typst in the source tree the program was built from.
 std::string typesetter_folder();
 
-// A private temporary folder of the process (mode 0700), made on first use:
-// it holds the worker's fontconfig configuration without font folders
-// ("fonts.conf") and font caches ("cache"); the worker's world is its
-// "world" folder, which is never created.
+// A private temporary folder of the process (mode 0700), made on first use
+// and removed when the program ends: it holds the worker's fontconfig
+// configuration ("fonts.conf"), whose one font folder ("no-fonts") is
+// empty, and font caches ("cache"); the worker's world is its "world"
+// folder, which is never created.
 std::expected<std::string, std::string> private_folder();
 
 // The text of report/typst/worker.js, embedded at build time.

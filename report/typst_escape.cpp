@@ -1,7 +1,14 @@
 #include "report/typst_escape.hpp"
 
+#include "report/printable_text.hpp"
+
 namespace sorvelt::report {
 namespace {
+
+// A word longer than this many characters gets a break opportunity (a zero
+// width space) after every such stretch: the typesetter breaks lines only
+// between words, and a longer word would run off the page.
+constexpr std::size_t longest_unbroken = 30;
 
 constexpr std::string_view always_escaped = "\"#$'*<>@[\\]_`~";
 
@@ -16,14 +23,22 @@ char after(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::string typst_escape(std::string_view text) {
+std::string typst_escape(std::string_view typed) {
+    const std::string text = printable_text(typed);
     std::string out;
     out.reserve(text.size() + text.size() / 8 + 4);
     // Only ASCII bytes are ever escaped, and no byte of a multi-byte UTF-8
     // character is ASCII, so the text can be walked byte by byte.
     bool line_start = true;
+    std::size_t word = 0;  // characters since the last white space
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            word = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            if (word > 0 && word % longest_unbroken == 0) out += "\u200B";
+            ++word;
+        }
         if (line_start) {
             if (c == ' ' || c == '\t') {
                 out += c;
@@ -65,7 +80,8 @@ std::string typst_escape(std::string_view text) {
     return out;
 }
 
-std::string typst_string(std::string_view text) {
+std::string typst_string(std::string_view typed) {
+    const std::string text = printable_text(typed);
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {

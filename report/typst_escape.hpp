@@ -18,12 +18,14 @@ namespace sorvelt::report {
 //   - at the start of the text and of every line (after any spaces or tabs),
 //     "=", "-", "+" and "/", and the full stop of "digits." before white
 //     space or the end, so that no line becomes a heading or a list item.
-// Everything else passes unchanged: "a/b", "a-b", "1 + 1 = 2", line breaks,
-// non-ASCII characters.
+// The text is first made printable (printable_text.hpp), and a word longer
+// than 30 characters gets a zero-width space after every 30, where a line
+// may break. Everything else passes unchanged: "a/b", "a-b", "1 + 1 = 2",
+// line breaks, non-ASCII characters.
 std::string typst_escape(std::string_view text);
 
-// The text for the inside of a Typst string literal ("…"): every backslash
-// doubled and every double quote preceded by a backslash.
+// The printable text for the inside of a Typst string literal ("…"): every
+// backslash doubled and every double quote preceded by a backslash.
 std::string typst_string(std::string_view text);
 
 }  // namespace sorvelt::report

@@ -1,5 +1,6 @@
 #include "report/typst_source.hpp"
 
+#include "core/base/white_space.hpp"
 #include "core/i18n/render.hpp"
 #include "report/typst_escape.hpp"
 
@@ -44,6 +45,12 @@ void table(std::string& out, const block::Table& t) {
     out += "\n";
 }
 
+// A text that must stay on one line (the title, a heading, the method
+// line), escaped: a line break would end a heading and start a paragraph.
+std::string line(std::string_view text) {
+    return typst_escape(collapse_white_space(text));
+}
+
 }  // namespace
 
 std::string inline_markup(const Inlines& inlines) {
@@ -74,17 +81,16 @@ Markup source(const std::vector<Block>& blocks) {
     for (const Block& b : blocks) {
         if (const auto* t = std::get_if<block::Title>(&b)) {
             out += "\n#align(center)[\n  #text(size: 16pt, weight: \"bold\")[" +
-                   typst_escape(t->title) + "]\n  #v(2pt)\n  #text(size: 11pt)[" +
-                   typst_escape(t->subtitle) +
+                   line(t->title) + "]\n  #v(2pt)\n  #text(size: 11pt)[" + line(t->subtitle) +
                    "]\n]\n#v(6pt)\n#line(length: 100%, stroke: 0.5pt + gray)\n#v(4pt)\n";
         } else if (const auto* l = std::get_if<block::MethodLine>(&b)) {
-            out += "\n*" + typst_escape(i18n::render("report.method-label", "Method:")) + "* " +
-                   typst_escape(l->method) +
+            out += "\n*" + line(i18n::render("report.method-label", "Method:")) + "* " +
+                   line(l->method) +
                    " #h(6pt) #box(fill: rgb(\"#eef2ff\"), inset: (x: 5pt, y: 2pt), radius: 3pt)"
                    "[#text(size: 9pt)[" +
-                   typst_escape(l->badge) + "]]\n";
+                   line(l->badge) + "]]\n";
         } else if (const auto* h = std::get_if<block::Heading>(&b)) {
-            out += "\n= " + typst_escape(h->text) + "\n\n";
+            out += "\n= " + line(h->text) + "\n\n";
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
             out += inline_markup(p->inlines) + "\n\n";
         } else if (const auto* t = std::get_if<block::Table>(&b)) {

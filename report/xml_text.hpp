@@ -7,10 +7,10 @@
 
 namespace sorvelt::report {
 
-// The text as XML 1.0 may hold it: every byte that is not part of a
-// well-formed UTF-8 character becomes U+FFFD, and the characters XML 1.0
-// forbids are dropped (the C0 controls other than tab, line feed and carriage
-// return, and U+FFFE and U+FFFF). Markup characters are not escaped here.
+// The text as XML 1.0 may hold it: the printable text (printable_text.hpp:
+// controls dropped, bytes that are not UTF-8 as U+FFFD, open bidirectional
+// controls closed) without U+FFFE and U+FFFF. Markup characters are not
+// escaped here.
 std::string xml_characters(std::string_view text);
 
 }  // namespace sorvelt::report

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/base/bidi_controls.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/french_number.hpp"
@@ -33,7 +34,9 @@ std::string fixed_text(const Arg::Fixed& f) {
 
 std::string english_text(const Arg::Kind& kind) {
     struct Visitor {
-        std::string operator()(const Arg::Text& t) const { return t.value; }
+        // A text arrives inside a sentence of the program's: what it leaves
+        // open of bidirectional controls must not turn the words after it.
+        std::string operator()(const Arg::Text& t) const { return with_bidi_closed(t.value); }
         std::string operator()(const Arg::Num& n) const { return engine::format_num_en(n.value); }
         std::string operator()(const Arg::Float& f) const {
             return json::shortest_positional(f.value);
@@ -47,6 +50,7 @@ std::string english_text(const Arg::Kind& kind) {
 }  // namespace
 
 std::string Arg::render(Lang lang) const {
+    if (const Num* n = std::get_if<Num>(&kind_)) return engine::format_num_in(n->value, lang);
     std::string english = english_text(kind_);
     if (lang == Lang::Fr && !std::holds_alternative<Text>(kind_)) return french_number(english);
     return english;

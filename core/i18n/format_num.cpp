@@ -56,12 +56,16 @@ std::string format_num_en(double x) {
     return out;
 }
 
-std::string format_num(double x) {
+std::string format_num_in(double x, i18n::Lang lang) {
     std::string english = format_num_en(x);
-    if (i18n::current() != i18n::Lang::Fr) return english;
+    if (lang != i18n::Lang::Fr) return english;
     const std::size_t e = english.find('e');
     if (e == std::string::npos) return i18n::french_number(english);
     return i18n::french_number(english.substr(0, e)) + english.substr(e);
+}
+
+std::string format_num(double x) {
+    return format_num_in(x, i18n::current());
 }
 
 }  // namespace sorvelt::engine

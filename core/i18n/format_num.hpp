@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/i18n/lang.hpp"
+
 namespace sorvelt::engine {
 
 // The English text of x. Below 1e15 in magnitude, a value within 1e-9 of a
@@ -18,9 +20,12 @@ namespace sorvelt::engine {
 // infinities "inf" and "-inf".
 std::string format_num_en(double x);
 
-// format_num_en(x) in the calling thread's language: in French passed through
-// i18n::french_number (decimal comma, U+202F between groups of three digits;
-// a power of ten stays as it is: 2,5e-10).
+// format_num_en(x) in lang: in French passed through i18n::french_number
+// (decimal comma, U+202F between groups of three digits), the mantissa of a
+// power of ten alike: 2,5e-10.
+std::string format_num_in(double x, i18n::Lang lang);
+
+// format_num_in(x) in the calling thread's language.
 std::string format_num(double x);
 
 }  // namespace sorvelt::engine

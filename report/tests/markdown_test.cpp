@@ -14,10 +14,11 @@ std::string md(const std::vector<Block>& blocks, std::optional<std::string> figu
     return markdown::document(blocks, figure);
 }
 
-TEST(Markdown, EscapesItsTenCharactersAndNothingElse) {
+TEST(Markdown, EscapesItsElevenCharactersAndNothingElse) {
     EXPECT_EQ(markdown::esc("a|b_c"), R"(a\|b\_c)");
-    EXPECT_EQ(markdown::esc(R"(# * < > [ \ ] _ ` |)"), R"(\# \* \< \> \[ \\ \] \_ \` \|)");
-    EXPECT_EQ(markdown::esc("1 + 1 = 2 - x & y ! (z) \u00e9"), "1 + 1 = 2 - x & y ! (z) \u00e9");
+    EXPECT_EQ(markdown::esc(R"(# * < > [ \ ] _ ` | &)"), R"(\# \* \< \> \[ \\ \] \_ \` \| \&)");
+    // The ampersand, so that a typed entity such as "&amp;" stays as typed.
+    EXPECT_EQ(markdown::esc("1 + 1 = 2 - x & y ! (z) \u00e9"), "1 + 1 = 2 - x \\& y ! (z) \u00e9");
 }
 
 TEST(Markdown, ParagraphsAreGuardedAgainstListSyntax) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,49 @@ TEST(Typesetting, APdfInEnglishAndFrenchWithOnlyEmbeddedFonts) {
     for (std::string_view expected : {"Justification de la taille d’échantillon", "Taille de l’étude",
                                       "Validation de la méthode", "Reproductibilité"})
         EXPECT_NE(texte.find(expected), std::string::npos) << expected << "\n" << texte;
+}
+
+// The font rows of pdffonts: each font's name, and whether it is embedded.
+std::vector<std::string> font_rows(const std::filesystem::path& pdf) {
+    const std::string fonts = testing::run("pdffonts '" + pdf.string() + "'").value_or("");
+    std::vector<std::string> rows;
+    for (std::size_t line = fonts.find('\n', fonts.find("----")); line != std::string::npos;
+         line = fonts.find('\n', line + 1)) {
+        std::string row = fonts.substr(line + 1, fonts.find('\n', line + 1) - line - 1);
+        if (!row.empty()) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(Typesetting, OnlyTheBundledFontsTakePartWhateverTheTextHolds) {
+    ScratchFolder scratch;
+    const std::string typed =
+        "controls\x01 \x0b and \x1f here, \u0394\u03b9\u03ac \u041a\u0438\u0440 and beyond the "
+        "fonts \u6f22\u5b57 \u0645\u0631\u062d\u0628\u0627";
+    const std::string markup =
+        typst_source::source({block::Heading{typed}, block::Paragraph{doc::text(typed)}}).text;
+    auto pdf = world::compile_pdf(markup, std::nullopt);
+    ASSERT_TRUE(pdf.has_value()) << pdf.error().detail;
+    const auto file = scratch.write("fonts.pdf", *pdf);
+    const std::vector<std::string> rows = font_rows(file);
+    EXPECT_FALSE(rows.empty());
+    for (const std::string& row : rows) {
+        const bool ours = row.find("LibertinusSerif") != std::string::npos ||
+                          row.find("NewCM") != std::string::npos ||
+                          row.find("DejaVuSansMono") != std::string::npos;
+        EXPECT_TRUE(ours) << row;
+    }
+    // The control characters never reach the typesetter; the scripts the
+    // fonts hold print as typed.
+    const std::string text = testing::pdf_text(file);
+    EXPECT_NE(text.find("controls and here, \u0394\u03b9\u03ac \u041a\u0438\u0440"), std::string::npos) << text;
+    // The worker has mapped no font of the system's.
+    const int pid = world::typesetter().process.pid();
+    ASSERT_GT(pid, 0);
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string mapped((std::istreambuf_iterator<char>(maps)), {});
+    EXPECT_EQ(mapped.find("/usr/share/fonts"), std::string::npos);
+    EXPECT_EQ(mapped.find("/usr/local/share/fonts"), std::string::npos);
 }
 
 TEST(Typesetting, EqualMarkupGivesEqualPdfs) {

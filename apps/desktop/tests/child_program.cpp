@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -95,6 +98,85 @@ ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string&
     waitpid(child, &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+RunningUlvarn::RunningUlvarn(const std::vector<std::string>& args,
+                             const std::vector<std::string>& environment) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> words{ULVARN_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> entries = environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry = *e;
+        const bool replaced =
+            std::any_of(entries.begin(), entries.end(), [&](const std::string& given) {
+                return entry.starts_with(given.substr(0, given.find('=') + 1));
+            });
+        if (!replaced) entries.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned =
+        posix_spawn(&child, ULVARN_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return;
+    }
+    pid_ = child;
+    out_ = out[0];
+}
+
+RunningUlvarn::~RunningUlvarn() {
+    if (pid_ > 0) stop(SIGKILL, std::chrono::seconds(10));
+    if (out_ >= 0) close(out_);
+}
+
+std::string RunningUlvarn::first_line(std::chrono::milliseconds within) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (out_ >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd watched{out_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return {};
+        char c = 0;
+        if (read(out_, &c, 1) != 1) return {};
+        if (c == '\n') return line;
+        line += c;
+    }
+    return {};
+}
+
+int RunningUlvarn::stop(int signal, std::chrono::milliseconds within) {
+    if (pid_ <= 0) return -1;
+    kill(pid_, signal);
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace sorvelt::shell::testing

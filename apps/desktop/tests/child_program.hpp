@@ -1,9 +1,11 @@
 #pragma once
 // The ulvarn program run as a user runs it: a child process with its
 // arguments, its standard input written whole and its two output streams
-// read until it ends, or killed once a time limit passes.
+// read until it ends, or killed once a time limit passes; or a server left
+// running until a signal ends it.
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -21,5 +23,27 @@ struct ChildOutcome {
 // Runs the program built beside the tests (ULVARN_PROGRAM) with args.
 ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
                         std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+// The program started with args and the environment's entries "NAME=value"
+// added (or replaced), running until stop; killed when left running.
+class RunningUlvarn {
+public:
+    RunningUlvarn(const std::vector<std::string>& args,
+                  const std::vector<std::string>& environment);
+    ~RunningUlvarn();
+    RunningUlvarn(const RunningUlvarn&) = delete;
+    RunningUlvarn& operator=(const RunningUlvarn&) = delete;
+
+    // The first line it writes on its standard output, without the line
+    // break; empty when none comes within the time.
+    std::string first_line(std::chrono::milliseconds within);
+    // Sends the signal and waits for the end: the exit status, or -1 when
+    // it did not exit by itself within the time (it is then killed).
+    int stop(int signal, std::chrono::milliseconds within);
+
+private:
+    int pid_ = -1;
+    int out_ = -1;
+};
 
 }  // namespace sorvelt::shell::testing

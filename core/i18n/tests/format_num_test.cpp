@@ -72,6 +72,7 @@ TEST(FormatNum, FollowsTheThreadLanguage) {
         {-2.5, "-2,5"},
         {-1e-7, "-1e-7"},
         {2.5e-10, "2,5e-10"},
+        {std::numeric_limits<double>::min(), "2,22507e-308"},
         {1e15, "1" + g + "000" + g + "000" + g + "000" + g + "000" + g + "000"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/programming_error.hpp"
+#include "core/i18n/catalogue.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::i18n {
@@ -183,6 +184,18 @@ TEST(FrenchNumber, Forms) {
     for (const Case& c : cases) {
         EXPECT_EQ(french_number(c.english), c.french) << c.english;
     }
+}
+
+TEST(Render, ATextArgumentLeavesNoBidirectionalControlOpen) {
+    // An unterminated right-to-left override in what a user typed would
+    // reverse the program's words after it.
+    const std::string typed = "Dropout \u202Eof the arm";
+    EXPECT_EQ(render("test.bidi", "{event}: Hypothetical", {{"event", Arg::from(typed)}}),
+              typed + "\u202C: Hypothetical");
+    const ScopedCatalogue french("test--bidi = { $event } : hypothétique\n");
+    const auto fr = scope(Lang::Fr);
+    EXPECT_EQ(render("test.bidi", "{event}: Hypothetical", {{"event", Arg::from(typed)}}),
+              typed + "\u202C : hypothétique");
 }
 
 TEST(Render, EnglishThreadRendersTheEnglishText) {
