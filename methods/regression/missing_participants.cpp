@@ -1,0 +1,9 @@
+#include "methods/regression/missing_participants.hpp"
+
+namespace sorvelt::regression {
+
+ComputeError missing_participants() {
+    return ComputeError::missing_parameter("participants");
+}
+
+}  // namespace sorvelt::regression
