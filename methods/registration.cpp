@@ -63,6 +63,7 @@
 #include "methods/rates/one_poisson.hpp"
 #include "methods/rates/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/regression/logistic/logistic.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/cox_regression.hpp"
@@ -164,6 +165,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::MaxCombo>());
     facade.register_method(std::make_unique<survival::CureLogrank>());
     facade.register_method(std::make_unique<correlation::PearsonOne>());
+    facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     return facade;
