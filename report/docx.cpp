@@ -25,6 +25,7 @@ constexpr std::string_view content_types =
     "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
     "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+    "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
     "</Types>";
 
 constexpr std::string_view package_relationships =
@@ -52,8 +53,17 @@ constexpr std::string_view styles =
     "<w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"360\"/></w:tabs><w:spacing w:after=\"60\"/><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:style>"
     "</w:styles>";
 
+// Every page's foot: "page / pages", centred, in small print.
+constexpr std::string_view footer =
+    "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+    "<w:fldSimple w:instr=\"PAGE\"><w:r><w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t>1</w:t></w:r></w:fldSimple>"
+    "<w:r><w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\"> / </w:t></w:r>"
+    "<w:fldSimple w:instr=\"NUMPAGES\"><w:r><w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t>1</w:t></w:r></w:fldSimple>"
+    "</w:p></w:ftr>";
+
 constexpr std::string_view section_properties =
-    "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1361\" w:right=\"1247\" "
+    "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1361\" w:right=\"1247\" "
     "w:bottom=\"1361\" w:left=\"1247\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>";
 
 void run(std::string& out, const Inline& inline_run, bool sized, std::uint8_t size) {
@@ -118,12 +128,22 @@ void table(std::string& out, const block::Table& t) {
         out += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
     out += "</w:tblGrid>";
     const std::uint8_t size = t.size == TableSize::normal ? 21 : t.size == TableSize::small ? 17 : 16;
-    const auto row = [&](const Row& cells, bool header) {
-        out += "<w:tr>";
-        if (header) out += "<w:trPr><w:tblHeader/></w:trPr>";
+    // No row breaks across pages, and a page never starts with a table's
+    // last row or ends with its header or first row: those rows keep with
+    // the next one (a table of three rows or fewer stays whole).
+    const std::size_t rows = t.rows.size();
+    const auto kept_with_next = [rows](std::size_t row) {
+        return rows <= 3 ? row + 1 < rows : row == 0 || row + 2 == rows;
+    };
+    const auto row = [&](const Row& cells, bool header, bool keep_with_next) {
+        out += "<w:tr><w:trPr><w:cantSplit/>";
+        if (header) out += "<w:tblHeader/>";
+        out += "</w:trPr>";
         for (std::size_t c = 0; c < widths.size(); ++c) {
             out += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(widths[c]) +
-                   "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableText\"/></w:pPr>";
+                   "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>";
+            if (keep_with_next) out += "<w:keepNext/>";
+            out += "</w:pPr>";
             if (c < cells.size()) {
                 for (const Inline& i : cells[c])
                     run(out, i, true, size);
@@ -132,9 +152,9 @@ void table(std::string& out, const block::Table& t) {
         }
         out += "</w:tr>";
     };
-    if (t.header) row(*t.header, true);
-    for (const Row& r : t.rows)
-        row(r, false);
+    if (t.header) row(*t.header, true, rows > 0);
+    for (std::size_t r = 0; r < rows; ++r)
+        row(t.rows[r], false, kept_with_next(r));
     out += "</w:tbl><w:p/>";
 }
 
@@ -312,7 +332,8 @@ std::expected<std::string, ReportError> render(const std::vector<Block>& blocks,
         content + std::string(section_properties) + "</w:body></w:document>";
     std::string relationships = std::string(declaration) +
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rIdStyles\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>";
+        "<Relationship Id=\"rIdStyles\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rIdFooter\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\"/>";
     if (figure_png) {
         relationships +=
             "<Relationship Id=\"rIdFigure\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/figure.png\"/>";
@@ -329,6 +350,7 @@ std::expected<std::string, ReportError> render(const std::vector<Block>& blocks,
         {"docProps/core.xml", core},
         {"word/document.xml", std::move(document)},
         {"word/styles.xml", std::string(declaration) + std::string(styles)},
+        {"word/footer1.xml", std::string(declaration) + std::string(footer)},
         {"word/_rels/document.xml.rels", std::move(relationships)},
     };
     if (figure_png) entries.emplace_back("word/media/figure.png", std::move(*figure_png));

@@ -1,8 +1,9 @@
 #pragma once
 // The Word report: an Office Open XML (WordprocessingML) package written
 // directly as a ZIP archive of a few XML parts, from fixed templates and the
-// document model, with the design curve as a PNG. Equal reports give equal
-// files: every entry is deflated at level 6 and dated 1980-01-01 00:00:00.
+// document model, with the design curve as a PNG and "page / pages" at the
+// foot of every page. Equal reports give equal files: every entry is
+// deflated at level 6 and dated 1980-01-01 00:00:00.
 
 #include <cstdint>
 #include <expected>

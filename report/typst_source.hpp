@@ -1,6 +1,7 @@
 #pragma once
-// The Typst markup of a report: a fixed preamble (page, fonts, heading
-// style) and one fragment per block. The markup is the main file
+// The Typst markup of a report: a fixed preamble (page and its numbers,
+// fonts, headings kept with what follows, rows kept whole) and one fragment
+// per block, a figure floating with its heading. The markup is the main file
 // "report.typ" of the typesetting world and the figure's SVG text its file
 // "curve.svg".
 

@@ -87,7 +87,16 @@ TEST(Docx, APackageOfTheDocumentedPartsEachWellFormed) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
                                                "word/document.xml", "word/styles.xml",
-                                               "word/_rels/document.xml.rels", "word/media/figure.png"}));
+                                               "word/footer1.xml", "word/_rels/document.xml.rels",
+                                               "word/media/figure.png"}));
+    // Every page's foot numbers it among all the pages.
+    const std::string& foot = find(parts, "word/footer1.xml")->bytes;
+    EXPECT_NE(foot.find("<w:fldSimple w:instr=\"PAGE\">"), std::string::npos);
+    EXPECT_NE(foot.find("<w:fldSimple w:instr=\"NUMPAGES\">"), std::string::npos);
+    EXPECT_NE(find(parts, "[Content_Types].xml")->bytes.find("PartName=\"/word/footer1.xml\""),
+              std::string::npos);
+    EXPECT_NE(find(parts, "word/_rels/document.xml.rels")->bytes.find("Id=\"rIdFooter\""),
+              std::string::npos);
     const auto titles = testing::xml_elements(find(parts, "docProps/core.xml")->bytes, "title");
     ASSERT_TRUE(titles && titles->size() == 1);
     EXPECT_EQ(titles->front().text, "PRESSURE trial");
@@ -125,7 +134,10 @@ TEST(Docx, TablesRowsAndAFigurelessDocument) {
                             "w:type=\"dxa\"/><w:bottom w:w=\"80\" w:type=\"dxa\"/><w:right w:w=\"80\" "
                             "w:type=\"dxa\"/></w:tblCellMar>"),
               std::string::npos);
-    EXPECT_NE(document.find("<w:tr><w:trPr><w:tblHeader/></w:trPr>"), std::string::npos);
+    // No row breaks across pages; the header repeats and keeps with the row
+    // under it.
+    EXPECT_NE(document.find("<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"), std::string::npos);
+    EXPECT_NE(document.find("<w:pStyle w:val=\"TableText\"/><w:keepNext/>"), std::string::npos);
     EXPECT_NE(document.find("<w:sz w:val=\"16\"/>"), std::string::npos);
     // The header row is completed with an empty cell, the data row cut to two.
     const auto cells = testing::xml_elements(document, "tc");
@@ -133,7 +145,8 @@ TEST(Docx, TablesRowsAndAFigurelessDocument) {
     ASSERT_EQ(cells->size(), 4u);
     EXPECT_EQ((*cells)[1].text, "");
     EXPECT_EQ((*cells)[3].text, "2");
-    EXPECT_TRUE(document.ends_with("<w:p/><w:p></w:p><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+    EXPECT_TRUE(document.ends_with("<w:p/><w:p></w:p><w:sectPr><w:footerReference w:type=\"default\" "
+                                   "r:id=\"rIdFooter\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
                                    "<w:pgMar w:top=\"1361\" w:right=\"1247\" w:bottom=\"1361\" "
                                    "w:left=\"1247\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/>"
                                    "</w:sectPr></w:body></w:document>"));

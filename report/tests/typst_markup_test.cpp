@@ -13,9 +13,11 @@ namespace sorvelt::report {
 namespace {
 
 constexpr std::string_view preamble =
-    "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm))\n"
+    "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm), numbering: \"1 / 1\")\n"
     "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt)\n"
-    "#show heading: set text(weight: \"bold\")\n";
+    "#show heading: set text(weight: \"bold\")\n"
+    "#show heading: set block(sticky: true)\n"
+    "#set table.cell(breakable: false)\n";
 
 TEST(TypstEscape, EscapesEveryVector) {
     for (const testing::EscapeCase& c : testing::typst_vectors)
@@ -84,13 +86,50 @@ TEST(TypstSource, Tables) {
     two.size = TableSize::small;
     two.inset = 4;
     EXPECT_EQ(body({two}),
-              "#text(size: 8.5pt)[#table(\n  columns: (auto, 2fr),\n  stroke: 0.4pt + gray,\n"
-              "  inset: 4pt,\n  [*Look*], [*z*],\n  [1], [2.8], [extra],\n  [2],\n)]\n");
+              "#text(size: 8.5pt)[#table(\n  columns: (0pt, auto, 2fr),\n  stroke: 0.4pt + gray,\n"
+              "  inset: 4pt,\n  table.header([], [*Look*], [*z*]),\n"
+              "  table.cell(rowspan: 2)[], [1], [2.8], [extra],\n  [2],\n)]\n");
 
     block::Table none;
     none.size = TableSize::smaller;
     EXPECT_EQ(body({none}),
               "#text(size: 8pt)[#table(\n  columns: (),\n  stroke: 0.4pt + gray,\n  inset: 0pt,\n)]\n");
+}
+
+// A page never starts with a table's last row nor ends with its first: the
+// empty lead column's unbreakable cells tie the first two rows and the last
+// two together, and all the rows of a table of three.
+TEST(TypstSource, TablesKeepTheirFirstAndLastRowsTogether) {
+    const auto rows_of = [](std::size_t n) {
+        block::Table t;
+        t.widths = {Width::automatic()};
+        for (std::size_t i = 1; i <= n; ++i)
+            t.rows.push_back({doc::text(std::to_string(i))});
+        t.inset = 6;
+        return t;
+    };
+    const std::string head =
+        "#table(\n  columns: (0pt, auto),\n  stroke: 0.4pt + gray,\n  inset: 6pt,\n";
+    EXPECT_EQ(body({rows_of(3)}), head + "  table.cell(rowspan: 3)[], [1],\n  [2],\n  [3],\n)\n");
+    EXPECT_EQ(body({rows_of(4)}), head +
+                                      "  table.cell(rowspan: 2)[], [1],\n  [2],\n"
+                                      "  table.cell(rowspan: 2)[], [3],\n  [4],\n)\n");
+    EXPECT_EQ(body({rows_of(6)}),
+              head +
+                  "  table.cell(rowspan: 2)[], [1],\n  [2],\n  [], [3],\n  [], [4],\n"
+                  "  table.cell(rowspan: 2)[], [5],\n  [6],\n)\n");
+}
+
+// The curve's heading floats with its figure.
+TEST(TypstSource, AFigureFloatsWithItsHeading) {
+    const typst_source::Markup m =
+        typst_source::source({block::Heading{"Power by n"}, block::Figure{"<svg/>", "Power by n"},
+                              block::Paragraph{doc::text("after")}});
+    EXPECT_EQ(m.figure, "<svg/>");
+    EXPECT_EQ(m.text.substr(preamble.size()),
+              "\n#place(auto, float: true, clearance: 1.5em, block(width: 100%)[\n"
+              "#set align(start)\n= Power by n\n\n"
+              "#align(center)[#image(\"curve.svg\", width: 88%)]\n])\nafter\n\n");
 }
 
 TEST(TypstSource, TheLastFigureIsTheOneReturned) {

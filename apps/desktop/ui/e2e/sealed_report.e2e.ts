@@ -2,7 +2,8 @@
 // project, in a real browser against the real program: a project of two
 // computed scenarios is sealed, opened again from its file, and its PDF
 // report, read back with pdftotext, holds the power curve and the seal of
-// the plan with its digest.
+// the plan with its digest, on pages that say which they are of how many,
+// none of them holding a table's last row alone.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -28,8 +29,16 @@ async function open_file(page: Page, path: string) {
   await page.getByRole('menuitem', { name: /^Open…/ }).click();
 }
 
+// Each table's last row, with the row above it.
+const LAST_ROWS = [
+  ['Achieved power', 'Expected interval half-width (95% confidence)'],
+  ["Standardised difference (Vuvez's d)", 'Total participants analysed'],
+  ['Fingerprint', 'Generated'],
+  ['Sealed (UTC)', 'Since sealing'],
+];
+
 describe('the report of a sealed project reopened', () => {
-  it('prints its curve and its seal', async () => {
+  it('prints its curve and its seal, its pages numbered and its tables whole at their ends', async () => {
     await computed_project(suite.server(), 'sealed-trial.sorvelt');
     const { page, sent } = await suite.open();
     await open_file(page, 'sealed-trial.sorvelt');
@@ -65,5 +74,18 @@ describe('the report of a sealed project reopened', () => {
     expect(text).toContain('Seal of the plan');
     expect(text).toContain(digest);
     expect(text).toContain('the plan has not changed');
+
+    const pages = execFileSync('pdftotext', [pdf, '-']).toString().split('\f').slice(0, -1);
+    expect(pages.length).toBeGreaterThan(1);
+    pages.forEach((page, i) => {
+      const lines = page.split('\n').map((l) => l.trim());
+      const number = new RegExp(`^${i + 1} ?/ ?${pages.length}$`);
+      expect(lines.some((l) => number.test(l)), `page ${i + 1} numbered`).toBe(true);
+    });
+    for (const [above, last] of LAST_ROWS) {
+      const page = pages.findIndex((p) => p.split('\n').some((l) => l.trim() === last));
+      expect(page, last).toBeGreaterThanOrEqual(0);
+      expect(pages[page].split('\n').map((l) => l.trim()), `${last} with ${above}`).toContain(above);
+    }
   });
 });
