@@ -50,13 +50,16 @@ export function CalculateView({ store }: { store: AppStore }) {
   if (schema === null) return null;
   const placement = store.inspector_placement();
   const axes_shown = tab === 'sensitivity' && form.result !== null ? grid_axes : undefined;
+  // Each column scrolls by itself and holds what it positions (the hidden
+  // captions of its tables among them): nothing of a column reaches past the
+  // view, so the view's area never scrolls along with it.
   return (
     <div class="relative flex h-full min-h-0" data-testid="calculate-view">
       <div
         ref={form_column}
         role="region"
         aria-label={render_message('calculate.inputs', 'Assumptions')}
-        class="w-[300px] flex-none overflow-y-auto border-r border-line bg-shell px-5 py-5 min-[1360px]:w-[336px]"
+        class="relative w-[300px] flex-none overflow-y-auto border-r border-line bg-shell px-5 py-5 min-[1360px]:w-[336px]"
         data-testid="form-column"
         onKeyDown={(event) => enter_calculates(event, store)}
       >
@@ -66,7 +69,7 @@ export function CalculateView({ store }: { store: AppStore }) {
         ref={sheet_column}
         role="region"
         aria-label={render_message('calculate.sheet', 'Result')}
-        class="min-w-0 flex-1 overflow-y-auto bg-panel"
+        class="relative min-w-0 flex-1 overflow-y-auto bg-panel"
         data-testid="sheet-column"
       >
         <div class="mx-auto flex max-w-[920px] flex-col gap-5 p-6 min-[1180px]:p-8">

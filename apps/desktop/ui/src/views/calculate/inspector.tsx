@@ -294,7 +294,7 @@ export function Inspector(props: InspectorProps) {
   }, [props.placement, props.onClose]);
   const placed =
     props.placement === 'docked'
-      ? 'w-[296px] flex-none border-l border-line'
+      ? 'relative w-[296px] flex-none border-l border-line'
       : 'absolute inset-y-0 right-0 z-20 w-[296px] border-l border-line shadow-popover';
   return (
     <aside
