@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
 import { field_label, form_layout } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
-import { done_percent, explanation, search_trace, size_tick_step } from './search_progress';
+import { chart_x, chart_y, done_percent, explanation, placed_labels, search_trace, size_tick_step } from './search_progress';
 
 const bounds = (b: Partial<Bounds>): Bounds => ({ min: null, max: null, exclusive_min: false, exclusive_max: false, ...b });
 
@@ -160,5 +160,33 @@ describe('the progress of a simulated search', () => {
     );
     expect(search_trace(trace, current, null).short).toBeNull();
     expect(explanation(record('power', null, 1, 2), null)).toBeNull();
+  });
+
+  // Sizes 96 and 97 fell short at the full budget while 98 is confirmed:
+  // their points sit a few units apart near the right edge.
+  const point = (size: number, estimate: number) => ({ x: chart_x(size, 98), y: chart_y(estimate) });
+  const running = { key: '98', text: '98 · 0.8031 ± 0.0040', below: 70, left: false, bold: true, ...point(98, 0.8031) };
+  const short = (size: number, estimate: number, k: number) => ({
+    key: String(size),
+    text: `${size} · ${estimate}, short of 0.8`,
+    below: 100 + 2 * k,
+    left: true,
+    bold: false,
+    ...point(size, estimate),
+  });
+
+  it.each([
+    ['the running size and the nearer short one; the other would run into it', [running, short(97, 0.7962, 1), short(96, 0.7948, 0)], ['98', '97']],
+    ['two short sizes whose labels would overlap: the first kept', [short(97, 0.7962, 1), short(96, 0.7948, 0)], ['97']],
+    ['labels far apart: all of them', [running, { ...short(40, 0.5, 0), ...point(40, 0.5) }], ['98', '40']],
+  ])('places %s', (_, labels, kept) => {
+    expect(placed_labels(labels).map((l) => l.key)).toEqual(kept);
+  });
+
+  it('sends a label left of its point near the right edge and holds it above the axis names', () => {
+    const [placed] = placed_labels([running]);
+    expect(placed).toMatchObject({ on_left: true, lx: running.x - 40 });
+    const [low] = placed_labels([{ ...running, ...point(98, 0.05) }]);
+    expect(low.ly).toBe(248);
   });
 });

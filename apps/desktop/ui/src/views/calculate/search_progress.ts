@@ -96,3 +96,51 @@ export function chart_x(size: number, largest: number): number {
 export function chart_y(value: number): number {
   return (1 - Math.min(1, Math.max(0, value))) * CHART_HEIGHT;
 }
+
+// A label of the chart: the text under its point, on a leader that drops
+// `below` units and then runs 40 sideways; on the left when asked or when
+// the point is in the right part of the chart.
+export interface ChartLabel {
+  key: string;
+  text: string;
+  x: number;
+  y: number;
+  below: number;
+  left: boolean;
+  bold: boolean;
+}
+
+export interface PlacedLabel extends ChartLabel {
+  on_left: boolean;
+  // Where the leader turns, and the text's end at it.
+  lx: number;
+  ly: number;
+}
+
+const LABEL_SIZE = 11.5;
+// The advance of a monospaced glyph, in ems.
+const GLYPH_ADVANCE = 0.6;
+
+function box(label: PlacedLabel): { left: number; right: number; top: number; bottom: number } {
+  const width = label.text.length * LABEL_SIZE * GLYPH_ADVANCE;
+  const start = label.on_left ? label.lx - 4 - width : label.lx + 4;
+  return { left: start - 2, right: start + width + 2, top: label.ly - 6, bottom: label.ly + 8 };
+}
+
+// The labels placed in the order given, which is their order of importance;
+// one whose text would run into a label already placed is left out.
+export function placed_labels(labels: readonly ChartLabel[]): PlacedLabel[] {
+  const placed: PlacedLabel[] = [];
+  for (const label of labels) {
+    const on_left = label.left || label.x > 432;
+    const ly = Math.min(label.y + label.below, CHART_HEIGHT + 28);
+    const candidate = { ...label, on_left, ly, lx: on_left ? label.x - 40 : label.x + 40 };
+    const b = box(candidate);
+    const collides = placed.some((other) => {
+      const o = box(other);
+      return b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom;
+    });
+    if (!collides) placed.push(candidate);
+  }
+  return placed;
+}

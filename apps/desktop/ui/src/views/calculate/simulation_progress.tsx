@@ -8,13 +8,14 @@ import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain } from '../../i18n/numbers';
 import {
-  CHART_HEIGHT,
   CHART_WIDTH,
   chart_x,
+  type PlacedLabel,
   chart_y,
   done_percent,
   explanation,
   headline,
+  placed_labels,
   search_trace,
   size_tick_step,
 } from './search_progress';
@@ -127,34 +128,49 @@ function SearchChart({
       stroke-width={width}
     />
   );
-  // A label under its point with a leader down and sideways; to the left
-  // when asked or near the right edge.
-  const label = (r: Progress, text: string, below: number, left: boolean, bold: boolean) => {
-    const px = x(r.size!);
-    const py = chart_y(r.estimate);
-    const on_left = left || px > 432;
-    const ly = Math.min(py + below, CHART_HEIGHT + 28);
-    const lx = on_left ? px - 40 : px + 40;
-    return (
-      <g key={`label-${r.size}`}>
-        <polyline points={`${px},${py + 8} ${px},${ly} ${lx},${ly}`} fill="none" stroke="var(--color-line-strong)" />
-        <text
-          x={on_left ? lx - 4 : lx + 4}
-          y={ly + 4}
-          text-anchor={on_left ? 'end' : 'start'}
-          class="font-mono"
-          font-size="11.5"
-          font-weight={bold ? 700 : 400}
-          fill="var(--color-ink)"
-        >
-          {text}
-        </text>
-      </g>
-    );
-  };
+  const label = (l: PlacedLabel) => (
+    <g key={l.key} data-testid="search-label">
+      <polyline points={`${l.x},${l.y + 8} ${l.x},${l.ly} ${l.lx},${l.ly}`} fill="none" stroke="var(--color-line-strong)" />
+      <text
+        x={l.on_left ? l.lx - 4 : l.lx + 4}
+        y={l.ly + 4}
+        text-anchor={l.on_left ? 'end' : 'start'}
+        class="font-mono"
+        font-size="11.5"
+        font-weight={l.bold ? 700 : 400}
+        fill="var(--color-ink)"
+      >
+        {l.text}
+      </text>
+    </g>
+  );
   const running = search.confirmed.find((r) => r.size === progress.size && progress.phase === 'confirm');
   const four = (v: number) => format_fixed(v, 4);
   const three = (v: number) => format_fixed(v, 3);
+  // The size being confirmed first, then the sizes that fell short, the
+  // nearest to it first: a label that would run into one already placed is
+  // thinned out.
+  const at = (r: Progress) => ({ key: `label-${r.size}`, x: x(r.size!), y: chart_y(r.estimate) });
+  const short = search.confirmed
+    .filter((r) => r !== running && r.total > 0 && r.done === r.total && target !== null && r.estimate < target)
+    .map((r, k) => ({ r, k }))
+    .sort((a, b) => Math.abs(a.r.size! - (progress.size ?? 0)) - Math.abs(b.r.size! - (progress.size ?? 0)));
+  const labels = placed_labels([
+    ...(running
+      ? [{ ...at(running), text: `${format_count(running.size!)} · ${four(running.estimate)} ± ${four(running.mc_se)}`, below: 70, left: false, bold: true }]
+      : []),
+    ...short.map(({ r, k }) => ({
+      ...at(r),
+      text: render_message('simulation.live.short-label', '{size} · {estimate}, short of {target}', {
+        size: format_count(r.size!),
+        estimate: four(r.estimate),
+        target: format_plain(target!),
+      }),
+      below: 100 + 2 * k,
+      left: true,
+      bold: false,
+    })),
+  ]);
   return (
     <figure class="flex flex-col gap-2">
       <figcaption class="flex flex-wrap items-center gap-x-4 gap-y-1 text-[12px] text-muted">
@@ -218,22 +234,7 @@ function SearchChart({
             />
           </g>
         ))}
-        {running && label(running, `${format_count(running.size!)} · ${four(running.estimate)} ± ${four(running.mc_se)}`, 70, false, true)}
-        {search.confirmed
-          .filter((r) => r !== running && r.total > 0 && r.done === r.total && target !== null && r.estimate < target)
-          .map((r, k) =>
-            label(
-              r,
-              render_message('simulation.live.short-label', '{size} · {estimate}, short of {target}', {
-                size: format_count(r.size!),
-                estimate: four(r.estimate),
-                target: format_plain(target!),
-              }),
-              100 + 2 * k,
-              true,
-              false,
-            ),
-          )}
+        {labels.map(label)}
       </svg>
       <details class="disclosure">
         <summary>

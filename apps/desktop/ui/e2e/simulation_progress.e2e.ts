@@ -1,0 +1,57 @@
+// The live chart of a simulated size search, in a real browser against the
+// real program: while a MaxCombo simulation runs with its progress arriving
+// on its channel as in the window, the confirm phase that found two sizes
+// short of the target before the one being confirmed is delivered on the
+// same channel, and no two labels of the chart are drawn over each other.
+
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+describe('the chart of a simulated search', () => {
+  it('thins out labels that would collide', async () => {
+    const { page, sent } = await suite.open_method(
+      'survival-maxcombo',
+      { route: { kind: 'choice', value: 'simulation' } },
+      { window_bridge: true, viewport: { width: 1280, height: 1000 } },
+    );
+    await page.getByTestId('simulation-settings').locator('summary').click();
+    await page.locator('#simulation-replications').fill('1000000');
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('simulation-progress').locator('svg').waitFor({ timeout: 20_000 });
+    const channel = (sent('compute').at(-1)!.args.onProgress as { channel: number }).channel;
+
+    // The confirm phase near the answer: 96 and 97 fell short at the full
+    // budget, 98 is being confirmed.
+    const records = [
+      { phase: 'confirm', size: 96, done: 10000, total: 10000, estimate: 0.7948, mc_se: 0.004 },
+      { phase: 'confirm', size: 97, done: 10000, total: 10000, estimate: 0.7962, mc_se: 0.004 },
+      { phase: 'confirm', size: 98, done: 2500, total: 10000, estimate: 0.8031, mc_se: 0.008 },
+    ];
+    const overlaps = await page.evaluate(
+      async ({ channel, records }) => {
+        for (const r of records) window.__ulvarn_deliver!(channel, JSON.stringify(r));
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const boxes = [...document.querySelectorAll('[data-testid=search-label] text')].map((t) => ({
+          text: t.textContent,
+          box: t.getBoundingClientRect(),
+        }));
+        const out: string[] = [];
+        for (let i = 0; i < boxes.length; i++)
+          for (let j = i + 1; j < boxes.length; j++) {
+            const [a, b] = [boxes[i].box, boxes[j].box];
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) out.push(`${boxes[i].text} / ${boxes[j].text}`);
+          }
+        return { labels: boxes.map((b) => b.text), overlaps: out };
+      },
+      { channel, records },
+    );
+    await screenshot(page, 'simulation-search-chart');
+    expect(overlaps.overlaps).toEqual([]);
+    expect(overlaps.labels[0]).toBe('98 · 0.8031 ± 0.0080');
+    expect(overlaps.labels).toContain('97 · 0.7962, short of 0.8');
+    await page.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
+    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 10_000 }).toBe('Calculation cancelled.');
+  });
+});
