@@ -76,17 +76,18 @@ describe('the sensitivity grid', () => {
     await screenshot(page, 'sensitivity-grid');
   });
 
-  it('writes a cell of a whole-number input into the form rounded, and keeps the form marked with the axes', async () => {
+  it('takes whole values on a whole-number input, writes a cell into the form, and keeps the form marked with the axes', async () => {
     const { page, sent } = await calculated();
     await page.getByRole('radio', { name: 'Power' }).click();
     await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('0.802');
     await page.getByTestId('tab-sensitivity').click();
     await page.getByTestId('grid-table').waitFor();
     await page.locator('#sensitivity-columns').selectOption('participants_per_arm');
-    await page.getByTestId('grid-columns-values').fill('60.6, 70');
+    // A whole-number input takes whole values, as the engine computes them.
+    await page.getByTestId('grid-columns-values').fill('60.6, 70, 70.2');
     await expect
       .poll(() => (sent('design_grid').at(-1)?.args.axisB as Axis | null)?.values)
-      .toEqual([60.6, 70]);
+      .toEqual([61, 70]);
     await expect.poll(async () => (await cells(page)).length).toBe(10);
     // While the tab is open the form names the inputs on the grid's axes.
     const marks = page.getByTestId('grid-axis-mark');
@@ -96,7 +97,7 @@ describe('the sensitivity grid', () => {
     ]);
     // A power grid writes three decimals.
     expect((await cells(page)).find((c) => c.base)?.text).toBe('0.802');
-    await page.getByRole('button', { name: 'Difference to detect 0.22, Participants per arm 60.6: 0.837' }).click();
+    await page.getByRole('button', { name: 'Difference to detect 0.22, Participants per arm 61: 0.837' }).click();
     const popover = page.getByTestId('grid-popover');
     expect(await popover.innerText()).toContain('0.837');
     await popover.getByRole('button', { name: 'Use these' }).click();

@@ -49,3 +49,14 @@ export function read_values_text(text: string, lang: Lang): number[] {
       : text.split(/[,;\s]+/);
   return entries.filter((entry) => entry !== '').map(Number).filter(Number.isFinite);
 }
+
+// The values of an axis over a parameter: a whole-number parameter takes
+// whole values (the nearest, halves away from zero, as the engine writes
+// them into each cell), each once, so that a row is labelled with the value
+// it was computed at.
+export function axis_values(param: ParamSpec | undefined, text: string, lang: Lang): number[] {
+  const values = read_values_text(text, lang);
+  if (param?.type !== 'integer') return values;
+  const whole = values.map((v) => Math.sign(v) * Math.round(Math.abs(v)));
+  return whole.filter((v, i) => whole.indexOf(v) === i);
+}

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { ComputeRequest, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../records/records';
 import { canonical_request } from '../../../state/calculation_form';
 import { cell_text, heat_classes, is_base_cell } from './grid_cells';
-import { default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';
+import { axis_values, default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';
 import { type OneWayRow, bar_position, by_swing, one_way_inputs } from './one_way';
 
 function param(id: string, type: ParamSpec['type'], extra: Partial<ParamSpec> = {}): ParamSpec {
@@ -47,6 +47,14 @@ describe('the values suggested around an entered one', () => {
     ['', 'en', []],
   ])('reads %j in %s as %j', (text, lang, values) => {
     expect(read_values_text(text, lang)).toEqual(values);
+  });
+
+  it.each<[string, 'integer' | 'real', number[]]>([
+    ['50.5, 60.6, 61, 70', 'integer', [51, 61, 70]],
+    ['-2.5, 10.5', 'integer', [-3, 11]],
+    ['50.5, 60.6', 'real', [50.5, 60.6]],
+  ])('takes %j over a %s input as %j', (text, type, values) => {
+    expect(axis_values(param('n', type), text, 'en')).toEqual(values);
   });
 });
 

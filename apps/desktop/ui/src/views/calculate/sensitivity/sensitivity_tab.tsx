@@ -14,7 +14,7 @@ import type { CellChoice, GridRun } from '../../../state/grid_requests';
 import { headline_value } from '../../../state/headline';
 import { target_label } from '../../../state/targets';
 import { SIZE_TARGETS, before_note } from '../sheet_items';
-import { default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';
+import { axis_values, default_axes, grid_candidates, suggestion_text } from './grid_axes';
 import { GridTable } from './grid_table';
 import { OneWayChart } from './one_way_chart';
 
@@ -85,8 +85,8 @@ export function SensitivityTab(props: SensitivityTabProps) {
     setTyped({ rows: false, columns: false });
   };
 
-  const row_values = read_values_text(rows_text, lang);
-  const column_values = read_values_text(columns_text, lang);
+  const row_values = axis_values(param(rows), rows_text, lang);
+  const column_values = axis_values(param(columns), columns_text, lang);
   const axis_a: GridAxis | null = rows !== null && row_values.length > 0 ? { param_id: rows, values: row_values } : null;
   const axis_b: GridAxis | null = columns !== null && column_values.length > 0 ? { param_id: columns, values: column_values } : null;
   const ready = axis_a !== null && (columns === null || axis_b !== null);
