@@ -41,3 +41,15 @@ shell--report--navigator--table = Table d’orientation
 
 # EN: version {version}
 shell--report--navigator--table-version = version { $version }
+
+# EN: Replace {file}?
+shell--report--replace--title = Remplacer { $file }{"\u202F"}?
+
+# EN: A report is written with the extension of its format, and a file named {file} already exists in this folder. Replacing it overwrites it.
+shell--report--replace--text = Un rapport est enregistré avec l’extension de son format, et un fichier nommé { $file } existe déjà dans ce dossier. Le remplacer l’écrase.
+
+# EN: Replace
+shell--report--replace--confirm = Remplacer
+
+# EN: Cancel
+shell--report--replace--keep = Annuler

@@ -11,6 +11,7 @@
 #include "apps/desktop/shell/reports/report_parts.hpp"
 #include "apps/desktop/shell/reports/report_writing.hpp"
 #include "apps/desktop/shell/stopped_work.hpp"
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 #include "report/render.hpp"
@@ -26,6 +27,21 @@ SaveDialog report_dialog(report::ReportFormat format) {
         i18n::render("shell.report.file-name", "sample-size-justification.{extension}",
                      {{"extension", i18n::Arg::from(extension)}}),
         {FileFilter{report::format_label(format), {std::string(extension)}}}};
+}
+
+// Asked when the report, written under its format's extension, would
+// replace a file other than the one chosen in the save dialog, which asked
+// about the chosen one only.
+Question replace_question(const std::filesystem::path& path) {
+    return Question{
+        i18n::render("shell.report.replace.title", "Replace {file}?",
+                     {{"file", i18n::Arg::from(to_valid_utf8(path.filename().string()))}}),
+        i18n::render("shell.report.replace.text",
+                     "A report is written with the extension of its format, and a file named "
+                     "{file} already exists in this folder. Replacing it overwrites it.",
+                     {{"file", i18n::Arg::from(to_valid_utf8(path.filename().string()))}}),
+        i18n::render("shell.report.replace.confirm", "Replace"),
+        i18n::render("shell.report.replace.keep", "Cancel")};
 }
 
 }  // namespace
@@ -67,18 +83,36 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
     }();
     ctx.services.dialogs->save_file(
         std::move(dialog),
-        once_chosen(ctx, lang, export_cancelled, std::move(reply),
-                    [ctx, command = args.command(), lang, request = std::move(*request)](
-                        std::filesystem::path path, Reply reply) mutable {
-                        answer_on_pool(ctx, command, lang, std::move(reply),
-                                       [catalogue = ctx.services.catalogue, path = std::move(path),
-                                        request = std::move(request)]() mutable {
-                                           const auto written =
-                                               write_report(catalogue(), std::move(request), path);
-                                           if (!written) return failure(written.error());
-                                           return Answer(json::compact(json::Value(*written)));
-                                       });
-                    }));
+        once_chosen(
+            ctx, lang, export_cancelled, std::move(reply),
+            [ctx, command = args.command(), lang, request = std::move(*request)](
+                const std::filesystem::path& chosen, Reply reply) mutable {
+                const std::filesystem::path path = report_path(request.format, chosen);
+                auto write = [ctx, command, lang, path,
+                              request = std::move(request)](Reply reply) mutable {
+                    answer_on_pool(ctx, command, lang, std::move(reply),
+                                   [catalogue = ctx.services.catalogue, path,
+                                    request = std::move(request)]() mutable {
+                                       const auto written =
+                                           write_report(catalogue(), std::move(request), path);
+                                       if (!written) return failure(written.error());
+                                       return Answer(json::compact(json::Value(*written)));
+                                   });
+                };
+                std::error_code unknown;
+                if (path == chosen || !std::filesystem::exists(path, unknown))
+                    return write(std::move(reply));
+                Question question = [&] {
+                    const auto guard = i18n::scope(lang);
+                    return replace_question(path);
+                }();
+                ctx.services.dialogs->ask(
+                    std::move(question),
+                    [write = std::move(write), reply = std::move(reply)](bool replace) mutable {
+                        if (!replace) return reply(failure(export_cancelled));
+                        write(std::move(reply));
+                    });
+            }));
 }
 
 }  // namespace sorvelt::shell::commands

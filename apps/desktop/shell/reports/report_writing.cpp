@@ -1,5 +1,8 @@
 #include "apps/desktop/shell/reports/report_writing.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/shell/reports/method_evidence.hpp"
 #include "apps/desktop/shell/reports/report_parts.hpp"
@@ -13,6 +16,24 @@ std::optional<std::string> figure_file_name(report::ReportFormat format,
     if (format != report::ReportFormat::markdown) return std::nullopt;
     const std::string stem = path.stem().string();
     return (stem.empty() ? std::string("report") : to_valid_utf8(stem)) + "-figure.svg";
+}
+
+std::filesystem::path report_path(report::ReportFormat format, const std::filesystem::path& path) {
+    const std::string wanted = std::string(report::format_extension(format));
+    std::string extension = path.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == wanted) return path;
+    for (const report::ReportFormat other :
+         {report::ReportFormat::pdf, report::ReportFormat::docx, report::ReportFormat::markdown}) {
+        if (extension == report::format_extension(other)) {
+            std::filesystem::path replaced = path;
+            return replaced.replace_extension(wanted);
+        }
+    }
+    std::filesystem::path added = path;
+    return added += "." + wanted;
 }
 
 std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, ReportRequest request,

@@ -20,6 +20,12 @@ namespace sorvelt::shell {
 std::optional<std::string> figure_file_name(report::ReportFormat format,
                                             const std::filesystem::path& path);
 
+// The file a report of the format is written to when the save dialog chose
+// path: the path itself when its extension is the format's (in any letter
+// case); the extension of another report format ("pdf", "docx", "md")
+// replaced by the format's; the format's added to any other name.
+std::filesystem::path report_path(report::ReportFormat format, const std::filesystem::path& path);
+
 // Renders the request in the calling thread's language and writes it to
 // path, then its figure, each through a temporary file and a rename. The
 // path as text; or the rendering's failure (nothing written), or the write's

@@ -204,5 +204,24 @@ TEST(ReportWriting, AMarkdownReportsFigureIsNamedAfterTheFile) {
         EXPECT_EQ(figure_file_name(c.format, c.path), c.figure) << c.path;
 }
 
+TEST(ReportWriting, TheFileTakesTheExtensionOfItsFormat) {
+    using report::ReportFormat;
+    const struct {
+        ReportFormat format;
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {ReportFormat::docx, "/home/u/trial-full.pdf", "/home/u/trial-full.docx"},
+        {ReportFormat::pdf, "/home/u/trial-full.DOCX", "/home/u/trial-full.pdf"},
+        {ReportFormat::markdown, "/home/u/notes.pdf", "/home/u/notes.md"},
+        {ReportFormat::pdf, "/home/u/notes", "/home/u/notes.pdf"},
+        {ReportFormat::pdf, "/home/u/plan.v2", "/home/u/plan.v2.pdf"},
+        {ReportFormat::pdf, "/home/u/Plan.PDF", "/home/u/Plan.PDF"},
+        {ReportFormat::markdown, "/home/u/notes.md", "/home/u/notes.md"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(report_path(c.format, c.chosen), std::filesystem::path(c.written)) << c.chosen;
+}
+
 }  // namespace
 }  // namespace sorvelt::shell

@@ -4,6 +4,7 @@
 // back; the menu state the page sends while it is open.
 
 import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -139,6 +140,54 @@ describe('the report dialog', () => {
     expect(text.split('\n')[0]).toMatch(/^method-\d+$/);
     expect(text).toContain('Sample size justification — primary analysis');
     expect(text).toContain('Method: Two proportions, risk difference (z-test / chi-square) (Proportions & binary)');
+  });
+
+  it("writes the file under its format's extension, asking before it replaces another file", async () => {
+    const { page } = await calculated();
+    const server = suite.server();
+    const answer = (answers: unknown[]) =>
+      fetch(`${server.origin}/__test/dialogs`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+        body: JSON.stringify({ answers }),
+      });
+    const status = page.getByTestId('status-line');
+    const generate = async (format: string) => {
+      const dialog = await open_dialog(page);
+      await dialog.getByRole('radio', { name: new RegExp(`^${format}`) }).click();
+      await page.getByTestId('report-generate').click();
+    };
+    // A Word file is a ZIP package, a PDF says so in its first bytes.
+    const kind = (name: string) => readFileSync(join(server.sandbox, name)).subarray(0, 4).toString('latin1');
+
+    // Word remembered, a name typed with the PDF's extension.
+    await answer(['trial-full.pdf']);
+    await generate('Word');
+    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*trial-full\.docx$/);
+    expect(kind('trial-full.docx')).toBe('PK\u0003\u0004');
+    expect(existsSync(join(server.sandbox, 'trial-full.pdf'))).toBe(false);
+
+    // A PDF under a name without an extension.
+    await answer(['notes']);
+    await generate('PDF');
+    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*notes\.pdf$/);
+    expect(kind('notes.pdf')).toBe('%PDF');
+
+    // The Word file would replace trial-full.docx: kept when the question is
+    // refused, replaced when it is confirmed.
+    const before = readFileSync(join(server.sandbox, 'trial-full.docx'));
+    await answer(['trial-full.pdf', false]);
+    await generate('Word');
+    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toBe('export cancelled');
+    expect(readFileSync(join(server.sandbox, 'trial-full.docx'))).toEqual(before);
+    const shown = (await (await fetch(`${server.origin}/__test/dialogs`, { headers: { 'X-Ulvarn-Token': server.token } })).json()) as {
+      kind: string;
+      title?: string;
+    }[];
+    expect(shown.at(-1)).toMatchObject({ kind: 'question', title: 'Replace trial-full.docx?' });
+    await answer(['trial-full.pdf', true]);
+    await generate('Word');
+    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*trial-full\.docx$/);
   });
 
   it('empties the menu state while it is open and sends the list again when it closes', async () => {
