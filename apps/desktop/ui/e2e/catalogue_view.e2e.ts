@@ -81,4 +81,22 @@ describe('the catalogue view', () => {
     await page.locator('[data-section="catalogue"]').click();
     expect(await page.getByTestId('catalogue-search').inputValue()).toBe('');
   });
+
+  it.each([
+    ['en', 'en-GB', 'Search by name or synonym — '],
+    ['fr', 'fr-FR', 'Rechercher par nom ou synonyme — '],
+  ])('suggests in its search field only searches that find a method (%s)', async (_, locale, lead) => {
+    const { page } = await suite.open({ viewport: WIDE, locale });
+    await page.locator('[data-section="catalogue"]').click();
+    await page.getByTestId('catalogue-view').waitFor();
+    const field = page.getByTestId('catalogue-search');
+    const placeholder = (await field.getAttribute('placeholder'))!;
+    expect(placeholder.startsWith(lead)).toBe(true);
+    const examples = placeholder.slice(lead.length).split(', ');
+    expect(examples.length).toBeGreaterThan(0);
+    for (const example of examples) {
+      await field.fill(example);
+      await expect.poll(async () => (await rows(page)).length, { message: example }).toBeGreaterThan(0);
+    }
+  });
 });

@@ -7,6 +7,7 @@ import { useEffect, useRef } from 'preact/hooks';
 import { split_aside } from '../display/titles';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
+import { search_examples } from '../state/method_search';
 import { has_method } from '../state/project_model';
 import { Icon } from '../ui/icons';
 import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
@@ -158,7 +159,7 @@ function CatalogueActions({ store }: { store: AppStore }) {
           type="search"
           class="min-w-0 flex-1 px-2 font-sans text-[13px]"
           value={store.state.catalogue_search}
-          placeholder={render_message('catalogue.search.placeholder.short', 'Search by name or synonym — log-rank, ICC, Simon, bioequivalence')}
+          placeholder={search_placeholder(store)}
           aria-label={render_message('catalogue.search.label', 'Search methods')}
           data-testid="catalogue-search"
           onInput={(e) => store.set_catalogue_search(e.currentTarget.value)}
@@ -306,4 +307,16 @@ function ScenariosActions({ store }: { store: AppStore }) {
       </div>
     </>
   );
+}
+
+// The search field's examples name only searches that find a method here.
+function search_placeholder(store: AppStore): string {
+  const examples = search_examples(store.state.catalogue, store.state.language);
+  if (examples === null || examples.all) {
+    return render_message('catalogue.search.placeholder.short', 'Search by name or synonym — log-rank, ICC, Simon, bioequivalence');
+  }
+  if (examples.found.length === 0) return render_message('catalogue.search.placeholder.plain', 'Search by name or synonym');
+  return render_message('catalogue.search.placeholder.examples', 'Search by name or synonym — {examples}', {
+    examples: examples.found.join(', '),
+  });
 }

@@ -6,6 +6,7 @@
 // and the command palette share it.
 
 import type { MethodSummary } from '../records/records';
+import type { Lang } from '../i18n/language';
 
 // Canonical decomposition with every combining mark dropped, lower-cased.
 export function fold_text(text: string): string {
@@ -143,4 +144,19 @@ export function highlight(text: string, query: string): Piece[] {
   }
   push(text.slice(at), false);
   return pieces;
+}
+
+// The searches the catalogue's field offers as examples, in the interface
+// language: those of them that find a method of this catalogue, in order;
+// null while the catalogue has not arrived.
+const SEARCH_EXAMPLES: Record<Lang, readonly string[]> = {
+  en: ['log-rank', 'ICC', 'Simon', 'bioequivalence'],
+  fr: ['log-rank', 'CCI', 'Simon', 'bioéquivalence'],
+};
+
+export function search_examples(methods: readonly MethodSummary[], lang: Lang): { found: string[]; all: boolean } | null {
+  if (methods.length === 0) return null;
+  const offered = SEARCH_EXAMPLES[lang];
+  const found = offered.filter((example) => methods.some((m) => score_method(m, example) !== null));
+  return { found, all: found.length === offered.length };
 }

@@ -223,3 +223,11 @@ catalogue--view--cards = Cartes
 # en: 8d2937a1 reviewed: no
 # EN: List
 catalogue--view--list = Liste
+
+# en: 1c9f6dbb reviewed: no
+# EN: Search by name or synonym
+catalogue--search--placeholder--plain = Rechercher par nom ou synonyme
+
+# en: f55226b2 reviewed: no
+# EN: Search by name or synonym — {examples}
+catalogue--search--placeholder--examples = Rechercher par nom ou synonyme — { $examples }
