@@ -1,8 +1,8 @@
 // Choosing another method while a scenario is on screen, in a real browser
 // against the real program: over a sealed plan or inputs the user entered
-// the page asks first, and opening as a new scenario keeps the scenario and
-// its seal as they were; a scenario at the method's defaults is simply
-// replaced, as when browsing.
+// the page asks first, and opening as a new scenario keeps the scenario as
+// it was; a scenario at the method's defaults is simply replaced, as when
+// browsing.
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -37,7 +37,7 @@ async function method_on_screen(page: Page) {
 }
 
 describe('opening a method over a scenario', () => {
-  it('asks before replacing a sealed scenario, and opens the method beside it with the seal intact', async () => {
+  it('asks before replacing a sealed scenario, and opens the method beside it, the sealed one as it was', async () => {
     const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) });
     await page.locator('#difference').press('Enter');
     await page.getByTestId('design-curve').waitFor();
@@ -60,12 +60,17 @@ describe('opening a method over a scenario', () => {
     await page.getByTestId('method-form').waitFor();
     expect(await method_on_screen(page)).toBe('means-one-sample');
 
-    // The primary is as it was sealed; the new scenario sits beside it.
+    // The new scenario sits beside the primary, which is as it was sealed;
+    // the plan, which the seal covers whole, now holds one scenario more.
     await page.locator('[data-section="scenarios"]').click();
     const tiles = page.getByTestId('scenario-tile');
     await expect.poll(() => tiles.count()).toBe(2);
     expect(await tiles.nth(0).getByTestId('scenario-name').innerText()).toBe('Primary analysis');
-    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Sealed /);
+    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Changed since sealed /);
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    await expect.poll(() => method_on_screen(page)).toBe('means-two-sample-pooled');
+    expect(await page.locator('#difference').inputValue()).toBe('5');
+    expect(await page.locator('#sd').inputValue()).toBe('10');
   });
 
   it('asks over entered inputs from the palette too: Escape keeps them, Replace replaces them', async () => {

@@ -22,7 +22,7 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
     opening.reason === 'sealed'
       ? render_message_with_elements(
           'scenarios.open-method.body.sealed',
-          '{scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs, and the plan would no longer match its seal.',
+          '{scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs as they were sealed.',
           elements,
         )
       : render_message_with_elements(
@@ -55,11 +55,17 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
           {body}
         </p>
         <p class="mt-2 text-[13px] text-muted">
-          {render_message(
-            'scenarios.open-method.explained',
-            'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
-            { method, scenario },
-          )}
+          {opening.reason === 'sealed'
+            ? render_message(
+                'scenarios.open-method.explained.sealed',
+                'As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.',
+                { method, scenario },
+              )
+            : render_message(
+                'scenarios.open-method.explained',
+                'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
+                { method, scenario },
+              )}
         </p>
         <div class="mt-5 flex flex-wrap justify-end gap-2">
           <button type="button" class="btn" onClick={() => answer('cancel')}>

@@ -268,9 +268,6 @@ scenarios--title = Scénarios
 # EN: Keep {scenario}?
 scenarios--open-method--title = Conserver { $scenario } ?
 
-# en: e0427d89 reviewed: no
-# EN: {scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs, and the plan would no longer match its seal.
-scenarios--open-method--body--sealed = { $scenario } fait partie du plan scellé. Ouvrir { $method } à sa place remplacerait sa méthode et ses valeurs saisies, et le plan ne correspondrait plus à son sceau.
 
 # en: 1db94176 reviewed: no
 # EN: Opening {method} in place of {scenario} would replace the method and the inputs entered there.
@@ -287,3 +284,11 @@ scenarios--open-method--replace = Remplacer { $scenario }
 # en: 81604e5c reviewed: no
 # EN: Open as a new scenario
 scenarios--open-method--new-scenario = Ouvrir en nouveau scénario
+
+# en: d036d818 reviewed: no
+# EN: {scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs as they were sealed.
+scenarios--open-method--body--sealed = { $scenario } fait partie du plan scellé. Ouvrir { $method } à sa place remplacerait sa méthode et ses valeurs telles qu’elles ont été scellées.
+
+# en: f2610a60 reviewed: no
+# EN: As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.
+scenarios--open-method--explained--sealed = En nouveau scénario, { $method } s’ouvre à côté et { $scenario } reste tel qu’il a été scellé ; le plan compte alors un scénario de plus : scellez-le de nouveau une fois arrêté.
