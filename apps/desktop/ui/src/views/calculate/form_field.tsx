@@ -10,7 +10,7 @@ import { sentence_form } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { localise_number } from '../../i18n/numbers';
 import type { Refusal } from '../../state/calculation_run';
-import { field_label } from './form_layout';
+import { field_label, required_now } from './form_layout';
 import { NumberField } from './number_field';
 import { SCRUB_START_PX, base_step, scrubbed_value } from './scrub';
 import { VectorField } from './vector_field';
@@ -97,7 +97,7 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
   const typical = param.typical && param.typical.high > param.typical.low ? param.typical : null;
   const help_shown = ctx.help_always || help_open;
   return (
-    <div class="group/field flex flex-col gap-1" data-field={param.id} data-invalid={refused || undefined}>
+    <div class="group/field relative flex flex-col gap-1" data-field={param.id} data-invalid={refused || undefined}>
       <div class="flex items-center gap-1.5">
         <label
           for={param.type === 'vector' ? `${param.id}-1` : param.id}
@@ -134,7 +134,7 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
             {axis === 'rows' ? render_message('sensitivity.rows', 'Rows') : render_message('sensitivity.columns', 'Columns')}
           </span>
         ) : (
-          param.required === false && (
+          !required_now(param, ctx.values) && (
             <span class="ml-auto text-[11px] text-muted">{render_message('form.optional', 'optional')}</span>
           )
         )}
@@ -145,8 +145,18 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
           {refusal_text}
         </p>
       )}
+      {/* Help asked for stays in the column; help shown while the field is
+          edited lies over the fields below, which keep their places and
+          take the pointer through it. */}
       {help_lines.length > 0 && (
-        <div class={`text-[12.5px] leading-snug text-ink-soft ${help_shown ? '' : 'hidden group-focus-within/field:block'}`}>
+        <div
+          class={`text-[12.5px] leading-snug text-ink-soft ${
+            help_shown
+              ? ''
+              : 'pointer-events-none absolute inset-x-0 top-full z-20 mt-1 hidden rounded-lg border border-line bg-raised p-2.5 shadow-popover group-focus-within/field:block'
+          }`}
+          data-testid="field-help"
+        >
           {help_lines.map((line) => (
             <p key={line}>{line}</p>
           ))}

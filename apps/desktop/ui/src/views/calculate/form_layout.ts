@@ -99,6 +99,16 @@ export function form_layout(
 }
 
 // A modifier's own fields, shown under it while it is on.
+// Whether the field must be filled as the form stands: a required one, and
+// the frame's margin under every frame but plain equality, which refuses a
+// margin frame without it.
+export function required_now(param: ParamSpec, values: RawValues): boolean {
+  if (param.required !== false) return true;
+  if (param.id !== 'margin' || param.source?.source !== 'modifier' || param.source.modifier_id !== 'frame') return false;
+  const frame = values.values.frame;
+  return frame?.kind === 'choice' && frame.value !== 'equality_two_sided';
+}
+
 export function modifier_params(schema: EffectiveSchema, modifier_id: string, expert: boolean): ParamSpec[] {
   return schema.params.filter(
     (p) => p.source?.source === 'modifier' && p.source.modifier_id === modifier_id && (expert || !p.advanced),

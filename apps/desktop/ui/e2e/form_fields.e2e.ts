@@ -1,0 +1,62 @@
+// The fields of the method's form in a real browser against the real
+// program: the frame's margin is marked optional only while the frame does
+// not need it, and the help that opens under a field being edited lies over
+// the fields below without moving them, so the next click lands in the
+// field aimed at.
+
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+describe('the fields of the form', () => {
+  it("marks the margin optional under plain equality only", async () => {
+    const server = suite.server();
+    const request = {
+      method_id: 'proportions-two-sample-z',
+      modifiers: [{ id: 'frame' }],
+      target: 'sample_size',
+      values: { values: { frame: { kind: 'choice', value: 'non_inferiority' } }, units: {}, variants: {} },
+      seed: null,
+      simulation: null,
+    };
+    const project = {
+      name: 'Trial',
+      scenarios: [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }],
+      created: null,
+      notes: null,
+      seals: [],
+    };
+    expect((await server.command('save_project_to', { payload: project, path: 'frame.sorvelt' })).status).toBe(200);
+    const { page } = await suite.open();
+    await fetch(`${server.origin}/__test/dialogs`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+      body: JSON.stringify({ answers: ['frame.sorvelt'] }),
+    });
+    await page.getByTestId('project-menu').click();
+    await page.getByRole('menuitem', { name: /^Open…/ }).click();
+    const margin = page.locator('[data-field="margin"]');
+    await margin.waitFor();
+    const marked = () => margin.getByText('optional', { exact: true }).count();
+    expect(await marked()).toBe(0);
+    await page.locator('#frame').selectOption('equality_two_sided');
+    await expect.poll(marked).toBe(1);
+    await page.locator('#frame').selectOption('equivalence');
+    await expect.poll(marked).toBe(0);
+  });
+
+  it('shows the help of the field being edited over the fields below, which stay where they were', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', {});
+    const next = page.locator('#difference');
+    const before = (await next.boundingBox())!;
+    await page.locator('#sd').focus();
+    const help = page.locator('[data-field="sd"] [data-testid="field-help"]');
+    await expect.poll(() => help.isVisible()).toBe(true);
+    expect(await next.boundingBox()).toEqual(before);
+    await screenshot(page, 'field-help-over-the-next-field');
+    // The click aimed at the next field lands in it, through the help.
+    await page.mouse.click(before.x + before.width / 2, before.y + before.height / 2);
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('difference');
+  });
+});
