@@ -1,5 +1,6 @@
-// The fields of the method's form in a real browser against the real
-// program: the frame's margin is marked optional only while the frame does
+// The heading and the fields of the method's form in a real browser against
+// the real program: a work by two authors cited with both names, the
+// frame's margin is marked optional only while the frame does
 // not need it, and the help that opens under a field being edited lies over
 // the fields below without moving them, so the next click lands in the
 // field aimed at.
@@ -8,6 +9,15 @@ import { describe, expect, it } from 'vitest';
 import { browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
+
+describe('the heading of a method', () => {
+  it('names both authors of a work by two', async () => {
+    const { page } = await suite.open_method('survival-logrank-exponential', {});
+    const tags = (await page.getByTestId('method-citations').innerText()).split(' · ');
+    expect(tags).toContain('Lachin & Foulkes 1986');
+    expect(tags).toContain('Ruda et al. 2017');
+  });
+});
 
 describe('the fields of the form', () => {
   it("marks the margin optional under plain equality only", async () => {

@@ -102,6 +102,10 @@ describe('titles', () => {
     ['NCSS. PASS 2023 Power Analysis and Sample Size Software. Kaysville, Utah.', null],
     ['Anonymous handbook without a year.', null],
     ['Chow S-C, Shao J, Wang H. Sample Size Calculations in Clinical Research. 2nd ed. 2008; reprinted 2017.', 'Chow et al. 2008'],
+    ['Lachin JM, Foulkes MA. Evaluation of sample size and power for analyses of survival. Biometrics. 1986;42(3):507-519.', 'Lachin & Foulkes 1986'],
+    ['Ruda S-C, Zov J-P. Design and Analysis of Bioavailability and Bioequivalence Studies. 2000.', 'Ruda & Zov 2000'],
+    ['van Smeden M, Moons KGM, de Groot JAH, et al. Sample size for binary logistic prediction models. 2019.', 'van Smeden et al. 2019'],
+    ['Dodd LE, et al. A working group on weighted tests. 2020.', 'Dodd et al. 2020'],
   ])('author_year(%j) is %j', (reference, tag) => {
     expect(author_year(reference)).toBe(tag);
   });

@@ -35,14 +35,28 @@ export function split_note(label: string): { head: string; note: string | null }
   return { head, note: upper_first(note) };
 }
 
-// "Fleiss et al. 2003" for a reference whose first sentence lists authors;
-// none for a software manual (NCSS) or when author or year cannot be found.
+// The family name of one author as a citation lists it, "van Smeden M":
+// the words before the closing initials, else its first word.
+function family_name(author: string): string {
+  const words = author.trim().split(/\s+/);
+  const initials = words.length > 1 && /^[A-Z](?:-?[A-Z])*$/.test(words[words.length - 1]);
+  return initials ? words.slice(0, -1).join(' ') : (words[0] ?? '');
+}
+
+// "Schoenfeld 1983" for one author, "Lachin & Foulkes 1986" for two, "Fleiss
+// et al. 2003" for more (or a list that ends in "et al"), from the authors
+// the first sentence lists; none for a software manual (NCSS) or when
+// author or year cannot be found.
 export function author_year(reference: string): string | null {
   if (/^NCSS\b/.test(reference)) return null;
   const sentence_end = reference.indexOf('. ');
   const first_sentence = sentence_end < 0 ? reference : reference.slice(0, sentence_end);
-  const author = first_sentence.split(',')[0].trim().split(/\s+/)[0];
+  const authors = first_sentence.split(',').map((a) => a.trim()).filter((a) => a !== '');
+  const author = authors.length > 0 ? family_name(authors[0]) : '';
   const year = /(?<!\d)(18\d\d|19\d\d|20\d\d)(?!\d)/.exec(reference)?.[1];
   if (!author || !year) return null;
-  return first_sentence.includes(',') ? `${author} et al. ${year}` : `${author} ${year}`;
+  if (authors.length === 1) return `${author} ${year}`;
+  const second = family_name(authors[1]);
+  if (authors.length === 2 && second && !/^et al\.?$/.test(authors[1])) return `${author} & ${second} ${year}`;
+  return `${author} et al. ${year}`;
 }

@@ -165,7 +165,11 @@ function SheetHeader({ store, schema }: { store: AppStore; schema: EffectiveSche
       <h2 class="text-[24px] font-semibold leading-tight" title={title} data-testid="method-title">
         {short}
       </h2>
-      {line && <p class="text-[13px] text-muted">{line}</p>}
+      {line && (
+        <p class="text-[13px] text-muted" data-testid="method-citations">
+          {line}
+        </p>
+      )}
     </header>
   );
 }
