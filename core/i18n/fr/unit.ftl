@@ -1,7 +1,7 @@
 ## unit: the labels of the units a parameter may be entered in.
 
 # EN: proportion (0-1)
-unit--proportion = proportion (de 0 à 1)
+unit--proportion = proportion (0 à 1)
 
 # EN: percent
 unit--percent = pour cent

@@ -4,7 +4,13 @@
 import { dialog_status_text, parse_command_error } from '../bridge/errors';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
-import { estimand_is_empty, plan_is_empty, primary_default_name, shown_name } from '../state/project_model';
+import {
+  estimand_is_empty,
+  plan_is_empty,
+  primary_default_name,
+  shown_name,
+  translated_name,
+} from '../state/project_model';
 import {
   type OnScreenMaterial,
   type ReportChoice,
@@ -63,6 +69,8 @@ export class ReportOperations {
   async request(choice: ReportChoice) {
     const screen = this.screen();
     const context = this.context();
+    // A scenario under a default name is named in the report's language.
+    context.scenario_name = translated_name(context.scenario_name, this.store.state.language, choice.language);
     const modifiers = screen.shown_request?.modifiers ?? [];
     const material = await this.materials.material(screen, choice.language);
     return build_report_request(material, choice, context, modifiers);

@@ -24,12 +24,12 @@ export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void
       <ProjectBlock store={store} />
       <button
         type="button"
-        class="mx-2 mt-3 flex h-8 items-center gap-2.5 rounded-lg border border-sidebar-line bg-raised px-2 text-[13px] text-muted hover:text-ink"
+        class="mx-2 mt-3 flex h-8 items-center gap-1.5 whitespace-nowrap rounded-lg border border-sidebar-line bg-raised px-2 text-[12.5px] text-muted hover:text-ink"
         data-testid="sidebar-search"
         onClick={onSearch}
       >
-        <Icon name="search" size={15} />
-        <span class="flex-1 text-left">{render_message('sidebar.search', 'Search or jump to…')}</span>
+        <Icon name="search" size={15} class="flex-none" />
+        <span class="min-w-0 flex-1 text-left">{render_message('sidebar.search', 'Search or jump to…')}</span>
         <span class="kbd">{shortcut_text({ key: 'K' })}</span>
       </button>
       <nav aria-label={render_message('nav.sections', 'Sections')} class="mt-3 flex flex-col gap-0.5 px-2">

@@ -66,7 +66,9 @@ function CalculationBar({ store, onReport }: { store: AppStore; onReport(): void
           {split_aside(title).short}
         </span>
       </nav>
-      <div class="ml-auto flex items-center gap-2">
+      {/* The breadcrumb gives way; the status and the buttons keep their
+          width and their one line. */}
+      <div class="ml-auto flex flex-none items-center gap-2 whitespace-nowrap">
         <ResultStatus store={store} />
         <AddScenario store={store} />
         {form.result !== null && (

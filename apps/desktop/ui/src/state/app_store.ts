@@ -561,7 +561,14 @@ export class AppStore {
     primary: Scenario,
     baseline: Baseline,
   ): void {
-    const scenarios = source.scenarios.map(scenario_from_file);
+    // Scenarios still under a default name take it in the page's language,
+    // whichever language named them.
+    const language = this.state.language;
+    const scenarios = translated_default_names(
+      source.scenarios.map(scenario_from_file),
+      language === 'fr' ? 'en' : 'fr',
+      language,
+    );
     const shown = scenarios.find((s) => s.id === primary.id) ?? scenarios[0];
     const text =
       'saved_at' in source

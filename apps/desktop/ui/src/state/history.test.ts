@@ -3,7 +3,7 @@ import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamValue } from 
 import { set_current_language } from '../i18n/language';
 import { canonical_request } from './calculation_form';
 import { headline_delta, headline_value } from './headline';
-import { HISTORY_MERGE_MS, type History, describe_change, recorded, restarted_history } from './history';
+import { HISTORY_MERGE_MS, type History, describe_change, entry_now, recorded, restarted_history } from './history';
 
 afterEach(() => set_current_language('en'));
 
@@ -146,5 +146,18 @@ describe('the history of answers', () => {
     for (let i = 0; i <= 45; i += 1) history = answered(history, 0.5 + i / 100, 10 + i, i * HISTORY_MERGE_MS);
     expect(history.entries).toHaveLength(40);
     expect(history.entries.at(-1)?.text).toBe('Target power 0.94 → 0.95');
+  });
+
+  it('writes a change again in the language of the page, with the schema on screen', () => {
+    let history = restarted_history('Opened', null, 0);
+    history = recorded(history, schema, at(0.05), { ...sized(64), target: 'power', achieved: { power: 0.8019 } } as ComputeResult, 0);
+    history = recorded(history, schema, at(0.06), { ...sized(64), target: 'power', achieved: { power: 0.8512 } } as ComputeResult, 10);
+    const change = history.entries.at(-1)!;
+    expect([change.text, change.from, change.to]).toEqual(['Target power 0.05 → 0.06', '0.802', '0.851']);
+    set_current_language('fr');
+    const french = { ...schema, params: schema.params.map((p) => (p.id === 'power_target' ? { ...p, label: 'Puissance visée' } : p)) };
+    expect(entry_now(change, french)).toMatchObject({ text: 'Puissance visée 0,05 → 0,06', from: '0,802', to: '0,851' });
+    // Without the method's schema it stays as it was written.
+    expect(entry_now(change, { ...french, method_id: 'other' }).text).toBe('Target power 0.05 → 0.06');
   });
 });

@@ -27,6 +27,9 @@ export interface HistoryEntry {
   from?: string;
   to?: string;
   delta?: string;
+  // The answers a change runs between, from which its words and figures
+  // are written again in another language.
+  between?: { base: Computation; result: ComputeResult };
 }
 
 export interface History {
@@ -177,11 +180,32 @@ export function recorded(
   } else {
     next.merge = { key: change.key, at: now, base: previous };
   }
-  const entry: HistoryEntry = { id: next.next_id, at: now, text, request };
-  const before = headline_value(base.result);
-  const after = headline_value(result);
-  if (base.result.target === result.target && before && after) {
-    Object.assign(entry, { from: before.text, to: after.text, delta: headline_delta(before, after) });
-  }
+  const entry: HistoryEntry = {
+    id: next.next_id,
+    at: now,
+    text,
+    request,
+    ...figures(base.result, result),
+    between: { base, result },
+  };
   return { ...next, entries: [...entries, entry].slice(-HISTORY_LENGTH), next_id: next.next_id + 1 };
+}
+
+// The headline before and after a change, and their difference, when both
+// answers solve for the same quantity.
+function figures(before: ComputeResult, after: ComputeResult): Pick<HistoryEntry, 'from' | 'to' | 'delta'> {
+  const was = headline_value(before);
+  const is = headline_value(after);
+  if (before.target !== after.target || !was || !is) return {};
+  return { from: was.text, to: is.text, delta: headline_delta(was, is) };
+}
+
+// The entry in the current language: a change written again from the
+// answers it runs between with the schema on screen, once that schema is
+// the method's; any other entry as it was written.
+export function entry_now(entry: HistoryEntry, schema: EffectiveSchema | null): HistoryEntry {
+  const between = entry.between;
+  if (!between || !entry.request || !schema || schema.method_id !== entry.request.method_id) return entry;
+  const change = describe_change(schema, between.base.request, entry.request);
+  return { ...entry, text: change?.text ?? entry.text, ...figures(between.base.result, between.result) };
 }

@@ -263,16 +263,21 @@ export function with_primary(scenarios: readonly Scenario[], id: string): Scenar
   return scenarios.map((s) => ({ ...s, is_primary: s.id === id }));
 }
 
-// Default names follow a change of language; names the user gave stay.
-export function translated_default_names(scenarios: readonly Scenario[], from: Lang, to: Lang): Scenario[] {
-  const primary_from = primary_default_name(from);
+// A default name in the other language; a name the user gave as it is.
+export function translated_name(name: string, from: Lang, to: Lang): string {
+  if (name === primary_default_name(from)) return primary_default_name(to);
   const copy_pattern = new RegExp(
     '^' + copy_default_name('\u0000', from).replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('\u0000', '(\\d+)') + '$',
   );
+  const copy = copy_pattern.exec(name);
+  return copy ? copy_default_name(copy[1], to) : name;
+}
+
+// Default names follow a change of language; names the user gave stay.
+export function translated_default_names(scenarios: readonly Scenario[], from: Lang, to: Lang): Scenario[] {
   return scenarios.map((s) => {
-    if (s.name === primary_from) return { ...s, name: primary_default_name(to) };
-    const copy = copy_pattern.exec(s.name);
-    return copy ? { ...s, name: copy_default_name(copy[1], to) } : s;
+    const name = translated_name(s.name, from, to);
+    return name === s.name ? s : { ...s, name };
   });
 }
 

@@ -308,7 +308,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           result={result}
           schema={schema}
           dimmed={dimmed}
-          change={latest_change(store.state.history, result)}
+          change={latest_change(store.state.history, result, schema)}
           curve={calculation.curve && <SheetCurve store={store} schema={schema} curve={calculation.curve} />}
           narrative={
             form.shown_request && (

@@ -10,7 +10,7 @@ import type { ComputeRequest, ComputeResult, EffectiveSchema, MethodSummary } fr
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, is_singular } from '../../i18n/numbers';
 import type { Api } from '../../state/app_store';
-import type { History } from '../../state/history';
+import { type History, entry_now } from '../../state/history';
 import { type MethodRun, run_counts } from '../../state/validation_runner';
 import { copy_to_clipboard } from '../../ui/clipboard';
 import { COPY_FEEDBACK_MS } from '../../ui/copy_button';
@@ -230,9 +230,9 @@ function Reproducibility({ api, result, request, grid_fingerprint }: InspectorPr
   );
 }
 
-function HistoryList({ history, onRestore, now }: InspectorProps & { now: number }) {
+function HistoryList({ history, schema, onRestore, now }: InspectorProps & { now: number }) {
   if (history.entries.length === 0) return null;
-  const entries = [...history.entries].reverse();
+  const entries = [...history.entries].reverse().map((entry) => entry_now(entry, schema));
   return (
     <Section
       title={render_message('inspector.history', 'History')}

@@ -196,8 +196,8 @@ describe('the change beside the answer', () => {
     const entry = { id: 2, at: 0, text: 'Difference 0.2 → 0.25', from: '64', to: '41', delta: '−23' };
     const history = { entries: [entry], previous: null, merge: null, next_id: 3 };
     const r = result({ size: { components: [{ axis_id: 'participants_per_arm', stage: 'analysed', value: 41, exact: 41, whole: true }] } });
-    expect(latest_change(history, r)).toEqual({ delta: '−23', text: 'Difference 0.2 → 0.25' });
-    expect(latest_change(history, result())).toBeNull();
-    expect(latest_change({ ...history, entries: [{ id: 1, at: 0, text: 'Opened' }] }, r)).toBeNull();
+    expect(latest_change(history, r, null)).toEqual({ delta: '−23', text: 'Difference 0.2 → 0.25' });
+    expect(latest_change(history, result(), null)).toBeNull();
+    expect(latest_change({ ...history, entries: [{ id: 1, at: 0, text: 'Opened' }] }, r, null)).toBeNull();
   });
 });

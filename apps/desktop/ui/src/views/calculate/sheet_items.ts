@@ -8,7 +8,7 @@ import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
 import { headline_value } from '../../state/headline';
-import type { History } from '../../state/history';
+import { type History, entry_now } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
 
@@ -280,8 +280,13 @@ export function answer_pieces(sentence: string, result: ComputeResult): Piece[] 
 
 // The change that led to the answer on the sheet, when the newest history
 // entry ends at it.
-export function latest_change(history: History, result: ComputeResult): { delta: string; text: string } | null {
-  const last = history.entries.at(-1);
+export function latest_change(
+  history: History,
+  result: ComputeResult,
+  schema: EffectiveSchema | null,
+): { delta: string; text: string } | null {
+  const newest = history.entries.at(-1);
+  const last = newest && entry_now(newest, schema);
   const shown = headline_value(result);
   if (!last?.delta || !shown || last.to !== shown.text) return null;
   return { delta: last.delta, text: last.text };

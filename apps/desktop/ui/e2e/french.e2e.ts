@@ -1,0 +1,101 @@
+// The page in French, in a real browser against the real program: the
+// change shown beside the answer follows a switch to French, a project
+// saved with English default names opens with the French ones, and at
+// 1280 px no text of the frame or the form is cut or wrapped.
+
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browser_suite, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const real = (value: number) => ({ kind: 'real', value });
+
+// Whether a control shows its whole text on one line: a select's chosen
+// option fits inside its padding and arrow, any other element does not
+// overflow and keeps one line.
+function whole_on_one_line(page: Page, selector: string) {
+  return page.locator(selector).first().evaluate((el) => {
+    const style = getComputedStyle(el);
+    if (el instanceof HTMLSelectElement) {
+      const context = document.createElement('canvas').getContext('2d')!;
+      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const text = el.options[el.selectedIndex]?.text ?? '';
+      const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 16;
+      return context.measureText(text).width <= room;
+    }
+    const line = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.5;
+    return el.scrollWidth <= el.clientWidth + 1 && el.getBoundingClientRect().height < 2 * line;
+  });
+}
+
+describe('the page in French', () => {
+  it('writes the change beside the answer in French once the page switches', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) });
+    await page.locator('#difference').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await page.locator('#difference').fill('6');
+    const chip = page.getByTestId('answer-change');
+    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toContain('Difference to detect 5 → 6');
+    await page.getByTestId('sidebar').getByRole('button', { name: 'Settings' }).click();
+    await page.getByRole('radio', { name: 'Français' }).click();
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
+    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toContain('Différence à détecter 5 → 6');
+    expect(await chip.innerText()).not.toContain('Difference');
+  });
+
+  it('opens a project saved in English with its default names in French', async () => {
+    const server = suite.server();
+    const request = {
+      method_id: 'means-two-sample-pooled',
+      modifiers: [],
+      target: 'sample_size',
+      values: { values: { difference: real(5), sd: real(10) }, units: {}, variants: {} },
+      seed: null,
+      simulation: null,
+    };
+    const project = {
+      name: 'Trial',
+      scenarios: [
+        { id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null },
+        { id: 'scenario-2', name: 'Scenario 2', is_primary: false, request, result: null },
+        { id: 'scenario-3', name: 'Pessimistic SD', is_primary: false, request, result: null },
+      ],
+      created: null,
+      notes: null,
+      seals: [],
+    };
+    expect((await server.command('save_project_to', { payload: project, path: 'english.sorvelt' })).status).toBe(200);
+    const { page } = await suite.open({ locale: 'fr-FR' });
+    await fetch(`${server.origin}/__test/dialogs`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+      body: JSON.stringify({ answers: ['english.sorvelt'] }),
+    });
+    await page.getByTestId('project-menu').click();
+    await page.getByRole('menuitem', { name: /^Ouvrir…/ }).click();
+    await page.getByTestId('method-form').waitFor();
+    const names = page.getByTestId('project-scenarios').getByRole('button');
+    await expect.poll(() => names.allInnerTexts()).toEqual([
+      expect.stringContaining('Analyse principale'),
+      expect.stringContaining('Scénario 2'),
+      expect.stringContaining('Pessimistic SD'),
+    ]);
+  });
+
+  it('cuts and wraps no text of the frame or the form at 1280 px', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) }, { locale: 'fr-FR' });
+    await page.locator('#difference').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await screenshot(page, 'french-at-1280');
+    expect(await whole_on_one_line(page, '[data-testid="sidebar-search"] span.flex-1')).toBe(true);
+    expect(await whole_on_one_line(page, '[data-field="alpha"] select')).toBe(true);
+    expect(await whole_on_one_line(page, '[data-testid="result-status"]')).toBe(true);
+    // The inspector's button keeps its square.
+    const toggle = (await page.getByTestId('inspector-toggle').boundingBox())!;
+    expect(toggle.width).toBeGreaterThanOrEqual(toggle.height - 1);
+    for (const button of await page.getByTestId('top-bar').getByRole('button').all()) {
+      if (await button.isVisible()) expect(await button.evaluate((b) => b.scrollWidth <= b.clientWidth + 1)).toBe(true);
+    }
+  });
+});
