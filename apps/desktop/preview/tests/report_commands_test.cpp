@@ -113,10 +113,11 @@ TEST(PreviewReports, AMarkdownReportIsWrittenWithItsFigureBesideIt) {
               (std::vector<std::string>{"bare.md", "notes-figure.svg", "notes.md", "off.md"}));
     EXPECT_EQ(read_file(root / "off.md").find("Validation of the method"), std::string::npos);
 
-    // The file is named exactly as chosen: no extension is added.
+    // A name chosen without an extension takes the format's.
     server.script(R"(["plain"])");
     EXPECT_EQ(post(server, "export_report", request_args(R"(,"format":"markdown")")).status, 200);
-    EXPECT_TRUE(fs::is_regular_file(root / "plain"));
+    EXPECT_FALSE(fs::exists(root / "plain"));
+    EXPECT_TRUE(fs::is_regular_file(root / "plain.md"));
     EXPECT_TRUE(fs::is_regular_file(root / "plain-figure.svg"));
 }
 
