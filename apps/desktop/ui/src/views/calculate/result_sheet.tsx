@@ -88,29 +88,39 @@ function Headline({ item, result, change }: { item: SheetItem; result: ComputeRe
   );
 }
 
+// Three figures a row where the sheet has room for them, one a row where it
+// has not (the sheet's own width decides, not the window's): a figure's
+// value is never cut short of its digits.
 function Figures({ items }: { items: readonly SheetItem[] }) {
   if (items.length === 0) return null;
   return (
-    <div class="grid grid-cols-1 border-y border-line min-[760px]:grid-cols-3" data-testid="result-figures">
-      {items.map((cell, i) => (
-        <div
-          key={`${cell.kind}-${cell.label}`}
-          class={`flex min-w-0 flex-col gap-0.5 border-line px-4 py-3 ${i > 0 ? 'max-[759px]:border-t' : ''} ${i % 3 ? 'min-[760px]:border-l' : ''} ${i >= 3 ? 'min-[760px]:border-t' : ''}`}
-          data-testid="result-figure"
-        >
-          <p class="truncate text-[12px] text-muted" title={cell.title}>
-            {cell.label}
-          </p>
-          <p class={cell.prose ? 'text-[13px] leading-snug' : 'truncate font-mono text-[22px] font-semibold'}>{cell.value}</p>
-          {(cell.note || cell.exact) && (
-            <p class="text-[11.5px] text-muted">
-              {[cell.note, cell.exact && render_message('results.exact-root', 'exact root {value}', { value: cell.exact })]
-                .filter(Boolean)
-                .join(' · ')}
+    <div class="@container">
+      <div class="grid grid-cols-1 border-y border-line @min-[560px]:grid-cols-3" data-testid="result-figures">
+        {items.map((cell, i) => (
+          <div
+            key={`${cell.kind}-${cell.label}`}
+            class={`flex min-w-0 flex-col gap-0.5 border-line px-4 py-3 ${i > 0 ? '@max-[559px]:border-t' : ''} ${i % 3 ? '@min-[560px]:border-l' : ''} ${i >= 3 ? '@min-[560px]:border-t' : ''}`}
+            data-testid="result-figure"
+          >
+            <p class="truncate text-[12px] text-muted" title={cell.title}>
+              {cell.label}
             </p>
-          )}
-        </div>
-      ))}
+            <p
+              class={cell.prose ? 'text-[13px] leading-snug' : 'font-mono text-[22px] font-semibold [overflow-wrap:anywhere]'}
+              data-testid="result-figure-value"
+            >
+              {cell.value}
+            </p>
+            {(cell.note || cell.exact) && (
+              <p class="text-[11.5px] text-muted">
+                {[cell.note, cell.exact && render_message('results.exact-root', 'exact root {value}', { value: cell.exact })]
+                  .filter(Boolean)
+                  .join(' · ')}
+              </p>
+            )}
+          </div>
+        ))}
+      </div>
     </div>
   );
 }

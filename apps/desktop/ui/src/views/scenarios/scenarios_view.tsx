@@ -121,7 +121,13 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
   }, [editing]);
   if (!editing) {
     return (
-      <button type="button" class="min-w-0 truncate text-left text-[15px] font-semibold hover:underline" title={render_message('scenarios.rename', 'Rename')} onClick={onEdit} data-testid="scenario-name">
+      <button
+        type="button"
+        class="min-w-0 text-left text-[15px] font-semibold leading-snug [overflow-wrap:anywhere] hover:underline"
+        title={render_message('scenarios.rename', 'Rename')}
+        onClick={onEdit}
+        data-testid="scenario-name"
+      >
         {name}
       </button>
     );
@@ -180,20 +186,23 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       data-scenario={scenario.id}
     >
       <span class="absolute inset-x-0 top-0 h-[3px]" style={{ background: colour_of(index) }} />
-      <header class="flex items-center gap-2">
-        <Name
-          name={scenario.name}
-          editing={editing}
-          onEdit={() => setEditing(true)}
-          onDone={(name) => {
-            setEditing(false);
-            if (name !== null && name !== scenario.name) store.rename_scenario(scenario.id, name);
-          }}
-        />
-        <span class={`chip ${tone}`} title={chip.title} data-testid="scenario-chip">
-          {chip.text}
-        </span>
-        <span class="ml-auto" />
+      {/* The name is shown whole; the chip goes under it when both do not
+          fit on one line. */}
+      <header class="flex items-start gap-2">
+        <div class="flex min-w-0 flex-1 flex-wrap items-center gap-x-2 gap-y-1">
+          <Name
+            name={scenario.name}
+            editing={editing}
+            onEdit={() => setEditing(true)}
+            onDone={(name) => {
+              setEditing(false);
+              if (name !== null && name !== scenario.name) store.rename_scenario(scenario.id, name);
+            }}
+          />
+          <span class={`chip ${tone}`} title={chip.title} data-testid="scenario-chip">
+            {chip.text}
+          </span>
+        </div>
         <Menu
           name={scenario.name}
           removable={index !== p && !on_screen}
