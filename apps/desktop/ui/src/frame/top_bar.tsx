@@ -9,6 +9,7 @@ import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { search_examples } from '../state/method_search';
 import { has_method } from '../state/project_model';
+import { CopyButton } from '../ui/copy_button';
 import { Icon } from '../ui/icons';
 import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
 import { shortcut_text } from '../ui/shortcuts';
@@ -273,6 +274,17 @@ function ScenariosActions({ store }: { store: AppStore }) {
           >
             {chip.text}
           </span>
+        )}
+        {/* The whole digest, to deposit where a date is recorded, once the
+            sealing message has gone from the status line. */}
+        {seal_status && (
+          <CopyButton
+            text={() => seal_status.digest}
+            class="btn-ghost h-7 text-[12.5px]"
+            title={render_message('seal.copy.title', 'Copy the seal, the SHA-256 digest {digest}', { digest: seal_status.digest })}
+          >
+            {render_message('seal.copy', 'Copy the seal')}
+          </CopyButton>
         )}
         <button
           type="button"

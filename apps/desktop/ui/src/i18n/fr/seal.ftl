@@ -27,3 +27,11 @@ seal--state--sealed = Scellé le { $when } · { $digest }
 # en: 45aeaa47 reviewed: no
 # EN: {date} at {time} UTC
 seal--when = { $date } à { $time } UTC
+
+# en: 31abb458 reviewed: no
+# EN: Copy the seal
+seal--copy = Copier le sceau
+
+# en: 0c065935 reviewed: no
+# EN: Copy the seal, the SHA-256 digest {digest}
+seal--copy--title = Copier le sceau, l’empreinte SHA-256 { $digest }
