@@ -31,7 +31,11 @@ describe('the chart of a simulated search', () => {
     ];
     const overlaps = await page.evaluate(
       async ({ channel, records }) => {
-        for (const r of records) window.__ulvarn_deliver!(channel, JSON.stringify(r));
+        // From here on the page hears only these records: the engine's own,
+        // still arriving, would move the chart on before it is measured.
+        const deliver = window.__ulvarn_deliver!;
+        window.__ulvarn_deliver = () => {};
+        for (const r of records) deliver(channel, JSON.stringify(r));
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         const boxes = [...document.querySelectorAll('[data-testid=search-label] text')].map((t) => ({
           text: t.textContent,
