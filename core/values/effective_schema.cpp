@@ -1,6 +1,7 @@
 #include "core/values/effective_schema.hpp"
 
 #include "core/json/read.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
 
@@ -31,6 +32,15 @@ Value Codec<EffectiveSchema>::write(const EffectiveSchema& schema) {
     put(o, "admitted_modifiers", records_value(schema.admitted_modifiers));
     put(o, "active_modifiers", strings_value(schema.active_modifiers));
     put(o, "references", records_value(schema.references));
+    // The bounds every request's simulation settings are checked against,
+    // for the form to hold its fields to.
+    Object simulation;
+    put(simulation, "min_replications",
+        Value(static_cast<std::int64_t>(SimulationSpec::min_replications)));
+    put(simulation, "max_replications",
+        Value(static_cast<std::int64_t>(SimulationSpec::max_replications)));
+    put(simulation, "max_target_mc_se", Value(SimulationSpec::max_target_mc_se));
+    put(o, "simulation", Value(std::move(simulation)));
     return Value(std::move(o));
 }
 

@@ -18,6 +18,8 @@ struct SimulationSpec {
     static constexpr std::uint64_t default_replications = 10000;
     static constexpr std::uint64_t min_replications = 200;
     static constexpr std::uint64_t max_replications = 100000000;
+    // A target standard error lies strictly between 0 and this.
+    static constexpr double max_target_mc_se = 0.5;
 
     std::uint64_t replications = default_replications;
     std::optional<double> target_mc_se;

@@ -33,7 +33,7 @@ std::expected<void, ComputeError> SimulationSpec::validate() const {
     }
     if (target_mc_se) {
         const double t = *target_mc_se;
-        if (!(t > 0) || !std::isfinite(t) || !(t < 0.5)) {
+        if (!(t > 0) || !std::isfinite(t) || !(t < max_target_mc_se)) {
             return std::unexpected(ComputeError::invalid_parameter(
                 "target_mc_se", i18n::render("core.simulation.refusal.target-mc-se",
                                              "a target Monte Carlo standard error must lie "

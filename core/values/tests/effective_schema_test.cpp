@@ -86,7 +86,8 @@ TEST(EffectiveSchema, WrittenKeysInFieldOrder) {
         R"("attrition_applies":true,"whole":true,"help":null,"default":null}],"effect_param":"delta",)"
         R"("targets":[{"target":"assurance","available":false,"reason":"switch it on"}],)"
         R"("admitted_modifiers":[{"id":"dropout","title":"Dropout","conflicts":[]}],)"
-        R"j("active_modifiers":["dropout"],"references":[{"key":"chow2008","citation":"Chow (2008)"}]})j");
+        R"j("active_modifiers":["dropout"],"references":[{"key":"chow2008","citation":"Chow (2008)"}],)j"
+        R"("simulation":{"min_replications":200,"max_replications":100000000,"max_target_mc_se":0.5}})");
 }
 
 }  // namespace

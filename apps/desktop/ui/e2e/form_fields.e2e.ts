@@ -69,4 +69,20 @@ describe('the fields of the form', () => {
     await page.mouse.click(before.x + before.width / 2, before.y + before.height / 2);
     expect(await page.evaluate(() => document.activeElement?.id)).toBe('difference');
   });
+
+  it("holds the simulation settings to the engine's bounds, and calculates nothing with a budget it would refuse", async () => {
+    const { page, sent } = await suite.open_method('survival-maxcombo', { route: { kind: 'choice', value: 'simulation' } });
+    await page.getByTestId('simulation-settings').locator('summary').click();
+    const field = page.locator('#simulation-replications');
+    await field.fill('1000000000');
+    const problem = page.getByTestId('simulation-problem');
+    await expect.poll(() => problem.innerText()).toBe('A whole number from 200 to 100,000,000.');
+    expect(await field.getAttribute('aria-invalid')).toBe('true');
+    const computes = sent('compute').length;
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => page.getByTestId('refusal-card').innerText()).toContain('The simulation settings under the form are not usable as entered.');
+    expect(sent('compute')).toHaveLength(computes);
+    await field.fill('100000000');
+    expect(await problem.count()).toBe(0);
+  });
 });

@@ -160,7 +160,15 @@ export interface EffectiveSchema {
   maturity_label?: string;
   module_title?: string;
   meta?: { title?: string; maturity?: string; [key: string]: unknown };
+  // The bounds the engine holds every request's simulation settings to.
+  simulation?: SimulationLimits;
   [key: string]: unknown;
+}
+
+export interface SimulationLimits {
+  min_replications: number;
+  max_replications: number;
+  max_target_mc_se: number;
 }
 
 export interface SizeComponentRecord {

@@ -24,6 +24,8 @@ import {
   request_of,
   schema_matches,
   simulation_fields_of,
+  simulation_limits,
+  simulation_problems,
 } from './calculation_form';
 import {
   type CalculationRun,
@@ -230,6 +232,23 @@ export class CalculationFlow {
     const state = this.state;
     const form = state.form;
     if (form.method_id === null) return;
+    // Settings the engine would refuse are not replaced by its defaults:
+    // the calculation waits until they are corrected.
+    const problems = simulation_problems(form.simulation, simulation_limits(form.schema));
+    if (problems.replications || problems.target_mc_se) {
+      this.update_run({
+        refusal: {
+          message: render_message(
+            'calculate.refusal.simulation-settings',
+            'the simulation settings under the form are not usable as entered',
+          ),
+          param_id: null,
+          missing: false,
+          kind: 'invalid_parameter',
+        },
+      });
+      return;
+    }
     const job = crypto.randomUUID();
     const previous = state.calculation.job_id;
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});

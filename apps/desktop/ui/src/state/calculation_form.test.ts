@@ -10,6 +10,7 @@ import {
   inputs_edited,
   request_of,
   simulation_fields_of,
+  simulation_problems,
   simulation_request,
 } from './calculation_form';
 
@@ -26,6 +27,18 @@ describe('the simulation fields', () => {
     [['1e4', '-0.1', '-3'], null, null],
   ])('%j ask for seed %j and simulation %j', ([replications, target_mc_se, seed], expected_seed, simulation) => {
     expect(simulation_request({ replications, target_mc_se, seed })).toEqual({ seed: expected_seed, simulation });
+  });
+
+  const engine = { min_replications: 200, max_replications: 100_000_000, max_target_mc_se: 0.5 };
+  it.each([
+    [['1000000000', '', ''], { replications: true, target_mc_se: false }, null],
+    [['150', '0.6', ''], { replications: true, target_mc_se: true }, null],
+    [['100000000', '0,49', ''], { replications: false, target_mc_se: false }, { replications: 100_000_000, target_mc_se: 0.49 }],
+    [[' ', '', ''], { replications: false, target_mc_se: false }, null],
+  ])('%j within the engine bounds: refused %j, asking for %j', ([replications, target_mc_se, seed], problems, simulation) => {
+    const fields = { replications, target_mc_se, seed };
+    expect(simulation_problems(fields, engine)).toEqual(problems);
+    expect(simulation_request(fields, engine).simulation).toEqual(simulation);
   });
 
   it('are read back from a stored request', () => {

@@ -11,6 +11,7 @@ import type {
   InferenceTarget,
   ParamValue,
   RawValues,
+  SimulationLimits,
   SimulationSpec,
 } from '../records/records';
 
@@ -32,7 +33,14 @@ export interface CalculationForm {
 }
 
 export const DEFAULT_REPLICATIONS = 10000;
-const MAX_REPLICATIONS = 1_000_000_000;
+
+// The bounds of the fields before the method's schema has given the
+// engine's own.
+const OPEN_LIMITS: SimulationLimits = { min_replications: 1, max_replications: 1_000_000_000, max_target_mc_se: 1 };
+
+export function simulation_limits(schema: EffectiveSchema | null): SimulationLimits {
+  return schema?.simulation ?? OPEN_LIMITS;
+}
 
 export function empty_values(): RawValues {
   return { values: {}, units: {}, variants: {} };
@@ -85,27 +93,45 @@ export function canonical_request(request: Partial<ComputeRequest>): ComputeRequ
   };
 }
 
-function admissible_integer(text: string, max: number): number | null {
+function admissible_integer(text: string, max: number, min = 1): number | null {
   const trimmed = text.trim();
   if (!/^\d+$/.test(trimmed)) return null;
   const value = Number(trimmed);
-  return Number.isSafeInteger(value) && value > 0 && value <= max ? value : null;
+  return Number.isSafeInteger(value) && value >= Math.max(1, min) && value <= max ? value : null;
 }
 
-function admissible_standard_error(text: string): number | null {
+function admissible_standard_error(text: string, max: number): number | null {
   const trimmed = text.trim();
   if (trimmed === '') return null;
   const value = Number(trimmed.replace(',', '.'));
-  return Number.isFinite(value) && value > 0 && value < 1 ? value : null;
+  return Number.isFinite(value) && value > 0 && value < max ? value : null;
+}
+
+// The settings typed that the engine would refuse: a replication budget or
+// a target standard error outside its bounds (blank fields ask for none).
+export function simulation_problems(
+  fields: SimulationFields,
+  limits: SimulationLimits,
+): { replications: boolean; target_mc_se: boolean } {
+  return {
+    replications:
+      fields.replications.trim() !== '' &&
+      admissible_integer(fields.replications, limits.max_replications, limits.min_replications) === null,
+    target_mc_se:
+      fields.target_mc_se.trim() !== '' && admissible_standard_error(fields.target_mc_se, limits.max_target_mc_se) === null,
+  };
 }
 
 // The seed and simulation settings that the three fields ask for.
-export function simulation_request(fields: SimulationFields): {
+export function simulation_request(
+  fields: SimulationFields,
+  limits: SimulationLimits = OPEN_LIMITS,
+): {
   seed: number | null;
   simulation: SimulationSpec | null;
 } {
-  const replications = admissible_integer(fields.replications, MAX_REPLICATIONS);
-  const target_mc_se = admissible_standard_error(fields.target_mc_se);
+  const replications = admissible_integer(fields.replications, limits.max_replications, limits.min_replications);
+  const target_mc_se = admissible_standard_error(fields.target_mc_se, limits.max_target_mc_se);
   const seed = admissible_integer(fields.seed, Number.MAX_SAFE_INTEGER);
   const asks = (replications !== null && replications !== DEFAULT_REPLICATIONS) || target_mc_se !== null;
   return {
@@ -145,7 +171,7 @@ export function request_of(form: CalculationForm): ComputeRequest {
     modifiers: form.modifier_ids.map((id) => ({ id })),
     target: form.target,
     values,
-    ...simulation_request(form.simulation),
+    ...simulation_request(form.simulation, simulation_limits(form.schema)),
   });
 }
 

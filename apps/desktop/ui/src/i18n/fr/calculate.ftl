@@ -135,3 +135,7 @@ calculate--tab--validation = Validation
 # en: e939f120 reviewed: no
 # EN: Generate report…
 calculate--report = Générer le rapport…
+
+# en: c695d469 reviewed: no
+# EN: the simulation settings under the form are not usable as entered
+calculate--refusal--simulation-settings = les réglages de la simulation, sous le formulaire, ne sont pas utilisables tels que saisis

@@ -143,3 +143,11 @@ simulation--settings--target-mc-se--placeholder = aucune
 # en: 041c7007 reviewed: no
 # EN: Simulation settings
 simulation--settings--title = Réglages de simulation
+
+# en: 688d35ab reviewed: no
+# EN: A whole number from {min} to {max}.
+simulation--settings--replications--invalid = Un nombre entier de { $min } à { $max }.
+
+# en: 7cf04d6f reviewed: no
+# EN: A number above 0 and below {max}, or blank.
+simulation--settings--target-mc-se--invalid = Un nombre supérieur à 0 et inférieur à { $max }, ou rien.

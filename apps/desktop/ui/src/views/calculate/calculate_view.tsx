@@ -13,7 +13,7 @@ import { render_message, render_message_with_elements } from '../../i18n/message
 import { format_count, is_singular } from '../../i18n/numbers';
 import type { CalculateTab } from '../../state/app_state';
 import type { AppStore } from '../../state/app_store';
-import { request_of, schema_matches, simulation_request } from '../../state/calculation_form';
+import { request_of, schema_matches, simulation_limits, simulation_request } from '../../state/calculation_form';
 import { scrubbing_allowed } from '../../state/calculation_flow';
 import { is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
@@ -128,7 +128,11 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
         onVariant={(group, variant) => store.flow.set_variant(group, variant)}
         onModifier={(id, on) => store.flow.set_modifier(id, on)}
       />
-      <SimulationSettings fields={form.simulation} onChange={(fields) => store.flow.set_simulation_fields(fields)} />
+      <SimulationSettings
+        fields={form.simulation}
+        limits={simulation_limits(schema)}
+        onChange={(fields) => store.flow.set_simulation_fields(fields)}
+      />
       <EstimandFold estimand={store.state.estimand} onChange={(estimand) => store.set_estimand(estimand)} />
       <PlanFold plan={store.state.plan} navigator={store.state.navigator} onChange={(plan) => store.set_plan(plan)} />
     </div>

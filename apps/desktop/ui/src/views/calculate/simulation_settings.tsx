@@ -2,8 +2,10 @@
 // the replication budget, the Monte Carlo standard error to stop at, and
 // the seed. They are kept as typed; the calculation flow reads them.
 
-import type { SimulationFields } from '../../state/calculation_form';
+import type { SimulationLimits } from '../../records/records';
+import { type SimulationFields, simulation_problems } from '../../state/calculation_form';
 import { render_message } from '../../i18n/messages';
+import { format_count, localise_number } from '../../i18n/numbers';
 
 function Setting({
   id,
@@ -12,6 +14,7 @@ function Setting({
   placeholder,
   value,
   onInput,
+  problem,
 }: {
   id: string;
   label: string;
@@ -19,6 +22,8 @@ function Setting({
   placeholder: string;
   value: string;
   onInput(text: string): void;
+  // Why the engine would refuse what is typed, if it would.
+  problem?: string | null;
 }) {
   return (
     <div class="flex flex-col gap-1">
@@ -31,12 +36,18 @@ function Setting({
         inputMode="decimal"
         autoComplete="off"
         spellcheck={false}
-        class="tl-input w-full"
+        class={`tl-input w-full ${problem ? 'tl-invalid' : ''}`}
         placeholder={placeholder}
         value={value}
-        aria-describedby={`${id}-help`}
+        aria-invalid={problem ? true : undefined}
+        aria-describedby={problem ? `${id}-problem ${id}-help` : `${id}-help`}
         onInput={(event) => onInput(event.currentTarget.value)}
       />
+      {problem && (
+        <p id={`${id}-problem`} class="text-[12px] text-err-ink" data-testid="simulation-problem">
+          {problem}
+        </p>
+      )}
       <p id={`${id}-help`} class="text-[12px] leading-snug text-muted">
         {help}
       </p>
@@ -44,13 +55,34 @@ function Setting({
   );
 }
 
+// What the engine would refuse of the typed settings, in words.
+export function simulation_problem_texts(fields: SimulationFields, limits: SimulationLimits) {
+  const problems = simulation_problems(fields, limits);
+  return {
+    replications: problems.replications
+      ? render_message('simulation.settings.replications.invalid', 'A whole number from {min} to {max}.', {
+          min: format_count(limits.min_replications),
+          max: format_count(limits.max_replications),
+        })
+      : null,
+    target_mc_se: problems.target_mc_se
+      ? render_message('simulation.settings.target-mc-se.invalid', 'A number above 0 and below {max}, or blank.', {
+          max: localise_number(String(limits.max_target_mc_se)),
+        })
+      : null,
+  };
+}
+
 export function SimulationSettings({
   fields,
+  limits,
   onChange,
 }: {
   fields: SimulationFields;
+  limits: SimulationLimits;
   onChange(fields: SimulationFields): void;
 }) {
+  const problems = simulation_problem_texts(fields, limits);
   return (
     <details class="fold border-t border-line pt-4" data-testid="simulation-settings">
       <summary>{render_message('simulation.settings.title', 'Simulation settings')}</summary>
@@ -71,6 +103,7 @@ export function SimulationSettings({
           placeholder="10000"
           value={fields.replications}
           onInput={(replications) => onChange({ ...fields, replications })}
+          problem={problems.replications}
         />
         <Setting
           id="simulation-target-mc-se"
@@ -82,6 +115,7 @@ export function SimulationSettings({
           placeholder={render_message('simulation.settings.target-mc-se.placeholder', 'none')}
           value={fields.target_mc_se}
           onInput={(target_mc_se) => onChange({ ...fields, target_mc_se })}
+          problem={problems.target_mc_se}
         />
         <Setting
           id="simulation-seed"
