@@ -24,6 +24,10 @@ struct ShellState {
     // sequentially consistent loads and stores. The process's one flag,
     // which the recovery writer reads under its lock.
     std::atomic<bool>& unsaved = unsaved::DIRTY;
+    // A question before unsaved work is given up is on the screen: a further
+    // close, quit or new-project request waits for its answer instead of
+    // putting up a second one.
+    std::atomic<bool> asking_before_discarding{false};
     // The running background computations.
     jobs::Table jobs;
     // The last menu state and the menu channel.

@@ -12,7 +12,8 @@
 
 namespace sorvelt::shell {
 
-// Puts up the question of kind in the interface language. "Keep editing",
+// Puts up the question of kind in the interface language, unless one is up
+// already, which then answers for this request too. "Keep editing",
 // or the dialog dismissed, changes nothing. The discarding answer clears the
 // unsaved flag, removes the recovery files (a folder that cannot be found,
 // a missing or stubborn file are passed over) and then runs discarded.

@@ -221,7 +221,13 @@ TEST_F(WindowEventsTest, TheQuestionsSpeakTheInterfaceLanguageWhenTheyAreAsked) 
     ASSERT_EQ(call("set_language", R"({"language":"fr"})"), answered("null"));
     ASSERT_EQ(call("set_unsaved", R"({"unsaved":true})"), answered("null"));
     EXPECT_FALSE(events.close_requested());
+    // While a question is up, a further request asks nothing of its own.
+    EXPECT_FALSE(events.close_requested());
     events.quit();
+    EXPECT_EQ(dialogs.questions().size(), 1u);
+    dialogs.answer_question(false);
+    events.quit();
+    dialogs.answer_question(false);
     EXPECT_EQ(dialogs.questions(),
               (std::vector<Question>{
                   {"Modifications non enregistrées",

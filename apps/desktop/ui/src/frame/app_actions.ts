@@ -61,19 +61,25 @@ export function run_action(store: AppStore, layers: Layers, id: ActionId): void 
 }
 
 // The menu's items by id, made afresh for the state of the moment: the nine
-// actions only while the palette offers them, nothing under the report
-// dialog (whose menu state enables no item), and only a new project (which
-// the shell has asked about) while a question of the page waits.
+// actions only while the palette offers them, no opening or saving under
+// the palette, nothing under the report dialog (whose menu state enables no
+// item), and only a new project (which the shell has asked about) while a
+// question of the page waits.
 export function menu_handler(store: AppStore, layers: Layers): (item: string) => void {
   if (layers.report_open) return () => {};
   if (store.state.opening !== null) return (item) => item === 'project-new' && store.new_project();
   const offered = new Set<string>(offered_actions(action_context(store)));
+  // The window's Save and Open accelerators arrive here as menu items; under
+  // the palette, whose own keys they are not, they do nothing.
+  const file = (flow: () => void) => () => {
+    if (!layers.palette_open) flow();
+  };
   const actions: Record<string, () => void> = {
     settings: () => store.navigate('settings'),
     'project-new': () => store.new_project(),
-    'project-open': () => void store.open_project_file(),
-    'project-save': () => void store.save_current_project(),
-    'project-save-as': () => void store.save_project_as(),
+    'project-open': file(() => void store.open_project_file()),
+    'project-save': file(() => void store.save_current_project()),
+    'project-save-as': file(() => void store.save_project_as()),
     search: () => layers.open_palette(true),
     'appearance-system': () => store.set_preferences({ appearance: 'system' }),
     'appearance-light': () => store.set_preferences({ appearance: 'light' }),

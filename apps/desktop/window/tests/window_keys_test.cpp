@@ -1,0 +1,82 @@
+// The window's accelerators and its close button as a user meets them in
+// the real window: under the command palette, Save and Open do nothing (no
+// file dialog comes up), and do their work again once it is closed; a
+// second press of the close button before the "Leave without saving?"
+// question has come up puts up no second question.
+
+#include "apps/desktop/window/tests/window_fixture.hpp"
+
+namespace sorvelt::window::testing {
+namespace {
+
+int dialogs_shown() {
+    int count = 0;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at != nullptr; at = at->next) {
+        if (GTK_IS_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data))) ++count;
+    }
+    g_list_free(windows);
+    return count;
+}
+
+class WindowKeysTest : public WindowTest {
+protected:
+    // The page has unsaved changes, which it has told the shell.
+    void make_unsaved() {
+        ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
+                       "name.focus(); return document.activeElement === name"),
+                  "true");
+        type(program->window(), "Trial A");
+        ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
+            << "the page did not report its unsaved changes";
+    }
+};
+
+TEST_F(WindowKeysTest, SaveAndOpenDoNothingUnderThePalette) {
+    make_unsaved();
+    const auto palette_open = [&] {
+        return page("return !!document.querySelector('[data-testid=palette]')") == "true";
+    };
+    press(program->window(), "ctrl+k");
+    ASSERT_TRUE(spin_until(palette_open)) << "no palette";
+    screenshot("palette-over-the-window");
+    for (const char* keys : {"ctrl+s", "ctrl+shift+s", "ctrl+o"}) {
+        press(program->window(), keys);
+        spin_for(800ms);
+        EXPECT_EQ(dialog(), nullptr) << keys << " put up a dialog under the palette";
+        EXPECT_TRUE(palette_open()) << keys;
+    }
+
+    // Closed, the palette no longer holds the keys back.
+    press(program->window(), "Escape");
+    ASSERT_TRUE(spin_until([&] { return !palette_open(); }));
+    press(program->window(), "ctrl+s");
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "Save put up no dialog";
+    press(dialog(), "Escape");
+    EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }));
+}
+
+TEST_F(WindowKeysTest, ASecondCloseRequestWhileAskingPutsUpNoSecondQuestion) {
+    make_unsaved();
+    // The close button twice, as an impatient user presses it: the second
+    // press arrives before the question of the first is on the screen.
+    gtk_window_close(program->window());
+    gtk_window_close(program->window());
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";
+    spin_for(800ms);
+    EXPECT_EQ(dialogs_shown(), 1);
+    screenshot("one-question-for-two-close-requests");
+
+    // Kept: the next close request asks again, once.
+    press(dialog(), "Escape");
+    ASSERT_TRUE(spin_until([] { return dialog() == nullptr; }));
+    EXPECT_NE(program->window(), nullptr);
+    gtk_window_close(program->window());
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "asked only once";
+    EXPECT_EQ(dialogs_shown(), 1);
+    press(dialog(), "Return");
+    EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }));
+}
+
+}  // namespace
+}  // namespace sorvelt::window::testing
