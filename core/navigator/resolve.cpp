@@ -46,7 +46,9 @@ NavigatorError not_an_option(std::string_view answer, std::string_view question)
     return NavigatorError{i18n::render("navigator.error.not-an-option",
                                        "`{answer}` is not an option of the `{question}` question",
                                        {{"answer", Arg::from(answer)},
-                                        {"question", Arg::from(question)}})};
+                                        {"question", Arg::from(question)}}),
+                          {},
+                          {}};
 }
 
 std::expected<Answered, NavigatorError> answered_options(const RoutingTable& table,
@@ -120,9 +122,11 @@ std::expected<Resolution, NavigatorError> heuristic_recommendation(const Routing
     const Heuristic& h = table.heuristic;
     const Method* method = registry.kernel(h.kernel);
     if (method == nullptr) {
-        return std::unexpected(NavigatorError{i18n::render(
-            "navigator.error.heuristic-kernel-not-registered",
-            "heuristic kernel `{kernel}` is not registered", {{"kernel", Arg::from(h.kernel)}})});
+        return std::unexpected(NavigatorError{
+            i18n::render("navigator.error.heuristic-kernel-not-registered",
+                         "heuristic kernel `{kernel}` is not registered",
+                         {{"kernel", Arg::from(h.kernel)}}),
+            h.kernel, h.why});
     }
     std::vector<std::string> notes;
     if (!a.justification->consequence.empty()) notes.push_back(a.justification->consequence);
@@ -226,9 +230,11 @@ public:
 
         const Method* method = registry_.kernel(entry.kernel());
         if (method == nullptr) {
-            return std::unexpected(NavigatorError{i18n::render(
-                "navigator.error.kernel-not-registered", "kernel `{kernel}` is not registered",
-                {{"kernel", Arg::from(entry.kernel())}})});
+            return std::unexpected(NavigatorError{
+                i18n::render("navigator.error.kernel-not-registered",
+                             "kernel `{kernel}` is not registered",
+                             {{"kernel", Arg::from(entry.kernel())}}),
+                entry.kernel(), entry.why()});
         }
         method_ = method;
         meta_ = localized_meta(*method);

@@ -29,8 +29,12 @@ namespace sorvelt {
 class Registry;
 
 // The navigator's one failure value: a message text, shown as it stands.
+// When the answers lead to a method this build does not hold, it also names
+// that method's id and carries the route's why, which describes it in words.
 struct NavigatorError {
     std::string message;
+    std::string missing_kernel;
+    std::string why;
     bool operator==(const NavigatorError&) const = default;
 };
 

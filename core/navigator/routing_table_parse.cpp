@@ -330,7 +330,7 @@ Heuristic read_heuristic(Fields& f) {
 }
 
 NavigatorError table_error(std::string_view message) {
-    return NavigatorError{"routing table: " + std::string(message)};
+    return NavigatorError{"routing table: " + std::string(message), {}, {}};
 }
 
 // The records of a parsed document, or the reader's first failure.

@@ -549,6 +549,9 @@ TEST(Resolve, AChosenMethodTheCatalogueDoesNotHoldIsAnErrorAfterTheTablesRefusal
     const auto error = table.resolve(answers("measurement", "two_parallel"), registry);
     ASSERT_FALSE(error);
     EXPECT_EQ(error.error().message, "kernel `means-two-sample-pooled` is not registered");
+    // The page names the method and tells what it is from the route.
+    EXPECT_EQ(error.error().missing_kernel, "means-two-sample-pooled");
+    EXPECT_EQ(error.error().why, table.routes.front().why);
     EXPECT_EQ(refused(table, answers("measurement", "two_parallel", std::nullopt, std::nullopt, {"rare_event"}), registry)
                   .because,
               "Rare.");

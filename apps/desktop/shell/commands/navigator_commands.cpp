@@ -1,9 +1,13 @@
 // The design navigator's two commands, in the interface language: the
 // questions of the routing table, and the resolution of a user's answers
 // with the catalogue answering as the navigator's registry. A navigator
-// error is answered as its message, plain text.
+// error is answered as its message, plain text, except answers that lead to
+// a method this build does not hold: a JSON record of kind
+// "method_not_in_build" with the message as its reason, the method's id
+// and the route's why.
 
 #include "apps/desktop/shell/commands/bodies.hpp"
+#include "core/json/codec.hpp"
 #include "core/navigator/requests.hpp"
 
 namespace sorvelt::shell::commands {
@@ -18,7 +22,18 @@ Answer navigator_resolve(const Context& ctx, const Arguments& args) {
     if (!answers) return failure(answers.error());
     const auto guard = i18n::scope(ctx.state.language.get());
     const auto resolution = navigator::resolve(ctx.services.catalogue(), *answers);
-    if (!resolution) return failure(resolution.error().message);
+    if (!resolution) {
+        const NavigatorError& error = resolution.error();
+        if (error.missing_kernel.empty()) return failure(error.message);
+        // A method of the route that this build does not hold yet: the page
+        // names it and points to the catalogue.
+        json::Object record;
+        json::put(record, "kind", json::Value("method_not_in_build"));
+        json::put(record, "reason", json::Value(error.message));
+        json::put(record, "kernel", json::Value(error.missing_kernel));
+        json::put(record, "why", json::Value(error.why));
+        return failure(json::compact(json::Value(std::move(record))));
+    }
     return json_answer(*resolution);
 }
 

@@ -82,4 +82,26 @@ describe('the Design Navigator', () => {
     expect(await page.locator('#variance').inputValue()).toBe('score');
     expect(await page.getByTestId('history-entry').first().innerText()).toContain('Opened from the Design Navigator');
   });
+
+  it.each([
+    ['en-GB', 'Not in this build yet', "Simon's two-stage design", 'Method catalogue'],
+    ['fr-FR', 'Pas encore dans cette version', 'plan en deux étapes de Simon', 'Catalogue des méthodes'],
+  ])('tells in %s that a route leads to a method not in this build, and offers the catalogue', async (locale, heading, named, catalogue) => {
+    const { page } = await suite.open({ locale, viewport: { width: 1480, height: 1000 } });
+    await page.getByTestId('navigator-question').waitFor();
+    // "A yes/no event", then "A single-arm study that can stop early".
+    await page.locator('[data-testid="navigator-option"][data-option="binary"]').click();
+    await page.locator('[data-testid="navigator-option"][data-option="single_arm_early_stopping"]').click();
+    const panel = page.getByTestId('navigator-not-in-build');
+    await panel.waitFor();
+    const text = (await panel.textContent()) ?? '';
+    expect(text).toContain(heading);
+    expect(text).toContain('phase2-simon-two-stage');
+    expect(text).toContain(named);
+    expect(text).not.toContain('is not registered');
+    await screenshot(page, `navigator-not-in-build-${locale}`);
+    await page.getByTestId('navigator-browse-catalogue').click();
+    expect(await page.getByTestId('main-area').getAttribute('data-view')).toBe('catalogue');
+    expect(await page.getByRole('heading', { name: catalogue }).count()).toBe(1);
+  });
 });

@@ -159,3 +159,15 @@ navigator--ui--waiting = Répondez aux deux premières questions et la recommand
 # en: 70d96bde reviewed: no
 # EN: I know the method I need
 navigator--ui--bypass = Je connais la méthode qu’il me faut
+
+# en: b261376d reviewed: no
+# EN: Not in this build yet
+navigator--ui--not-in-build--heading = Pas encore dans cette version
+
+# en: 2684197f reviewed: no
+# EN: These answers lead to a method that this build does not hold yet, {method}:
+navigator--ui--not-in-build--text = Ces réponses mènent à une méthode que cette version ne contient pas encore, { $method } :
+
+# en: d31e57b9 reviewed: no
+# EN: Browse the catalogue for a method it holds
+navigator--ui--not-in-build--catalogue = Parcourir le catalogue des méthodes qu’elle contient

@@ -6,7 +6,7 @@
 
 import { Fragment } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { parse_command_error } from '../../bridge/errors';
+import { type CommandError, parse_command_error } from '../../bridge/errors';
 import type { InferenceTarget } from '../../records/records';
 import { split_aside, upper_first } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
@@ -100,8 +100,8 @@ function use_questions(store: AppStore): { questions: NavigatorQuestion[]; error
   return { questions, error };
 }
 
-function use_resolution(store: AppStore, answers: NavigatorAnswers): { resolution: Resolution | null; error: string | null } {
-  const [state, setState] = useState<{ key: string; resolution: Resolution | null; error: string | null }>({
+function use_resolution(store: AppStore, answers: NavigatorAnswers): { resolution: Resolution | null; error: CommandError | null } {
+  const [state, setState] = useState<{ key: string; resolution: Resolution | null; error: CommandError | null }>({
     key: '',
     resolution: null,
     error: null,
@@ -115,7 +115,7 @@ function use_resolution(store: AppStore, answers: NavigatorAnswers): { resolutio
     store.api
       .navigatorResolve(answers)
       .then((resolution) => latest.current === key && setState({ key, resolution: resolution as Resolution, error: null }))
-      .catch((e) => latest.current === key && setState((now) => ({ ...now, key, error: parse_command_error(e).message })));
+      .catch((e) => latest.current === key && setState({ key, resolution: null, error: parse_command_error(e) }));
   }, [key]);
   if (!ready) return { resolution: null, error: null };
   return { resolution: state.resolution, error: state.error };
@@ -336,7 +336,10 @@ export function HomeView({ store }: { store: AppStore }) {
     return () => window.removeEventListener('keydown', listener);
   }, []);
 
-  const shown_error = error ?? questions_error;
+  // A route to a method this build does not hold yet is told as such, not as
+  // an error.
+  const not_in_build = error?.kind === 'method_not_in_build' ? error : null;
+  const shown_error = (not_in_build ? null : error?.message) ?? questions_error;
   const waiting = !first_two_answered(answers);
   const option_count = Math.min(9, question?.options.length ?? 0);
   return (
@@ -470,6 +473,22 @@ export function HomeView({ store }: { store: AppStore }) {
             <p role="alert" class="rounded-xl border border-warn-ink/20 bg-warn-bg p-4 text-[13px] text-warn-ink">
               {shown_error}
             </p>
+          )}
+          {not_in_build && !waiting && (
+            <section role="alert" class="flex flex-col gap-2 rounded-xl border border-warn-ink/20 bg-warn-bg p-5 text-[13px] text-warn-ink" data-testid="navigator-not-in-build">
+              <p class="eyebrow">{render_message('navigator.ui.not-in-build.heading', 'Not in this build yet')}</p>
+              <p>
+                {render_message_with_elements(
+                  'navigator.ui.not-in-build.text',
+                  'These answers lead to a method that this build does not hold yet, {method}:',
+                  { method: <code class="font-mono text-[12.5px]">{String(not_in_build.kernel ?? '')}</code> },
+                )}
+              </p>
+              {typeof not_in_build.why === 'string' && not_in_build.why !== '' && <p>{not_in_build.why}</p>}
+              <button type="button" class="btn self-start" onClick={() => store.navigate('catalogue')} data-testid="navigator-browse-catalogue">
+                {render_message('navigator.ui.not-in-build.catalogue', 'Browse the catalogue for a method it holds')}
+              </button>
+            </section>
           )}
           {resolution?.kind === 'refusal' && !waiting && (
             <section role="alert" class="flex flex-col gap-2 rounded-xl border border-warn-ink/20 bg-warn-bg p-5 text-[13px] text-warn-ink" data-testid="navigator-refusal">
