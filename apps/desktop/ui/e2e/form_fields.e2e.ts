@@ -19,6 +19,20 @@ describe('the heading of a method', () => {
   });
 });
 
+describe('the times of a method', () => {
+  it.each([
+    ['survival-logrank-exponential', 1],
+    ['means-two-sample-pooled', 0],
+  ])('are said to share one unit of the user’s choosing (%s)', async (method, notes) => {
+    const { page } = await suite.open_method(method, {});
+    expect(await page.getByTestId('time-unit-note').count()).toBe(notes);
+    if (notes > 0) {
+      expect(await page.getByTestId('time-unit-note').innerText()).toContain('Every time here is in one unit of your choosing');
+      await screenshot(page, 'time-unit-note');
+    }
+  });
+});
+
 describe('the fields of the form', () => {
   it("marks the margin optional under plain equality only", async () => {
     const server = suite.server();

@@ -125,6 +125,8 @@ export interface ParameterisationGroup {
 export interface SizeAxisRecord {
   id: string;
   label: string;
+  // "count", "events", "duration", …
+  kind?: string;
   solvable: boolean;
   whole?: boolean;
   help?: string | null;

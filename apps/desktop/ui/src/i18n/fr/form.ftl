@@ -79,3 +79,7 @@ form--vector--element = Élément { $i }
 # en: c3b2d2bd reviewed: no
 # EN: A whole number is needed here.
 form--whole-number-needed = Un nombre entier est attendu ici.
+
+# en: 60fcbf47 reviewed: no
+# EN: Every time here is in one unit of your choosing, the same for all — the accrual, the follow-up, a median, the time a survival proportion is read at — and a hazard is per that unit. Nothing is converted.
+form--time-unit = Toutes les durées sont ici dans une même unité de votre choix — le recrutement, le suivi, une médiane, le temps auquel une proportion de survie est lue — et un risque instantané s’entend par cette unité. Rien n’est converti.

@@ -166,8 +166,19 @@ export interface MethodFormProps {
 export function MethodForm({ ctx, target, modifiers, onVariant, onModifier }: MethodFormProps) {
   const layout = form_layout(ctx.schema, ctx.values, target, ctx.expert, ctx.derived);
   const admitted = ctx.schema.admitted_modifiers ?? [];
+  // A method that works in time takes every time in one unit of the user's
+  // choosing, which nothing converts: the form says so once, above them.
+  const in_time = (ctx.schema.size_axes ?? []).some((axis) => axis.kind === 'duration');
   return (
     <div class="flex flex-col gap-5" data-testid="method-form" data-method={ctx.schema.method_id}>
+      {in_time && (
+        <p class="rounded-lg bg-surface-2 px-3 py-2 text-[12.5px] leading-snug text-ink-soft" data-testid="time-unit-note">
+          {render_message(
+            'form.time-unit',
+            'Every time here is in one unit of your choosing, the same for all — the accrual, the follow-up, a median, the time a survival proportion is read at — and a hazard is per that unit. Nothing is converted.',
+          )}
+        </p>
+      )}
       {layout.design.length > 0 && (
         <Section title={render_message('form.section.design', 'Design')}>
           <Fields params={layout.design} ctx={ctx} />
