@@ -35,31 +35,12 @@ describe('the times of a method', () => {
 
 describe('the fields of the form', () => {
   it("marks the margin optional under plain equality only", async () => {
-    const server = suite.server();
-    const request = {
-      method_id: 'proportions-two-sample-z',
-      modifiers: [{ id: 'frame' }],
-      target: 'sample_size',
-      values: { values: { frame: { kind: 'choice', value: 'non_inferiority' } }, units: {}, variants: {} },
-      seed: null,
-      simulation: null,
-    };
-    const project = {
-      name: 'Trial',
-      scenarios: [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }],
-      created: null,
-      notes: null,
-      seals: [],
-    };
-    expect((await server.command('save_project_to', { payload: project, path: 'frame.sorvelt' })).status).toBe(200);
-    const { page } = await suite.open();
-    await fetch(`${server.origin}/__test/dialogs`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-      body: JSON.stringify({ answers: ['frame.sorvelt'] }),
-    });
-    await page.getByTestId('project-menu').click();
-    await page.getByRole('menuitem', { name: /^Open…/ }).click();
+    const { page } = await suite.open_method(
+      'proportions-two-sample-z',
+      { frame: { kind: 'choice', value: 'non_inferiority' } },
+      {},
+      ['frame'],
+    );
     const margin = page.locator('[data-field="margin"]');
     await margin.waitFor();
     const marked = () => margin.getByText('optional', { exact: true }).count();

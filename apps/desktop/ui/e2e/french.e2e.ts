@@ -66,15 +66,7 @@ describe('the page in French', () => {
       seals: [],
     };
     expect((await server.command('save_project_to', { payload: project, path: 'english.sorvelt' })).status).toBe(200);
-    const { page } = await suite.open({ locale: 'fr-FR' });
-    await fetch(`${server.origin}/__test/dialogs`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-      body: JSON.stringify({ answers: ['english.sorvelt'] }),
-    });
-    await page.getByTestId('project-menu').click();
-    await page.getByRole('menuitem', { name: /^Ouvrir…/ }).click();
-    await page.getByTestId('method-form').waitFor();
+    const { page } = await suite.open_file('english.sorvelt', { locale: 'fr-FR' });
     const names = page.getByTestId('project-scenarios').getByRole('button');
     await expect.poll(() => names.allInnerTexts()).toEqual([
       expect.stringContaining('Analyse principale'),

@@ -221,6 +221,16 @@ export function payload(name: string, scenario_names: string[] = ['Primary analy
   };
 }
 
+// Scripts the answers of the next dialogs the program puts up: a file name
+// in the sandbox, null to close a file dialog, true or false for a question.
+export async function answer_dialogs(server: Server, answers: unknown[]): Promise<void> {
+  await fetch(`${server.origin}/__test/dialogs`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
+    body: JSON.stringify({ answers }),
+  });
+}
+
 // One server and one browser for a file of tests; each test opens its page
 // through `open`, which waits for the catalogue, and ends with no script
 // error and without the recovery copy it may have left.
@@ -252,12 +262,17 @@ export function browser_suite() {
       return opened;
     },
     // Opens a project whose one scenario asks for the method with the
-    // values given, through the project menu and the test mode's scripted
-    // dialog.
-    async open_method(method_id: string, values: Record<string, unknown>, options: PageOptions = {}): Promise<OpenPage> {
+    // values (and the modifiers) given, through the project menu and the
+    // test mode's scripted dialog.
+    async open_method(
+      method_id: string,
+      values: Record<string, unknown>,
+      options: PageOptions = {},
+      modifiers: string[] = [],
+    ): Promise<OpenPage> {
       const request = {
         method_id,
-        modifiers: [],
+        modifiers: modifiers.map((id) => ({ id })),
         target: 'sample_size',
         values: { values, units: {}, variants: {} },
         seed: null,
@@ -273,12 +288,14 @@ export function browser_suite() {
       const path = `method-${++files}.sorvelt`;
       const written = await server.command('save_project_to', { payload: project, path });
       expect(written.status, written.text).toBe(200);
+      return this.open_file(path, options);
+    },
+    // Opens a page and then the project file at path in the sandbox, through
+    // the project menu and the test mode's scripted dialog, in the page's
+    // language; once its scenario's form is drawn.
+    async open_file(path: string, options: PageOptions = {}): Promise<OpenPage> {
       const page = await this.open(options);
-      await fetch(`${server.origin}/__test/dialogs`, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-        body: JSON.stringify({ answers: [path] }),
-      });
+      await answer_dialogs(server, [path]);
       await page.page.getByTestId('project-menu').click();
       await page.page.getByRole('menuitem', { name: /^(Open|Ouvrir)…/ }).click();
       await page.page.getByTestId('method-form').waitFor();

@@ -8,7 +8,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, browser_suite, screenshot } from './harness';
+import { type PageOptions, answer_dialogs, browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -145,12 +145,7 @@ describe('the report dialog', () => {
   it("writes the file under its format's extension, asking before it replaces another file", async () => {
     const { page } = await calculated();
     const server = suite.server();
-    const answer = (answers: unknown[]) =>
-      fetch(`${server.origin}/__test/dialogs`, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-        body: JSON.stringify({ answers }),
-      });
+    const answer = (answers: unknown[]) => answer_dialogs(server, answers);
     const status = page.getByTestId('status-line');
     const generate = async (format: string) => {
       const dialog = await open_dialog(page);

@@ -10,24 +10,10 @@ import { browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
 
-async function open_file(path: string) {
-  const server = suite.server();
-  const opened = await suite.open();
-  await fetch(`${server.origin}/__test/dialogs`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-    body: JSON.stringify({ answers: [path] }),
-  });
-  await opened.page.getByTestId('project-menu').click();
-  await opened.page.getByRole('menuitem', { name: /^Open…/ }).click();
-  await opened.page.getByTestId('method-form').waitFor();
-  return opened;
-}
-
 describe('a result opened from a file', () => {
   it('brings its power curve, and so does the other scenario chosen in the sidebar', async () => {
     const [primary, other] = await computed_project(suite.server(), 'restored.sorvelt');
-    const { page, sent } = await open_file('restored.sorvelt');
+    const { page, sent } = await suite.open_file('restored.sorvelt');
     const curve = page.getByTestId('design-curve');
     await curve.waitFor();
     expect(sent('compute')).toHaveLength(0);

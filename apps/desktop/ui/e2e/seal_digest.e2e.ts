@@ -13,18 +13,10 @@ describe("the seal's digest", () => {
   it('reads whole on the status line and can be copied once the line has cleared', async () => {
     const server = suite.server();
     await computed_project(server, 'digest.sorvelt');
-    const { page } = await suite.open({
+    const { page } = await suite.open_file('digest.sorvelt', {
       viewport: { width: 980, height: 760 },
       permissions: ['clipboard-read', 'clipboard-write'],
     });
-    await fetch(`${server.origin}/__test/dialogs`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-      body: JSON.stringify({ answers: ['digest.sorvelt'] }),
-    });
-    await page.getByTestId('project-menu').click();
-    await page.getByRole('menuitem', { name: /^Open…/ }).click();
-    await page.getByTestId('method-form').waitFor();
     await page.keyboard.press('Control+3');
     await page.getByRole('button', { name: 'Seal the plan' }).click();
     const line = page.getByTestId('status-line').getByRole('status');

@@ -10,21 +10,12 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { computed_project } from './computed_projects';
-import { browser_suite, screenshot } from './harness';
+import { answer_dialogs, browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
 
-async function answer_dialog(answer: string) {
-  const server = suite.server();
-  await fetch(`${server.origin}/__test/dialogs`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-    body: JSON.stringify({ answers: [answer] }),
-  });
-}
-
 async function open_file(page: Page, path: string) {
-  await answer_dialog(path);
+  await answer_dialogs(suite.server(), [path]);
   await page.getByTestId('project-menu').click();
   await page.getByRole('menuitem', { name: /^Open…/ }).click();
 }
@@ -65,7 +56,7 @@ describe('the report of a sealed project reopened', () => {
     expect(previewed.seal).not.toBeNull();
     expect(previewed.project?.seals).toHaveLength(1);
 
-    await answer_dialog('sealed-trial.pdf');
+    await answer_dialogs(suite.server(), ['sealed-trial.pdf']);
     await page.getByTestId('report-generate').click();
     await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*sealed-trial\.pdf$/);
     const pdf = join(suite.server().sandbox, 'sealed-trial.pdf');

@@ -14,15 +14,7 @@ const real = (value: number) => ({ kind: 'real', value });
 describe('texts shown whole', () => {
   it('names each scenario tile in full beside its chip', async () => {
     await computed_project(suite.server(), 'tiles.sorvelt');
-    const { page } = await suite.open({ viewport: { width: 1280, height: 860 } });
-    await fetch(`${suite.server().origin}/__test/dialogs`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': suite.server().token },
-      body: JSON.stringify({ answers: ['tiles.sorvelt'] }),
-    });
-    await page.getByTestId('project-menu').click();
-    await page.getByRole('menuitem', { name: /^Open…/ }).click();
-    await page.getByTestId('method-form').waitFor();
+    const { page } = await suite.open_file('tiles.sorvelt', { viewport: { width: 1280, height: 860 } });
     await page.keyboard.press('Control+3');
     const names = page.getByTestId('scenario-name');
     await expect.poll(() => names.count()).toBe(2);

@@ -20,12 +20,7 @@ std::string button(GtkWindow* dialog, GtkResponseType response) {
 
 TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
     plant_recovery_files();
-    ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
-                   "name.focus(); return document.activeElement === name"),
-              "true");
-    type(program->window(), "Trial A");
-    ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
-        << "the page did not report its unsaved changes";
+    ASSERT_TRUE(rename_project("Trial A")) << "the page did not report its unsaved changes";
 
     press(program->window(), "ctrl+w");
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";
@@ -59,12 +54,7 @@ TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     ASSERT_EQ(page("return await window.webkit.messageHandlers.ulvarn.postMessage("
                    "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
               R"("null")");
-    ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
-                   "name.focus(); return document.activeElement === name"),
-              "true");
-    type(program->window(), "Essai A");
-    ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
-        << "the page did not report its unsaved changes";
+    ASSERT_TRUE(rename_project("Essai A")) << "the page did not report its unsaved changes";
     const auto open = [&] {
         page("window.__opened = window.webkit.messageHandlers.ulvarn.postMessage("
              "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"

@@ -267,6 +267,14 @@ std::string WindowTest::text_property(gpointer object, const char* name) {
     return out;
 }
 
+bool WindowTest::rename_project(const std::string& name) {
+    if (page("const name = document.querySelector('[data-testid=project-name]');"
+             "name.focus(); return document.activeElement === name") != "true")
+        return false;
+    type(program->window(), name);
+    return spin_until([&] { return program->state().unsaved.load(); });
+}
+
 GtkWindow* WindowTest::dialog() {
     GtkWindow* found = nullptr;
     GList* windows = gtk_window_list_toplevels();

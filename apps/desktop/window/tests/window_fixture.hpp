@@ -78,6 +78,10 @@ protected:
     // The window's "WIDTHxHEIGHT" as the X server has it.
     std::string geometry(GtkWindow* window);
 
+    // Types a project name into the page, which so has unsaved changes; true
+    // once the page has told the shell of them.
+    bool rename_project(const std::string& name);
+
     // Writes the two recovery files; "both", "none" or the one left.
     void plant_recovery_files();
     std::string recovery_files() const;

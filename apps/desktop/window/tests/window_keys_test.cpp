@@ -19,21 +19,8 @@ int dialogs_shown() {
     return count;
 }
 
-class WindowKeysTest : public WindowTest {
-protected:
-    // The page has unsaved changes, which it has told the shell.
-    void make_unsaved() {
-        ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
-                       "name.focus(); return document.activeElement === name"),
-                  "true");
-        type(program->window(), "Trial A");
-        ASSERT_TRUE(spin_until([&] { return program->state().unsaved.load(); }))
-            << "the page did not report its unsaved changes";
-    }
-};
-
-TEST_F(WindowKeysTest, SaveAndOpenDoNothingUnderThePalette) {
-    make_unsaved();
+TEST_F(WindowTest, SaveAndOpenDoNothingUnderThePalette) {
+    ASSERT_TRUE(rename_project("Trial A")) << "the page did not report its unsaved changes";
     const auto palette_open = [&] {
         return page("return !!document.querySelector('[data-testid=palette]')") == "true";
     };
@@ -56,8 +43,8 @@ TEST_F(WindowKeysTest, SaveAndOpenDoNothingUnderThePalette) {
     EXPECT_TRUE(spin_until([] { return dialog() == nullptr; }));
 }
 
-TEST_F(WindowKeysTest, ASecondCloseRequestWhileAskingPutsUpNoSecondQuestion) {
-    make_unsaved();
+TEST_F(WindowTest, ASecondCloseRequestWhileAskingPutsUpNoSecondQuestion) {
+    ASSERT_TRUE(rename_project("Trial A")) << "the page did not report its unsaved changes";
     // The close button twice, as an impatient user presses it: the second
     // press arrives before the question of the first is on the screen.
     gtk_window_close(program->window());
