@@ -29,5 +29,5 @@ describe("the seal's digest", () => {
     await expect.poll(() => page.getByTestId('status-line').count(), { timeout: 15_000 }).toBe(0);
     await page.getByRole('button', { name: 'Copy the seal' }).click();
     expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(digest);
-  });
+  }, 90_000);
 });

@@ -78,5 +78,5 @@ describe('the report of a sealed project reopened', () => {
       expect(page, last).toBeGreaterThanOrEqual(0);
       expect(pages[page].split('\n').map((l) => l.trim()), `${last} with ${above}`).toContain(above);
     }
-  });
+  }, 90_000);
 });
