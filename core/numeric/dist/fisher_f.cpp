@@ -6,6 +6,7 @@
 
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 
 namespace sorvelt::dist {
 
@@ -21,8 +22,13 @@ double f_cdf(double x, double df1, double df2) {
 double f_quantile(double p, double df1, double df2) {
     if (!(p > 0 && p < 1)) fail_precondition("f_quantile requires 0 < p < 1", p);
     if (!(df1 > 0 && df2 > 0)) fail_precondition("f_quantile requires df1, df2 > 0");
+    // Each thread remembers its recent quantiles (quantile_memo.hpp).
+    thread_local QuantileMemo<3> memo;
+    if (const double* known = memo.find({p, df1, df2})) return *known;
     const double u = std::min(beta_quantile_reg(p, df1 / 2, df2 / 2), 0.9999999999999998);
-    return df2 * u / (df1 * (1 - u));
+    const double x = df2 * u / (df1 * (1 - u));
+    memo.store({p, df1, df2}, x);
+    return x;
 }
 
 }  // namespace sorvelt::dist

@@ -10,8 +10,11 @@ double f_cdf(double x, double df1, double df2);
 
 // x with P(F ≤ x) = p from the beta quantile u (capped at 1 − 2⁻⁵²) as
 // df2·u/(df1·(1 − u)); accuracy of beta_quantile_reg, plus about
-// 1e-16/(1 − u) relative from the rounding of 1 − u. Stops unless 0 < p < 1
-// and df1, df2 > 0.
+// 1e-16/(1 − u) relative from the rounding of 1 − u. Each thread remembers
+// its recent quantiles (256 slots keyed by the bit patterns of p, df1 and
+// df2), so a repeated triple, such as the critical value at a size a search
+// has tried before, is answered from memory with the same double. Stops
+// unless 0 < p < 1 and df1, df2 > 0.
 double f_quantile(double p, double df1, double df2);
 
 }  // namespace sorvelt::dist

@@ -121,10 +121,22 @@ std::optional<Approach> approach_root(const Tail& tail, double sign, double targ
     return Approach{x, change, at_x.density};
 }
 
+// The relative margin by p for the continued fraction's shapes (not both
+// from 1e4): 1000 times its stated error at the root x, which is
+// (|a ln x| + |b ln(1 − x)| + 30)·1e-16 relative to the smaller of I_x and
+// 1 − I_x, there min(p, 1 − p); nothing where that relative error passes
+// 1e-13 (shapes whose law is far from x's scale).
+std::optional<double> fraction_margin(double p, double a, double b, double x) {
+    const double error = (std::fabs(a * std::log(x)) + std::fabs(b * std::log1p(-x)) + 30) * 1e-16;
+    if (!(error <= 1e-13)) return std::nullopt;
+    return 1000 * error * std::min(p, 1 - p) / p;
+}
+
 // From x (inside the bracket [lo, hi], its value and step given) towards
 // the root of ln I_x − ln p, the density being step·a/(x(1 − x)); then the
 // points settle_reach, and at least twice the last step, either side, each
-// kept only if I_x there misses p by settle_margin.
+// kept only if I_x there misses p by the margin: settle_margin at the large
+// shapes, fraction_margin below them.
 Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x,
                       double lo, double hi) {
     const auto point = [&](double t, const BetaIncWithStep& at) {
@@ -135,17 +147,21 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
     };
     const std::optional<Approach> root = approach_root(lower, 1.0, p, x, point(x, at_x), lo, hi);
     if (!root) return {};
-    const double reach = std::max(settle_reach(root->x, settle_margin * p / root->density),
+    const std::optional<double> margin = std::min(a, b) >= detail::large_beta_shape
+                                             ? std::optional(settle_margin)
+                                             : fraction_margin(p, a, b, root->x);
+    if (!margin) return {};
+    const double reach = std::max(settle_reach(root->x, *margin * p / root->density),
                                   2 * std::fabs(root->change));
     Settled settled;
     const double below = root->x - reach;
     if (below > lo &&
-        beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - settle_margin)) {
+        beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - *margin)) {
         settled.below = below;
     }
     const double above = root->x + reach;
     if (above < hi &&
-        beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + settle_margin)) {
+        beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + *margin)) {
         settled.above = above;
     }
     return settled;
@@ -182,6 +198,41 @@ Settled settle_upper_around(double p, double a, double b, double ln_b, double x,
     return settled;
 }
 
+// A first approximation of x with I_x(a, b) = p (Majumder and Bhattacharjee,
+// Applied Statistics algorithm AS 64/AS 109): the normal quantile mapped
+// through Cornish–Fisher-type corrections when both shapes exceed 1, a
+// chi-square approximation otherwise; worked on the lower tail of the
+// smaller probability, so for p above ½ with the shapes exchanged. Anywhere
+// in (0, 1) is a usable start; NaN or an end means none.
+double quantile_start(double p, double a, double b, double ln_b) {
+    const bool upper = p > 0.5;
+    const double tail = upper ? 1 - p : p;
+    const double pp = upper ? b : a;
+    const double qq = upper ? a : b;
+    const double r0 = std::sqrt(-2 * std::log(tail));
+    const double y = r0 - (2.30753 + 0.27061 * r0) / (1 + (0.99229 + 0.04481 * r0) * r0);
+    double x;
+    if (pp > 1 && qq > 1) {
+        const double r = (y * y - 3) / 6;
+        const double s = 1 / (pp + pp - 1);
+        const double t = 1 / (qq + qq - 1);
+        const double h = 2 / (s + t);
+        const double w = y * std::sqrt(h + r) / h - (t - s) * (r + 5.0 / 6 - 2 / (3 * h));
+        x = pp / (pp + qq * std::exp(w + w));
+    } else {
+        const double r = qq + qq;
+        double t = 1 / (9 * qq);
+        t = r * std::pow(1 - t + y * std::sqrt(t), 3);
+        if (t <= 0) {
+            x = 1 - std::exp((std::log1p(-tail) + std::log(qq) + ln_b) / qq);
+        } else {
+            t = (4 * pp + r - 2) / t;
+            x = t <= 1 ? std::exp((std::log(tail * pp) + ln_b) / pp) : 1 - 2 / (t + 1);
+        }
+    }
+    return upper ? 1 - x : x;
+}
+
 }  // namespace
 
 double beta_cf(double a, double b, double x) {
@@ -213,12 +264,24 @@ double beta_cf(double a, double b, double x) {
     return h;
 }
 
+BetaPoint beta_point(double x) {
+    return {x, std::log(x), std::log1p(-x)};
+}
+
 BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta) {
     if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
     if (x == 0) return {0.0, 0.0};
     if (x == 1) return {1.0, 0.0};
-    const double x_term = a * std::log(x);
-    const double y_term = b * std::log1p(-x);
+    return beta_inc_reg_and_step_at(a, b, beta_point(x), ln_beta);
+}
+
+BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta) {
+    const double x = at.x;
+    if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
+    if (x == 0) return {0.0, 0.0};
+    if (x == 1) return {1.0, 0.0};
+    const double x_term = a * at.ln_x;
+    const double y_term = b * at.ln_1m_x;
     const double log_factor = x_term + y_term - ln_beta;
     const double bt = std::exp(log_factor);
     if (std::min(a, b) >= detail::large_beta_shape) {
@@ -249,7 +312,16 @@ double beta_inc_reg(double a, double b, double x) {
     return beta_inc_reg_and_step_with(a, b, x, ln_beta(a, b)).value;
 }
 
-double beta_quantile_reg(double p, double a, double b) {
+double beta_inc_reg_at(double a, double b, const BetaPoint& at) {
+    if (!(a > 0 && b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    return beta_inc_reg_and_step_at(a, b, at, ln_beta(a, b)).value;
+}
+
+namespace {
+
+// The quantile search, with the Newton steps that settle the halving or
+// (the reference they are tested against) without.
+double quantile_search(double p, double a, double b, bool settling) {
     if (!(p > 0 && p < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", p);
     if (!(a > 0 && b > 0)) fail_precondition("beta_quantile_reg requires a, b > 0");
     const double ln_b = ln_beta(a, b);
@@ -258,16 +330,29 @@ double beta_quantile_reg(double p, double a, double b) {
     const auto below = [&](double x) {
         return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p;
     };
-    // Each quadrature of the large shapes costs microseconds and the halving
-    // needs some fifty. Where both shapes reach 1e4 and p ≤ ½ or p ≥ ¾, a few Newton
+    // The halving needs some fifty evaluations, each a continued fraction or,
+    // where both shapes reach 1e4, a quadrature of microseconds. A few Newton
     // steps find points where I_x provably lies on either side of p, so that
     // the halving decides every midpoint beyond them without an evaluation
-    // and takes the same steps.
+    // and takes the same steps: at the large shapes for p ≤ ½ or p ≥ ¾, and
+    // below them wherever the fraction's stated error allows a margin
+    // (fraction_margin), where some fifteen evaluations remain.
     Settled settled;
-    // Newton's method is tried from up to three evaluated midpoints: from
-    // one far from the root its first step may leave the bracket.
     const bool large = std::min(a, b) >= detail::large_beta_shape;
-    int attempts = large && (p <= 0.5 || p >= 0.75) ? 3 : 0;
+    // Below the large shapes Newton's method starts from the classical
+    // approximation of the quantile, usually a few digits from the root.
+    if (settling && !large) {
+        const double start = quantile_start(p, a, b, ln_b);
+        if (start > 0 && start < 1) {
+            const BetaIncWithStep at_start = beta_inc_reg_and_step_with(a, b, start, ln_b);
+            if (at_start.value > 0 && at_start.value < 1)
+                settled = settle_around(p, a, b, ln_b, start, at_start, 0.0, 1.0);
+        }
+    }
+    // Otherwise it is tried from up to three evaluated midpoints: from one
+    // far from the root its first step may leave the bracket.
+    const bool started = settled.below > -INFINITY || settled.above < INFINITY;
+    int attempts = settling && !started && (!large || p <= 0.5 || p >= 0.75) ? 3 : 0;
     for (int step = 0; step < 120; ++step) {
         const double mid = (lo + hi) / 2;
         // Once the midpoint rounds onto an end the bracket cannot shrink; an
@@ -283,12 +368,13 @@ double beta_quantile_reg(double p, double a, double b) {
             const BetaIncWithStep at_mid = beta_inc_reg_and_step_with(a, b, mid, ln_b);
             is_below = at_mid.value < p;
             if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1 &&
-                (p <= 0.5 || mid > a / (a + b))) {
+                (!large || p <= 0.5 || mid > a / (a + b))) {
                 --attempts;
                 const double from = is_below ? mid : lo;
                 const double to = is_below ? hi : mid;
-                settled = p <= 0.5 ? settle_around(p, a, b, ln_b, mid, at_mid, from, to)
-                                   : settle_upper_around(p, a, b, ln_b, mid, from, to);
+                settled = !large || p <= 0.5
+                              ? settle_around(p, a, b, ln_b, mid, at_mid, from, to)
+                              : settle_upper_around(p, a, b, ln_b, mid, from, to);
                 if (settled.below > -INFINITY || settled.above < INFINITY) attempts = 0;
             }
         }
@@ -323,5 +409,17 @@ double beta_quantile_reg(double p, double a, double b) {
     }
     return (std::bit_cast<double>(low) + std::bit_cast<double>(high)) / 2;
 }
+
+}  // namespace
+
+double beta_quantile_reg(double p, double a, double b) {
+    return quantile_search(p, a, b, true);
+}
+
+namespace detail {
+double beta_quantile_by_halving(double p, double a, double b) {
+    return quantile_search(p, a, b, false);
+}
+}  // namespace detail
 
 }  // namespace sorvelt::dist

@@ -32,15 +32,39 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
 // I_x(a, b). Stops unless a, b > 0 and x in [0, 1].
 double beta_inc_reg(double a, double b, double x);
 
+// x with its logarithms ln x and ln(1 − x) (as log1p(−x)), for a series of
+// incomplete betas at one x: each takes them from here instead of again.
+struct BetaPoint {
+    double x;
+    double ln_x;
+    double ln_1m_x;
+};
+BetaPoint beta_point(double x);
+
+// beta_inc_reg_and_step_with and beta_inc_reg at a point given with its
+// logarithms: the same doubles.
+BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta);
+double beta_inc_reg_at(double a, double b, const BetaPoint& at);
+
 // x with I_x(a, b) = p by at most 120 halvings of [0, 1] (ending early when the
 // midpoint meets an end), so within 2^-120 absolute of the root and to the
 // accuracy of I_x; a root below 2^-120 from the gamma limit's chi-square
 // quantile when both shapes reach 1e4, otherwise by at most 64 more halvings
-// in the doubles' order, to within a unit in its last place. When both
-// shapes reach 1e4 and p ≤ ½ (or p ≥ ¾, from the upper tail), the halvings
-// beyond two points found by Newton's method, where the tail misses its
-// target by 1e-10 of it (1e5 times the quadrature's error), are decided
-// without an evaluation: the same steps in some 20 quadratures instead of 50. Stops unless 0 < p < 1 and a, b > 0.
+// in the doubles' order, to within a unit in its last place. The halvings
+// beyond two points found by Newton's method, where I_x misses p by a margin
+// far above its error, are decided without an evaluation: below the large
+// shapes from a classical first approximation (AS 109), the margin 1000 times
+// the fraction's stated error there, in some 25 evaluations instead of 55;
+// where both shapes reach 1e4, for p ≤ ½ (or p ≥ ¾, from the upper tail), the
+// margin 1e-10 of p (1e5 times the quadrature's error), in some 20
+// quadratures instead of 50. The steps and the answer are those of the
+// halving that evaluates every midpoint. Stops unless 0 < p < 1 and a, b > 0.
 double beta_quantile_reg(double p, double a, double b);
+
+namespace detail {
+// beta_quantile_reg by the halving alone, every midpoint evaluated; the
+// reference the Newton steps are tested against.
+double beta_quantile_by_halving(double p, double a, double b);
+}  // namespace detail
 
 }  // namespace sorvelt::dist

@@ -31,7 +31,9 @@ double mixture(double x, double df, double ncp) {
     }
     double sum = 0.0;
     const auto add = [&](std::uint64_t j, double weight) {
-        sum += weight * gamma_inc_reg((df + 2 * static_cast<double>(j)) / 2, x / 2);
+        const double term = weight * gamma_inc_reg((df + 2 * static_cast<double>(j)) / 2, x / 2);
+        sum += term;
+        return term;
     };
     if constexpr (whole_window) {
         for_poisson_window(lambda, add);

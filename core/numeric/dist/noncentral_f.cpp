@@ -32,8 +32,12 @@ double mixture(double x, double df1, double df2, double ncp) {
         return std::clamp(poisson_mixture_integral(lambda, term), 0.0, 1.0);
     }
     double sum = 0.0;
+    // Every term is taken at the same y.
+    const BetaPoint at = beta_point(y);
     const auto add = [&](std::uint64_t j, double weight) {
-        sum += weight * beta_inc_reg(df1 / 2 + static_cast<double>(j), df2 / 2, y);
+        const double term = weight * beta_inc_reg_at(df1 / 2 + static_cast<double>(j), df2 / 2, at);
+        sum += term;
+        return term;
     };
     if constexpr (whole_window) {
         for_poisson_window(lambda, add);

@@ -29,15 +29,17 @@ void for_poisson_window(double lambda, Visit&& visit) {
     }
 }
 
-// As for_poisson_window, for a sum of terms each between 0 and its weight (a
-// weight times a probability) accumulated in the order visited, whose value
-// so far sum() answers: stops past the mode at the first index whose weight
-// is below sum()·2⁻⁵⁶. Past the mode the weights fall (their ratio λ/(j + 1)
-// is below 1), so every later term would lie under a quarter of half the
-// last place of the sum and leave it unchanged: the result is the same
-// double as over the whole window, the factor 4 covering the rounding of the
-// weights. Not used for λ ≥ 1e12, where an index and its successor may round
-// to one double.
+// As for_poisson_window, for a sum of terms accumulated in the order visited,
+// each a weight times a probability that does not rise with the index, whose
+// value so far sum() answers; visit answers the term it added. Stops past the
+// mode at the first index whose weight is below sum()·2⁻⁵⁶, or once a term
+// past the mode is below it. Past the mode the weights fall (their ratio
+// λ/(j + 1) is below 1) and the probabilities do not rise, so every later
+// term lies under that weight, or that term, and so under a quarter of half
+// the last place of the sum, which it leaves unchanged: the result is the
+// same double as over the whole window, the factor 4 covering the rounding
+// of the weights and probabilities. Not used for λ ≥ 1e12, where an index
+// and its successor may round to one double.
 template <class Visit, class Sum>
 void for_poisson_window_to_final(double lambda, Visit&& visit, Sum&& sum) {
     const std::uint64_t k = saturating_count(std::floor(lambda));
@@ -47,8 +49,12 @@ void for_poisson_window_to_final(double lambda, Visit&& visit, Sum&& sum) {
     const bool may_end_early = lambda < 1e12;
     for (std::uint64_t j = first;; ++j) {
         const double weight = std::exp(static_cast<double>(j) * ln_lambda - lambda - ln_factorial(j));
-        if (may_end_early && j > k && weight < sum() * 0x1p-56) break;
-        if (weight != 0) visit(j, weight);
+        const bool past_mode = may_end_early && j > k;
+        if (past_mode && weight < sum() * 0x1p-56) break;
+        if (weight != 0) {
+            const double term = visit(j, weight);
+            if (past_mode && term < sum() * 0x1p-56) break;
+        }
         if (j == last) break;
     }
 }

@@ -18,6 +18,7 @@
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 
 namespace sorvelt::dist {
@@ -162,50 +163,9 @@ double upper_quantile(double q, double df) {
     return detail::t_upper_quantile_by_halving(q, df);
 }
 
-// The quantiles this thread computed last, by the bit patterns of p and df:
-// a size search, a curve or a grid asks for the critical value of one level
-// at the same degrees of freedom again and again, and each repeat then costs
-// a hash and a comparison instead of four to six tail evaluations. Direct
-// mapped: a new pair replaces whatever its slot held.
-class QuantileMemo {
-public:
-    const double* find(double p, double df) const {
-        const Slot& slot = slots_[index(p, df)];
-        if (slot.filled && slot.p == std::bit_cast<std::uint64_t>(p) &&
-            slot.df == std::bit_cast<std::uint64_t>(df))
-            return &slot.quantile;
-        return nullptr;
-    }
-
-    void store(double p, double df, double quantile) {
-        slots_[index(p, df)] = {std::bit_cast<std::uint64_t>(p), std::bit_cast<std::uint64_t>(df),
-                                quantile, true};
-    }
-
-private:
-    static constexpr std::size_t size = 256;
-
-    struct Slot {
-        std::uint64_t p = 0;
-        std::uint64_t df = 0;
-        double quantile = 0.0;
-        bool filled = false;
-    };
-
-    static std::size_t index(double p, double df) {
-        std::uint64_t h = std::bit_cast<std::uint64_t>(p) ^
-                          std::bit_cast<std::uint64_t>(df) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 31;
-        h *= 0xBF58476D1CE4E5B9u;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h % size);
-    }
-
-    std::array<Slot, size> slots_{};
-};
-
-QuantileMemo& quantile_memo() {
-    thread_local QuantileMemo memo;
+// Each thread remembers its recent quantiles (quantile_memo.hpp).
+QuantileMemo<2>& quantile_memo() {
+    thread_local QuantileMemo<2> memo;
     return memo;
 }
 
@@ -242,10 +202,10 @@ double t_cdf(double t, double df) {
 double t_quantile(double p, double df) {
     if (!(p > 0 && p < 1)) fail_precondition("t_quantile requires 0 < p < 1", p);
     if (!(df > 0)) fail_precondition("t_quantile requires df > 0", df);
-    QuantileMemo& memo = quantile_memo();
-    if (const double* known = memo.find(p, df)) return *known;
+    QuantileMemo<2>& memo = quantile_memo();
+    if (const double* known = memo.find({p, df})) return *known;
     const double t = quantile_of(p, df);
-    memo.store(p, df, t);
+    memo.store({p, df}, t);
     return t;
 }
 

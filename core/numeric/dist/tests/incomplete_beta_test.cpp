@@ -2,6 +2,9 @@
 
 #include <boost/math/special_functions/beta.hpp>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
@@ -85,6 +88,39 @@ TEST(BetaQuantile, InvertsTheIncompleteBeta) {
     error.expect_below(1e-11);
     // 2^-120 from the halvings plus the relative error of x below 1e-20.
     floor.expect_below(1e-35);
+}
+
+// The Newton steps only decide halvings that the evaluations would decide
+// the same way: the search must end on the very double of the halving that
+// evaluates every midpoint, over the shapes of the table, the F law's
+// (df/2, with the fractional denominators of a continuous size search), the
+// t law's (df/2, ½) and shapes drawn at random, in both tails and the middle.
+TEST(BetaQuantile, EndsOnTheDoubleOfTheHalvingThatEvaluatesEveryMidpoint) {
+    const double probabilities[] = {1e-300, 1e-40, 1e-10, 1e-4,  0.001,     0.01, 0.025,
+                                    0.05,   0.1,   0.3,   0.5,   0.7,       0.8,  0.9,
+                                    0.95,   0.975, 0.99,  0.999, 1 - 1e-10, 1 - 1e-15};
+    std::vector<std::pair<double, double>> pairs;
+    for (double a : shapes)
+        for (double b : shapes) pairs.emplace_back(a, b);
+    for (double df1 : {1.0, 2.0, 3.0, 4.0, 7.0, 23.0, 120.0})
+        for (double df2 : {1.0, 3.5, 10.0, 44.0, 57.3125, 200.0, 1000.0, 12345.6})
+            pairs.emplace_back(df1 / 2, df2 / 2);
+    for (double df : {1.0, 2.5, 9.0, 30.0, 126.0, 1998.0}) pairs.emplace_back(df / 2, 0.5);
+    std::uint64_t state = 20261227;
+    const auto uniform = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    for (int i = 0; i < 200; ++i) pairs.emplace_back(std::pow(10.0, 4 * uniform() - 1.5), std::pow(10.0, 4 * uniform() - 1.5));
+    int compared = 0;
+    for (const auto& [a, b] : pairs) {
+        for (double p : probabilities) {
+            ASSERT_EQ(beta_quantile_reg(p, a, b), detail::beta_quantile_by_halving(p, a, b))
+                << at("p", p, "a", a, "b", b);
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 20 * (64 + 56 + 6 + 200));
 }
 
 }  // namespace
