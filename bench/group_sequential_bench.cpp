@@ -51,6 +51,29 @@ void BM_TwentyLookBindingFutilitySize(benchmark::State& state) {
 }
 BENCHMARK(BM_TwentyLookBindingFutilitySize)->Unit(benchmark::kMillisecond);
 
+// Five equally spaced looks, one-sided α 0.025 spent by the O'Brien–Fleming
+// family, non-binding futility spending β 0.1 by the Pocock family, a
+// standardised difference of 0.5: the design rpact's getDesignGroupSequential
+// (asOF, bsP, bindingFutility = FALSE) and getSampleSizeMeans size.
+ComputeRequest five_looks_non_binding() {
+    const gsd_sources::Gs design{.family = "obrien_fleming",
+                                 .alpha = 0.025,
+                                 .looks = 5,
+                                 .futility = "non_binding",
+                                 .one_sided = true};
+    const Fixture example = design.fixture("five-looks", "", "", 0.5, 0, 0, "participants_per_arm");
+    ComputeRequest r = bench::sample_size(method_id, example.values);
+    bench::choose(r.values, "beta_spending", "pocock");
+    for (const std::string& id : example.modifiers) r.modifiers.push_back(ModifierSpec::make(id));
+    return r;
+}
+
+void BM_FiveLookNonBindingFutilitySize(benchmark::State& state) {
+    bench::size_of(state, five_looks_non_binding(), "participants_per_arm", "per_arm",
+                   bench::facade_with_modifiers());
+}
+BENCHMARK(BM_FiveLookNonBindingFutilitySize)->Unit(benchmark::kMillisecond);
+
 // The published examples whose ids begin with the prefix, one after another
 // (as one method's examples run in the validation), or all of them on the
 // pool.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/programming_error.hpp"
+#include "core/numeric/dist/exp_grid.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 
@@ -33,13 +34,13 @@ using Grid = std::array<double, Layer::grid>;
 
 // φ(z) = e^(−z²/2)/√(2π) is taken in three passes over a grid, so that the
 // arithmetic runs on whole vectors and the exponentials back to back: the
-// exponent, std::exp of every entry, then the factor 1/√(2π).
+// exponent, e^x of every entry (std::exp's doubles, four at a time where the
+// processor allows, exp_grid.hpp), then the factor 1/√(2π).
 double exponent_of(double z) {
     return -0.5 * z * z;
 }
 void exponentiate(Grid& v) {
-    for (double& x : v)
-        x = std::exp(x);
+    dist::exp_in_place(v);
 }
 
 // The standardised distance whose Φ is the probability that a step of mean
