@@ -3,26 +3,33 @@
 namespace sorvelt::sim {
 namespace {
 
-// One word of each of the four blocks.
-typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+// One word of each of the blocks made at once.
+typedef std::uint32_t Lanes __attribute__((vector_size(4 * chacha_batch)));
 
-inline Lanes rotl(Lanes x, int c) {
-    return (x << c) | (x >> (32 - c));
+// x ^= y, then x rotated left by c bits (by reference: no vector crosses a
+// call boundary, whatever the instruction set of the caller).
+[[gnu::always_inline]] inline void mix(Lanes& x, const Lanes& y, int c) {
+    x ^= y;
+    x = (x << c) | (x >> (32 - c));
 }
 
-inline void quarter_round(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
+[[gnu::always_inline]] inline void quarter_round(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
     a += b;
-    d = rotl(d ^ a, 16);
+    mix(d, a, 16);
     c += d;
-    b = rotl(b ^ c, 12);
+    mix(b, c, 12);
     a += b;
-    d = rotl(d ^ a, 8);
+    mix(d, a, 8);
     c += d;
-    b = rotl(b ^ c, 7);
+    mix(b, c, 7);
 }
 
 }  // namespace
 
+// In AVX2 vectors, one block per lane, where the processor has them.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void chacha_blocks(const ChachaState& input, ChachaBlocks& output, int rounds) {
     Lanes start[16];
     for (std::size_t i = 0; i < 16; ++i)

@@ -4,8 +4,9 @@
 // the input. The same core serves ChaCha20 as published in RFC 7539 and the
 // 12-round variant the random streams use.
 //
-// Four consecutive blocks are made at once, one per lane of 128-bit vectors,
-// which halves the cost per block against one block at a time.
+// Eight consecutive blocks are made at once, one per lane of 256-bit vectors
+// (AVX2 where the processor has it, two 128-bit halves otherwise), for a
+// fraction of the cost of one block at a time.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,7 @@ namespace sorvelt::sim {
 
 using ChachaState = std::array<std::uint32_t, 16>;
 
-inline constexpr std::size_t chacha_batch = 4;
+inline constexpr std::size_t chacha_batch = 8;
 using ChachaBlocks = std::array<std::uint32_t, 16 * chacha_batch>;
 
 // The first four words of every input: "expand 32-byte k".
@@ -23,7 +24,7 @@ inline constexpr std::array<std::uint32_t, 4> chacha_constants = {0x61707865, 0x
                                                                   0x79622d32, 0x6b206574};
 
 // The keystream blocks of the input with its 64-bit block counter (words 12
-// and 13, low first) at c, c + 1, c + 2 and c + 3, one after the other;
+// and 13, low first) at c, c + 1, …, c + 7, one after the other;
 // `rounds` (an even count) column and diagonal rounds each. The input itself
 // is not advanced.
 void chacha_blocks(const ChachaState& input, ChachaBlocks& output, int rounds);

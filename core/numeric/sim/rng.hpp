@@ -6,7 +6,7 @@
 // counter (the original ChaCha layout). The draws of a stream depend on the
 // seed and the stream number only, never on the thread that makes them.
 //
-// Construction costs four SplitMix64 steps and no allocation; the first four
+// Construction costs four SplitMix64 steps and no allocation; the first eight
 // blocks are made at the first draw.
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 #include "core/numeric/sim/survival/survival_trial.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,9 +15,17 @@ namespace {
 
 using i18n::Arg;
 
-// The thread's observation buffer, held for one draw and its statistics. A
-// nested use on the same thread (a replicate that itself simulates) gets a
-// buffer of its own instead of overwriting the one in use.
+// What one drawn trial is held in: each arm's observations, then for the
+// statistics either their keys or the two arms joined.
+struct TrialBuffers {
+    std::vector<Subject> arms[2];
+    std::vector<std::uint64_t> keys[2];
+    std::vector<Subject> joined;
+};
+
+// The thread's buffers, held for one draw and its statistics. A nested use
+// on the same thread (a replicate that itself simulates) gets buffers of its
+// own instead of overwriting the ones in use.
 class ObservationBuffer {
 public:
     ObservationBuffer() : slot_(state()) {
@@ -31,11 +41,11 @@ public:
     ObservationBuffer(const ObservationBuffer&) = delete;
     ObservationBuffer& operator=(const ObservationBuffer&) = delete;
 
-    std::vector<Subject>& get() { return own_ ? nested_ : slot_.observations; }
+    TrialBuffers& get() { return own_ ? nested_ : slot_.buffers; }
 
 private:
     struct Slot {
-        std::vector<Subject> observations;
+        TrialBuffers buffers;
         bool busy = false;
     };
     static Slot& state() {
@@ -44,8 +54,27 @@ private:
     }
     Slot& slot_;
     bool own_ = false;
-    std::vector<Subject> nested_;
+    TrialBuffers nested_;
 };
+
+// Times that sort as their bit patterns do: neither negative (−0 included)
+// nor NaN. For them equal patterns are equal times, and (pattern << 1) | event
+// orders the observations by time with the event flag beside it.
+bool orders_by_bits(double time) {
+    return !std::signbit(time) && !std::isnan(time);
+}
+
+// The keys of one arm, sorted; false when some time does not order by its
+// bits.
+bool sorted_keys(const std::vector<Subject>& arm, std::vector<std::uint64_t>& keys) {
+    keys.clear();
+    for (const Subject& s : arm) {
+        if (!orders_by_bits(s.time)) return false;
+        keys.push_back((std::bit_cast<std::uint64_t>(s.time) << 1) | (s.flags & Subject::event));
+    }
+    std::sort(keys.begin(), keys.end());
+    return true;
+}
 
 double whole(double size) {
     const double r = std::round(size);
@@ -97,13 +126,9 @@ std::expected<ArmSizes, ComputeError> SurvivalTrial::arm_sizes(std::string_view 
 }
 
 void SurvivalTrial::draw(Rng& rng, std::vector<Subject>& observations) const {
-    const std::uint64_t total = std::uint64_t{n_control} + n_treatment;
-    if (total > max_participants)
-        throw ProgrammingError("SurvivalTrial::draw holds at most " +
-                               std::to_string(max_participants) + " participants, got " +
-                               std::to_string(total));
+    check_size();
     observations.clear();
-    observations.reserve(total);
+    observations.reserve(std::uint64_t{n_control} + n_treatment);
     const double analysis = accrual.duration() + follow_up;
     draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
              observations);
@@ -111,10 +136,36 @@ void SurvivalTrial::draw(Rng& rng, std::vector<Subject>& observations) const {
              accrual, analysis, rng, observations);
 }
 
+void SurvivalTrial::check_size() const {
+    const std::uint64_t total = std::uint64_t{n_control} + n_treatment;
+    if (total > max_participants)
+        throw ProgrammingError("SurvivalTrial::draw holds at most " +
+                               std::to_string(max_participants) + " participants, got " +
+                               std::to_string(total));
+}
+
 LogrankStatistics SurvivalTrial::statistics(Rng& rng, std::span<const Weight> weights) const {
+    if (weights.size() > max_weights)
+        throw ProgrammingError("at most " + std::to_string(max_weights) + " weights per pass");
+    check_size();
     ObservationBuffer buffer;
-    draw(rng, buffer.get());
-    return weighted_logrank(buffer.get(), weights);
+    TrialBuffers& b = buffer.get();
+    // The same draws in the same order as draw(), each arm kept apart.
+    const double analysis = accrual.duration() + follow_up;
+    b.arms[0].clear();
+    b.arms[1].clear();
+    draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
+             b.arms[0]);
+    draw_arm(Arm{treatment, loss_treatment, cure_treatment, Subject::second_arm}, n_treatment,
+             accrual, analysis, rng, b.arms[1]);
+    // Each arm sorted alone and the two merged, instead of sorting the whole
+    // trial; times that do not order by their bits (none that a trial draws
+    // from positive hazards and entries) take the joined trial's sort.
+    if (sorted_keys(b.arms[0], b.keys[0]) && sorted_keys(b.arms[1], b.keys[1]))
+        return detail::logrank_of_sorted_keys(b.keys[0], b.keys[1], weights);
+    b.joined.assign(b.arms[0].begin(), b.arms[0].end());
+    b.joined.insert(b.joined.end(), b.arms[1].begin(), b.arms[1].end());
+    return weighted_logrank(b.joined, weights);
 }
 
 bool SurvivalTrial::rejects(Rng& rng, const Weight& weight, bool one_sided, double critical) const {

@@ -60,13 +60,18 @@ struct SurvivalTrial {
     // error (arm_sizes refuses it first).
     void draw(Rng& rng, std::vector<Subject>& observations) const;
 
-    // weighted_logrank of one trial drawn into the thread's buffer.
+    // weighted_logrank of one trial drawn into the thread's buffers: the
+    // same doubles, from each arm sorted alone and the two merged.
     LogrankStatistics statistics(Rng& rng, std::span<const Weight> weights) const;
 
     // Z = score/sqrt(variance) of one drawn trial under the weight (0 when the
     // variance is not positive); rejects when Z ≤ −critical one-sided (fewer
     // treatment events than expected), |Z| ≥ critical two-sided.
     bool rejects(Rng& rng, const Weight& weight, bool one_sided, double critical) const;
+
+private:
+    // A trial beyond max_participants is a programming error.
+    void check_size() const;
 };
 
 }  // namespace sorvelt::sim::survival

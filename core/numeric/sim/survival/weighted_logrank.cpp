@@ -1,6 +1,7 @@
 #include "core/numeric/sim/survival/weighted_logrank.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -43,6 +44,82 @@ std::uint32_t add_saturating(std::uint32_t total, double d) {
 
 }  // namespace
 
+namespace detail {
+
+LogrankPass::LogrankPass(std::span<const Weight> weights, double at_risk, double second_at_risk)
+    : weights_(weights), n_(at_risk), y_(second_at_risk) {
+    if (weights.size() > max_weights)
+        throw ProgrammingError("at most " + std::to_string(max_weights) + " weights per pass");
+    out_.weights = static_cast<std::uint32_t>(weights.size());
+    for (const Weight& w : weights)
+        if (w.kind != Weight::Kind::Logrank) only_logrank_ = false;
+}
+
+void LogrankPass::group(double d, double o, double q, double m) {
+    if (d > 0) {
+        const std::size_t k_count = weights_.size();
+        out_.events = add_saturating(out_.events, d);
+        const double p = y_ / n_;
+        const double expected = p * d;
+        const double variance = n_ > 1 ? (n_ - d) * ((1 - p) * expected) / (n_ - 1) : 0.0;
+        // The plain log-rank weight is 1 and reads neither survival
+        // estimate: the products by it, exact, are left out.
+        if (only_logrank_) {
+            for (std::size_t j = 0; j < k_count; ++j) {
+                out_.scores[j] += o - expected;
+                for (std::size_t k = 0; k < k_count; ++k)
+                    out_.covariance[j * max_weights + k] += variance;
+            }
+            n_ -= m;
+            y_ -= q;
+            return;
+        }
+        peto_ = peto_ * (1 - d / (n_ + 1));
+        std::array<double, max_weights> w{};
+        for (std::size_t j = 0; j < k_count; ++j)
+            w[j] = weight_at(weights_[j], n_, peto_, km_);
+        for (std::size_t j = 0; j < k_count; ++j) {
+            out_.scores[j] += (o - expected) * w[j];
+            for (std::size_t k = 0; k < k_count; ++k)
+                out_.covariance[j * max_weights + k] += w[k] * w[j] * variance;
+        }
+        km_ = km_ * (1 - d / n_);
+    }
+    n_ -= m;
+    y_ -= q;
+}
+
+LogrankStatistics logrank_of_sorted_keys(std::span<const std::uint64_t> control,
+                                         std::span<const std::uint64_t> treatment,
+                                         std::span<const Weight> weights) {
+    LogrankPass pass(weights, static_cast<double>(control.size() + treatment.size()),
+                     static_cast<double>(treatment.size()));
+    constexpr std::uint64_t past_the_end = ~std::uint64_t{0};
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < control.size() || j < treatment.size()) {
+        const std::uint64_t time =
+            std::min(i < control.size() ? control[i] >> 1 : past_the_end,
+                     j < treatment.size() ? treatment[j] >> 1 : past_the_end);
+        double d = 0, o = 0, q = 0, m = 0;
+        for (; i < control.size() && control[i] >> 1 == time; ++i) {
+            m += 1;
+            d += static_cast<double>(control[i] & 1);
+        }
+        for (; j < treatment.size() && treatment[j] >> 1 == time; ++j) {
+            const double event = static_cast<double>(treatment[j] & 1);
+            m += 1;
+            q += 1;
+            d += event;
+            o += event;
+        }
+        pass.group(d, o, q, m);
+    }
+    return pass.result();
+}
+
+}  // namespace detail
+
 LogrankStatistics weighted_logrank(std::span<Subject> subjects, std::span<const Weight> weights) {
     if (weights.size() > max_weights)
         throw ProgrammingError("at most " + std::to_string(max_weights) + " weights per pass");
@@ -51,18 +128,15 @@ LogrankStatistics weighted_logrank(std::span<Subject> subjects, std::span<const 
         return a.time < b.time || (!std::isnan(a.time) && std::isnan(b.time));
     });
 
-    LogrankStatistics out;
-    const std::size_t k_count = weights.size();
-    out.weights = static_cast<std::uint32_t>(k_count);
-    if (subjects.empty()) return out;
-
-    double n = static_cast<double>(subjects.size());
+    if (subjects.empty()) {
+        LogrankStatistics out;
+        out.weights = static_cast<std::uint32_t>(weights.size());
+        return out;
+    }
     double y = 0;
     for (const Subject& s : subjects)
         if (s.flags & Subject::second_arm) y += 1;
-    double km = 1.0;    // pooled Kaplan–Meier just before the current time
-    double peto = 1.0;  // Peto–Prentice survival
-    std::array<double, max_weights> w{};
+    detail::LogrankPass pass(weights, static_cast<double>(subjects.size()), y);
 
     for (std::size_t first = 0; first < subjects.size();) {
         const double time = subjects[first].time;
@@ -78,26 +152,10 @@ LogrankStatistics weighted_logrank(std::span<Subject> subjects, std::span<const 
             if (event && second) o += 1;
             ++next;
         } while (next < subjects.size() && subjects[next].time == time);
-        if (d > 0) {
-            out.events = add_saturating(out.events, d);
-            const double p = y / n;
-            const double expected = p * d;
-            const double variance = n > 1 ? (n - d) * ((1 - p) * expected) / (n - 1) : 0.0;
-            peto = peto * (1 - d / (n + 1));
-            for (std::size_t j = 0; j < k_count; ++j)
-                w[j] = weight_at(weights[j], n, peto, km);
-            for (std::size_t j = 0; j < k_count; ++j) {
-                out.scores[j] += (o - expected) * w[j];
-                for (std::size_t k = 0; k < k_count; ++k)
-                    out.covariance[j * max_weights + k] += w[k] * w[j] * variance;
-            }
-            km = km * (1 - d / n);
-        }
-        n -= m;
-        y -= q;
+        pass.group(d, o, q, m);
         first = next;
     }
-    return out;
+    return pass.result();
 }
 
 }  // namespace sorvelt::sim::survival

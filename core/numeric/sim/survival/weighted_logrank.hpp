@@ -65,4 +65,42 @@ struct LogrankStatistics {
 // error. No subjects or no events give zeros.
 LogrankStatistics weighted_logrank(std::span<Subject> subjects, std::span<const Weight> weights);
 
+namespace detail {
+
+// The pass itself, fed the groups of tied times in increasing time, so that
+// a caller holding its subjects already in order (a simulated trial's arms,
+// each sorted and then merged) adds the very same doubles.
+class LogrankPass {
+public:
+    // at_risk: all the subjects; second_at_risk: those of the second arm.
+    LogrankPass(std::span<const Weight> weights, double at_risk, double second_at_risk);
+
+    // One distinct time: d events, o of them in the second arm, q subjects
+    // of the second arm and m in all leaving the risk set there.
+    void group(double d, double o, double q, double m);
+
+    const LogrankStatistics& result() const { return out_; }
+
+private:
+    std::span<const Weight> weights_;
+    LogrankStatistics out_;
+    double n_;
+    double y_;
+    double km_ = 1.0;    // pooled Kaplan–Meier just before the current time
+    double peto_ = 1.0;  // Peto–Prentice survival
+    bool only_logrank_ = true;
+};
+
+// The pass over two arms' observations, each given as keys sorted in
+// increasing order: (bit pattern of the time << 1) | event, times neither
+// negative nor NaN, so that equal patterns are equal times; the first arm
+// is the control. The groups of equal times of both arms merged, in
+// increasing time: the statistics weighted_logrank gives for the two arms
+// joined.
+LogrankStatistics logrank_of_sorted_keys(std::span<const std::uint64_t> control,
+                                         std::span<const std::uint64_t> treatment,
+                                         std::span<const Weight> weights);
+
+}  // namespace detail
+
 }  // namespace sorvelt::sim::survival

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -100,6 +102,87 @@ std::size_t draws_taken(const SurvivalTrial& t) {
     for (std::size_t k = 0; k < 10000; ++k)
         if (counter.next_u64() == next) return k;
     return SIZE_MAX;
+}
+
+// The statistics of a drawn trial come from each arm sorted alone and the
+// two merged: they must be, bit for bit, those of the whole trial drawn and
+// sorted together, with ties (every entry at 0 and a common analysis time),
+// cured participants, piecewise hazards, uneven or empty arms, up to six
+// weights, and times that do not sort by their bits (an analysis before some
+// entries), which take the joined trial's sort.
+TEST(SurvivalTrial, StatisticsAreThoseOfTheWholeTrialSortedTogether) {
+    struct Case {
+        const char* name;
+        SurvivalTrial trial;
+    };
+    std::vector<Case> cases;
+    {
+        SurvivalTrial t = exponential_trial(0.1, 0.065, 100);
+        t.loss_control = constant(0.01);
+        t.loss_treatment = constant(0.01);
+        cases.push_back({"exponential with losses", t});
+    }
+    {
+        SurvivalTrial t = exponential_trial(0.02, 0.015, 60);
+        t.accrual = Accrual::uniform(0).value();
+        t.follow_up = 5;
+        cases.push_back({"every entry at 0, ties at the analysis", t});
+    }
+    {
+        const double cuts[] = {3.0, 9.0};
+        const double control[] = {0.2, 0.05, 0.1};
+        const double treatment[] = {0.2, 0.02, 0.0};
+        SurvivalTrial t = exponential_trial(1, 1, 0);
+        t.control = PiecewiseHazard::make(cuts, control).value();
+        t.treatment = PiecewiseHazard::make(cuts, treatment).value();
+        t.loss_treatment = constant(0.03);
+        t.cure_control = 0.1;
+        t.cure_treatment = 0.3;
+        t.n_control = 3;
+        t.n_treatment = 250;
+        cases.push_back({"piecewise, cured, uneven arms", t});
+    }
+    {
+        SurvivalTrial t = exponential_trial(0.1, 0.2, 0);
+        t.n_treatment = 40;
+        cases.push_back({"an empty control arm", t});
+    }
+    {
+        SurvivalTrial t = exponential_trial(0.1, 0.08, 30);
+        t.follow_up = -6;
+        cases.push_back({"an analysis before the last entries", t});
+    }
+    const std::vector<std::vector<Weight>> weight_sets = {
+        {Weight::logrank()},
+        {Weight::fleming_harrington(0, 1)},
+        {Weight::logrank(), Weight::of(Weight::Kind::Gehan), Weight::of(Weight::Kind::TaroneWare),
+         Weight::of(Weight::Kind::PetoPrentice), Weight::of(Weight::Kind::ModifiedPetoPrentice),
+         Weight::fleming_harrington(1, 1)},
+    };
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    for (const Case& c : cases) {
+        for (const std::vector<Weight>& weights : weight_sets) {
+            for (std::uint64_t i = 0; i < 200; ++i) {
+                Rng fast(20261227, i);
+                Rng joined(20261227, i);
+                const LogrankStatistics got = c.trial.statistics(fast, weights);
+                std::vector<Subject> drawn;
+                c.trial.draw(joined, drawn);
+                const LogrankStatistics want = weighted_logrank(drawn, weights);
+                SCOPED_TRACE(testing::Message() << c.name << ", " << weights.size()
+                                                << " weights, replicate " << i);
+                ASSERT_EQ(got.events, want.events);
+                ASSERT_EQ(got.weights, want.weights);
+                for (std::size_t j = 0; j < max_weights; ++j) ASSERT_TRUE(same(got.scores[j], want.scores[j])) << j;
+                for (std::size_t j = 0; j < got.covariance.size(); ++j)
+                    ASSERT_TRUE(same(got.covariance[j], want.covariance[j])) << j;
+                // Both streams stand at the same draw.
+                ASSERT_EQ(fast.next_u64(), joined.next_u64());
+            }
+        }
+    }
 }
 
 TEST(SurvivalTrial, DrawsPerParticipantFollowTheArmsSettings) {
