@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
@@ -268,6 +272,118 @@ BetaPoint beta_point(double x) {
     return {x, std::log(x), std::log1p(-x)};
 }
 
+namespace {
+
+#if defined(__x86_64__)
+
+// The lane by lane forms of reciprocal_or_huge and or_tiny, |v|, and whether
+// |v| < ∞ (false for NaN).
+#define SORVELT_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+SORVELT_AVX2 __m256d abs4(__m256d v) {
+    return _mm256_and_pd(v, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff)));
+}
+SORVELT_AVX2 __m256d small4(__m256d v) {
+    return _mm256_cmp_pd(abs4(v), _mm256_set1_pd(fpmin), _CMP_LT_OQ);
+}
+SORVELT_AVX2 __m256d reciprocal_or_huge4(__m256d v) {
+    return _mm256_blendv_pd(_mm256_div_pd(_mm256_set1_pd(1.0), v), _mm256_set1_pd(1 / fpmin), small4(v));
+}
+SORVELT_AVX2 __m256d or_tiny4(__m256d v) {
+    return _mm256_blendv_pd(v, _mm256_set1_pd(fpmin), small4(v));
+}
+SORVELT_AVX2 __m256d finite4(__m256d v) {
+    return _mm256_cmp_pd(abs4(v), _mm256_set1_pd(INFINITY), _CMP_LT_OQ);
+}
+#undef SORVELT_AVX2
+
+// beta_cf in the four lanes of AVX2 vectors: each lane's operations are
+// beta_cf's, in its order, and a lane stops changing at the iteration where
+// beta_cf would stop, so each gives beta_cf's double; the loop runs until
+// every lane has stopped.
+[[gnu::target("avx2")]] void beta_cf4_vectors(const double (&a_in)[4], const double (&b_in)[4],
+                                              const double (&x_in)[4], double (&out)[4]) {
+    std::uint64_t caps[4];
+    std::uint64_t longest = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        const double larger = b_in[lane] > a_in[lane] ? b_in[lane] : a_in[lane];
+        caps[lane] = saturating_add(saturating_count(12 * std::sqrt(larger)), 300);
+        longest = std::max(longest, caps[lane]);
+    }
+    const __m256d a = _mm256_loadu_pd(a_in);
+    const __m256d b = _mm256_loadu_pd(b_in);
+    const __m256d x = _mm256_loadu_pd(x_in);
+    const __m256d one = _mm256_set1_pd(1.0);
+
+    __m256d c = one;
+    __m256d d = reciprocal_or_huge4(
+        _mm256_sub_pd(one, _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(a, b), x), _mm256_add_pd(a, one))));
+    __m256d h = d;
+    __m256d running = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    const __m256d a_minus_1 = _mm256_sub_pd(a, one);
+    const __m256d a_plus_b = _mm256_add_pd(a, b);
+    for (std::uint64_t m = 1; m <= longest; ++m) {
+        const double md = static_cast<double>(m);
+        const double m2 = 2 * md;
+        // Lanes past their cap stop as beta_cf's loop does.
+        for (int lane = 0; lane < 4; ++lane)
+            if (m > caps[lane]) running = _mm256_and_pd(running, _mm256_castsi256_pd(
+                                    _mm256_set_epi64x(lane == 3 ? 0 : -1, lane == 2 ? 0 : -1,
+                                                      lane == 1 ? 0 : -1, lane == 0 ? 0 : -1)));
+        if (_mm256_movemask_pd(running) == 0) break;
+        const __m256d vmd = _mm256_set1_pd(md);
+        const __m256d vm2 = _mm256_set1_pd(m2);
+        const __m256d even_denominator =
+            _mm256_mul_pd(_mm256_add_pd(a_minus_1, vm2), _mm256_add_pd(a, vm2));
+        const __m256d b_minus_m = _mm256_sub_pd(b, vmd);
+        __m256d aa = _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(vmd, b_minus_m), x), even_denominator);
+        const __m256d aa_wide = _mm256_div_pd(_mm256_mul_pd(vmd, _mm256_mul_pd(b_minus_m, x)), even_denominator);
+        aa = _mm256_blendv_pd(aa_wide, aa, finite4(aa));
+        __m256d d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(aa, d)));
+        __m256d c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(aa, c)));
+        __m256d h_next = _mm256_mul_pd(h, _mm256_mul_pd(d_next, c_next));
+        const __m256d a_plus_m = _mm256_add_pd(a, vmd);
+        const __m256d a_plus_b_plus_m = _mm256_add_pd(a_plus_b, vmd);
+        const __m256d a_plus_m2 = _mm256_add_pd(a, vm2);
+        const __m256d a_plus_1_plus_m2 = _mm256_add_pd(_mm256_add_pd(a, one), vm2);
+        const __m256d negative = _mm256_set1_pd(-0.0);
+        __m256d odd = _mm256_div_pd(
+            _mm256_mul_pd(_mm256_mul_pd(_mm256_xor_pd(a_plus_m, negative), a_plus_b_plus_m), x),
+            _mm256_mul_pd(a_plus_m2, a_plus_1_plus_m2));
+        const __m256d odd_wide = _mm256_mul_pd(
+            _mm256_mul_pd(_mm256_xor_pd(_mm256_div_pd(a_plus_m, a_plus_m2), negative),
+                          _mm256_div_pd(a_plus_b_plus_m, a_plus_1_plus_m2)),
+            x);
+        odd = _mm256_blendv_pd(odd_wide, odd, finite4(odd));
+        d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(odd, d_next)));
+        c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(odd, c_next)));
+        const __m256d delta = _mm256_mul_pd(d_next, c_next);
+        h_next = _mm256_mul_pd(h_next, delta);
+        h = _mm256_blendv_pd(h, h_next, running);
+        d = d_next;
+        c = c_next;
+        // "Not ≥" so that a NaN ends the lane's loop instead of running to its cap.
+        const __m256d going_on = _mm256_cmp_pd(abs4(_mm256_sub_pd(delta, one)), _mm256_set1_pd(1e-15),
+                                               _CMP_GE_OQ);
+        running = _mm256_and_pd(running, going_on);
+    }
+    _mm256_storeu_pd(out, h);
+}
+
+bool has_avx2() {
+    return __builtin_cpu_supports("avx2");
+}
+
+#endif
+
+}  // namespace
+
+void beta_cf4(const double (&a)[4], const double (&b)[4], const double (&x)[4], double (&out)[4]) {
+#if defined(__x86_64__)
+    if (has_avx2()) return beta_cf4_vectors(a, b, x, out);
+#endif
+    for (int lane = 0; lane < 4; ++lane) out[lane] = beta_cf(a[lane], b[lane], x[lane]);
+}
+
 BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double ln_beta) {
     if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
     if (x == 0) return {0.0, 0.0};
@@ -275,36 +391,83 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
     return beta_inc_reg_and_step_at(a, b, beta_point(x), ln_beta);
 }
 
-BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta) {
+namespace {
+
+// I_x(a, b) up to its continued fraction: the answer itself where none is
+// needed, otherwise the fraction's arguments and how to finish from it.
+struct BetaIncPlan {
+    bool done;
+    BetaIncWithStep answer;  // when done; its step always
+    bool direct;             // the fraction of (a, b, x), else of (b, a, 1 − x)
+    double bt;
+};
+
+BetaIncPlan plan_beta_inc(double a, double b, const BetaPoint& at, double ln_beta) {
     const double x = at.x;
     if (!(x >= 0 && x <= 1)) fail_precondition("beta_inc_reg requires x in [0, 1]");
-    if (x == 0) return {0.0, 0.0};
-    if (x == 1) return {1.0, 0.0};
+    if (x == 0) return {true, {0.0, 0.0}, false, 0.0};
+    if (x == 1) return {true, {1.0, 0.0}, false, 0.0};
     const double x_term = a * at.ln_x;
     const double y_term = b * at.ln_1m_x;
     const double log_factor = x_term + y_term - ln_beta;
     const double bt = std::exp(log_factor);
     if (std::min(a, b) >= detail::large_beta_shape) {
-        if (far_above_the_mean(a, b, x)) return {1.0, bt / a};
+        if (far_above_the_mean(a, b, x)) return {true, {1.0, bt / a}, false, bt};
         const double scale = std::fabs(x_term) + std::fabs(y_term) + std::fabs(ln_beta);
-        if (far_below_the_mode(a, b, x, log_factor, scale)) return {0.0, bt / a};
-        return {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a};
+        if (far_below_the_mode(a, b, x, log_factor, scale)) return {true, {0.0, bt / a}, false, bt};
+        return {true, {detail::beta_tails_large(a, b, x, 1 - x).lower, bt / a}, false, bt};
     }
     const bool direct = x < (a + 1) / (a + b + 2);
     // A factor that underflows leaves the side's own tail at 0 whatever the
     // fraction, which at extreme shapes (1e-300 against 1e300) is not even
     // finite.
-    if (bt == 0) return {direct ? 0.0 : 1.0, 0.0};
+    if (bt == 0) return {true, {direct ? 0.0 : 1.0, 0.0}, direct, bt};
     // Past the switch with x below 2⁻⁵³ the complement's fraction would see
     // 1 − x as 1 and never converge; b then exceeds 1e16·(a + 1), where the
     // law of b·X is the gamma law to double precision:
     // I_x(a, b) = P(a, (b + (a − 1)/2)·x).
     if (!direct && 1 - x == 1)
-        return {std::clamp(gamma_inc_reg(a, (b + (a - 1) / 2) * x), 0.0, 1.0), bt / a};
-    // At shapes of 1e-300 the tail computed directly can round a few units
-    // of 1e-14 outside [0, 1]; a value inside is kept as it stands.
-    const double value = direct ? beta_cf(a, b, x) * bt / a : 1 - beta_cf(b, a, 1 - x) * bt / b;
-    return {std::clamp(value, 0.0, 1.0), bt / a};
+        return {true, {std::clamp(gamma_inc_reg(a, (b + (a - 1) / 2) * x), 0.0, 1.0), bt / a},
+                direct, bt};
+    return {false, {0.0, bt / a}, direct, bt};
+}
+
+// The value from the fraction. At shapes of 1e-300 the tail computed
+// directly can round a few units of 1e-14 outside [0, 1]; a value inside is
+// kept as it stands.
+double finish_beta_inc(const BetaIncPlan& plan, double a, double b, double fraction) {
+    const double value = plan.direct ? fraction * plan.bt / a : 1 - fraction * plan.bt / b;
+    return std::clamp(value, 0.0, 1.0);
+}
+
+}  // namespace
+
+BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta) {
+    const BetaIncPlan plan = plan_beta_inc(a, b, at, ln_beta);
+    if (plan.done) return plan.answer;
+    const double fraction = plan.direct ? beta_cf(a, b, at.x) : beta_cf(b, a, 1 - at.x);
+    return {finish_beta_inc(plan, a, b, fraction), plan.answer.step};
+}
+
+void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, double (&out)[4]) {
+    if (!(b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    for (const double shape : a)
+        if (!(shape > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    BetaIncPlan plans[4];
+    double cf_a[4], cf_b[4], cf_x[4], fractions[4];
+    for (int lane = 0; lane < 4; ++lane) {
+        plans[lane] = plan_beta_inc(a[lane], b, at, ln_beta(a[lane], b));
+        // A lane without a fraction still runs one, on harmless arguments.
+        const bool direct = plans[lane].done || plans[lane].direct;
+        cf_a[lane] = plans[lane].done ? 1.0 : direct ? a[lane] : b;
+        cf_b[lane] = plans[lane].done ? 1.0 : direct ? b : a[lane];
+        cf_x[lane] = plans[lane].done ? 0.5 : direct ? at.x : 1 - at.x;
+    }
+    beta_cf4(cf_a, cf_b, cf_x, fractions);
+    for (int lane = 0; lane < 4; ++lane) {
+        out[lane] = plans[lane].done ? plans[lane].answer.value
+                                     : finish_beta_inc(plans[lane], a[lane], b, fractions[lane]);
+    }
 }
 
 double beta_inc_reg(double a, double b, double x) {

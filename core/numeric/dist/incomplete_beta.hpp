@@ -8,6 +8,10 @@ namespace sorvelt::dist {
 // tolerance 1e-15, at most ⌊12·√max(a, b)⌋ + 300 iterations). Never stops.
 double beta_cf(double a, double b, double x);
 
+// beta_cf of four argument triples at once, each lane's double beta_cf's
+// (the four in AVX2 vectors where the processor has them).
+void beta_cf4(const double (&a)[4], const double (&b)[4], const double (&x)[4], double (&out)[4]);
+
 // I_x(a, b) together with its step in a: x^a (1 − x)^b / (a·B(a, b)) =
 // I_x(a, b) − I_x(a + 1, b), which lets a series walk along a.
 struct BetaIncWithStep {
@@ -45,6 +49,9 @@ BetaPoint beta_point(double x);
 // logarithms: the same doubles.
 BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta);
 double beta_inc_reg_at(double a, double b, const BetaPoint& at);
+// beta_inc_reg_at of four first shapes with one b, the continued fractions
+// of the four taken together (beta_cf4).
+void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, double (&out)[4]);
 
 // x with I_x(a, b) = p by at most 120 halvings of [0, 1] (ending early when the
 // midpoint meets an end), so within 2^-120 absolute of the root and to the

@@ -32,10 +32,25 @@ double mixture(double x, double df1, double df2, double ncp) {
         return std::clamp(poisson_mixture_integral(lambda, term), 0.0, 1.0);
     }
     double sum = 0.0;
-    // Every term is taken at the same y.
+    // Every term is taken at the same y, four indices at a time: their
+    // incomplete betas share the point's logarithms and run their continued
+    // fractions together (beta_inc_reg_at4), the same doubles one by one.
     const BetaPoint at = beta_point(y);
+    double betas[4];
+    std::uint64_t first = 0;
+    bool held = false;
+    const auto beta_of = [&](std::uint64_t j) {
+        if (!held || j < first || j - first >= 4) {
+            const double shapes[4] = {df1 / 2 + static_cast<double>(j), df1 / 2 + static_cast<double>(j + 1),
+                                      df1 / 2 + static_cast<double>(j + 2), df1 / 2 + static_cast<double>(j + 3)};
+            beta_inc_reg_at4(shapes, df2 / 2, at, betas);
+            first = j;
+            held = true;
+        }
+        return betas[j - first];
+    };
     const auto add = [&](std::uint64_t j, double weight) {
-        const double term = weight * beta_inc_reg_at(df1 / 2 + static_cast<double>(j), df2 / 2, at);
+        const double term = weight * beta_of(j);
         sum += term;
         return term;
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/special_functions/beta.hpp>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -88,6 +89,47 @@ TEST(BetaQuantile, InvertsTheIncompleteBeta) {
     error.expect_below(1e-11);
     // 2^-120 from the halvings plus the relative error of x below 1e-20.
     floor.expect_below(1e-35);
+}
+
+// Four continued fractions taken together must each give beta_cf's double,
+// however differently long each lane runs: shapes from 1e-3 to 1e6 (caps of
+// 300 to 12,300 iterations), points from 1e-8 to 1 − 1e-8, and the incomplete
+// betas of four first shapes at one point, which also take the answers that
+// need no fraction (an end of [0, 1], a factor that underflows, the large
+// shapes' quadrature).
+TEST(IncompleteBeta, FourFractionsAtOnceAreEachTheFractionAlone) {
+    const auto same = [](double got, double want) {
+        return std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want);
+    };
+    std::uint64_t state = 7;
+    const auto uniform = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        double a[4], b[4], x[4], got[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            a[lane] = std::pow(10.0, 9 * uniform() - 3);
+            b[lane] = std::pow(10.0, 9 * uniform() - 3);
+            x[lane] = i % 2 ? uniform() : std::pow(10.0, -8 * uniform());
+        }
+        beta_cf4(a, b, x, got);
+        for (int lane = 0; lane < 4; ++lane)
+            ASSERT_TRUE(same(got[lane], beta_cf(a[lane], b[lane], x[lane])))
+                << at("a", a[lane], "b", b[lane], "x", x[lane]);
+    }
+    for (double b : {0.5, 2.0, 22.0, 500.0, 2e4}) {
+        for (double x : {0.0, 1e-300, 1e-6, 0.161, 0.5, 0.9, 1 - 1e-12, 1.0}) {
+            for (double a0 : {0.5, 1.5, 9.0, 30.5, 1e4}) {
+                const double a[4] = {a0, a0 + 1, a0 + 2, a0 + 3};
+                double got[4];
+                beta_inc_reg_at4(a, b, beta_point(x), got);
+                for (int lane = 0; lane < 4; ++lane)
+                    ASSERT_TRUE(same(got[lane], beta_inc_reg_at(a[lane], b, beta_point(x))))
+                        << at("a", a[lane], "b", b, "x", x);
+            }
+        }
+    }
 }
 
 // The Newton steps only decide halvings that the evaluations would decide
