@@ -1,10 +1,13 @@
 // Monte Carlo throughput: the random stream alone, the weighted log-rank pass,
-// one 200-subject survival trial on one thread, and whole harness runs of
-// that trial on every core ("items" are replicates).
+// one 200-subject survival trial on one thread, whole harness runs of that
+// trial on every core ("items" are replicates), and its trials a minute on 8
+// threads with how busy they stay.
 #include <benchmark/benchmark.h>
 
 #include <tbb/global_control.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -105,5 +108,34 @@ BENCHMARK(BM_survival_run_10000)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The throughput the simulated designs see: 100,000 replicates of the trial
+// of 200 through Simulation::run on 8 threads, as trials a minute, and how
+// busy the 8 threads were: the time spent inside the replicates, summed over
+// the threads, over 8 times the wall time.
+void BM_survival_trials_per_minute_on_8_threads(benchmark::State& state) {
+    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 8);
+    const SurvivalTrial t = trial_of_200();
+    const double c = sorvelt::dist::norm_quantile(0.975);
+    std::atomic<std::int64_t> inside{0};
+    double wall = 0;
+    for (auto _ : state) {
+        Simulation sim;
+        sim.spec.replications = 100000;
+        sim.seed = 20260915;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(sim.run([&](Rng& rng) {
+            const auto begin = std::chrono::steady_clock::now();
+            const bool rejected = t.rejects(rng, Weight::logrank(), false, c);
+            inside += (std::chrono::steady_clock::now() - begin).count();
+            return rejected;
+        }));
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double trials = static_cast<double>(state.iterations()) * 100000;
+    state.counters["trials_per_minute"] = trials / wall * 60;
+    state.counters["busy"] = static_cast<double>(inside.load()) * 1e-9 / (8 * wall);
+}
+BENCHMARK(BM_survival_trials_per_minute_on_8_threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
