@@ -449,25 +449,39 @@ BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at
     return {finish_beta_inc(plan, a, b, fraction), plan.answer.step};
 }
 
-void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, double (&out)[4]) {
-    if (!(b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
-    for (const double shape : a)
-        if (!(shape > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+void beta_inc_reg_and_step_at4(const double (&a)[4], double b, const BetaPoint& at,
+                               const double (&ln_betas)[4], std::size_t count,
+                               BetaIncWithStep (&out)[4]) {
     BetaIncPlan plans[4];
     double cf_a[4], cf_b[4], cf_x[4], fractions[4];
-    for (int lane = 0; lane < 4; ++lane) {
-        plans[lane] = plan_beta_inc(a[lane], b, at, ln_beta(a[lane], b));
-        // A lane without a fraction still runs one, on harmless arguments.
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        // A lane beyond the count, or without a fraction, still runs one, on
+        // harmless arguments.
+        plans[lane] = lane < count ? plan_beta_inc(a[lane], b, at, ln_betas[lane])
+                                   : BetaIncPlan{true, {0.0, 0.0}, true, 0.0};
         const bool direct = plans[lane].done || plans[lane].direct;
         cf_a[lane] = plans[lane].done ? 1.0 : direct ? a[lane] : b;
         cf_b[lane] = plans[lane].done ? 1.0 : direct ? b : a[lane];
         cf_x[lane] = plans[lane].done ? 0.5 : direct ? at.x : 1 - at.x;
     }
     beta_cf4(cf_a, cf_b, cf_x, fractions);
-    for (int lane = 0; lane < 4; ++lane) {
-        out[lane] = plans[lane].done ? plans[lane].answer.value
-                                     : finish_beta_inc(plans[lane], a[lane], b, fractions[lane]);
+    for (std::size_t lane = 0; lane < count; ++lane) {
+        out[lane] = plans[lane].done
+                        ? plans[lane].answer
+                        : BetaIncWithStep{finish_beta_inc(plans[lane], a[lane], b, fractions[lane]),
+                                          plans[lane].answer.step};
     }
+}
+
+void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, double (&out)[4]) {
+    if (!(b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    for (const double shape : a)
+        if (!(shape > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    double ln_betas[4];
+    for (std::size_t lane = 0; lane < 4; ++lane) ln_betas[lane] = ln_beta(a[lane], b);
+    BetaIncWithStep values[4];
+    beta_inc_reg_and_step_at4(a, b, at, ln_betas, 4, values);
+    for (std::size_t lane = 0; lane < 4; ++lane) out[lane] = values[lane].value;
 }
 
 double beta_inc_reg(double a, double b, double x) {

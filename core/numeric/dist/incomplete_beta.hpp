@@ -2,6 +2,8 @@
 // The regularised incomplete beta function, its continued fraction and its
 // inverse.
 
+#include <cstddef>
+
 namespace sorvelt::dist {
 
 // The continued fraction of I_x(a, b) by the modified Lentz method (relative
@@ -49,8 +51,12 @@ BetaPoint beta_point(double x);
 // logarithms: the same doubles.
 BetaIncWithStep beta_inc_reg_and_step_at(double a, double b, const BetaPoint& at, double ln_beta);
 double beta_inc_reg_at(double a, double b, const BetaPoint& at);
-// beta_inc_reg_at of four first shapes with one b, the continued fractions
-// of the four taken together (beta_cf4).
+// beta_inc_reg_and_step_at of the first `count` (at most four) of the first
+// shapes with one b, given their ln B, the continued fractions taken together
+// (beta_cf4); and beta_inc_reg_at of four that way.
+void beta_inc_reg_and_step_at4(const double (&a)[4], double b, const BetaPoint& at,
+                               const double (&ln_betas)[4], std::size_t count,
+                               BetaIncWithStep (&out)[4]);
 void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, double (&out)[4]);
 
 // x with I_x(a, b) = p by at most 120 halvings of [0, 1] (ending early when the

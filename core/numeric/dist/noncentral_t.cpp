@@ -142,8 +142,13 @@ NctPair main_series(double x, double df, double delta) {
     // their steps to the next shape; the rest follow by recurrence.
     const double b = df / 2;
     const double kd = static_cast<double>(k);
-    const BetaIncWithStep odd = beta_inc_reg_and_step_with(kd + 0.5, b, x, ln_beta(kd + 0.5, b));
-    const BetaIncWithStep even = beta_inc_reg_and_step_with(kd + 1, b, x, ln_beta(kd + 1, b));
+    // Their continued fractions run side by side (beta_inc_reg_and_step_at4).
+    const double shapes[4] = {kd + 0.5, kd + 1, 0.0, 0.0};
+    const double ln_betas[4] = {ln_beta(kd + 0.5, b), ln_beta(kd + 1, b), 0.0, 0.0};
+    BetaIncWithStep mode_betas[4];
+    beta_inc_reg_and_step_at4(shapes, b, beta_point(x), ln_betas, 2, mode_betas);
+    const BetaIncWithStep odd = mode_betas[0];
+    const BetaIncWithStep even = mode_betas[1];
     const double threshold = (mode.p + std::fabs(mode.q)) * 1e-20;
 
     double forward = 0.0;
