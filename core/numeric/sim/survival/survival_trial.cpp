@@ -91,9 +91,11 @@ struct Arm {
 void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, double analysis,
               Rng& rng, std::vector<Subject>& out) {
     const bool losses = arm.loss.any_positive();
+    // Accrual::sample, its duration read once for the arm.
+    const bool staggered = accrual.duration() > 0;
     const double infinity = std::numeric_limits<double>::infinity();
     for (std::uint32_t k = 0; k < count; ++k) {
-        const double entry = accrual.sample(rng);
+        const double entry = staggered ? accrual.at(rng.uniform()) : 0.0;
         double event = infinity;
         const bool cured = arm.cure > 0 && rng.uniform() < arm.cure;
         if (!cured) event = arm.hazard.invert(-std::log(rng.uniform()));
