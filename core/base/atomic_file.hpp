@@ -25,6 +25,13 @@ enum class FileAccess {
 // link, so overlapping writes of one target, from one process or several,
 // never share a temporary file and nobody can plant one in its place.
 //
+// A target that exists as a regular file passes its permissions on to the
+// new file (and its owner and group, where the process may give them);
+// FileAccess::owner_only files are always 0600. Before writing, the
+// temporary files of the same pattern that writes killed before their
+// rename left in the folder are removed: this user's, untouched for a
+// minute, of a process that no longer runs.
+//
 // On failure the answer is the system's error, target is as it was and the
 // temporary file is gone (unless removing it failed as well). A failure to
 // force the folder after the rename is not reported: the new file is already

@@ -70,6 +70,18 @@ TEST(KillDuringSave, TheTargetAlwaysOpensAsTheOldOrTheNewProject) {
         ASSERT_TRUE(opened.has_value()) << "round " << round << ": " << opened.error().text();
         ASSERT_TRUE(*opened == first || *opened == second) << "round " << round;
     }
+
+    // The killed saves left their temporary files; once a minute old, the
+    // next save in the folder removes them.
+    std::size_t left = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path() == target) continue;
+        ++left;
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    EXPECT_GT(left, 0u);
+    ASSERT_TRUE(save(target, first).has_value());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"plan.sorvelt"});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,6 +49,73 @@ TEST(ReplaceFile, WritesAndReplacesWholeFilesWithTheChosenAccess) {
     EXPECT_EQ(contents(target), "second, longer");
     EXPECT_EQ(permission_bits(target), 0600u);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"plan.sorvelt"});
+}
+
+TEST(ReplaceFile, SavingOverAFileKeepsItsPermissions) {
+    ScratchDir dir;
+    const fs::path target = dir / "plan.sorvelt";
+    for (const mode_t mode : {0600u, 0640u, 0644u, 0400u}) {
+        ASSERT_TRUE(replace_file(target, "before", "project.sorvelt").has_value());
+        ::chmod(target.c_str(), mode);
+        ASSERT_TRUE(replace_file(target, "after", "project.sorvelt").has_value());
+        EXPECT_EQ(contents(target), "after");
+        EXPECT_EQ(permission_bits(target), mode) << std::oct << mode;
+        fs::remove(target);
+    }
+    // Special bits are not passed on.
+    ASSERT_TRUE(replace_file(target, "before", "project.sorvelt").has_value());
+    ::chmod(target.c_str(), 04755);
+    ASSERT_TRUE(replace_file(target, "after", "project.sorvelt").has_value());
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    // The recovery copy of unsaved work stays the owner's alone.
+    ::chmod(target.c_str(), 0644);
+    ASSERT_TRUE(replace_file(target, "unsaved", "project.sorvelt", FileAccess::owner_only).has_value());
+    EXPECT_EQ(permission_bits(target), 0600u);
+}
+
+// A process number that no process holds: a child's, once it has ended.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(ReplaceFile, TemporaryFilesOfKilledWritesAreRemovedAtTheNextWriteInTheirFolder) {
+    ScratchDir dir;
+    const std::string gone = std::to_string(ended_process());
+    const std::string running = std::to_string(::getppid());
+    const std::string hex = "0123456789abcdef";
+    const auto planted = [&](const std::string& name, bool old) {
+        std::ofstream(dir / name) << "part of a save";
+        if (old) fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    // Left by writes that were killed: removed.
+    planted("plan.sorvelt." + gone + "." + hex + ".tmp", true);
+    planted("other.md." + gone + ".ffffffffffffffff.tmp", true);
+    // Kept: a process that runs, one written a moment ago, this process's own,
+    // and names of another pattern.
+    const std::vector<std::string> kept = {
+        "plan.sorvelt." + running + "." + hex + ".tmp",
+        "plan.sorvelt." + gone + ".fedcba9876543210.tmp",
+        "plan.sorvelt." + std::to_string(::getpid()) + "." + hex + ".tmp",
+        "plan.sorvelt.tmp",
+        "plan.sorvelt." + gone + ".tmp",
+        "plan.sorvelt." + gone + ".0123456789ABCDEF.tmp",
+        "plan.sorvelt.x" + gone + "." + hex + ".tmp",
+        "." + gone + "." + hex + ".tmp",
+    };
+    for (std::size_t i = 0; i < kept.size(); ++i) planted(kept[i], i != 1);
+    fs::create_directory(dir / ("folder." + gone + "." + hex + ".tmp"));
+
+    ASSERT_TRUE(replace_file(dir / "plan.sorvelt", "saved", "project.sorvelt").has_value());
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder." + gone + "." + hex + ".tmp");
+    expected.push_back("plan.sorvelt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.names(), expected);
 }
 
 TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
