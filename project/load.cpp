@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
+#include <set>
 #include <system_error>
 
 #include "core/base/utf8.hpp"
@@ -142,11 +144,20 @@ std::expected<void, ProjectError> check_entries(const ZipReader& zip, const Bund
             {{"count", Arg::integer(static_cast<std::int64_t>(count))},
              {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
     }
+    // The entries the reader looks up by name, among which a name given twice
+    // would let the first one win unseen.
+    std::set<std::string, std::less<>> read_by_name;
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto name = zip.name(i);
         if (name && leads_outside(*name)) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.entry-outside", "entry `{entry}` names a place outside the bundle",
+                             {{"entry", Arg::from(*name)}})));
+        }
+        const bool read = name && (*name == "manifest.json" || is_scenario_entry(*name) || name->starts_with("seals/"));
+        if (read && !read_by_name.insert(*name).second) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.entry-twice", "the bundle holds two entries named `{entry}`",
                              {{"entry", Arg::from(*name)}})));
         }
     }
@@ -203,9 +214,18 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     auto manifest = read_manifest(zip, texts);
     if (!manifest) return std::unexpected(manifest.error());
     project.manifest = std::move(*manifest);
+    // The entry each id came from: two scenarios of one id would open as
+    // one project that no save can write.
+    std::map<std::string, std::string, std::less<>> entry_of_id;
     for (const std::string& name : scenario_entry_names(zip)) {
         auto scenario = read_scenario(zip, texts, name);
         if (!scenario) return std::unexpected(scenario.error());
+        const auto [earlier, first] = entry_of_id.emplace(scenario->id, name);
+        if (!first) {
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.id-twice", "entries `{first}` and `{second}` hold one scenario id, `{id}`",
+                {{"first", Arg::from(earlier->second)}, {"second", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
+        }
         project.scenarios.push_back(std::move(*scenario));
     }
     for (const SealEntry& entry : project.manifest.seals) {

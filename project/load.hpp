@@ -7,6 +7,9 @@
 // whole, the file's size, the number of entries and what each entry and all
 // of them unpack to are held to the limits below, and entry names that lead
 // out of the archive are refused; JSON nesting is capped by the JSON reader.
+// A name the reader looks up (the manifest, a scenario, a seal's document)
+// given to two entries is refused, and so are two scenarios of one id: the
+// first would win unseen, or the project would open and never save.
 
 #include <cstdint>
 #include <expected>

@@ -57,4 +57,22 @@ inline std::string with_declared_size(std::string zip, const std::string& name, 
     return zip;
 }
 
+// The archive with the name of one entry, in its local and central headers,
+// written over by another of the same length: as a writer that allows two
+// entries of one name would have it.
+inline std::string with_entry_renamed(std::string zip, const std::string& from, const std::string& to) {
+    if (from.size() != to.size()) return {};
+    const auto patch = [&](std::uint32_t signature, std::size_t name_at) {
+        for (std::size_t at = 0; at + name_at + from.size() <= zip.size(); ++at) {
+            std::uint32_t found;
+            std::memcpy(&found, zip.data() + at, 4);
+            if (found == signature && zip.compare(at + name_at, from.size(), from) == 0)
+                zip.replace(at + name_at, from.size(), to);
+        }
+    };
+    patch(0x04034b50, 30);  // local file header
+    patch(0x02014b50, 46);  // central directory header
+    return zip;
+}
+
 }  // namespace sorvelt::project::testing

@@ -50,3 +50,9 @@ project--error--total-too-large = les entrées dépassent { $limit }{"\u00A0"}Mi
 
 # EN: entry `{entry}` is not UTF-8 text
 project--error--not-text = l’entrée `{ $entry }` n’est pas un texte UTF-8
+
+# EN: the bundle holds two entries named `{entry}`
+project--error--entry-twice = le fichier de projet contient deux entrées nommées `{ $entry }`
+
+# EN: entries `{first}` and `{second}` hold one scenario id, `{id}`
+project--error--id-twice = les entrées `{ $first }` et `{ $second }` portent le même identifiant de scénario, `{ $id }`
