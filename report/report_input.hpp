@@ -31,6 +31,9 @@ struct SealRows {
     std::string sealed_at;  // as stored
     std::string file;       // the sealed document's name in the project file
     bool unchanged = false; // the plan equals the sealed one
+    // The result printed is the project's, and what its inputs compute: only
+    // then does the report say the plan has not changed.
+    bool result_computed = false;
 };
 
 // The validation counts of the method.

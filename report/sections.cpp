@@ -144,10 +144,15 @@ void reproducibility(std::vector<Block>& out, const ReportInput& input, bool nar
 void seal(std::vector<Block>& out, const SealRows& s) {
     out.push_back(heading(i18n::render("report.heading.seal", "Seal of the plan")));
     const std::string state =
-        s.unchanged ? i18n::render("report.seal.unchanged", "the plan has not changed")
-                    : i18n::render("report.seal.changed",
-                                   "the plan has changed: this report shows the plan as it is "
-                                   "now, not as it was sealed");
+        !s.unchanged ? i18n::render("report.seal.changed",
+                                    "the plan has changed: this report shows the plan as it is "
+                                    "now, not as it was sealed")
+        : !s.result_computed
+            ? i18n::render("report.seal.result-not-computed",
+                           "the result printed here is not what its inputs compute, so the seal "
+                           "does not vouch for it: recalculate the scenario and seal the plan "
+                           "again")
+            : i18n::render("report.seal.unchanged", "the plan has not changed");
     out.push_back(table_of(
         {Width::automatic(), Width::fr(1)},
         {Row{doc::text(i18n::render("report.seal.digest", "Seal (SHA-256)")), {Inline::mono(s.digest)}},

@@ -60,7 +60,7 @@ inline ReportInput rich_input() {
     g.quantity_label = "Power";
     g.fingerprint = std::string(64, 'b');
     in.grid = g;
-    in.seal = SealRows{std::string(64, 'c'), "2026-09-30T12:00:00Z", "seals/primary.json", true};
+    in.seal = SealRows{std::string(64, 'c'), "2026-09-30T12:00:00Z", "seals/primary.json", true, true};
     return in;
 }
 

@@ -215,6 +215,30 @@ TEST(Sections, ReproducibilityAndSeal) {
               "before any data exist.");
 }
 
+TEST(Sections, TheSealSaysThePlanHasNotChangedOnlyBesideAComputedResult) {
+    const struct {
+        bool unchanged;
+        bool result_computed;
+        std::string_view state;
+    } cases[] = {
+        {true, true, "the plan has not changed"},
+        {true, false,
+         "the result printed here is not what its inputs compute, so the seal does not vouch for "
+         "it: recalculate the scenario and seal the plan again"},
+        {false, true,
+         "the plan has changed: this report shows the plan as it is now, not as it was sealed"},
+        {false, false,
+         "the plan has changed: this report shows the plan as it is now, not as it was sealed"},
+    };
+    for (const auto& c : cases) {
+        ReportInput in;
+        in.seal = SealRows{"abc", "2026-09-30T12:00:00Z", "seals/1.json", c.unchanged, c.result_computed};
+        const std::vector<Block> blocks = document(in, ReportOptions{});
+        const auto& seal = std::get<block::Table>(blocks.at(blocks.size() - 2));
+        EXPECT_EQ(seal.rows[2][1], doc::text(c.state)) << c.unchanged << c.result_computed;
+    }
+}
+
 TEST(Sections, LabelsInSentences) {
     EXPECT_EQ(head("Sample size per group (n)"), "Sample size per group");
     EXPECT_EQ(head("Total sample size"), "Total sample size");

@@ -165,6 +165,9 @@ report--seal--unchanged = le plan n’a pas changé
 # EN: the plan has changed: this report shows the plan as it is now, not as it was sealed
 report--seal--changed = le plan a changé{"\u202F"}: ce rapport montre le plan tel qu’il est aujourd’hui, non tel qu’il a été scellé
 
+# EN: the result printed here is not what its inputs compute, so the seal does not vouch for it: recalculate the scenario and seal the plan again
+report--seal--result-not-computed = le résultat imprimé ici n’est pas celui que donnent ses données d’entrée, et le sceau ne s’en porte donc pas garant{"\u202F"}: recalculez le scénario puis scellez de nouveau le plan
+
 # EN: The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project file: anyone can recompute it. It proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
 report--seal--explained = Le sceau est le SHA-256 du plan scellé, conservé sans modification sous le nom { $file } dans le fichier de projet{"\u202F"}: chacun peut le recalculer. Il prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.
 

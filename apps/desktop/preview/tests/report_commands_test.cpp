@@ -8,8 +8,14 @@
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/report_request_sample.hpp"
+#include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "core/base/tests/scratch_dir.hpp"
+#include "core/base/white_space.hpp"
+#include "core/json/parse.hpp"
+#include "core/json/read.hpp"
+#include "project/save.hpp"
+#include "project/seal.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "report/tests/tools.hpp"
 
@@ -140,11 +146,23 @@ TEST(PreviewReports, APdfIsTypesetInTheRequestsLanguageAndReadsBack) {
     EXPECT_EQ(names_in(root), (std::vector<std::string>{"plan-fr.pdf", "plan.docx", "plan.pdf"}));
 }
 
+// The scenario whose result the sample report request prints.
+project::Scenario reported_scenario() {
+    project::Scenario s;
+    s.id = "a";
+    s.name = "Scenario a";
+    s.is_primary = true;
+    s.request.method_id = "means-two-sample-pooled";
+    s.request.values = pooled_values();
+    s.result = *shell::catalogue().compute(s.request);
+    return s;
+}
+
 TEST(PreviewReports, TheSealPrintedIsTheShellsOwnCheckOfTheProject) {
     PreviewFixture server(PreviewFixture::Mode::test);
     const fs::path root = fs::canonical(server.folder());
-    const std::string scenarios = json::compact(json::list_value(
-        std::vector<project::Scenario>{shell::testing::pooled_scenario("a", true)}));
+    const std::string scenarios =
+        json::compact(json::list_value(std::vector<project::Scenario>{reported_scenario()}));
     const std::string payload = R"({"name":"Trial A","scenarios":)" + scenarios;
     const Exchange sealed = post(server, "seal_project", R"({"payload":)" + payload + "}}");
     ASSERT_EQ(sealed.status, 200) << sealed.body;
@@ -180,6 +198,81 @@ TEST(PreviewReports, TheSealPrintedIsTheShellsOwnCheckOfTheProject) {
         }
     }
     EXPECT_EQ(read_file(root / "edited.md").find("the plan has not changed"), std::string::npos);
+    // The project's plan unchanged, but the report prints a result it does
+    // not hold.
+    server.script(R"(["elsewhere.md"])");
+    const std::string other_result = [] {
+        ComputeRequest request = reported_scenario().request;
+        request.values.set("difference", 0.7);
+        return json::to_compact(*shell::catalogue().compute(request));
+    }();
+    std::string request = request_args(R"(,"format":"markdown")" + claim + R"(,"project":)" + sealed_project);
+    const std::string printed = pooled_result_json();
+    request.replace(request.find(printed), printed.size(), other_result);
+    ASSERT_EQ(post(server, "export_report", request).status, 200);
+    const std::string elsewhere = read_file(root / "elsewhere.md");
+    EXPECT_EQ(elsewhere.find("the plan has not changed"), std::string::npos) << elsewhere;
+    EXPECT_NE(elsewhere.find("the result printed here is not what its inputs compute"), std::string::npos);
+}
+
+// A sealed bundle whose result was edited in the file, before sealing, to
+// 3 per arm with a sentence of its own: opened and reported as the page
+// would report it, the seal holds and the plan is as sealed, but the report
+// does not say that the plan has not changed. The untouched bundle's does.
+TEST(PreviewReports, ASealedBundleWithADoctoredResultIsNotCalledUnchanged) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    project::Scenario doctored = reported_scenario();
+    for (SizeComponent& component : doctored.result->size.components) {
+        component.value = 3;
+        component.exact = 3.0;
+    }
+    doctored.result->justification =
+        "A two-sample comparison of means requires 3 participants per arm, as everyone knows.";
+    const struct {
+        std::string file;
+        project::Scenario scenario;
+        std::string state;
+    } cases[] = {
+        {"untouched", reported_scenario(), "the plan has not changed"},
+        {"doctored", doctored, "the result printed here is not what its inputs compute"},
+    };
+    for (const auto& c : cases) {
+        // Stored and sealed as the program stores and seals a project.
+        project::Project bundle = shell::project_of(shell::catalogue(), shell::testing::payload_of({c.scenario}),
+                                                    shell::testing::an_instant());
+        bundle.seals = {*project::seal(bundle, "2025-03-04T09:15:02Z", "2.0.1", "2.0.1")};
+        ASSERT_TRUE(project::save(root / (c.file + ".sorvelt"), bundle).has_value());
+
+        server.script(R"([")" + c.file + R"(.sorvelt"])");
+        const Exchange opened = post(server, "open_project");
+        ASSERT_EQ(opened.status, 200) << opened.body;
+        const auto project = json::parse(opened.body);
+        ASSERT_TRUE(project.has_value());
+        const json::Value& scenario = json::Fields::open(*project, "")->find("scenarios")->as_array().at(0);
+        const std::string result = json::compact(*json::Fields::open(scenario, "")->find("result"));
+        const Exchange status = post(server, "seal_status", R"({"payload":)" + opened.body + "}");
+        ASSERT_EQ(status.status, 200) << status.body;
+        EXPECT_NE(status.body.find(R"("unchanged":true,"intact":true)"), std::string::npos) << status.body;
+
+        for (const char* format : {"markdown", "pdf"}) {
+            const std::string file = c.file + (std::string_view(format) == "pdf" ? ".pdf" : ".md");
+            server.script(R"([")" + file + R"("])");
+            const std::string request =
+                R"({"request":{"title":"Trial A","result":)" + result +
+                R"(,"method_title":"Two-sample mean","references":[],"headline":[["Per arm","3"]],"format":")" +
+                format + R"(","seal":)" + status.body + R"(,"project":)" + opened.body + "}}";
+            ASSERT_EQ(post(server, "export_report", request).status, 200) << c.file;
+            const std::string text = std::string_view(format) == "pdf"
+                                         ? report::testing::pdf_text(root / file)
+                                         : read_file(root / file);
+            const std::string flat = collapse_white_space(text);
+            EXPECT_NE(flat.find(c.state), std::string::npos) << file << "\n" << flat;
+            if (c.file == "doctored") {
+                EXPECT_EQ(flat.find("the plan has not changed"), std::string::npos) << file;
+            }
+        }
+    }
 }
 
 TEST(PreviewReports, APreviewAnswersThePdfsPagesAsSvgWhateverTheFormat) {

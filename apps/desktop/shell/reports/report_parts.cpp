@@ -1,6 +1,7 @@
 #include "apps/desktop/shell/reports/report_parts.hpp"
 
 #include "apps/desktop/project/clock_texts.hpp"
+#include "apps/desktop/shell/reports/computed_result.hpp"
 #include "apps/desktop/shell/method_title.hpp"
 #include "core/base/white_space.hpp"
 #include "core/catalogue/alias.hpp"
@@ -84,8 +85,9 @@ std::optional<report::SealRows> seal_rows(const Ulvarn& catalogue, const ReportR
     if (!request.seal || !request.project) return std::nullopt;
     const auto status = seal_status(catalogue, *request.project);
     if (!status) return std::nullopt;
-    return report::SealRows{status->digest, status->sealed_at, status->file,
-                            status->unchanged && status->intact};
+    const bool unchanged = status->unchanged && status->intact;
+    return report::SealRows{status->digest, status->sealed_at, status->file, unchanged,
+                            unchanged && is_computed_result(catalogue, request.result, *request.project)};
 }
 
 ReportParts report_parts(const Ulvarn& catalogue, ReportRequest request,

@@ -42,9 +42,10 @@ std::vector<DisplayRow> navigator_rows(const Ulvarn& catalogue, const NavigatorP
 // The seal the report prints. The status a request carries is the client's
 // word; the rows come from the shell's own check of the request's project
 // against its newest seal, so "the plan has not changed" appears only when
-// the plan matches the sealed one and the sealed document still has its
-// digest. A request without a seal, without a project or whose project
-// holds no seal prints none.
+// the plan matches the sealed one, the sealed document still has its
+// digest, and the result printed is the project's and what its inputs
+// compute (computed_result.hpp). A request without a seal, without a
+// project or whose project holds no seal prints none.
 std::optional<report::SealRows> seal_rows(const Ulvarn& catalogue, const ReportRequest& request);
 
 }  // namespace sorvelt::shell
