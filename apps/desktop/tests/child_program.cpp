@@ -16,6 +16,25 @@
 extern char** environ;
 
 namespace sorvelt::shell::testing {
+namespace {
+
+// The program, then its arguments.
+std::vector<std::string> command_line(const std::vector<std::string>& args) {
+    std::vector<std::string> words{ULVARN_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+// The words as a spawned program takes them: pointers, then a null one.
+std::vector<char*> pointers_to(std::vector<std::string>& words) {
+    std::vector<char*> out;
+    for (std::string& word : words)
+        out.push_back(word.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
 
 ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
                         std::chrono::milliseconds limit) {
@@ -31,12 +50,8 @@ ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    std::vector<std::string> words{ULVARN_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> words = command_line(args);
+    std::vector<char*> argv = pointers_to(words);
     pid_t child = -1;
     const int spawned =
         posix_spawn(&child, ULVARN_PROGRAM, &actions, nullptr, argv.data(), environ);
@@ -108,12 +123,8 @@ RunningUlvarn::RunningUlvarn(const std::vector<std::string>& args,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> words{ULVARN_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> words = command_line(args);
+    std::vector<char*> argv = pointers_to(words);
     std::vector<std::string> entries = environment;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view entry = *e;
@@ -123,10 +134,7 @@ RunningUlvarn::RunningUlvarn(const std::vector<std::string>& args,
             });
         if (!replaced) entries.emplace_back(entry);
     }
-    std::vector<char*> envp;
-    for (std::string& entry : entries)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = pointers_to(entries);
     pid_t child = -1;
     const int spawned =
         posix_spawn(&child, ULVARN_PROGRAM, &actions, nullptr, argv.data(), envp.data());
