@@ -17,6 +17,7 @@
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
+#include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/means/ancova.hpp"
 #include "methods/means/co_primary_endpoints.hpp"
@@ -166,6 +167,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::MaxCombo>());
     facade.register_method(std::make_unique<survival::CureLogrank>());
     facade.register_method(std::make_unique<correlation::PearsonOne>());
+    facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));

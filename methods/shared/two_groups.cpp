@@ -12,12 +12,31 @@ SizeAxis control_group_axis() {
                                   "Subjects in group 1 (control); group 2 follows the allocation");
 }
 
+namespace {
+
+struct Counts {
+    std::int64_t first;
+    double second;
+    std::int64_t total;
+};
+
+Counts counts(const DesignSize& size, double allocation) {
+    const std::int64_t first = size.analysed(group_axis).value_or(0);
+    const double second = std::ceil(static_cast<double>(first) * allocation - 1e-9);
+    return {first, second, saturating_add(first, whole_size(second))};
+}
+
+}  // namespace
+
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group) {
-    const std::int64_t control = size.analysed(group_axis).value_or(0);
-    const double treatment = std::ceil(static_cast<double>(control) * allocation - 1e-9);
-    return {control, treatment,
-            sentence::in_all_control(saturating_add(control, whole_size(treatment)),
-                                     size.recruited(group_axis), group)};
+    const Counts c = counts(size, allocation);
+    return {c.first, c.second,
+            sentence::in_all_control(c.total, size.recruited(group_axis), group)};
+}
+
+GroupCounts first_group_counts(const DesignSize& size, double allocation) {
+    const Counts c = counts(size, allocation);
+    return {c.first, c.second, sentence::in_all_first(c.total, size.recruited(group_axis))};
 }
 
 }  // namespace sorvelt::two_groups

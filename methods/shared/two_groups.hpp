@@ -30,4 +30,9 @@ struct GroupCounts {
 
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group = true);
 
+// The same counts for two groups neither of which is a control (two
+// populations compared on one quantity): the parenthesis names group 1, the
+// axis's, to recruit after dropout inflation.
+GroupCounts first_group_counts(const DesignSize& size, double allocation);
+
 }  // namespace sorvelt::two_groups
