@@ -221,12 +221,12 @@ std::expected<double, ComputeError> tau_max(std::span<const double> p, double ka
             cost[i * k + j] = d * d;
         }
     }
-    for (std::size_t c = 0; c < s.width; ++c)
+    for (std::size_t c = 0; c < s.columns; ++c)
         s.objective(c) = c < cells ? cost[c] : 0.0;
     for (std::size_t r = 0; r < rows; ++r) {
         const std::size_t b = s.basis[r];
         if (b >= cells || cost[b] == 0) continue;
-        for (std::size_t c = 0; c < s.width; ++c)
+        for (std::size_t c = 0; c < s.columns; ++c)
             s.objective(c) -= cost[b] * s.at(r, c);
     }
     if (const SimplexEnd end = s.pivot_loop(cells); end != SimplexEnd::optimal)

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <limits>
 
-// The row operations run in AVX2 vectors where the processor has them; each
-// entry goes through the same IEEE multiply and subtract on either path (the
-// build never contracts them), so both give the same doubles.
+// The row operations (divisions, multiplications and subtractions) run in
+// AVX2 vectors where the processor has them; each entry goes through the
+// same IEEE operations on either path (the build never contracts them), so
+// both give the same doubles.
 #if defined(__x86_64__)
 #define SIMPLEX_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
 #else
@@ -16,32 +17,28 @@
 namespace sorvelt::correlation {
 namespace {
 
-// Four doubles at a time: one AVX2 register, or two SSE2 ones.
+// Four doubles at a time: one AVX2 register, or two SSE2 ones. Rows are
+// padded to whole vectors.
 using Lanes = double __attribute__((vector_size(32)));
 constexpr std::size_t lanes = 4;
 
-// The first entries of the blocks of `lanes` entries of the pivot row that
-// hold a nonzero entry. A block of zeros leaves every other row as it is
-// (x − g·0 = x for a finite g), which saves most of the work on a tableau as
-// sparse as the agreement tables'.
-void nonzero_blocks(const double* pivot_row, std::size_t blocks_end,
-                    std::vector<std::size_t>& out) {
-    out.clear();
-    for (std::size_t c = 0; c < blocks_end; c += lanes) {
-        if (pivot_row[c] != 0 || pivot_row[c + 1] != 0 || pivot_row[c + 2] != 0 ||
-            pivot_row[c + 3] != 0)
-            out.push_back(c);
+SIMPLEX_VECTOR_CLONES
+void divide(double* __restrict row, std::size_t stride, double e) {
+    const Lanes es = {e, e, e, e};
+    for (std::size_t c = 0; c < stride; c += lanes) {
+        Lanes a;
+        std::memcpy(&a, row + c, sizeof a);
+        a /= es;
+        std::memcpy(row + c, &a, sizeof a);
     }
 }
 
-// row −= g·pivot_row over the listed blocks, then entry by entry from
-// blocks_end to the end of the row.
+// row −= g·pivot_row, entry by entry.
 SIMPLEX_VECTOR_CLONES
 void subtract_multiple(double* __restrict row, const double* __restrict pivot_row,
-                       const std::vector<std::size_t>& blocks, std::size_t blocks_end,
-                       std::size_t width, double g) {
+                       std::size_t stride, double g) {
     const Lanes gs = {g, g, g, g};
-    for (const std::size_t c : blocks) {
+    for (std::size_t c = 0; c < stride; c += lanes) {
         Lanes a;
         Lanes b;
         std::memcpy(&a, row + c, sizeof a);
@@ -49,39 +46,28 @@ void subtract_multiple(double* __restrict row, const double* __restrict pivot_ro
         a -= gs * b;
         std::memcpy(row + c, &a, sizeof a);
     }
-    for (std::size_t c = blocks_end; c < width; ++c)
-        row[c] -= g * pivot_row[c];
 }
 
 }  // namespace
 
-Simplex::Simplex(std::size_t constraint_rows, std::size_t columns)
+Simplex::Simplex(std::size_t constraint_rows, std::size_t column_count)
     : constraints(constraint_rows),
-      width(columns),
-      rhs_column(columns - 1),
-      tableau((constraint_rows + 1) * columns, 0.0),
+      columns(column_count),
+      rhs_column(column_count - 1),
+      stride((column_count + lanes - 1) / lanes * lanes),
+      tableau((constraint_rows + 1) * stride, 0.0),
       basis(constraint_rows, 0) {}
 
 void Simplex::pivot(std::size_t row, std::size_t column) {
-    double* const pivot_row = &tableau[row * width];
-    const double e = pivot_row[column];
-    for (std::size_t c = 0; c < width; ++c)
-        pivot_row[c] /= e;
-    const std::size_t blocks_end = width - width % lanes;
-    nonzero_blocks(pivot_row, blocks_end, blocks_);
+    double* const pivot_row = &tableau[row * stride];
+    divide(pivot_row, stride, pivot_row[column]);
     for (std::size_t r = 0; r <= constraints; ++r) {
         if (r == row) continue;
-        double* const other = &tableau[r * width];
+        double* const other = &tableau[r * stride];
         const double g = other[column];
         // Not-a-number is eliminated too.
         if (g == 0) continue;
-        if (std::isfinite(g)) {
-            subtract_multiple(other, pivot_row, blocks_, blocks_end, width, g);
-        } else {
-            // Every entry, zeros included, takes the infinite or undefined multiple.
-            for (std::size_t c = 0; c < width; ++c)
-                other[c] -= g * pivot_row[c];
-        }
+        subtract_multiple(other, pivot_row, stride, g);
     }
     basis[row] = column;
 }

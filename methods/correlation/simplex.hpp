@@ -25,8 +25,8 @@ struct Simplex {
     // of `columns` columns.
     Simplex(std::size_t constraint_rows, std::size_t columns);
 
-    double& at(std::size_t row, std::size_t column) { return tableau[row * width + column]; }
-    double at(std::size_t row, std::size_t column) const { return tableau[row * width + column]; }
+    double& at(std::size_t row, std::size_t column) { return tableau[row * stride + column]; }
+    double at(std::size_t row, std::size_t column) const { return tableau[row * stride + column]; }
     double& objective(std::size_t column) { return at(constraints, column); }
     double objective(std::size_t column) const { return at(constraints, column); }
 
@@ -53,16 +53,15 @@ struct Simplex {
     static constexpr int pivot_cap = 10000;
 
     std::size_t constraints;
-    std::size_t width;
+    std::size_t columns;
     std::size_t rhs_column;
-    // Row-major, (constraints + 1) rows of width entries.
+    // Row-major, (constraints + 1) rows of stride entries: the columns, then
+    // zeros up to a whole number of vectors (no column beyond the right-hand
+    // side ever enters, so they stay zero and change nothing).
+    std::size_t stride;
     std::vector<double> tableau;
     // The basic column of each constraint row.
     std::vector<std::size_t> basis;
-
-private:
-    // Scratch of pivot: where the pivot row is not zero.
-    std::vector<std::size_t> blocks_;
 };
 
 }  // namespace sorvelt::correlation
