@@ -66,6 +66,7 @@
 #include "methods/rates/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio.hpp"
 #include "methods/regression/logistic/logistic.hpp"
+#include "methods/regression/poisson/poisson.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/cox_regression.hpp"
@@ -169,6 +170,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::PearsonOne>());
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
     facade.register_method(std::make_unique<regression::Logistic>());
+    facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<composite::WinRatio>());

@@ -1,17 +1,15 @@
 #include "methods/regression/logistic/logistic.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/logistic/logistic_information.hpp"
-#include "methods/regression/missing_participants.hpp"
 #include "methods/regression/one_covariate.hpp"
 #include "methods/regression/wald_power.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::regression {
 namespace {
@@ -63,23 +61,48 @@ ComputeError singular_information(bool binary, double beta0, double prevalence) 
 struct Design {
     double p1;
     double beta1;
-    bool binary;
-    double prevalence;
-    // n(1 − R²).
-    double effective_size;
-    bool one_sided;
+    one_covariate::Design covariate;
     double alpha;
+
+    double effective_size() const { return covariate.n * (1 - covariate.r2); }
+};
+
+constexpr std::array<std::string_view, 3> methods = {"demidenko_corrected", "demidenko", "hsieh"};
+
+constexpr one_covariate::RefusalTexts refusal_texts{
+    [](std::string_view option) {
+        return i18n::render("kernel.regression-logistic.refusal.covariate",
+                            "`{other}` is not one of the covariate distributions",
+                            {{"other", Arg::from(option)}});
+    },
+    [] {
+        return i18n::render("kernel.regression-logistic.refusal.binary_prevalence",
+                            "the proportion with X = 1 must lie strictly between 0 and 1");
+    },
+    [] {
+        return i18n::render("kernel.regression-logistic.refusal.r_squared_covariates",
+                            "the covariate's R² on the others must lie in [0, 1)");
+    },
+    [](std::string_view option) {
+        return i18n::render("kernel.regression-logistic.refusal.method",
+                            "`{other}` is not one of the methods", {{"other", Arg::from(option)}});
+    },
+    [] {
+        return i18n::render("kernel.regression-logistic.refusal.participants",
+                            "at least two subjects are needed");
+    },
 };
 
 // Hsieh, Bloch and Larsen's equations (1) and (2): the tail in the direction
 // of the effect alone, whatever the sidedness.
 std::expected<double, ComputeError> hsieh_power(const Design& d) {
-    const double z = dist::norm_quantile(d.one_sided ? 1 - d.alpha : 1 - d.alpha * 0.5);
-    if (!d.binary) {
-        return dist::norm_cdf(std::sqrt(d.effective_size * d.p1 * (1 - d.p1)) * std::fabs(d.beta1) -
+    const one_covariate::Design& c = d.covariate;
+    const double z = dist::norm_quantile(c.one_sided ? 1 - d.alpha : 1 - d.alpha * 0.5);
+    const double effective_size = d.effective_size();
+    if (!c.binary)
+        return dist::norm_cdf(std::sqrt(effective_size * d.p1 * (1 - d.p1)) * std::fabs(d.beta1) -
                               z);
-    }
-    const double b = d.prevalence;
+    const double b = c.prevalence;
     const double p2 = inverse_logit(logit(d.p1) + d.beta1);
     const double mean = b * p2 + (1 - b) * d.p1;
     // A mean probability that rounds to 0 or 1 would turn the formula into
@@ -91,7 +114,7 @@ std::expected<double, ComputeError> hsieh_power(const Design& d) {
                          "the event probability is so close to 0 or 1 that its average over the "
                          "two groups is lost in double precision")));
     }
-    return dist::norm_cdf((std::sqrt(d.effective_size * (1 - b)) * std::fabs(d.p1 - p2) -
+    return dist::norm_cdf((std::sqrt(effective_size * (1 - b)) * std::fabs(d.p1 - p2) -
                            z * std::sqrt(mean * (1 - mean) / b)) /
                           std::sqrt(p2 * (1 - p2) * (1 - b) / b + d.p1 * (1 - d.p1)));
 }
@@ -100,16 +123,17 @@ std::expected<double, ComputeError> hsieh_power(const Design& d) {
 // under the alternative, its spread from the null variance at the intercept
 // that keeps the average event probability, weighted by lambda.
 std::expected<double, ComputeError> demidenko_power(const Design& d, double lambda) {
+    const one_covariate::Design& c = d.covariate;
     const double beta0 = logit(d.p1);
-    const logistic::Information alternative = information(d.binary, beta0, d.beta1, d.prevalence);
+    const logistic::Information alternative = information(c.binary, beta0, d.beta1, c.prevalence);
     const double v1 = alternative.slope_variance;
     const double v0 =
-        information(d.binary, logit(alternative.mean_probability), 0, d.prevalence).slope_variance;
+        information(c.binary, logit(alternative.mean_probability), 0, c.prevalence).slope_variance;
     const double spread = std::sqrt(((1 - lambda) * v1 + lambda * v0) / v1);
     if (!usable(v1) || !usable(v0) || !(spread > 0 && std::isfinite(spread)))
-        return std::unexpected(singular_information(d.binary, beta0, d.prevalence));
-    const double shift = d.beta1 * std::sqrt(d.effective_size / v1);
-    return wald_power(d.one_sided, shift, spread, d.alpha);
+        return std::unexpected(singular_information(c.binary, beta0, c.prevalence));
+    const double shift = d.beta1 * std::sqrt(d.effective_size() / v1);
+    return wald_power(c.one_sided, shift, spread, d.alpha);
 }
 
 }  // namespace
@@ -170,51 +194,13 @@ std::expected<double, ComputeError> Logistic::power(const PowerContext& ctx) con
                          "range of double-precision numbers",
                          {{"beta", Arg::real(*beta1)}})));
     }
-    const std::string_view covariate = ctx.choice("covariate", "continuous_normal");
-    const std::optional<bool> binary = one_covariate::binary(covariate);
-    if (!binary) {
-        return std::unexpected(
-            refused("covariate", i18n::render("kernel.regression-logistic.refusal.covariate",
-                                              "`{other}` is not one of the covariate "
-                                              "distributions",
-                                              {{"other", Arg::from(covariate)}})));
-    }
-    const double prevalence = reads::num_or(ctx.nums, "binary_prevalence", 0.5);
-    if (*binary && !(prevalence > 0 && prevalence < 1)) {
-        return std::unexpected(
-            refused("binary_prevalence",
-                    i18n::render("kernel.regression-logistic.refusal.binary_prevalence",
-                                 "the proportion with X = 1 must lie strictly between 0 and 1")));
-    }
-    const double r2 = reads::num_or(ctx.nums, "r_squared_covariates", 0);
-    if (!one_covariate::admissible_r_squared(r2)) {
-        return std::unexpected(
-            refused("r_squared_covariates",
-                    i18n::render("kernel.regression-logistic.refusal.r_squared_covariates",
-                                 "the covariate's R² on the others must lie in [0, 1)")));
-    }
-    const std::string_view method = ctx.choice("method", "demidenko_corrected");
-    if (method != "hsieh" && method != "demidenko" && method != "demidenko_corrected") {
-        return std::unexpected(refused(
-            "method",
-            i18n::render("kernel.regression-logistic.refusal.method",
-                         "`{other}` is not one of the methods", {{"other", Arg::from(method)}})));
-    }
-    const auto n = ctx.sizes.find(logistic::size_axis);
-    if (n == ctx.sizes.end()) return std::unexpected(missing_participants());
-    if (!(n->second >= 2)) {
-        return std::unexpected(
-            refused("participants", i18n::render("kernel.regression-logistic.refusal.participants",
-                                                 "at least two subjects are needed")));
-    }
-    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
-    if (!one_sided) return std::unexpected(one_sided.error());
+    const auto covariate = one_covariate::read(ctx, methods, "demidenko_corrected", refusal_texts);
+    if (!covariate) return std::unexpected(covariate.error());
 
-    const Design design{
-        *p1, *beta1, *binary, prevalence, n->second * (1 - r2), *one_sided, ctx.analysis.alpha};
-    if (method == "hsieh") return hsieh_power(design);
-    if (method == "demidenko") return demidenko_power(design, 0);
-    return demidenko_power(design, *binary ? 0.85 : 1.0);
+    const Design design{*p1, *beta1, *covariate, ctx.analysis.alpha};
+    if (covariate->method == "hsieh") return hsieh_power(design);
+    if (covariate->method == "demidenko") return demidenko_power(design, 0);
+    return demidenko_power(design, covariate->binary ? 0.85 : 1.0);
 }
 
 std::expected<std::optional<double>, ComputeError> Logistic::to_canonical(

@@ -1,21 +1,15 @@
 # Reference powers of the Wald z test for the family's wald_power tests.
 # Run offline:  /usr/bin/python3 make_wald_power_reference.py > wald_power_reference.inc
 #
-# The normal law from scipy.stats.norm: one-sided, z = norm.ppf(1 - alpha)
-# and the tail in the direction of the shift; two-sided, z = norm.ppf(1 -
-# alpha / 2) and both tails, the upper one by norm.sf.
+# The normal law from scipy.stats.norm (wald_reference.py): one-sided, z =
+# norm.ppf(1 - alpha) and the tail in the direction of the shift;
+# two-sided, z = norm.ppf(1 - alpha / 2) and both tails, the upper one by
+# norm.sf.
 import sys
 
 import scipy
-from scipy.stats import norm
 
-
-def power(one_sided, shift, spread, alpha):
-    if one_sided:
-        z = norm.ppf(1 - alpha)
-        return norm.sf((z - shift) / spread) if shift >= 0 else norm.cdf((-z - shift) / spread)
-    z = norm.ppf(1 - alpha / 2)
-    return norm.cdf((-z - shift) / spread) + norm.sf((z - shift) / spread)
+from wald_reference import wald
 
 
 print("// Written by make_wald_power_reference.py with SciPy %s (Python %s). Do not edit."
@@ -28,5 +22,5 @@ for one_sided in (True, False):
             for alpha in (0.01, 0.025, 0.05):
                 print("    {%s, %r, %r, %r, %r}," % ("true" if one_sided else "false", shift,
                                                     spread, alpha,
-                                                    power(one_sided, shift, spread, alpha)))
+                                                    wald(one_sided, shift, spread, alpha)))
 print("};")

@@ -7,19 +7,24 @@
 # Independent of the method's code: for a standard normal covariate the four
 # integrals over the whole line come from SciPy's adaptive quadrature
 # (scipy.integrate.quad, epsabs 1e-16, epsrel 1e-12, the logistic function
-# by scipy.special.expit) rather than the method's
-# fixed Gauss–Legendre panels; a binary covariate's information is the
-# inverse of its 2 x 2 matrix by numpy.linalg.inv. Normal laws from
-# scipy.stats.norm. Sizes: the continuous root of power(n) = target by
-# scipy.optimize.brentq (xtol 1e-10), then the least whole n at or above
-# 2 whose power reaches the target.
+# by scipy.special.expit) rather than the method's fixed Gauss–Legendre
+# panels; a binary covariate's information is the inverse of its 2 x 2
+# matrix by numpy.linalg.inv. Normal laws from scipy.stats.norm. Sizes: the
+# continuous root of power(n) = target by scipy.optimize.brentq, then the
+# least whole n at or above 2 whose power reaches the target (the Wald power
+# and the size search from ../../../tests/reference/wald_reference.py).
 import math
+import os
 import sys
 
 import numpy as np
 import scipy
-from scipy import integrate, optimize, special
+from scipy import integrate, special
 from scipy.stats import norm
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "tests", "reference"))
+from wald_reference import size, wald  # noqa: E402
 
 
 def information(binary, b0, b1, prevalence):
@@ -45,14 +50,6 @@ def information(binary, b0, b1, prevalence):
     return inverse[1, 1], integral(p)
 
 
-def wald(one_sided, shift, spread, alpha):
-    if one_sided:
-        z = norm.ppf(1 - alpha)
-        return norm.sf((z - shift) / spread) if shift >= 0 else norm.cdf((-z - shift) / spread)
-    z = norm.ppf(1 - alpha / 2)
-    return norm.cdf((-z - shift) / spread) + norm.sf((z - shift) / spread)
-
-
 def power(method, binary, p1, b1, prevalence, r2, one_sided, alpha, n):
     effective = n * (1 - r2)
     b0 = math.log(p1 / (1 - p1))
@@ -71,23 +68,6 @@ def power(method, binary, p1, b1, prevalence, r2, one_sided, alpha, n):
     weight = 0 if method == "demidenko" else (0.85 if binary else 1.0)
     return wald(one_sided, b1 * math.sqrt(effective / v1),
                 math.sqrt(((1 - weight) * v1 + weight * v0) / v1), alpha)
-
-
-def size(setting, target):
-    def f(n):
-        return power(*setting, n) - target
-    if f(2) >= 0:
-        return 2.0, 2
-    high = 4.0
-    while f(high) < 0:
-        high *= 2
-    exact = optimize.brentq(f, high / 2, high, xtol=1e-10, rtol=4 * sys.float_info.epsilon)
-    whole = max(2, math.ceil(exact - 1e-9))
-    while whole > 2 and f(whole - 1) >= 0:
-        whole -= 1
-    while f(whole) < 0:
-        whole += 1
-    return exact, whole
 
 
 def flag(b):
@@ -131,7 +111,7 @@ for method in methods:
                 prevalence = 0.4 if binary else 0.5
                 r2 = 0.2
                 setting = (method, binary, p1, b1, prevalence, r2, one_sided, alpha)
-                exact, whole = size(setting, target)
+                exact, whole = size(lambda n: power(*setting, n), target)
                 print("    {\"%s\", %s, %r, %r, %r, %r, %s, %r, %r, %r, %d}," % (
                     method, flag(binary), p1, b1, prevalence, r2, flag(one_sided), alpha, target,
                     exact, whole))
