@@ -15,7 +15,7 @@ using i18n::Arg;
 using reads::num_or;
 using reads::num_or_nan;
 
-std::string recruited_clause(const DesignSize& size) {
+std::string recruited_after_dropout(const DesignSize& size) {
     const std::optional<std::int64_t> r = size.recruited(logistic::size_axis);
     if (!r) return {};
     return i18n::render("kernel.regression-logistic.clause.recruited",
@@ -63,7 +63,7 @@ std::string Logistic::justification(const CanonicalSet& values, const DesignSize
         "covariates explaining {r2} of it, with {power}% power at a {sided} significance level "
         "of {alpha}, by the Wald test sized by {method}.",
         {{"n", Arg::integer(size.analysed(logistic::size_axis).value_or(0))},
-         {"recruited", Arg::from(recruited_clause(size))},
+         {"recruited", Arg::from(recruited_after_dropout(size))},
          {"or", Arg::num(std::exp(num_or_nan(values.nums, "log_odds_ratio")))},
          {"covariate", Arg::from(covariate_clause(reported))},
          {"p1", Arg::from(reported.quote("event_probability_null",

@@ -16,7 +16,7 @@ using i18n::Arg;
 using reads::num_or;
 using reads::num_or_nan;
 
-std::string recruited_clause(const DesignSize& size) {
+std::string recruited_after_dropout(const DesignSize& size) {
     const std::optional<std::int64_t> r = size.recruited(poisson::size_axis);
     if (!r) return {};
     return i18n::render("kernel.regression-poisson.clause.recruited",
@@ -63,7 +63,7 @@ std::string Poisson::justification(const CanonicalSet& values, const DesignSize&
         "adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} "
         "significance level of {alpha}, by the Wald test sized by {method}.",
         {{"n", Arg::integer(size.analysed(poisson::size_axis).value_or(0))},
-         {"recruited", Arg::from(recruited_clause(size))},
+         {"recruited", Arg::from(recruited_after_dropout(size))},
          {"exposure",
           Arg::from(reported.quote("mean_exposure", num_or(values.nums, "mean_exposure", 1)))},
          {"rr", Arg::num(std::exp(num_or_nan(values.nums, "log_rate_ratio")))},
