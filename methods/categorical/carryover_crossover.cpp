@@ -10,6 +10,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::categorical {
@@ -185,9 +186,9 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
         {{"n", Arg::integer(n)},
          {"total", Arg::integer(saturating_add(n, n))},
          {"recruited", Arg::from(recruited_clause)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"gamma", Arg::from(reported.quote("carryover_contrast",
                                             num_or_nan(values.nums, "carryover_contrast")))},
          {"sd1", Arg::num(num_or_nan(values.nums, "sd_sequence_1"))},

@@ -12,6 +12,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -236,8 +237,8 @@ std::string ChiSquareGoodnessOfFit::justification(const CanonicalSet& values,
          {"k", Arg::num(k)},
          {"df", Arg::num((k - 1) - m)},
          {"estimated", Arg::from(estimated_clause)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"w",
           Arg::from(reported.quote("effect_size_w", num_or_nan(values.nums, "effect_size_w")))}});
 }

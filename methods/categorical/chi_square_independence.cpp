@@ -12,6 +12,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::categorical {
 
@@ -300,8 +301,8 @@ std::string ChiSquareIndependence::justification(const CanonicalSet& values, con
          {"n", Arg::integer(size.analysed(axis).value_or(0))},
          {"recruited", Arg::from(recruited_clause)},
          {"df", Arg::num((c - 1) * (r - 1))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"w",
           Arg::from(reported.quote("effect_size_w", num_or_nan(values.nums, "effect_size_w")))}});
 }

@@ -10,6 +10,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -172,8 +173,8 @@ std::string MarginalHomogeneity::justification(const CanonicalSet& values, const
         {{"n", Arg::integer(size.analysed(axis).value_or(0))},
          {"recruited", Arg::from(recruited_clause)},
          {"categories", Arg::num(r)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"discrepancy", Arg::from(reported.quote("shift_discrepancy",
                                                   num_or_nan(values.nums, "shift_discrepancy")))},
          {"df", Arg::num(df_of(r))}});

@@ -12,6 +12,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -255,9 +256,9 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
          {"n1", Arg::integer(groups.control)},
          {"n2", Arg::num(groups.treatment)},
          {"recruited", Arg::from(groups.in_all)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::categorical

@@ -13,6 +13,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -331,9 +332,9 @@ std::string ProportionalOdds::justification(const CanonicalSet& values, const De
          {"n1", Arg::integer(groups.control)},
          {"n2", Arg::num(groups.treatment)},
          {"recruited", Arg::from(groups.in_all)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"or", Arg::from(reported.quote("odds_ratio", std::exp(beta)))}});
 }
 

@@ -10,7 +10,7 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 namespace {
@@ -183,14 +183,14 @@ std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const
         "within-cluster standard deviation of {sd_within} and a between-cluster standard "
         "deviation {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's "
         "Equation 15.6.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, 2 * pairs))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"sd_within",
           Arg::from(reported.quote("sd_within", num_or_nan(values.nums, "sd_within")))},
          {"within", Arg::from(words.within)},

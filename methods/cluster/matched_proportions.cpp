@@ -10,6 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
@@ -205,15 +206,15 @@ std::string ClusterMatchedProportions::justification(const CanonicalSet& values,
         "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, "
         "assuming a standard deviation of the cluster rates {within} of {sd_between}. The size "
         "follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.7.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, 2 * pairs))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"p_c", Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"within", Arg::from(words.within)},
          {"sd_between", Arg::from(reported.quote("sd_between_pair",
                                                  num_or_nan(values.nums, "sd_between_pair")))}});

@@ -9,7 +9,7 @@
 #include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 
@@ -313,9 +313,9 @@ std::string ClusterParallelMeans::justification(const CanonicalSet& values, cons
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
          {"uneven", Arg::from(uneven)},

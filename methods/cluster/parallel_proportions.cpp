@@ -8,6 +8,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::cluster {
@@ -281,9 +282,9 @@ std::string ClusterParallelProportions::justification(const CanonicalSet& values
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"p_c", Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
          {"variance", Arg::from(variance)}});
 }

@@ -9,7 +9,7 @@
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 
@@ -299,9 +299,9 @@ std::string ClusterParallelRates::justification(const CanonicalSet& values, cons
          {"person_time", Arg::from(size.shown(person_time_axis_id).value_or(""))},
          {"control", Arg::from(reported.quote("rate_control", l1))},
          {"treatment", Arg::from(reported.quote("rate_treatment", l2))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"within", Arg::from(words.within)},
          {"cv", Arg::from(reported.quote("rate_cv", num_or_nan(values.nums, "rate_cv")))},
          {"divisor", Arg::from(divisor_clause(reported.choice("denominator", "hayes_bennett")))}});

@@ -9,6 +9,7 @@
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 
@@ -264,8 +265,8 @@ std::string ClusterParallelSurvival::justification(const CanonicalSet& values,
          {"hr", Arg::from(reported.quote("hazard_ratio", hr))},
          {"s_treatment", Arg::num(std::pow(s1, hr))},
          {"s_control", Arg::from(reported.quote("survival_control", s1))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
          {"events", Arg::from(events ? std::string(*events)
                                      : i18n::render("kernel.cluster-parallel-survival.clause."

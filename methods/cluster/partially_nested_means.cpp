@@ -11,6 +11,7 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 
@@ -286,9 +287,9 @@ std::string ClusterPartiallyNestedMeans::justification(const CanonicalSet& value
          {"n1", Arg::num(m * static_cast<double>(k))},
          {"n2", Arg::integer(n2)},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"theta",
           Arg::from(reported.quote("variance_ratio", num_or_nan(values.nums, "variance_ratio")))},
          {"sd", Arg::from(reported.quote("sd_control", num_or_nan(values.nums, "sd_control")))},

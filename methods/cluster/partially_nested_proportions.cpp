@@ -11,6 +11,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster {
 
@@ -239,9 +240,9 @@ std::string ClusterPartiallyNestedProportions::justification(const CanonicalSet&
          {"n2", Arg::integer(n2)},
          {"p2", Arg::from(reported.quote("p_control", p2))},
          {"p1", Arg::num(p2 + num_or_nan(values.nums, "difference"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))}});
 }
 

@@ -14,6 +14,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::ancova {
 
@@ -356,8 +357,8 @@ std::string Ancova::justification(const CanonicalSet& values, const DesignSize& 
          {"sd", Arg::num(sd)},
          {"r2", Arg::num(r2)},
          {"sd_residual", Arg::num(share * sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

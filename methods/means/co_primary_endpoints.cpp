@@ -12,6 +12,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -233,9 +234,9 @@ std::string CoPrimaryEndpoints::justification(const CanonicalSet& values, const 
         {{"endpoints", Arg::num(num_or_nan(values.nums, "endpoints"))},
          {"arms", Arg::from(arms(size.analysed(size_axis).value_or(0), size.recruited(size_axis),
                                  reads::allocation_ratio(values.nums)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"effects", Arg::from(reported.quote("standardised_effect",
                                               std::numeric_limits<double>::quiet_NaN()))},
          {"rho", Arg::from(reported.quote("endpoint_correlation",

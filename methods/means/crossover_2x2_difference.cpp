@@ -10,7 +10,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -195,13 +195,13 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
         "within each subject and referred to a t distribution on {df} degrees of freedom, "
         "assuming a within-subject standard deviation of {sd_within} and a washout long enough "
         "that no treatment effect carries into the following period.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},
          {"delta", Arg::num(num_or_nan(values.nums, "mean_difference"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"df", Arg::num(2 * static_cast<double>(n) - 2)},
          {"sd_within", Arg::num(num_or_nan(values.nums, "sd_within"))}});
 }

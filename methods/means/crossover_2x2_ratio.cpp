@@ -9,7 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -297,9 +297,9 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
          {"df", Arg::num(2 * static_cast<double>(n) - 2)},

@@ -9,7 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 
@@ -230,15 +230,15 @@ std::string CrossoverRuzaduda::justification(const CanonicalSet& values, const D
         "a {sided} significance level of {alpha}. Each comparison is made within participants "
         "and referred to a t distribution on {df} degrees of freedom, assuming a standard "
         "deviation of the within-participant treatment differences of {sd_d}.{adjustment}",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"sequences", Arg::num(s)},
          {"treatments", Arg::num(t)},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::num(per_sequence * s)},
          {"delta", Arg::num(num_or_nan(values.nums, "mean_difference"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"df", Arg::num((per_sequence - 1) * s)},
          {"sd_d", Arg::num(num_or_nan(values.nums, "sd_paired_differences"))},
          {"adjustment", Arg::from(adjustment)}});

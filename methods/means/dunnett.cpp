@@ -15,6 +15,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::dunnett {
 
@@ -372,7 +373,7 @@ std::string DunnettVsControl::justification(const CanonicalSet& values, const De
                                        {{"r", Arg::integer(*recruited_count)}})
                         : std::string();
     const std::initializer_list<i18n::NamedArg> power_args = {
-        {"power", Arg::fixed(achieved * 100, 1)},
+        sentence::power_arg(achieved),
         {"delta", Arg::num(std::fabs(num_or_nan(values.nums, "mean_difference")))},
         {"k", Arg::num(treatments)},
     };
@@ -417,7 +418,7 @@ std::string DunnettVsControl::justification(const CanonicalSet& values, const De
          {"power_phrase", Arg::from(power_phrase)},
          {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::factorial_anova {
 
@@ -401,8 +402,8 @@ std::string FactorialAnovaF::justification(const CanonicalSet& values, const Des
          {"term_df", Arg::num(num_or_nan(values.nums, "term_df"))},
          {"f", Arg::num(f)},
          {"sd", Arg::num(sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -11,6 +11,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::kruskal_wallis {
 
@@ -280,8 +281,8 @@ std::string KruskalWallis::justification(const CanonicalSet& values, const Desig
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::num(static_cast<double>(n) * k)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"effect", Arg::from(effect)},
          {"df", Arg::num(k - 1)}});
 }

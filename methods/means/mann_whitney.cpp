@@ -10,8 +10,8 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
-#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -325,11 +325,11 @@ std::string MannWhitney::justification(const CanonicalSet& values, const DesignS
         "A two-arm parallel trial requires {arms} to detect a difference of {delta} between the "
         "group centres (SD {sd}) with {power}% power at a {sided} significance level of {alpha} "
         "by the Mann–Whitney U test, {route}.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(arms(n, size.recruited(size_axis), r))},
          {"delta", Arg::from(reported.quote("difference", difference))},
          {"sd", Arg::num(sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"alpha", Arg::num(alpha)},
          {"route", Arg::from(route)}});
 }

@@ -16,6 +16,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
@@ -342,10 +343,10 @@ std::string Mmrm::justification(const CanonicalSet& values, const DesignSize& si
         {{"visits", Arg::num(num_or_nan(values.nums, "visits"))},
          {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
          {"delta", Arg::num(num_or_nan(values.nums, "standardised_effect"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"test", Arg::from(test)},
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"retention", Arg::from(reported.quote("retention", nan))},
          {"structure", Arg::from(structure)},
          {"rho",

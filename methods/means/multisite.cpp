@@ -17,8 +17,8 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
-#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -225,14 +225,14 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
         "{icc}, design effect {design_effect}) with {power}% power at a {sided} significance "
         "level of {alpha}, by a mixed-model comparison adjusted for site as a random effect, "
         "whose variance the adjustment removes; the number of sites does not enter.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(arms_clause)},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
          {"icc", Arg::num(icc)},
          {"design_effect", Arg::num(1 - icc)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

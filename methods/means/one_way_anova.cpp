@@ -10,6 +10,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -249,8 +250,8 @@ std::string OneWayAnovaF::justification(const CanonicalSet& values, const Design
          {"spread", Arg::num(f * sd)},
          {"f", Arg::num(f)},
          {"sd", Arg::num(sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -9,7 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::planned_contrast {
 
@@ -353,15 +353,15 @@ std::string PlannedContrast::justification(const CanonicalSet& values, const Des
         "{sd}. The contrast is tested by a t statistic on {df} degrees of freedom against the "
         "variance pooled across all {groups} groups; the significance level is that of this one "
         "contrast, with no adjustment for any other planned contrast.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"groups", Arg::num(k)},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::num(total)},
          {"psi", Arg::from(reported.quote("contrast_value", psi))},
          {"ss", Arg::num(num_or_nan(values.nums, "coefficient_ss"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
          {"df", Arg::num(total - k)}});
 }

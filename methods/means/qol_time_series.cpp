@@ -18,8 +18,8 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
-#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::qol_time_series {
 namespace {
@@ -406,9 +406,9 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"spread", Arg::from(spread)},
          {"psi", Arg::num(num_or_nan(values.nums, "autocorrelation"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

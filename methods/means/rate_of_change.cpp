@@ -10,6 +10,7 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::rate_of_change {
@@ -320,9 +321,9 @@ std::string RateOfChange::justification(const CanonicalSet& values, const Design
          {"visits", Arg::num(visits)},
          {"assessments", Arg::num(static_cast<double>(n) * visits)},
          {"delta", Arg::num(num_or_nan(values.nums, "slope_difference"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
          {"rho", Arg::from(reported.quote("correlation", num_or_nan(values.nums, "correlation")))},
          {"spread",

@@ -10,7 +10,7 @@
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 
@@ -142,12 +142,12 @@ std::string RatioOfMeansLogNormal::justification(const CanonicalSet& values, con
         "between-subject coefficient of variation of {cv}, for {power}% power at a {sided} "
         "significance level of {alpha}. The analysis is a t-test on the log-transformed outcome "
         "(Vezazez 2004, §6.4).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(arms)},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(log_ratio::cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

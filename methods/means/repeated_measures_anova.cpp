@@ -12,7 +12,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::repeated_measures_anova {
 
@@ -391,7 +391,7 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
     const double c =
         comparisons_in(family, k).value_or(std::numeric_limits<double>::quiet_NaN());
     const std::initializer_list<i18n::NamedArg> spent_args = {
-        {"sided", Arg::from(z_approx::sidedness(reported))},
+        sentence::sided_arg(reported),
         {"comparisons", Arg::num(c)},
         {"adjusted", Arg::num(alpha / c)},
         {"alpha", Arg::num(alpha)},
@@ -437,7 +437,7 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"summary", Arg::from(summary)},
          {"sd", Arg::num(num_or_nan(values.nums, "sd_summary"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"spent", Arg::from(spent)},
          {"route", Arg::from(route)}});
 }

@@ -8,14 +8,15 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
-#include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
+#include "core/numeric/dist/students_t.hpp"
 #include "methods/means/mean_difference.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::tukey {
 
@@ -374,7 +375,7 @@ std::string TukeyAllPairs::justification(const CanonicalSet& values, const Desig
                         : std::string();
 
     const std::initializer_list<i18n::NamedArg> power_args = {
-        {"power", Arg::fixed(achieved * 100, 1)},
+        sentence::power_arg(achieved),
         {"delta", Arg::num(delta)},
         {"others", Arg::num(k - 1)},
         {"ceiling", Arg::num(1 - alpha)},

@@ -11,7 +11,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::two_sample_known_variance {
 
@@ -146,11 +146,11 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
         "{arms} to detect a difference of {delta} with {power}% power at a {sided} significance "
         "level of {alpha}, using the normal-theory (z) test (Ruda, Vodi, Vazu & Zodovazozo 2017, "
         "§3.2).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"sd", Arg::num(in.sd)},
          {"arms", Arg::from(in.arms)},
          {"delta", Arg::num(in.difference)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"alpha", Arg::num(in.alpha)}});
 }
 

@@ -10,7 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::two_sample_pooled {
 
@@ -139,11 +139,11 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
         "A two-sample comparison of means using the pooled-variance t-test requires {arms} to "
         "detect a difference of {delta} (SD {sd}) with {power}% power at a {sided} significance "
         "level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(in.arms)},
          {"delta", Arg::num(in.difference)},
          {"sd", Arg::num(in.sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"alpha", Arg::num(in.alpha)}});
 }
 

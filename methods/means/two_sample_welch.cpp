@@ -15,7 +15,7 @@
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::two_sample_welch {
 
@@ -211,13 +211,13 @@ std::string TwoSampleMeansWelch::justification(const CanonicalSet& values, const
         "requires {arms} to detect a difference of {delta} (SD {sd_t} in the treatment group, "
         "{sd_c} in the control group) with {power}% power at a {sided} significance level of "
         "{alpha} (Welch 1947; Satterthwaite 1946).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(arms_text)},
          {"delta", Arg::num(num_or_nan(values.nums, "difference"))},
          {"sd_t", Arg::num(sd_treatment)},
          {"sd_c", Arg::num(sd_control)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

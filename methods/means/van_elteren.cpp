@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -267,8 +268,8 @@ std::string VanElteren::justification(const CanonicalSet& values, const DesignSi
          {"recruited", Arg::from(recruited)},
          {"treatment", Arg::num(treatment)},
          {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
          {"p", Arg::from(reported.quote("p_exceed_weighted",
                                         num_or_nan(values.nums, "p_exceed_weighted")))}});
 }

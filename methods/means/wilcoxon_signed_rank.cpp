@@ -9,7 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -287,12 +287,12 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
         "A one-sample or paired design requires {n} participants{recruited} to detect a "
         "difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} "
         "significance level of {alpha} by the Wilcoxon signed-rank test, {route}.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"delta", Arg::from(reported.quote("difference", difference))},
          {"sd", Arg::num(sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"alpha", Arg::num(alpha)},
          {"route", Arg::from(route)}});
 }

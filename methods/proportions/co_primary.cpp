@@ -13,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -320,10 +321,10 @@ std::string CoPrimaryBinaryEndpoints::justification(const CanonicalSet& values,
         "intersection-union test and the significance level is not divided between them.",
         {{"arms", Arg::from(arms_clause(size.analysed(size_axis).value_or(0),
                                         size.recruited(size_axis), r))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"k", Arg::num(num_or_nan(values.nums, "endpoints"))},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"correction", Arg::from(correction)},
          {"correlated", Arg::from(correlated)}});
 }

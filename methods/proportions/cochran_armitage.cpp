@@ -10,6 +10,7 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -403,12 +404,13 @@ std::string CochranArmitageTrend::justification(const CanonicalSet& values,
         {{"plan", Arg::from(plan)},
          {"power", Arg::fixed(100 * achieved, 1)},
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"profile",
-          Arg::from(profile ? std::string(*profile)
-                            : i18n::render(
-                                  "kernel.proportions-cochran-armitage-trend.clause.entered_profile",
-                                  "the entered profile"))},
+          Arg::from(
+              profile
+                  ? std::string(*profile)
+                  : i18n::render("kernel.proportions-cochran-armitage-trend.clause.entered_profile",
+                                 "the entered profile"))},
          {"scores",
           Arg::from(scores ? std::string(*scores)
                            : i18n::render(

@@ -9,7 +9,7 @@
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -171,15 +171,15 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
         "(within-subject SD of the difference {sd}) with {power}% power at a {sided} "
         "significance level of {alpha}, by the normal approximation on the within-subject "
         "differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"total", Arg::integer(saturating_add(n, n))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"sd",
           Arg::from(reported.quote("sd_difference", num_or_nan(values.nums, "sd_difference")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions

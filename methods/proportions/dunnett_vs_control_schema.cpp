@@ -10,6 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -213,9 +214,9 @@ std::string DunnettProportions::justification(const CanonicalSet& values, const 
         {{"k", Arg::num(num_or_nan(values.nums, "treatments"))},
          {"arms", Arg::from(arms_clause(values, size))},
          {"total", Arg::from(reported.quote("participants_total", nan))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"definition", Arg::from(definition_clause(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"p_control",
           Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
          {"p_treatment", Arg::from(treatments)},

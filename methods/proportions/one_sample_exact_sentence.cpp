@@ -8,7 +8,7 @@
 #include "methods/proportions/one_sample_exact.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -96,8 +96,8 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
          {"p0", Arg::from(reported.quote("p_reference", p0))},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"realised", Arg::from(realised)},
          {"region", Arg::from(region_clause(reported))}});
 }

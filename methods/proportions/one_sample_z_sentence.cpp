@@ -8,7 +8,7 @@
 #include "methods/proportions/one_sample_z.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -103,7 +103,7 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
          {"p0", Arg::from(reported.quote("p_reference", p0))},
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
+         sentence::sided_arg(reported),
          {"alpha", Arg::num(alpha)},
          {"correction", Arg::from(correction)},
          {"form", Arg::from(form)}});

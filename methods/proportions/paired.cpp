@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::paired {
@@ -133,8 +134,8 @@ std::vector<i18n::NamedArg> sentence_args(const CanonicalSet& values, const Desi
             {"p01", Arg::num(c ? c->p01 : nan)},
             {"p10", Arg::num(c ? c->p10 : nan)},
             {"pi_d", Arg::from(reported.quote("p_discordant", pi_d))},
-            {"power", Arg::fixed(achieved * 100, 1)},
-            {"alpha", Arg::num(reads::num_or_nan(values.nums, "alpha"))}};
+            sentence::power_arg(achieved),
+            sentence::alpha_arg(values)};
 }
 
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,

@@ -10,6 +10,7 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -309,7 +310,7 @@ std::string PostMarketingSurveillance::justification(const CanonicalSet& values,
          {"rr", Arg::from(reported.quote("relative_risk", treated / background))},
          {"power", Arg::fixed(100 * achieved, 1)},
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"expected_background", Arg::num(std::round(background * static_cast<double>(n)))},
          {"expected_treated", Arg::num(std::round(treated * static_cast<double>(n)))}});
 }

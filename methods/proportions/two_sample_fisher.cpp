@@ -13,6 +13,7 @@
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -231,7 +232,7 @@ std::string TwoProportionsFisher::justification(const CanonicalSet& values, cons
          {"delta", Arg::from(reported.quote("difference", delta))},
          {"power", Arg::fixed(100 * achieved, 1)},
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions

@@ -12,6 +12,7 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -318,13 +319,13 @@ std::string TwoProportionsOddsRatio::justification(const CanonicalSet& values,
         "A two-arm design requires {arms} to detect an odds ratio of {odds_ratio} (a response "
         "rate of {p_t} against {p_c} in the control group) with {power}% power at a {sided} "
         "significance level of {alpha}, by the z-test on the log odds ratio {form}.",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"arms", Arg::from(arms_text(size, reads::allocation_ratio(values.nums)))},
          {"odds_ratio", Arg::from(reported.quote("odds_ratio", std::exp(log_ratio)))},
          {"p_t", Arg::num(treatment_rate(p_c, log_ratio))},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"form", Arg::from(form)}});
 }
 

@@ -13,6 +13,7 @@
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -285,8 +286,8 @@ std::string TwoProportionsRiskRatio::justification(const CanonicalSet& values,
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"p_t", Arg::num(p_c * ratio)},
          {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions

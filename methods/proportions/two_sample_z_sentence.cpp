@@ -7,7 +7,7 @@
 #include "methods/proportions/arms_clause.hpp"
 #include "methods/proportions/two_sample_z.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -123,8 +123,8 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
          {"p_t", Arg::num(p_c + delta)},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"delta", Arg::from(reported.quote("difference", delta))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
          {"alpha", Arg::num(alpha)},
          {"form", Arg::from(form_clause(reported.choice("variance", "pooled")))},
          {"correction", Arg::from(correction)}});

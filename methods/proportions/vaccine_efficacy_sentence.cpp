@@ -12,8 +12,8 @@
 #include "methods/proportions/vaccine_efficacy.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
-#include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -115,9 +115,9 @@ std::string VaccineEfficacyCohort::justification(const CanonicalSet& values, con
          {"efficacy", efficacy_text},
          {"p_t", Arg::num(p_c * (1 - efficacy))},
          {"p_c", p_c_text},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions

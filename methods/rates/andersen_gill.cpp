@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -267,9 +268,9 @@ std::string AndersenGill::justification(const CanonicalSet& values, const Design
          {"recruited", Arg::from(arms.in_all)},
          {"accrual", Arg::num(num_or(values.nums, "accrual_time", 0.0))},
          {"follow_up", Arg::num(num_or_nan(values.nums, "follow_up_time"))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"rr", Arg::from(reported.quote("rate_ratio", std::exp(beta)))},
          {"shape", Arg::num(num_or_nan(values.nums, "weibull_shape"))},
          {"scale", Arg::num(num_or_nan(values.nums, "weibull_scale"))},

@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -214,9 +215,9 @@ std::string NegativeBinomialRatio::justification(const CanonicalSet& values, con
          {"recruited", Arg::from(groups.in_all)},
          {"exposure", Arg::num(num_or(values.nums, "mean_exposure", 1.0))},
          {"variance", Arg::from(variance_clause(reported.choice("null_variance", "pooled_rate")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"rr", Arg::from(reported.quote("rate_ratio", ratio))},
          {"rate_c", Arg::from(reported.quote("rate_control", rate))},
          {"dispersion",

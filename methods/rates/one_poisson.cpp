@@ -7,6 +7,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
@@ -225,9 +226,9 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
         {{"n", Arg::integer(size.analysed("participants").value_or(0))},
          {"recruited", Arg::from(recruited_clause)},
          {"r0", Arg::from(reported.quote("rate_null", rate_null))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"r1", Arg::from(reported.quote("rate", rate_null + d))}});
 }
 

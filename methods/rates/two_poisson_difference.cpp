@@ -10,6 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -259,9 +260,9 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
          {"recruited", Arg::from(groups.in_all)},
          {"followed", Arg::from(followed)},
          {"statistic", Arg::from(statistic)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"rate_t", Arg::from(rate_t)},
          {"rate_c", Arg::from(rate_c)}});
 }

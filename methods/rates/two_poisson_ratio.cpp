@@ -10,6 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -220,9 +221,9 @@ std::string TwoPoissonRatio::justification(const CanonicalSet& values, const Des
          {"t2", Arg::num(num_or(values.nums, "exposure_treatment", 1.0))},
          {"statistic",
           Arg::from(statistic_clause(reported.choice("method", "variance_stabilised")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"rr", Arg::from(reported.quote("rate_ratio", ratio))},
          {"rate_c", Arg::from(reported.quote("rate_control", rate))}});
 }

@@ -9,7 +9,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/cox_regression.hpp"
 
 namespace sorvelt::survival {
@@ -86,9 +86,9 @@ std::string CoxRegression::justification(const CanonicalSet& values, const Desig
          {"recruited", Arg::from(recruited_clause)},
          {"events", Arg::num(std::ceil(p * static_cast<double>(n) - 1e-9))},
          {"effect", Arg::from(effect_clause(reported, b))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(reads::num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"covariate", Arg::from(covariate_clause(reported, sd))},
          {"adjustment", Arg::from(adjustment_clause(reported, r2))}});
 }

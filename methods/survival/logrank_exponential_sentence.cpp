@@ -10,6 +10,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/logrank_exponential.hpp"
@@ -127,7 +128,7 @@ std::string LogrankExponential::justification(const CanonicalSet& values, const 
          {"hazard_treatment", Arg::num(lambda_t)},
          {"median_control", Arg::num(ln2 / lambda_c)},
          {"median_treatment", Arg::num(ln2 / lambda_t)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided(reported))},
          {"alpha", Arg::num(num_or_nan(nums, "alpha"))},
          {"form", Arg::from(form(reported))},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 
@@ -130,8 +131,8 @@ std::string LogrankFreedman::justification(const CanonicalSet& values, const Des
         {{"arms", Arg::from(parts.arms)},
          {"events", Arg::num(parts.events)},
          {"hr", Arg::from(parts.hazard_ratio)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
          {"alpha", Arg::num(parts.alpha)},
          {"psi", Arg::from(parts.event_probability)}});
 }

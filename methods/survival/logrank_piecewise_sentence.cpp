@@ -11,6 +11,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 
 namespace sorvelt::survival {
@@ -88,9 +89,9 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
          {"events", Arg::from(events_clause(reported))},
          {"weighted", Arg::from(weights_clause(values, reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"periods", Arg::from(engine::format_num(num_or_nan(values.nums, "periods")))},
          {"accrual", Arg::from(entry_clause(values, reported))},
          {"allocation", Arg::from(allocation_clause(reads::allocation_ratio(values.nums)))}});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 
@@ -135,7 +136,7 @@ std::string LogrankSchoenfeld::justification(const CanonicalSet& values, const D
         {{"arms", Arg::from(parts.arms)},
          {"events", Arg::num(parts.events)},
          {"hr", Arg::from(parts.hazard_ratio)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided(reported))},
          {"alpha", Arg::num(parts.alpha)},
          {"psi", Arg::from(parts.event_probability)}});

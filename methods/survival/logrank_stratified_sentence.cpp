@@ -9,6 +9,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/logrank_stratified.hpp"
 
 namespace sorvelt::survival {
@@ -89,15 +90,16 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
          {"events", Arg::from(events_clause(reported))},
          {"test", Arg::from(test)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"time", Arg::from(reported.quote("survival_time", num_or_nan(values.nums, "survival_time")))},
+         sentence::alpha_arg(values),
+         {"time",
+          Arg::from(reported.quote("survival_time", num_or_nan(values.nums, "survival_time")))},
          {"survivals", Arg::from(survivals)},
          {"shares", Arg::from(shares)},
          {"allocation", Arg::from(allocation_clause(reads::allocation_ratio(values.nums)))},
-         {"accrual",
-          Arg::from(reported.quote("accrual_duration", num_or_nan(values.nums, "accrual_duration")))},
+         {"accrual", Arg::from(reported.quote("accrual_duration",
+                                              num_or_nan(values.nums, "accrual_duration")))},
          {"follow_up", Arg::from(follow_up_text(size, reported))},
          {"source", Arg::from(source)}});
 }

@@ -10,6 +10,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
@@ -284,9 +285,9 @@ std::string OneSampleExponential::justification(const CanonicalSet& values,
           Arg::from(size.shown("follow_up_duration").value_or(engine::format_num(follow_up)))},
          {"hr", Arg::from(reported.quote("hazard_ratio", hr))},
          {"hazard", Arg::from(reported.quote("hazard_control", lambda_0))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(z_approx::sidedness(reported))},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
          {"events", Arg::num(events)}});
 }
 

@@ -10,6 +10,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
 namespace sorvelt::survival {
@@ -92,14 +93,14 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
          {"hr", Arg::from(reported.quote("hazard_ratio",
                                          std::exp(-num_or_nan(nums, "log_hazard_reduction"))))},
          {"cure", Arg::from(cure)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
          {"alpha", Arg::num(num_or_nan(nums, "alpha"))},
          {"shape", Arg::from(reported.quote("weibull_shape", shape))},
          {"median", Arg::num(std::pow(std::numbers::ln2 / scale, 1 / shape))},
          {"median_of", Arg::from(median_of)},
-         {"accrual", Arg::from(reported.quote("accrual_duration",
-                                              num_or_nan(nums, "accrual_duration")))},
+         {"accrual",
+          Arg::from(reported.quote("accrual_duration", num_or_nan(nums, "accrual_duration")))},
          {"follow_up", Arg::from(follow_up_text(size, reported))},
          {"source", Arg::from(source)}});
 }

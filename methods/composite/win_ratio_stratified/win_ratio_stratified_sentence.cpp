@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::composite {
 namespace {
@@ -52,9 +53,9 @@ std::string WinRatioStratified::justification(const CanonicalSet& values, const 
          {"treated", Arg::num(row_value(reported, "participants_treated"))},
          {"wr", Arg::num(row_value(reported, "win_ratio_combined"))},
          {"tie", Arg::from(reported.quote("p_tie", num_or_nan(values.nums, "p_tie")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::composite

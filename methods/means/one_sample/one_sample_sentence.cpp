@@ -5,7 +5,7 @@
 #include "methods/means/one_sample/one_sample.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
-#include "methods/shared/z_approximation.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -47,13 +47,13 @@ std::string OneSampleMean::justification(const CanonicalSet& values, const Desig
         "participants{recruited} to detect a difference of {delta} (SD of the outcome or of the "
         "within-pair differences {sd}) with {power}% power at a {sided} significance level of "
         "{alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).",
-        {{"sided", Arg::from(z_approx::sidedness(reported))},
+        {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"delta", Arg::num(num_or_nan(values.nums, "difference"))},
          {"sd", Arg::num(sd)},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

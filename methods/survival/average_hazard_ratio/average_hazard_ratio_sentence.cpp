@@ -7,6 +7,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -59,9 +60,9 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
          {"events", Arg::from(events_clause(reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"ahr", Arg::from(average_clause(reported))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }
 

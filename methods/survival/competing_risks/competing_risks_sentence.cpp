@@ -7,6 +7,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/follow_up_text.hpp"
 
@@ -80,9 +81,9 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
          {"test", Arg::from(approach.test)},
          {"ratio_name", Arg::from(approach.ratio_name)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"hazard_event",
           Arg::from(reported.quote("hazard_event_control",
                                    num_or_nan(values.nums, "hazard_event_control")))},

@@ -7,6 +7,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/follow_up_text.hpp"
 
@@ -70,9 +71,9 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
          {"cure_treatment", quoted("cure_rate_treatment")},
          {"cure_control", quoted("cure_rate_control")},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"entry", Arg::from(entry_clause(reported))},
          {"accrual", quoted("accrual_duration")},

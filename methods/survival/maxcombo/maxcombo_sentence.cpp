@@ -7,6 +7,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -87,9 +88,9 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
          {"set", Arg::from(set_clause(reported))},
          {"critical", Arg::from(critical_clause)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

@@ -7,6 +7,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/milestone/milestone.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -77,9 +78,9 @@ std::string Milestone::justification(const CanonicalSet& values, const DesignSiz
           Arg::from(reported.quote("milestone", num_or_nan(values.nums, "milestone")))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"survivals", Arg::from(survivals_clause(reported))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }
 

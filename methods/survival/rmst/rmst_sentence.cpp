@@ -6,6 +6,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/nph/scenario.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 
@@ -67,9 +68,9 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
          {"horizon", Arg::from(reported.quote("horizon", num_or_nan(values.nums, "horizon")))},
          {"effect", Arg::from(effect_clause(reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
 namespace sorvelt::survival {
@@ -83,14 +84,14 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
          {"test", Arg::from(test_clause(values))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          {"onset", Arg::from(onset)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"hazard", Arg::from(reported.quote("hazard_control", lambda))},
          {"median", Arg::num(std::numbers::ln2 / lambda)},
-         {"accrual",
-          Arg::from(reported.quote("accrual_duration", num_or_nan(values.nums, "accrual_duration")))},
+         {"accrual", Arg::from(reported.quote("accrual_duration",
+                                              num_or_nan(values.nums, "accrual_duration")))},
          {"follow_up", Arg::from(reported.quote("follow_up_duration",
                                                 num_or_nan(values.nums, "follow_up_duration")))},
          {"allocation", Arg::from(allocation)}});

@@ -1,0 +1,20 @@
+#include "methods/shared/sentence_args.hpp"
+
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/z_approximation.hpp"
+
+namespace sorvelt::sentence {
+
+i18n::NamedArg power_arg(double achieved) {
+    return {"power", i18n::Arg::fixed(achieved * 100, 1)};
+}
+
+i18n::NamedArg sided_arg(const Reported& reported) {
+    return {"sided", i18n::Arg::from(z_approx::sidedness(reported))};
+}
+
+i18n::NamedArg alpha_arg(const CanonicalSet& values) {
+    return {"alpha", i18n::Arg::num(reads::num_or_nan(values.nums, "alpha"))};
+}
+
+}  // namespace sorvelt::sentence

@@ -1,0 +1,28 @@
+#pragma once
+// The arguments that the justification sentences of most methods fill the
+// same way, each under the name their English texts give it: {power}, the
+// power the design achieves as a percentage; {sided}, the sidedness of the
+// test; {alpha}, the significance level. A sentence lists them beside its own:
+//
+//   i18n::render("kernel.<id>.sentence", "… with {power}% power at a {sided} "
+//                "significance level of {alpha} …",
+//                {sentence::power_arg(achieved), sentence::sided_arg(reported),
+//                 sentence::alpha_arg(values), {"n", Arg::integer(n)}});
+
+#include "core/contract/views.hpp"
+#include "core/i18n/arg.hpp"
+#include "core/values/param_value.hpp"
+
+namespace sorvelt::sentence {
+
+// {power}: achieved × 100 with one decimal ("80.8" for 0.8078).
+i18n::NamedArg power_arg(double achieved);
+
+// {sided}: "two-sided" under the equality frame with "tails" two-sided (or
+// absent), "one-sided" otherwise, as z_approx::sidedness words it.
+i18n::NamedArg sided_arg(const Reported& reported);
+
+// {alpha}: the canonical "alpha" in the engine's number form, NaN when absent.
+i18n::NamedArg alpha_arg(const CanonicalSet& values);
+
+}  // namespace sorvelt::sentence

@@ -1,0 +1,64 @@
+// The arguments most justification sentences fill the same way, under the
+// names their English texts use, in English and in French.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt {
+namespace {
+
+std::string rendered(const i18n::NamedArg& arg) {
+    return i18n::render("methods.shared.tests.arg", "{power}|{sided}|{alpha}", {arg});
+}
+
+TEST(SentenceArgs, PowerAsAPercentageWithOneDecimal) {
+    EXPECT_EQ(sentence::power_arg(0.8077775012792746).name, "power");
+    EXPECT_EQ(rendered(sentence::power_arg(0.8077775012792746)), "80.8|{sided}|{alpha}");
+    EXPECT_EQ(rendered(sentence::power_arg(0.9)), "90.0|{sided}|{alpha}");
+    // A tie goes to the even digit: 0.8025 × 100 is 80.25 exactly.
+    EXPECT_EQ(rendered(sentence::power_arg(0.8025)), "80.2|{sided}|{alpha}");
+}
+
+TEST(SentenceArgs, InFrenchTheNumberFormAndTheWordAreFrench) {
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(sentence::power_arg(0.8077775012792746).value.render(i18n::Lang::Fr), "80,8");
+    const IdMap<std::string> none;
+    const Reported reported{Selection{none, none}, {}, InferenceTarget::sample_size};
+    EXPECT_EQ(sentence::sided_arg(reported).value.render(i18n::Lang::Fr), "bilatéral");
+}
+
+TEST(SentenceArgs, TwoSidedOnlyUnderTheTwoSidedEqualityFrameAndTails) {
+    struct Case {
+        IdMap<std::string> choices;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, "two-sided"},
+        {{{"frame", "equality_two_sided"}, {"tails", "two_sided"}}, "two-sided"},
+        {{{"tails", "one_sided"}}, "one-sided"},
+        {{{"frame", "non_inferiority"}}, "one-sided"},
+        {{{"frame", "superiority_margin"}, {"tails", "two_sided"}}, "one-sided"},
+    };
+    const IdMap<std::string> variants;
+    for (const Case& c : cases) {
+        const Reported reported{Selection{variants, c.choices}, {}, InferenceTarget::sample_size};
+        const i18n::NamedArg arg = sentence::sided_arg(reported);
+        EXPECT_EQ(arg.name, "sided");
+        EXPECT_EQ(rendered(arg), "{power}|" + c.expected + "|{alpha}");
+    }
+}
+
+TEST(SentenceArgs, TheLevelAsEnteredInTheEnginesNumberForm) {
+    CanonicalSet values;
+    values.nums = {{"alpha", 0.025}};
+    EXPECT_EQ(sentence::alpha_arg(values).name, "alpha");
+    EXPECT_EQ(rendered(sentence::alpha_arg(values)), "{power}|{sided}|0.025");
+}
+
+}  // namespace
+}  // namespace sorvelt
