@@ -13,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -217,10 +218,7 @@ std::string ChiSquareGoodnessOfFit::justification(const CanonicalSet& values,
     const double m = num_or(values.nums, "parameters_estimated", 0);
     const auto recruited = size.recruited(axis);
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.categorical-chi-square-goodness-of-fit.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.categorical-chi-square-goodness-of-fit", recruited);
     const std::string estimated_clause =
         m > 0 ? i18n::render("kernel.categorical-chi-square-goodness-of-fit.clause.estimated",
                              ", less {m} estimated from the sample", {{"m", Arg::num(m)}})

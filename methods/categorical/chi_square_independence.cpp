@@ -13,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::categorical {
 
@@ -285,10 +286,7 @@ std::string ChiSquareIndependence::justification(const CanonicalSet& values, con
     const double c = num_or_nan(values.nums, "columns");
     const auto recruited = size.recruited(axis);
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.categorical-chi-square-independence.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.categorical-chi-square-independence", recruited);
     return i18n::render(
         "kernel.categorical-chi-square-independence.sentence",
         "A study comparing {r} groups on an outcome with {c} categories requires {n} subjects in "

@@ -11,6 +11,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::categorical {
 namespace {
@@ -158,10 +159,7 @@ std::string MarginalHomogeneity::justification(const CanonicalSet& values, const
     const double r = num_or_nan(values.nums, "categories");
     const auto recruited = size.recruited(axis);
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.categorical-marginal-homogeneity.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.categorical-marginal-homogeneity", recruited);
     return i18n::render(
         "kernel.categorical-marginal-homogeneity.sentence",
         "A before-and-after study requires {n} subjects{recruited}, each classified into "

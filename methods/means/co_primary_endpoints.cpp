@@ -26,12 +26,8 @@ constexpr std::string_view size_axis = "participants_per_group";
 
 std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
     if (std::fabs(r - 1) > 1e-12) {
-        std::string recruited_text;
-        if (recruited) {
-            recruited_text = i18n::render("kernel.means-co-primary-endpoints.clause.recruited",
-                                          " ({r} recruited after dropout inflation)",
-                                          {{"r", Arg::integer(*recruited)}});
-        }
+        const std::string recruited_text =
+            sentence::recruited_under("kernel.means-co-primary-endpoints", recruited);
         const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
         return i18n::render("kernel.means-co-primary-endpoints.clause.arms.unequal",
                             "{n} participants on control{recruited} and {treatment} on treatment "

@@ -202,10 +202,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
             "({total} in all)",
             {{"n", Arg::integer(n)},
              {"recruited",
-              Arg::from(recruited ? i18n::render("kernel.means-multisite.clause.recruited",
-                                                 " ({r} recruited after dropout inflation)",
-                                                 {{"r", Arg::integer(*recruited)}})
-                                  : std::string())},
+              Arg::from(sentence::recruited_under("kernel.means-multisite", recruited))},
              {"treatment", Arg::num(treatment)},
              // Totals of absurd sizes saturate rather than overflow.
              {"total",

@@ -370,10 +370,7 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
             "({total} in all)",
             {{"n", Arg::integer(n)},
              {"recruited",
-              Arg::from(recruited ? i18n::render("kernel.means-qol-time-series.clause.recruited",
-                                                 " ({r} recruited after dropout inflation)",
-                                                 {{"r", Arg::integer(*recruited)}})
-                                  : std::string())},
+              Arg::from(sentence::recruited_under("kernel.means-qol-time-series", recruited))},
              {"treatment", Arg::num(treatment)},
              // Totals of absurd sizes saturate rather than overflow.
              {"total",

@@ -11,6 +11,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means::rate_of_change {
@@ -298,10 +299,7 @@ std::string RateOfChange::justification(const CanonicalSet& values, const Design
     const double visits = num_or_nan(values.nums, "visits");
     const std::optional<std::int64_t> recruited = size.recruited(size_axis);
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.means-rate-of-change.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.means-rate-of-change", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.means-rate-of-change.clause.sided.two", "two-sided")

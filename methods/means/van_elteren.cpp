@@ -10,6 +10,7 @@
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -248,12 +249,8 @@ std::string VanElteren::justification(const CanonicalSet& values, const DesignSi
             ? i18n::render("kernel.means-van-elteren.clause.strata.one", "in one stratum")
             : i18n::render("kernel.means-van-elteren.clause.strata.several",
                            "across {strata} strata", {{"strata", Arg::num(strata)}});
-    std::string recruited;
-    if (const auto q = size.recruited(size_axis)) {
-        recruited =
-            i18n::render("kernel.means-van-elteren.clause.recruited",
-                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*q)}});
-    }
+    const std::string recruited =
+        sentence::recruited_under("kernel.means-van-elteren", size.recruited(size_axis));
     const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
     return i18n::render(
         "kernel.means-van-elteren.sentence",

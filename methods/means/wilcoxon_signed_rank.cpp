@@ -10,6 +10,7 @@
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -254,12 +255,8 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
     const double alpha = num_or_nan(values.nums, "alpha");
     const std::int64_t n = size.analysed(size_axis).value_or(0);
 
-    std::string recruited;
-    if (const auto r = size.recruited(size_axis)) {
-        recruited =
-            i18n::render("kernel.means-wilcoxon-signed-rank.clause.recruited",
-                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
-    }
+    const std::string recruited =
+        sentence::recruited_under("kernel.means-wilcoxon-signed-rank", size.recruited(size_axis));
     const dist::RankFamily shape =
         rank::family_of(reported.choice("family", "normal")).value_or(dist::RankFamily::Normal);
     const std::string phrase = population(shape);

@@ -13,6 +13,7 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -358,10 +359,7 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
                                          const Reported& reported, double achieved) const {
     const auto recruited_n = size.recruited("participants_total");
     const std::string recruited =
-        recruited_n ? i18n::render("kernel.proportions-cmh-stratified.clause.recruited",
-                                   " ({r} recruited after dropout inflation)",
-                                   {{"r", Arg::integer(*recruited_n)}})
-                    : std::string();
+        sentence::recruited_under("kernel.proportions-cmh-stratified", recruited_n);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.proportions-cmh-stratified.clause.two_sided", "two-sided")

@@ -54,10 +54,7 @@ constexpr std::string_view size_axis = "participants_per_group";
 std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
     if (std::isfinite(r) && std::fabs(r - 1) > 1e-12) {
         const std::string recruited_text =
-            recruited ? i18n::render("kernel.proportions-co-primary-endpoints.clause.recruited",
-                                     " ({r} recruited after dropout inflation)",
-                                     {{"r", Arg::integer(*recruited)}})
-                      : std::string();
+            sentence::recruited_under("kernel.proportions-co-primary-endpoints", recruited);
         const std::int64_t treatment =
             saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
         return i18n::render("kernel.proportions-co-primary-endpoints.clause.arms.unequal",

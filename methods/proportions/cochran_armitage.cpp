@@ -11,6 +11,7 @@
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -352,10 +353,7 @@ std::string CochranArmitageTrend::justification(const CanonicalSet& values,
     const std::int64_t n = size.analysed("participants_reference").value_or(0);
     const auto recruited_n = size.recruited("participants_reference");
     const std::string recruited =
-        recruited_n ? i18n::render("kernel.proportions-cochran-armitage-trend.clause.recruited",
-                                   " ({r} recruited after dropout inflation)",
-                                   {{"r", Arg::integer(*recruited_n)}})
-                    : std::string();
+        sentence::recruited_under("kernel.proportions-cochran-armitage-trend", recruited_n);
     const Arg k = Arg::num(num_or_nan(values.nums, "groups"));
     const auto per_group = reported.display("participants_per_group");
     const auto total = reported.display("participants_total");

@@ -10,6 +10,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -160,10 +161,7 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
     const std::int64_t n = size.analysed(per_sequence).value_or(0);
     const auto recruited_count = size.recruited(per_sequence);
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-crossover-2x2.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-crossover-2x2", recruited_count);
     return i18n::render(
         "kernel.proportions-crossover-2x2.sentence",
         "A two-sequence crossover requires {n} subjects per sequence{recruited}, {total} in all, "

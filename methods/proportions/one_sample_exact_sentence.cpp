@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -58,10 +59,7 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
                                               const Reported& reported, double achieved) const {
     const auto recruited_count = size.recruited("participants");
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-one-sample-exact.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-one-sample-exact", recruited_count);
     const std::int64_t n = size.analysed("participants").value_or(0);
     const double p0 = num_or_nan(values.nums, "p_reference");
     const double delta = num_or_nan(values.nums, "difference");

@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -59,10 +60,7 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
                                           const Reported& reported, double achieved) const {
     const auto recruited_count = size.recruited("participants");
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-one-sample-z.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-one-sample-z", recruited_count);
     const std::int64_t n = size.analysed("participants").value_or(0);
     const double p0 = num_or_nan(values.nums, "p_reference");
     const double delta = num_or_nan(values.nums, "difference");

@@ -7,6 +7,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/mcnemar_exact.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -145,10 +146,7 @@ std::string PairedMcNemarExact::justification(const CanonicalSet& values, const 
                                               const Reported& reported, double achieved) const {
     const auto recruited_count = size.recruited("pairs");
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-paired-mcnemar-exact.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-paired-mcnemar-exact", recruited_count);
     const auto realised_size = reported.display("actual_alpha");
     const std::string realised =
         realised_size ? i18n::render("kernel.proportions-paired-mcnemar-exact.clause.realised",

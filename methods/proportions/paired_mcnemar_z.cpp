@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -133,10 +134,7 @@ std::string PairedMcNemarZ::justification(const CanonicalSet& values, const Desi
                                           const Reported& reported, double achieved) const {
     const auto recruited_count = size.recruited("pairs");
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-paired-mcnemar-z.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-paired-mcnemar-z", recruited_count);
     std::vector<i18n::NamedArg> args = paired::sentence_args(values, size, reported, achieved);
     args.push_back({"recruited", Arg::from(recruited)});
     if (reported.target == InferenceTarget::precision) {

@@ -13,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 
@@ -269,10 +270,7 @@ std::string RuleOfThree::justification(const CanonicalSet& values, const DesignS
     const std::int64_t n = size.analysed("participants").value_or(0);
     const auto recruited_count = size.recruited("participants");
     const std::string recruited =
-        recruited_count ? i18n::render("kernel.proportions-rule-of-three.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+        sentence::recruited_under("kernel.proportions-rule-of-three", recruited_count);
     const bool poisson = reported.choice("model", "binomial") == "poisson";
     const std::string model =
         poisson ? i18n::render("kernel.proportions-rule-of-three.clause.model.poisson",

@@ -4,15 +4,16 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/proportions/arms_clause.hpp"
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -119,25 +120,9 @@ ParameterSchema build_schema() {
 
 // The arms clause under this method's keys.
 std::string arms_text(const DesignSize& size, double phi) {
-    const arms::Clause c = arms::clause(size.analysed("participants_per_arm").value_or(0),
-                                        size.recruited("participants_per_arm"), phi);
-    if (c.unequal) {
-        const std::string note =
-            c.recruited ? i18n::render("kernel.proportions-two-sample-odds-ratio.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*c.recruited)}})
-                        : std::string();
-        return i18n::render("kernel.proportions-two-sample-odds-ratio.clause.arms.unequal",
-                            "{n} participants on the control arm{recruited} and {n_t} on the "
-                            "treatment arm ({total} in all)",
-                            {{"n", Arg::integer(c.n)},
-                             {"recruited", Arg::from(note)},
-                             {"n_t", Arg::real(c.n_treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.proportions-two-sample-odds-ratio.clause.arms.equal",
-                        "{n} participants per arm{recruited}",
-                        {{"n", Arg::integer(c.n)}, {"recruited", Arg::from(c.in_all)}});
+    return arms::clause_under("kernel.proportions-two-sample-odds-ratio",
+                              arms::clause(size.analysed("participants_per_arm").value_or(0),
+                                           size.recruited("participants_per_arm"), phi));
 }
 
 }  // namespace

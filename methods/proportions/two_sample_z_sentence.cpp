@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "core/i18n/render.hpp"
-#include "methods/proportions/arms_clause.hpp"
 #include "methods/proportions/two_sample_z.hpp"
+#include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 namespace {
@@ -19,24 +20,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // The arms clause under this method's keys.
 std::string arms_text(std::int64_t n, std::optional<std::int64_t> recruited, double phi) {
-    const arms::Clause c = arms::clause(n, recruited, phi);
-    if (c.unequal) {
-        const std::string note =
-            c.recruited ? i18n::render("kernel.proportions-two-sample-z.clause.recruited",
-                                       " ({r} recruited after dropout inflation)",
-                                       {{"r", Arg::integer(*c.recruited)}})
-                        : std::string();
-        return i18n::render("kernel.proportions-two-sample-z.clause.arms.unequal",
-                            "{n} participants on the control arm{recruited} and {n_t} on the "
-                            "treatment arm ({total} in all)",
-                            {{"n", Arg::integer(c.n)},
-                             {"recruited", Arg::from(note)},
-                             {"n_t", Arg::real(c.n_treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.proportions-two-sample-z.clause.arms.equal",
-                        "{n} participants per arm{recruited}",
-                        {{"n", Arg::integer(c.n)}, {"recruited", Arg::from(c.in_all)}});
+    return arms::clause_under("kernel.proportions-two-sample-z", arms::clause(n, recruited, phi));
 }
 
 std::string form_clause(std::string_view form) {

@@ -9,6 +9,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -305,11 +306,7 @@ std::string VaccineEfficacyCaseControl::justification(const CanonicalSet& values
     const std::int64_t n = size.analysed("cases").value_or(0);
     const auto recruited = size.recruited("cases");
     const std::string recruited_clause =
-        recruited
-            ? i18n::render("kernel.proportions-vaccine-efficacy-case-control.clause.recruited",
-                           " ({r} recruited after dropout inflation)",
-                           {{"r", Arg::integer(*recruited)}})
-            : std::string();
+        sentence::recruited_under("kernel.proportions-vaccine-efficacy-case-control", recruited);
     // The controls rounded up here, where the derived rows keep k·n₁.
     const double n_1 = static_cast<double>(n);
     const double n_0 = arm_counts::whole_count(k * n_1);

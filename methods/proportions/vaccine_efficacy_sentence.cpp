@@ -27,10 +27,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
     if (std::fabs(r - 1) > 1e-12) {
         const double n_t = std::ceil(r * static_cast<double>(n) - 1e-9);
         const std::string recruited_clause =
-            recruited ? i18n::render("kernel.proportions-vaccine-efficacy-cohort.clause.recruited",
-                                     " ({r} recruited after dropout inflation)",
-                                     {{"r", Arg::integer(*recruited)}})
-                      : std::string();
+            sentence::recruited_under("kernel.proportions-vaccine-efficacy-cohort", recruited);
         return i18n::render(
             "kernel.proportions-vaccine-efficacy-cohort.clause.arms.unequal",
             "{n} participants on placebo{recruited} and {n_t} vaccinated ({total} "

@@ -8,6 +8,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
@@ -208,10 +209,7 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
     const double d = num_or_nan(values.nums, "rate_difference");
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.rates-one-poisson.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.rates-one-poisson", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.rates-one-poisson.clause.two_sided", "two-sided")

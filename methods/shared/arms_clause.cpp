@@ -1,9 +1,11 @@
 #include "methods/shared/arms_clause.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::sentence {
@@ -39,3 +41,41 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
 }
 
 }  // namespace sorvelt::sentence
+
+namespace sorvelt::arms {
+
+using i18n::Arg;
+
+Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi) {
+    Clause c;
+    c.n = n;
+    c.recruited = recruited;
+    c.unequal = std::fabs(phi - 1) > 1e-12;
+    if (c.unequal) {
+        c.n_treatment = arm_counts::whole_count(phi * static_cast<double>(n));
+        c.total = saturating_add(n, saturate_cast<std::int64_t>(c.n_treatment));
+        return c;
+    }
+    c.total = saturating_add(n, n);
+    std::optional<std::pair<std::int64_t, std::int64_t>> pair;
+    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+    c.in_all = sentence::note(std::to_string(c.total), pair, sentence::Per::arm);
+    return c;
+}
+
+std::string clause_under(const std::string& prefix, const Clause& c) {
+    if (c.unequal) {
+        return i18n::render(
+            prefix + ".clause.arms.unequal",
+            "{n} participants on the control arm{recruited} and {n_t} on the "
+            "treatment arm ({total} in all)",
+            {{"n", Arg::integer(c.n)},
+             {"recruited", Arg::from(sentence::recruited_under(prefix, c.recruited))},
+             {"n_t", Arg::real(c.n_treatment)},
+             {"total", Arg::integer(c.total)}});
+    }
+    return i18n::render(prefix + ".clause.arms.equal", "{n} participants per arm{recruited}",
+                        {{"n", Arg::integer(c.n)}, {"recruited", Arg::from(c.in_all)}});
+}
+
+}  // namespace sorvelt::arms

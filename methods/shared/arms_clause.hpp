@@ -1,8 +1,13 @@
 #pragma once
-// The arms clause of a two-arm design's justification: "64 participants per
-// arm (128 in all)", or with unequal allocation "50 participants in the
-// control arm and 100 in the treatment arm (150 in all)", with the numbers to
-// recruit after dropout inflation when there are any.
+// The arms clause of a two-arm design's justification, in two wordings. Under
+// the keys of the means family: "64 participants per arm (128 in all)", or
+// with unequal allocation "50 participants in the control arm and 100 in the
+// treatment arm (150 in all)", with the numbers to recruit after dropout
+// inflation when there are any. Under each method's own keys (the proportion
+// methods): "70 participants per arm (140 in all)", with the numbers
+// recruited after dropout inflation inside the parentheses, or "50
+// participants on the control arm and 100 on the treatment arm (150 in all)",
+// with the control arm's recruited number after it.
 
 #include <cstdint>
 #include <optional>
@@ -20,3 +25,32 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
                         double allocation_ratio);
 
 }  // namespace sorvelt::sentence
+
+namespace sorvelt::arms {
+
+// The numbers of the clause under a method's own keys.
+struct Clause {
+    // More than 1e-12 away from an allocation ratio of 1.
+    bool unequal = false;
+    // The analysed control arm (every arm when they are equal).
+    std::int64_t n = 0;
+    // The control arm's recruited number, when dropout inflated it.
+    std::optional<std::int64_t> recruited;
+    // Unequal arms: the treatment arm ⌈φ·n − 1e-9⌉ and the two together.
+    double n_treatment = 0.0;
+    std::int64_t total = 0;
+    // Equal arms: " (140 in all)" or " (140 in all; 77 per arm and 154 in all
+    // recruited after dropout inflation)", rendered.
+    std::string in_all;
+};
+
+// For n analysed on the control arm, its recruited number and the
+// allocation ratio φ (treatment to control).
+Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi);
+
+// The clause under the calling method's keys "<prefix>.clause.arms.equal",
+// "<prefix>.clause.arms.unequal" and "<prefix>.clause.recruited" (prefix
+// "kernel.<method id>").
+std::string clause_under(const std::string& prefix, const Clause& c);
+
+}  // namespace sorvelt::arms

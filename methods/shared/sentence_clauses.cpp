@@ -71,4 +71,10 @@ std::string in_all_control(std::int64_t total, std::optional<std::int64_t> recru
                      args);
 }
 
+std::string recruited_under(const std::string& prefix, std::optional<std::int64_t> recruited) {
+    if (!recruited) return {};
+    return i18n::render(prefix + ".clause.recruited", " ({r} recruited after dropout inflation)",
+                        {{"r", Arg::integer(*recruited)}});
+}
+
 }  // namespace sorvelt::sentence

@@ -34,4 +34,9 @@ std::string in_all_first(std::int64_t total, std::optional<std::int64_t> recruit
 // "control group" when group is set, or total_only of the total's digits.
 std::string in_all_control(std::int64_t total, std::optional<std::int64_t> recruited, bool group);
 
+// " (77 recruited after dropout inflation)" under the calling method's own
+// key "<prefix>.clause.recruited" (prefix "kernel.<method id>"), or nothing
+// when dropout inflated nothing.
+std::string recruited_under(const std::string& prefix, std::optional<std::int64_t> recruited);
+
 }  // namespace sorvelt::sentence

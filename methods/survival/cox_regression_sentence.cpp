@@ -10,6 +10,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/cox_regression.hpp"
 
 namespace sorvelt::survival {
@@ -71,10 +72,7 @@ std::string CoxRegression::justification(const CanonicalSet& values, const Desig
     const std::int64_t n = size.analysed("participants").value_or(0);
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-cox-regression.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-cox-regression", recruited);
     return i18n::render(
         "kernel.survival-cox-regression.sentence",
         "A survival study analysed by Cox regression requires {n} participants{recruited}, of "

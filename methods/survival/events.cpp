@@ -135,11 +135,7 @@ ArmsPhrase arms_phrase(const DesignSize& size, double r) {
     const std::int64_t n = size.analysed("participants_per_arm").value_or(0);
     const auto recruited = size.recruited("participants_per_arm");
     if (unequal(r)) {
-        const std::string part =
-            recruited ? i18n::render("methods.survival.events.clause.recruited",
-                                     " ({r} recruited after dropout inflation)",
-                                     {{"r", Arg::integer(*recruited)}})
-                      : std::string();
+        const std::string part = sentence::recruited_under("methods.survival.events", recruited);
         const auto treatment =
             saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
         return {n, i18n::render("methods.survival.events.clause.arms_unequal",

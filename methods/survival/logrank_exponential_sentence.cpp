@@ -36,10 +36,7 @@ std::string arms(const DesignSize& size, std::int64_t n, double r) {
     if (unequal_arms(r)) {
         const std::int64_t treatment = treatment_count(r, n);
         const std::string part =
-            recruited ? i18n::render("kernel.survival-logrank-exponential.clause.recruited",
-                                     " ({r} recruited after dropout inflation)",
-                                     {{"r", Arg::integer(*recruited)}})
-                      : std::string();
+            sentence::recruited_under("kernel.survival-logrank-exponential", recruited);
         return i18n::render("kernel.survival-logrank-exponential.clause.arms_unequal",
                             "{n} participants on control{recruited} and {treatment} on treatment "
                             "({total} in all)",

@@ -12,6 +12,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/logrank_piecewise.hpp"
 
 namespace sorvelt::survival {
@@ -68,10 +69,7 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
                                             const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-logrank-piecewise.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-logrank-piecewise", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.survival-logrank-piecewise.clause.two_sided", "two-sided")

@@ -10,6 +10,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/logrank_stratified.hpp"
 
 namespace sorvelt::survival {
@@ -46,10 +47,7 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
                                              const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-logrank-stratified.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-logrank-stratified", recruited);
     const bool exponential = reported.choice("test", "logrank") == "exponential";
     const std::string test =
         exponential ? i18n::render("kernel.survival-logrank-stratified.clause.test_exponential",

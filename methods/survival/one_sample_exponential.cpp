@@ -11,6 +11,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::survival {
@@ -262,10 +263,7 @@ std::string OneSampleExponential::justification(const CanonicalSet& values,
     const std::int64_t n = size.analysed("participants").value_or(0);
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-one-sample-exponential.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-one-sample-exponential", recruited);
     const double events = std::ceil(static_cast<double>(n) *
                                         event_probability(lambda_0 * hr, accrual, follow_up) -
                                     1e-9);

@@ -11,6 +11,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/wu_one_sample.hpp"
 
 namespace sorvelt::survival {
@@ -44,10 +45,7 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
     const double scale = num_or_nan(nums, "hazard_control");
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
-        recruited ? i18n::render("methods.survival.wu_one_sample.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("methods.survival.wu_one_sample", recruited);
     const std::string test =
         cure_model() ? i18n::render("kernel.survival-one-sample-cure.clause.test",
                                     "Wu's one-sample cure-model test")

@@ -216,8 +216,7 @@ bool looks_like_key(const std::string& key) {
 // Calls of render(…) or localize(…), unqualified or qualified by i18n::, whose
 // first argument is a literal key ending at the first comma. Keys built at run
 // time (a literal followed by "+", a variable) cannot be checked and are skipped.
-std::vector<CallSite> call_sites(const std::string& file, const std::string& source) {
-    const std::vector<Token> tokens = Tokenizer(source).run();
+std::vector<CallSite> call_sites(const std::string& file, const std::vector<Token>& tokens) {
     std::vector<CallSite> out;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         const Token& t = tokens[i];
@@ -241,8 +240,189 @@ std::vector<CallSite> call_sites(const std::string& file, const std::string& sou
     return out;
 }
 
-std::vector<CallSite> scan_sources() {
-    std::vector<CallSite> out;
+std::vector<CallSite> call_sites(const std::string& file, const std::string& source) {
+    return call_sites(file, Tokenizer(source).run());
+}
+
+// --- keys under a prefix --------------------------------------------------------
+//
+// A piece several methods share renders its texts under each calling
+// method's own keys: inside a function named for it, "…_under",
+// render(prefix + ".clause.recruited", "English", …), the function called with
+// the prefix written as a literal, recruited_under("kernel.means-one-sample",
+// …). The scan joins each such text to every literal prefix its function is
+// called with; a function that passes its own `prefix` on to another takes
+// that one's texts too.
+
+struct PrefixedText {
+    std::string call;  // "render" or "localize"
+    std::string suffix;
+    std::optional<std::string> english;
+};
+
+bool is_keyword(const std::string& word) {
+    static const std::set<std::string> keywords = {
+        "if",     "for",      "while",   "switch",   "catch",        "return",
+        "sizeof", "decltype", "alignof", "noexcept", "static_assert"};
+    return keywords.count(word) > 0;
+}
+
+// For each token, the name of the innermost function whose body holds it ("" outside
+// any): a brace opens a function body when it follows "name(…)", possibly with
+// const, override, final or noexcept between; lambdas and blocks inherit.
+std::vector<std::string> enclosing_functions(const std::vector<Token>& tokens) {
+    std::vector<std::string> out(tokens.size());
+    std::vector<std::string> open;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string outer = open.empty() ? std::string() : open.back();
+        out[i] = outer;
+        if (is_punct(tokens, i, "}")) {
+            if (!open.empty()) open.pop_back();
+            continue;
+        }
+        if (!is_punct(tokens, i, "{")) continue;
+        std::size_t j = i;
+        while (j > 0 && tokens[j - 1].kind == Token::Kind::identifier &&
+               (tokens[j - 1].text == "const" || tokens[j - 1].text == "override" ||
+                tokens[j - 1].text == "final" || tokens[j - 1].text == "noexcept"))
+            --j;
+        std::string name;
+        if (j > 0 && is_punct(tokens, j - 1, ")")) {
+            int depth = 0;
+            std::size_t k = j - 1;
+            for (;; --k) {
+                if (is_punct(tokens, k, ")")) ++depth;
+                if (is_punct(tokens, k, "(") && --depth == 0) break;
+                if (k == 0) break;
+            }
+            if (k > 0 && depth == 0 && tokens[k - 1].kind == Token::Kind::identifier &&
+                !is_keyword(tokens[k - 1].text))
+                name = tokens[k - 1].text;
+        }
+        open.push_back(name.empty() ? outer : name);
+    }
+    return out;
+}
+
+struct SourceFile {
+    std::string file;
+    std::vector<Token> tokens;
+    std::vector<std::string> functions;  // enclosing_functions(tokens)
+};
+
+// The call sites of the texts rendered under a prefix, one for each literal
+// prefix a call passes, and the calls whose prefix is not a literal.
+struct PrefixedScan {
+    std::vector<CallSite> sites;
+    std::vector<std::string> problems;
+};
+
+// Whether tokens[i] is a call of a free function (not a member's).
+bool is_free_call(const std::vector<Token>& tokens, std::size_t i) {
+    return tokens[i].kind == Token::Kind::identifier && is_punct(tokens, i + 1, "(") &&
+           !(i > 0 && (is_punct(tokens, i - 1, ".") || is_punct(tokens, i - 1, "->")));
+}
+
+PrefixedScan prefixed_call_sites(const std::vector<SourceFile>& sources) {
+    // The texts each function renders under the prefix it is given.
+    std::map<std::string, std::vector<PrefixedText>> texts;
+    for (const SourceFile& s : sources) {
+        const std::vector<Token>& t = s.tokens;
+        for (std::size_t i = 0; i + 5 < t.size(); ++i) {
+            if (!is_free_call(t, i) || (t[i].text != "render" && t[i].text != "localize")) continue;
+            if (t[i + 2].kind != Token::Kind::identifier || t[i + 2].text != "prefix" ||
+                !is_punct(t, i + 3, "+"))
+                continue;
+            std::size_t j = i + 4;
+            const std::optional<std::string> suffix = literal_at(t, j);
+            if (!suffix || !is_punct(t, j, ",") || !s.functions[i].ends_with("_under")) continue;
+            ++j;
+            std::optional<std::string> english = literal_at(t, j);
+            if (english && !is_punct(t, j, ",") && !is_punct(t, j, ")")) english.reset();
+            texts[s.functions[i]].push_back(PrefixedText{t[i].text, *suffix, std::move(english)});
+        }
+    }
+    // A function that hands its own prefix on renders the texts of the one it calls.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SourceFile& s : sources) {
+            const std::vector<Token>& t = s.tokens;
+            for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+                const std::string& caller = s.functions[i];
+                if (!is_free_call(t, i) || !texts.count(t[i].text) || caller.empty() ||
+                    caller == t[i].text || t[i + 2].kind != Token::Kind::identifier ||
+                    t[i + 2].text != "prefix" ||
+                    !(is_punct(t, i + 3, ",") || is_punct(t, i + 3, ")")))
+                    continue;
+                for (const PrefixedText& text : std::vector<PrefixedText>(texts[t[i].text])) {
+                    auto& own = texts[caller];
+                    const bool known = std::ranges::any_of(own, [&](const PrefixedText& o) {
+                        return o.suffix == text.suffix && o.english == text.english;
+                    });
+                    if (!known) own.push_back(text), grew = true;
+                }
+            }
+        }
+    }
+    PrefixedScan out;
+    for (const SourceFile& s : sources) {
+        const std::vector<Token>& t = s.tokens;
+        for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+            if (!is_free_call(t, i) || !texts.count(t[i].text)) continue;
+            std::size_t j = i + 2;
+            const std::optional<std::string> prefix = literal_at(t, j);
+            if (prefix && (is_punct(t, j, ",") || is_punct(t, j, ")"))) {
+                for (const PrefixedText& text : texts[t[i].text])
+                    out.sites.push_back(CallSite{s.file, t[i].line, text.call,
+                                                 *prefix + text.suffix, text.english});
+                continue;
+            }
+            // A declaration, a definition or a call handing on its own
+            // prefix ends its first argument with the name `prefix`.
+            int depth = 0;
+            for (j = i + 1; j < t.size(); ++j) {
+                if (is_punct(t, j, "(")) ++depth;
+                if (is_punct(t, j, ")") && --depth == 0) break;
+                if (depth == 1 && is_punct(t, j, ",")) break;
+            }
+            if (j > 0 && t[j - 1].kind == Token::Kind::identifier && t[j - 1].text == "prefix")
+                continue;
+            out.problems.push_back(s.file + ":" + std::to_string(t[i].line) + ": " + t[i].text +
+                                   " renders texts under the prefix it is given, so its prefix "
+                                   "must be a literal for the scan to check them");
+        }
+    }
+    return out;
+}
+
+// Every call site the sources hold, those of texts under a prefix included,
+// with the calls whose prefix cannot be checked.
+struct Scan {
+    std::vector<CallSite> sites;
+    std::vector<std::string> problems;
+};
+
+Scan scan(const std::vector<SourceFile>& sources) {
+    Scan out;
+    for (const SourceFile& s : sources) {
+        for (CallSite& site : call_sites(s.file, s.tokens))
+            out.sites.push_back(std::move(site));
+    }
+    PrefixedScan prefixed = prefixed_call_sites(sources);
+    for (CallSite& site : prefixed.sites)
+        out.sites.push_back(std::move(site));
+    out.problems = std::move(prefixed.problems);
+    return out;
+}
+
+SourceFile source_file(std::string file, const std::string& text) {
+    std::vector<Token> tokens = Tokenizer(text).run();
+    std::vector<std::string> functions = enclosing_functions(tokens);
+    return SourceFile{std::move(file), std::move(tokens), std::move(functions)};
+}
+
+Scan scan_sources() {
+    std::vector<SourceFile> sources;
     for (const char* root : {"core", "methods", "modifiers", "project", "report", "apps"}) {
         if (!fs::is_directory(root)) continue;
         for (auto it = fs::recursive_directory_iterator(root);
@@ -259,11 +439,10 @@ std::vector<CallSite> scan_sources() {
             std::ifstream in(path, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            for (CallSite& site : call_sites(path.generic_string(), text.str()))
-                out.push_back(std::move(site));
+            sources.push_back(source_file(path.generic_string(), text.str()));
         }
     }
-    return out;
+    return scan(sources);
 }
 
 // --- placeholders and variables ---------------------------------------------
@@ -340,12 +519,55 @@ TEST(CatalogueKeys, ScannerReadsMultiLineCallsAndSkipsBuiltKeys) {
     EXPECT_EQ(placeholders("{{a}} {b} {c"), (std::set<std::string>{"b", "c"}));
 }
 
+TEST(CatalogueKeys, ScannerJoinsAPiecesTextsToTheLiteralPrefixesItIsCalledWith) {
+    const std::string piece = R"cpp(
+        std::string recruited_under(const std::string& prefix, std::int64_t r);
+        std::string recruited_under(const std::string& prefix, std::int64_t r) {
+            if (r > 0) {
+                return i18n::render(prefix + ".clause.recruited", " ({r} recruited)",
+                                    {{"r", Arg::integer(r)}});
+            }
+            return localize(prefix + ".clause.none", "none");
+        }
+        std::string arms_under(const std::string& prefix, int n) const {
+            const auto twice = [&](int x) { return 2 * x; };
+            return recruited_under(prefix, twice(n));
+        }
+        std::string recruited_clause(const DesignSize& size) {
+            return render(prefix + ".clause.not-a-piece", "not the name of a piece");
+        }
+    )cpp";
+    const std::string method = R"cpp(
+        std::string Method::justification(const Values& v) const {
+            const std::string a = sentence::recruited_under("kernel.one", 3);
+            const std::string b = arms_under("kernel.two", 4);
+            const std::string c = recruited_under(kernel_id, 5);
+            const std::string d = recruited_clause(size);
+            return member.recruited_under("kernel.three", 6);
+        }
+    )cpp";
+    const Scan scanned = scan({source_file("piece.cpp", piece), source_file("method.cpp", method)});
+    std::set<std::string> found;
+    for (const CallSite& site : scanned.sites)
+        found.insert(site.file + ":" + std::to_string(site.line) + " " + site.function + " " +
+                     site.key + " =" + site.english.value_or("?"));
+    EXPECT_EQ(found, (std::set<std::string>{
+                         "method.cpp:3 render kernel.one.clause.recruited = ({r} recruited)",
+                         "method.cpp:3 localize kernel.one.clause.none =none",
+                         "method.cpp:4 render kernel.two.clause.recruited = ({r} recruited)",
+                         "method.cpp:4 localize kernel.two.clause.none =none",
+                     }));
+    ASSERT_EQ(scanned.problems.size(), 1u);
+    EXPECT_TRUE(scanned.problems[0].starts_with("method.cpp:5: recruited_under renders"))
+        << scanned.problems[0];
+}
+
 TEST(CatalogueKeys, EveryLiteralKeyHasAFrenchMessageWithTheSamePlaceholders) {
-    const std::vector<CallSite> sites = scan_sources();
+    const Scan scanned = scan_sources();
     const Catalogue& catalogue = french();
     std::set<std::string> seen;
-    std::vector<std::string> problems;
-    for (const CallSite& site : sites) {
+    std::vector<std::string> problems = scanned.problems;
+    for (const CallSite& site : scanned.sites) {
         seen.insert(site.key);
         const std::string where = site.file + ":" + std::to_string(site.line) + ": ";
         const fluent::Pattern* pattern = catalogue.find(site.key);

@@ -8,6 +8,7 @@
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::composite {
 namespace {
@@ -31,10 +32,7 @@ std::string WinRatioStratified::justification(const CanonicalSet& values, const 
     }
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.composite-win-ratio-stratified.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.composite-win-ratio-stratified", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "one_sided"
             ? i18n::render("kernel.composite-win-ratio-stratified.clause.sided.one", "one-sided")

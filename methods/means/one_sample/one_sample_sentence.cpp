@@ -6,6 +6,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means {
 namespace {
@@ -18,11 +19,8 @@ using reads::num_or_nan;
 std::string OneSampleMean::justification(const CanonicalSet& values, const DesignSize& size,
                                          const Reported& reported, double achieved) const {
     const std::optional<std::int64_t> recruited_count = size.recruited(one_sample::size_axis);
-    const std::string recruited = recruited_count
-                                      ? i18n::render("kernel.means-one-sample.clause.recruited",
-                                                     " ({r} recruited after dropout inflation)",
-                                                     {{"r", Arg::integer(*recruited_count)}})
-                                      : std::string();
+    const std::string recruited =
+        sentence::recruited_under("kernel.means-one-sample", recruited_count);
     const std::int64_t n = size.analysed(one_sample::size_axis).value_or(0);
     const double sd = num_or_nan(values.nums, "sd");
     if (reported.target == InferenceTarget::precision) {

@@ -97,5 +97,32 @@ TEST(SentenceClauses, FrenchNumbersForIntegersAndTextsAsGiven) {
     EXPECT_EQ(sentence::in_all_first(3000, std::nullopt), " (3000 au total)");
 }
 
+// The clauses rendered under the calling method's own keys: its prefix picks
+// the method's French text.
+TEST(SentenceClauses, UnderAMethodsOwnKeys) {
+    EXPECT_EQ(sentence::recruited_under("kernel.means-one-sample", std::nullopt), "");
+    EXPECT_EQ(sentence::recruited_under("kernel.means-one-sample", 77),
+              " (77 recruited after dropout inflation)");
+    const std::string z = "kernel.proportions-two-sample-z";
+    EXPECT_EQ(arms::clause_under(z, arms::clause(70, std::nullopt, 1)),
+              "70 participants per arm (140 in all)");
+    EXPECT_EQ(arms::clause_under(z, arms::clause(70, 78, 1)),
+              "70 participants per arm (140 in all; 78 per arm and 156 in all recruited after "
+              "dropout inflation)");
+    EXPECT_EQ(arms::clause_under(z, arms::clause(50, 56, 2)),
+              "50 participants on the control arm (56 recruited after dropout inflation) and 100 "
+              "on the treatment arm (150 in all)");
+    // 1.1·50 lies a hair above 55 in floating point.
+    EXPECT_EQ(arms::clause_under(z, arms::clause(50, std::nullopt, 1.1)),
+              "50 participants on the control arm and 55 on the treatment arm (105 in all)");
+
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(sentence::recruited_under("kernel.means-one-sample", 1200),
+              " (1\u202F200 à recruter après majoration pour les sorties d’étude)");
+    EXPECT_EQ(arms::clause_under(z, arms::clause(50, 56, 2)),
+              "50 participants dans le bras contrôle (56 à recruter après majoration pour les "
+              "sorties d’étude) et 100 dans le bras traité (150 au total)");
+}
+
 }  // namespace
 }  // namespace sorvelt

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -39,10 +40,7 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
                                               const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-average-hazard-ratio.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-average-hazard-ratio", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.survival-average-hazard-ratio.clause.two_sided", "two-sided")

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
 #include "methods/survival/follow_up_text.hpp"
 
@@ -45,10 +46,7 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
                                           const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-competing-risks.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-competing-risks", recruited);
     const AssumptionRow* events = reported.row("expected_events");
     const std::string events_clause =
         events != nullptr && events->value

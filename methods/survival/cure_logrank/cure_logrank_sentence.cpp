@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/cure_logrank/cure_logrank.hpp"
 #include "methods/survival/follow_up_text.hpp"
 
@@ -34,10 +35,7 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
                                        const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-cure-logrank.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-cure-logrank", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.survival-cure-logrank.clause.two_sided", "two-sided")

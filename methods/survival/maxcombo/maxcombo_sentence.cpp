@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 #include "methods/survival/nph/scenario.hpp"
 
@@ -49,10 +50,7 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
                                     const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-maxcombo.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-maxcombo", recruited);
     const auto events = row_value(reported, "expected_events");
     const std::string events_clause =
         events ? i18n::render("kernel.survival-maxcombo.clause.events",

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/nph/scenario.hpp"
 #include "methods/survival/rmst/rmst.hpp"
 
@@ -47,10 +48,7 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
                                 const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-rmst.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-rmst", recruited);
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.survival-rmst.clause.two_sided", "two-sided")

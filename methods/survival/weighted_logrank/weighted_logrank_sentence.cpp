@@ -10,6 +10,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 
 namespace sorvelt::survival {
@@ -35,10 +36,7 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
                                            const Reported& reported, double achieved) const {
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
-        recruited ? i18n::render("kernel.survival-weighted-logrank.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*recruited)}})
-                  : std::string();
+        sentence::recruited_under("kernel.survival-weighted-logrank", recruited);
     const AssumptionRow* events = reported.row("expected_events");
     const std::string events_clause =
         events != nullptr && events->value
