@@ -8,6 +8,7 @@
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/hazard_reduction.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 
@@ -204,14 +205,9 @@ std::string_view LogrankPiecewise::effect_param() const {
 std::expected<double, ComputeError> LogrankPiecewise::power(const PowerContext& ctx) const {
     const auto design = logrank_piecewise::design_from(ctx.nums, ctx.vectors, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n =
+        two_arm::participants_total_under("kernel.survival-logrank-piecewise", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total",
-            i18n::render("kernel.survival-logrank-piecewise.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     return design->power(*n, ctx.analysis);
 }
 

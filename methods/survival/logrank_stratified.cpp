@@ -9,6 +9,7 @@
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/hazard_reduction.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 
@@ -107,14 +108,9 @@ std::expected<Read, ComputeError> read(const PowerContext& ctx) {
                     i18n::render("kernel.survival-logrank-stratified.refusal.follow_up_duration",
                                  "the follow-up cannot be negative")));
     }
-    const auto n = required(ctx.sizes, "participants_total");
+    const auto n =
+        two_arm::participants_total_under("kernel.survival-logrank-stratified", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(
-            refused("participants_total",
-                    i18n::render("kernel.survival-logrank-stratified.refusal.participants_total",
-                                 "a two-arm trial needs at least two participants")));
-    }
     const auto ratio = ctx.nums.find("allocation_ratio");
     const double r = ratio == ctx.nums.end() ? 1.0 : ratio->second;
     if (!(std::isfinite(r) && r > 0)) {

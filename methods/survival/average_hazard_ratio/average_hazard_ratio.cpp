@@ -5,9 +5,9 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 
@@ -130,14 +130,9 @@ std::string_view AverageHazardRatio::effect_param() const {
 std::expected<double, ComputeError> AverageHazardRatio::power(const PowerContext& ctx) const {
     const auto design = average_hazard_ratio::design_from(ctx.nums, ctx.vectors, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n =
+        two_arm::participants_total_under("kernel.survival-average-hazard-ratio", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total",
-            i18n::render("kernel.survival-average-hazard-ratio.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     const auto avg = average_hazard_ratio::average(design->model);
     if (!avg) return std::unexpected(avg.error());
     const double se_null = 1 / std::sqrt(*n * avg->info_null);

@@ -8,6 +8,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 namespace competing_risks {
@@ -208,14 +209,8 @@ std::expected<double, ComputeError> CompetingRisks::power(const PowerContext& ct
             i18n::render("kernel.survival-competing-risks.refusal.follow_up_duration",
                          "the follow-up cannot be negative")));
     }
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-competing-risks", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total",
-            i18n::render("kernel.survival-competing-risks.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     return design->power_at_events(*n * design->psi(*follow_up).average, ctx.analysis);
 }
 

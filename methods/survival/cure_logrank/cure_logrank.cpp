@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 namespace cure_logrank {
@@ -96,14 +97,8 @@ std::string_view CureLogrank::effect_param() const {
 std::expected<double, ComputeError> CureLogrank::power(const PowerContext& ctx) const {
     const auto design = cure_logrank::design_from(ctx.nums, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-cure-logrank", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(refused(
-            "participants_total",
-            i18n::render("kernel.survival-cure-logrank.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     const auto follow_up = inputs::required(ctx.sizes, "follow_up_duration");
     if (!follow_up) return std::unexpected(follow_up.error());
     if (!(*follow_up >= 0)) {

@@ -7,8 +7,8 @@
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/required_input.hpp"
 #include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -70,13 +70,8 @@ std::string_view MaxCombo::effect_param() const {
 std::expected<double, ComputeError> MaxCombo::power(const PowerContext& ctx) const {
     const auto design = maxcombo::design_from(ctx.nums, ctx.vectors, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-maxcombo", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total", i18n::render("kernel.survival-maxcombo.refusal.participants_total",
-                                               "a two-arm trial needs at least two participants")));
-    }
     if (ctx.analysis.frame.kind != FrameKind::equality) {
         return std::unexpected(ComputeError::invalid_parameter(
             "route", i18n::render("kernel.survival-maxcombo.refusal.route.margin",

@@ -8,6 +8,7 @@
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 
@@ -129,14 +130,8 @@ std::string_view Milestone::effect_param() const {
 std::expected<double, ComputeError> Milestone::power(const PowerContext& ctx) const {
     const auto design = milestone::design_from(ctx.nums, ctx.vectors, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-milestone", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total",
-            i18n::render("kernel.survival-milestone.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     const nph::Model& m = design->model;
     const double t = design->milestone;
     const double s_c = m.survival(0, t);

@@ -8,6 +8,7 @@
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 
@@ -105,13 +106,8 @@ std::string_view Rmst::effect_param() const {
 std::expected<double, ComputeError> Rmst::power(const PowerContext& ctx) const {
     const auto design = rmst::design_from(ctx.nums, ctx.vectors, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-rmst", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total", i18n::render("kernel.survival-rmst.refusal.participants_total",
-                                               "a two-arm trial needs at least two participants")));
-    }
     const auto [effect, se] = design->effect_and_se(*n);
     return z_approx::two_se_frame_power([se](double) { return se; }, design->one_sided,
                                         ctx.analysis, effect, se, 0.0);

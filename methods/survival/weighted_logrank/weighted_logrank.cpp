@@ -7,7 +7,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/required_input.hpp"
+#include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
 namespace {
@@ -79,14 +79,8 @@ std::string_view WeightedLogrank::effect_param() const {
 std::expected<double, ComputeError> WeightedLogrank::power(const PowerContext& ctx) const {
     const auto design = weighted_logrank::design_from(ctx.nums, ctx.choices);
     if (!design) return std::unexpected(design.error());
-    const auto n = inputs::required(ctx.sizes, "participants_total");
+    const auto n = two_arm::participants_total_under("kernel.survival-weighted-logrank", ctx.sizes);
     if (!n) return std::unexpected(n.error());
-    if (!(*n >= 2)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_total",
-            i18n::render("kernel.survival-weighted-logrank.refusal.participants_total",
-                         "a two-arm trial needs at least two participants")));
-    }
     if (design->simulated) return simulated_power(*design, *n, ctx);
     return design->formula_power(*n, ctx.analysis);
 }
