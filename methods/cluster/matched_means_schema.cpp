@@ -5,18 +5,18 @@
 
 #include "methods/cluster/matched_means.hpp"
 #include "methods/cluster/matched_parts.hpp"
+#include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
 std::vector<ParamSpec> params() {
     return {
-        ParamSpec::real("difference", "Difference to detect (μ₁ − μ₂)",
-                        "The difference between the two group means the trial should be able to "
-                        "detect, in the outcome's own units.",
-                        Dimension::outcome_scale, Bounds{})
-            .with_default(ParamValue::real(0.2))
-            .in_variant("effect", "difference"),
+        outcome_params::difference(
+            "Difference to detect (μ₁ − μ₂)",
+            "The difference between the two group means the trial should be able to "
+            "detect, in the outcome's own units.",
+            0.2),
         ParamSpec::real("standardised_effect", "Standardised difference (δ/σ_w)",
                         "The difference in within-cluster standard deviations.",
                         Dimension::dimensionless, Bounds{})

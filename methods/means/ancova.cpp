@@ -13,6 +13,7 @@
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -135,13 +136,13 @@ ParameterSchema Ancova::schema() const {
                     "number even when R-squared does not.",
                     1)
             .with_typical("one baseline value is typical", 1, 4),
-        ParamSpec::real("sd", "Standard deviation of the outcome",
-                        "The anticipated standard deviation of the outcome within an arm "
-                        "*ignoring* the covariates — the number a published unadjusted analysis "
-                        "reports. The residual standard deviation the analysis will actually see "
-                        "is smaller, and is derived from this and R-squared.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd(
+            "Standard deviation of the outcome",
+            "The anticipated standard deviation of the outcome within an arm "
+            "*ignoring* the covariates — the number a published unadjusted analysis "
+            "reports. The residual standard deviation the analysis will actually see "
+            "is smaller, and is derived from this and R-squared.",
+            1.0),
         ParamSpec::real("r_squared", "R-squared with the covariates",
                         "The proportion of the outcome's variance the covariates explain. For a "
                         "single baseline measurement of the same outcome this is the square of "

@@ -14,6 +14,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -105,12 +106,12 @@ ParameterSchema DunnettVsControl::schema() const {
                            Dimension::count, Bounds{2.0, std::nullopt, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("two to five doses against a control", 2, 5),
-        ParamSpec::real("sd", "Standard deviation within a group",
-                        "The anticipated standard deviation of the outcome within any one arm. "
-                        "Assumed common to all arms, including the control, because the variance "
-                        "every comparison is referred to is pooled across all of them.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one arm. "
+            "Assumed common to all arms, including the control, because the variance "
+            "every comparison is referred to is pooled across all of them.",
+            1.0),
         params::choice(
             "power_definition", "Power to size against",
             "What 'power' should mean when there is more than one comparison. Per comparison is "
@@ -144,12 +145,10 @@ ParameterSchema DunnettVsControl::schema() const {
                           "being sized.",
                           "difference")
             .with_default(ParamValue::real(0.5)),
-        ParamSpec::real("standardised_difference", "Standardised difference",
-                        "The difference from the control divided by the within-group standard "
-                        "deviation — Vuvez's d.",
-                        Dimension::dimensionless, Bounds{})
-            .with_typical("Vuvez's small / medium / large", 0.2, 0.8)
-            .in_variant("effect", "standardised"),
+        outcome_params::standardised_difference(
+            "Standardised difference",
+            "The difference from the control divided by the within-group standard "
+            "deviation — Vuvez's d."),
         effect_param_spec("mean_control", "Control mean",
                           "The anticipated mean in the control arm, in the units of the outcome.",
                           "means"),

@@ -8,6 +8,7 @@
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -141,12 +142,11 @@ ParameterSchema FactorialAnovaF::schema() const {
             .with_default(ParamValue::integer(4))
             .with_typical("2x2 up to 2x3x4", 4, 24),
         std::move(model_df),
-        ParamSpec::real("sd", "Within-cell standard deviation",
-                        "The anticipated standard deviation of the outcome inside a single "
-                        "treatment combination, assumed common to all of them. Take it from a "
-                        "pilot study or from the residual mean square of a published analysis.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd("Within-cell standard deviation",
+                           "The anticipated standard deviation of the outcome inside a single "
+                           "treatment combination, assumed common to all of them. Take it from a "
+                           "pilot study or from the residual mean square of a published analysis.",
+                           1.0),
         levels_param("term_levels", "Levels of the factor being tested",
                      "How many levels the one factor has — 3 for a low / medium / high dose. Its "
                      "test carries one fewer degree of freedom than that.",
@@ -157,18 +157,15 @@ ParameterSchema FactorialAnovaF::schema() const {
         levels_param("interaction_levels_b", "Levels of the second factor in the interaction",
                      "How many levels the second of the two interacting factors has.",
                      "interaction_2"),
-        levels_param("interaction3_levels_a",
-                     "Levels of the first factor in the three-way interaction",
-                     "How many levels the first of the three interacting factors has.",
-                     "interaction_3"),
-        levels_param("interaction3_levels_b",
-                     "Levels of the second factor in the three-way interaction",
-                     "How many levels the second of the three interacting factors has.",
-                     "interaction_3"),
-        levels_param("interaction3_levels_c",
-                     "Levels of the third factor in the three-way interaction",
-                     "How many levels the third of the three interacting factors has.",
-                     "interaction_3"),
+        levels_param(
+            "interaction3_levels_a", "Levels of the first factor in the three-way interaction",
+            "How many levels the first of the three interacting factors has.", "interaction_3"),
+        levels_param(
+            "interaction3_levels_b", "Levels of the second factor in the three-way interaction",
+            "How many levels the second of the three interacting factors has.", "interaction_3"),
+        levels_param(
+            "interaction3_levels_c", "Levels of the third factor in the three-way interaction",
+            "How many levels the third of the three interacting factors has.", "interaction_3"),
         count_param("term_df", "Degrees of freedom of the term",
                     "The numerator degrees of freedom of the F test: one less than the number of "
                     "levels for a main effect, the product of those quantities for an "

@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
@@ -108,27 +109,21 @@ ParameterSchema MannWhitney::schema() const {
         "fraction; equality frame only."));
     s.params.push_back(rank::family_spec());
     s.params.push_back(
-        ParamSpec::real("sd", "Standard deviation within a group",
-                        "The anticipated standard deviation of the outcome, assumed common to "
-                        "both groups. The assumed population shape is scaled to it.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)));
-    s.params.push_back(
-        ParamSpec::real("difference", "Difference between the group centres",
-                        "The anticipated true difference between the treatment and control "
-                        "centres (treatment minus control; positive favours treatment), in the "
-                        "units of the outcome. Under a margin frame this is the assumed true "
-                        "difference, which is often zero.",
-                        Dimension::outcome_scale, Bounds{})
-            .with_default(ParamValue::real(0.5))
-            .in_variant("effect", "difference"));
-    s.params.push_back(
-        ParamSpec::real("standardised_difference", "Standardised difference",
-                        "The difference between the group centres divided by the within-group "
-                        "standard deviation.",
-                        Dimension::dimensionless, Bounds{})
-            .with_typical("Vuvez's small / medium / large", 0.2, 0.8)
-            .in_variant("effect", "standardised"));
+        outcome_params::sd("Standard deviation within a group",
+                           "The anticipated standard deviation of the outcome, assumed common to "
+                           "both groups. The assumed population shape is scaled to it.",
+                           1.0));
+    s.params.push_back(outcome_params::difference(
+        "Difference between the group centres",
+        "The anticipated true difference between the treatment and control "
+        "centres (treatment minus control; positive favours treatment), in the "
+        "units of the outcome. Under a margin frame this is the assumed true "
+        "difference, which is often zero.",
+        0.5));
+    s.params.push_back(outcome_params::standardised_difference(
+        "Standardised difference",
+        "The difference between the group centres divided by the within-group "
+        "standard deviation."));
     s.params.push_back(
         ParamSpec::real("p_exceed", "Probability that a treated observation exceeds a control one",
                         "P(Y > X) for a random treated observation Y and control observation X — "

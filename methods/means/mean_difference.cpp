@@ -2,19 +2,16 @@
 
 #include <string>
 
+#include "methods/shared/outcome_params.hpp"
+
 namespace sorvelt::means::mean_difference {
 
 ParamSpec sd_param(std::string_view label, std::string_view help) {
-    return ParamSpec::real("sd", label, help, Dimension::outcome_scale,
-                           Bounds{0.0, std::nullopt, true, false})
-        .with_default(ParamValue::real(0.1));
+    return outcome_params::sd(label, help, 0.1);
 }
 
 ParamSpec difference_param(std::string_view help) {
-    return ParamSpec::real("difference", "Difference to detect", help, Dimension::outcome_scale,
-                           Bounds{})
-        .with_default(ParamValue::real(0.05))
-        .in_variant(group_id, "difference");
+    return outcome_params::difference("Difference to detect", help, 0.05);
 }
 
 ParamSpec standardised_param() {

@@ -15,6 +15,7 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -106,10 +107,9 @@ ParameterSchema Mmrm::schema() const {
                         Dimension::outcome_scale, Bounds{})
             .with_default(ParamValue::real(0.5))
             .in_variant("effect", "raw"),
-        ParamSpec::real("sd", "Standard deviation at the last visit",
-                        "The within-arm standard deviation of the outcome at the final visit.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0))
+        outcome_params::sd("Standard deviation at the last visit",
+                           "The within-arm standard deviation of the outcome at the final visit.",
+                           1.0)
             .in_variant("effect", "raw"),
         params::choice(
             "correlation_structure", "Correlation structure",

@@ -9,6 +9,7 @@
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -72,12 +73,11 @@ ParameterSchema OneWayAnovaF::schema() const {
                            Dimension::count, Bounds{2.0, 64.0, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("beyond about six arms, consider a dose-response model", 2, 6),
-        ParamSpec::real("sd", "Within-group standard deviation",
-                        "The anticipated standard deviation of the outcome inside a single arm, "
-                        "assumed common to all arms. Take it from a pilot study or published "
-                        "data.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd("Within-group standard deviation",
+                           "The anticipated standard deviation of the outcome inside a single arm, "
+                           "assumed common to all arms. Take it from a pilot study or published "
+                           "data.",
+                           1.0),
         effect_param_spec("sd_of_means", "Spread of the arm means",
                           "The standard deviation of the true arm means about their own average, "
                           "in the units of the outcome: sqrt(sum (mu_i - mu_bar)^2 / k). For four "

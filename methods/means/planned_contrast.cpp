@@ -8,6 +8,7 @@
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -114,12 +115,12 @@ ParameterSchema PlannedContrast::schema() const {
                            Dimension::count, Bounds{2.0, 64.0, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("beyond about six arms, consider a dose-response model", 2, 6),
-        ParamSpec::real("sd", "Standard deviation within a group",
-                        "The anticipated standard deviation of the outcome within any one group, "
-                        "assumed common to all groups and estimated by pooling across all of "
-                        "them.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one group, "
+            "assumed common to all groups and estimated by pooling across all of "
+            "them.",
+            1.0),
         ParamSpec::real(
             "coefficient_ss", "Sum of the squared contrast coefficients",
             "The sum of the squares of the coefficients the contrast value was computed with. Two "

@@ -15,6 +15,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -115,12 +116,12 @@ ParameterSchema TukeyAllPairs::schema() const {
             .with_default(ParamValue::integer(3))
             .with_typical("beyond about eight groups ask whether every pair is really a hypothesis",
                           3, 8),
-        ParamSpec::real("sd", "Standard deviation within a group",
-                        "The anticipated standard deviation of the outcome within any one group. "
-                        "Assumed common to all groups, because the variance every pair is "
-                        "referred to is pooled across all of them.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one group. "
+            "Assumed common to all groups, because the variance every pair is "
+            "referred to is pooled across all of them.",
+            1.0),
         params::choice(
             "power_definition", "Power to size against",
             "What 'power' should mean when every pair is compared. Per comparison is the "

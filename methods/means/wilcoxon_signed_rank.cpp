@@ -8,6 +8,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
+#include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
@@ -77,28 +78,22 @@ ParameterSchema WilcoxonSignedRank::schema() const {
         "Noether (1987): N = (z_alpha + z_beta)^2 / (3 (p' − 1/2)^2) on the probability p' that "
         "the sum of two observations exceeds twice the reference; equality frame only."));
     s.params.push_back(rank::family_spec());
-    s.params.push_back(
-        ParamSpec::real("sd", "Standard deviation",
-                        "The anticipated standard deviation of the outcome — for a paired "
-                        "design, of the within-pair differences. The assumed population shape is "
-                        "scaled to it.",
-                        Dimension::outcome_scale, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)));
-    s.params.push_back(
-        ParamSpec::real("difference", "Difference from the reference",
-                        "The anticipated true difference between the population centre and the "
-                        "reference value — for a paired design, the mean within-pair change — in "
-                        "the units of the outcome. Under a margin frame this is the assumed true "
-                        "difference, which is often zero.",
-                        Dimension::outcome_scale, Bounds{})
-            .with_default(ParamValue::real(0.5))
-            .in_variant("effect", "difference"));
-    s.params.push_back(
-        ParamSpec::real("standardised_difference", "Standardised difference",
-                        "The difference from the reference divided by the standard deviation.",
-                        Dimension::dimensionless, Bounds{})
-            .with_typical("Vuvez's small / medium / large", 0.2, 0.8)
-            .in_variant("effect", "standardised"));
+    s.params.push_back(outcome_params::sd(
+        "Standard deviation",
+        "The anticipated standard deviation of the outcome — for a paired "
+        "design, of the within-pair differences. The assumed population shape is "
+        "scaled to it.",
+        1.0));
+    s.params.push_back(outcome_params::difference(
+        "Difference from the reference",
+        "The anticipated true difference between the population centre and the "
+        "reference value — for a paired design, the mean within-pair change — in "
+        "the units of the outcome. Under a margin frame this is the assumed true "
+        "difference, which is often zero.",
+        0.5));
+    s.params.push_back(outcome_params::standardised_difference(
+        "Standardised difference",
+        "The difference from the reference divided by the standard deviation."));
     s.params.push_back(
         ParamSpec::real("p_sum_positive",
                         "Probability that two observations sum above twice the reference",
