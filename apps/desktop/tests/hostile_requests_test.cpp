@@ -74,7 +74,8 @@ TEST(HostileRequests, EachIsAnsweredAsItsRowSays) {
 }
 
 // A million ids that name nothing: the answer names ten, counts the rest,
-// and comes in bounded time.
+// and comes in bounded time (about 4 s on a quiet machine; the bound leaves
+// room for a loaded one, while a pass quadratic in the ids would take hours).
 TEST(HostileRequests, AMillionUnknownIdsAreCountedNotListed) {
     std::string request =
         R"({"method_id":"means-two-sample-pooled","modifiers":[],"target":"sample_size","values":{"values":{"difference":{"kind":"real","value":8},"sd":{"kind":"real","value":20})";
@@ -89,7 +90,7 @@ TEST(HostileRequests, AMillionUnknownIdsAreCountedNotListed) {
               std::string::npos)
         << o.out.substr(0, 3000);
     EXPECT_LT(o.out.size(), 20000u);
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(seconds, 50.0);
     std::cout << "a million unknown ids answered in " << seconds << " s\n";
 }
 

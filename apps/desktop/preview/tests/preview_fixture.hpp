@@ -76,10 +76,12 @@ public:
     ScriptedDialogs* dialogs() { return scripted_.get(); }
     const std::filesystem::path& folder() const { return folder_.path(); }
 
-    // A client of the server, its Host header the server's own.
+    // A client of the server, its Host header the server's own. The validation
+    // report reruns every published example and typesets them all, which takes
+    // over a minute on a loaded machine, so the client waits up to five.
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port_);
-        c.set_read_timeout(60, 0);
+        c.set_read_timeout(300, 0);
         c.set_tcp_nodelay(true);
         return c;
     }
