@@ -12,8 +12,8 @@
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_search.hpp"
 #include "methods/means/mmrm_inflation.hpp"
-#include "methods/means/multisite.hpp"
-#include "methods/means/qol_time_series.hpp"
+#include "methods/means/multisite/multisite.hpp"
+#include "methods/means/qol_time_series/qol_time_series.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/means/one_sample/one_sample.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 #include "methods/shared/priors.hpp"
 #include "methods/survival/logrank_exponential.hpp"
 #include "modifiers/assurance.hpp"

@@ -12,8 +12,8 @@
 #include "methods/means/fdr_examples.hpp"
 #include "methods/means/one_sample/one_sample.hpp"
 #include "methods/means/tests/example_lookup.hpp"
-#include "methods/means/two_sample_known_variance.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 
 namespace sorvelt::means {
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "methods/means/crossover_2x2_difference.hpp"
-#include "methods/means/crossover_williams.hpp"
-#include "methods/means/ratio_lognormal.hpp"
+#include "methods/means/crossover_2x2_difference/crossover_2x2_difference.hpp"
+#include "methods/means/crossover_williams/crossover_williams.hpp"
+#include "methods/means/ratio_lognormal/ratio_lognormal.hpp"
 #include "methods/means/tests/lognormal_crossover_reference.hpp"
 
 namespace sorvelt::means {

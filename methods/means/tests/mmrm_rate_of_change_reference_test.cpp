@@ -9,9 +9,9 @@
 #include <cmath>
 #include <vector>
 
-#include "methods/means/mmrm.hpp"
+#include "methods/means/mmrm/mmrm.hpp"
 #include "methods/means/mmrm_inflation.hpp"
-#include "methods/means/rate_of_change.hpp"
+#include "methods/means/rate_of_change/rate_of_change.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/engine/size_search.hpp"
-#include "methods/means/dunnett.hpp"
-#include "methods/means/factorial_anova.hpp"
-#include "methods/means/repeated_measures_anova.hpp"
+#include "methods/means/dunnett/dunnett.hpp"
+#include "methods/means/factorial_anova/factorial_anova.hpp"
+#include "methods/means/repeated_measures_anova/repeated_measures_anova.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "methods/means/ancova.hpp"
-#include "methods/means/kruskal_wallis.hpp"
-#include "methods/means/one_way_anova.hpp"
+#include "methods/means/ancova/ancova.hpp"
+#include "methods/means/kruskal_wallis/kruskal_wallis.hpp"
+#include "methods/means/one_way_anova/one_way_anova.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

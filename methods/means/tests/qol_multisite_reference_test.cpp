@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "methods/means/multisite.hpp"
-#include "methods/means/qol_time_series.hpp"
+#include "methods/means/multisite/multisite.hpp"
+#include "methods/means/qol_time_series/qol_time_series.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/i18n/lang.hpp"
-#include "methods/means/multisite.hpp"
-#include "methods/means/qol_time_series.hpp"
+#include "methods/means/multisite/multisite.hpp"
+#include "methods/means/qol_time_series/qol_time_series.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "methods/means/mann_whitney.hpp"
+#include "methods/means/mann_whitney/mann_whitney.hpp"
 #include "methods/means/tests/example_runner.hpp"
-#include "methods/means/van_elteren.hpp"
-#include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/means/van_elteren/van_elteren.hpp"
+#include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
 
 namespace sorvelt::means {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/numeric/dist/tests/accuracy.hpp"
-#include "methods/means/mann_whitney.hpp"
-#include "methods/means/van_elteren.hpp"
-#include "methods/means/wilcoxon_signed_rank.hpp"
+#include "methods/means/mann_whitney/mann_whitney.hpp"
+#include "methods/means/van_elteren/van_elteren.hpp"
+#include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <string>
 
-#include "methods/means/planned_contrast.hpp"
-#include "methods/means/tukey.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/planned_contrast/planned_contrast.hpp"
+#include "methods/means/tukey/tukey.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 
 namespace sorvelt::means {

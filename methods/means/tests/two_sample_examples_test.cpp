@@ -11,8 +11,8 @@
 
 #include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/tests/example_runner.hpp"
-#include "methods/means/two_sample_known_variance.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 
 namespace sorvelt::means {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/means/two_sample_known_variance.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/size_search.hpp"
-#include "methods/means/two_sample_known_variance.hpp"
-#include "methods/means/two_sample_pooled.hpp"
+#include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
+#include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 
 namespace sorvelt::means {
 namespace {

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "methods/means/co_primary_endpoints.hpp"
-#include "methods/means/crossover_2x2_ratio.hpp"
+#include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
+#include "methods/means/crossover_2x2_ratio/crossover_2x2_ratio.hpp"
 #include "methods/means/tests/example_lookup.hpp"
 #include "methods/means/tests/example_runner.hpp"
-#include "methods/means/two_sample_welch.hpp"
+#include "methods/means/two_sample_welch/two_sample_welch.hpp"
 #include "methods/shared/built_modifiers.hpp"
 
 namespace sorvelt::means {

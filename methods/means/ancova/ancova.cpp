@@ -1,0 +1,365 @@
+#include "methods/means/ancova/ancova.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/base/programming_error.hpp"
+#include "core/i18n/format_num.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
+#include "methods/means/f_test_power.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::ancova {
+
+using i18n::Arg;
+
+std::expected<AncovaLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
+    const auto groups = inputs::required(nums, "groups");
+    if (!groups) return std::unexpected(groups.error());
+    if (!(*groups >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups",
+            i18n::render("kernel.ancova.refusal.groups", "at least two arms are required")));
+    }
+    const auto covariates = inputs::required(nums, "covariates");
+    if (!covariates) return std::unexpected(covariates.error());
+    if (!(*covariates >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "covariates", i18n::render("kernel.ancova.refusal.covariates",
+                                       "an analysis of covariance has at least one covariate; "
+                                       "with none, use the one-way ANOVA kernel")));
+    }
+    const double total = n * *groups;
+    const double df_residual = total - *groups - *covariates;
+    // Written so that a size that is not a number is refused too.
+    if (!(df_residual >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "participants_per_group",
+            i18n::render("kernel.ancova.refusal.participants_per_group",
+                         "this design leaves no residual degrees of freedom: {groups} arms and "
+                         "{covariates} covariate(s) need more than {needed} participants in total",
+                         {{"groups", Arg::real(*groups)},
+                          {"covariates", Arg::real(*covariates)},
+                          {"needed", Arg::real(*groups + *covariates)}})));
+    }
+    return AncovaLayout{*groups, *covariates, total, *groups - 1, df_residual};
+}
+
+double beta_expectation(double a, double b, const std::function<double(double)>& h) {
+    if (!(a > 0 && b > 0)) throw ProgrammingError("beta_expectation requires a, b > 0");
+    const auto& rule = dist::gauss_legendre_64();
+    double sum = 0;
+    for (std::size_t j = 0; j < 64; ++j) {
+        const double u = (rule.nodes[j] + 1) / 2;
+        sum += rule.weights[j] * h(dist::beta_quantile_reg(u, a, b));
+    }
+    return sum / 2;
+}
+
+}  // namespace sorvelt::means::ancova
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+// √(1 − R²), the residual SD's share of the outcome's; absent without R² or
+// for R² of 1 or more.
+std::optional<double> residual_share(const Values& values) {
+    const auto r2 = values.num("r_squared");
+    if (!r2 || !(*r2 < 1)) return std::nullopt;
+    return std::sqrt(1 - *r2);
+}
+
+// At least `least`, which is also its default.
+ParamSpec count_param(std::string_view id, std::string_view label, std::string_view help,
+                      std::int64_t least) {
+    return ParamSpec::integer(id, label, help, Dimension::count,
+                              Bounds{static_cast<double>(least), std::nullopt, false, false})
+        .with_default(ParamValue::integer(least));
+}
+
+ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
+                            Dimension dimension, double default_value, std::string_view variant) {
+    return ParamSpec::real(id, label, help, dimension, Bounds{0.0, std::nullopt, true, false})
+        .with_default(ParamValue::real(default_value))
+        .in_variant("effect", variant);
+}
+
+}  // namespace
+
+std::string_view Ancova::id() const {
+    return "ancova";
+}
+
+MethodMeta Ancova::metadata() const {
+    return MethodMeta{
+        "ancova",
+        "M1",
+        "ANCOVA — group means adjusted for covariates",
+        "Sizes a parallel trial of two or more arms whose analysis adjusts for baseline "
+        "covariates, using Shieh's exact random-covariate distribution rather than the "
+        "conventional fixed-covariate approximation, which over-states power and under-sizes the "
+        "trial. Equal allocation across arms.",
+        {"ANCOVA", "analysis of covariance", "baseline adjustment", "covariate adjustment",
+         "adjusted means", "change from baseline", "R-squared", "Shieh"},
+        {"means", "parallel", "continuous", "ancova", "covariate", "anova"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema Ancova::schema() const {
+    ParameterSchema s;
+    s.params = {
+        count_param("groups", "Number of arms",
+                    "How many treatment groups the trial compares. Two is the usual "
+                    "baseline-adjusted randomised trial; three or more brings in the omnibus "
+                    "question.",
+                    2)
+            .with_typical("two arms is the common case", 2, 6),
+        count_param("covariates", "Number of covariates",
+                    "How many continuous variables the analysis adjusts for. One is the usual "
+                    "baseline measurement of the outcome. Every extra covariate costs a degree of "
+                    "freedom and, less obviously, widens the chance imbalance the adjustment has "
+                    "to absorb — which is why the required sample size here grows with this "
+                    "number even when R-squared does not.",
+                    1)
+            .with_typical("one baseline value is typical", 1, 4),
+        outcome_params::sd(
+            "Standard deviation of the outcome",
+            "The anticipated standard deviation of the outcome within an arm "
+            "*ignoring* the covariates — the number a published unadjusted analysis "
+            "reports. The residual standard deviation the analysis will actually see "
+            "is smaller, and is derived from this and R-squared.",
+            1.0),
+        ParamSpec::real("r_squared", "R-squared with the covariates",
+                        "The proportion of the outcome's variance the covariates explain. For a "
+                        "single baseline measurement of the same outcome this is the square of "
+                        "the baseline-to-follow-up correlation: a correlation of 0.6 gives 0.36. "
+                        "Values above about 0.7 are unusual outside tightly controlled laboratory "
+                        "measures.",
+                        Dimension::probability, Bounds{0.0, 1.0, false, true})
+            .with_default(ParamValue::real(0.36))
+            .with_typical("baseline correlation 0.4 to 0.8", 0.16, 0.64),
+        effect_param_spec("sd_of_means", "Spread of the arm means",
+                          "The standard deviation of the true arm means about their own average, "
+                          "in the units of the outcome: sqrt(sum (mu_i - mu_bar)^2 / G). For two "
+                          "arms this is simply half the difference between them, so a difference "
+                          "of 0.6 is a spread of 0.3.",
+                          Dimension::outcome_scale, 0.25, "sd_of_means"),
+        effect_param_spec("effect_f_unadjusted", "Vuvez's f, before adjustment",
+                          "The spread of the arm means divided by the *unadjusted* standard "
+                          "deviation — the effect size a published ANOVA reports. Use this when "
+                          "taking the effect from a study that did not adjust for covariates; the "
+                          "R-squared field converts it.",
+                          Dimension::dimensionless, 0.25, "standardised_unadjusted")
+            .with_typical("Vuvez's small / medium / large", 0.1, 0.4),
+        effect_param_spec("effect_f", "Vuvez's f, adjusted (Shieh's delta)",
+                          "The spread of the arm means divided by the *residual* standard "
+                          "deviation, after the covariates. This is the quantity the test "
+                          "statistic is built from; R-squared has already been absorbed into it, "
+                          "so changing R-squared will not change this number.",
+                          Dimension::dimensionless, 0.3125, "standardised"),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help =
+        "How far apart the arm means are. The omnibus F sees them only through their spread; "
+        "what differs between these three is which standard deviation that spread is measured "
+        "against.";
+    effect.default_variant = "sd_of_means";
+    effect.canonical_variant = "standardised";
+    effect.variants = {
+        ParameterisationVariant::make("sd_of_means", "Spread of arm means",
+                                      "In outcome units — the clinical quantity.",
+                                      {"sd_of_means"}),
+        ParameterisationVariant::make("standardised_unadjusted",
+                                      "Vuvez's f from an unadjusted analysis",
+                                      "What a published ANOVA reports; converted using R-squared.",
+                                      {"effect_f_unadjusted"}),
+        ParameterisationVariant::make("standardised", "Vuvez's f on the residual scale",
+                                      "The canonical form; use it when the published effect "
+                                      "already accounts for the covariates.",
+                                      {"effect_f"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis, "Participants per arm (equal allocation across all arms)"));
+    s.targets = multi_arm::targets(
+        "Precision sizing has no single meaning for an omnibus test: there is no one adjusted "
+        "contrast to put a confidence interval around. Size a specific contrast instead.");
+    return s;
+}
+
+std::span<const std::string_view> Ancova::admitted_modifiers() const {
+    // Multiplicity and false discoveries act on the level that reaches the
+    // method; dropout on the size. The method has no code of its own for them.
+    return admitted::level_and_dropout;
+}
+
+std::string_view Ancova::effect_param() const {
+    return "effect_f";
+}
+
+std::expected<double, ComputeError> Ancova::power(const PowerContext& ctx) const {
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.ancova.refusal.frame",
+                                  "the omnibus F tests only whether the adjusted arm means "
+                                  "differ; a margin frame has no meaning for it")));
+    }
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const auto design = ancova::layout(ctx.nums, *n);
+    if (!design) return std::unexpected(design.error());
+    const auto f = inputs::required(ctx.nums, "effect_f");
+    if (!f) return std::unexpected(f.error());
+    const double df1 = design->df_effect;
+    const double df2 = design->df_residual;
+    const double critical = f_test::critical_value(ctx.analysis.alpha, df1, df2);
+    const double full = design->total * *f * *f;
+    return ancova::beta_expectation((df2 + 1) / 2, design->covariates / 2, [&](double shrinkage) {
+        return f_test::power_beyond(critical, df1, df2, full * shrinkage);
+    });
+}
+
+std::expected<std::optional<double>, ComputeError> Ancova::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "standardised") return values.num("effect_f");
+    if (variant == "standardised_unadjusted" || variant == "sd_of_means") {
+        const auto k = residual_share(values);
+        if (!k || !(*k > 0)) return std::nullopt;
+        if (variant == "standardised_unadjusted") {
+            const auto unadjusted = values.num("effect_f_unadjusted");
+            if (!unadjusted) return std::nullopt;
+            return *unadjusted / *k;
+        }
+        const auto spread = values.num("sd_of_means");
+        const auto sd = values.num("sd");
+        if (!spread || !sd || !(*sd > 0)) return std::nullopt;
+        return *spread / (*sd * *k);
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> Ancova::from_canonical(std::string_view group,
+                                                           std::string_view variant,
+                                                           const Values& values) const {
+    const auto f = values.num("effect_f");
+    if (group != "effect" || !f) return std::nullopt;
+    if (variant == "standardised") return std::vector<IdValue>{{"effect_f", *f}};
+    const auto k = residual_share(values);
+    if (!k) return std::nullopt;
+    if (variant == "standardised_unadjusted")
+        return std::vector<IdValue>{{"effect_f_unadjusted", *f * *k}};
+    const auto sd = values.num("sd");
+    if (variant == "sd_of_means" && sd) return std::vector<IdValue>{{"sd_of_means", *f * *k * *sd}};
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> Ancova::derived_extras(const Values& values,
+                                                 const IdMap<double>& sizes) const {
+    const auto f = values.num("effect_f");
+    const auto size = sizes.find(size_axis);
+    if (!f || size == sizes.end()) return {};
+    const auto design =
+        ancova::layout(values.nums, static_cast<double>(whole_size(size->second)));
+    if (!design) return {};
+    const double df2 = design->df_residual;
+    std::vector<DerivedExtra> rows{
+        {"participants_total",
+         i18n::render("kernel.ancova.derived.participants_total",
+                      "Total participants analysed (all arms)"),
+         design->total},
+        {"df_residual",
+         i18n::render("kernel.ancova.derived.df_residual", "Residual degrees of freedom (N - G - P)"),
+         df2},
+    };
+    const auto sd = values.num("sd");
+    if (const auto k = residual_share(values); sd && k) {
+        rows.push_back({"sd_residual",
+                        i18n::render("kernel.ancova.derived.sd_residual",
+                                     "Residual standard deviation after the covariates"),
+                        *sd * *k});
+    }
+    rows.push_back({"covariate_imbalance_factor",
+                    i18n::render("kernel.ancova.derived.covariate_imbalance_factor",
+                                 "Expected shrinkage of the noncentrality from covariate imbalance"),
+                    (df2 + 1) / (design->covariates + df2 + 1)});
+    if (const auto alpha = values.num("alpha")) {
+        rows.push_back({"power_fixed_covariate_approximation",
+                        i18n::render("kernel.ancova.derived.power_fixed_covariate_approximation",
+                                     "Power the conventional fixed-covariate formula would report"),
+                        f_test::power(*alpha, design->df_effect, df2, design->total * *f * *f)});
+    }
+    return rows;
+}
+
+std::vector<Reference> Ancova::references() const {
+    return {
+        {"shieh2020",
+         "Shieh G. Power analysis and sample size planning in ANCOVA designs. Psychometrika. "
+         "2020;85(1):101-120. Equations 28-29 and Tables 1-6."},
+        {"borm2007",
+         "Borm GF, Fransen J, Lemmens WAJG. A simple sample size formula for analysis of "
+         "covariance in randomized clinical trials. J Clin Epidemiol. 2007;60(12):1234-1238."},
+        {"vuvez1988",
+         "Vuvez J. Statistical Power Analysis for the Behavioral Sciences. 2nd ed. Hillsdale: "
+         "Lawrence Erlbaum; 1988. pp. 379-380 (the fixed-covariate approximation)."},
+        {"keppel1991",
+         "Keppel G. Design and Analysis: A Researcher's Handbook. 3rd ed. Englewood Cliffs: "
+         "Prentice Hall; 1991. pp. 323-324."},
+    };
+}
+
+std::string Ancova::justification(const CanonicalSet& values, const DesignSize& size,
+                                  const Reported&, double achieved) const {
+    const double f = num_or_nan(values.nums, "effect_f");
+    const double sd = num_or_nan(values.nums, "sd");
+    const double r2 = num_or_nan(values.nums, "r_squared");
+    const double groups = num_or_nan(values.nums, "groups");
+    const double covariates = num_or_nan(values.nums, "covariates");
+    const double share = std::sqrt(std::fmax(1 - r2, 0.0));
+    const bool one = std::fabs(covariates - 1) < 1e-9;
+    const std::string count = one ? std::string() : engine::format_num(covariates) + " ";
+    const std::string word =
+        one ? i18n::render("kernel.ancova.clause.covariate_word.one", "one covariate")
+            : i18n::render("kernel.ancova.clause.covariate_word.several", "covariates");
+    return i18n::render(
+        "kernel.ancova.sentence",
+        "An analysis of covariance across {groups} arms adjusting for {count}{covariate_word} "
+        "requires {n} participants per arm{recruited} to detect a spread of the adjusted arm "
+        "means of {spread} (outcome SD {sd} before adjustment, R-squared {r2}, so a residual SD "
+        "of {sd_residual}) with {power}% power at a significance level of {alpha}. Power is "
+        "computed by the exact random-covariate method of Shieh (2020), which accounts for the "
+        "chance imbalance of the covariates between arms; the conventional fixed-covariate "
+        "formula would over-state it.",
+        {{"groups", Arg::num(groups)},
+         {"count", Arg::from(count)},
+         {"covariate_word", Arg::from(word)},
+         {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
+         {"recruited", Arg::from(multi_arm::arms_note(groups, size, size_axis))},
+         {"spread", Arg::num(f * sd * share)},
+         {"sd", Arg::num(sd)},
+         {"r2", Arg::num(r2)},
+         {"sd_residual", Arg::num(share * sd)},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
+}
+
+}  // namespace sorvelt::means

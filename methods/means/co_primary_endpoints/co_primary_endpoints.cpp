@@ -1,0 +1,242 @@
+#include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/normal_orthant.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
+    if (std::fabs(r - 1) > 1e-12) {
+        const std::string recruited_text =
+            sentence::recruited_under("kernel.means-co-primary-endpoints", recruited);
+        const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
+        return i18n::render("kernel.means-co-primary-endpoints.clause.arms.unequal",
+                            "{n} participants on control{recruited} and {treatment} on treatment "
+                            "({total} in all)",
+                            {{"n", Arg::integer(n)},
+                             {"recruited", Arg::from(recruited_text)},
+                             {"treatment", Arg::num(treatment)},
+                             {"total", Arg::integer(saturating_add(
+                                           n, saturate_cast<std::int64_t>(treatment)))}});
+    }
+    std::optional<std::pair<std::int64_t, std::int64_t>> both;
+    if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
+    return i18n::render("kernel.means-co-primary-endpoints.clause.arms.equal",
+                        "{n} participants per group{recruited}",
+                        {{"n", Arg::integer(n)},
+                         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)),
+                                                                both, sentence::Per::group))}});
+}
+
+}  // namespace
+
+std::string_view CoPrimaryEndpoints::id() const {
+    return "means-co-primary-endpoints";
+}
+
+MethodMeta CoPrimaryEndpoints::metadata() const {
+    return MethodMeta{
+        "means-co-primary-endpoints",
+        "M1",
+        "Co-primary continuous endpoints — all must succeed",
+        "Sizes a two-arm trial that is a success only if every one of several continuous "
+        "endpoints reaches significance. Each is tested at the full level, because requiring all "
+        "of them costs no alpha; what it costs is power, and correlation between the endpoints "
+        "buys some of it back.",
+        {"co-primary", "coprimary", "multiple primary endpoints", "all endpoints",
+         "intersection-union", "conjunctive power", "Sozu", "correlated endpoints"},
+        {"means", "continuous", "parallel", "multiple-endpoints"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema CoPrimaryEndpoints::schema() const {
+    ParameterSchema s;
+    s.params.push_back(
+        ParamSpec::integer("endpoints", "Number of co-primary endpoints",
+                           "How many endpoints the trial must succeed on. All of them must reach "
+                           "significance for the trial to be positive; one endpoint is an "
+                           "ordinary two-sample comparison.",
+                           Dimension::count, Bounds{2.0, 64.0, false, false})
+            .with_default(ParamValue::integer(2))
+            .with_typical("beyond about four co-primary endpoints the trial becomes very large", 2,
+                          4));
+    s.params.push_back(ParamSpec::vector(
+        "standardised_effect", "Standardised effect at each endpoint",
+        "The difference between arms divided by the within-arm standard deviation, for each "
+        "endpoint: 0.2 is a small effect, 0.5 a moderate one. The weakest endpoint tends to "
+        "decide the trial — once one effect is about 1.5 times another, the size is close to "
+        "what the smaller one would need on its own.",
+        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false}, "endpoints",
+        "Endpoint {i}", 0.3));
+    s.params.push_back(
+        ParamSpec::real("endpoint_correlation", "Correlation between the endpoints",
+                        "The correlation between any two of the endpoints, taken the same for "
+                        "every pair. Correlation helps here: at equal effects of 0.2, going from "
+                        "uncorrelated to 0.8 saves about a tenth of the trial. Enter 0 if you have "
+                        "nothing to go on, which is the conservative choice.",
+                        Dimension::dimensionless, Bounds{0.0, 1.0, false, false})
+            .with_default(ParamValue::real(0))
+            .with_typical("0 is conservative; endpoints measuring related things often sit near "
+                          "0.5",
+                          0, 0.8));
+    s.params.push_back(z_approx::tails_spec(
+        "Sozu's tables test each endpoint one-sided at 0.025, which is the usual regulatory "
+        "shape and equals a two-sided 0.05. Either spelling gives the same critical value."));
+
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis, "Participants per group (control arm when allocation is unequal)"));
+    s.targets = targets::fixed_follow_up(
+        "A confidence interval for several endpoints at once is a region, not a width, and the "
+        "precision target sizes one interval.",
+        admitted_modifiers());
+    s.targets[2] = {InferenceTarget::detectable_effect, false,
+                    "The effect here is one number per endpoint, not one number: a single "
+                    "detectable value would have to assume how the endpoints share it, and any "
+                    "such assumption would be the answer rather than an input. Enter the effects "
+                    "and read the power instead."};
+    return s;
+}
+
+std::span<const std::string_view> CoPrimaryEndpoints::admitted_modifiers() const {
+    return admitted::allocation_and_dropout;
+}
+
+std::string_view CoPrimaryEndpoints::effect_param() const {
+    // No schema parameter bears it: the detectable-effect target is refused.
+    return "standardised_effect_common";
+}
+
+std::expected<double, ComputeError> CoPrimaryEndpoints::power(const PowerContext& ctx) const {
+    const auto effects = ctx.vector("standardised_effect");
+    if (!effects) return std::unexpected(effects.error());
+    const auto rho = inputs::required(ctx.nums, "endpoint_correlation");
+    if (!rho) return std::unexpected(rho.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*rho >= 0 && *rho <= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "endpoint_correlation",
+            i18n::render("kernel.means-co-primary-endpoints.refusal.endpoint_correlation",
+                         "a correlation must lie in [0, 1]; got {rho}",
+                         {{"rho", Arg::num(*rho)}})));
+    }
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.means-co-primary-endpoints.refusal.participants_per_group",
+                         "at least one participant per group is required")));
+    }
+    const double r = reads::allocation_ratio(ctx.nums);
+    if (!(r > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "allocation_ratio",
+            i18n::render("kernel.means-co-primary-endpoints.refusal.allocation_ratio",
+                         "the allocation ratio must be positive")));
+    }
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+
+    const double se = std::sqrt(1 / (r * *n) + 1 / *n);
+    // Each endpoint is tested in the direction of its own effect.
+    std::vector<double> means(effects->size());
+    std::ranges::transform(*effects, means.begin(),
+                           [se](double effect) { return std::fabs(effect) / se; });
+    const double alpha = ctx.analysis.alpha;
+    const double z = dist::norm_quantile(1 - (*one_sided ? alpha : alpha / 2));
+    return dist::equicorrelated_upper_orthant(means, z, *rho);
+}
+
+std::vector<DerivedExtra> CoPrimaryEndpoints::derived_extras(const Values& values,
+                                                             const IdMap<double>& sizes) const {
+    std::vector<DerivedExtra> rows;
+    if (const auto effects = values.vector("standardised_effect")) {
+        double weakest = std::numeric_limits<double>::infinity();
+        for (const double effect : *effects)
+            weakest = std::fmin(weakest, effect);  // fmin passes over a not-a-number
+        if (std::isfinite(weakest)) {
+            rows.push_back(
+                {"weakest_endpoint",
+                 i18n::render("kernel.means-co-primary-endpoints.derived.weakest_endpoint",
+                              "Smallest standardised effect, which tends to decide the trial"),
+                 weakest});
+        }
+    }
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const double n = size->second;
+    const double r = values.num("allocation_ratio").value_or(1.0);
+    const double treatment = std::ceil(r * n - 1e-9);
+    if (std::fabs(r - 1) > 1e-12) {
+        rows.push_back(
+            {"participants_treatment",
+             i18n::render("kernel.means-co-primary-endpoints.derived.participants_treatment",
+                          "Treatment-arm participants (implied by the allocation ratio)"),
+             treatment});
+    }
+    rows.push_back({"participants_total",
+                    i18n::render("kernel.means-co-primary-endpoints.derived.participants_total",
+                                 "Total participants"),
+                    std::ceil(n - 1e-9) + treatment});
+    return rows;
+}
+
+std::vector<Reference> CoPrimaryEndpoints::references() const {
+    return {
+        {"sozu2011",
+         "Sozu T, Sugimoto T, Hamasaki T. Sample size determination in clinical trials with "
+         "multiple co-primary endpoints including mixed continuous and binary variables. J "
+         "Biopharm Stat. 2011;21(4):650-668."},
+        {"sozu2015",
+         "Sozu T, Sugimoto T, Hamasaki T, Evans SR. Sample Size Determination in Clinical Trials "
+         "with Multiple Endpoints. SpringerBriefs in Statistics. Cham: Springer; 2015."},
+    };
+}
+
+std::string CoPrimaryEndpoints::justification(const CanonicalSet& values, const DesignSize& size,
+                                              const Reported& reported, double achieved) const {
+    const std::string sided =
+        reported.choice("tails", "two_sided") == "two_sided"
+            ? i18n::render("kernel.means-co-primary-endpoints.clause.sided.two", "two-sided")
+            : i18n::render("kernel.means-co-primary-endpoints.clause.sided.one", "one-sided");
+    return i18n::render(
+        "kernel.means-co-primary-endpoints.sentence",
+        "A two-arm trial with {endpoints} co-primary continuous endpoints requires {arms} for "
+        "all of them to reach significance together with {power}% power, each tested at a "
+        "{sided} significance level of {alpha} — undivided, because requiring every endpoint to "
+        "succeed controls the error rate without adjustment. The standardised effects assumed "
+        "are {effects}, correlated at {rho}, and the power is the probability that all "
+        "{endpoints} tests reject at once rather than the product of their separate powers "
+        "(Sozu, Sugimoto and Hamasaki 2011).",
+        {{"endpoints", Arg::num(num_or_nan(values.nums, "endpoints"))},
+         {"arms", Arg::from(arms(size.analysed(size_axis).value_or(0), size.recruited(size_axis),
+                                 reads::allocation_ratio(values.nums)))},
+         sentence::power_arg(achieved),
+         {"sided", Arg::from(sided)},
+         sentence::alpha_arg(values),
+         {"effects", Arg::from(reported.quote("standardised_effect",
+                                              std::numeric_limits<double>::quiet_NaN()))},
+         {"rho", Arg::from(reported.quote("endpoint_correlation",
+                                          num_or_nan(values.nums, "endpoint_correlation")))}});
+}
+
+}  // namespace sorvelt::means

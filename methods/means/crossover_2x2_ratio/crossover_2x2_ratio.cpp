@@ -1,0 +1,309 @@
+#include "methods/means/crossover_2x2_ratio/crossover_2x2_ratio.hpp"
+
+#include <cmath>
+
+#include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/crossover_2x2.hpp"
+#include "methods/means/log_ratio.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using log_ratio::cv_of_sd_log;
+using log_ratio::sd_log_of_cv;
+using reads::num_or_nan;
+
+constexpr double sqrt2 = 1.4142135623730951;
+
+ParamSpec in(ParamSpec spec, std::string_view group, std::string_view variant,
+             bool advanced = false) {
+    spec = std::move(spec).in_variant(group, variant);
+    spec.advanced = advanced;
+    return spec;
+}
+
+constexpr Bounds positive{0.0, std::nullopt, true, false};
+
+std::optional<std::vector<IdValue>> one(std::string_view id, double value) {
+    return std::vector<IdValue>{{std::string(id), value}};
+}
+
+}  // namespace
+
+std::string_view Crossover2x2Ratio::id() const {
+    return "means-crossover-2x2-ratio";
+}
+
+MethodMeta Crossover2x2Ratio::metadata() const {
+    return MethodMeta{
+        "means-crossover-2x2-ratio",
+        "M1",
+        "2×2 crossover — ratio of two means (log-normal)",
+        "Sizes a two-sequence, two-period crossover whose conclusion is a ratio of geometric "
+        "means against percentage limits — the standard average-bioequivalence design. The "
+        "analysis is the within-subject t test on the logged response; the effect is entered as a "
+        "ratio, the variability as a coefficient of variation, and the equivalence limit as 1.25.",
+        {"bioequivalence", "average bioequivalence", "ABE", "80 to 125", "geometric mean ratio",
+         "AUC", "Cmax", "crossover", "TOST", "coefficient of variation", "generic"},
+        {"means", "crossover", "continuous", "ratio", "log-scale", "bioequivalence"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema Crossover2x2Ratio::schema() const {
+    ParameterSchema s;
+    s.params = {
+        in(ParamSpec::real("mean_ratio", "Ratio of geometric means (test / reference)",
+                           "The anticipated true ratio. 1 means the formulations are identical; "
+                           "1.05 means the test formulation gives 5% higher exposure. Power is "
+                           "very sensitive to this — a ratio away from 1 sits closer to one of "
+                           "the two limits and costs a great deal of sample size — so size for "
+                           "1.05 even when you expect 1.00.",
+                           Dimension::dimensionless, positive)
+               .with_default(ParamValue::real(1.05))
+               .with_typical("plan for 1.05 even when you expect 1.00", 0.95, 1.05),
+           "effect", "ratio"),
+        in(ParamSpec::real("percent_change", "Percent change (test vs reference)",
+                           "The same quantity read as a percentage: 5 means the test formulation "
+                           "gives 5% higher exposure, −10 means 10% lower.",
+                           Dimension::dimensionless, Bounds{-100.0, std::nullopt, true, false}),
+           "effect", "percent"),
+        in(ParamSpec::real("log_ratio", "Log ratio of geometric means",
+                           "The natural logarithm of the ratio — the quantity the t test "
+                           "actually estimates, and zero when the formulations are identical. "
+                           "Enter the ratio itself unless your source publishes on the log "
+                           "scale.",
+                           Dimension::outcome_scale, Bounds{})
+               .with_default(ParamValue::real(0.04879016416943205)),
+           "effect", "log_ratio", true),
+        in(ParamSpec::real("cv", "Within-subject coefficient of variation",
+                           "The within-subject coefficient of variation of the untransformed "
+                           "response, as a proportion: enter 0.30 for a CV of 30%. This is how PK "
+                           "variability is almost always published. Converted to the log-scale "
+                           "SD by the exact relation sd = sqrt(ln(1 + CV^2)).",
+                           Dimension::dimensionless, positive)
+               .with_default(ParamValue::real(0.3))
+               .with_typical("PK exposures commonly run 0.2-0.6", 0.15, 1.0),
+           "spread", "cv"),
+        in(ParamSpec::real("sd_log", "Within-subject SD on the log scale",
+                           "The square root of the within mean square error of the crossover "
+                           "ANOVA of log(response). This is what the test uses; the other two "
+                           "options convert to it.",
+                           Dimension::outcome_scale, positive),
+           "spread", "sd_log", true),
+        in(ParamSpec::real("sd_log_paired_differences",
+                           "SD for the intrasubject comparison (log scale)",
+                           "Ruda's sigma_{1,1}: the standard deviation of the logged "
+                           "within-subject differences, undivided. Larger than the field above "
+                           "by a factor of √2, which is the commonest way to size one of these "
+                           "twice as large as it needs to be.",
+                           Dimension::outcome_scale, positive),
+           "spread", "paired_differences"),
+    };
+
+    ParameterisationGroup effect{
+        "effect",
+        "Effect size",
+        "How far apart the two formulations are, as a ratio of geometric means. The canonical "
+        "form is its logarithm, which is what the test and the equivalence limits are expressed "
+        "in.",
+        "ratio",
+        "log_ratio",
+        {ParameterisationVariant::make("ratio", "Ratio of means",
+                                       "The clinical quantity, and how a regulator states the "
+                                       "question.",
+                                       {"mean_ratio"})
+             .with_margin("Equivalence limit, as a ratio (1.25 for the standard 80–125% limits; "
+                          "the lower limit is its reciprocal)"),
+         ParameterisationVariant::make("percent", "Percent change",
+                                       "The same ratio read as a percentage difference.",
+                                       {"percent_change"})
+             .with_margin("Equivalence limit, as a percent (25 for the standard 80–125% limits)"),
+         ParameterisationVariant::make("log_ratio", "Log ratio",
+                                       "The canonical form; use it if your source is already on "
+                                       "the log scale.",
+                                       {"log_ratio"})},
+        true};
+    ParameterisationGroup spread{
+        "spread",
+        "Variability",
+        "Within-subject variability. A coefficient of variation on the original scale and a "
+        "standard deviation on the log scale are two spellings of the same thing; each is "
+        "computable from the other.",
+        "cv",
+        "sd_log",
+        {ParameterisationVariant::make("cv", "Coefficient of variation",
+                                       "How PK variability is almost always published.", {"cv"}),
+         ParameterisationVariant::make("sd_log", "SD on the log scale",
+                                       "The canonical form; the logged ANOVA's residual SD.",
+                                       {"sd_log"}),
+         ParameterisationVariant::make("paired_differences", "SD of the logged paired differences",
+                                       "Ruda's sigma_{1,1}, undivided.",
+                                       {"sd_log_paired_differences"})},
+        false};
+    s.groups = {std::move(effect), std::move(spread)};
+
+    s.size_axes.push_back(
+        SizeAxis::participants(crossover_2x2::size_axis,
+                               "Participants per sequence (the two sequences are of equal size)"));
+    s.targets = crossover_2x2::targets();
+    return s;
+}
+
+std::span<const std::string_view> Crossover2x2Ratio::admitted_modifiers() const {
+    return admitted::frame_and_dropout;
+}
+
+std::string_view Crossover2x2Ratio::effect_param() const {
+    return "log_ratio";
+}
+
+std::expected<double, ComputeError> Crossover2x2Ratio::power(const PowerContext& ctx) const {
+    const auto d = inputs::required(ctx.nums, "log_ratio");
+    if (!d) return std::unexpected(d.error());
+    const auto s = inputs::required(ctx.nums, "sd_log");
+    if (!s) return std::unexpected(s.error());
+    const auto n = inputs::required(ctx.sizes, crossover_2x2::size_axis);
+    if (!n) return std::unexpected(n.error());
+    return crossover_2x2::power_at(ctx.analysis, *d, *s, *n);
+}
+
+std::expected<std::optional<double>, ComputeError> Crossover2x2Ratio::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group == log_ratio::group_id) return log_ratio::effect_to_canonical(variant, values);
+    if (group == "spread") {
+        if (variant == "cv") {
+            const auto cv = values.num("cv");
+            if (!cv || !(*cv > 0)) return std::nullopt;
+            return sd_log_of_cv(*cv);
+        }
+        if (variant == "paired_differences") {
+            const auto sd = values.num("sd_log_paired_differences");
+            if (!sd) return std::nullopt;
+            return *sd / sqrt2;
+        }
+        if (variant == "sd_log") return values.num("sd_log");
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> Crossover2x2Ratio::from_canonical(std::string_view group,
+                                                                      std::string_view variant,
+                                                                      const Values& values) const {
+    if (group == log_ratio::group_id) return log_ratio::effect_from_canonical(variant, values);
+    if (group == "spread") {
+        const auto s = values.num("sd_log");
+        if (!s) return std::nullopt;
+        if (variant == "cv") return one("cv", cv_of_sd_log(*s));
+        if (variant == "paired_differences") return one("sd_log_paired_differences", *s * sqrt2);
+        if (variant == "sd_log") return one("sd_log", *s);
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> Crossover2x2Ratio::derived_extras(const Values& values,
+                                                            const IdMap<double>& sizes) const {
+    const auto sd_log = values.num("sd_log");
+    if (!sd_log) return {};
+    std::vector<DerivedExtra> rows;
+    if (const auto size = sizes.find(crossover_2x2::size_axis); size != sizes.end()) {
+        const double k = std::ceil(size->second - 1e-9);
+        rows.push_back({"participants_total",
+                        i18n::render("kernel.means-crossover-2x2-ratio.derived.participants_total",
+                                     "Total participants analysed (both sequences)"),
+                        2 * k});
+        rows.push_back({"df_residual",
+                        i18n::render("kernel.means-crossover-2x2-ratio.derived.df_residual",
+                                     "Degrees of freedom of the within-subject t (N − 2)"),
+                        2 * k - 2});
+        rows.push_back({"se_log_difference",
+                        i18n::render("kernel.means-crossover-2x2-ratio.derived.se_log_difference",
+                                     "Standard error of the estimated log ratio"),
+                        *sd_log * std::sqrt(2 / (2 * k))});
+    }
+    if (const auto entered = values.num("margin")) {
+        // The test compares against |m| whichever way the limit was entered:
+        // 0.8 as a ratio gives the same limits as 1.25, not the two swapped.
+        const double m = std::fabs(*entered);
+        rows.push_back(
+            {"margin_log_scale",
+             i18n::render("kernel.means-crossover-2x2-ratio.derived.margin_log_scale",
+                          "Equivalence limit on the log scale (what the test compares against)"),
+             m});
+        rows.push_back(
+            {"equivalence_limit_upper",
+             i18n::render("kernel.means-crossover-2x2-ratio.derived.equivalence_limit_upper",
+                          "Upper equivalence limit, as a ratio"),
+             std::exp(m)});
+        rows.push_back(
+            {"equivalence_limit_lower",
+             i18n::render("kernel.means-crossover-2x2-ratio.derived.equivalence_limit_lower",
+                          "Lower equivalence limit, as a ratio"),
+             std::exp(-m)});
+    }
+    return rows;
+}
+
+std::vector<Reference> Crossover2x2Ratio::references() const {
+    return {
+        {"vezazez2004",
+         "Vezazez SA. Tutorial in biostatistics: sample sizes for clinical trials with normal "
+         "data. Stat Med. 2004;23:1921-1986. §6.3 and the bioequivalence table on p. 1963."},
+        {"ruda2017",
+         "Ruda SC, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §10.2 (average bioequivalence)."},
+        {"schuirmann1987",
+         "Schuirmann DJ. A comparison of the two one-sided tests procedure and the power approach "
+         "for assessing the equivalence of average bioavailability. J Pharmacokinet Biopharm. "
+         "1987;15(6):657-680."},
+        {"fda2003be",
+         "US Food and Drug Administration. Guidance for Industry: Bioavailability and "
+         "Bioequivalence Studies for Orally Administered Drug Products — General Considerations. "
+         "2003. (The 80-125% limits and the 2x2 crossover as the design of choice.)"},
+    };
+}
+
+std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const DesignSize& size,
+                                             const Reported& reported, double achieved) const {
+    const std::int64_t n = size.analysed(crossover_2x2::size_axis).value_or(0);
+    std::string recruited;
+    if (const auto r = size.recruited(crossover_2x2::size_axis)) {
+        recruited = i18n::render("kernel.means-crossover-2x2-ratio.clause.recruited",
+                                 " ({r} recruited per sequence after dropout inflation)",
+                                 {{"r", Arg::integer(*r)}});
+    }
+    std::string limits;
+    if (const auto it = values.nums.find("margin"); it != values.nums.end()) {
+        const double m = std::fabs(it->second);
+        limits =
+            i18n::render("kernel.means-crossover-2x2-ratio.clause.limits",
+                         " The equivalence limits are {lower} to {upper} on the ratio scale.",
+                         {{"lower", Arg::num(std::exp(-m))}, {"upper", Arg::num(std::exp(m))}});
+    }
+    return i18n::render(
+        "kernel.means-crossover-2x2-ratio.sentence",
+        "A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, "
+        "{total} in total, for {power}% power at a {sided} significance level of {alpha}, "
+        "assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of "
+        "variation of {cv}. The response is log-transformed before analysis and the comparison is "
+        "made within each subject on {df} degrees of freedom, with a washout long enough that no "
+        "drug carries into the following period.{limits}",
+        {{"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"total", Arg::integer(saturating_add(n, n))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
+         {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
+         {"cv", Arg::num(cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
+         {"df", Arg::num(2 * static_cast<double>(n) - 2)},
+         {"limits", Arg::from(limits)}});
+}
+
+}  // namespace sorvelt::means

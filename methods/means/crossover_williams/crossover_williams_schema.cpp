@@ -1,0 +1,117 @@
+// The parameter schema of "means-crossover-williams": the number of
+// treatments, the smallest pairwise difference raw or standardised, the
+// variability in three spellings, the size per sequence and the targets.
+
+#include "methods/means/crossover_2x2.hpp"
+#include "methods/means/crossover_parts.hpp"
+#include "methods/means/crossover_williams/crossover_williams.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using crossover::outcome_param;
+
+std::vector<ParamSpec> params() {
+    return {
+        ParamSpec::integer("treatments", "Number of treatments",
+                           "How many treatments each participant receives, one per period. "
+                           "Three and four are the usual bioequivalence designs. The number of "
+                           "sequences follows from this and is reported beside the answer: an "
+                           "even number of treatments gives that many sequences, an odd number "
+                           "gives twice as many, so three treatments means six sequences.",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("three and four are the common Ruzaduda designs", 3, 4),
+        outcome_param(
+            "mean_difference", "Smallest pairwise difference to detect",
+            "The smallest difference between any two treatment means that the trial should "
+            "be able to detect, in the units of the outcome. The smallest, not the largest: "
+            "every pairwise comparison here has the same standard error, so the design is "
+            "driven by the closest pair.",
+            "effect", "difference", Bounds{})
+            .with_default(ParamValue::real(0.5)),
+        ParamSpec::real("standardised_difference", "Standardised smallest difference",
+                        "The smallest pairwise difference divided by the standard deviation of "
+                        "the paired differences.",
+                        Dimension::dimensionless, Bounds{})
+            .in_variant("effect", "standardised"),
+        outcome_param(
+            "sd_paired_differences", "SD of the paired differences",
+            "The standard deviation of one subject's difference between two treatments — "
+            "Ruda's σ_d, and the number PASS asks for as \"Standard Deviation\". This is the "
+            "canonical form; the other two convert to it.",
+            "spread", "paired_differences")
+            .with_default(ParamValue::real(3.5)),
+        outcome_param(
+            "sd_within", "Within-subject standard deviation",
+            "The standard deviation of a single measurement about that subject's own "
+            "treatment mean. A difference of two such measurements has twice the variance, "
+            "so the paired-difference SD is this times √2.",
+            "spread", "sd_within"),
+        outcome_param("sd_measurement", "SD of a single measurement",
+                      "The ordinary standard deviation of the outcome across subjects, as a "
+                      "parallel-group publication reports it. Needs the within-subject correlation "
+                      "beside it.",
+                      "spread", "correlation"),
+        crossover::correlation_param(
+            "The correlation between two of a subject's measurements. The paired-difference SD "
+            "is the measurement SD times √(2(1 − correlation)), so a correlation of 0.8 makes it "
+            "0.63 of the measurement SD instead of 1.41 of it."),
+    };
+}
+
+ParameterisationGroup effect_group() {
+    return {
+        "effect",
+        "Effect size",
+        "The smallest pairwise treatment difference worth detecting.",
+        "difference",
+        "difference",
+        {ParameterisationVariant::make("difference", "Difference in means",
+                                       "The clinical quantity, in the units of the outcome.",
+                                       {"mean_difference"}),
+         ParameterisationVariant::make("standardised", "Standardised difference",
+                                       "The difference over the paired-difference SD.",
+                                       {"standardised_difference"})},
+        true,
+    };
+}
+
+ParameterisationGroup spread_group() {
+    return {
+        "spread",
+        "Variability",
+        "How variable a within-subject treatment difference is. The three forms differ by "
+        "factors of √2, which is the commonest way to size a crossover twice as large as it "
+        "needs to be.",
+        "paired_differences",
+        "paired_differences",
+        {ParameterisationVariant::make("paired_differences", "SD of the paired differences",
+                                       "The canonical form — Ruda's σ_d.",
+                                       {"sd_paired_differences"}),
+         ParameterisationVariant::make("sd_within", "Within-subject SD",
+                                       "The crossover ANOVA's residual SD.", {"sd_within"}),
+         crossover::correlation_variant()},
+        false,
+    };
+}
+
+}  // namespace
+
+ParameterSchema CrossoverRuzaduda::schema() const {
+    ParameterSchema s;
+    s.params = params();
+    s.groups = {effect_group(), spread_group()};
+    s.size_axes.push_back(SizeAxis::participants(
+        williams::size_axis, "Participants per sequence (all sequences are of equal size)"));
+    // The two-period crossover's targets, with this design's own reason for
+    // offering no duration.
+    s.targets = crossover_2x2::targets();
+    s.targets.back().reason =
+        "A crossover has periods, not calendar time: the number of treatment periods and "
+        "washouts fixes the study's length by protocol, and no part of the power function "
+        "depends on it.";
+    return s;
+}
+
+}  // namespace sorvelt::means

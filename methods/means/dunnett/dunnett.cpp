@@ -1,0 +1,423 @@
+#include "methods/means/dunnett/dunnett.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/dunnett.hpp"
+#include "core/numeric/dist/noncentral_t.hpp"
+#include "core/numeric/dist/students_t.hpp"
+#include "methods/means/mean_difference.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::dunnett {
+
+using i18n::Arg;
+
+std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
+    const auto treatments = inputs::required(nums, "treatments");
+    if (!treatments) return std::unexpected(treatments.error());
+    if (!(*treatments >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "treatments",
+            i18n::render("kernel.means-dunnett-vs-control.refusal.treatments",
+                         "Dunnett's procedure adjusts for comparing several treatments with one "
+                         "control; with a single treatment there is no multiplicity to adjust for "
+                         "and the two-sample kernel is the right one")));
+    }
+    const double groups = *treatments + 1;
+    const double df = groups * (n - 1);
+    // Written so that a size that is not a number is refused too.
+    if (!(df >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "participants_per_group",
+            i18n::render("kernel.means-dunnett-vs-control.refusal.participants_per_group",
+                         "{groups} groups leave no degrees of freedom for the pooled variance at "
+                         "one participant each: at least two per group are needed",
+                         {{"groups", Arg::num(groups)}})));
+    }
+    const double k = std::clamp(std::round(*treatments), 0.0, 4294967295.0);
+    return DunnettLayout{n * groups, df, static_cast<std::uint32_t>(k)};
+}
+
+}  // namespace sorvelt::means::dunnett
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
+                            std::string_view variant) {
+    return ParamSpec::real(id, label, help, Dimension::outcome_scale, Bounds{})
+        .in_variant("effect", variant);
+}
+
+// Two-sided under the equality frame unless "tails" is "one_sided", as the
+// justification and the derived rows read the request.
+bool two_sided_in(const Selection& selection) {
+    return selection.choice("frame", "equality_two_sided") == "equality_two_sided" &&
+           selection.choice("tails", "two_sided") != "one_sided";
+}
+
+}  // namespace
+
+std::string_view DunnettVsControl::id() const {
+    return "means-dunnett-vs-control";
+}
+
+MethodMeta DunnettVsControl::metadata() const {
+    return MethodMeta{
+        "means-dunnett-vs-control",
+        "M1",
+        "Dunnett — several treatments against one control",
+        "Sizes a parallel trial of K treatment arms and one shared control, analysed by Dunnett's "
+        "many-to-one procedure. The family-wise error rate is controlled exactly, using the known "
+        "correlation between comparisons rather than a Bonferroni bound, so the trial is smaller "
+        "than a Bonferroni-adjusted one. Power is offered per comparison, for at least one, and "
+        "for all.",
+        {"Dunnett", "many-to-one", "treatments versus control",
+         "multiple comparisons with a control", "MCC", "dose finding", "dose ranging",
+         "placebo comparison", "family-wise error rate", "multiplicity", "any-pair power",
+         "all-pairs power"},
+        {"means", "parallel", "continuous", "multi-arm", "multiplicity"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema DunnettVsControl::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("treatments", "Number of treatment arms",
+                           "How many arms are compared with the control. The trial has one more "
+                           "group than this, and makes this many comparisons. Two or three doses "
+                           "against a placebo is the usual shape.",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("two to five doses against a control", 2, 5),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one arm. "
+            "Assumed common to all arms, including the control, because the variance "
+            "every comparison is referred to is pooled across all of them.",
+            1.0),
+        params::choice(
+            "power_definition", "Power to size against",
+            "What 'power' should mean when there is more than one comparison. Per comparison is "
+            "the probability that one nominated comparison reaches significance, and is the only "
+            "one that does not assume every treatment arm has the same true effect. Any pair and "
+            "all pairs do assume that, and differ enormously from each other: with four arms at "
+            "80% per-comparison power, all-pairs power is nearer 50%.",
+            {ChoiceOption::make("per_comparison", "Per comparison",
+                                "One nominated treatment versus control reaches significance."),
+             ChoiceOption::make("any_pair", "Any pair (disjunctive)",
+                                "At least one treatment is found to differ from the control."),
+             ChoiceOption::make("all_pairs", "All pairs (conjunctive)",
+                                "Every treatment is found to differ from the control.")},
+            "per_comparison"),
+        params::choice(
+            "tails", "Direction tested",
+            "Whether each comparison is one- or two-sided. Dunnett tabulated both, and a "
+            "dose-finding trial asking only whether a dose beats placebo is legitimately "
+            "one-sided. Ignored when a margin frame is active: a margin frame is one-sided by "
+            "convention.",
+            {ChoiceOption::make("two_sided", "Two-sided",
+                                "A treatment may be found better or worse than the control."),
+             ChoiceOption::make("one_sided", "One-sided",
+                                "Only a treatment better than the control can be declared.")},
+            "two_sided"),
+        effect_param_spec("mean_difference", "Difference from the control",
+                          "The true difference between a treatment mean and the control mean, in "
+                          "the units of the outcome. Applied to every treatment arm when the any- "
+                          "or all-pairs definitions of power are selected; under the "
+                          "per-comparison definition it is the difference for the one comparison "
+                          "being sized.",
+                          "difference")
+            .with_default(ParamValue::real(0.5)),
+        outcome_params::standardised_difference(
+            "Standardised difference",
+            "The difference from the control divided by the within-group standard "
+            "deviation — Vuvez's d."),
+        effect_param_spec("mean_control", "Control mean",
+                          "The anticipated mean in the control arm, in the units of the outcome.",
+                          "means"),
+        effect_param_spec("mean_treatment", "Treatment mean",
+                          "The anticipated mean in a treatment arm, in the units of the outcome.",
+                          "means"),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help = "How far a treatment arm is from the control.";
+    effect.default_variant = "difference";
+    effect.canonical_variant = "difference";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("difference", "Difference from control",
+                                      "The clinical quantity, in the units of the outcome.",
+                                      {"mean_difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference",
+                                      "The difference over the within-group SD.",
+                                      {"standardised_difference"}),
+        ParameterisationVariant::make("means", "Control and treatment means",
+                                      "Enter the two means and let the difference follow.",
+                                      {"mean_control", "mean_treatment"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis,
+        "Participants per group (the control and every treatment arm are of equal size)"));
+    s.targets = multi_arm::targets(
+        "Dunnett's procedure produces a set of simultaneous confidence intervals, so sizing to a "
+        "width means sizing to the width of all of them at once. That is a well-defined question "
+        "and a different one, and no source on disk sizes it.");
+    return s;
+}
+
+std::span<const std::string_view> DunnettVsControl::admitted_modifiers() const {
+    return admitted::frame_and_dropout;
+}
+
+std::string_view DunnettVsControl::effect_param() const {
+    return "mean_difference";
+}
+
+std::expected<double, ComputeError> DunnettVsControl::power(const PowerContext& ctx) const {
+    const auto delta = inputs::required(ctx.nums, "mean_difference");
+    if (!delta) return std::unexpected(delta.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const auto design = dunnett::layout(ctx.nums, *n);
+    if (!design) return std::unexpected(design.error());
+
+    const Analysis& analysis = ctx.analysis;
+    double effect = analysis.direction == Direction::lower_better ? -*delta : *delta;
+    bool two_sided = false;
+    switch (analysis.frame.kind) {
+        case FrameKind::equality:
+            two_sided = ctx.choice("tails", "two_sided") != "one_sided";
+            break;
+        case FrameKind::superiority_margin:
+            effect -= analysis.frame.margin;
+            break;
+        case FrameKind::non_inferiority:
+            effect += analysis.frame.margin;
+            break;
+        case FrameKind::equivalence:
+            return std::unexpected(ComputeError::invalid_parameter(
+                "frame",
+                i18n::render(
+                    "kernel.means-dunnett-vs-control.refusal.frame",
+                    "an equivalence frame has no Dunnett form: two one-sided tests per "
+                    "comparison, simultaneously across comparisons, is a different procedure "
+                    "from the one Dunnett tabulated, and guessing at it here would put a number "
+                    "under his name that is not his. Size the comparisons individually with the "
+                    "two-sample kernel under an equivalence frame, or use a non-inferiority "
+                    "margin here")));
+    }
+    const std::string_view definition = ctx.choice("power_definition", "per_comparison");
+    if (definition != "per_comparison" && definition != "any_pair" && definition != "all_pairs") {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "power_definition",
+            i18n::render("kernel.means-dunnett-vs-control.refusal.power_definition",
+                         "unknown definition of power `{other}`",
+                         {{"other", Arg::from(definition)}})));
+    }
+
+    const double shift = std::sqrt(*n) * effect / *sd;
+    const dist::Dunnett law(design->comparisons, design->df);
+    const double c = law.critical_value(two_sided, analysis.alpha);
+    if (definition == "per_comparison") {
+        const double ncp = shift / std::numbers::sqrt2;
+        return two_sided ? dist::nct_outside(c, design->df, ncp)
+                         : 1 - dist::nct_cdf(c, design->df, ncp);
+    }
+    const dist::Dunnett::RejectionProbs probs = law.rejection_probs(two_sided, c, shift);
+    return definition == "any_pair" ? 1 - probs.none_exceed : probs.all_exceed;
+}
+
+std::expected<std::optional<double>, ComputeError> DunnettVsControl::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "difference") return values.num("mean_difference");
+    if (variant == "standardised") return mean_difference::difference_from_standardised(values);
+    if (variant == "means") {
+        const auto control = values.num("mean_control");
+        const auto treatment = values.num("mean_treatment");
+        if (!control || !treatment) return std::nullopt;
+        return *treatment - *control;
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> DunnettVsControl::from_canonical(std::string_view group,
+                                                                     std::string_view variant,
+                                                                     const Values& values) const {
+    const auto delta = values.num("mean_difference");
+    if (group != "effect" || !delta) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"mean_difference", *delta}};
+    if (variant == "standardised") {
+        const auto standardised = mean_difference::standardised_from_difference(values, *delta);
+        if (!standardised) return std::nullopt;
+        return std::vector<IdValue>{{"standardised_difference", *standardised}};
+    }
+    if (variant == "means") {
+        const auto control = values.num("mean_control");
+        if (!control) return std::nullopt;
+        return std::vector<IdValue>{{"mean_treatment", *control + *delta}};
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
+                                                           const IdMap<double>& sizes) const {
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return {};
+    const auto design =
+        dunnett::layout(values.nums, static_cast<double>(whole_size(size->second)));
+    if (!design) return {};
+    const double k = design->comparisons;
+    std::vector<DerivedExtra> rows{
+        {"groups_total",
+         i18n::render("kernel.means-dunnett-vs-control.derived.groups_total",
+                      "Groups, including the control"),
+         k + 1},
+        {"participants_total",
+         i18n::render("kernel.means-dunnett-vs-control.derived.participants_total",
+                      "Total participants analysed (all groups)"),
+         design->total},
+        {"df_residual",
+         i18n::render("kernel.means-dunnett-vs-control.derived.df_residual",
+                      "Degrees of freedom of the pooled variance"),
+         design->df},
+    };
+    const auto alpha = values.num("alpha");
+    if (!alpha) return rows;
+    const bool two_sided = two_sided_in(values.selection);
+    const std::string in_force =
+        i18n::render("kernel.means-dunnett-vs-control.clause.in_force", " — in force");
+    const Arg two_mark = Arg::from(two_sided ? in_force : std::string());
+    const Arg one_mark = Arg::from(two_sided ? std::string() : in_force);
+    const dist::Dunnett law(design->comparisons, design->df);
+    rows.push_back(
+        {"dunnett_critical_value_two_sided",
+         i18n::render("kernel.means-dunnett-vs-control.derived.dunnett_critical_value_two_sided",
+                      "Dunnett critical value, two-sided{in_force}", {{"in_force", two_mark}}),
+         law.critical_value(true, *alpha)});
+    rows.push_back(
+        {"dunnett_critical_value_one_sided",
+         i18n::render("kernel.means-dunnett-vs-control.derived.dunnett_critical_value_one_sided",
+                      "Dunnett critical value, one-sided{in_force}", {{"in_force", one_mark}}),
+         law.critical_value(false, *alpha)});
+    rows.push_back(
+        {"bonferroni_critical_value_two_sided",
+         i18n::render(
+             "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_two_sided",
+             "Two-sided critical value a Bonferroni split would use instead{in_force}",
+             {{"in_force", two_mark}}),
+         dist::t_quantile(1 - *alpha / (2 * k), design->df)});
+    rows.push_back(
+        {"bonferroni_critical_value_one_sided",
+         i18n::render(
+             "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_one_sided",
+             "One-sided critical value a Bonferroni split would use instead{in_force}",
+             {{"in_force", one_mark}}),
+         dist::t_quantile(1 - *alpha / k, design->df)});
+    return rows;
+}
+
+std::vector<Reference> DunnettVsControl::references() const {
+    return {
+        {"dunnett1955",
+         "Dunnett CW. A multiple comparison procedure for comparing several treatments with a "
+         "control. J Am Stat Assoc. 1955;50(272):1096-1121."},
+        {"mukerjee1987",
+         "Mukerjee H, Robertson T, Wright FT. Comparison of several treatments with a control "
+         "using multiple contrasts. J Am Stat Assoc. 1987;82(399):902-910, p. 909."},
+        {"kieser2020",
+         "Kieser M. Methods and Applications of Sample Size Calculation and Recalculation in "
+         "Clinical Trials. Cham: Springer; 2020. Chapter 11, pp. 133-156."},
+        {"ramsey1978",
+         "Ramsey PH. Power differences between pairwise multiple comparisons. J Am Stat Assoc. "
+         "1978;73(363):479-485. (The any-pair and all-pairs definitions of power.)"},
+        {"hornvollandt1998",
+         "Horn M, Vollandt R. Sample sizes for comparisons of k treatments with a control based "
+         "on different definitions of power. Biom J. 1998;40(5):589-612."},
+    };
+}
+
+std::string DunnettVsControl::justification(const CanonicalSet& values, const DesignSize& size,
+                                            const Reported& reported, double achieved) const {
+    const double treatments = num_or_nan(values.nums, "treatments");
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
+    const std::string recruited =
+        recruited_count ? i18n::render("kernel.means-dunnett-vs-control.clause.recruited",
+                                       " ({r} recruited per group after dropout inflation)",
+                                       {{"r", Arg::integer(*recruited_count)}})
+                        : std::string();
+    const std::initializer_list<i18n::NamedArg> power_args = {
+        sentence::power_arg(achieved),
+        {"delta", Arg::num(std::fabs(num_or_nan(values.nums, "mean_difference")))},
+        {"k", Arg::num(treatments)},
+    };
+    const std::string_view definition = reported.choice("power_definition", "per_comparison");
+    std::string power_phrase;
+    if (definition == "all_pairs") {
+        power_phrase = i18n::render(
+            "kernel.means-dunnett-vs-control.clause.power.all_pairs",
+            "a probability of {power}% that all {k} comparisons reject, with every treatment arm "
+            "at a true difference from the control of {delta}",
+            power_args);
+    } else if (definition == "any_pair") {
+        power_phrase = i18n::render(
+            "kernel.means-dunnett-vs-control.clause.power.any_pair",
+            "a probability of {power}% that at least one of the {k} comparisons rejects, with "
+            "every treatment arm at a true difference from the control of {delta}",
+            power_args);
+    } else {
+        power_phrase = i18n::render(
+            "kernel.means-dunnett-vs-control.clause.power.per_comparison",
+            "{power}% power for each comparison with the control, at a true difference of "
+            "{delta}",
+            power_args);
+    }
+    const std::string sided =
+        two_sided_in(reported.selection)
+            ? i18n::render("kernel.means-dunnett-vs-control.clause.sided.two", "two-sided")
+            : i18n::render("kernel.means-dunnett-vs-control.clause.sided.one", "one-sided");
+    return i18n::render(
+        "kernel.means-dunnett-vs-control.sentence",
+        "A parallel trial of {k} treatment arms and one control requires {n} participants per "
+        "group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group "
+        "standard deviation of {sd}. The {k} comparisons with the control are made by Dunnett's "
+        "many-to-one procedure, tested {sided}, which holds the family-wise type I error rate at "
+        "{alpha} exactly by using the known correlation between the comparisons rather than a "
+        "Bonferroni bound, and so requires fewer participants than a Bonferroni-adjusted design "
+        "of the same power.",
+        {{"k", Arg::num(treatments)},
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"total", Arg::num((treatments + 1) * static_cast<double>(n))},
+         {"power_phrase", Arg::from(power_phrase)},
+         {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
+         {"sided", Arg::from(sided)},
+         sentence::alpha_arg(values)});
+}
+
+}  // namespace sorvelt::means

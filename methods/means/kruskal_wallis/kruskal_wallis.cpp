@@ -1,0 +1,290 @@
+#include "methods/means/kruskal_wallis/kruskal_wallis.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/noncentral_chi_squared.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::kruskal_wallis {
+
+std::expected<double, ComputeError> groups_of(const IdMap<double>& nums) {
+    const auto k = inputs::required(nums, "groups");
+    if (!k) return std::unexpected(k.error());
+    if (!(*k >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups", i18n::render("kernel.anova-kruskal-wallis.refusal.groups",
+                                   "the Kruskal–Wallis test compares at least two groups")));
+    }
+    return *k;
+}
+
+}  // namespace sorvelt::means::kruskal_wallis
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using kruskal_wallis::groups_of;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+// The exceedance probability of one group apart from K − 1 exchangeable
+// others that gives Λ, the root above ½; absent unless K ≥ 2 and Λ ≥ 0, and
+// when Λ is beyond the largest one group apart can give, 3(K − 1)/K², where
+// the root would be a "probability" above 1.
+std::optional<double> exceedance_of(double lambda, double k) {
+    if (!(k >= 2 && lambda >= 0)) return std::nullopt;
+    const double p = 0.5 + std::sqrt(lambda * k * k / (12 * (k - 1)));
+    if (!(p <= 1)) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+std::string_view KruskalWallis::id() const {
+    return "anova-kruskal-wallis";
+}
+
+MethodMeta KruskalWallis::metadata() const {
+    return MethodMeta{
+        "anova-kruskal-wallis",
+        "M1",
+        "Kruskal–Wallis test — several groups compared by ranks",
+        "Sizes a parallel trial of K groups analysed by the Kruskal–Wallis rank test, by Fan, "
+        "Vodir & Vodir's noncentral chi-square method. The effect is entered either for one "
+        "group apart from the rest (its probability of exceeding an observation from any other "
+        "group) or as the noncentrality per participant computed from all the pairwise "
+        "probabilities. Equal allocation across groups.",
+        {"Kruskal-Wallis", "rank ANOVA", "nonparametric ANOVA", "one-way ANOVA on ranks",
+         "multiple groups nonparametric", "H test", "noncentral chi-square"},
+        {"means", "parallel", "multi-arm", "nonparametric", "rank"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema KruskalWallis::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("groups", "Number of groups",
+                           "How many parallel groups the trial compares, all of equal size. Two "
+                           "is legal and makes this Noether's Mann–Whitney formula.",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("beyond about six groups, consider a dose-response model", 2, 6),
+        ParamSpec::real("p_exceed_apart",
+                        "Probability that the odd group's observation exceeds any other group's",
+                        "For the one configuration a single number describes: one group sits "
+                        "apart from the other K − 1, which are exchangeable. P(Y > X) for a "
+                        "random observation Y from the odd group and X from any other; one half "
+                        "means no effect. Under a normal shift of d standard deviations this is "
+                        "Φ(d/√2): 0.64 is about d = 0.5.",
+                        Dimension::probability, Bounds{0.0, 1.0, true, true})
+            .with_default(ParamValue::real(0.64))
+            .in_variant("effect", "one_group_apart"),
+        ParamSpec::real("noncentrality_per_participant", "Noncentrality per participant, Λ",
+                        "Fan's noncentrality divided by the total sample size: Λ = 12 Σ_i λ_i "
+                        "(Σ_{k≠i} λ_k (p_ik − 1/2))², with λ_i the allocation fraction of group i "
+                        "and p_ik the probability that a group-i observation exceeds a group-k "
+                        "one. Compute it by hand from the pairwise probabilities when the "
+                        "configuration is not one group apart from the rest.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, false, false})
+            .in_variant("effect", "noncentrality"),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect";
+    effect.help =
+        "How the K groups differ: one group apart from the rest, or the noncentrality per "
+        "participant for any configuration.";
+    effect.default_variant = "one_group_apart";
+    effect.canonical_variant = "noncentrality";
+    effect.variants = {
+        ParameterisationVariant::make("one_group_apart", "One group apart from the rest",
+                                      "Every pair involving the odd group shares one exceedance "
+                                      "probability; every other pair has one half.",
+                                      {"p_exceed_apart"}),
+        ParameterisationVariant::make("noncentrality", "Noncentrality per participant",
+                                      "The canonical form, for any configuration of the groups.",
+                                      {"noncentrality_per_participant"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
+    s.targets = multi_arm::targets(
+        "An omnibus rank test has no single contrast to put a confidence interval around; size a "
+        "specific pairwise comparison with the Mann–Whitney kernel instead.");
+    return s;
+}
+
+std::span<const std::string_view> KruskalWallis::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view KruskalWallis::effect_param() const {
+    return "noncentrality_per_participant";
+}
+
+std::expected<double, ComputeError> KruskalWallis::power(const PowerContext& ctx) const {
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.anova-kruskal-wallis.refusal.frame",
+                                  "the Kruskal–Wallis test asks only whether the groups differ; a "
+                                  "margin frame has no meaning for it")));
+    }
+    const auto lambda = inputs::required(ctx.nums, "noncentrality_per_participant");
+    if (!lambda) return std::unexpected(lambda.error());
+    if (!(*lambda >= 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "noncentrality_per_participant",
+            i18n::render("kernel.anova-kruskal-wallis.refusal.noncentrality_per_participant",
+                         "a noncentrality is non-negative")));
+    }
+    const auto k = groups_of(ctx.nums);
+    if (!k) return std::unexpected(k.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    // The engine never asks at a negative size; a caller that does is refused
+    // rather than handing the law a negative noncentrality.
+    if (!(*n >= 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.anova-kruskal-wallis.refusal.participants_per_group",
+                         "a number of participants cannot be negative")));
+    }
+    const double df = *k - 1;
+    const double critical = dist::chi2_quantile(1 - ctx.analysis.alpha, df);
+    return 1 - dist::ncchi2_cdf(critical, df, *lambda * *k * *n);
+}
+
+std::expected<std::optional<double>, ComputeError> KruskalWallis::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "noncentrality") return values.num("noncentrality_per_participant");
+    if (variant == "one_group_apart") {
+        const auto p = values.num("p_exceed_apart");
+        const auto k = values.num("groups");
+        if (!p || !k || !(*k >= 2)) return std::nullopt;
+        return 12 * (*k - 1) * (*p - 0.5) * (*p - 0.5) / (*k * *k);
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> KruskalWallis::from_canonical(std::string_view group,
+                                                                  std::string_view variant,
+                                                                  const Values& values) const {
+    const auto lambda = values.num("noncentrality_per_participant");
+    if (group != "effect" || !lambda) return std::nullopt;
+    if (variant == "noncentrality")
+        return std::vector<IdValue>{{"noncentrality_per_participant", *lambda}};
+    const auto k = values.num("groups");
+    if (variant != "one_group_apart" || !k) return std::nullopt;
+    const auto p = exceedance_of(*lambda, *k);
+    if (!p) return std::nullopt;
+    return std::vector<IdValue>{{"p_exceed_apart", *p}};
+}
+
+std::vector<DerivedExtra> KruskalWallis::derived_extras(const Values& values,
+                                                        const IdMap<double>& sizes) const {
+    const auto k = groups_of(values.nums);
+    if (!k) return {};
+    std::vector<DerivedExtra> rows{
+        {"df",
+         i18n::render("kernel.anova-kruskal-wallis.derived.df",
+                      "Degrees of freedom of the Kruskal–Wallis statistic, K − 1"),
+         *k - 1}};
+    if (const auto alpha = values.num("alpha")) {
+        rows.push_back({"chi_square_critical_value",
+                        i18n::render("kernel.anova-kruskal-wallis.derived.chi_square_critical_value",
+                                     "Critical value of the chi-square statistic"),
+                        dist::chi2_quantile(1 - *alpha, *k - 1)});
+    }
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const double n = static_cast<double>(whole_size(size->second));
+    rows.push_back({"participants_total",
+                    i18n::render("kernel.anova-kruskal-wallis.derived.participants_total",
+                                 "Total participants analysed (all groups)"),
+                    *k * n});
+    if (const auto lambda = values.num("noncentrality_per_participant")) {
+        rows.push_back({"noncentrality",
+                        i18n::render("kernel.anova-kruskal-wallis.derived.noncentrality",
+                                     "Noncentrality of the statistic at this size, Λ N"),
+                        n * *k * *lambda});
+    }
+    return rows;
+}
+
+std::vector<Reference> KruskalWallis::references() const {
+    return {
+        {"fan2011",
+         "Fan C, Vodir D, Vodir C-H. On sample size of the Kruskal-Wallis test with application "
+         "to a mouse peritoneal cavity study. Biometrics. 2011;67(1):213-224."},
+        {"kruskalwallis1952",
+         "Kruskal WH, Wallis WA. Use of ranks in one-criterion variance analysis. J Am Stat "
+         "Assoc. 1952;47(260):583-621."},
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §14.5.3."},
+    };
+}
+
+std::string KruskalWallis::justification(const CanonicalSet& values, const DesignSize& size,
+                                         const Reported& reported, double achieved) const {
+    const double lambda = num_or_nan(values.nums, "noncentrality_per_participant");
+    const double k = num_or_nan(values.nums, "groups");
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
+    const std::string recruited =
+        recruited_count ? i18n::render("kernel.anova-kruskal-wallis.clause.recruited",
+                                       " ({r} recruited per group after dropout inflation)",
+                                       {{"r", Arg::integer(*recruited_count)}})
+                        : std::string();
+    // One group apart is described by its probability; where none is shown
+    // (a noncentrality beyond what one group apart can give), by Λ.
+    const std::optional<double> p = exceedance_of(lambda, k);
+    const bool one_apart =
+        reported.selection.variant("effect", "one_group_apart") == "one_group_apart" &&
+        (reported.row("p_exceed_apart") != nullptr || p);
+    const std::string effect =
+        one_apart
+            ? i18n::render("kernel.anova-kruskal-wallis.clause.effect.one_group_apart",
+                           "with one group apart from the other {others}, which are assumed "
+                           "exchangeable, at a probability of {p} that its observations exceed "
+                           "theirs",
+                           {{"others", Arg::num(k - 1)},
+                            {"p", Arg::from(reported.quote(
+                                      "p_exceed_apart",
+                                      p.value_or(std::numeric_limits<double>::quiet_NaN())))}})
+            : i18n::render("kernel.anova-kruskal-wallis.clause.effect.noncentrality",
+                           "at a noncentrality per participant of {lambda} computed from the "
+                           "pairwise exceedance probabilities",
+                           {{"lambda",
+                             Arg::from(reported.quote("noncentrality_per_participant", lambda))}});
+    return i18n::render(
+        "kernel.anova-kruskal-wallis.sentence",
+        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
+        "in total — to give {power}% power at a significance level of {alpha} for the "
+        "Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square "
+        "method on {df} degrees of freedom.",
+        {{"k", Arg::num(k)},
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"total", Arg::num(static_cast<double>(n) * k)},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
+         {"effect", Arg::from(effect)},
+         {"df", Arg::num(k - 1)}});
+}
+
+}  // namespace sorvelt::means

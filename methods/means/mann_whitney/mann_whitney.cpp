@@ -1,0 +1,332 @@
+#include "methods/means/mann_whitney/mann_whitney.hpp"
+
+#include <cmath>
+
+#include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/rank_effect.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+
+constexpr std::string_view size_axis = "participants_per_arm";
+constexpr rank::Exceedance exceedance{"p_exceed", 1.0};
+
+using reads::allocation_ratio;
+using reads::num_or_nan;
+
+// √(12·N·c·(1 − c))·|P − ½| for the control-arm size n and the treatment arm
+// m, in the order Noether's formula is written.
+double noether_distance(double p, double n, double m) {
+    const double total = n + m;
+    const double c = m / total;
+    return std::fabs(p - 0.5) * std::sqrt((1 - c) * (total * 12 * c));
+}
+
+std::string population(dist::RankFamily shape) {
+    switch (shape) {
+        case dist::RankFamily::Uniform:
+            return i18n::render("kernel.means-mann-whitney.clause.population.uniform", "a uniform");
+        case dist::RankFamily::Normal:
+            break;
+        case dist::RankFamily::Logistic:
+            return i18n::render("kernel.means-mann-whitney.clause.population.logistic",
+                                "a logistic");
+        case dist::RankFamily::DoubleExponential:
+            return i18n::render("kernel.means-mann-whitney.clause.population.double_exponential",
+                                "a double-exponential");
+    }
+    return i18n::render("kernel.means-mann-whitney.clause.population.normal", "a normal");
+}
+
+std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
+    if (std::fabs(r - 1) < 1e-12) {
+        std::optional<std::pair<std::int64_t, std::int64_t>> both;
+        if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
+        return i18n::render(
+            "kernel.means-mann-whitney.clause.arms.equal", "{n} participants per arm{recruited}",
+            {{"n", Arg::integer(n)},
+             {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
+                                                    sentence::Per::arm))}});
+    }
+    std::string recruited_text;
+    if (recruited) {
+        recruited_text = i18n::render("methods.means.clause.recruited.control",
+                                      " ({r} recruited in the control arm after dropout inflation)",
+                                      {{"r", Arg::integer(*recruited)}});
+    }
+    const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
+    return i18n::render(
+        "kernel.means-mann-whitney.clause.arms.unequal",
+        "{n} control participants{recruited} and {treatment} on treatment ({total} in all)",
+        {{"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited_text)},
+         {"treatment", Arg::num(treatment)},
+         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))}});
+}
+
+}  // namespace
+
+std::string_view MannWhitney::id() const {
+    return "means-mann-whitney";
+}
+
+MethodMeta MannWhitney::metadata() const {
+    return MethodMeta{
+        "means-mann-whitney",
+        "M1",
+        "Mann–Whitney U / Wilcoxon rank-sum test",
+        "Sizes a two-arm parallel trial analysed by the Mann–Whitney U (Wilcoxon rank-sum) test, "
+        "by the efficiency adjustment of the two-sample t-test (what PASS computes) or by "
+        "Noether's formula on the probability that a treated observation exceeds a control one. "
+        "The effect can be entered as a difference, a standardised difference, or that "
+        "probability, under an assumed shape of the population; unequal allocation is admitted.",
+        {"Mann-Whitney", "Wilcoxon rank-sum", "WMW", "rank-sum test",
+         "nonparametric two-sample test", "probability of superiority", "Noether",
+         "asymptotic relative efficiency", "skewed outcome"},
+        {"means", "parallel", "nonparametric", "rank"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema MannWhitney::schema() const {
+    ParameterSchema s;
+    s.params.push_back(rank::method_spec(
+        "The pooled two-sample t-test's power at the adjusted sizes n1/W and n2/W, following "
+        "Al-Sunduqchi & Guenther (1990); takes every frame the t-test takes.",
+        "Noether (1987): N = (z_alpha + z_beta)^2 / (12 c (1 − c) (P − 1/2)^2) on the "
+        "probability P that a treated observation exceeds a control one, with c the treatment "
+        "fraction; equality frame only."));
+    s.params.push_back(rank::family_spec());
+    s.params.push_back(
+        outcome_params::sd("Standard deviation within a group",
+                           "The anticipated standard deviation of the outcome, assumed common to "
+                           "both groups. The assumed population shape is scaled to it.",
+                           1.0));
+    s.params.push_back(outcome_params::difference(
+        "Difference between the group centres",
+        "The anticipated true difference between the treatment and control "
+        "centres (treatment minus control; positive favours treatment), in the "
+        "units of the outcome. Under a margin frame this is the assumed true "
+        "difference, which is often zero.",
+        0.5));
+    s.params.push_back(outcome_params::standardised_difference(
+        "Standardised difference",
+        "The difference between the group centres divided by the within-group "
+        "standard deviation."));
+    s.params.push_back(
+        ParamSpec::real("p_exceed", "Probability that a treated observation exceeds a control one",
+                        "P(Y > X) for a random treated observation Y and control observation X — "
+                        "the probability of superiority, which the Mann–Whitney U statistic "
+                        "estimates directly. One half means no effect. Translated to a "
+                        "difference under the assumed population shape: under the normal, 0.726 "
+                        "is a standardised difference of 0.85 (Machin's Table 5.3).",
+                        Dimension::probability, Bounds{0.0, 1.0, true, true})
+            .in_variant("effect", "exceedance"));
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help =
+        "How far apart the two group centres are. Three spellings of one quantity under the "
+        "assumed population shape.";
+    effect.default_variant = "difference";
+    effect.canonical_variant = "difference";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("difference", "Difference between centres",
+                                      "The clinical quantity, in the units of the outcome.",
+                                      {"difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference",
+                                      "The difference over the within-group SD.",
+                                      {"standardised_difference"}),
+        ParameterisationVariant::make(
+            "exceedance", "Probability of superiority P(Y > X)",
+            "Noether's probability, translated under the assumed population shape.", {"p_exceed"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis,
+        "Participants per arm (control arm; the treatment arm follows the allocation ratio)"));
+    s.targets = targets::fixed_follow_up(
+        "A confidence interval for the Hodges–Lehmann shift or for P(Y > X) is well defined, but "
+        "no source on disk sizes to its width, so it is not offered rather than offered "
+        "unchecked.",
+        admitted_modifiers());
+    return s;
+}
+
+std::span<const std::string_view> MannWhitney::admitted_modifiers() const {
+    return admitted::parallel_rank;
+}
+
+std::string_view MannWhitney::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> MannWhitney::power(const PowerContext& ctx) const {
+    const auto difference = inputs::required(ctx.nums, "difference");
+    if (!difference) return std::unexpected(difference.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const double r = allocation_ratio(ctx.nums);
+    const auto n1 = inputs::required(ctx.sizes, size_axis);
+    if (!n1) return std::unexpected(n1.error());
+    const auto shape_route = rank::shape_and_route(ctx);
+    if (!shape_route) return std::unexpected(shape_route.error());
+    const auto [shape, route] = *shape_route;
+    const double n2 = r * *n1;
+
+    if (route == rank::Route::efficiency) {
+        // Fractional adjusted sizes: truncating n/W would overstate the size.
+        const double w = rank::efficiency_factor(shape);
+        const double a1 = *n1 / w;
+        const double a2 = n2 / w;
+        const double df = a1 + a2 - 2;
+        if (!(df >= 1)) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                std::string(size_axis),
+                i18n::render("kernel.means-mann-whitney.refusal.participants_per_arm",
+                             "the efficiency-adjusted sizes {n1} and {n2} leave no degrees of "
+                             "freedom for the t-test the route evaluates",
+                             {{"n1", Arg::num(a1)}, {"n2", Arg::num(a2)}})));
+        }
+        const double se = *sd * std::sqrt(1 / a2 + 1 / a1);
+        return engine::t_frame_power(ctx.analysis, *difference, se, df);
+    }
+
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.means-mann-whitney.refusal.frame",
+                                  "Noether's formula sizes a test of no difference; it has no "
+                                  "margin form. Use the efficiency route for a superiority or "
+                                  "non-inferiority margin")));
+    }
+    const double p = dist::RankFamily::exceed_probability(shape, *difference / *sd);
+    return rank::two_sided_normal_power(noether_distance(p, *n1, n2), ctx.analysis.alpha);
+}
+
+std::expected<std::optional<double>, ComputeError> MannWhitney::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return rank::to_canonical(group, variant, values, exceedance);
+}
+
+std::optional<std::vector<IdValue>> MannWhitney::from_canonical(std::string_view group,
+                                                                std::string_view variant,
+                                                                const Values& values) const {
+    return rank::from_canonical(group, variant, values, exceedance);
+}
+
+std::vector<DerivedExtra> MannWhitney::derived_extras(const Values& values,
+                                                      const IdMap<double>& sizes) const {
+    const auto shape = rank::family(values.selection);
+    if (!shape) return {};
+    const double r = values.num("allocation_ratio").value_or(1.0);
+    const double w = rank::efficiency_factor(*shape);
+    std::vector<DerivedExtra> rows;
+    rows.push_back({"wilcoxon_efficiency_factor",
+                    i18n::render("kernel.means-mann-whitney.derived.wilcoxon_efficiency_factor",
+                                 "Efficiency factor W of the assumed population (rank-test size "
+                                 "over t-test size)"),
+                    w});
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const double n = std::ceil(size->second - 1e-9);
+    const double m = r * n;
+    const double treatment = std::ceil(m - 1e-9);
+    rows.push_back({"participants_treatment_arm",
+                    i18n::render("kernel.means-mann-whitney.derived.participants_treatment_arm",
+                                 "Participants in the treatment arm"),
+                    treatment});
+    rows.push_back({"participants_total",
+                    i18n::render("kernel.means-mann-whitney.derived.participants_total",
+                                 "Total participants analysed (both arms)"),
+                    treatment + n});
+    rows.push_back(
+        {"t_equivalent_sample_size_control",
+         i18n::render("kernel.means-mann-whitney.derived.t_equivalent_sample_size_control",
+                      "Adjusted control-arm size n/W the efficiency route evaluates the t-test at"),
+         n / w});
+    const auto difference = values.num("difference");
+    const auto sd = values.num("sd");
+    if (difference && sd && *sd > 0) {
+        const double p = dist::RankFamily::exceed_probability(*shape, *difference / *sd);
+        rows.push_back(
+            {"noether_noncentrality",
+             i18n::render("kernel.means-mann-whitney.derived.noether_noncentrality",
+                          "Noether's standardised distance, sqrt(12 N c (1 − c)) |P − 1/2|"),
+             noether_distance(p, n, m)});
+    }
+    return rows;
+}
+
+std::vector<Reference> MannWhitney::references() const {
+    return {
+        {"noether1987",
+         "Noether GE. Sample size determination for some common nonparametric tests. J Am Stat "
+         "Assoc. 1987;82(398):645-647."},
+        {"alsunduqchi1990",
+         "Al-Sunduqchi MS. Determining the appropriate sample size for inferences based on the "
+         "Wilcoxon statistics [PhD dissertation]. Laramie (WY): University of Wyoming; 1990."},
+        {"zhao2008",
+         "Zhao YD, Rahardja D, Qu Y. Sample size calculation for the Wilcoxon-Mann-Whitney test "
+         "adjusting for ties. Stat Med. 2008;27(3):462-468."},
+        {"machin2018",
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §5.5, pp. 70-75."},
+    };
+}
+
+std::string MannWhitney::justification(const CanonicalSet& values, const DesignSize& size,
+                                       const Reported& reported, double achieved) const {
+    const double difference = num_or_nan(values.nums, "difference");
+    const double sd = num_or_nan(values.nums, "sd");
+    const double alpha = num_or_nan(values.nums, "alpha");
+    const double r = allocation_ratio(values.nums);
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+
+    const dist::RankFamily shape =
+        rank::family_of(reported.choice("family", "normal")).value_or(dist::RankFamily::Normal);
+    const std::string phrase = population(shape);
+    const double p = dist::RankFamily::exceed_probability(shape, difference / sd);
+    const std::string route =
+        reported.choice("method", "noether") == "noether"
+            ? i18n::render("kernel.means-mann-whitney.clause.route.noether",
+                           "sized by Noether's large-sample formula on the probability {p} that "
+                           "a treated observation exceeds a control one, under {population} "
+                           "population",
+                           {{"p", Arg::num(p)}, {"population", Arg::from(phrase)}})
+            : i18n::render("kernel.means-mann-whitney.clause.route.efficiency",
+                           "sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the "
+                           "pooled t-test's power at the adjusted sizes n/W, with W = {w} for "
+                           "{population} population (a probability of superiority of {p})",
+                           {{"w", Arg::num(rank::efficiency_factor(shape))},
+                            {"population", Arg::from(phrase)},
+                            {"p", Arg::num(p)}});
+
+    return i18n::render(
+        "kernel.means-mann-whitney.sentence",
+        "A two-arm parallel trial requires {arms} to detect a difference of {delta} between the "
+        "group centres (SD {sd}) with {power}% power at a {sided} significance level of {alpha} "
+        "by the Mann–Whitney U test, {route}.",
+        {sentence::sided_arg(reported),
+         {"arms", Arg::from(arms(n, size.recruited(size_axis), r))},
+         {"delta", Arg::from(reported.quote("difference", difference))},
+         {"sd", Arg::num(sd)},
+         sentence::power_arg(achieved),
+         {"alpha", Arg::num(alpha)},
+         {"route", Arg::from(route)}});
+}
+
+}  // namespace sorvelt::means

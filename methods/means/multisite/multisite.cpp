@@ -1,0 +1,235 @@
+#include "methods/means/multisite/multisite.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/mean_difference.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/means/two_sample_parallel.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_arm";
+constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
+
+}  // namespace
+
+std::string_view MultisiteMeans::id() const {
+    return "means-multisite";
+}
+
+MethodMeta MultisiteMeans::metadata() const {
+    return MethodMeta{
+        "means-multisite",
+        "M1",
+        "Two means in a multisite trial, site as a random effect",
+        "Compares two treatments randomised within each of several sites, analysed with site as "
+        "a random effect. Adjusting for site removes the between-site share of the variance, so "
+        "the design effect is 1 − ρ and the number of sites does not enter the power.",
+        {"multicentre", "multicenter", "multi-site", "multiclinic", "centre effect",
+         "center effect", "intraclass correlation", "ICC", "stratified by site", "mixed model"},
+        {"means", "parallel", "continuous", "multisite", "multilevel"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema MultisiteMeans::schema() const {
+    ParamSpec standardised = mean_difference::standardised_param();
+    standardised.help =
+        "The difference in units of the total standard deviation. Shown for reference; enter the "
+        "clinical difference instead where possible.";
+    ParameterSchema s;
+    s.params = {
+        mean_difference::sd_param(
+            "Standard deviation of the outcome",
+            "The total standard deviation of the outcome across all sites and participants — the "
+            "between-site and the within-site variation together. The ICC says what share of it "
+            "is between sites.")
+            .with_default(ParamValue::real(1.0)),
+        ParamSpec::real("icc", "Intraclass correlation of site (ρ)",
+                        "The share of the outcome's variance that lies between sites, "
+                        "σ_C²/(σ_C² + σ_ε²). Adjusting for site removes it, so a higher ρ makes "
+                        "the trial smaller, not larger. Zero makes this the ordinary two-sample "
+                        "comparison.",
+                        Dimension::dimensionless, Bounds{0.0, 1.0, false, true})
+            .with_default(ParamValue::real(0.05))
+            .with_typical("site ICCs for clinical outcomes are usually a few percent", 0.01, 0.15),
+        mean_difference::difference_param(
+            "The anticipated true difference between the treatment means (treatment minus "
+            "control; positive favours treatment), in the units of the outcome. Under a margin "
+            "frame this is the assumed true difference, which is often zero.")
+            .with_default(ParamValue::real(0.2)),
+        std::move(standardised),
+        mean_difference::mean_param("mean_control", "Control-group mean",
+                                    "The anticipated mean of the outcome in the control group."),
+        mean_difference::mean_param("mean_treatment", "Treatment-group mean",
+                                    "The anticipated mean of the outcome in the treatment group."),
+    };
+    ParameterisationGroup effect = mean_difference::group(
+        "Two group means", "Enter both anticipated means; the difference is derived.", arms);
+    effect.variants[1].help =
+        "Vuvez's d on the total SD; useful when only a standardised effect "
+        "is published.";
+    s.groups.push_back(std::move(effect));
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis,
+        "Participants per arm, over all sites (control arm when allocation is unequal)"));
+    s.targets = multi_arm::targets(
+        "Sizing to a confidence-interval width is defined for this method, but no source on disk "
+        "works an example of it, so it is not offered rather than offered unchecked.");
+    return s;
+}
+
+std::span<const std::string_view> MultisiteMeans::admitted_modifiers() const {
+    return admitted::parallel_frame_allocation;
+}
+
+std::string_view MultisiteMeans::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> MultisiteMeans::power(const PowerContext& ctx) const {
+    const auto difference = inputs::required(ctx.nums, "difference");
+    if (!difference) return std::unexpected(difference.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto icc = inputs::required(ctx.nums, "icc");
+    if (!icc) return std::unexpected(icc.error());
+    const double r = reads::allocation_ratio(ctx.nums);
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    // Each test is written so that a value that is not a number fails it.
+    if (!(*icc >= 0 && *icc < 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "icc", i18n::render("kernel.means-multisite.refusal.icc",
+                                "the intraclass correlation must be at least 0 and below 1")));
+    }
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.means-multisite.refusal.participants_per_arm",
+                         "at least one participant per arm is required")));
+    }
+    const double se = *sd * std::sqrt((1 + 1 / r) * (1 - *icc) / *n);
+    return engine::normal_frame_power(ctx.analysis, *difference, se);
+}
+
+std::expected<std::optional<double>, ComputeError> MultisiteMeans::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return mean_difference::to_canonical(group, variant, values, arms);
+}
+
+std::optional<std::vector<IdValue>> MultisiteMeans::from_canonical(std::string_view group,
+                                                                   std::string_view variant,
+                                                                   const Values& values) const {
+    return mean_difference::from_canonical(group, variant, values, arms);
+}
+
+std::vector<DerivedExtra> MultisiteMeans::derived_extras(const Values& values,
+                                                         const IdMap<double>& sizes) const {
+    std::vector<DerivedExtra> rows;
+    const auto sd = values.num("sd");
+    const auto icc = values.num("icc");
+    if (sd && icc) {
+        rows.push_back({"design_effect",
+                        i18n::render("kernel.means-multisite.derived.design_effect",
+                                     "Design effect of adjusting for site, 1 − ρ"),
+                        1 - *icc});
+        rows.push_back({"sd_within_site",
+                        i18n::render("kernel.means-multisite.derived.sd_within_site",
+                                     "Within-site standard deviation, σ√(1 − ρ)"),
+                        *sd * std::sqrt(1 - *icc)});
+    }
+    std::vector<DerivedExtra> counts = two_sample::derived_rows(
+        values, sizes, "participants_treatment",
+        i18n::render("kernel.means-multisite.derived.participants_treatment",
+                     "Treatment-arm participants (implied by the allocation ratio)"),
+        i18n::render("kernel.means-multisite.derived.participants_total",
+                     "Total participants analysed, over all sites"));
+    rows.insert(rows.end(), std::make_move_iterator(counts.begin()),
+                std::make_move_iterator(counts.end()));
+    return rows;
+}
+
+std::vector<Reference> MultisiteMeans::references() const {
+    return {
+        {"vierron2007",
+         "Vierron E, Giraudeau B. Sample size calculation for multicenter randomized trial: "
+         "taking the center effect into account. Contemp Clin Trials. 2007;28(4):451-458."},
+        {"vierron2009",
+         "Vierron E, Giraudeau B. Design effect in multicenter studies: gain or loss of power? BMC "
+         "Med Res Methodol. 2009;9:39."},
+        {"riredezu2016",
+         "Riredezu M, Zavuzizava S. Power Analysis of Trials with Multilevel Data. Boca Raton: "
+         "Chapman & Hall/CRC; 2016. Chapter 6, multisite trials, §6.3.2 and §6.3.5."},
+        {"pass481",
+         "NCSS. PASS 2026 documentation, chapter 481: Tests for Two Means in a Multicenter "
+         "Randomized Design."},
+    };
+}
+
+std::string MultisiteMeans::justification(const CanonicalSet& values, const DesignSize& size,
+                                          const Reported& reported, double achieved) const {
+    const double delta = num_or_nan(values.nums, "difference");
+    const double icc = num_or_nan(values.nums, "icc");
+    const double r = reads::allocation_ratio(values.nums);
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+
+    std::string arms_clause;
+    if (std::fabs(r - 1) > 1e-12) {
+        const std::optional<std::int64_t> recruited = size.recruited(size_axis);
+        const double treatment = arm_counts::whole_count(r * static_cast<double>(n));
+        arms_clause = i18n::render(
+            "kernel.means-multisite.clause.arms.unequal",
+            "{n} participants on the control arm{recruited} and {treatment} on the treatment arm "
+            "({total} in all)",
+            {{"n", Arg::integer(n)},
+             {"recruited",
+              Arg::from(sentence::recruited_under("kernel.means-multisite", recruited))},
+             {"treatment", Arg::num(treatment)},
+             // Totals of absurd sizes saturate rather than overflow.
+             {"total",
+              Arg::integer(saturate_cast<std::int64_t>(static_cast<double>(n) + treatment))}});
+    } else {
+        arms_clause = i18n::render(
+            "kernel.means-multisite.clause.arms.equal", "{n} participants per arm{recruited}",
+            {{"n", Arg::integer(n)},
+             {"recruited",
+              Arg::from(multi_arm::arms_note(2, size, size_axis, sentence::Per::arm))}});
+    }
+
+    return i18n::render(
+        "kernel.means-multisite.sentence",
+        "A multisite design with participants randomised within each site requires {arms} to "
+        "detect a difference of {delta} in means (total SD {sd}, site intraclass correlation "
+        "{icc}, design effect {design_effect}) with {power}% power at a {sided} significance "
+        "level of {alpha}, by a mixed-model comparison adjusted for site as a random effect, "
+        "whose variance the adjustment removes; the number of sites does not enter.",
+        {sentence::sided_arg(reported),
+         {"arms", Arg::from(arms_clause)},
+         {"delta", Arg::from(reported.quote("difference", delta))},
+         {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
+         {"icc", Arg::num(icc)},
+         {"design_effect", Arg::num(1 - icc)},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
+}
+
+}  // namespace sorvelt::means

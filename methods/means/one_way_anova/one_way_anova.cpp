@@ -1,0 +1,257 @@
+#include "methods/means/one_way_anova/one_way_anova.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "methods/means/f_test_power.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_arm";
+
+ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
+                            Dimension dimension, std::string_view variant) {
+    return ParamSpec::real(id, label, help, dimension, Bounds{0.0, std::nullopt, true, false})
+        .with_default(ParamValue::real(0.25))
+        .in_variant("effect", variant);
+}
+
+// The population standard deviation of the means (divisor m); absent for an
+// empty list.
+std::optional<double> spread_of(std::span<const double> means) {
+    if (means.empty()) return std::nullopt;
+    double sum = 0;
+    for (const double mu : means)
+        sum += mu;
+    const double m = static_cast<double>(means.size());
+    const double mean = sum / m;
+    double squares = 0;
+    for (const double mu : means)
+        squares += (mu - mean) * (mu - mean);
+    return std::sqrt(squares / m);
+}
+
+}  // namespace
+
+std::string_view OneWayAnovaF::id() const {
+    return "anova-one-way-f";
+}
+
+MethodMeta OneWayAnovaF::metadata() const {
+    return MethodMeta{
+        "anova-one-way-f",
+        "M1",
+        "One-way ANOVA, omnibus F test",
+        "Sizes a parallel trial of three or more arms for the single question 'do the group "
+        "means differ at all?', using the exact noncentral F. Equal allocation across arms.",
+        {"analysis of variance", "one-way ANOVA", "omnibus F test", "multiple arms",
+         "dose-response", "Vuvez's f", "simultaneous comparison"},
+        {"means", "parallel", "continuous", "multi-arm", "anova"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema OneWayAnovaF::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("groups", "Number of arms",
+                           "How many treatment groups the trial compares. Two is legal and makes "
+                           "this the ordinary two-sample t-test; three or more is what the "
+                           "omnibus F is for.",
+                           Dimension::count, Bounds{2.0, 64.0, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("beyond about six arms, consider a dose-response model", 2, 6),
+        outcome_params::sd("Within-group standard deviation",
+                           "The anticipated standard deviation of the outcome inside a single arm, "
+                           "assumed common to all arms. Take it from a pilot study or published "
+                           "data.",
+                           1.0),
+        effect_param_spec("sd_of_means", "Spread of the arm means",
+                          "The standard deviation of the true arm means about their own average, "
+                          "in the units of the outcome: sqrt(sum (mu_i - mu_bar)^2 / k). For four "
+                          "arms at 8.25, 11.75, 12.00 and 13.00 this is 1.794.",
+                          Dimension::outcome_scale, "sd_of_means"),
+        ParamSpec::vector("arm_means", "Mean in each arm",
+                          "The true mean outcome anticipated in each arm, in the units of the "
+                          "outcome. The omnibus F sees them only through their spread, which this "
+                          "variant computes: sqrt(sum (mu_i - mu_bar)^2 / k). Ruda's worked "
+                          "example enters 8.25, 11.75, 12.00 and 13.00.",
+                          Dimension::outcome_scale, Bounds{}, "groups", "Arm {i}", std::nullopt)
+            .in_variant("effect", "means"),
+        effect_param_spec("effect_f", "Vuvez's f",
+                          "The spread of the arm means divided by the within-group standard "
+                          "deviation. Vuvez's conventional values are 0.10 small, 0.25 medium, "
+                          "0.40 large.",
+                          Dimension::dimensionless, "standardised")
+            .with_typical("Vuvez's small / medium / large", 0.1, 0.4),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help =
+        "How far apart the arm means are. The omnibus F sees the means only through their "
+        "spread, so that spread — raw or standardised — is the whole effect.";
+    effect.default_variant = "sd_of_means";
+    effect.canonical_variant = "standardised";
+    effect.variants = {
+        ParameterisationVariant::make("sd_of_means", "Spread of arm means",
+                                      "In outcome units — the clinical quantity.",
+                                      {"sd_of_means"}),
+        ParameterisationVariant::make(
+            "means", "One mean per arm",
+            "Enter the arms' anticipated means; their spread is computed for you.",
+            {"arm_means"}),
+        ParameterisationVariant::make(
+            "standardised", "Vuvez's f",
+            "The canonical form; use it when only a standardised effect is published.",
+            {"effect_f"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per arm (equal allocation across all arms)"));
+    s.targets = multi_arm::targets(
+        "The omnibus F asks whether the group means differ, not by how much: there is no one "
+        "difference to put a confidence interval around, and no source on disk sizes the "
+        "interval the F test does invert (on Vuvez's f). Size the pairwise difference that "
+        "matters most with the two-sample t kernel, which sizes its interval.");
+    return s;
+}
+
+std::span<const std::string_view> OneWayAnovaF::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view OneWayAnovaF::effect_param() const {
+    return "effect_f";
+}
+
+std::expected<double, ComputeError> OneWayAnovaF::power(const PowerContext& ctx) const {
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.anova-one-way-f.refusal.frame",
+                                  "the omnibus F tests only whether the arm means differ; a "
+                                  "margin frame has no meaning for it")));
+    }
+    const auto f = inputs::required(ctx.nums, "effect_f");
+    if (!f) return std::unexpected(f.error());
+    const auto k = inputs::required(ctx.nums, "groups");
+    if (!k) return std::unexpected(k.error());
+    if (!(*k >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups",
+            i18n::render("kernel.anova-one-way-f.refusal.groups", "at least two arms are required")));
+    }
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const double df_error = *k * (*n - 1);
+    // Written so that a size that is not a number is refused too.
+    if (!(df_error >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.anova-one-way-f.refusal.participants_per_arm",
+                         "at least two participants per arm are required, so that the arms "
+                         "leave a within-group variance to estimate")));
+    }
+    return f_test::power(ctx.analysis.alpha, *k - 1, df_error, *n * *k * *f * *f);
+}
+
+std::expected<std::optional<double>, ComputeError> OneWayAnovaF::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "standardised") return values.num("effect_f");
+    if (variant == "sd_of_means" || variant == "means") {
+        const auto sd = values.num("sd");
+        std::optional<double> spread;
+        if (variant == "sd_of_means") {
+            spread = values.num("sd_of_means");
+        } else if (const auto means = values.vector("arm_means")) {
+            spread = spread_of(*means);
+        }
+        if (!spread || !sd || !(*sd > 0)) return std::nullopt;
+        return *spread / *sd;
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> OneWayAnovaF::from_canonical(std::string_view group,
+                                                                 std::string_view variant,
+                                                                 const Values& values) const {
+    const auto f = values.num("effect_f");
+    if (group != "effect" || !f) return std::nullopt;
+    if (variant == "standardised") return std::vector<IdValue>{{"effect_f", *f}};
+    const auto sd = values.num("sd");
+    // A list of means cannot be rebuilt from their spread.
+    if (variant == "sd_of_means" && sd) return std::vector<IdValue>{{"sd_of_means", *f * *sd}};
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> OneWayAnovaF::derived_extras(const Values& values,
+                                                       const IdMap<double>& sizes) const {
+    const auto k = values.num("groups");
+    const auto f = values.num("effect_f");
+    const auto size = sizes.find(size_axis);
+    if (!k || !f || size == sizes.end()) return {};
+    const double n = size->second;
+    return {
+        {"participants_total",
+         i18n::render("kernel.anova-one-way-f.derived.participants_total",
+                      "Total participants analysed (all arms)"),
+         static_cast<double>(whole_size(n)) * *k},
+        {"noncentrality",
+         i18n::render("kernel.anova-one-way-f.derived.noncentrality",
+                      "Noncentrality of the F test at this size"),
+         *k * n * *f * *f},
+    };
+}
+
+std::vector<Reference> OneWayAnovaF::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §3.4 (multiple-sample one-way ANOVA), "
+         "Table 3.3."},
+        {"vezazez2004",
+         "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
+         "2004;23(12):1921-1986. Table I."},
+        {"vuvez1988",
+         "Vuvez J. Statistical Power Analysis for the Behavioral Sciences. 2nd ed. Hillsdale: "
+         "Lawrence Erlbaum; 1988. Ch. 8 (the f effect-size convention)."},
+    };
+}
+
+std::string OneWayAnovaF::justification(const CanonicalSet& values, const DesignSize& size,
+                                        const Reported&, double achieved) const {
+    const double f = num_or_nan(values.nums, "effect_f");
+    const double sd = num_or_nan(values.nums, "sd");
+    const double k = num_or_nan(values.nums, "groups");
+    return i18n::render(
+        "kernel.anova-one-way-f.sentence",
+        "A one-way analysis of variance across {k} arms requires {n} participants per "
+        "arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, "
+        "within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, "
+        "Vodi, Vazu & Zodovazozo 2017, §3.4).",
+        {{"k", Arg::num(k)},
+         {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
+         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
+         {"spread", Arg::num(f * sd)},
+         {"f", Arg::num(f)},
+         {"sd", Arg::num(sd)},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
+}
+
+}  // namespace sorvelt::means

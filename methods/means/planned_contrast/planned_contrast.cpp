@@ -1,0 +1,370 @@
+#include "methods/means/planned_contrast/planned_contrast.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::planned_contrast {
+
+using i18n::Arg;
+
+std::expected<ContrastLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
+    const auto groups = inputs::required(nums, "groups");
+    if (!groups) return std::unexpected(groups.error());
+    if (!(*groups >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups", i18n::render("kernel.means-planned-contrast.refusal.groups",
+                                   "a contrast combines at least two group means")));
+    }
+    const auto sd = inputs::required(nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto ss = inputs::required(nums, "coefficient_ss");
+    if (!ss) return std::unexpected(ss.error());
+    if (!(*ss > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "coefficient_ss",
+            i18n::render("kernel.means-planned-contrast.refusal.coefficient_ss",
+                         "the sum of the squared coefficients is positive for any contrast that "
+                         "is not identically zero")));
+    }
+    const double df = n * *groups - *groups;
+    // Written so that a size that is not a number is refused too.
+    if (!(df >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "participants_per_group",
+            i18n::render("kernel.means-planned-contrast.refusal.participants_per_group",
+                         "{groups} groups leave no degrees of freedom for the pooled variance at "
+                         "one participant each: at least two per group are needed",
+                         {{"groups", Arg::num(*groups)}})));
+    }
+    return ContrastLayout{n * *groups, df, *sd * std::sqrt(*ss / n)};
+}
+
+std::optional<std::span<const double>> coefficients(const Values& values) {
+    if (values.variant("coefficients", "sum_of_squares") != "listed") return std::nullopt;
+    const auto listed = values.vector("contrast_coefficients");
+    if (!listed || listed->empty()) return std::nullopt;
+    double magnitude = 0;
+    double sum = 0;
+    for (const double c : *listed) {
+        magnitude += std::fabs(c);
+        sum += c;
+    }
+    if (!(magnitude > 0 && std::fabs(sum) <= magnitude * 1e-8)) return std::nullopt;
+    return listed;
+}
+
+}  // namespace sorvelt::means::planned_contrast
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+ParamSpec group_vector(std::string_view id, std::string_view label, std::string_view help,
+                       Dimension dimension, std::string_view group, std::string_view variant) {
+    return ParamSpec::vector(id, label, help, dimension, Bounds{}, "groups", "Group {i}",
+                             std::nullopt)
+        .in_variant(group, variant);
+}
+
+}  // namespace
+
+std::string_view PlannedContrast::id() const {
+    return "means-planned-contrast";
+}
+
+MethodMeta PlannedContrast::metadata() const {
+    return MethodMeta{
+        "means-planned-contrast",
+        "M1",
+        "Single planned contrast of group means",
+        "Sizes a parallel trial of k groups for one pre-specified linear combination of the group "
+        "means — a trend across doses, the pooled active arms against control, any contrast with "
+        "coefficients summing to zero — tested by a t on N − k degrees of freedom with the "
+        "variance pooled across all groups. Enter the coefficients themselves, one per group, "
+        "with the group means beside them if you have them; or enter the two numbers they reduce "
+        "to, the contrast's value and the sum of its squared coefficients.",
+        {"planned comparison", "a priori contrast", "linear contrast", "linear trend",
+         "dose-response trend", "orthogonal contrast", "contrast coefficients",
+         "pooled active arms versus control", "single degree of freedom",
+         "one-way ANOVA contrast"},
+        {"means", "parallel", "continuous", "multi-arm", "anova"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema PlannedContrast::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("groups", "Number of groups",
+                           "How many parallel groups the one-way design has. Groups with a zero "
+                           "coefficient still count: their participants contribute to the pooled "
+                           "variance and its degrees of freedom.",
+                           Dimension::count, Bounds{2.0, 64.0, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("beyond about six arms, consider a dose-response model", 2, 6),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one group, "
+            "assumed common to all groups and estimated by pooling across all of "
+            "them.",
+            1.0),
+        ParamSpec::real(
+            "coefficient_ss", "Sum of the squared contrast coefficients",
+            "The sum of the squares of the coefficients the contrast value was computed with. Two "
+            "groups compared directly, coefficients (1, −1): 2. One group against the average of "
+            "m others, (1, −1/m, …, −1/m): 1 + 1/m. A linear trend across k equally spaced doses "
+            "with coefficients −(k−1)/2, …, (k−1)/2: k(k² − 1)/12, which is 5 for four doses. "
+            "Scaling every coefficient scales this and the contrast value together and leaves "
+            "the answer unchanged; what matters is that both use the same coefficients. Enter the "
+            "coefficients themselves instead and this is computed for you, along with the "
+            "contrast's value if you also give the means.",
+            Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(2.0))
+            .in_variant("coefficients", "sum_of_squares"),
+        group_vector("contrast_coefficients", "Coefficient for each group",
+                     "One coefficient per group, in the order the groups are listed; they must "
+                     "sum to zero, which is what makes the combination a contrast. Two groups "
+                     "compared directly: 1, -1. One group against the average of three others: "
+                     "1, -1/3, -1/3, -1/3. A linear trend across four equally spaced doses: -3, "
+                     "-1, 1, 3. A group not in the comparison takes 0 and still contributes to "
+                     "the pooled variance. Scaling every coefficient leaves the answer unchanged.",
+                     Dimension::dimensionless, "coefficients", "listed"),
+        ParamSpec::real("contrast_value", "Value of the contrast",
+                        "The linear combination of the true group means under the alternative, "
+                        "sum of coefficient × mean, computed with the same coefficients as the "
+                        "sum of squares. For the pooled active arms against control with "
+                        "coefficients (1, −1/2, −1/2) and means 10, 40, 40 it is −30; for a "
+                        "difference of 8 between two groups with coefficients (1, −1) it is 8. "
+                        "Under a margin frame this is the assumed true value, often zero.",
+                        Dimension::outcome_scale, Bounds{})
+            .with_default(ParamValue::real(0.5))
+            .in_variant("effect", "value"),
+        ParamSpec::real("standardised_contrast", "Standardised contrast value",
+                        "The value of the contrast divided by the within-group standard "
+                        "deviation. For a direct comparison of two groups this is Vuvez's d.",
+                        Dimension::dimensionless, Bounds{})
+            .in_variant("effect", "standardised"),
+        group_vector("group_means", "Mean in each group",
+                     "The true mean outcome anticipated in each group, in the order the "
+                     "coefficients are listed. The contrast's value is their combination, sum of "
+                     "coefficient x mean. Needs the coefficients themselves, so select 'One "
+                     "coefficient per group' above.",
+                     Dimension::outcome_scale, "effect", "means"),
+    };
+
+    ParameterisationGroup coefficients;
+    coefficients.id = "coefficients";
+    coefficients.label = "Contrast coefficients";
+    coefficients.help =
+        "What the contrast compares. Give the coefficients themselves, or the one number the "
+        "power depends on — the sum of their squares.";
+    coefficients.default_variant = "sum_of_squares";
+    coefficients.canonical_variant = "sum_of_squares";
+    coefficients.variants = {
+        ParameterisationVariant::make("sum_of_squares", "Sum of squared coefficients",
+                                      "The one number the power depends on.", {"coefficient_ss"}),
+        ParameterisationVariant::make(
+            "listed", "One coefficient per group",
+            "The contrast as the protocol states it; the sum of squares is computed from it.",
+            {"contrast_coefficients"}),
+    };
+    s.groups.push_back(std::move(coefficients));
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help = "How large the contrast of the true means is.";
+    effect.default_variant = "value";
+    effect.canonical_variant = "value";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("value", "Contrast value",
+                                      "The clinical quantity, in the units of the outcome.",
+                                      {"contrast_value"}),
+        ParameterisationVariant::make("standardised", "Standardised contrast",
+                                      "The value over the within-group SD.",
+                                      {"standardised_contrast"}),
+        ParameterisationVariant::make("means", "One mean per group",
+                                      "The value is computed from the means and the "
+                                      "coefficients; needs the coefficients to be listed.",
+                                      {"group_means"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
+    s.targets = multi_arm::targets(
+        "Sizing to a confidence-interval half-width for the contrast is well defined, but no "
+        "source on disk works an example of it, so it is not offered rather than offered "
+        "unchecked.");
+    return s;
+}
+
+std::span<const std::string_view> PlannedContrast::admitted_modifiers() const {
+    return admitted::crossover;
+}
+
+std::string_view PlannedContrast::effect_param() const {
+    return "contrast_value";
+}
+
+std::expected<double, ComputeError> PlannedContrast::power(const PowerContext& ctx) const {
+    const auto psi = inputs::required(ctx.nums, "contrast_value");
+    if (!psi) return std::unexpected(psi.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const auto design = planned_contrast::layout(ctx.nums, *n);
+    if (!design) return std::unexpected(design.error());
+    return engine::t_frame_power(ctx.analysis, *psi, design->se, design->df);
+}
+
+std::expected<std::optional<double>, ComputeError> PlannedContrast::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group == "coefficients") {
+        if (variant == "sum_of_squares") return values.num("coefficient_ss");
+        if (variant == "listed") {
+            const auto listed = planned_contrast::coefficients(values);
+            if (!listed) return std::nullopt;
+            double ss = 0;
+            for (const double c : *listed)
+                ss += c * c;
+            return ss;
+        }
+        return std::unexpected(
+            ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    }
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "value") return values.num("contrast_value");
+    if (variant == "standardised") {
+        const auto d = values.num("standardised_contrast");
+        const auto sd = values.num("sd");
+        if (!d || !sd) return std::nullopt;
+        return *d * *sd;
+    }
+    if (variant == "means") {
+        const auto listed = planned_contrast::coefficients(values);
+        const auto means = values.vector("group_means");
+        if (!listed || !means || means->size() != listed->size()) return std::nullopt;
+        double psi = 0;
+        for (std::size_t i = 0; i < listed->size(); ++i)
+            psi += (*listed)[i] * (*means)[i];
+        return psi;
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> PlannedContrast::from_canonical(std::string_view group,
+                                                                    std::string_view variant,
+                                                                    const Values& values) const {
+    if (group == "coefficients") {
+        const auto ss = values.num("coefficient_ss");
+        // A list of coefficients cannot be rebuilt from its sum of squares.
+        if (variant == "sum_of_squares" && ss) return std::vector<IdValue>{{"coefficient_ss", *ss}};
+        return std::nullopt;
+    }
+    const auto psi = values.num("contrast_value");
+    if (group != "effect" || !psi) return std::nullopt;
+    if (variant == "value") return std::vector<IdValue>{{"contrast_value", *psi}};
+    if (variant == "standardised") {
+        const auto sd = values.num("sd");
+        if (!sd || !(*sd > 0)) return std::nullopt;
+        return std::vector<IdValue>{{"standardised_contrast", *psi / *sd}};
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> PlannedContrast::derived_extras(const Values& values,
+                                                          const IdMap<double>& sizes) const {
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return {};
+    const auto design =
+        planned_contrast::layout(values.nums, static_cast<double>(whole_size(size->second)));
+    if (!design) return {};
+    std::vector<DerivedExtra> rows{
+        {"participants_total",
+         i18n::render("kernel.means-planned-contrast.derived.participants_total",
+                      "Total participants analysed (all groups)"),
+         design->total},
+        {"df_residual",
+         i18n::render("kernel.means-planned-contrast.derived.df_residual",
+                      "Degrees of freedom of the pooled variance, N − k"),
+         design->df},
+        {"se_contrast",
+         i18n::render("kernel.means-planned-contrast.derived.se_contrast",
+                      "Standard error of the contrast estimate at this size"),
+         design->se},
+    };
+    if (const auto psi = values.num("contrast_value")) {
+        rows.push_back({"noncentrality",
+                        i18n::render("kernel.means-planned-contrast.derived.noncentrality",
+                                     "Noncentrality of the contrast's t statistic, value over its "
+                                     "standard error"),
+                        *psi / design->se});
+    }
+    return rows;
+}
+
+std::vector<Reference> PlannedContrast::references() const {
+    return {
+        {"vuvez1988",
+         "Vuvez J. Statistical Power Analysis for the Behavioral Sciences. 2nd ed. Hillsdale, NJ: "
+         "Lawrence Erlbaum; 1988. Chapter 8, §8.2 (the effect size f) and §8.3 (the "
+         "single-numerator-degree-of-freedom case)."},
+        {"faul2007",
+         "Faul F, Erdfelder E, Lang A-G, Buchner A. G*Power 3: a flexible statistical power "
+         "analysis program for the social, behavioral, and biomedical sciences. Behav Res "
+         "Methods. 2007;39(2):175-191. Manual §11, planned comparisons."},
+        {"vezazez2004",
+         "Vezazez SA. Sample sizes for clinical trials with normal data. Stat Med. "
+         "2004;23(12):1921-1986."},
+    };
+}
+
+std::string PlannedContrast::justification(const CanonicalSet& values, const DesignSize& size,
+                                           const Reported& reported, double achieved) const {
+    const double psi = num_or_nan(values.nums, "contrast_value");
+    const double k = num_or_nan(values.nums, "groups");
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
+    const std::string recruited =
+        recruited_count ? i18n::render("kernel.means-planned-contrast.clause.recruited",
+                                       " ({r} recruited per group after dropout inflation)",
+                                       {{"r", Arg::integer(*recruited_count)}})
+                        : std::string();
+    const double total = static_cast<double>(n) * k;
+    return i18n::render(
+        "kernel.means-planned-contrast.sentence",
+        "A parallel trial of {groups} groups requires {n} participants per group{recruited} — "
+        "{total} in total — for a pre-specified contrast of the group means with a value of {psi} "
+        "and coefficients whose squares sum to {ss} to be detected with {power}% power at a "
+        "{sided} significance level of {alpha}, assuming a within-group standard deviation of "
+        "{sd}. The contrast is tested by a t statistic on {df} degrees of freedom against the "
+        "variance pooled across all {groups} groups; the significance level is that of this one "
+        "contrast, with no adjustment for any other planned contrast.",
+        {sentence::sided_arg(reported),
+         {"groups", Arg::num(k)},
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"total", Arg::num(total)},
+         {"psi", Arg::from(reported.quote("contrast_value", psi))},
+         {"ss", Arg::num(num_or_nan(values.nums, "coefficient_ss"))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values),
+         {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
+         {"df", Arg::num(total - k)}});
+}
+
+}  // namespace sorvelt::means

@@ -1,0 +1,331 @@
+#include "methods/means/rate_of_change/rate_of_change.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/i18n/render.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
+
+namespace sorvelt::means::rate_of_change {
+
+std::optional<double> time_spread_of(std::span<const double> times) {
+    if (times.size() < 2) return std::nullopt;
+    double sum = 0;
+    for (const double t : times)
+        sum += t;
+    const double mean = sum / static_cast<double>(times.size());
+    double spread = 0;
+    for (const double t : times)
+        spread += (t - mean) * (t - mean);
+    // Written so that a spread that is not a number gives nothing too.
+    if (!(spread > 0)) return std::nullopt;
+    return spread;
+}
+
+}  // namespace sorvelt::means::rate_of_change
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_total";
+
+// (w² − 1)·w/12: the spread of w visits one unit apart.
+double unit_spread(double visits) {
+    return (visits * visits - 1) * visits / 12;
+}
+
+}  // namespace
+
+std::string_view RateOfChange::id() const {
+    return "means-rate-of-change";
+}
+
+MethodMeta RateOfChange::metadata() const {
+    return MethodMeta{
+        "means-rate-of-change",
+        "M1",
+        "Rate of change — two slopes compared",
+        "Sizes a trial whose endpoint is how fast the outcome changes rather than where it stands "
+        "at any one visit: a rate of decline, a progression slope. What the design turns on is "
+        "when the visits are, not how many there are.",
+        {"rate of change", "slope", "linear trend over time", "progression", "rate of decline",
+         "random slopes", "growth curve", "visit schedule", "Diggle"},
+        {"means", "continuous", "parallel", "longitudinal"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema RateOfChange::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("visits", "Number of measurements per participant",
+                           "How many times each participant's outcome is measured, counting the "
+                           "baseline one. A slope needs at least two.",
+                           Dimension::count, Bounds{2.0, 64.0, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("more visits help far less than a longer follow-up", 3, 10),
+        ParamSpec::real("time_spread", "Spread of the visit times (D_t²)",
+                        "Machin's Equation 10.10: the sum of squared visit times minus their "
+                        "squared sum over the number of visits. Measurements at 0, 2 and 5 years "
+                        "give 12.67. Enter the visit times or an even spacing instead and this is "
+                        "computed for you.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(2.0))
+            .in_variant("schedule", "spread"),
+        ParamSpec::real("visit_spacing", "Interval between visits",
+                        "The time between consecutive measurements, when they are evenly spaced. "
+                        "In the same time unit the slope is expressed in: yearly visits with a "
+                        "slope in units per year is a spacing of 1.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(1.0))
+            .in_variant("schedule", "equally_spaced"),
+        ParamSpec::vector("visit_time", "Time of each measurement",
+                          "When each measurement is taken, from baseline, in the same time unit "
+                          "as the slope. Diggle's blood-pressure trial measures at 0, 2 and 5 "
+                          "years. Only the spread of these matters, so 0, 2, 5 and 1, 3, 6 size "
+                          "the same trial; moving the last one later is worth much more than "
+                          "adding one in the middle.",
+                          Dimension::dimensionless, Bounds{}, "visits", "Visit {i}", std::nullopt)
+            .in_variant("schedule", "times"),
+        ParamSpec::real("slope_difference", "Difference in slopes to detect",
+                        "How much faster the outcome changes on one arm than the other, in "
+                        "outcome units per unit of time. Diggle's trial looks for half a "
+                        "millimetre of mercury per year.",
+                        Dimension::dimensionless, Bounds{})
+            .with_default(ParamValue::real(0.5)),
+        ParamSpec::real("sd", "Standard deviation of the outcome",
+                        "The between-participant standard deviation of the measurements — the "
+                        "spread of the intercepts in a random-intercepts model. In the outcome's "
+                        "own units, not per unit time.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(10.0)),
+        ParamSpec::real("correlation", "Correlation between measurements on the same participant",
+                        "Compound symmetry: the same correlation between any two of a "
+                        "participant's measurements. Correlation helps here, unlike in a "
+                        "single-visit comparison — a participant consistent with themselves gives "
+                        "a cleaner slope, so the trial gets smaller as this rises.",
+                        Dimension::dimensionless, Bounds{0.0, 1.0, false, true})
+            .with_default(ParamValue::real(0.2))
+            .with_typical("repeated clinical measurements on one person", 0.2, 0.8),
+        z_approx::tails_spec("Machin's Equation 10.7 is two-sided, which is the usual shape "
+                             "for a comparison of two rates of change."),
+    };
+
+    ParameterisationGroup schedule;
+    schedule.id = "schedule";
+    schedule.label = "Visit schedule";
+    schedule.help =
+        "When the measurements are taken. The design turns on how spread out they are, which is "
+        "the one number these three spellings all reduce to.";
+    schedule.default_variant = "equally_spaced";
+    schedule.canonical_variant = "spread";
+    schedule.variants = {
+        ParameterisationVariant::make("spread", "Spread of the visit times",
+                                      "Machin's D_t², the one number the power depends on.",
+                                      {"time_spread"}),
+        ParameterisationVariant::make("equally_spaced", "Evenly spaced visits",
+                                      "One interval; the spread follows as s² w(w² − 1)/12.",
+                                      {"visit_spacing"}),
+        ParameterisationVariant::make("times", "One time per visit",
+                                      "The schedule as the protocol states it.", {"visit_time"}),
+    };
+    s.groups.push_back(std::move(schedule));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants in total, across both arms"));
+    s.targets = multi_arm::targets(
+        "Sizing to a confidence-interval half-width for the difference in slopes is well "
+        "defined, but no source on disk works an example of it, so it is not offered rather than "
+        "offered unchecked.",
+        "Solving for the follow-up length that reaches a target power is a real question here — "
+        "the spread of the visit times grows with its square — but the duration target has no "
+        "solver yet; vary the schedule and read the size instead.");
+    return s;
+}
+
+std::span<const std::string_view> RateOfChange::admitted_modifiers() const {
+    return admitted::allocation_and_dropout;
+}
+
+std::string_view RateOfChange::effect_param() const {
+    return "slope_difference";
+}
+
+std::expected<double, ComputeError> RateOfChange::power(const PowerContext& ctx) const {
+    const auto spread = inputs::required(ctx.nums, "time_spread");
+    if (!spread) return std::unexpected(spread.error());
+    const auto delta = inputs::required(ctx.nums, "slope_difference");
+    if (!delta) return std::unexpected(delta.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto rho = inputs::required(ctx.nums, "correlation");
+    if (!rho) return std::unexpected(rho.error());
+    const auto total = inputs::required(ctx.sizes, size_axis);
+    if (!total) return std::unexpected(total.error());
+    // Each test is written so that a value that is not a number fails it.
+    if (!(*spread > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "time_spread",
+            i18n::render("kernel.means-rate-of-change.refusal.time_spread",
+                         "the visits must be spread over time for a slope to be estimable; all "
+                         "of them at the same moment give nothing")));
+    }
+    if (!(*sd > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "sd", i18n::render("kernel.means-rate-of-change.refusal.sd",
+                               "the standard deviation must be positive")));
+    }
+    if (!(*rho >= 0 && *rho < 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "correlation", i18n::render("kernel.means-rate-of-change.refusal.correlation",
+                                        "a compound-symmetric correlation must lie in [0, 1); got "
+                                        "{rho}",
+                                        {{"rho", Arg::real(*rho)}})));
+    }
+    if (!(*total >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            std::string(size_axis),
+            i18n::render("kernel.means-rate-of-change.refusal.participants_total",
+                         "a two-arm trial needs at least two participants")));
+    }
+    const double a = reads::allocation_ratio(ctx.nums);
+    if (!(a > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "allocation_ratio", i18n::render("kernel.means-rate-of-change.refusal.allocation_ratio",
+                                             "the allocation ratio must be positive")));
+    }
+    const double se = *sd * std::sqrt(((1 - *rho) / *spread) * (a + 1) * (a + 1) / (*total * a));
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+    return z_approx::two_se_frame_power([se](double) { return se; }, *one_sided, ctx.analysis,
+                                        *delta, se, 0);
+}
+
+std::expected<std::optional<double>, ComputeError> RateOfChange::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "schedule")
+        return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "spread") return values.num("time_spread");
+    if (variant == "equally_spaced") {
+        const auto visits = values.num("visits");
+        const auto spacing = values.num("visit_spacing");
+        if (!visits || !spacing || !(*visits >= 2) || !(*spacing > 0)) return std::nullopt;
+        const double spread = (*visits * *visits - 1) * (*spacing * *spacing * *visits) / 12;
+        if (!(spread > 0)) return std::nullopt;
+        return spread;
+    }
+    if (variant == "times") {
+        const auto times = values.vector("visit_time");
+        if (!times) return std::nullopt;
+        return rate_of_change::time_spread_of(*times);
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> RateOfChange::from_canonical(std::string_view group,
+                                                                 std::string_view variant,
+                                                                 const Values& values) const {
+    const auto spread = values.num("time_spread");
+    if (group != "schedule" || !spread) return std::nullopt;
+    if (variant == "spread") return std::vector<IdValue>{{"time_spread", *spread}};
+    if (variant == "equally_spaced") {
+        const auto visits = values.num("visits");
+        if (!visits) return std::nullopt;
+        const double unit = unit_spread(*visits);
+        if (!(unit > 0)) return std::nullopt;
+        return std::vector<IdValue>{{"visit_spacing", std::sqrt(*spread / unit)}};
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> RateOfChange::derived_extras(const Values& values,
+                                                       const IdMap<double>& sizes) const {
+    std::vector<DerivedExtra> rows;
+    const auto spread = values.num("time_spread");
+    const auto rho = values.num("correlation");
+    if (spread && rho && *spread > 0 && *rho < 1) {
+        rows.push_back({"design_effect",
+                        i18n::render("kernel.means-rate-of-change.derived.design_effect",
+                                     "Machin's design effect for a slope, (1 − correlation) / "
+                                     "spread"),
+                        (1 - *rho) / *spread});
+    }
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const arm_counts::TotalSplit arms =
+        arm_counts::split_total(size->second, reads::allocation_ratio(values.nums));
+    rows.push_back({"participants_control",
+                    i18n::render("kernel.means-rate-of-change.derived.participants_control",
+                                 "Participants randomised to control"),
+                    arms.control});
+    rows.push_back({"participants_treatment",
+                    i18n::render("kernel.means-rate-of-change.derived.participants_treatment",
+                                 "Participants randomised to treatment"),
+                    arms.treatment});
+    if (const auto visits = values.num("visits")) {
+        rows.push_back({"assessments_total",
+                        i18n::render("kernel.means-rate-of-change.derived.assessments_total",
+                                     "Measurements in total, participants times visits"),
+                        (arms.control + arms.treatment) * *visits});
+    }
+    return rows;
+}
+
+std::vector<Reference> RateOfChange::references() const {
+    return {
+        {"machin2018",
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th ed. "
+         "Hoboken: Wiley-Blackwell; 2018. §10.2, Equations 10.7, 10.10 and 10.11, Example 10.4."},
+        {"diggle2002",
+         "Diggle PJ, Heagerty P, Liang K-Y, Zeger SL. Analysis of Longitudinal Data. 2nd ed. "
+         "Oxford: Oxford University Press; 2002, ch. 2."},
+    };
+}
+
+std::string RateOfChange::justification(const CanonicalSet& values, const DesignSize& size,
+                                        const Reported& reported, double achieved) const {
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+    const double visits = num_or_nan(values.nums, "visits");
+    const std::optional<std::int64_t> recruited = size.recruited(size_axis);
+    const std::string recruited_clause =
+        sentence::recruited_under("kernel.means-rate-of-change", recruited);
+    const std::string sided =
+        reported.choice("tails", "two_sided") == "two_sided"
+            ? i18n::render("kernel.means-rate-of-change.clause.sided.two", "two-sided")
+            : i18n::render("kernel.means-rate-of-change.clause.sided.one", "one-sided");
+    return i18n::render(
+        "kernel.means-rate-of-change.sentence",
+        "A trial comparing two rates of change requires {n} participants in total{recruited}, "
+        "each measured {visits} times — {assessments} measurements in all — to detect a "
+        "difference in slopes of {delta} per unit time with {power}% power at a {sided} "
+        "significance level of {alpha}, given a standard deviation of {sd} and a correlation of "
+        "{rho} between a participant's own measurements. The visits are spread by {spread} on "
+        "Machin's Equation 10.10, which is what the size turns on: a longer follow-up is worth "
+        "more than extra visits within it (Machin, Campbell, Tan and Tan, Equations 10.7 and "
+        "10.11; Diggle, Heagerty, Liang and Zeger 2002).",
+        {{"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited_clause)},
+         {"visits", Arg::num(visits)},
+         {"assessments", Arg::num(static_cast<double>(n) * visits)},
+         {"delta", Arg::num(num_or_nan(values.nums, "slope_difference"))},
+         sentence::power_arg(achieved),
+         {"sided", Arg::from(sided)},
+         sentence::alpha_arg(values),
+         {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
+         {"rho", Arg::from(reported.quote("correlation", num_or_nan(values.nums, "correlation")))},
+         {"spread",
+          Arg::from(reported.quote("time_spread", num_or_nan(values.nums, "time_spread")))}});
+}
+
+}  // namespace sorvelt::means

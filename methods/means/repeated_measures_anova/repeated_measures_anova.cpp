@@ -1,0 +1,445 @@
+#include "methods/means/repeated_measures_anova/repeated_measures_anova.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/choice_param.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::repeated_measures_anova {
+
+using i18n::Arg;
+
+std::expected<double, ComputeError> error_share(std::string_view summary, double m,
+                                                double interval) {
+    if (!(m >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "measurements", i18n::render("kernel.anova-repeated-measures.refusal.measurements",
+                                         "a per-subject regression line needs at least two "
+                                         "measurements")));
+    }
+    if (summary == "slope") return 12 / ((m * m - 1) * m * interval * interval);
+    if (summary == "intercept") return 2 * (2 * m + 1) / ((m - 1) * m);
+    return std::unexpected(ComputeError::invalid_parameter(
+        "summary", i18n::render("kernel.anova-repeated-measures.refusal.summary",
+                                "`{other}` is not one of the per-subject summaries",
+                                {{"other", Arg::from(summary)}})));
+}
+
+std::expected<double, ComputeError> comparisons_in(std::string_view family, double k) {
+    if (family == "single") return 1.0;
+    if (family == "versus_control") return k - 1;
+    if (family == "all_pairs") return (k - 1) * k * 0.5;
+    return std::unexpected(ComputeError::invalid_parameter(
+        "comparisons", i18n::render("kernel.anova-repeated-measures.refusal.comparisons",
+                                    "`{other}` is not one of the comparison families",
+                                    {{"other", Arg::from(family)}})));
+}
+
+}  // namespace sorvelt::means::repeated_measures_anova
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+using repeated_measures_anova::comparisons_in;
+using repeated_measures_anova::error_share;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+ParamSpec outcome_param(std::string_view id, std::string_view label, std::string_view help,
+                        Bounds bounds) {
+    return ParamSpec::real(id, label, help, Dimension::outcome_scale, bounds);
+}
+
+// σ* from its components under the chosen summary; absent while one is missing.
+std::expected<std::optional<double>, ComputeError> composed_sd(const Values& values) {
+    const auto between = values.num("sd_between");
+    const auto within = values.num("sd_within");
+    const auto m = values.num("measurements");
+    const auto interval = values.num("interval");
+    if (!between || !within || !m || !interval) return std::nullopt;
+    const auto share = error_share(values.choice("summary", "intercept"), *m, *interval);
+    if (!share) return std::unexpected(share.error());
+    return std::sqrt(*between * *between + *within * *within * *share);
+}
+
+// σ* as the chosen spelling of the SD gives it.
+std::expected<std::optional<double>, ComputeError> chosen_sd(const Values& values) {
+    if (values.variant("sd_summary", "direct") == "components") return composed_sd(values);
+    return values.num("sd_summary");
+}
+
+}  // namespace
+
+std::string_view RepeatedMeasuresAnova::id() const {
+    return "anova-repeated-measures";
+}
+
+MethodMeta RepeatedMeasuresAnova::metadata() const {
+    return MethodMeta{
+        "anova-repeated-measures",
+        "M1",
+        "Repeated-measures ANOVA on per-subject summaries",
+        "Compares parallel arms on the intercept or slope of each subject's own regression of "
+        "repeated, baseline-adjusted scores on time, by pairwise t-tests at a Bonferroni-adjusted "
+        "level. Ruda's §20.3 design for multi-dose animal and early-phase studies with several "
+        "post-dose assessments.",
+        {"repeated measures", "repeated measurements", "per-subject slope", "rate of change",
+         "summary measures", "multiple assessments", "Bonferroni pairwise", "illness score",
+         "EAE"},
+        {"means", "parallel", "continuous", "repeated-measures", "multi-arm", "multiplicity"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema RepeatedMeasuresAnova::schema() const {
+    ParameterSchema s;
+    ParamSpec standardised =
+        ParamSpec::real("standardised_difference", "Standardised difference (Δ/σ*)",
+                        "The difference in units of the SD of the per-subject summary. Shown for "
+                        "reference; enter the clinical difference instead where possible.",
+                        Dimension::dimensionless, Bounds{})
+            .in_variant("effect", "standardised");
+    standardised.advanced = true;
+    s.params = {
+        ParamSpec::integer("groups", "Number of arms",
+                           "How many treatment groups the trial compares, each with the same "
+                           "number of subjects. Two makes this a single two-sample comparison.",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("Ruda's example sizes three-, four- and five-arm studies", 2, 6),
+        params::choice(
+            "summary", "Per-subject summary compared",
+            "Each subject's repeated scores are reduced to one number by a regression on time. "
+            "The intercept is the level of the adjusted score; the slope is its rate of change "
+            "per unit time. The choice sets what the difference and its SD mean, and how the SD "
+            "is composed from its components.",
+            {ChoiceOption::make("intercept", "Intercept (level)",
+                                "Compare the arms on the mean level of the baseline-adjusted "
+                                "score."),
+             ChoiceOption::make("slope", "Slope (rate of change)",
+                                "Compare the arms on the mean rate of change over the "
+                                "assessments.")},
+            "intercept"),
+        params::choice(
+            "comparisons", "Comparisons the alpha is spent over",
+            "The family of pairwise comparisons the protocol will report. The significance level "
+            "entered is the family-wise rate, split equally (Bonferroni) across the family; the "
+            "per-comparison level is shown as a derived value.",
+            {ChoiceOption::make("all_pairs", "Every pair of arms",
+                                "k(k − 1)/2 comparisons — what Ruda's Table 20.5 assumes."),
+             ChoiceOption::make("versus_control", "Each arm against one control",
+                                "k − 1 comparisons."),
+             ChoiceOption::make("single", "One pre-specified pair",
+                                "No adjustment; the other arms only contribute to the pooled "
+                                "variance.")},
+            "all_pairs"),
+        params::choice(
+            "method", "Reference distribution",
+            "Ruda states the per-pair tests as t-tests on k(n − 1) degrees of freedom and sizes "
+            "them with the normal approximation. The exact t is the default; the normal "
+            "approximation is what his Table 20.5 prints, and asks for about one subject per arm "
+            "fewer.",
+            {ChoiceOption::make("exact_t", "Exact t on k(n − 1) degrees of freedom",
+                                "The test as Ruda describes it, evaluated exactly."),
+             ChoiceOption::make("normal", "Normal approximation (Ruda's formula)",
+                                "n ≥ 2σ*²(z₁₋α′/₂ + z₁₋β)²/Δ²; reproduces Table 20.5.")},
+            "exact_t"),
+        outcome_param("difference", "Difference to detect",
+                      "The clinically meaningful difference between two arms in the per-subject "
+                      "summary: in score units for the intercept, in score units per unit time "
+                      "for the slope. Positive favours the first arm named.",
+                      Bounds{})
+            .with_default(ParamValue::real(1.5))
+            .in_variant("effect", "difference"),
+        std::move(standardised),
+        outcome_param("sd_summary", "SD of the per-subject summary (σ*)",
+                      "The standard deviation of the per-subject intercept or slope across "
+                      "subjects of one arm — Ruda's σ*, the square root of the sum of the "
+                      "variance components. Table 20.5 tabulates it from 0.75 to 1.25 for the "
+                      "EAE illness score.",
+                      Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(1.25))
+            .in_variant("sd_summary", "direct"),
+        outcome_param("sd_between", "Between-subject SD of the true summary",
+                      "How much the subjects' true intercepts (σ_S) or true slopes (σ_β) vary "
+                      "within an arm, net of measurement error.",
+                      Bounds{0.0, std::nullopt, false, false})
+            .in_variant("sd_summary", "components"),
+        outcome_param("sd_within", "Within-subject SD of one measurement",
+                      "The residual standard deviation σ of a single measurement about the "
+                      "subject's own line.",
+                      Bounds{0.0, std::nullopt, true, false})
+            .in_variant("sd_summary", "components"),
+        ParamSpec::integer("measurements", "Measurements per subject",
+                           "How many post-dose assessments each subject's line is fitted to, "
+                           "taken at times 1, 2, …, m (Ruda's convention).",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .in_variant("sd_summary", "components"),
+        ParamSpec::real("interval", "Time between successive measurements",
+                        "The spacing of the assessments, in the time unit the slope is expressed "
+                        "per. It only enters the slope's variance; the intercept's does not "
+                        "depend on it.",
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
+            .with_default(ParamValue::real(1.0))
+            .in_variant("sd_summary", "components"),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help =
+        "The difference between two arms in the per-subject summary that the study should be "
+        "able to detect.";
+    effect.default_variant = "difference";
+    effect.canonical_variant = "difference";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("difference", "Raw difference",
+                                      "The difference in the summary's own units — the clinical "
+                                      "quantity.",
+                                      {"difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference",
+                                      "Δ/σ*; useful when only a standardised effect is "
+                                      "published.",
+                                      {"standardised_difference"}),
+    };
+    ParameterisationGroup sd;
+    sd.id = "sd_summary";
+    sd.label = "Variability of the per-subject summary";
+    sd.help =
+        "σ* entered directly, or composed from the between-subject and within-subject components "
+        "under Ruda's §20.3.3 formulas for equally spaced measurements.";
+    sd.default_variant = "direct";
+    sd.canonical_variant = "direct";
+    sd.variants = {
+        ParameterisationVariant::make("direct", "σ* directly", "What Ruda's Table 20.5 enters.",
+                                      {"sd_summary"}),
+        ParameterisationVariant::make(
+            "components", "From its components",
+            "σ*² = σ_S² + σ²·Σt²/(mΣt² − (Σt)²) for the intercept, σ_β² + σ²·m/(mΣt² − (Σt)²) "
+            "for the slope, at times 1 … m.",
+            {"sd_between", "sd_within", "measurements", "interval"}),
+    };
+    s.groups = {std::move(effect), std::move(sd)};
+
+    s.size_axes.push_back(SizeAxis::participants(size_axis, "Subjects per arm"));
+    s.targets = multi_arm::targets(
+        "Sizing to a confidence-interval width is defined for this method, but no source on disk "
+        "works an example of it, so it is not offered rather than offered unchecked.",
+        "This design has no time axis: the assessment schedule is fixed by the protocol, so "
+        "calendar time does not enter the power function.");
+    return s;
+}
+
+std::span<const std::string_view> RepeatedMeasuresAnova::admitted_modifiers() const {
+    return admitted::frame_and_dropout;
+}
+
+std::string_view RepeatedMeasuresAnova::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> RepeatedMeasuresAnova::power(const PowerContext& ctx) const {
+    const auto delta = inputs::required(ctx.nums, "difference");
+    if (!delta) return std::unexpected(delta.error());
+    const auto sd = inputs::required(ctx.nums, "sd_summary");
+    if (!sd) return std::unexpected(sd.error());
+    const auto k = inputs::required(ctx.nums, "groups");
+    if (!k) return std::unexpected(k.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*k >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups", i18n::render("kernel.anova-repeated-measures.refusal.groups",
+                                   "at least two arms are needed for a comparison")));
+    }
+    const auto c = comparisons_in(ctx.choice("comparisons", "all_pairs"), *k);
+    if (!c) return std::unexpected(c.error());
+    Analysis one_comparison = ctx.analysis;
+    one_comparison.alpha /= *c;
+    // Billions of arms leave each comparison a level below what the critical
+    // values can resolve.
+    if (auto refused = engine::usable_alpha(one_comparison)) return std::unexpected(std::move(*refused));
+    const double se = *sd * std::sqrt(2 / *n);
+    const std::string_view method = ctx.choice("method", "exact_t");
+    if (method == "normal") return engine::normal_frame_power(one_comparison, *delta, se);
+    if (method == "exact_t") {
+        const double df = *k * (*n - 1);
+        // Written so that a size that is not a number is refused too.
+        if (!(df >= 1)) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                std::string(size_axis),
+                i18n::render("kernel.anova-repeated-measures.refusal.participants_per_arm",
+                             "at least two subjects per arm are needed to estimate the variance "
+                             "of the per-subject summaries")));
+        }
+        return engine::t_frame_power(one_comparison, *delta, se, df);
+    }
+    return std::unexpected(ComputeError::invalid_parameter(
+        "method", i18n::render("kernel.anova-repeated-measures.refusal.method",
+                               "`{other}` is not one of the reference distributions",
+                               {{"other", Arg::from(method)}})));
+}
+
+std::expected<std::optional<double>, ComputeError> RepeatedMeasuresAnova::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group == "effect") {
+        if (variant == "difference") return values.num("difference");
+        if (variant == "standardised") {
+            const auto standardised = values.num("standardised_difference");
+            const auto sd = chosen_sd(values);
+            if (!sd) return std::unexpected(sd.error());
+            if (!standardised || !*sd) return std::nullopt;
+            return *standardised * **sd;
+        }
+    } else if (group == "sd_summary") {
+        if (variant == "direct") return values.num("sd_summary");
+        if (variant == "components") return composed_sd(values);
+    } else {
+        return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    }
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> RepeatedMeasuresAnova::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    const auto sd = values.num("sd_summary");
+    if (group == "sd_summary" && variant == "direct" && sd)
+        return std::vector<IdValue>{{"sd_summary", *sd}};
+    if (group != "effect") return std::nullopt;
+    const auto delta = values.num("difference");
+    if (!delta) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"difference", *delta}};
+    if (variant == "standardised" && sd && *sd > 0)
+        return std::vector<IdValue>{{"standardised_difference", *delta / *sd}};
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> RepeatedMeasuresAnova::derived_extras(const Values& values,
+                                                                const IdMap<double>& sizes) const {
+    const auto k = values.num("groups");
+    if (!k) return {};
+    const auto c = comparisons_in(values.choice("comparisons", "all_pairs"), *k);
+    if (!c) return {};
+    std::vector<DerivedExtra> rows{
+        {"comparisons_count",
+         i18n::render("kernel.anova-repeated-measures.derived.comparisons_count",
+                      "Pairwise comparisons the alpha is spent over"),
+         *c}};
+    if (const auto alpha = values.num("alpha")) {
+        rows.push_back(
+            {"alpha_per_comparison",
+             i18n::render("kernel.anova-repeated-measures.derived.alpha_per_comparison",
+                          "Bonferroni-adjusted significance level per comparison"),
+             *alpha / *c});
+    }
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const double n = static_cast<double>(whole_size(size->second));
+    rows.push_back({"participants_total",
+                    i18n::render("kernel.anova-repeated-measures.derived.participants_total",
+                                 "Total subjects analysed (all arms)"),
+                    *k * n});
+    rows.push_back({"df_residual",
+                    i18n::render("kernel.anova-repeated-measures.derived.df_residual",
+                                 "Degrees of freedom of the pooled variance of the summaries, "
+                                 "k(n − 1)"),
+                    *k * (n - 1)});
+    return rows;
+}
+
+std::vector<Reference> RepeatedMeasuresAnova::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §20.3, ANOVA with repeated measures, and "
+         "Table 20.5."},
+        {"machin2018",
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §2.5, the Bonferroni "
+         "correction."},
+    };
+}
+
+std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values,
+                                                 const DesignSize& size, const Reported& reported,
+                                                 double achieved) const {
+    const double delta = num_or_nan(values.nums, "difference");
+    const double alpha = num_or_nan(values.nums, "alpha");
+    const double k = num_or_nan(values.nums, "groups");
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+
+    const std::string summary =
+        reported.choice("summary", "intercept") == "slope"
+            ? i18n::render("kernel.anova-repeated-measures.clause.summary.slope",
+                           "slope, the rate of change over the assessments")
+            : i18n::render("kernel.anova-repeated-measures.clause.summary.intercept",
+                           "intercept, the level of the adjusted score");
+
+    const std::string_view family = reported.choice("comparisons", "all_pairs");
+    const double c =
+        comparisons_in(family, k).value_or(std::numeric_limits<double>::quiet_NaN());
+    const std::initializer_list<i18n::NamedArg> spent_args = {
+        sentence::sided_arg(reported),
+        {"comparisons", Arg::num(c)},
+        {"adjusted", Arg::num(alpha / c)},
+        {"alpha", Arg::num(alpha)},
+    };
+    std::string spent;
+    if (family == "versus_control") {
+        spent = i18n::render("kernel.anova-repeated-measures.clause.spent.versus_control",
+                             "for each of the {comparisons} comparisons of an arm against the "
+                             "control, tested {sided} at a Bonferroni-adjusted level of "
+                             "{adjusted} for a family-wise significance level of {alpha}",
+                             spent_args);
+    } else if (family == "single") {
+        spent = i18n::render("kernel.anova-repeated-measures.clause.spent.single",
+                             "for one pre-specified pairwise comparison at a {sided} "
+                             "significance level of {alpha}",
+                             spent_args);
+    } else {
+        spent = i18n::render("kernel.anova-repeated-measures.clause.spent.all_pairs",
+                             "for each of the {comparisons} pairwise comparisons, tested {sided} "
+                             "at a Bonferroni-adjusted level of {adjusted} for a family-wise "
+                             "significance level of {alpha}",
+                             spent_args);
+    }
+
+    const std::string route =
+        reported.choice("method", "exact_t") == "normal"
+            ? i18n::render("kernel.anova-repeated-measures.clause.route.normal",
+                           "by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo "
+                           "(§20.3.3)")
+            : i18n::render("kernel.anova-repeated-measures.clause.route.exact_t",
+                           "by the exact t-test on the per-subject summaries with {df} degrees "
+                           "of freedom",
+                           {{"df", Arg::num(static_cast<double>(n - 1) * k)}});
+
+    return i18n::render(
+        "kernel.anova-repeated-measures.sentence",
+        "A parallel-group design with {k} arms and repeated post-dose assessments requires {n} "
+        "subjects per arm{recruited} to detect a difference of {delta} in the per-subject "
+        "{summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.",
+        {{"k", Arg::num(k)},
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
+         {"delta", Arg::from(reported.quote("difference", delta))},
+         {"summary", Arg::from(summary)},
+         {"sd", Arg::num(num_or_nan(values.nums, "sd_summary"))},
+         sentence::power_arg(achieved),
+         {"spent", Arg::from(spent)},
+         {"route", Arg::from(route)}});
+}
+
+}  // namespace sorvelt::means

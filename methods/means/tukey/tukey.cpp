@@ -1,0 +1,446 @@
+#include "methods/means/tukey/tukey.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/dunnett.hpp"
+#include "core/numeric/dist/noncentral_t.hpp"
+#include "core/numeric/dist/studentised_range.hpp"
+#include "core/numeric/dist/students_t.hpp"
+#include "methods/means/mean_difference.hpp"
+#include "methods/means/multi_arm_targets.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means::tukey {
+
+using i18n::Arg;
+
+std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
+    const auto groups = inputs::required(nums, "groups");
+    if (!groups) return std::unexpected(groups.error());
+    if (!(*groups >= 2)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups",
+            i18n::render("kernel.means-tukey-all-pairs.refusal.groups",
+                         "all-pairs comparison needs at least two groups; with exactly two it is "
+                         "the two-sample t-test, which the pooled kernel sizes with more choices "
+                         "on its form")));
+    }
+    const double df = *groups * n - *groups;
+    // Written so that a size that is not a number is refused too.
+    if (!(df >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "participants_per_group",
+            i18n::render("kernel.means-tukey-all-pairs.refusal.participants_per_group",
+                         "{groups} groups leave no degrees of freedom for the pooled variance at "
+                         "one participant each: at least two per group are needed",
+                         {{"groups", Arg::num(*groups)}})));
+    }
+    const double k = std::clamp(std::round(*groups), 0.0, 4294967295.0);
+    return TukeyLayout{n * *groups, df, static_cast<std::uint32_t>(k)};
+}
+
+}  // namespace sorvelt::means::tukey
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants_per_group";
+
+// The Bonferroni level α/(k(k − 1)) brackets the studentised-range quantile
+// and gives the Bonferroni row: it must stay distinguishable from 0 against 1.
+bool family_level_representable(double alpha, double k) {
+    return alpha > 0 && alpha < 1 && 1 - alpha / (k * (k - 1)) < 1;
+}
+
+// Tukey's critical value q at 1 − α for the design, when it can be computed.
+std::optional<double> critical_value(const tukey::TukeyLayout& design, double alpha) {
+    if (!family_level_representable(alpha, design.groups)) return std::nullopt;
+    return dist::StudentisedRange(design.groups, design.df).quantile(1 - alpha);
+}
+
+// The level one unadjusted two-sided t test would need to reject at q/√2.
+double alpha_per_comparison(double q, double df) {
+    return 2 * (1 - dist::t_cdf(q / std::numbers::sqrt2, df));
+}
+
+ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
+                            Dimension dimension, std::string_view variant) {
+    return ParamSpec::real(id, label, help, dimension, Bounds{}).in_variant("effect", variant);
+}
+
+}  // namespace
+
+std::string_view TukeyAllPairs::id() const {
+    return "means-tukey-all-pairs";
+}
+
+MethodMeta TukeyAllPairs::metadata() const {
+    return MethodMeta{
+        "means-tukey-all-pairs",
+        "M1",
+        "Tukey — all pairwise comparisons among several groups",
+        "Sizes a parallel trial of k groups in which every pair of group means is compared by "
+        "Tukey's procedure. The family-wise error rate over all k(k − 1)/2 pairs is held at alpha "
+        "exactly through the studentised range. Power is offered per comparison, for at least one "
+        "or all of the pairs that differ (with one group apart from the rest), and as Hsu's "
+        "configuration-free bound.",
+        {"Tukey", "Tukey-Kramer", "honestly significant difference", "HSD",
+         "all pairwise comparisons", "pairwise multiple comparisons", "studentised range",
+         "studentized range", "post hoc", "family-wise error rate", "multiplicity",
+         "any-pair power", "all-pairs power", "MCA"},
+        {"means", "parallel", "continuous", "multi-arm", "multiplicity"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema TukeyAllPairs::schema() const {
+    ParameterSchema s;
+    s.params = {
+        ParamSpec::integer("groups", "Number of groups",
+                           "How many parallel groups the trial compares. Every pair of them is "
+                           "compared, so the family has k(k − 1)/2 comparisons: three groups make "
+                           "three, six make fifteen.",
+                           Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::integer(3))
+            .with_typical("beyond about eight groups ask whether every pair is really a hypothesis",
+                          3, 8),
+        outcome_params::sd(
+            "Standard deviation within a group",
+            "The anticipated standard deviation of the outcome within any one group. "
+            "Assumed common to all groups, because the variance every pair is "
+            "referred to is pooled across all of them.",
+            1.0),
+        params::choice(
+            "power_definition", "Power to size against",
+            "What 'power' should mean when every pair is compared. Per comparison is the "
+            "probability that one nominated pair, differing by the entered amount, is declared "
+            "different, and assumes nothing about the other groups. Any pair and all pairs assume "
+            "one group sits apart from the rest by that amount and the rest are equal. Coverage "
+            "and narrowness is Hsu's bound: the chance that every simultaneous interval covers "
+            "and is narrower than the entered difference, valid for any configuration of means "
+            "and never above 1 − alpha.",
+            {ChoiceOption::make("per_comparison", "Per comparison",
+                                "One nominated pair of groups is declared different."),
+             ChoiceOption::make("any_pair", "Any pair (disjunctive)",
+                                "At least one of the pairs that differ is declared different, "
+                                "with one group apart from the rest."),
+             ChoiceOption::make("all_pairs", "All pairs (conjunctive)",
+                                "Every pair that differs is declared different, with one group "
+                                "apart from the rest."),
+             ChoiceOption::make("coverage_and_narrowness", "Coverage and narrowness (Hsu)",
+                                "All simultaneous intervals cover and are narrower than the "
+                                "difference; a bound for every configuration, at most 1 − "
+                                "alpha.")},
+            "per_comparison"),
+        effect_param_spec("mean_difference", "Difference between two group means",
+                          "The true difference between two group means that the design must "
+                          "detect, in the units of the outcome. Under per-comparison power it is "
+                          "the difference of the one nominated pair; under any-pair and "
+                          "all-pairs power it is how far one group sits from the other, equal, "
+                          "groups; under Hsu's definition it is the smallest difference worth "
+                          "declaring.",
+                          Dimension::outcome_scale, "difference")
+            .with_default(ParamValue::real(0.5)),
+        effect_param_spec("standardised_difference", "Standardised difference",
+                          "The difference between the two means divided by the within-group "
+                          "standard deviation — Vuvez's d for the pair.",
+                          Dimension::dimensionless, "standardised")
+            .with_typical("Vuvez's small / medium / large", 0.2, 0.8),
+    };
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help = "How far apart the two group means being compared are.";
+    effect.default_variant = "difference";
+    effect.canonical_variant = "difference";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("difference", "Difference between two means",
+                                      "The clinical quantity, in the units of the outcome.",
+                                      {"mean_difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference",
+                                      "The difference over the within-group SD.",
+                                      {"standardised_difference"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
+    s.targets = multi_arm::targets(
+        "Tukey's procedure produces a set of simultaneous confidence intervals, so sizing to a "
+        "width means sizing to the width of all of them at once; Hsu's coverage-and-narrowness "
+        "definition above is the power-side of that question. No source on disk sizes to a stated "
+        "width with a tolerance probability, so it is not offered rather than offered unchecked.");
+    return s;
+}
+
+std::span<const std::string_view> TukeyAllPairs::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view TukeyAllPairs::effect_param() const {
+    return "mean_difference";
+}
+
+TargetStatement TukeyAllPairs::target_statement() const {
+    return TargetStatement::probability;
+}
+
+std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx) const {
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.means-tukey-all-pairs.refusal.frame",
+                                  "Tukey's all-pairs comparison is two-sided by construction and "
+                                  "has no margin form")));
+    }
+    const auto delta = inputs::required(ctx.nums, "mean_difference");
+    if (!delta) return std::unexpected(delta.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const auto design = tukey::layout(ctx.nums, *n);
+    if (!design) return std::unexpected(design.error());
+
+    const double alpha = ctx.analysis.alpha;
+    const double k = ctx.nums.at("groups");
+    const std::optional<double> q = critical_value(*design, alpha);
+    if (!q) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups",
+            i18n::render("kernel.means-tukey-all-pairs.refusal.groups_beyond_precision",
+                         "{groups} groups make {pairs} pairwise comparisons, too many to share a "
+                         "family-wise level of {alpha}: the level each pair would have under a "
+                         "Bonferroni split, which bounds Tukey's critical value, cannot be told "
+                         "apart from zero in double precision",
+                         {{"groups", Arg::num(k)},
+                          {"pairs", Arg::num(k * (k - 1) / 2)},
+                          {"alpha", Arg::num(alpha)}})));
+    }
+
+    const std::string_view definition = ctx.choice("power_definition", "per_comparison");
+    const double c = *q / std::numbers::sqrt2;
+    const double shift = std::sqrt(*n) * std::fabs(*delta) / *sd;
+    if (definition == "per_comparison") {
+        return dist::nct_outside(c, design->df, shift / std::numbers::sqrt2);
+    }
+    if (definition == "any_pair" || definition == "all_pairs") {
+        const dist::Dunnett law(design->groups - 1, design->df);
+        const dist::Dunnett::RejectionProbs probs = law.rejection_probs(true, c, shift);
+        return definition == "any_pair" ? 1 - probs.none_exceed : probs.all_exceed;
+    }
+    if (definition == "coverage_and_narrowness") {
+        const double narrow = std::fabs(*delta) * 0.5 * std::sqrt(*n) / (*sd * *q);
+        return dist::StudentisedRange(design->groups, design->df)
+            .coverage_and_narrowness(*q, narrow);
+    }
+    return std::unexpected(ComputeError::invalid_parameter(
+        "power_definition", i18n::render("kernel.means-tukey-all-pairs.refusal.power_definition",
+                                         "unknown definition of power `{other}`",
+                                         {{"other", Arg::from(definition)}})));
+}
+
+std::optional<SizeNote> TukeyAllPairs::power_ceiling(const PowerContext& ctx,
+                                                     std::string_view) const {
+    if (ctx.choice("power_definition", "per_comparison") != "coverage_and_narrowness") {
+        return std::nullopt;
+    }
+    return SizeNote{
+        i18n::render("kernel.means-tukey-all-pairs.note.power_ceiling",
+                     "Hsu's power is the probability that every simultaneous interval covers "
+                     "the true differences and is narrow, so it never exceeds the coverage "
+                     "probability 1 − alpha, however many participants there are"),
+        1 - ctx.analysis.alpha};
+}
+
+std::expected<std::optional<double>, ComputeError> TukeyAllPairs::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
+    if (variant == "difference") return values.num("mean_difference");
+    if (variant == "standardised") return mean_difference::difference_from_standardised(values);
+    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> TukeyAllPairs::from_canonical(std::string_view group,
+                                                                  std::string_view variant,
+                                                                  const Values& values) const {
+    const auto delta = values.num("mean_difference");
+    if (group != "effect" || !delta) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"mean_difference", *delta}};
+    if (variant == "standardised") {
+        const auto standardised = mean_difference::standardised_from_difference(values, *delta);
+        if (!standardised) return std::nullopt;
+        return std::vector<IdValue>{{"standardised_difference", *standardised}};
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
+                                                        const IdMap<double>& sizes) const {
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return {};
+    const auto design = tukey::layout(values.nums, static_cast<double>(whole_size(size->second)));
+    if (!design) return {};
+    const double k = design->groups;
+    const double pairs = (k - 1) * k / 2;
+    std::vector<DerivedExtra> rows{
+        {"pairwise_comparisons",
+         i18n::render("kernel.means-tukey-all-pairs.derived.pairwise_comparisons",
+                      "Pairwise comparisons in the family, k(k − 1)/2"),
+         pairs},
+        {"participants_total",
+         i18n::render("kernel.means-tukey-all-pairs.derived.participants_total",
+                      "Total participants analysed (all groups)"),
+         design->total},
+        {"df_residual",
+         i18n::render("kernel.means-tukey-all-pairs.derived.df_residual",
+                      "Degrees of freedom of the pooled variance"),
+         design->df},
+    };
+    const auto alpha = values.num("alpha");
+    if (!alpha) return rows;
+    const std::optional<double> q = critical_value(*design, *alpha);
+    if (!q) return rows;
+    rows.push_back({"tukey_critical_value",
+                    i18n::render("kernel.means-tukey-all-pairs.derived.tukey_critical_value",
+                                 "Tukey critical value (studentised range, in force)"),
+                    *q});
+    rows.push_back(
+        {"tukey_critical_value_t_scale",
+         i18n::render("kernel.means-tukey-all-pairs.derived.tukey_critical_value_t_scale",
+                      "The same critical value on the scale of one pairwise t test"),
+         *q / std::numbers::sqrt2});
+    rows.push_back(
+        {"alpha_per_comparison_equivalent",
+         i18n::render("kernel.means-tukey-all-pairs.derived.alpha_per_comparison_equivalent",
+                      "Level a single unadjusted t test would need to match it"),
+         alpha_per_comparison(*q, design->df)});
+    rows.push_back(
+        {"bonferroni_critical_value",
+         i18n::render("kernel.means-tukey-all-pairs.derived.bonferroni_critical_value",
+                      "Critical value a Bonferroni split over all pairs would use instead"),
+         dist::t_quantile(1 - *alpha / (2 * pairs), design->df)});
+    if (values.choice("power_definition", "per_comparison") == "coverage_and_narrowness") {
+        rows.push_back({"power_ceiling",
+                        i18n::render("kernel.means-tukey-all-pairs.derived.power_ceiling",
+                                     "Ceiling on Hsu's power: the coverage probability 1 − alpha"),
+                        1 - *alpha});
+    }
+    return rows;
+}
+
+std::vector<Reference> TukeyAllPairs::references() const {
+    return {
+        {"tukey1953",
+         "Tukey JW. The problem of multiple comparisons. Unpublished manuscript, Princeton "
+         "University; 1953. Reprinted in: Braun HI, editor. The Collected Works of John W. Tukey, "
+         "Volume VIII: Multiple Comparisons 1948-1983. New York: Chapman & Hall; 1994. p. 1-300."},
+        {"hsu1996",
+         "Hsu JC. Multiple Comparisons: Theory and Methods. London: Chapman & Hall; 1996. §5.1 "
+         "(Tukey's method), p. 237 (power as coverage and narrowness), p. 241 (the sample-size "
+         "example)."},
+        {"ramsey1978",
+         "Ramsey PH. Power differences between pairwise multiple comparisons. J Am Stat Assoc. "
+         "1978;73(363):479-485. (The any-pair and all-pairs definitions of power.)"},
+        {"hayter1984",
+         "Hayter AJ. A proof of the conjecture that the Tukey-Kramer multiple comparisons "
+         "procedure is conservative. Ann Stat. 1984;12(1):61-75."},
+    };
+}
+
+std::string TukeyAllPairs::justification(const CanonicalSet& values, const DesignSize& size,
+                                         const Reported& reported, double achieved) const {
+    const double delta = std::fabs(num_or_nan(values.nums, "mean_difference"));
+    const double alpha = num_or_nan(values.nums, "alpha");
+    const double k = num_or_nan(values.nums, "groups");
+    const std::optional<std::int64_t> analysed = size.analysed(size_axis);
+    const std::int64_t n = analysed.value_or(0);
+    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
+    const std::string recruited =
+        recruited_count ? i18n::render("kernel.means-tukey-all-pairs.clause.recruited",
+                                       " ({r} recruited per group after dropout inflation)",
+                                       {{"r", Arg::integer(*recruited_count)}})
+                        : std::string();
+
+    const std::initializer_list<i18n::NamedArg> power_args = {
+        sentence::power_arg(achieved),
+        {"delta", Arg::num(delta)},
+        {"others", Arg::num(k - 1)},
+        {"ceiling", Arg::num(1 - alpha)},
+    };
+    const std::string_view definition = reported.choice("power_definition", "per_comparison");
+    std::string power_phrase;
+    if (definition == "any_pair") {
+        power_phrase = i18n::render(
+            "kernel.means-tukey-all-pairs.clause.power.any_pair",
+            "a probability of {power}% that at least one of the {others} pairs involving it is "
+            "declared different, with one group at a true difference of {delta} from the other "
+            "{others}, which are assumed equal",
+            power_args);
+    } else if (definition == "all_pairs") {
+        power_phrase = i18n::render(
+            "kernel.means-tukey-all-pairs.clause.power.all_pairs",
+            "a probability of {power}% that all {others} pairs involving it are declared "
+            "different, with one group at a true difference of {delta} from the other {others}, "
+            "which are assumed equal",
+            power_args);
+    } else if (definition == "coverage_and_narrowness") {
+        power_phrase = i18n::render(
+            "kernel.means-tukey-all-pairs.clause.power.coverage_and_narrowness",
+            "a probability of {power}% that the simultaneous confidence intervals cover every "
+            "true difference and are each narrower than {delta}, so that every pair of groups "
+            "differing by at least {delta} is declared different (Hsu 1996) — a bound that holds "
+            "for every configuration of true means and cannot exceed {ceiling}",
+            power_args);
+    } else {
+        power_phrase = i18n::render(
+            "kernel.means-tukey-all-pairs.clause.power.per_pair",
+            "{power}% power for the comparison between any two nominated groups whose true means "
+            "differ by {delta}",
+            power_args);
+    }
+
+    std::string per_comparison;
+    if (analysed) {
+        const auto design = tukey::layout(values.nums, static_cast<double>(n));
+        const std::optional<double> q =
+            design ? critical_value(*design, alpha) : std::optional<double>();
+        if (q) {
+            per_comparison = i18n::render(
+                "kernel.means-tukey-all-pairs.clause.per_comparison",
+                ", so that each pair is tested at what a single t test would call {alpha}",
+                {{"alpha", Arg::num(alpha_per_comparison(*q, design->df))}});
+        }
+    }
+    return i18n::render(
+        "kernel.means-tukey-all-pairs.sentence",
+        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
+        "in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. "
+        "All {pairs} pairwise comparisons are made by Tukey's procedure, two-sided, which holds "
+        "the family-wise type I error rate at {alpha} exactly through the studentised range "
+        "rather than by a Bonferroni bound{per_comparison_phrase}.",
+        {{"k", Arg::num(k)},
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"total", Arg::num(k * static_cast<double>(n))},
+         {"power_phrase", Arg::from(power_phrase)},
+         {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
+         {"pairs", Arg::num(k * (k - 1) / 2)},
+         {"alpha", Arg::num(alpha)},
+         {"per_comparison_phrase", Arg::from(per_comparison)}});
+}
+
+}  // namespace sorvelt::means

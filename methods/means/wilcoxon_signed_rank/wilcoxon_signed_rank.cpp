@@ -1,0 +1,292 @@
+#include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
+
+#include <cmath>
+
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/means/rank_effect.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/fixed_follow_up.hpp"
+#include "methods/shared/outcome_params.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view size_axis = "participants";
+// p′ is the exceedance probability at twice the standardised difference.
+constexpr rank::Exceedance exceedance{"p_sum_positive", 2.0};
+
+// √(3n)·|p′ − ½|.
+double noether_distance(double p_sum, double n) {
+    return std::fabs(p_sum - 0.5) * std::sqrt(3 * n);
+}
+
+std::string population(dist::RankFamily shape) {
+    switch (shape) {
+        case dist::RankFamily::Uniform:
+            return i18n::render("kernel.means-wilcoxon-signed-rank.clause.population.uniform",
+                                "a uniform");
+        case dist::RankFamily::Normal:
+            break;
+        case dist::RankFamily::Logistic:
+            return i18n::render("kernel.means-wilcoxon-signed-rank.clause.population.logistic",
+                                "a logistic");
+        case dist::RankFamily::DoubleExponential:
+            return i18n::render(
+                "kernel.means-wilcoxon-signed-rank.clause.population.double_exponential",
+                "a double-exponential");
+    }
+    return i18n::render("kernel.means-wilcoxon-signed-rank.clause.population.normal", "a normal");
+}
+
+}  // namespace
+
+std::string_view WilcoxonSignedRank::id() const {
+    return "means-wilcoxon-signed-rank";
+}
+
+MethodMeta WilcoxonSignedRank::metadata() const {
+    return MethodMeta{
+        "means-wilcoxon-signed-rank",
+        "M1",
+        "Wilcoxon signed-rank test — one sample or paired differences",
+        "Sizes a one-sample or paired design analysed by the Wilcoxon signed-rank test, by the "
+        "efficiency adjustment of the one-sample t-test (what PASS computes) or by Noether's "
+        "formula on the probability that the sum of two observations exceeds the reference. The "
+        "effect can be entered as a difference, a standardised difference, or that probability, "
+        "under an assumed shape of the population.",
+        {"Wilcoxon signed rank", "signed-rank test", "paired Wilcoxon", "nonparametric paired test",
+         "nonparametric one-sample test", "rank test", "Noether", "asymptotic relative efficiency",
+         "skewed paired data"},
+        {"means", "paired", "one-sample", "nonparametric", "rank"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema WilcoxonSignedRank::schema() const {
+    ParameterSchema s;
+    s.params.push_back(rank::method_spec(
+        "The one-sample t-test's power at the adjusted size n/W, following Al-Sunduqchi & "
+        "Guenther (1990); takes every frame the t-test takes.",
+        "Noether (1987): N = (z_alpha + z_beta)^2 / (3 (p' − 1/2)^2) on the probability p' that "
+        "the sum of two observations exceeds twice the reference; equality frame only."));
+    s.params.push_back(rank::family_spec());
+    s.params.push_back(outcome_params::sd(
+        "Standard deviation",
+        "The anticipated standard deviation of the outcome — for a paired "
+        "design, of the within-pair differences. The assumed population shape is "
+        "scaled to it.",
+        1.0));
+    s.params.push_back(outcome_params::difference(
+        "Difference from the reference",
+        "The anticipated true difference between the population centre and the "
+        "reference value — for a paired design, the mean within-pair change — in "
+        "the units of the outcome. Under a margin frame this is the assumed true "
+        "difference, which is often zero.",
+        0.5));
+    s.params.push_back(outcome_params::standardised_difference(
+        "Standardised difference",
+        "The difference from the reference divided by the standard deviation."));
+    s.params.push_back(
+        ParamSpec::real("p_sum_positive",
+                        "Probability that two observations sum above twice the reference",
+                        "Noether's p': for two independent observations X and X', the "
+                        "probability that X + X' exceeds twice the reference value. One half "
+                        "means no effect. Translated to a difference under the assumed "
+                        "population shape — under the normal, p' = 0.64 is a standardised "
+                        "difference of about 0.25.",
+                        Dimension::probability, Bounds{0.0, 1.0, true, true})
+            .in_variant("effect", "exceedance"));
+
+    ParameterisationGroup effect;
+    effect.id = "effect";
+    effect.label = "Effect size";
+    effect.help =
+        "How far the population centre sits from the reference. Three spellings of one quantity "
+        "under the assumed population shape.";
+    effect.default_variant = "difference";
+    effect.canonical_variant = "difference";
+    effect.is_outcome_scale = true;
+    effect.variants = {
+        ParameterisationVariant::make("difference", "Difference from the reference",
+                                      "The clinical quantity, in the units of the outcome.",
+                                      {"difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference",
+                                      "The difference over the standard deviation.",
+                                      {"standardised_difference"}),
+        ParameterisationVariant::make(
+            "exceedance", "Noether's probability p'",
+            "P(X + X' > twice the reference), translated under the assumed population shape.",
+            {"p_sum_positive"}),
+    };
+    s.groups.push_back(std::move(effect));
+
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants (pairs, for a paired design)"));
+    s.targets = targets::fixed_follow_up(
+        "A confidence interval for the Hodges–Lehmann estimate of the centre is well defined, "
+        "but no source on disk sizes to its width, so it is not offered rather than offered "
+        "unchecked.",
+        admitted_modifiers());
+    return s;
+}
+
+std::span<const std::string_view> WilcoxonSignedRank::admitted_modifiers() const {
+    return admitted::crossover;
+}
+
+std::string_view WilcoxonSignedRank::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> WilcoxonSignedRank::power(const PowerContext& ctx) const {
+    const auto difference = inputs::required(ctx.nums, "difference");
+    if (!difference) return std::unexpected(difference.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto n = inputs::required(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    const auto shape_route = rank::shape_and_route(ctx);
+    if (!shape_route) return std::unexpected(shape_route.error());
+    const auto [shape, route] = *shape_route;
+
+    if (route == rank::Route::efficiency) {
+        // A fractional adjusted size: truncating n/W would overstate the size.
+        const double w = rank::efficiency_factor(shape);
+        const double a = *n / w;
+        if (!(a - 1 >= 1)) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                std::string(size_axis),
+                i18n::render(
+                    "kernel.means-wilcoxon-signed-rank.refusal.participants",
+                    "the efficiency-adjusted size n/W = {n_adj} leaves no degrees of "
+                    "freedom for the t-test the route evaluates; at least {needed} "
+                    "participants are needed under this population shape",
+                    {{"n_adj", Arg::num(a)}, {"needed", Arg::num(std::ceil(2 * w - 1e-9))}})));
+        }
+        return engine::t_frame_power(ctx.analysis, *difference, *sd / std::sqrt(a), a - 1);
+    }
+
+    if (ctx.analysis.frame.kind != FrameKind::equality) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "frame", i18n::render("kernel.means-wilcoxon-signed-rank.refusal.frame",
+                                  "Noether's formula sizes a test of no difference; it has no "
+                                  "margin form. Use the efficiency route for a superiority or "
+                                  "non-inferiority margin")));
+    }
+    const double p_sum = dist::RankFamily::exceed_probability(shape, 2 * *difference / *sd);
+    return rank::two_sided_normal_power(noether_distance(p_sum, *n), ctx.analysis.alpha);
+}
+
+std::expected<std::optional<double>, ComputeError> WilcoxonSignedRank::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return rank::to_canonical(group, variant, values, exceedance);
+}
+
+std::optional<std::vector<IdValue>> WilcoxonSignedRank::from_canonical(std::string_view group,
+                                                                       std::string_view variant,
+                                                                       const Values& values) const {
+    return rank::from_canonical(group, variant, values, exceedance);
+}
+
+std::vector<DerivedExtra> WilcoxonSignedRank::derived_extras(const Values& values,
+                                                             const IdMap<double>& sizes) const {
+    const auto shape = rank::family(values.selection);
+    if (!shape) return {};
+    const double w = rank::efficiency_factor(*shape);
+    std::vector<DerivedExtra> rows;
+    rows.push_back(
+        {"wilcoxon_efficiency_factor",
+         i18n::render("kernel.means-wilcoxon-signed-rank.derived.wilcoxon_efficiency_factor",
+                      "Efficiency factor W of the assumed population (rank-test size over t-test "
+                      "size)"),
+         w});
+    const auto size = sizes.find(size_axis);
+    if (size == sizes.end()) return rows;
+    const double n = std::ceil(size->second - 1e-9);
+    rows.push_back(
+        {"t_equivalent_sample_size",
+         i18n::render("kernel.means-wilcoxon-signed-rank.derived.t_equivalent_sample_size",
+                      "Adjusted size n/W the efficiency route evaluates the t-test at"),
+         n / w});
+    const auto difference = values.num("difference");
+    const auto sd = values.num("sd");
+    if (difference && sd && *sd > 0) {
+        const double p_sum = dist::RankFamily::exceed_probability(*shape, 2 * *difference / *sd);
+        rows.push_back(
+            {"noether_noncentrality",
+             i18n::render("kernel.means-wilcoxon-signed-rank.derived.noether_noncentrality",
+                          "Noether's standardised distance, sqrt(3n) |p' − 1/2|"),
+             noether_distance(p_sum, n)});
+    }
+    return rows;
+}
+
+std::vector<Reference> WilcoxonSignedRank::references() const {
+    return {
+        {"noether1987",
+         "Noether GE. Sample size determination for some common nonparametric tests. J Am Stat "
+         "Assoc. 1987;82(398):645-647."},
+        {"alsunduqchi1990",
+         "Al-Sunduqchi MS. Determining the appropriate sample size for inferences based on the "
+         "Wilcoxon statistics [PhD dissertation]. Laramie (WY): University of Wyoming; 1990."},
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §14.2."},
+    };
+}
+
+std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const DesignSize& size,
+                                              const Reported& reported, double achieved) const {
+    const double difference = num_or_nan(values.nums, "difference");
+    const double sd = num_or_nan(values.nums, "sd");
+    const double alpha = num_or_nan(values.nums, "alpha");
+    const std::int64_t n = size.analysed(size_axis).value_or(0);
+
+    const std::string recruited =
+        sentence::recruited_under("kernel.means-wilcoxon-signed-rank", size.recruited(size_axis));
+    const dist::RankFamily shape =
+        rank::family_of(reported.choice("family", "normal")).value_or(dist::RankFamily::Normal);
+    const std::string phrase = population(shape);
+    std::string route;
+    if (reported.choice("method", "noether") == "noether") {
+        const double p_sum = dist::RankFamily::exceed_probability(shape, 2 * difference / sd);
+        route = i18n::render("kernel.means-wilcoxon-signed-rank.clause.route.noether",
+                             "sized by Noether's large-sample formula on the probability {p} "
+                             "that the sum of two observations exceeds twice the reference, under "
+                             "{population} population",
+                             {{"p", Arg::num(p_sum)}, {"population", Arg::from(phrase)}});
+    } else {
+        const double w = rank::efficiency_factor(shape);
+        route = i18n::render("kernel.means-wilcoxon-signed-rank.clause.route.efficiency",
+                             "sized by the efficiency adjustment of Al-Sunduqchi and Guenther: "
+                             "the one-sample t-test's power at the adjusted size n/W = {n_adj}, "
+                             "with W = {w} for {population} population",
+                             {{"n_adj", Arg::num(static_cast<double>(n) / w)},
+                              {"w", Arg::num(w)},
+                              {"population", Arg::from(phrase)}});
+    }
+
+    return i18n::render(
+        "kernel.means-wilcoxon-signed-rank.sentence",
+        "A one-sample or paired design requires {n} participants{recruited} to detect a "
+        "difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} "
+        "significance level of {alpha} by the Wilcoxon signed-rank test, {route}.",
+        {sentence::sided_arg(reported),
+         {"n", Arg::integer(n)},
+         {"recruited", Arg::from(recruited)},
+         {"delta", Arg::from(reported.quote("difference", difference))},
+         {"sd", Arg::num(sd)},
+         sentence::power_arg(achieved),
+         {"alpha", Arg::num(alpha)},
+         {"route", Arg::from(route)}});
+}
+
+}  // namespace sorvelt::means
