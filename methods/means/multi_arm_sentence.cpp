@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means::multi_arm {
@@ -20,6 +21,14 @@ std::string arms_note(double arms, const DesignSize& size, std::string_view axis
     std::optional<std::pair<std::int64_t, std::int64_t>> recruited;
     if (const auto r = size.recruited(axis)) recruited = std::pair{*r, times_k(*r)};
     return sentence::note(std::to_string(times_k(size.analysed(axis).value_or(0))), recruited, per);
+}
+
+std::string recruited_per_group_under(const std::string& prefix,
+                                      std::optional<std::int64_t> recruited) {
+    if (!recruited) return {};
+    return i18n::render(prefix + ".clause.recruited",
+                        " ({r} recruited per group after dropout inflation)",
+                        {{"r", i18n::Arg::integer(*recruited)}});
 }
 
 }  // namespace sorvelt::means::multi_arm

@@ -2,8 +2,11 @@
 // The parenthesis that follows a per-arm size in the justification of a
 // multi-arm design with k equal arms: " (45 in all)", or with the numbers to
 // recruit after dropout inflation " (45 in all; 17 per arm and 51 in all
-// recruited after dropout inflation)".
+// recruited after dropout inflation)"; and the clause of the numbers recruited
+// per group.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +21,11 @@ namespace sorvelt::means::multi_arm {
 // said per arm or per group.
 std::string arms_note(double arms, const DesignSize& size, std::string_view axis,
                       sentence::Per per = sentence::Per::arm);
+
+// " (17 recruited per group after dropout inflation)" under the calling
+// method's key "<prefix>.clause.recruited", or nothing when dropout inflated
+// nothing.
+std::string recruited_per_group_under(const std::string& prefix,
+                                      std::optional<std::int64_t> recruited);
 
 }  // namespace sorvelt::means::multi_arm

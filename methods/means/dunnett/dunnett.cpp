@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <iterator>
 #include <string>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
-#include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/mean_difference.hpp"
+#include "methods/means/multi_arm_comparisons.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -19,8 +20,6 @@
 #include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::dunnett {
-
-using i18n::Arg;
 
 std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
     const auto treatments = inputs::required(nums, "treatments");
@@ -34,18 +33,11 @@ std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, dou
                          "and the two-sample kernel is the right one")));
     }
     const double groups = *treatments + 1;
-    const double df = groups * (n - 1);
-    // Written so that a size that is not a number is refused too.
-    if (!(df >= 1)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_per_group",
-            i18n::render("kernel.means-dunnett-vs-control.refusal.participants_per_group",
-                         "{groups} groups leave no degrees of freedom for the pooled variance at "
-                         "one participant each: at least two per group are needed",
-                         {{"groups", Arg::num(groups)}})));
-    }
+    const auto df =
+        multi_arm::pooled_df_under("kernel.means-dunnett-vs-control", groups, groups * (n - 1));
+    if (!df) return std::unexpected(df.error());
     const double k = std::clamp(std::round(*treatments), 0.0, 4294967295.0);
-    return DunnettLayout{n * groups, df, static_cast<std::uint32_t>(k)};
+    return DunnettLayout{n * groups, *df, static_cast<std::uint32_t>(k)};
 }
 
 }  // namespace sorvelt::means::dunnett
@@ -56,13 +48,7 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-constexpr std::string_view size_axis = "participants_per_group";
-
-ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
-                            std::string_view variant) {
-    return ParamSpec::real(id, label, help, Dimension::outcome_scale, Bounds{})
-        .in_variant("effect", variant);
-}
+constexpr std::string_view size_axis = multi_arm::per_group_axis;
 
 // Two-sided under the equality frame unless "tails" is "one_sided", as the
 // justification and the derived rows read the request.
@@ -112,8 +98,7 @@ ParameterSchema DunnettVsControl::schema() const {
             "Assumed common to all arms, including the control, because the variance "
             "every comparison is referred to is pooled across all of them.",
             1.0),
-        params::choice(
-            "power_definition", "Power to size against",
+        multi_arm::power_definition_param(
             "What 'power' should mean when there is more than one comparison. Per comparison is "
             "the probability that one nominated comparison reaches significance, and is the only "
             "one that does not assume every treatment arm has the same true effect. Any pair and "
@@ -124,8 +109,7 @@ ParameterSchema DunnettVsControl::schema() const {
              ChoiceOption::make("any_pair", "Any pair (disjunctive)",
                                 "At least one treatment is found to differ from the control."),
              ChoiceOption::make("all_pairs", "All pairs (conjunctive)",
-                                "Every treatment is found to differ from the control.")},
-            "per_comparison"),
+                                "Every treatment is found to differ from the control.")}),
         params::choice(
             "tails", "Direction tested",
             "Whether each comparison is one- or two-sided. Dunnett tabulated both, and a "
@@ -137,45 +121,28 @@ ParameterSchema DunnettVsControl::schema() const {
              ChoiceOption::make("one_sided", "One-sided",
                                 "Only a treatment better than the control can be declared.")},
             "two_sided"),
-        effect_param_spec("mean_difference", "Difference from the control",
-                          "The true difference between a treatment mean and the control mean, in "
-                          "the units of the outcome. Applied to every treatment arm when the any- "
-                          "or all-pairs definitions of power are selected; under the "
-                          "per-comparison definition it is the difference for the one comparison "
-                          "being sized.",
-                          "difference")
-            .with_default(ParamValue::real(0.5)),
+        multi_arm::mean_difference_param(
+            "Difference from the control",
+            "The true difference between a treatment mean and the control mean, in the units of "
+            "the outcome. Applied to every treatment arm when the any- or all-pairs definitions of "
+            "power are selected; under the per-comparison definition it is the difference for the "
+            "one comparison being sized."),
         outcome_params::standardised_difference(
             "Standardised difference",
             "The difference from the control divided by the within-group standard "
             "deviation — Vuvez's d."),
-        effect_param_spec("mean_control", "Control mean",
-                          "The anticipated mean in the control arm, in the units of the outcome.",
-                          "means"),
-        effect_param_spec("mean_treatment", "Treatment mean",
-                          "The anticipated mean in a treatment arm, in the units of the outcome.",
-                          "means"),
+        mean_difference::mean_param(
+            "mean_control", "Control mean",
+            "The anticipated mean in the control arm, in the units of the outcome."),
+        mean_difference::mean_param(
+            "mean_treatment", "Treatment mean",
+            "The anticipated mean in a treatment arm, in the units of the outcome."),
     };
-
-    ParameterisationGroup effect;
-    effect.id = "effect";
-    effect.label = "Effect size";
-    effect.help = "How far a treatment arm is from the control.";
-    effect.default_variant = "difference";
-    effect.canonical_variant = "difference";
-    effect.is_outcome_scale = true;
-    effect.variants = {
-        ParameterisationVariant::make("difference", "Difference from control",
-                                      "The clinical quantity, in the units of the outcome.",
-                                      {"mean_difference"}),
-        ParameterisationVariant::make("standardised", "Standardised difference",
-                                      "The difference over the within-group SD.",
-                                      {"standardised_difference"}),
-        ParameterisationVariant::make("means", "Control and treatment means",
-                                      "Enter the two means and let the difference follow.",
-                                      {"mean_control", "mean_treatment"}),
-    };
-    s.groups.push_back(std::move(effect));
+    s.groups.push_back(multi_arm::effect_group(
+        "How far a treatment arm is from the control.", "Difference from control",
+        {ParameterisationVariant::make("means", "Control and treatment means",
+                                       "Enter the two means and let the difference follow.",
+                                       {"mean_control", "mean_treatment"})}));
 
     s.size_axes.push_back(SizeAxis::participants(
         size_axis,
@@ -232,56 +199,40 @@ std::expected<double, ComputeError> DunnettVsControl::power(const PowerContext& 
     }
     const std::string_view definition = ctx.choice("power_definition", "per_comparison");
     if (definition != "per_comparison" && definition != "any_pair" && definition != "all_pairs") {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "power_definition",
-            i18n::render("kernel.means-dunnett-vs-control.refusal.power_definition",
-                         "unknown definition of power `{other}`",
-                         {{"other", Arg::from(definition)}})));
+        return std::unexpected(
+            multi_arm::unknown_definition_under("kernel.means-dunnett-vs-control", definition));
     }
 
     const double shift = std::sqrt(*n) * effect / *sd;
     const dist::Dunnett law(design->comparisons, design->df);
     const double c = law.critical_value(two_sided, analysis.alpha);
     if (definition == "per_comparison") {
-        const double ncp = shift / std::numbers::sqrt2;
-        return two_sided ? dist::nct_outside(c, design->df, ncp)
-                         : 1 - dist::nct_cdf(c, design->df, ncp);
+        return multi_arm::per_comparison_power(c, design->df, shift, two_sided);
     }
-    const dist::Dunnett::RejectionProbs probs = law.rejection_probs(two_sided, c, shift);
-    return definition == "any_pair" ? 1 - probs.none_exceed : probs.all_exceed;
+    return multi_arm::many_to_one_power(law, definition == "any_pair", c, shift, two_sided);
 }
 
 std::expected<std::optional<double>, ComputeError> DunnettVsControl::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("mean_difference");
-    if (variant == "standardised") return mean_difference::difference_from_standardised(values);
-    if (variant == "means") {
+    if (group == "effect" && variant == "means") {
         const auto control = values.num("mean_control");
         const auto treatment = values.num("mean_treatment");
         if (!control || !treatment) return std::nullopt;
         return *treatment - *control;
     }
-    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    return multi_arm::difference_to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> DunnettVsControl::from_canonical(std::string_view group,
                                                                      std::string_view variant,
                                                                      const Values& values) const {
-    const auto delta = values.num("mean_difference");
-    if (group != "effect" || !delta) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"mean_difference", *delta}};
-    if (variant == "standardised") {
-        const auto standardised = mean_difference::standardised_from_difference(values, *delta);
-        if (!standardised) return std::nullopt;
-        return std::vector<IdValue>{{"standardised_difference", *standardised}};
-    }
     if (variant == "means") {
+        const auto delta = values.num("mean_difference");
         const auto control = values.num("mean_control");
-        if (!control) return std::nullopt;
+        if (group != "effect" || !delta || !control) return std::nullopt;
         return std::vector<IdValue>{{"mean_treatment", *control + *delta}};
     }
-    return std::nullopt;
+    return multi_arm::difference_from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
@@ -297,15 +248,10 @@ std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
          i18n::render("kernel.means-dunnett-vs-control.derived.groups_total",
                       "Groups, including the control"),
          k + 1},
-        {"participants_total",
-         i18n::render("kernel.means-dunnett-vs-control.derived.participants_total",
-                      "Total participants analysed (all groups)"),
-         design->total},
-        {"df_residual",
-         i18n::render("kernel.means-dunnett-vs-control.derived.df_residual",
-                      "Degrees of freedom of the pooled variance"),
-         design->df},
     };
+    std::ranges::move(
+        multi_arm::pooled_rows_under("kernel.means-dunnett-vs-control", design->total, design->df),
+        std::back_inserter(rows));
     const auto alpha = values.num("alpha");
     if (!alpha) return rows;
     const bool two_sided = two_sided_in(values.selection);
@@ -365,12 +311,8 @@ std::string DunnettVsControl::justification(const CanonicalSet& values, const De
                                             const Reported& reported, double achieved) const {
     const double treatments = num_or_nan(values.nums, "treatments");
     const std::int64_t n = size.analysed(size_axis).value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.means-dunnett-vs-control.clause.recruited",
-                                       " ({r} recruited per group after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = multi_arm::recruited_per_group_under(
+        "kernel.means-dunnett-vs-control", size.recruited(size_axis));
     const std::initializer_list<i18n::NamedArg> power_args = {
         sentence::power_arg(achieved),
         {"delta", Arg::num(std::fabs(num_or_nan(values.nums, "mean_difference")))},

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/noncentral_chi_squared.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -244,12 +245,8 @@ std::string KruskalWallis::justification(const CanonicalSet& values, const Desig
     const double lambda = num_or_nan(values.nums, "noncentrality_per_participant");
     const double k = num_or_nan(values.nums, "groups");
     const std::int64_t n = size.analysed(size_axis).value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.anova-kruskal-wallis.clause.recruited",
-                                       " ({r} recruited per group after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = multi_arm::recruited_per_group_under(
+        "kernel.anova-kruskal-wallis", size.recruited(size_axis));
     // One group apart is described by its probability; where none is shown
     // (a noncentrality beyond what one group apart can give), by Λ.
     const std::optional<double> p = exceedance_of(lambda, k);

@@ -5,6 +5,8 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/means/multi_arm_comparisons.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -13,8 +15,6 @@
 #include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::planned_contrast {
-
-using i18n::Arg;
 
 std::expected<ContrastLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
     const auto groups = inputs::required(nums, "groups");
@@ -35,17 +35,10 @@ std::expected<ContrastLayout, ComputeError> layout(const IdMap<double>& nums, do
                          "the sum of the squared coefficients is positive for any contrast that "
                          "is not identically zero")));
     }
-    const double df = n * *groups - *groups;
-    // Written so that a size that is not a number is refused too.
-    if (!(df >= 1)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_per_group",
-            i18n::render("kernel.means-planned-contrast.refusal.participants_per_group",
-                         "{groups} groups leave no degrees of freedom for the pooled variance at "
-                         "one participant each: at least two per group are needed",
-                         {{"groups", Arg::num(*groups)}})));
-    }
-    return ContrastLayout{n * *groups, df, *sd * std::sqrt(*ss / n)};
+    const auto df =
+        multi_arm::pooled_df_under("kernel.means-planned-contrast", *groups, n * *groups - *groups);
+    if (!df) return std::unexpected(df.error());
+    return ContrastLayout{n * *groups, *df, *sd * std::sqrt(*ss / n)};
 }
 
 std::optional<std::span<const double>> coefficients(const Values& values) {
@@ -338,12 +331,8 @@ std::string PlannedContrast::justification(const CanonicalSet& values, const Des
     const double psi = num_or_nan(values.nums, "contrast_value");
     const double k = num_or_nan(values.nums, "groups");
     const std::int64_t n = size.analysed(size_axis).value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.means-planned-contrast.clause.recruited",
-                                       " ({r} recruited per group after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = multi_arm::recruited_per_group_under(
+        "kernel.means-planned-contrast", size.recruited(size_axis));
     const double total = static_cast<double>(n) * k;
     return i18n::render(
         "kernel.means-planned-contrast.sentence",

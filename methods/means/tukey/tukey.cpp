@@ -2,26 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
-#include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
 #include "core/numeric/dist/students_t.hpp"
-#include "methods/means/mean_difference.hpp"
+#include "methods/means/multi_arm_comparisons.hpp"
+#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/choice_param.hpp"
 #include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::tukey {
-
-using i18n::Arg;
 
 std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, double n) {
     const auto groups = inputs::required(nums, "groups");
@@ -34,18 +32,11 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
                          "the two-sample t-test, which the pooled kernel sizes with more choices "
                          "on its form")));
     }
-    const double df = *groups * n - *groups;
-    // Written so that a size that is not a number is refused too.
-    if (!(df >= 1)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "participants_per_group",
-            i18n::render("kernel.means-tukey-all-pairs.refusal.participants_per_group",
-                         "{groups} groups leave no degrees of freedom for the pooled variance at "
-                         "one participant each: at least two per group are needed",
-                         {{"groups", Arg::num(*groups)}})));
-    }
+    const auto df =
+        multi_arm::pooled_df_under("kernel.means-tukey-all-pairs", *groups, *groups * n - *groups);
+    if (!df) return std::unexpected(df.error());
     const double k = std::clamp(std::round(*groups), 0.0, 4294967295.0);
-    return TukeyLayout{n * *groups, df, static_cast<std::uint32_t>(k)};
+    return TukeyLayout{n * *groups, *df, static_cast<std::uint32_t>(k)};
 }
 
 }  // namespace sorvelt::means::tukey
@@ -56,7 +47,7 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-constexpr std::string_view size_axis = "participants_per_group";
+constexpr std::string_view size_axis = multi_arm::per_group_axis;
 
 // The Bonferroni level α/(k(k − 1)) brackets the studentised-range quantile
 // and gives the Bonferroni row: it must stay distinguishable from 0 against 1.
@@ -73,11 +64,6 @@ std::optional<double> critical_value(const tukey::TukeyLayout& design, double al
 // The level one unadjusted two-sided t test would need to reject at q/√2.
 double alpha_per_comparison(double q, double df) {
     return 2 * (1 - dist::t_cdf(q / std::numbers::sqrt2, df));
-}
-
-ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
-                            Dimension dimension, std::string_view variant) {
-    return ParamSpec::real(id, label, help, dimension, Bounds{}).in_variant("effect", variant);
 }
 
 }  // namespace
@@ -122,8 +108,7 @@ ParameterSchema TukeyAllPairs::schema() const {
             "Assumed common to all groups, because the variance every pair is "
             "referred to is pooled across all of them.",
             1.0),
-        params::choice(
-            "power_definition", "Power to size against",
+        multi_arm::power_definition_param(
             "What 'power' should mean when every pair is compared. Per comparison is the "
             "probability that one nominated pair, differing by the entered amount, is declared "
             "different, and assumes nothing about the other groups. Any pair and all pairs assume "
@@ -142,40 +127,21 @@ ParameterSchema TukeyAllPairs::schema() const {
              ChoiceOption::make("coverage_and_narrowness", "Coverage and narrowness (Hsu)",
                                 "All simultaneous intervals cover and are narrower than the "
                                 "difference; a bound for every configuration, at most 1 − "
-                                "alpha.")},
-            "per_comparison"),
-        effect_param_spec("mean_difference", "Difference between two group means",
-                          "The true difference between two group means that the design must "
-                          "detect, in the units of the outcome. Under per-comparison power it is "
-                          "the difference of the one nominated pair; under any-pair and "
-                          "all-pairs power it is how far one group sits from the other, equal, "
-                          "groups; under Hsu's definition it is the smallest difference worth "
-                          "declaring.",
-                          Dimension::outcome_scale, "difference")
-            .with_default(ParamValue::real(0.5)),
-        effect_param_spec("standardised_difference", "Standardised difference",
-                          "The difference between the two means divided by the within-group "
-                          "standard deviation — Vuvez's d for the pair.",
-                          Dimension::dimensionless, "standardised")
-            .with_typical("Vuvez's small / medium / large", 0.2, 0.8),
+                                "alpha.")}),
+        multi_arm::mean_difference_param(
+            "Difference between two group means",
+            "The true difference between two group means that the design must detect, in the "
+            "units of the outcome. Under per-comparison power it is the difference of the one "
+            "nominated pair; under any-pair and all-pairs power it is how far one group sits "
+            "from the other, equal, groups; under Hsu's definition it is the smallest difference "
+            "worth declaring."),
+        outcome_params::standardised_difference(
+            "Standardised difference",
+            "The difference between the two means divided by the within-group standard "
+            "deviation — Vuvez's d for the pair."),
     };
-
-    ParameterisationGroup effect;
-    effect.id = "effect";
-    effect.label = "Effect size";
-    effect.help = "How far apart the two group means being compared are.";
-    effect.default_variant = "difference";
-    effect.canonical_variant = "difference";
-    effect.is_outcome_scale = true;
-    effect.variants = {
-        ParameterisationVariant::make("difference", "Difference between two means",
-                                      "The clinical quantity, in the units of the outcome.",
-                                      {"mean_difference"}),
-        ParameterisationVariant::make("standardised", "Standardised difference",
-                                      "The difference over the within-group SD.",
-                                      {"standardised_difference"}),
-    };
-    s.groups.push_back(std::move(effect));
+    s.groups.push_back(multi_arm::effect_group(
+        "How far apart the two group means being compared are.", "Difference between two means"));
 
     s.size_axes.push_back(
         SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
@@ -235,22 +201,19 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
     const double c = *q / std::numbers::sqrt2;
     const double shift = std::sqrt(*n) * std::fabs(*delta) / *sd;
     if (definition == "per_comparison") {
-        return dist::nct_outside(c, design->df, shift / std::numbers::sqrt2);
+        return multi_arm::per_comparison_power(c, design->df, shift, true);
     }
     if (definition == "any_pair" || definition == "all_pairs") {
         const dist::Dunnett law(design->groups - 1, design->df);
-        const dist::Dunnett::RejectionProbs probs = law.rejection_probs(true, c, shift);
-        return definition == "any_pair" ? 1 - probs.none_exceed : probs.all_exceed;
+        return multi_arm::many_to_one_power(law, definition == "any_pair", c, shift, true);
     }
     if (definition == "coverage_and_narrowness") {
         const double narrow = std::fabs(*delta) * 0.5 * std::sqrt(*n) / (*sd * *q);
         return dist::StudentisedRange(design->groups, design->df)
             .coverage_and_narrowness(*q, narrow);
     }
-    return std::unexpected(ComputeError::invalid_parameter(
-        "power_definition", i18n::render("kernel.means-tukey-all-pairs.refusal.power_definition",
-                                         "unknown definition of power `{other}`",
-                                         {{"other", Arg::from(definition)}})));
+    return std::unexpected(
+        multi_arm::unknown_definition_under("kernel.means-tukey-all-pairs", definition));
 }
 
 std::optional<SizeNote> TukeyAllPairs::power_ceiling(const PowerContext& ctx,
@@ -268,24 +231,13 @@ std::optional<SizeNote> TukeyAllPairs::power_ceiling(const PowerContext& ctx,
 
 std::expected<std::optional<double>, ComputeError> TukeyAllPairs::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("mean_difference");
-    if (variant == "standardised") return mean_difference::difference_from_standardised(values);
-    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    return multi_arm::difference_to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> TukeyAllPairs::from_canonical(std::string_view group,
                                                                   std::string_view variant,
                                                                   const Values& values) const {
-    const auto delta = values.num("mean_difference");
-    if (group != "effect" || !delta) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"mean_difference", *delta}};
-    if (variant == "standardised") {
-        const auto standardised = mean_difference::standardised_from_difference(values, *delta);
-        if (!standardised) return std::nullopt;
-        return std::vector<IdValue>{{"standardised_difference", *standardised}};
-    }
-    return std::nullopt;
+    return multi_arm::difference_from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
@@ -301,15 +253,10 @@ std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
          i18n::render("kernel.means-tukey-all-pairs.derived.pairwise_comparisons",
                       "Pairwise comparisons in the family, k(k − 1)/2"),
          pairs},
-        {"participants_total",
-         i18n::render("kernel.means-tukey-all-pairs.derived.participants_total",
-                      "Total participants analysed (all groups)"),
-         design->total},
-        {"df_residual",
-         i18n::render("kernel.means-tukey-all-pairs.derived.df_residual",
-                      "Degrees of freedom of the pooled variance"),
-         design->df},
     };
+    std::ranges::move(
+        multi_arm::pooled_rows_under("kernel.means-tukey-all-pairs", design->total, design->df),
+        std::back_inserter(rows));
     const auto alpha = values.num("alpha");
     if (!alpha) return rows;
     const std::optional<double> q = critical_value(*design, *alpha);
@@ -368,12 +315,8 @@ std::string TukeyAllPairs::justification(const CanonicalSet& values, const Desig
     const double k = num_or_nan(values.nums, "groups");
     const std::optional<std::int64_t> analysed = size.analysed(size_axis);
     const std::int64_t n = analysed.value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.means-tukey-all-pairs.clause.recruited",
-                                       " ({r} recruited per group after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = multi_arm::recruited_per_group_under(
+        "kernel.means-tukey-all-pairs", size.recruited(size_axis));
 
     const std::initializer_list<i18n::NamedArg> power_args = {
         sentence::power_arg(achieved),
