@@ -1,0 +1,169 @@
+#include "methods/proportions/paired_mcnemar_z/paired_mcnemar_z.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/proportions/paired.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_clauses.hpp"
+#include "methods/shared/z_approximation.hpp"
+
+namespace sorvelt::proportions {
+namespace {
+
+using i18n::Arg;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct Pairs {
+    double pi_d;
+    double d;
+    double n;
+};
+
+// π_D, d and n read and checked in that order, n unrounded.
+std::expected<Pairs, ComputeError> read_pairs(const PowerContext& ctx) {
+    using inputs::required;
+    const auto pi_d = required(ctx.nums, "p_discordant");
+    if (!pi_d) return std::unexpected(pi_d.error());
+    const auto d = required(ctx.nums, "difference");
+    if (!d) return std::unexpected(d.error());
+    const auto n = required(ctx.sizes, "pairs");
+    if (!n) return std::unexpected(n.error());
+    if (const auto c = paired::cells(*pi_d, *d); !c) return std::unexpected(c.error());
+    if (!(*n >= 1)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "pairs", i18n::render("kernel.proportions-paired-mcnemar-z.refusal.pairs",
+                                  "at least one pair is required")));
+    }
+    return Pairs{*pi_d, *d, *n};
+}
+
+}  // namespace
+
+std::string_view PairedMcNemarZ::id() const {
+    return "proportions-paired-mcnemar-z";
+}
+
+MethodMeta PairedMcNemarZ::metadata() const {
+    return MethodMeta{
+        "proportions-paired-mcnemar-z",
+        "M2",
+        "Paired proportions, McNemar's test (normal approximation)",
+        "Compares a binary outcome measured twice on the same participants, or once on each of a "
+        "matched pair, by McNemar's test on the discordant pairs, sized by Ruda's normal "
+        "approximation. Before–after laboratory shifts and binary crossover outcomes.",
+        {"McNemar", "paired proportions", "matched pairs", "before-after", "pre-post",
+         "categorical shift", "discordant pairs", "dependent proportions"},
+        {"proportions", "binary", "paired"},
+        Maturity::validated,
+    };
+}
+
+ParameterSchema PairedMcNemarZ::schema() const {
+    return paired::mcnemar_schema(0.7, -0.3,
+                                  "Ruda's test is two-sided; one-sided spends alpha on the tail "
+                                  "in the direction of the anticipated shift.",
+                                  std::nullopt);
+}
+
+std::span<const std::string_view> PairedMcNemarZ::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view PairedMcNemarZ::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> PairedMcNemarZ::power(const PowerContext& ctx) const {
+    const auto p = read_pairs(ctx);
+    if (!p) return std::unexpected(p.error());
+    const double s0 = std::sqrt(p->pi_d / p->n);
+    const double s1 = std::sqrt((p->pi_d - p->d * p->d) / p->n);
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided) return std::unexpected(one_sided.error());
+    const double alpha = ctx.analysis.alpha;
+    if (*one_sided) {
+        // In the direction of the anticipated shift, whatever its sign.
+        return dist::norm_cdf((std::fabs(p->d) - s0 * dist::norm_quantile(1 - alpha)) / s1);
+    }
+    const double z = dist::norm_quantile(1 - alpha / 2);
+    return dist::norm_cdf((p->d - s0 * z) / s1) + dist::norm_cdf((-p->d - s0 * z) / s1);
+}
+
+std::expected<double, ComputeError> PairedMcNemarZ::half_width(const PowerContext& ctx) const {
+    const auto p = read_pairs(ctx);
+    if (!p) return std::unexpected(p.error());
+    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) *
+           std::sqrt((p->pi_d - p->d * p->d) / p->n);
+}
+
+std::expected<std::optional<double>, ComputeError> PairedMcNemarZ::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return paired::to_canonical(group, variant, values);
+}
+
+std::optional<std::vector<IdValue>> PairedMcNemarZ::from_canonical(std::string_view group,
+                                                                   std::string_view variant,
+                                                                   const Values& values) const {
+    return paired::from_canonical(group, variant, values);
+}
+
+std::vector<DerivedExtra> PairedMcNemarZ::derived_extras(const Values& values,
+                                                         const IdMap<double>&) const {
+    return paired::cell_rows(values);
+}
+
+std::vector<Reference> PairedMcNemarZ::references() const {
+    return {
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §6.4.1, McNemar's test, Equations "
+         "6.5-6.6."},
+        {"gpower31",
+         "Faul F, Erdfelder E, Lang A-G, Buchner A. G*Power 3.1 manual. §5, Exact: Proportion — "
+         "inequality, two dependent groups (McNemar)."},
+    };
+}
+
+std::string PairedMcNemarZ::justification(const CanonicalSet& values, const DesignSize& size,
+                                          const Reported& reported, double achieved) const {
+    const auto recruited_count = size.recruited("pairs");
+    const std::string recruited =
+        sentence::recruited_under("kernel.proportions-paired-mcnemar-z", recruited_count);
+    std::vector<i18n::NamedArg> args = paired::sentence_args(values, size, reported, achieved);
+    args.push_back({"recruited", Arg::from(recruited)});
+    if (reported.target == InferenceTarget::precision) {
+        args.push_back({"half_width", Arg::from(reported.quote("half_width_target", nan))});
+        args.push_back({"confidence", interval::confidence_percent(values, reported)});
+        return i18n::render(
+            "kernel.proportions-paired-mcnemar-z.sentence.precision",
+            "A paired design requires {n} pairs{recruited} to estimate a change of about {d} in "
+            "the proportion positive ({pi_d} of pairs discordant) to within ±{half_width} — half "
+            "the width of the two-sided {confidence}% Wald interval for a difference of paired "
+            "proportions, taken at those anticipated values (PASS chapter 102, after Fleiss, "
+            "Levin and Paik). It is not the interval McNemar's test inverts.",
+            args);
+    }
+    args.push_back(
+        {"sided",
+         Arg::from(
+             reported.choice("tails", "two_sided") == "two_sided"
+                 ? i18n::render("kernel.proportions-paired-mcnemar-z.clause.two_sided", "two-sided")
+                 : i18n::render("kernel.proportions-paired-mcnemar-z.clause.one_sided",
+                                "one-sided"))});
+    return i18n::render(
+        "kernel.proportions-paired-mcnemar-z.sentence",
+        "A paired design requires {n} pairs{recruited} to detect a change of {d} in the "
+        "proportion positive ({p01} of pairs shifting negative to positive against {p10} "
+        "shifting positive to negative, {pi_d} discordant in all) with {power}% power at a "
+        "{sided} significance level of {alpha}, by McNemar's test on the discordant pairs sized "
+        "by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo (Equation 6.5).",
+        args);
+}
+
+}  // namespace sorvelt::proportions
