@@ -9,6 +9,9 @@
 //                {sentence::power_arg(achieved), sentence::sided_arg(reported),
 //                 sentence::alpha_arg(values), {"n", Arg::integer(n)}});
 
+#include <string>
+#include <string_view>
+
 #include "core/contract/views.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/values/param_value.hpp"
@@ -24,5 +27,12 @@ i18n::NamedArg sided_arg(const Reported& reported);
 
 // {alpha}: the canonical "alpha" in the engine's number form, NaN when absent.
 i18n::NamedArg alpha_arg(const CanonicalSet& values);
+
+// {sided} under the calling method's own keys "<prefix>.clause.two_sided" and
+// "<prefix>.clause.one_sided" (prefix "kernel.<method id>"), for the methods
+// whose sidedness is the choice "tails" alone: "two-sided" when it is
+// "two_sided", "one-sided" otherwise, default_tails when it is absent.
+i18n::NamedArg sided_under(const std::string& prefix, const Reported& reported,
+                           std::string_view default_tails = "two_sided");
 
 }  // namespace sorvelt::sentence

@@ -13,6 +13,7 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -360,14 +361,10 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
     const auto recruited_n = size.recruited("participants_total");
     const std::string recruited =
         sentence::recruited_under("kernel.proportions-cmh-stratified", recruited_n);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.proportions-cmh-stratified.clause.two_sided", "two-sided")
-            : i18n::render("kernel.proportions-cmh-stratified.clause.one_sided", "one-sided");
+    const i18n::NamedArg sided =
+        sentence::sided_under("kernel.proportions-cmh-stratified", reported);
     const Arg strata = Arg::num(num_or_nan(values.nums, "strata"));
     const Arg n = Arg::integer(size.analysed("participants_total").value_or(0));
-    const Arg power = Arg::fixed(100 * achieved, 1);
-    const Arg alpha = Arg::num(num_or_nan(values.nums, "alpha"));
     const std::string_view form = reported.choice("test_form", "cochran");
     if (form == "ruda") {
         return i18n::render(
@@ -380,9 +377,9 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
             {{"strata", strata},
              {"n", n},
              {"recruited", Arg::from(recruited)},
-             {"power", power},
-             {"sided", Arg::from(sided)},
-             {"alpha", alpha},
+             sentence::power_arg(achieved),
+             sided,
+             sentence::alpha_arg(values),
              {"delta",
               Arg::from(reported.quote("cmh_delta", num_or_nan(values.nums, "cmh_delta")))}});
     }
@@ -401,9 +398,9 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
          {"n", n},
          {"recruited", Arg::from(recruited)},
          {"corrected", Arg::from(corrected)},
-         {"power", power},
-         {"sided", Arg::from(sided)},
-         {"alpha", alpha}});
+         sentence::power_arg(achieved),
+         sided,
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions

@@ -380,12 +380,6 @@ std::string CochranArmitageTrend::justification(const CanonicalSet& values,
                             "groups,",
                             {{"n", Arg::integer(n)}, {"recruited", Arg::from(recruited)}, {"k", k}});
     }
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.proportions-cochran-armitage-trend.clause.two_sided",
-                           "two-sided")
-            : i18n::render("kernel.proportions-cochran-armitage-trend.clause.one_sided",
-                           "one-sided");
     const auto profile = reported.display("response_rate");
     const auto scores = reported.display("dose_score");
     const std::string correction =
@@ -400,8 +394,8 @@ std::string CochranArmitageTrend::justification(const CanonicalSet& values,
         "{profile} anticipated at dose scores of {scores}{correction} (Nam 1987, as given by "
         "Ruda, Vodi, Vazu and Zodovazozo, §11.5, Equation 11.14).",
         {{"plan", Arg::from(plan)},
-         {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(sided)},
+         sentence::power_arg(achieved),
+         sentence::sided_under("kernel.proportions-cochran-armitage-trend", reported),
          sentence::alpha_arg(values),
          {"profile",
           Arg::from(

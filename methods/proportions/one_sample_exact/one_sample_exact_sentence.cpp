@@ -93,7 +93,7 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
          {"p1", Arg::num(p0 + delta)},
          {"p0", Arg::from(reported.quote("p_reference", p0))},
          {"delta", Arg::from(reported.quote("difference", delta))},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          sentence::sided_arg(reported),
          sentence::alpha_arg(values),
          {"realised", Arg::from(realised)},

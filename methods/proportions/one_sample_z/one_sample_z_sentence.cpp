@@ -100,9 +100,9 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
          {"p", Arg::num(p0 + delta)},
          {"p0", Arg::from(reported.quote("p_reference", p0))},
          {"delta", Arg::from(reported.quote("difference", delta))},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          sentence::sided_arg(reported),
-         {"alpha", Arg::num(alpha)},
+         sentence::alpha_arg(values),
          {"correction", Arg::from(correction)},
          {"form", Arg::from(form)}});
 }

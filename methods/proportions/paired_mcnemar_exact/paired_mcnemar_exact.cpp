@@ -7,6 +7,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/mcnemar_exact.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -154,13 +155,7 @@ std::string PairedMcNemarExact::justification(const CanonicalSet& values, const 
                       : std::string();
     std::vector<i18n::NamedArg> args = paired::sentence_args(values, size, reported, achieved);
     args.push_back({"recruited", Arg::from(recruited)});
-    args.push_back(
-        {"sided",
-         Arg::from(reported.choice("tails", "two_sided") == "two_sided"
-                       ? i18n::render("kernel.proportions-paired-mcnemar-exact.clause.two_sided",
-                                      "two-sided")
-                       : i18n::render("kernel.proportions-paired-mcnemar-exact.clause.one_sided",
-                                      "one-sided"))});
+    args.push_back(sentence::sided_under("kernel.proportions-paired-mcnemar-exact", reported));
     args.push_back({"realised", Arg::from(realised)});
     return i18n::render(
         "kernel.proportions-paired-mcnemar-exact.sentence",

@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -149,13 +150,7 @@ std::string PairedMcNemarZ::justification(const CanonicalSet& values, const Desi
             "Levin and Paik). It is not the interval McNemar's test inverts.",
             args);
     }
-    args.push_back(
-        {"sided",
-         Arg::from(
-             reported.choice("tails", "two_sided") == "two_sided"
-                 ? i18n::render("kernel.proportions-paired-mcnemar-z.clause.two_sided", "two-sided")
-                 : i18n::render("kernel.proportions-paired-mcnemar-z.clause.one_sided",
-                                "one-sided"))});
+    args.push_back(sentence::sided_under("kernel.proportions-paired-mcnemar-z", reported));
     return i18n::render(
         "kernel.proportions-paired-mcnemar-z.sentence",
         "A paired design requires {n} pairs{recruited} to detect a change of {d} in the "

@@ -286,12 +286,6 @@ std::string PostMarketingSurveillance::justification(const CanonicalSet& values,
                            " ({r} enrolled after dropout inflation)",
                            {{"r", Arg::integer(*recruited_n)}})
             : std::string();
-    const std::string sided =
-        reported.choice("tails", "one_sided") == "two_sided"
-            ? i18n::render("kernel.proportions-post-marketing-surveillance.clause.two_sided",
-                           "two-sided")
-            : i18n::render("kernel.proportions-post-marketing-surveillance.clause.one_sided",
-                           "one-sided");
     const double treated = background + excess;
     return i18n::render(
         "kernel.proportions-post-marketing-surveillance.sentence",
@@ -308,8 +302,9 @@ std::string PostMarketingSurveillance::justification(const CanonicalSet& values,
          {"treated", Arg::from(reported.quote("incidence_treated", treated))},
          {"background", Arg::from(reported.quote("background_incidence", background))},
          {"rr", Arg::from(reported.quote("relative_risk", treated / background))},
-         {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(sided)},
+         sentence::power_arg(achieved),
+         sentence::sided_under("kernel.proportions-post-marketing-surveillance", reported,
+                               "one_sided"),
          sentence::alpha_arg(values),
          {"expected_background", Arg::num(std::round(background * static_cast<double>(n)))},
          {"expected_treated", Arg::num(std::round(treated * static_cast<double>(n)))}});

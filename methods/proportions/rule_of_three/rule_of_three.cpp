@@ -13,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
@@ -314,7 +315,7 @@ std::string RuleOfThree::justification(const CanonicalSet& values, const DesignS
              {"rate", rate},
              {"events", Arg::num(a)},
              {"plural", Arg::from(plural)},
-             {"power", Arg::fixed(100 * achieved, 1)}});
+             sentence::power_arg(achieved)});
     }
     return i18n::render(
         "kernel.proportions-rule-of-three.sentence",
@@ -325,7 +326,7 @@ std::string RuleOfThree::justification(const CanonicalSet& values, const DesignS
         "1983).",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          {"events", Arg::num(a)},
          {"plural", Arg::from(plural)},
          {"rate", rate},

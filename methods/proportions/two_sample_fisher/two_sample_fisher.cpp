@@ -200,10 +200,6 @@ std::string TwoProportionsFisher::justification(const CanonicalSet& values, cons
                                                 const Reported& reported, double achieved) const {
     const double p_c = num_or_nan(values.nums, "p_control");
     const double delta = num_or_nan(values.nums, "difference");
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.proportions-two-sample-fisher.clause.two_sided", "two-sided")
-            : i18n::render("kernel.proportions-two-sample-fisher.clause.one_sided", "one-sided");
     return i18n::render(
         "kernel.proportions-two-sample-fisher.sentence",
         "A two-arm design requires {arms} to detect a response rate of {p_t} against {p_c} in "
@@ -215,8 +211,8 @@ std::string TwoProportionsFisher::justification(const CanonicalSet& values, cons
          {"p_t", Arg::num(p_c + delta)},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"delta", Arg::from(reported.quote("difference", delta))},
-         {"power", Arg::fixed(100 * achieved, 1)},
-         {"sided", Arg::from(sided)},
+         sentence::power_arg(achieved),
+         sentence::sided_under("kernel.proportions-two-sample-fisher", reported),
          sentence::alpha_arg(values)});
 }
 

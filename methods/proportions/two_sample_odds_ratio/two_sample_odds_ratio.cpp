@@ -309,7 +309,7 @@ std::string TwoProportionsOddsRatio::justification(const CanonicalSet& values,
          {"odds_ratio", Arg::from(reported.quote("odds_ratio", std::exp(log_ratio)))},
          {"p_t", Arg::num(treatment_rate(p_c, log_ratio))},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          sentence::alpha_arg(values),
          {"form", Arg::from(form)}});
 }

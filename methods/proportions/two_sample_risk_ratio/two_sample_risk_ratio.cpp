@@ -270,7 +270,7 @@ std::string TwoProportionsRiskRatio::justification(const CanonicalSet& values,
          {"rr", Arg::from(reported.quote("risk_ratio", ratio))},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"p_t", Arg::num(p_c * ratio)},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          sentence::sided_arg(reported),
          sentence::alpha_arg(values)});
 }

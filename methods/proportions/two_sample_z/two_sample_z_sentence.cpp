@@ -109,7 +109,7 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
          {"delta", Arg::from(reported.quote("difference", delta))},
          sentence::power_arg(achieved),
          sentence::sided_arg(reported),
-         {"alpha", Arg::num(alpha)},
+         sentence::alpha_arg(values),
          {"form", Arg::from(form_clause(reported.choice("variance", "pooled")))},
          {"correction", Arg::from(correction)}});
 }

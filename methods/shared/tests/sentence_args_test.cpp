@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
@@ -58,6 +59,36 @@ TEST(SentenceArgs, TheLevelAsEnteredInTheEnginesNumberForm) {
     values.nums = {{"alpha", 0.025}};
     EXPECT_EQ(sentence::alpha_arg(values).name, "alpha");
     EXPECT_EQ(rendered(sentence::alpha_arg(values)), "{power}|{sided}|0.025");
+}
+
+TEST(SentenceArgs, SidednessUnderAMethodsOwnKeysReadsTheTailsAlone) {
+    struct Case {
+        IdMap<std::string> choices;
+        std::string_view default_tails;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, "two_sided", "two-sided"},
+        {{}, "one_sided", "one-sided"},
+        {{{"tails", "two_sided"}}, "one_sided", "two-sided"},
+        {{{"tails", "one_sided"}}, "two_sided", "one-sided"},
+        // The frame does not enter: these methods word their sidedness from the tails.
+        {{{"frame", "non_inferiority"}, {"tails", "two_sided"}}, "two_sided", "two-sided"},
+    };
+    const IdMap<std::string> variants;
+    for (const Case& c : cases) {
+        const Reported reported{Selection{variants, c.choices}, {}, InferenceTarget::sample_size};
+        const i18n::NamedArg arg = sentence::sided_under("kernel.proportions-two-sample-fisher",
+                                                         reported, c.default_tails);
+        EXPECT_EQ(arg.name, "sided");
+        EXPECT_EQ(rendered(arg), "{power}|" + c.expected + "|{alpha}");
+    }
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    const IdMap<std::string> one_sided{{"tails", "one_sided"}};
+    const Reported reported{Selection{variants, one_sided}, {}, InferenceTarget::sample_size};
+    EXPECT_EQ(sentence::sided_under("kernel.proportions-post-marketing-surveillance", reported)
+                  .value.render(i18n::Lang::Fr),
+              "unilatéral");
 }
 
 }  // namespace
