@@ -63,6 +63,11 @@ Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi)
     return c;
 }
 
+Clause clause(const DesignSize& size, double phi) {
+    return clause(size.analysed("participants_per_arm").value_or(0),
+                  size.recruited("participants_per_arm"), phi);
+}
+
 std::string clause_under(const std::string& prefix, const Clause& c) {
     if (c.unequal) {
         return i18n::render(

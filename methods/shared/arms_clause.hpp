@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "core/values/design_size.hpp"
+
 namespace sorvelt::sentence {
 
 // per_arm is the analysed count of the axis "participants_per_arm" (the
@@ -47,6 +49,10 @@ struct Clause {
 // For n analysed on the control arm, its recruited number and the
 // allocation ratio φ (treatment to control).
 Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi);
+
+// The same for the axis "participants_per_arm" of a solved size: its analysed
+// count (0 when it has none) and its recruited count.
+Clause clause(const DesignSize& size, double phi);
 
 // The clause under the calling method's keys "<prefix>.clause.arms.equal",
 // "<prefix>.clause.arms.unequal" and "<prefix>.clause.recruited" (prefix

@@ -66,13 +66,6 @@ ParameterSchema build_schema() {
     return s;
 }
 
-// The arms clause under this method's keys.
-std::string arms_text(const DesignSize& size, double phi) {
-    return arms::clause_under("kernel.proportions-two-sample-fisher",
-                              arms::clause(size.analysed("participants_per_arm").value_or(0),
-                                           size.recruited("participants_per_arm"), phi));
-}
-
 }  // namespace
 
 std::string_view TwoProportionsFisher::id() const {
@@ -207,7 +200,9 @@ std::string TwoProportionsFisher::justification(const CanonicalSet& values, cons
         "significance level of {alpha}, by Fisher's exact test with the power enumerated over "
         "every possible table; the sample size is the first at which that power reaches the "
         "target.",
-        {{"arms", Arg::from(arms_text(size, reads::allocation_ratio(values.nums)))},
+        {{"arms",
+          Arg::from(arms::clause_under("kernel.proportions-two-sample-fisher",
+                                       arms::clause(size, reads::allocation_ratio(values.nums))))},
          {"p_t", Arg::num(p_c + delta)},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"delta", Arg::from(reported.quote("difference", delta))},

@@ -118,13 +118,6 @@ ParameterSchema build_schema() {
     return s;
 }
 
-// The arms clause under this method's keys.
-std::string arms_text(const DesignSize& size, double phi) {
-    return arms::clause_under("kernel.proportions-two-sample-odds-ratio",
-                              arms::clause(size.analysed("participants_per_arm").value_or(0),
-                                           size.recruited("participants_per_arm"), phi));
-}
-
 }  // namespace
 
 std::string_view TwoProportionsOddsRatio::id() const {
@@ -305,7 +298,9 @@ std::string TwoProportionsOddsRatio::justification(const CanonicalSet& values,
         "rate of {p_t} against {p_c} in the control group) with {power}% power at a {sided} "
         "significance level of {alpha}, by the z-test on the log odds ratio {form}.",
         {sentence::sided_arg(reported),
-         {"arms", Arg::from(arms_text(size, reads::allocation_ratio(values.nums)))},
+         {"arms",
+          Arg::from(arms::clause_under("kernel.proportions-two-sample-odds-ratio",
+                                       arms::clause(size, reads::allocation_ratio(values.nums))))},
          {"odds_ratio", Arg::from(reported.quote("odds_ratio", std::exp(log_ratio)))},
          {"p_t", Arg::num(treatment_rate(p_c, log_ratio))},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},

@@ -86,13 +86,6 @@ ParameterSchema build_schema() {
     return s;
 }
 
-// The arms clause under this method's keys.
-std::string arms_text(const DesignSize& size, double phi) {
-    return arms::clause_under("kernel.proportions-two-sample-risk-ratio",
-                              arms::clause(size.analysed("participants_per_arm").value_or(0),
-                                           size.recruited("participants_per_arm"), phi));
-}
-
 }  // namespace
 
 std::string_view TwoProportionsRiskRatio::id() const {
@@ -266,7 +259,9 @@ std::string TwoProportionsRiskRatio::justification(const CanonicalSet& values,
         "significance level of {alpha}, by Farrington and Manning's likelihood score test, "
         "whose standard error is taken at the response rates constrained to satisfy the ratio "
         "under test.",
-        {{"arms", Arg::from(arms_text(size, reads::allocation_ratio(values.nums)))},
+        {{"arms",
+          Arg::from(arms::clause_under("kernel.proportions-two-sample-risk-ratio",
+                                       arms::clause(size, reads::allocation_ratio(values.nums))))},
          {"rr", Arg::from(reported.quote("risk_ratio", ratio))},
          {"p_c", Arg::from(reported.quote("p_control", p_c))},
          {"p_t", Arg::num(p_c * ratio)},

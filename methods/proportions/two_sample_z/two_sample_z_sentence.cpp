@@ -18,11 +18,6 @@ using reads::num_or_nan;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// The arms clause under this method's keys.
-std::string arms_text(std::int64_t n, std::optional<std::int64_t> recruited, double phi) {
-    return arms::clause_under("kernel.proportions-two-sample-z", arms::clause(n, recruited, phi));
-}
-
 std::string form_clause(std::string_view form) {
     if (form == "score") {
         return i18n::render("kernel.proportions-two-sample-z.clause.form.score",
@@ -76,8 +71,8 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
     const double delta = num_or_nan(values.nums, "difference");
     const double alpha = num_or_nan(values.nums, "alpha");
     const std::string arms =
-        arms_text(size.analysed("participants_per_arm").value_or(0),
-                  size.recruited("participants_per_arm"), reads::allocation_ratio(values.nums));
+        arms::clause_under("kernel.proportions-two-sample-z",
+                           arms::clause(size, reads::allocation_ratio(values.nums)));
     const bool corrected = reported.choice("continuity_correction", "none") != "none";
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
+#include "core/values/design_size.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -115,6 +116,15 @@ TEST(SentenceClauses, UnderAMethodsOwnKeys) {
     // 1.1·50 lies a hair above 55 in floating point.
     EXPECT_EQ(arms::clause_under(z, arms::clause(50, std::nullopt, 1.1)),
               "50 participants on the control arm and 55 on the treatment arm (105 in all)");
+    // From a solved size: the per-arm axis's analysed and recruited counts, the
+    // other axes passed over.
+    const DesignSize size{{{"participants_total", SizeStage::analysed, 999, 999.0, true},
+                           {"participants_per_arm", SizeStage::analysed, 70, 69.4, true},
+                           {"participants_per_arm", SizeStage::recruited, 78, 77.2, true}}};
+    EXPECT_EQ(arms::clause_under(z, arms::clause(size, 1)),
+              arms::clause_under(z, arms::clause(70, 78, 1)));
+    EXPECT_EQ(arms::clause_under(z, arms::clause(DesignSize{}, 1)),
+              "0 participants per arm (0 in all)");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(sentence::recruited_under("kernel.means-one-sample", 1200),
