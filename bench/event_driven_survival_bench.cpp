@@ -10,9 +10,9 @@
 
 #include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/survival/cox_regression.hpp"
-#include "methods/survival/logrank_freedman.hpp"
-#include "methods/survival/logrank_schoenfeld.hpp"
+#include "methods/survival/cox_regression/cox_regression.hpp"
+#include "methods/survival/logrank_freedman/logrank_freedman.hpp"
+#include "methods/survival/logrank_schoenfeld/logrank_schoenfeld.hpp"
 
 namespace {
 

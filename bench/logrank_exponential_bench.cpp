@@ -9,7 +9,7 @@
 
 #include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/logrank_exponential/logrank_exponential.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
-#include "methods/survival/logrank_piecewise.hpp"
-#include "methods/survival/logrank_stratified.hpp"
+#include "methods/survival/logrank_piecewise/logrank_piecewise.hpp"
+#include "methods/survival/logrank_stratified/logrank_stratified.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "methods/means/one_sample/one_sample.hpp"
 #include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 #include "methods/shared/priors.hpp"
-#include "methods/survival/logrank_exponential.hpp"
+#include "methods/survival/logrank_exponential/logrank_exponential.hpp"
 #include "modifiers/assurance.hpp"
 #include "modifiers/tests/catalogue.hpp"
 

@@ -13,8 +13,8 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
-#include "methods/survival/logrank_freedman.hpp"
-#include "methods/survival/logrank_schoenfeld.hpp"
+#include "methods/survival/logrank_freedman/logrank_freedman.hpp"
+#include "methods/survival/logrank_schoenfeld/logrank_schoenfeld.hpp"
 
 namespace sorvelt::survival {
 namespace {

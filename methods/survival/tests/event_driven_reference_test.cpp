@@ -10,8 +10,8 @@
 
 #include "core/engine/size_search.hpp"
 #include "methods/survival/events.hpp"
-#include "methods/survival/logrank_freedman.hpp"
-#include "methods/survival/logrank_schoenfeld.hpp"
+#include "methods/survival/logrank_freedman/logrank_freedman.hpp"
+#include "methods/survival/logrank_schoenfeld/logrank_schoenfeld.hpp"
 
 namespace sorvelt::survival {
 namespace {

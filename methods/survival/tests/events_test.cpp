@@ -17,7 +17,7 @@
 #include "methods/shared/tests/refusal_text.hpp"
 #include "methods/survival/events.hpp"
 #include "methods/survival/exponential_model.hpp"
-#include "methods/survival/logrank_schoenfeld.hpp"
+#include "methods/survival/logrank_schoenfeld/logrank_schoenfeld.hpp"
 
 namespace sorvelt::survival {
 namespace {
