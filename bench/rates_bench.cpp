@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/rates/negative_binomial_ratio.hpp"
-#include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/rates/negative_binomial_ratio/negative_binomial_ratio.hpp"
+#include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 #include "methods/shared/tests/call_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/shared/tests/refusal_text.hpp"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "methods/rates/andersen_gill.hpp"
+#include "methods/rates/andersen_gill/andersen_gill.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/shared/dimensionless_param.hpp"
 #include "methods/shared/two_groups.hpp"

@@ -5,7 +5,7 @@
 
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
-#include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/dimensionless_param.hpp"
 #include "methods/shared/two_groups.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/rates/andersen_gill.hpp"
+#include "methods/rates/andersen_gill/andersen_gill.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -3,7 +3,7 @@
 // mean exposure, the null variance and the sidedness; the control group's
 // size axis and the targets.
 
-#include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/negative_binomial_ratio/negative_binomial_ratio.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/rates/ratio_effect.hpp"
 #include "methods/shared/choice_param.hpp"

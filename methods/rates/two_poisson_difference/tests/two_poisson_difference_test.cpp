@@ -11,7 +11,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
-#include "methods/rates/two_poisson_difference.hpp"
+#include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
@@ -31,7 +31,7 @@ struct Reference {
 };
 
 constexpr Reference reference[] = {
-#include "methods/rates/tests/reference/rate_difference_reference.inc"
+#include "methods/rates/two_poisson_difference/tests/reference/rate_difference_reference.inc"
 };
 
 struct Inputs {

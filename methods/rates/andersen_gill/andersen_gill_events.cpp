@@ -11,7 +11,7 @@
 
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
-#include "methods/rates/andersen_gill.hpp"
+#include "methods/rates/andersen_gill/andersen_gill.hpp"
 
 namespace sorvelt::rates::andersen_gill {
 namespace {

@@ -4,7 +4,7 @@
 // axis and the targets, precision among them.
 
 #include "methods/rates/rate_targets.hpp"
-#include "methods/rates/two_poisson_difference.hpp"
+#include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/dimensionless_param.hpp"
 #include "methods/shared/two_groups.hpp"

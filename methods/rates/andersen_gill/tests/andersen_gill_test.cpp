@@ -14,7 +14,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/rates/andersen_gill.hpp"
+#include "methods/rates/andersen_gill/andersen_gill.hpp"
 #include "methods/shared/tests/call_inputs.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
 
@@ -293,7 +293,7 @@ struct EventsRow {
 };
 
 const EventsRow events_rows[] = {
-#include "methods/rates/tests/reference/andersen_gill_events.inc"
+#include "methods/rates/andersen_gill/tests/reference/andersen_gill_events.inc"
 };
 
 TEST(AndersenGill, ExpectedEventsAgreeWithQuadrature) {

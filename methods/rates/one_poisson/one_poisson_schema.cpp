@@ -2,7 +2,7 @@
 // alternative as a rate, a difference or a ratio, the exposure per unit and
 // the sidedness; the units axis and the targets.
 
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 #include "methods/rates/rate_targets.hpp"
 #include "methods/shared/dimensionless_param.hpp"
 #include "methods/shared/z_approximation.hpp"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -9,7 +9,7 @@
 #include "core/base/saturate.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/poisson.hpp"
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 
 namespace sorvelt::rates::one_poisson {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "methods/rates/two_poisson_difference.hpp"
+#include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/priors.hpp"
 #include "methods/shared/published_example.hpp"

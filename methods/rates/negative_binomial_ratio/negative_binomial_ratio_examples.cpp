@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/negative_binomial_ratio/negative_binomial_ratio.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -1,4 +1,4 @@
-#include "methods/rates/two_poisson_difference.hpp"
+#include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 
 #include <cmath>
 #include <limits>

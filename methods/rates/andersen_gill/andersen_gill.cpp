@@ -1,4 +1,4 @@
-#include "methods/rates/andersen_gill.hpp"
+#include "methods/rates/andersen_gill/andersen_gill.hpp"
 
 #include <cmath>
 

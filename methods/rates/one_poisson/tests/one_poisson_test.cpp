@@ -14,7 +14,7 @@
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/poisson.hpp"
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
 
 namespace sorvelt::rates {
@@ -49,17 +49,17 @@ struct DetectableRow {
 
 constexpr PowerRow powers[] = {
 #define ONE_POISSON_POWERS
-#include "methods/rates/tests/reference/one_poisson_reference.inc"
+#include "methods/rates/one_poisson/tests/reference/one_poisson_reference.inc"
 #undef ONE_POISSON_POWERS
 };
 constexpr SizeRow sizes[] = {
 #define ONE_POISSON_SIZES
-#include "methods/rates/tests/reference/one_poisson_reference.inc"
+#include "methods/rates/one_poisson/tests/reference/one_poisson_reference.inc"
 #undef ONE_POISSON_SIZES
 };
 constexpr DetectableRow detectable[] = {
 #define ONE_POISSON_DETECTABLE
-#include "methods/rates/tests/reference/one_poisson_reference.inc"
+#include "methods/rates/one_poisson/tests/reference/one_poisson_reference.inc"
 #undef ONE_POISSON_DETECTABLE
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/negative_binomial_ratio/negative_binomial_ratio.hpp"
 
 namespace sorvelt::rates::negative_binomial_ratio {
 namespace {

@@ -11,7 +11,7 @@
 //
 // Accuracy: closed forms, as accurate as the normal law (about 1e-15
 // relative in each tail); sizes agree exactly with the closed-form
-// inversions of SciPy (tests/reference/rate_ratio_sizes.inc).
+// inversions of SciPy (methods/rates/tests/reference/rate_ratio_sizes.inc).
 
 #include <expected>
 #include <string_view>

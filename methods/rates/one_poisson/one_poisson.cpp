@@ -1,4 +1,4 @@
-#include "methods/rates/one_poisson.hpp"
+#include "methods/rates/one_poisson/one_poisson.hpp"
 
 #include <cmath>
 

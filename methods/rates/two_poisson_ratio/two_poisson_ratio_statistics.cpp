@@ -8,7 +8,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 
 namespace sorvelt::rates::two_poisson_ratio {
 

@@ -1,4 +1,4 @@
-#include "methods/rates/negative_binomial_ratio.hpp"
+#include "methods/rates/negative_binomial_ratio/negative_binomial_ratio.hpp"
 
 #include <cmath>
 

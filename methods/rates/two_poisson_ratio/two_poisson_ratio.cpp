@@ -1,4 +1,4 @@
-#include "methods/rates/two_poisson_ratio.hpp"
+#include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 
 #include <cmath>
 
