@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/engine/size_search.hpp"
-#include "methods/categorical/carryover_crossover.hpp"
-#include "methods/categorical/chi_square_goodness_of_fit.hpp"
-#include "methods/categorical/chi_square_independence.hpp"
-#include "methods/categorical/marginal_homogeneity.hpp"
+#include "methods/categorical/carryover_crossover/carryover_crossover.hpp"
+#include "methods/categorical/chi_square_goodness_of_fit/chi_square_goodness_of_fit.hpp"
+#include "methods/categorical/chi_square_independence/chi_square_independence.hpp"
+#include "methods/categorical/marginal_homogeneity/marginal_homogeneity.hpp"
 
 namespace sorvelt::categorical {
 namespace {

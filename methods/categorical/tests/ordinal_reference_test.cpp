@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "methods/categorical/distributions.hpp"
-#include "methods/categorical/ordinal_mann_whitney.hpp"
-#include "methods/categorical/proportional_odds.hpp"
+#include "methods/categorical/ordinal_mann_whitney/ordinal_mann_whitney.hpp"
+#include "methods/categorical/proportional_odds/proportional_odds.hpp"
 #include "methods/shared/tests/call_inputs.hpp"
 
 namespace sorvelt::categorical {

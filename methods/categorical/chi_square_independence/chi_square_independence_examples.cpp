@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/categorical/chi_square_independence.hpp"
+#include "methods/categorical/chi_square_independence/chi_square_independence.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

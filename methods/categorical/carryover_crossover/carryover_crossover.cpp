@@ -1,4 +1,4 @@
-#include "methods/categorical/carryover_crossover.hpp"
+#include "methods/categorical/carryover_crossover/carryover_crossover.hpp"
 
 #include <cmath>
 #include <string>

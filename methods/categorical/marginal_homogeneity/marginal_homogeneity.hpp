@@ -9,7 +9,7 @@
 //
 // Accuracy: that of categorical::chi_square_power, about 1e-13 absolute in
 // power; powers and sizes agree with R's pwr.chisq.test at w = √Δ
-// (tests/reference/chi_square_reference.inc).
+// (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
 #include <vector>

@@ -9,7 +9,7 @@
 //
 // Accuracy: closed forms, as accurate as the normal law (about 1e-15
 // relative); powers and sizes agree with R's pnorm and qnorm
-// (tests/reference/chi_square_reference.inc).
+// (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/carryover_crossover.hpp"
+#include "methods/categorical/carryover_crossover/carryover_crossover.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"

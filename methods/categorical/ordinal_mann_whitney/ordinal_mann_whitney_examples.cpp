@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/categorical/ordinal_mann_whitney.hpp"
+#include "methods/categorical/ordinal_mann_whitney/ordinal_mann_whitney.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "methods/categorical/marginal_homogeneity.hpp"
+#include "methods/categorical/marginal_homogeneity/marginal_homogeneity.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

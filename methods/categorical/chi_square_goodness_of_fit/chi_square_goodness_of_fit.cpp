@@ -1,4 +1,4 @@
-#include "methods/categorical/chi_square_goodness_of_fit.hpp"
+#include "methods/categorical/chi_square_goodness_of_fit/chi_square_goodness_of_fit.hpp"
 
 #include <cmath>
 #include <string>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/marginal_homogeneity.hpp"
+#include "methods/categorical/marginal_homogeneity/marginal_homogeneity.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"

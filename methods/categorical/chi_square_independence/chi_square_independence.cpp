@@ -1,4 +1,4 @@
-#include "methods/categorical/chi_square_independence.hpp"
+#include "methods/categorical/chi_square_independence/chi_square_independence.hpp"
 
 #include <cmath>
 #include <string>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/categorical/proportional_odds.hpp"
+#include "methods/categorical/proportional_odds/proportional_odds.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
-#include "methods/categorical/proportional_odds.hpp"
+#include "methods/categorical/proportional_odds/proportional_odds.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"
 

@@ -1,4 +1,4 @@
-#include "methods/categorical/proportional_odds.hpp"
+#include "methods/categorical/proportional_odds/proportional_odds.hpp"
 
 #include <cmath>
 #include <string>

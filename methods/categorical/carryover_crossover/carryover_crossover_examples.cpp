@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "methods/categorical/carryover_crossover.hpp"
+#include "methods/categorical/carryover_crossover/carryover_crossover.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

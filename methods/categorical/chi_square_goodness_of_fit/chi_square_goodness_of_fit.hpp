@@ -10,7 +10,7 @@
 //
 // Accuracy: that of categorical::chi_square_power, about 1e-13 absolute in
 // power; powers and sizes agree with R's pwr.chisq.test and ES.w1
-// (tests/reference/chi_square_reference.inc).
+// (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
 #include <vector>

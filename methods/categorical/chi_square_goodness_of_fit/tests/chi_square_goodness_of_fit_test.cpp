@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/chi_square_goodness_of_fit.hpp"
+#include "methods/categorical/chi_square_goodness_of_fit/chi_square_goodness_of_fit.hpp"
 #include "methods/categorical/tests/catalogue.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"

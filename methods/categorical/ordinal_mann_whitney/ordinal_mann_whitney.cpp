@@ -1,4 +1,4 @@
-#include "methods/categorical/ordinal_mann_whitney.hpp"
+#include "methods/categorical/ordinal_mann_whitney/ordinal_mann_whitney.hpp"
 
 #include <cmath>
 #include <string>

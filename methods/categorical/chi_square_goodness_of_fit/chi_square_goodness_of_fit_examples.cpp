@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "methods/categorical/chi_square_goodness_of_fit.hpp"
+#include "methods/categorical/chi_square_goodness_of_fit/chi_square_goodness_of_fit.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
 

@@ -1,4 +1,4 @@
-#include "methods/categorical/marginal_homogeneity.hpp"
+#include "methods/categorical/marginal_homogeneity/marginal_homogeneity.hpp"
 
 #include <cmath>
 #include <string>

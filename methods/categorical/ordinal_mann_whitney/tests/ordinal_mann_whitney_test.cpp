@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/ordinal_mann_whitney.hpp"
+#include "methods/categorical/ordinal_mann_whitney/ordinal_mann_whitney.hpp"
 #include "methods/categorical/ordinal_parts.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"

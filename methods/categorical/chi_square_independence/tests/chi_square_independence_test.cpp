@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "core/i18n/lang.hpp"
-#include "methods/categorical/chi_square_independence.hpp"
+#include "methods/categorical/chi_square_independence/chi_square_independence.hpp"
 #include "methods/shared/tests/answer_text.hpp"
 #include "methods/shared/tests/call_inputs.hpp"
 
