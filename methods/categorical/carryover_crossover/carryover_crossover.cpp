@@ -171,10 +171,6 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
                                  " ({r} recruited per sequence after dropout inflation)",
                                  {{"r", Arg::integer(*recruited)}})
                   : std::string();
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.categorical-carryover-crossover.clause.two_sided", "two-sided")
-            : i18n::render("kernel.categorical-carryover-crossover.clause.one_sided", "one-sided");
     return i18n::render(
         "kernel.categorical-carryover-crossover.sentence",
         "A two-sequence, two-period crossover trial with a binary outcome requires {n} subjects "
@@ -187,7 +183,7 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
          {"total", Arg::integer(saturating_add(n, n))},
          {"recruited", Arg::from(recruited_clause)},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.categorical-carryover-crossover", reported),
          sentence::alpha_arg(values),
          {"gamma", Arg::from(reported.quote("carryover_contrast",
                                             num_or_nan(values.nums, "carryover_contrast")))},

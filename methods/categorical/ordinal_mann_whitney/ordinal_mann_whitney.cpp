@@ -241,10 +241,6 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
                                               const Reported& reported, double achieved) const {
     const two_groups::GroupCounts groups =
         two_groups::group_counts(size, reads::allocation_ratio(values.nums));
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.ordinal-mann-whitney.clause.two_sided", "two-sided")
-            : i18n::render("kernel.ordinal-mann-whitney.clause.one_sided", "one-sided");
     return i18n::render(
         "kernel.ordinal-mann-whitney.sentence",
         "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
@@ -257,7 +253,7 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
          {"n2", Arg::num(groups.treatment)},
          {"recruited", Arg::from(groups.in_all)},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.ordinal-mann-whitney", reported),
          sentence::alpha_arg(values)});
 }
 

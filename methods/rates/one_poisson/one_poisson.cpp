@@ -210,10 +210,6 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
     const auto recruited = size.recruited("participants");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.rates-one-poisson", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.rates-one-poisson.clause.two_sided", "two-sided")
-            : i18n::render("kernel.rates-one-poisson.clause.one_sided", "one-sided");
     return i18n::render(
         "kernel.rates-one-poisson.sentence",
         "A single-group study requires {n} units of exposure{recruited} for the exact Poisson "
@@ -225,7 +221,7 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
          {"recruited", Arg::from(recruited_clause)},
          {"r0", Arg::from(reported.quote("rate_null", rate_null))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.rates-one-poisson", reported),
          sentence::alpha_arg(values),
          {"r1", Arg::from(reported.quote("rate", rate_null + d))}});
 }

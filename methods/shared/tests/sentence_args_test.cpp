@@ -54,6 +54,31 @@ TEST(SentenceArgs, TwoSidedOnlyUnderTheTwoSidedEqualityFrameAndTails) {
     }
 }
 
+TEST(SentenceArgs, UnderAMethodsKeysTheTailsAloneDecideTheSidedness) {
+    struct Case {
+        IdMap<std::string> choices;
+        std::string english, french;
+    };
+    // The frame plays no part here, unlike sided_arg.
+    const Case cases[] = {
+        {{}, "two-sided", "bilatéral"},
+        {{{"tails", "two_sided"}}, "two-sided", "bilatéral"},
+        {{{"tails", "one_sided"}}, "one-sided", "unilatéral"},
+        {{{"frame", "non_inferiority"}, {"tails", "two_sided"}}, "two-sided", "bilatéral"},
+    };
+    const IdMap<std::string> variants;
+    for (const Case& c : cases) {
+        const Reported reported{Selection{variants, c.choices}, {}, InferenceTarget::sample_size};
+        const i18n::NamedArg arg = sentence::sided_arg_under("kernel.survival-rmst", reported);
+        EXPECT_EQ(arg.name, "sided");
+        EXPECT_EQ(rendered(arg), "{power}|" + c.english + "|{alpha}");
+        const auto french = i18n::scope(i18n::Lang::Fr);
+        EXPECT_EQ(sentence::sided_arg_under("kernel.survival-rmst", reported)
+                      .value.render(i18n::Lang::Fr),
+                  c.french);
+    }
+}
+
 TEST(SentenceArgs, TheLevelAsEnteredInTheEnginesNumberForm) {
     CanonicalSet values;
     values.nums = {{"alpha", 0.025}};

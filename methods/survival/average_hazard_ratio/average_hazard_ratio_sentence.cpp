@@ -41,10 +41,6 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.survival-average-hazard-ratio", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-average-hazard-ratio.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-average-hazard-ratio.clause.one_sided", "one-sided");
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-average-hazard-ratio.sentence",
@@ -59,7 +55,7 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"ahr", Arg::from(average_clause(reported))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-average-hazard-ratio", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

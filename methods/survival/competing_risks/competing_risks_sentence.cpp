@@ -54,10 +54,6 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
                            ", about {events} events of interest in all,",
                            {{"events", Arg::num(std::round(*events->value))}})
             : std::string();
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-competing-risks.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-competing-risks.clause.one_sided", "one-sided");
     const double r = reads::allocation_ratio(values.nums);
     const std::string allocation =
         std::fabs(r - 1) > 1e-12
@@ -80,7 +76,7 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
          {"ratio_name", Arg::from(approach.ratio_name)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-competing-risks", reported),
          sentence::alpha_arg(values),
          {"hazard_event",
           Arg::from(reported.quote("hazard_event_control",

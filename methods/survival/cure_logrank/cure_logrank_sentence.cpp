@@ -36,10 +36,6 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.survival-cure-logrank", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-cure-logrank.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-cure-logrank.clause.one_sided", "one-sided");
     const std::string route =
         reported.choice("route", "formula") == "simulation"
             ? i18n::render("kernel.survival-cure-logrank.clause.route_simulation",
@@ -70,7 +66,7 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
          {"cure_control", quoted("cure_rate_control")},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-cure-logrank", reported),
          sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"entry", Arg::from(entry_clause(reported))},

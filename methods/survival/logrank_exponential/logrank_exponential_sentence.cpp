@@ -127,7 +127,7 @@ std::string LogrankExponential::justification(const CanonicalSet& values, const 
          {"median_treatment", Arg::num(ln2 / lambda_t)},
          sentence::power_arg(achieved),
          {"sided", Arg::from(sided(reported))},
-         {"alpha", Arg::num(num_or_nan(nums, "alpha"))},
+         sentence::alpha_arg(values),
          {"form", Arg::from(form(reported))},
          {"accrual", Arg::from(reported.quote("accrual_duration", accrual))},
          {"follow_up", Arg::from(follow_up_text)}});

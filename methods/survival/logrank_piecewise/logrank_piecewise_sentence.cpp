@@ -70,10 +70,6 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.survival-logrank-piecewise", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-logrank-piecewise.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-logrank-piecewise.clause.one_sided", "one-sided");
     const double theta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-logrank-piecewise.sentence",
@@ -88,7 +84,7 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
          {"weighted", Arg::from(weights_clause(values, reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-logrank-piecewise", reported),
          sentence::alpha_arg(values),
          {"periods", Arg::from(engine::format_num(num_or_nan(values.nums, "periods")))},
          {"accrual", Arg::from(entry_clause(values, reported))},

@@ -60,10 +60,6 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
                                    "Bernstein and Lagakos 1978, Section 2")
                     : i18n::render("kernel.survival-logrank-stratified.clause.source_logrank",
                                    "Palta and Amini 1985, Equation 2, after Schoenfeld 1983");
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-logrank-stratified.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-logrank-stratified.clause.one_sided", "one-sided");
     const auto survivals_shown = reported.display("stratum_survival_control");
     const std::string survivals =
         survivals_shown ? std::string(*survivals_shown)
@@ -89,7 +85,7 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
          {"test", Arg::from(test)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-logrank-stratified", reported),
          sentence::alpha_arg(values),
          {"time",
           Arg::from(reported.quote("survival_time", num_or_nan(values.nums, "survival_time")))},

@@ -57,10 +57,6 @@ std::string Milestone::justification(const CanonicalSet& values, const DesignSiz
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.survival-milestone", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-milestone.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-milestone.clause.one_sided", "one-sided");
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-milestone.sentence",
@@ -77,7 +73,7 @@ std::string Milestone::justification(const CanonicalSet& values, const DesignSiz
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"survivals", Arg::from(survivals_clause(reported))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-milestone", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

@@ -49,10 +49,6 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
     const auto recruited = size.recruited("participants_total");
     const std::string recruited_clause =
         sentence::recruited_under("kernel.survival-rmst", recruited);
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-rmst.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-rmst.clause.one_sided", "one-sided");
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-rmst.sentence",
@@ -67,7 +63,7 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
          {"effect", Arg::from(effect_clause(reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-rmst", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

@@ -51,10 +51,6 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
                                  "at the control hazard until then",
                                  {{"delay", Arg::from(reported.quote("delay", delay))}})
                   : std::string();
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.survival-weighted-logrank.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-weighted-logrank.clause.one_sided", "one-sided");
     const std::string route =
         reported.choice("route", "formula") == "simulation"
             ? i18n::render("kernel.survival-weighted-logrank.clause.route_simulation",
@@ -83,7 +79,7 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          {"onset", Arg::from(onset)},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_arg_under("kernel.survival-weighted-logrank", reported),
          sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"hazard", Arg::from(reported.quote("hazard_control", lambda))},

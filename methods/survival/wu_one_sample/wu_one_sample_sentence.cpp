@@ -56,17 +56,13 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
             ? i18n::render(
                   "kernel.survival-one-sample-cure.clause.cure",
                   " and a cured fraction of {cure_treatment} against the control's {cure_control}",
-                  {{"cure_treatment", Arg::from(reported.quote("cure_rate_treatment",
-                                                               num_or_nan(nums,
-                                                                          "cure_rate_treatment")))},
+                  {{"cure_treatment",
+                    Arg::from(reported.quote("cure_rate_treatment",
+                                             num_or_nan(nums, "cure_rate_treatment")))},
                    {"cure_control",
                     Arg::from(reported.quote("cure_rate_control",
                                              num_or_nan(nums, "cure_rate_control")))}})
             : std::string();
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("methods.survival.wu_one_sample.clause.two_sided", "two-sided")
-            : i18n::render("methods.survival.wu_one_sample.clause.one_sided", "one-sided");
     const std::string median_of =
         cure_model() ? i18n::render("kernel.survival-one-sample-cure.clause.median_of",
                                     "of the uncured")
@@ -92,8 +88,8 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
                                          std::exp(-num_or_nan(nums, "log_hazard_reduction"))))},
          {"cure", Arg::from(cure)},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(nums, "alpha"))},
+         sentence::sided_arg_under("methods.survival.wu_one_sample", reported),
+         sentence::alpha_arg(values),
          {"shape", Arg::from(reported.quote("weibull_shape", shape))},
          {"median", Arg::num(std::pow(std::numbers::ln2 / scale, 1 / shape))},
          {"median_of", Arg::from(median_of)},
