@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/cluster/matched_means.hpp"
-#include "methods/cluster/matched_proportions.hpp"
-#include "methods/cluster/partially_nested_means.hpp"
-#include "methods/cluster/partially_nested_proportions.hpp"
+#include "methods/cluster/matched_means/matched_means.hpp"
+#include "methods/cluster/matched_proportions/matched_proportions.hpp"
+#include "methods/cluster/partially_nested_means/partially_nested_means.hpp"
+#include "methods/cluster/partially_nested_proportions/partially_nested_proportions.hpp"
 #include "methods/cluster/tests/catalogue_requests.hpp"
 #include "methods/shared/assurance_target.hpp"
 

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
-#include "methods/cluster/parallel_means.hpp"
-#include "methods/cluster/parallel_proportions.hpp"
-#include "methods/cluster/parallel_rates.hpp"
-#include "methods/cluster/parallel_survival.hpp"
+#include "methods/cluster/parallel_means/parallel_means.hpp"
+#include "methods/cluster/parallel_proportions/parallel_proportions.hpp"
+#include "methods/cluster/parallel_rates/parallel_rates.hpp"
+#include "methods/cluster/parallel_survival/parallel_survival.hpp"
 #include "methods/cluster/tests/catalogue_requests.hpp"
 #include "methods/shared/assurance_target.hpp"
 

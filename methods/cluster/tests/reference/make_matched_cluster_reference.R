@@ -22,8 +22,10 @@
 # the target. Counts whose K0 or root lies within 1e-6 of a whole number
 # are left out (0).
 #
-# Run: Rscript make_matched_cluster_reference.R
-# (writes matched_means_reference.inc and matched_proportions_reference.inc).
+# Run from this folder: Rscript make_matched_cluster_reference.R
+# (writes each method's table in its own folder:
+# ../../matched_means/tests/reference/matched_means_reference.inc and
+# ../../matched_proportions/tests/reference/matched_proportions_reference.inc).
 
 f <- function(x) sprintf("%.17g", x)
 header <- function(con, what) {
@@ -49,7 +51,7 @@ alphas <- c(0.05, 0.01)
 pairs <- c(4, 10, 33, 7.5)
 
 # ---- means --------------------------------------------------------------
-con <- file("matched_means_reference.inc", "w")
+con <- file("../../matched_means/tests/reference/matched_means_reference.inc", "w")
 header(con, paste0(
   "// {difference, sd within, sd between within a pair, cluster size, pairs, alpha,\n",
   "// correction (0 none, 1 Hayes and Moulton), power, target power, pairs for it at\n",
@@ -76,7 +78,7 @@ for (delta in c(0.2, 1.3, -0.5)) for (sw in c(0.6928, 2.8)) for (sb in c(0, 0.22
 close(con)
 
 # ---- proportions --------------------------------------------------------
-con <- file("matched_proportions_reference.inc", "w")
+con <- file("../../matched_proportions/tests/reference/matched_proportions_reference.inc", "w")
 header(con, paste0(
   "// {p control, difference, sd between within a pair, cluster size, pairs, alpha,\n",
   "// correction (0 none, 1 Hayes and Moulton), power, target power, pairs for it at\n",

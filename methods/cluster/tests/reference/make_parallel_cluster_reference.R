@@ -32,8 +32,10 @@
 # ceiling of power.prop.test's n times DE over m, the unpooled ones and
 # both forms' cluster sizes the ceiling of uniroot's root.
 #
-# Run: Rscript make_parallel_cluster_reference.R
-# (writes parallel_means_reference.inc and parallel_proportions_reference.inc).
+# Run from this folder: Rscript make_parallel_cluster_reference.R
+# (writes each method's table in its own folder:
+# ../../parallel_means/tests/reference/parallel_means_reference.inc and
+# ../../parallel_proportions/tests/reference/parallel_proportions_reference.inc).
 
 suppressPackageStartupMessages(library(pwr))
 f <- function(x) sprintf("%.17g", x)
@@ -108,7 +110,7 @@ means_ceiling <- function(delta, sigma, rho, k, alpha, analysis) {
   pnorm(delta / se - z) + pnorm(-delta / se - z)
 }
 
-con <- file("parallel_means_reference.inc", "w")
+con <- file("../../parallel_means/tests/reference/parallel_means_reference.inc", "w")
 header(con, paste0(
   "// {difference, sd, icc, cv, clusters per arm, cluster size, allocation, alpha,\n",
   "// analysis (0 subject t, 1 cluster t, 2 z), frame (0 equality, 1 superiority,\n",
@@ -182,7 +184,7 @@ prop_power <- function(pooled, pc, pt, rho, k, m, r, alpha) {
   if (pooled) pooled_power(pc, pt, rho, k, m, alpha) else unpooled_power(pc, pt, rho, k, m, r, alpha)
 }
 
-con <- file("parallel_proportions_reference.inc", "w")
+con <- file("../../parallel_proportions/tests/reference/parallel_proportions_reference.inc", "w")
 header(con, paste0(
   "// {control proportion, treatment proportion, icc, clusters per arm, cluster size,\n",
   "// allocation, alpha, pooled (1) or unpooled (0), power, target power, clusters per arm\n",

@@ -31,8 +31,10 @@
 # K m ((1 - S1) + r (1 - S2)) / DE = events (at least 2 likewise; 0 when
 # no cluster size reaches the target).
 #
-# Run: Rscript make_parallel_rates_survival_reference.R
-# (writes parallel_rates_reference.inc and parallel_survival_reference.inc).
+# Run from this folder: Rscript make_parallel_rates_survival_reference.R
+# (writes each method's table in its own folder:
+# ../../parallel_rates/tests/reference/parallel_rates_reference.inc and
+# ../../parallel_survival/tests/reference/parallel_survival_reference.inc).
 
 suppressPackageStartupMessages(library(rpact))
 f <- function(x) sprintf("%.17g", x)
@@ -61,7 +63,7 @@ rates_power <- function(l1, l2, k, K, M, r, divisor, alpha, frame, margin) {
   pnorm((e + shift) / se - qnorm(1 - alpha))
 }
 
-rates_con <- file("parallel_rates_reference.inc", "w")
+rates_con <- file("../../parallel_rates/tests/reference/parallel_rates_reference.inc", "w")
 header(rates_con, paste0(
   "// {rate control, rate treatment, cv, clusters per arm, person-time per cluster,\n",
   "// allocation, divisor (0 K - 1, 1 K), alpha, frame (0 equality, 1 superiority,\n",
@@ -116,7 +118,7 @@ freedman_events <- function(s1, hr, r, alpha, target) {
                         allocationRatioPlanned = r)$maxNumberOfEvents
 }
 
-survival_con <- file("parallel_survival_reference.inc", "w")
+survival_con <- file("../../parallel_survival/tests/reference/parallel_survival_reference.inc", "w")
 header(survival_con, paste0(
   "// {survival control, hazard ratio, icc, clusters per arm, cluster size, allocation,\n",
   "// alpha, power, target power, Freedman's events (rpact), clusters per arm for the\n",

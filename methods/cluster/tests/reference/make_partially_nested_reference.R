@@ -20,8 +20,10 @@
 # up and at least 2 (where every whole size search starts), 0 when no size
 # reaches the target or when the root lies within 1e-6 of a whole number.
 #
-# Run: Rscript make_partially_nested_reference.R
-# (writes partially_nested_means_reference.inc and
+# Run from this folder: Rscript make_partially_nested_reference.R
+# (writes each method's table in its own folder:
+# ../../partially_nested_means/tests/reference/partially_nested_means_reference.inc
+# and ../../partially_nested_proportions/tests/reference/
 # partially_nested_proportions_reference.inc).
 
 suppressPackageStartupMessages(library(pwr))
@@ -43,7 +45,7 @@ normal_power <- function(delta, v, alpha) {
 alphas <- c(0.05, 0.01)
 
 # ---- means --------------------------------------------------------------
-con <- file("partially_nested_means_reference.inc", "w")
+con <- file("../../partially_nested_means/tests/reference/partially_nested_means_reference.inc", "w")
 header(con, paste0(
   "// {difference, sd control, variance ratio, icc, cluster size, cv, clusters,\n",
   "// individuals, alpha, analysis (0 z, 1 t), power, target power, individuals for it\n",
@@ -87,7 +89,7 @@ for (delta in c(0.5, -0.6)) for (theta in c(1, 0.9, 1.2)) for (rho in c(0, 0.05,
 close(con)
 
 # ---- proportions --------------------------------------------------------
-con <- file("partially_nested_proportions_reference.inc", "w")
+con <- file("../../partially_nested_proportions/tests/reference/partially_nested_proportions_reference.inc", "w")
 header(con, paste0(
   "// {p control, difference, icc, cluster size, clusters, individuals, alpha, power,\n",
   "// target power, individuals for it at the clusters, clusters for it at the\n",

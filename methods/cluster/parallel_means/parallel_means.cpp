@@ -1,0 +1,325 @@
+#include "methods/cluster/parallel_means/parallel_means.hpp"
+
+#include <cmath>
+
+#include "core/engine/frames.hpp"
+#include "core/i18n/render.hpp"
+#include "methods/cluster/few_clusters.hpp"
+#include "methods/cluster/parallel_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::cluster {
+
+namespace parallel_means {
+
+using i18n::Arg;
+
+namespace {
+
+// λ = ρm/(ρm + 1 − ρ): the share of a cluster mean's variance that sits
+// between clusters.
+double between_share(double icc, double m) {
+    return icc * m / (icc * m + 1 - icc);
+}
+
+}  // namespace
+
+std::optional<double> relative_efficiency(double cv, double icc, double m) {
+    const double lambda = between_share(icc, m);
+    const double loss = cv * cv * lambda * (1 - lambda);
+    // Written so that a loss that is not a number leaves the factor undefined too.
+    if (!(loss < 1)) return std::nullopt;
+    return 1 / (1 - loss);
+}
+
+std::expected<Design, ComputeError> read(const PowerContext& ctx) {
+    const auto difference = inputs::required(ctx.nums, "difference");
+    if (!difference) return std::unexpected(difference.error());
+    const auto sd = inputs::required(ctx.nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    const auto icc = inputs::required(ctx.nums, "icc");
+    if (!icc) return std::unexpected(icc.error());
+    const double cv = reads::num_or(ctx.nums, "cluster_size_cv", 0.0);
+    const double r = reads::allocation_ratio(ctx.nums);
+    const auto k = inputs::required(ctx.sizes, clusters_axis_id);
+    if (!k) return std::unexpected(k.error());
+    const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
+    if (!m) return std::unexpected(m.error());
+
+    // Each written so that a value that is not a number is refused too.
+    if (!(*sd > 0)) {
+        return std::unexpected(
+            inputs::refused("sd", i18n::render("kernel.cluster-parallel-means.refusal.sd",
+                                               "the standard deviation must be positive")));
+    }
+    if (!(*icc >= 0 && *icc < 1)) {
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-parallel-means.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
+    }
+    if (!(cv >= 0)) {
+        return std::unexpected(
+            inputs::refused("cluster_size_cv", i18n::render("kernel.cluster-parallel-means.refusal."
+                                                            "cluster_size_cv",
+                                                            "a coefficient of variation cannot be "
+                                                            "negative")));
+    }
+    if (!(*k >= 2)) {
+        return std::unexpected(inputs::refused(
+            clusters_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.clusters_per_arm",
+                                           "at least two clusters per arm are required for a "
+                                           "between-cluster comparison")));
+    }
+    if (!(*m >= 1)) {
+        return std::unexpected(inputs::refused(
+            cluster_size_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.cluster_size",
+                                               "a cluster must hold at least one participant")));
+    }
+
+    const double n_control = *k * *m;
+    const double n_treatment = r * *k * *m;
+    std::optional<double> df;
+    const std::string_view analysis = ctx.choice("analysis", "t_subjects");
+    if (analysis == "t_clusters") {
+        df = *k + r * *k - 2;
+    } else if (analysis != "z") {
+        df = n_control + n_treatment - 2;
+    }
+    if (df && !(*df >= 1)) {
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render(
+                "kernel.cluster-parallel-means.refusal.clusters_per_arm.degrees_of_freedom",
+                "the cluster-level analysis leaves no degrees of freedom at this number "
+                "of clusters")));
+    }
+
+    const auto factor = relative_efficiency(cv, *icc, *m);
+    if (!factor) {
+        return std::unexpected(inputs::refused(
+            "cluster_size_cv",
+            i18n::render("kernel.cluster-parallel-means.refusal.cluster_size_cv.uneven",
+                         "clusters of {m} at an intracluster correlation of {icc} are too uneven "
+                         "at a coefficient of variation of {cv}: the correction for uneven "
+                         "cluster sizes, 1/(1 − CV²λ(1 − λ)), holds only while CV²λ(1 − λ) is "
+                         "below 1, as it always is for a coefficient of variation below 2",
+                         {{"m", Arg::real(*m)}, {"icc", Arg::real(*icc)}, {"cv", Arg::real(cv)}})));
+    }
+    const double variance = *sd * *sd * (1 + (*m - 1) * *icc) * *factor;
+    return Design{df, *difference, std::sqrt(variance / n_control + variance / n_treatment)};
+}
+
+}  // namespace parallel_means
+
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view kernel_id = "cluster-parallel-means";
+
+SizeRowLabels row_labels() {
+    return {
+        i18n::render("kernel.cluster-parallel-means.derived.design_effect",
+                     "Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the "
+                     "variance"),
+        i18n::render("kernel.cluster-parallel-means.derived.clusters_treatment",
+                     "Clusters in the treatment arm (implied by the allocation ratio)"),
+        i18n::render("kernel.cluster-parallel-means.derived.clusters_total", "Clusters in total"),
+        i18n::render("kernel.cluster-parallel-means.derived.participants_total",
+                     "Participants in total, clusters times cluster size"),
+        i18n::render("kernel.cluster-parallel-means.derived.effective_sample_size",
+                     "Participants an individually randomised trial would have needed for the "
+                     "same information — the total divided by the design effect"),
+        i18n::render("kernel.cluster-parallel-means.derived.effective_sample_size_ceiling",
+                     "Most information this many clusters can ever give, however large they are "
+                     "— the equivalent of 1/ρ participants per cluster"),
+    };
+}
+
+std::string arms_clause(const ClusterCounts& c) {
+    if (c.unequal) {
+        return i18n::render("kernel.cluster-parallel-means.clause.arms.unequal",
+                            "{clusters} control clusters and {treatment} treatment clusters "
+                            "({total} in all)",
+                            {{"clusters", Arg::integer(c.control)},
+                             {"treatment", Arg::integer(c.treatment)},
+                             {"total", Arg::integer(c.total)}});
+    }
+    return i18n::render("kernel.cluster-parallel-means.clause.arms.equal",
+                        "{clusters} clusters per arm ({total} in all)",
+                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
+}
+
+std::string analysis_clause(std::string_view analysis) {
+    if (analysis == "t_clusters") {
+        return i18n::render("kernel.cluster-parallel-means.clause.analysis.t_clusters",
+                            "a t-test on the cluster-level degrees of freedom");
+    }
+    if (analysis == "z") {
+        return i18n::render("kernel.cluster-parallel-means.clause.analysis.z",
+                            "the normal approximation");
+    }
+    return i18n::render("kernel.cluster-parallel-means.clause.analysis.t_subjects",
+                        "a t-test on the subject-level degrees of freedom");
+}
+
+}  // namespace
+
+std::string_view ClusterParallelMeans::id() const {
+    return kernel_id;
+}
+
+MethodMeta ClusterParallelMeans::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M10",
+        "Two means in a parallel cluster-randomised trial",
+        "Sizes a trial in which whole clusters — practices, schools, wards, villages — are "
+        "allocated to a group and a continuous outcome is measured on the people inside them. "
+        "Takes the intracluster correlation and, optionally, how uneven the cluster sizes are, "
+        "and solves for either the number of clusters or the number of participants in each.",
+        {"cluster randomised trial", "CRT", "group randomised trial", "design effect",
+         "intracluster correlation", "ICC", "clusters", "practices", "schools", "villages"},
+        {"clustered", "means", "continuous", "parallel"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> ClusterParallelMeans::admitted_modifiers() const {
+    return parallel_admitted;
+}
+
+std::string_view ClusterParallelMeans::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> ClusterParallelMeans::power(const PowerContext& ctx) const {
+    const auto design = parallel_means::read(ctx);
+    if (!design) return std::unexpected(design.error());
+    if (design->df)
+        return engine::t_frame_power(ctx.analysis, design->difference, design->se, *design->df);
+    return engine::normal_frame_power(ctx.analysis, design->difference, design->se);
+}
+
+std::optional<SizeNote> ClusterParallelMeans::power_ceiling(const PowerContext& ctx,
+                                                            std::string_view axis) const {
+    if (axis != cluster_size_axis_id) return std::nullopt;
+    // The limit does not depend on the cluster size itself.
+    IdMap<double> sizes = ctx.sizes;
+    sizes.try_emplace(std::string(cluster_size_axis_id), unbounded_size);
+    const auto design = parallel_means::read(ctx.at_sizes(sizes));
+    if (!design) return std::nullopt;
+    const auto icc = ctx.nums.find("icc");
+    if (icc == ctx.nums.end() || !(icc->second > 0)) return std::nullopt;
+    const double rho = icc->second;
+    const double sd = ctx.nums.find("sd")->second;
+    const double r = reads::allocation_ratio(ctx.nums);
+    const double k = ctx.sizes.find(clusters_axis_id)->second;
+
+    // As m grows λ tends to 1 and the factor for uneven clusters to 1.
+    const double se = sd * std::sqrt(rho / k + rho / (r * k));
+    const bool cluster_level = ctx.choice("analysis", "t_subjects") == "t_clusters";
+    const double ceiling =
+        design->df && cluster_level
+            ? engine::t_frame_power(ctx.analysis, design->difference, se, *design->df)
+            : engine::normal_frame_power(ctx.analysis, design->difference, se);
+    return SizeNote{i18n::render("kernel.cluster-parallel-means.ceiling.cluster_size",
+                                 "at {clusters} clusters per arm the participants per cluster can "
+                                 "grow without bound and the between-cluster share of the "
+                                 "variance (ICC {icc}) remains; add clusters",
+                                 {{"clusters", Arg::real(k)}, {"icc", Arg::real(rho)}}),
+                    ceiling};
+}
+
+std::vector<Warning> ClusterParallelMeans::warnings(const PowerContext& ctx) const {
+    if (ctx.choice("analysis", "t_subjects") == "t_clusters") return {};
+    return few_clusters_warnings(ctx, clusters_axis_id, true);
+}
+
+std::expected<std::optional<double>, ComputeError> ClusterParallelMeans::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return standardised_effect::to_canonical(group, variant, values, "sd");
+}
+
+std::optional<std::vector<IdValue>> ClusterParallelMeans::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return standardised_effect::from_canonical(group, variant, values, "sd");
+}
+
+std::vector<DerivedExtra> ClusterParallelMeans::derived_extras(const Values& values,
+                                                               const IdMap<double>& sizes) const {
+    const auto icc = values.num("icc");
+    const auto m = sizes.find(cluster_size_axis_id);
+    if (!icc || m == sizes.end()) return {};
+    const double cv = values.num("cluster_size_cv").value_or(0.0);
+    const double whole_m = std::ceil(m->second - 1e-9);
+    const auto factor = parallel_means::relative_efficiency(cv, *icc, whole_m);
+    std::vector<DerivedExtra> rows = size_rows(
+        {*icc, whole_m, factor, reads::allocation_ratio(values.nums), sizes}, row_labels());
+    if (cv > 0 && factor) {
+        rows.insert(rows.begin() + 1,
+                    DerivedExtra{"relative_efficiency",
+                                 i18n::render("kernel.cluster-parallel-means.derived."
+                                              "relative_efficiency",
+                                              "Further inflation for unequal cluster sizes, "
+                                              "1/(1 − CV²λ(1 − λ))"),
+                                 *factor});
+    }
+    return rows;
+}
+
+std::vector<Reference> ClusterParallelMeans::references() const {
+    return {
+        {"pass482",
+         "NCSS, LLC. PASS 2026 Documentation, chapter 482: Tests for Two Means in a "
+         "Cluster-Randomized Design. Kaysville, Utah; 2026."},
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §15.1.1, comparison of means in unmatched "
+         "cluster randomized trials."},
+        {"donner1996",
+         "Donner A, Klar N. Statistical considerations in the design and analysis of community "
+         "intervention trials. Journal of Clinical Epidemiology. 1996;49(4):435-439."},
+        {"campbell2014",
+         "Campbell MJ, Walters SJ. How to Design, Analyse and Report Cluster Randomised Trials in "
+         "Medicine and Health Related Research. Chichester: Wiley; 2014."},
+        revodiz_2020(),
+    };
+}
+
+std::string ClusterParallelMeans::justification(const CanonicalSet& values, const DesignSize& size,
+                                                const Reported& reported, double achieved) const {
+    const double cv = reads::num_or(values.nums, "cluster_size_cv", 0.0);
+    const ClusterCounts counts = cluster_counts(size.analysed(clusters_axis_id).value_or(0),
+                                                reads::allocation_ratio(values.nums));
+    const std::string uneven =
+        cv > 0 ? i18n::render("kernel.cluster-parallel-means.clause.uneven",
+                              " and a coefficient of variation of cluster sizes of {cv}",
+                              {{"cv", Arg::from(reported.quote("cluster_size_cv", cv))}})
+               : std::string();
+    return i18n::render(
+        "kernel.cluster-parallel-means.sentence",
+        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants "
+        "measured in each{recruited}, to detect a difference of {delta} between the group means "
+        "with {power}% power at a {sided} significance level of {alpha}, assuming a standard "
+        "deviation of {sd}, an intracluster correlation of {icc}{uneven}. The comparison is by "
+        "{analysis} (PASS chapter 482; Ruda, Vodi, Vazu and Zodovazozo, §15.1.1).",
+        {{"arms", Arg::from(arms_clause(counts))},
+         {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
+         {"recruited", Arg::from(participants_note(reported, size, counts.total))},
+         {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
+         {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
+         {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
+         {"uneven", Arg::from(uneven)},
+         {"analysis", Arg::from(analysis_clause(reported.choice("analysis", "t_subjects")))}});
+}
+
+}  // namespace sorvelt::cluster

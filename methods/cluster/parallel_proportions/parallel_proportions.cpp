@@ -1,0 +1,292 @@
+#include "methods/cluster/parallel_proportions/parallel_proportions.hpp"
+
+#include <cmath>
+
+#include "core/i18n/render.hpp"
+#include "methods/cluster/few_clusters.hpp"
+#include "methods/cluster/parallel_parts.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/difference_effect.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/z_approximation.hpp"
+
+namespace sorvelt::cluster {
+
+namespace parallel_proportions {
+
+double frame_power(bool pooled, const Analysis& analysis, double p_control, double p_treatment,
+                   double r, double f) {
+    const double se_alt =
+        std::sqrt(f * p_treatment * (1 - p_treatment) / r + f * p_control * (1 - p_control));
+    double se_null = se_alt;
+    if (pooled) {
+        const double p = (r * p_treatment + p_control) / (r + 1);
+        se_null = std::sqrt(p * (1 - p) * f * (1 / r + 1));
+    }
+    return z_approx::two_se_frame_power([se_null](double) { return se_null; }, false, analysis,
+                                        p_treatment - p_control, se_alt, 0.0);
+}
+
+}  // namespace parallel_proportions
+
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view kernel_id = "cluster-parallel-proportions";
+
+// The checked inputs of one evaluation.
+struct Inputs {
+    double p_control;
+    double p_treatment;
+    double icc;
+    double r;
+    double k;
+    double m;
+};
+
+std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
+    const auto p_c = inputs::required(ctx.nums, "p_control");
+    if (!p_c) return std::unexpected(p_c.error());
+    const auto delta = inputs::required(ctx.nums, "difference");
+    if (!delta) return std::unexpected(delta.error());
+    const auto icc = inputs::required(ctx.nums, "icc");
+    if (!icc) return std::unexpected(icc.error());
+    const double r = reads::allocation_ratio(ctx.nums);
+    const auto k = inputs::required(ctx.sizes, clusters_axis_id);
+    if (!k) return std::unexpected(k.error());
+    const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
+    if (!m) return std::unexpected(m.error());
+
+    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
+        return std::unexpected(checked.error());
+    const double p_t = *p_c + *delta;
+    // Each written so that a value that is not a number is refused too.
+    if (!(p_t > 0 && p_t < 1)) {
+        return std::unexpected(inputs::refused(
+            "difference",
+            i18n::render("kernel.cluster-parallel-proportions.refusal.difference",
+                         "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
+                         "not a proportion",
+                         {{"p_c", Arg::real(*p_c)},
+                          {"delta", Arg::real(*delta)},
+                          {"p_t", Arg::real(p_t)}})));
+    }
+    if (!(*icc >= 0 && *icc < 1)) {
+        return std::unexpected(inputs::refused(
+            "icc", i18n::render("kernel.cluster-parallel-proportions.refusal.icc",
+                                "the intracluster correlation must be at least 0 and "
+                                "below 1")));
+    }
+    if (!(*k >= 2)) {
+        return std::unexpected(inputs::refused(
+            clusters_axis_id,
+            i18n::render("kernel.cluster-parallel-proportions.refusal.clusters_per_arm",
+                         "at least two clusters per arm are required for a between-cluster "
+                         "comparison")));
+    }
+    if (!(*m >= 1)) {
+        return std::unexpected(
+            inputs::refused(cluster_size_axis_id,
+                            i18n::render("kernel.cluster-parallel-proportions.refusal.cluster_size",
+                                         "a cluster must hold at least one participant")));
+    }
+    return Inputs{*p_c, p_t, *icc, r, *k, *m};
+}
+
+// Whether the null standard error is pooled: only the two-sided test of
+// equality has one common proportion to pool at.
+std::expected<bool, ComputeError> pooled(const PowerContext& ctx) {
+    const std::string_view form = ctx.choice("variance", "unpooled");
+    if (form == "unpooled") return false;
+    if (form == "pooled") {
+        if (ctx.analysis.sidedness(ctx.choices) == Sidedness::two_sided) return true;
+        return std::unexpected(inputs::refused(
+            "variance",
+            i18n::render("kernel.cluster-parallel-proportions.refusal.variance.pooled_under_margin",
+                         "the pooled variance has no common null proportion to pool at under a "
+                         "margin; choose the unpooled form")));
+    }
+    return std::unexpected(inputs::refused(
+        "variance",
+        i18n::render("kernel.cluster-parallel-proportions.refusal.variance."
+                     "unknown",
+                     "`{other}` is not one of the variance forms", {{"other", Arg::from(form)}})));
+}
+
+SizeRowLabels row_labels() {
+    return {
+        i18n::render("kernel.cluster-parallel-proportions.derived.design_effect",
+                     "Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the "
+                     "variance"),
+        i18n::render("kernel.cluster-parallel-proportions.derived.clusters_treatment",
+                     "Clusters in the treatment arm (implied by the allocation ratio)"),
+        i18n::render("kernel.cluster-parallel-proportions.derived.clusters_total",
+                     "Clusters in total"),
+        i18n::render("kernel.cluster-parallel-proportions.derived.participants_total",
+                     "Participants in total, clusters times cluster size"),
+        i18n::render("kernel.cluster-parallel-proportions.derived.effective_sample_size",
+                     "Participants an individually randomised trial would have needed for the "
+                     "same information — the total divided by the design effect"),
+        i18n::render("kernel.cluster-parallel-proportions.derived.effective_sample_size_ceiling",
+                     "Most information this many clusters can ever give, however large they are "
+                     "— the equivalent of 1/ρ participants per cluster"),
+    };
+}
+
+std::string arms_clause(const ClusterCounts& c) {
+    if (c.unequal) {
+        return i18n::render("kernel.cluster-parallel-proportions.clause.arms.unequal",
+                            "{clusters} control clusters and {treatment} treatment clusters "
+                            "({total} in all)",
+                            {{"clusters", Arg::integer(c.control)},
+                             {"treatment", Arg::integer(c.treatment)},
+                             {"total", Arg::integer(c.total)}});
+    }
+    return i18n::render("kernel.cluster-parallel-proportions.clause.arms.equal",
+                        "{clusters} clusters per arm ({total} in all)",
+                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
+}
+
+}  // namespace
+
+std::string_view ClusterParallelProportions::id() const {
+    return kernel_id;
+}
+
+MethodMeta ClusterParallelProportions::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M10",
+        "Two proportions in a parallel cluster-randomised trial",
+        "Sizes a trial in which whole clusters — practices, wards, villages, therapists — are "
+        "allocated to a group and a binary outcome is recorded for the people inside them. The "
+        "intracluster correlation inflates the variance of each group proportion, and the trial "
+        "solves for either the number of clusters or the number of participants in each.",
+        {"cluster randomised trial", "CRT", "group randomised trial", "design effect",
+         "inflation factor", "intracluster correlation", "ICC", "binary outcome", "clusters"},
+        {"clustered", "proportions", "binary", "parallel"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> ClusterParallelProportions::admitted_modifiers() const {
+    return parallel_admitted;
+}
+
+std::string_view ClusterParallelProportions::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> ClusterParallelProportions::power(
+    const PowerContext& ctx) const {
+    const auto in = read(ctx);
+    if (!in) return std::unexpected(in.error());
+    const auto is_pooled = pooled(ctx);
+    if (!is_pooled) return std::unexpected(is_pooled.error());
+    const double f = (1 + (in->m - 1) * in->icc) / (in->k * in->m);
+    return parallel_proportions::frame_power(*is_pooled, ctx.analysis, in->p_control,
+                                             in->p_treatment, in->r, f);
+}
+
+std::optional<SizeNote> ClusterParallelProportions::power_ceiling(const PowerContext& ctx,
+                                                                  std::string_view axis) const {
+    if (axis != cluster_size_axis_id) return std::nullopt;
+    const auto p_c = ctx.nums.find("p_control");
+    const auto delta = ctx.nums.find("difference");
+    const auto icc = ctx.nums.find("icc");
+    const auto k = ctx.sizes.find(clusters_axis_id);
+    if (p_c == ctx.nums.end() || delta == ctx.nums.end() || icc == ctx.nums.end() ||
+        k == ctx.sizes.end() || !(icc->second > 0))
+        return std::nullopt;
+    const double p_t = p_c->second + delta->second;
+    if (!(p_t > 0 && p_t < 1) || !(k->second >= 2)) return std::nullopt;
+    const auto is_pooled = pooled(ctx);
+    if (!is_pooled) return std::nullopt;
+    const double rho = icc->second;
+    const double ceiling =
+        parallel_proportions::frame_power(*is_pooled, ctx.analysis, p_c->second, p_t,
+                                          reads::allocation_ratio(ctx.nums), rho / k->second);
+    return SizeNote{i18n::render("kernel.cluster-parallel-proportions.ceiling.cluster_size",
+                                 "at {clusters} clusters per arm the participants per cluster can "
+                                 "grow without bound and the between-cluster share of the "
+                                 "variance (ICC {icc}) remains; add clusters",
+                                 {{"clusters", Arg::real(k->second)}, {"icc", Arg::real(rho)}}),
+                    ceiling};
+}
+
+std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ctx) const {
+    return few_clusters_warnings(ctx, clusters_axis_id, false);
+}
+
+std::expected<std::optional<double>, ComputeError> ClusterParallelProportions::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return difference_effect::to_canonical(group, variant, values, "p_control");
+}
+
+std::optional<std::vector<IdValue>> ClusterParallelProportions::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return difference_effect::from_canonical(group, variant, values, "p_control");
+}
+
+std::vector<DerivedExtra> ClusterParallelProportions::derived_extras(
+    const Values& values, const IdMap<double>& sizes) const {
+    const auto icc = values.num("icc");
+    const auto m = sizes.find(cluster_size_axis_id);
+    if (!icc || m == sizes.end()) return {};
+    return size_rows(
+        {*icc, std::ceil(m->second - 1e-9), 1.0, reads::allocation_ratio(values.nums), sizes},
+        row_labels());
+}
+
+std::vector<Reference> ClusterParallelProportions::references() const {
+    return {
+        {"pass230",
+         "NCSS, LLC. PASS 2026 Documentation, chapter 230: Tests for Two Proportions in a "
+         "Cluster-Randomized Design. Kaysville, Utah; 2026."},
+        {"donner2000",
+         "Donner A, Klar N. Design and Analysis of Cluster Randomization Trials in Health "
+         "Research. London: Arnold; 2000."},
+        {"ruda2017",
+         "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §15.1.2, comparison of proportions in "
+         "unmatched cluster randomized trials."},
+        revodiz_2020(),
+    };
+}
+
+std::string ClusterParallelProportions::justification(const CanonicalSet& values,
+                                                      const DesignSize& size,
+                                                      const Reported& reported,
+                                                      double achieved) const {
+    const ClusterCounts counts = cluster_counts(size.analysed(clusters_axis_id).value_or(0),
+                                                reads::allocation_ratio(values.nums));
+    const std::string variance =
+        reported.choice("variance", "unpooled") == "pooled"
+            ? i18n::render("kernel.cluster-parallel-proportions.clause.variance.pooled",
+                           "the pooled")
+            : i18n::render("kernel.cluster-parallel-proportions.clause.variance.unpooled",
+                           "the unpooled");
+    return i18n::render(
+        "kernel.cluster-parallel-proportions.sentence",
+        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants "
+        "observed in each{recruited}, to detect a difference of {delta} from a control "
+        "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, "
+        "assuming an intracluster correlation of {icc}. The comparison is by {variance} z-test "
+        "on the difference in proportions, with the variance inflated by the design effect (PASS "
+        "chapter 230; Donner and Klar 2000; Ruda, Vodi, Vazu and Zodovazozo, §15.1.2).",
+        {{"arms", Arg::from(arms_clause(counts))},
+         {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
+         {"recruited", Arg::from(participants_note(reported, size, counts.total))},
+         {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
+         {"p_c", Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
+         sentence::power_arg(achieved),
+         sentence::sided_arg(reported),
+         sentence::alpha_arg(values),
+         {"icc", Arg::from(reported.quote("icc", num_or_nan(values.nums, "icc")))},
+         {"variance", Arg::from(variance)}});
+}
+
+}  // namespace sorvelt::cluster
