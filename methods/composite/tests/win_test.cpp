@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/numeric/dist/normal.hpp"
-#include "methods/composite/win/hierarchical_trial.hpp"
-#include "methods/composite/win/triple.hpp"
+#include "methods/composite/hierarchical_trial.hpp"
+#include "methods/composite/triple.hpp"
 
 namespace sorvelt::composite::win {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "core/contract/method.hpp"
-#include "methods/composite/win/hierarchical_trial.hpp"
-#include "methods/composite/win/triple.hpp"
+#include "methods/composite/hierarchical_trial.hpp"
+#include "methods/composite/triple.hpp"
 
 namespace sorvelt::composite {
 

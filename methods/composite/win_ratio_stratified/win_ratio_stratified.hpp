@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/contract/method.hpp"
-#include "methods/composite/win/triple.hpp"
+#include "methods/composite/triple.hpp"
 
 namespace sorvelt::composite {
 

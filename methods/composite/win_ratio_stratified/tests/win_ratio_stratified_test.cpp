@@ -97,7 +97,7 @@ struct Reference {
         n, win_ratio, variance, power;
 };
 constexpr Reference references[] = {
-#include "methods/composite/tests/reference/stratified_win_reference.inc"
+#include "methods/composite/win_ratio_stratified/tests/reference/stratified_win_reference.inc"
 };
 
 Inputs from(const Reference& r) {

@@ -1,4 +1,4 @@
-#include "methods/composite/win/hierarchical_trial.hpp"
+#include "methods/composite/hierarchical_trial.hpp"
 
 #include <algorithm>
 #include <cmath>

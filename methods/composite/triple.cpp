@@ -1,4 +1,4 @@
-#include "methods/composite/win/triple.hpp"
+#include "methods/composite/triple.hpp"
 
 #include <cmath>
 #include <string>
