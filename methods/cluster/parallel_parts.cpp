@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -37,6 +39,18 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
         sorvelt::targets::assurance_entry(admitted),
         {InferenceTarget::duration, false, std::string(duration_reason)},
     };
+}
+
+std::expected<Clustering, ComputeError> read_clustering(const IdMap<double>& nums,
+                                                        const IdMap<double>& sizes) {
+    const auto icc = inputs::required(nums, "icc");
+    if (!icc) return std::unexpected(icc.error());
+    const double r = reads::allocation_ratio(nums);
+    const auto k = inputs::required(sizes, clusters_axis_id);
+    if (!k) return std::unexpected(k.error());
+    const auto m = inputs::required(sizes, cluster_size_axis_id);
+    if (!m) return std::unexpected(m.error());
+    return Clustering{*icc, r, *k, *m};
 }
 
 bool unequal_allocation(double r) {
@@ -76,6 +90,49 @@ std::vector<DerivedExtra> size_rows(const SizeRowInputs& in, SizeRowLabels label
                         std::move(labels.effective_sample_size_ceiling), c.total() / in.icc});
     }
     return rows;
+}
+
+SizeRowLabels size_row_labels_under(const std::string& prefix) {
+    return {
+        i18n::render(prefix + ".derived.design_effect",
+                     "Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the "
+                     "variance"),
+        i18n::render(prefix + ".derived.clusters_treatment",
+                     "Clusters in the treatment arm (implied by the allocation ratio)"),
+        i18n::render(prefix + ".derived.clusters_total", "Clusters in total"),
+        i18n::render(prefix + ".derived.participants_total",
+                     "Participants in total, clusters times cluster size"),
+        i18n::render(prefix + ".derived.effective_sample_size",
+                     "Participants an individually randomised trial would have needed for the "
+                     "same information — the total divided by the design effect"),
+        i18n::render(prefix + ".derived.effective_sample_size_ceiling",
+                     "Most information this many clusters can ever give, however large they are "
+                     "— the equivalent of 1/ρ participants per cluster"),
+    };
+}
+
+std::string arms_clause_under(const std::string& prefix, const ClusterCounts& c) {
+    using i18n::Arg;
+    if (c.unequal) {
+        return i18n::render(prefix + ".clause.arms.unequal",
+                            "{clusters} control clusters and {treatment} treatment clusters "
+                            "({total} in all)",
+                            {{"clusters", Arg::integer(c.control)},
+                             {"treatment", Arg::integer(c.treatment)},
+                             {"total", Arg::integer(c.total)}});
+    }
+    return i18n::render(prefix + ".clause.arms.equal",
+                        "{clusters} clusters per arm ({total} in all)",
+                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
+}
+
+std::string cluster_size_ceiling_under(const std::string& prefix, double k, double icc) {
+    using i18n::Arg;
+    return i18n::render(prefix + ".ceiling.cluster_size",
+                        "at {clusters} clusters per arm the participants per cluster can grow "
+                        "without bound and the between-cluster share of the variance (ICC {icc}) "
+                        "remains; add clusters",
+                        {{"clusters", Arg::real(k)}, {"icc", Arg::real(icc)}});
 }
 
 std::string participants_note(const Reported& reported, const DesignSize& size,

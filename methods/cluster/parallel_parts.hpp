@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +51,20 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
                                         std::span<const std::string_view> admitted,
                                         std::string_view duration_reason);
 
+// What a parallel design reads beside its effect: the intracluster
+// correlation, the allocation ratio (1 when absent), the clusters per arm and
+// the participants per cluster. The three that are required are refused when
+// missing, in that order; the design checks their values itself
+// (design_checks.hpp), among its own inputs.
+struct Clustering {
+    double icc;
+    double allocation_ratio;
+    double clusters;
+    double cluster_size;
+};
+std::expected<Clustering, ComputeError> read_clustering(const IdMap<double>& nums,
+                                                        const IdMap<double>& sizes);
+
 // |r − 1| > 1e-12: the allocation ratio r counts as unequal.
 bool unequal_allocation(double r);
 
@@ -84,6 +99,10 @@ struct SizeRowLabels {
     std::string effective_sample_size_ceiling;
 };
 
+// The six labels of the parallel designs of means and of proportions, under
+// the method's keys "<prefix>.derived.<row id>" (prefix "kernel.<method id>").
+SizeRowLabels size_row_labels_under(const std::string& prefix);
+
 // "design_effect" 1 + (m − 1)ρ at the whole cluster size m; then, with a
 // size for the clusters axis, "clusters_treatment" (unequal allocation
 // only), "clusters_total", "participants_total" (m times the clusters) and,
@@ -99,6 +118,16 @@ struct SizeRowInputs {
     const IdMap<double>& sizes;
 };
 std::vector<DerivedExtra> size_rows(const SizeRowInputs& in, SizeRowLabels labels);
+
+// The arms of a sentence under the method's keys "<prefix>.clause.arms.equal"
+// ("12 clusters per arm (24 in all)") and "<prefix>.clause.arms.unequal" ("10
+// control clusters and 20 treatment clusters (30 in all)").
+std::string arms_clause_under(const std::string& prefix, const ClusterCounts& c);
+
+// The note of the power ceiling on the cluster size, under the method's key
+// "<prefix>.ceiling.cluster_size": at k clusters per arm the between-cluster
+// share of the variance (ICC icc) remains however large the clusters grow.
+std::string cluster_size_ceiling_under(const std::string& prefix, double k, double icc);
 
 // The parenthesis after the participants per cluster: " (600 in all)" from
 // the row "participants_total" as the assumption table shows it, with the

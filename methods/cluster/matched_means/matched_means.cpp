@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/standardised_effect.hpp"
@@ -101,11 +102,8 @@ std::expected<double, ComputeError> ClusterMatchedMeans::power(const PowerContex
                                         "at least two pairs are required to estimate the variation "
                                         "between them")));
     }
-    if (!(*m >= 1)) {
-        return std::unexpected(inputs::refused(
-            cluster_size_axis_id, i18n::render("kernel.cluster-matched-means.refusal.cluster_size",
-                                               "a cluster must hold at least one participant")));
-    }
+    if (auto checked = check_cluster_size_under("kernel.cluster-matched-means", *m); !checked)
+        return std::unexpected(checked.error());
     const double pair_variance = 2 * (*sd_between * *sd_between + *sd_within * *sd_within / *m);
     return engine::normal_frame_power(ctx.analysis, *difference,
                                       std::sqrt(pair_variance / analysed));

@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -112,12 +113,8 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
                                         "at least two pairs are required to estimate the variation "
                                         "between them")));
     }
-    if (!(*m >= 1)) {
-        return std::unexpected(
-            inputs::refused(cluster_size_axis_id,
-                            i18n::render("kernel.cluster-matched-proportions.refusal.cluster_size",
-                                         "a cluster must hold at least one participant")));
-    }
+    if (auto checked = check_cluster_size_under("kernel.cluster-matched-proportions", *m); !checked)
+        return std::unexpected(checked.error());
     const double between = 2 * *sd_between * *sd_between * (*m - 1);
     const double binomial = p_t * (1 - p_t) + *p_c * (1 - *p_c);
     return engine::normal_frame_power(ctx.analysis, *delta,

@@ -4,6 +4,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/standardised_effect.hpp"
@@ -40,14 +41,10 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
     if (!difference) return std::unexpected(difference.error());
     const auto sd = inputs::required(ctx.nums, "sd");
     if (!sd) return std::unexpected(sd.error());
-    const auto icc = inputs::required(ctx.nums, "icc");
-    if (!icc) return std::unexpected(icc.error());
+    const auto clustering = read_clustering(ctx.nums, ctx.sizes);
+    if (!clustering) return std::unexpected(clustering.error());
+    const auto [icc, r, k, m] = *clustering;
     const double cv = reads::num_or(ctx.nums, "cluster_size_cv", 0.0);
-    const double r = reads::allocation_ratio(ctx.nums);
-    const auto k = inputs::required(ctx.sizes, clusters_axis_id);
-    if (!k) return std::unexpected(k.error());
-    const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
-    if (!m) return std::unexpected(m.error());
 
     // Each written so that a value that is not a number is refused too.
     if (!(*sd > 0)) {
@@ -55,12 +52,8 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
             inputs::refused("sd", i18n::render("kernel.cluster-parallel-means.refusal.sd",
                                                "the standard deviation must be positive")));
     }
-    if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(inputs::refused(
-            "icc", i18n::render("kernel.cluster-parallel-means.refusal.icc",
-                                "the intracluster correlation must be at least 0 and "
-                                "below 1")));
-    }
+    if (auto checked = check_icc_under("kernel.cluster-parallel-means", icc); !checked)
+        return std::unexpected(checked.error());
     if (!(cv >= 0)) {
         return std::unexpected(
             inputs::refused("cluster_size_cv", i18n::render("kernel.cluster-parallel-means.refusal."
@@ -68,24 +61,17 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
                                                             "a coefficient of variation cannot be "
                                                             "negative")));
     }
-    if (!(*k >= 2)) {
-        return std::unexpected(inputs::refused(
-            clusters_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.clusters_per_arm",
-                                           "at least two clusters per arm are required for a "
-                                           "between-cluster comparison")));
-    }
-    if (!(*m >= 1)) {
-        return std::unexpected(inputs::refused(
-            cluster_size_axis_id, i18n::render("kernel.cluster-parallel-means.refusal.cluster_size",
-                                               "a cluster must hold at least one participant")));
-    }
+    if (auto checked = check_clusters_per_arm_under("kernel.cluster-parallel-means", k); !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_cluster_size_under("kernel.cluster-parallel-means", m); !checked)
+        return std::unexpected(checked.error());
 
-    const double n_control = *k * *m;
-    const double n_treatment = r * *k * *m;
+    const double n_control = k * m;
+    const double n_treatment = r * k * m;
     std::optional<double> df;
     const std::string_view analysis = ctx.choice("analysis", "t_subjects");
     if (analysis == "t_clusters") {
-        df = *k + r * *k - 2;
+        df = k + r * k - 2;
     } else if (analysis != "z") {
         df = n_control + n_treatment - 2;
     }
@@ -98,7 +84,7 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
                 "of clusters")));
     }
 
-    const auto factor = relative_efficiency(cv, *icc, *m);
+    const auto factor = relative_efficiency(cv, icc, m);
     if (!factor) {
         return std::unexpected(inputs::refused(
             "cluster_size_cv",
@@ -107,9 +93,9 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
                          "at a coefficient of variation of {cv}: the correction for uneven "
                          "cluster sizes, 1/(1 − CV²λ(1 − λ)), holds only while CV²λ(1 − λ) is "
                          "below 1, as it always is for a coefficient of variation below 2",
-                         {{"m", Arg::real(*m)}, {"icc", Arg::real(*icc)}, {"cv", Arg::real(cv)}})));
+                         {{"m", Arg::real(m)}, {"icc", Arg::real(icc)}, {"cv", Arg::real(cv)}})));
     }
-    const double variance = *sd * *sd * (1 + (*m - 1) * *icc) * *factor;
+    const double variance = *sd * *sd * (1 + (m - 1) * icc) * *factor;
     return Design{df, *difference, std::sqrt(variance / n_control + variance / n_treatment)};
 }
 
@@ -121,39 +107,6 @@ using i18n::Arg;
 using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "cluster-parallel-means";
-
-SizeRowLabels row_labels() {
-    return {
-        i18n::render("kernel.cluster-parallel-means.derived.design_effect",
-                     "Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the "
-                     "variance"),
-        i18n::render("kernel.cluster-parallel-means.derived.clusters_treatment",
-                     "Clusters in the treatment arm (implied by the allocation ratio)"),
-        i18n::render("kernel.cluster-parallel-means.derived.clusters_total", "Clusters in total"),
-        i18n::render("kernel.cluster-parallel-means.derived.participants_total",
-                     "Participants in total, clusters times cluster size"),
-        i18n::render("kernel.cluster-parallel-means.derived.effective_sample_size",
-                     "Participants an individually randomised trial would have needed for the "
-                     "same information — the total divided by the design effect"),
-        i18n::render("kernel.cluster-parallel-means.derived.effective_sample_size_ceiling",
-                     "Most information this many clusters can ever give, however large they are "
-                     "— the equivalent of 1/ρ participants per cluster"),
-    };
-}
-
-std::string arms_clause(const ClusterCounts& c) {
-    if (c.unequal) {
-        return i18n::render("kernel.cluster-parallel-means.clause.arms.unequal",
-                            "{clusters} control clusters and {treatment} treatment clusters "
-                            "({total} in all)",
-                            {{"clusters", Arg::integer(c.control)},
-                             {"treatment", Arg::integer(c.treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.cluster-parallel-means.clause.arms.equal",
-                        "{clusters} clusters per arm ({total} in all)",
-                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
-}
 
 std::string analysis_clause(std::string_view analysis) {
     if (analysis == "t_clusters") {
@@ -228,12 +181,7 @@ std::optional<SizeNote> ClusterParallelMeans::power_ceiling(const PowerContext& 
         design->df && cluster_level
             ? engine::t_frame_power(ctx.analysis, design->difference, se, *design->df)
             : engine::normal_frame_power(ctx.analysis, design->difference, se);
-    return SizeNote{i18n::render("kernel.cluster-parallel-means.ceiling.cluster_size",
-                                 "at {clusters} clusters per arm the participants per cluster can "
-                                 "grow without bound and the between-cluster share of the "
-                                 "variance (ICC {icc}) remains; add clusters",
-                                 {{"clusters", Arg::real(k)}, {"icc", Arg::real(rho)}}),
-                    ceiling};
+    return SizeNote{cluster_size_ceiling_under("kernel.cluster-parallel-means", k, rho), ceiling};
 }
 
 std::vector<Warning> ClusterParallelMeans::warnings(const PowerContext& ctx) const {
@@ -259,8 +207,9 @@ std::vector<DerivedExtra> ClusterParallelMeans::derived_extras(const Values& val
     const double cv = values.num("cluster_size_cv").value_or(0.0);
     const double whole_m = std::ceil(m->second - 1e-9);
     const auto factor = parallel_means::relative_efficiency(cv, *icc, whole_m);
-    std::vector<DerivedExtra> rows = size_rows(
-        {*icc, whole_m, factor, reads::allocation_ratio(values.nums), sizes}, row_labels());
+    std::vector<DerivedExtra> rows =
+        size_rows({*icc, whole_m, factor, reads::allocation_ratio(values.nums), sizes},
+                  size_row_labels_under("kernel.cluster-parallel-means"));
     if (cv > 0 && factor) {
         rows.insert(rows.begin() + 1,
                     DerivedExtra{"relative_efficiency",
@@ -309,7 +258,7 @@ std::string ClusterParallelMeans::justification(const CanonicalSet& values, cons
         "with {power}% power at a {sided} significance level of {alpha}, assuming a standard "
         "deviation of {sd}, an intracluster correlation of {icc}{uneven}. The comparison is by "
         "{analysis} (PASS chapter 482; Ruda, Vodi, Vazu and Zodovazozo, §15.1.1).",
-        {{"arms", Arg::from(arms_clause(counts))},
+        {{"arms", Arg::from(arms_clause_under("kernel.cluster-parallel-means", counts))},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -52,13 +53,9 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     if (!p_c) return std::unexpected(p_c.error());
     const auto delta = inputs::required(ctx.nums, "difference");
     if (!delta) return std::unexpected(delta.error());
-    const auto icc = inputs::required(ctx.nums, "icc");
-    if (!icc) return std::unexpected(icc.error());
-    const double r = reads::allocation_ratio(ctx.nums);
-    const auto k = inputs::required(ctx.sizes, clusters_axis_id);
-    if (!k) return std::unexpected(k.error());
-    const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
-    if (!m) return std::unexpected(m.error());
+    const auto clustering = read_clustering(ctx.nums, ctx.sizes);
+    if (!clustering) return std::unexpected(clustering.error());
+    const auto [icc, r, k, m] = *clustering;
 
     if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
         return std::unexpected(checked.error());
@@ -74,26 +71,14 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
                           {"delta", Arg::real(*delta)},
                           {"p_t", Arg::real(p_t)}})));
     }
-    if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(inputs::refused(
-            "icc", i18n::render("kernel.cluster-parallel-proportions.refusal.icc",
-                                "the intracluster correlation must be at least 0 and "
-                                "below 1")));
-    }
-    if (!(*k >= 2)) {
-        return std::unexpected(inputs::refused(
-            clusters_axis_id,
-            i18n::render("kernel.cluster-parallel-proportions.refusal.clusters_per_arm",
-                         "at least two clusters per arm are required for a between-cluster "
-                         "comparison")));
-    }
-    if (!(*m >= 1)) {
-        return std::unexpected(
-            inputs::refused(cluster_size_axis_id,
-                            i18n::render("kernel.cluster-parallel-proportions.refusal.cluster_size",
-                                         "a cluster must hold at least one participant")));
-    }
-    return Inputs{*p_c, p_t, *icc, r, *k, *m};
+    if (auto checked = check_icc_under("kernel.cluster-parallel-proportions", icc); !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_clusters_per_arm_under("kernel.cluster-parallel-proportions", k);
+        !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_cluster_size_under("kernel.cluster-parallel-proportions", m); !checked)
+        return std::unexpected(checked.error());
+    return Inputs{*p_c, p_t, icc, r, k, m};
 }
 
 // Whether the null standard error is pooled: only the two-sided test of
@@ -114,40 +99,6 @@ std::expected<bool, ComputeError> pooled(const PowerContext& ctx) {
         i18n::render("kernel.cluster-parallel-proportions.refusal.variance."
                      "unknown",
                      "`{other}` is not one of the variance forms", {{"other", Arg::from(form)}})));
-}
-
-SizeRowLabels row_labels() {
-    return {
-        i18n::render("kernel.cluster-parallel-proportions.derived.design_effect",
-                     "Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the "
-                     "variance"),
-        i18n::render("kernel.cluster-parallel-proportions.derived.clusters_treatment",
-                     "Clusters in the treatment arm (implied by the allocation ratio)"),
-        i18n::render("kernel.cluster-parallel-proportions.derived.clusters_total",
-                     "Clusters in total"),
-        i18n::render("kernel.cluster-parallel-proportions.derived.participants_total",
-                     "Participants in total, clusters times cluster size"),
-        i18n::render("kernel.cluster-parallel-proportions.derived.effective_sample_size",
-                     "Participants an individually randomised trial would have needed for the "
-                     "same information — the total divided by the design effect"),
-        i18n::render("kernel.cluster-parallel-proportions.derived.effective_sample_size_ceiling",
-                     "Most information this many clusters can ever give, however large they are "
-                     "— the equivalent of 1/ρ participants per cluster"),
-    };
-}
-
-std::string arms_clause(const ClusterCounts& c) {
-    if (c.unequal) {
-        return i18n::render("kernel.cluster-parallel-proportions.clause.arms.unequal",
-                            "{clusters} control clusters and {treatment} treatment clusters "
-                            "({total} in all)",
-                            {{"clusters", Arg::integer(c.control)},
-                             {"treatment", Arg::integer(c.treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.cluster-parallel-proportions.clause.arms.equal",
-                        "{clusters} clusters per arm ({total} in all)",
-                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
 }
 
 }  // namespace
@@ -209,12 +160,8 @@ std::optional<SizeNote> ClusterParallelProportions::power_ceiling(const PowerCon
     const double ceiling =
         parallel_proportions::frame_power(*is_pooled, ctx.analysis, p_c->second, p_t,
                                           reads::allocation_ratio(ctx.nums), rho / k->second);
-    return SizeNote{i18n::render("kernel.cluster-parallel-proportions.ceiling.cluster_size",
-                                 "at {clusters} clusters per arm the participants per cluster can "
-                                 "grow without bound and the between-cluster share of the "
-                                 "variance (ICC {icc}) remains; add clusters",
-                                 {{"clusters", Arg::real(k->second)}, {"icc", Arg::real(rho)}}),
-                    ceiling};
+    return SizeNote{
+        cluster_size_ceiling_under("kernel.cluster-parallel-proportions", k->second, rho), ceiling};
 }
 
 std::vector<Warning> ClusterParallelProportions::warnings(const PowerContext& ctx) const {
@@ -238,7 +185,7 @@ std::vector<DerivedExtra> ClusterParallelProportions::derived_extras(
     if (!icc || m == sizes.end()) return {};
     return size_rows(
         {*icc, std::ceil(m->second - 1e-9), 1.0, reads::allocation_ratio(values.nums), sizes},
-        row_labels());
+        size_row_labels_under("kernel.cluster-parallel-proportions"));
 }
 
 std::vector<Reference> ClusterParallelProportions::references() const {
@@ -277,7 +224,7 @@ std::string ClusterParallelProportions::justification(const CanonicalSet& values
         "assuming an intracluster correlation of {icc}. The comparison is by {variance} z-test "
         "on the difference in proportions, with the variance inflated by the design effect (PASS "
         "chapter 230; Donner and Klar 2000; Ruda, Vodi, Vazu and Zodovazozo, §15.1.2).",
-        {{"arms", Arg::from(arms_clause(counts))},
+        {{"arms", Arg::from(arms_clause_under("kernel.cluster-parallel-proportions", counts))},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},

@@ -92,20 +92,6 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-std::string arms_clause(const ClusterCounts& c) {
-    if (c.unequal) {
-        return i18n::render("kernel.cluster-parallel-rates.clause.arms.unequal",
-                            "{clusters} control clusters and {treatment} treatment clusters "
-                            "({total} in all)",
-                            {{"clusters", Arg::integer(c.control)},
-                             {"treatment", Arg::integer(c.treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.cluster-parallel-rates.clause.arms.equal",
-                        "{clusters} clusters per arm ({total} in all)",
-                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
-}
-
 // The allocation's adjective and where the coefficient of variation is taken.
 struct DesignWords {
     std::string design;
@@ -295,7 +281,7 @@ std::string ClusterParallelRates::justification(const CanonicalSet& values, cons
         "coefficient of variation of the rates {within} of {cv}. The size follows {divisor} "
         "(PASS chapter 439; Hayes and Bennett 1999; Ruda, Vodi, Vazu and Zodovazozo, §15.1.3).",
         {{"design", Arg::from(words.design)},
-         {"arms", Arg::from(arms_clause(counts))},
+         {"arms", Arg::from(arms_clause_under("kernel.cluster-parallel-rates", counts))},
          {"person_time", Arg::from(size.shown(person_time_axis_id).value_or(""))},
          {"control", Arg::from(reported.quote("rate_control", l1))},
          {"treatment", Arg::from(reported.quote("rate_treatment", l2))},

@@ -5,6 +5,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/few_clusters.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -33,13 +34,9 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
     if (!s1) return std::unexpected(s1.error());
     const auto hr = inputs::required(nums, "hazard_ratio");
     if (!hr) return std::unexpected(hr.error());
-    const double r = reads::allocation_ratio(nums);
-    const auto icc = inputs::required(nums, "icc");
-    if (!icc) return std::unexpected(icc.error());
-    const auto k = inputs::required(sizes, clusters_axis_id);
-    if (!k) return std::unexpected(k.error());
-    const auto m = inputs::required(sizes, cluster_size_axis_id);
-    if (!m) return std::unexpected(m.error());
+    const auto clustering = read_clustering(nums, sizes);
+    if (!clustering) return std::unexpected(clustering.error());
+    const auto [icc, r, k, m] = *clustering;
 
     // Each written so that a value that is not a number is refused too.
     if (!is_survival_probability(*s1)) {
@@ -61,29 +58,17 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
                          "a hazard ratio of 1 is no effect, and no number of clusters detects "
                          "it")));
     }
-    if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(inputs::refused(
-            "icc", i18n::render("kernel.cluster-parallel-survival.refusal.icc",
-                                "the intracluster correlation must be at least 0 and "
-                                "below 1")));
-    }
-    if (!(*k >= 2)) {
-        return std::unexpected(inputs::refused(
-            clusters_axis_id,
-            i18n::render("kernel.cluster-parallel-survival.refusal.clusters_per_arm",
-                         "at least two clusters per arm are required for a between-cluster "
-                         "comparison")));
-    }
-    if (!(*m >= 1)) {
-        return std::unexpected(
-            inputs::refused(cluster_size_axis_id,
-                            i18n::render("kernel.cluster-parallel-survival.refusal.cluster_size",
-                                         "a cluster must hold at least one participant")));
-    }
+    if (auto checked = check_icc_under("kernel.cluster-parallel-survival", icc); !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_clusters_per_arm_under("kernel.cluster-parallel-survival", k);
+        !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_cluster_size_under("kernel.cluster-parallel-survival", m); !checked)
+        return std::unexpected(checked.error());
 
     const double s2 = std::pow(*s1, *hr);
-    const double events = *k * *m * (1 - *s1) + r * *k * *m * (1 - s2);
-    return Design{*hr, r, 1 + *icc * (*m - 1), events};
+    const double events = k * m * (1 - *s1) + r * k * m * (1 - s2);
+    return Design{*hr, r, 1 + icc * (m - 1), events};
 }
 
 }  // namespace parallel_survival
@@ -92,20 +77,6 @@ namespace {
 
 using i18n::Arg;
 using reads::num_or_nan;
-
-std::string arms_clause(const ClusterCounts& c) {
-    if (c.unequal) {
-        return i18n::render("kernel.cluster-parallel-survival.clause.arms.unequal",
-                            "{clusters} control clusters and {treatment} treatment clusters "
-                            "({total} in all)",
-                            {{"clusters", Arg::integer(c.control)},
-                             {"treatment", Arg::integer(c.treatment)},
-                             {"total", Arg::integer(c.total)}});
-    }
-    return i18n::render("kernel.cluster-parallel-survival.clause.arms.equal",
-                        "{clusters} clusters per arm ({total} in all)",
-                        {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
-}
 
 }  // namespace
 
@@ -259,7 +230,7 @@ std::string ClusterParallelSurvival::justification(const CanonicalSet& values,
         "significance level of {alpha}, assuming an intracluster correlation of the event "
         "indicator of {icc}. It expects {events} events, which is Freedman's requirement inflated "
         "by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).",
-        {{"arms", Arg::from(arms_clause(counts))},
+        {{"arms", Arg::from(arms_clause_under("kernel.cluster-parallel-survival", counts))},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
          {"recruited", Arg::from(participants_note(reported, size, counts.total))},
          {"hr", Arg::from(reported.quote("hazard_ratio", hr))},

@@ -5,6 +5,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
 #include "methods/cluster/standardised_effect.hpp"
@@ -55,18 +56,11 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
     if (!(*sd > 0)) return std::unexpected(inputs::refused("sd_control", must_be_positive()));
     if (!(*theta > 0))
         return std::unexpected(inputs::refused("variance_ratio", must_be_positive()));
-    if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(inputs::refused(
-            "icc", i18n::render("kernel.cluster-partially-nested-means.refusal.icc",
-                                "the intracluster correlation must be at least 0 and "
-                                "below 1")));
-    }
-    if (!(*m >= 1)) {
-        return std::unexpected(inputs::refused(
-            "cluster_size",
-            i18n::render("kernel.cluster-partially-nested-means.refusal.cluster_size",
-                         "a cluster must hold at least one participant")));
-    }
+    if (auto checked = check_icc_under("kernel.cluster-partially-nested-means", *icc); !checked)
+        return std::unexpected(checked.error());
+    if (auto checked = check_cluster_size_under("kernel.cluster-partially-nested-means", *m);
+        !checked)
+        return std::unexpected(checked.error());
     if (!(*k >= 1)) {
         return std::unexpected(
             inputs::refused(treated_clusters_axis_id,

@@ -5,6 +5,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/cluster/design_checks.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -59,11 +60,9 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
                          "the treated proportion P₂ + difference = {p1} lies outside (0, 1)",
                          {{"p1", Arg::real(p1)}})));
     }
-    if (!(*icc >= 0 && *icc < 1)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "icc", i18n::render("kernel.cluster-partially-nested-proportions.refusal.icc",
-                                "the intracluster correlation must be at least 0 and below 1")));
-    }
+    if (auto checked = check_icc_under("kernel.cluster-partially-nested-proportions", *icc);
+        !checked)
+        return std::unexpected(checked.error());
     if (!(*m >= 1)) return std::unexpected(at_least_one("cluster_size"));
     if (!(*k >= 1)) return std::unexpected(at_least_one(treated_clusters_axis_id));
     if (!(*n2 >= 1)) return std::unexpected(at_least_one(individuals_axis_id));

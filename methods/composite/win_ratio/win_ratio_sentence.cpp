@@ -8,6 +8,7 @@
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::composite {
 namespace {
@@ -50,8 +51,6 @@ std::string WinRatio::justification(const CanonicalSet& values, const DesignSize
         reported.choice("tails", "two_sided") == "one_sided"
             ? i18n::render("kernel.composite-win-ratio.clause.sided.one", "one-sided")
             : i18n::render("kernel.composite-win-ratio.clause.sided.two", "two-sided");
-    const Arg power = Arg::fixed(achieved * 100, 1);
-    const Arg alpha = Arg::num(num_or_nan(values.nums, "alpha"));
 
     if (reported.choice("route", "formula") == "simulation") {
         const AssumptionRow* mc_row = reported.row("simulation_mc_se");
@@ -90,10 +89,10 @@ std::string WinRatio::justification(const CanonicalSet& values, const DesignSize
              {"accrual", Arg::from(quoted(values, reported, "accrual_period"))},
              {"follow_up", Arg::from(quoted(values, reported, "follow_up_period"))},
              {"arms", Arg::from(arms)},
-             {"power", power},
+             sentence::power_arg(achieved),
              {"mc", Arg::from(mc)},
              {"sided", Arg::from(sided)},
-             {"alpha", alpha},
+             sentence::alpha_arg(values),
              {"test", Arg::from(test)}});
     }
 
@@ -111,9 +110,9 @@ std::string WinRatio::justification(const CanonicalSet& values, const DesignSize
          {"net_benefit", Arg::num(wr * loss - loss)},
          {"win_probability", Arg::num(p / 2 + wr * loss)},
          {"tie", Arg::from(reported.quote("p_tie", p))},
-         {"power", power},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", alpha},
+         sentence::alpha_arg(values),
          {"statistic", Arg::from(statistic_clause(values, reported))},
          {"arms", Arg::from(arms)}});
 }
