@@ -156,4 +156,20 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     return too_small();
 }
 
+ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_view axis_label,
+                            std::string_view failure_name) {
+    return ComputeError::no_solution(
+        std::string(failure_name),
+        i18n::render("core.solve.unreached.peak",
+                     "no {along} up to {top} reaches the target power {goal}: the power is "
+                     "highest at {at}, where it is {power}, and falls to {power_top} at {top}. "
+                     "Enter a target of at most {power}, or a larger study",
+                     {{"along", Arg::from(along_axis(axis_label))},
+                      {"top", Arg::num(scan.top_at)},
+                      {"goal", Arg::num(goal)},
+                      {"at", Arg::num(scan.best_at)},
+                      {"power", Arg::num(scan.best + goal)},
+                      {"power_top", Arg::num(scan.top + goal)}}));
+}
+
 }  // namespace sorvelt::engine

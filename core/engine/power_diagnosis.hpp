@@ -19,13 +19,15 @@
 // evaluations fails, when lo exceeds the cap, when the power at top does meet
 // the target (the search failed for another reason), or when an exact test's
 // power at top is above the level, the search's own error is returned.
-// Only no_solution errors are explained.
+// Only no_solution errors are explained. Along a duration axis whose power
+// peaks inside the axis, the peak is named instead (peak_unreached).
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/contract/analysis.hpp"
 #include "core/contract/method_records.hpp"
+#include "core/engine/duration_scan.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/values/compute_error.hpp"
 
@@ -48,6 +50,12 @@ struct UnreachedTarget {
 // f is the search's power objective (power − goal).
 ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
                                 ComputeError search_error);
+
+// The explanation when a scan along a duration axis found the power highest
+// strictly inside the axis and short of the target there: the peak and where,
+// and the power at the scan's last length.
+ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_view axis_label,
+                            std::string_view failure_name);
 
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").

@@ -6,6 +6,7 @@
 
 #include "core/base/saturate.hpp"
 #include "core/engine/discrete_search.hpp"
+#include "core/engine/duration_scan.hpp"
 #include "core/engine/monte_carlo_search.hpp"
 #include "core/engine/power_diagnosis.hpp"
 #include "core/engine/size_floor.hpp"
@@ -30,6 +31,9 @@ struct Route {
     double cap;
     DiscreteRefinement refinement;
     std::string_view failure_name;
+    // A power search on a duration axis scans the axis when doubling finds no
+    // length, and leaves here what the scan saw when none reaches the target.
+    std::optional<DurationScan>* unreached_scan = nullptr;
 };
 
 std::expected<solver::Bracket, ComputeError> bracket_from(SizeObjective f, const Route& route,
@@ -54,7 +58,19 @@ Solved along_duration(SizeObjective f, const Route& route) {
     // An error at 0 only means the design needs some time: search on.
     if (const auto at_zero = f(0.0); at_zero && *at_zero >= 0) return SolvedSize{0, 0.0};
 
-    const auto bracket = bracket_from(f, route, 1e-9);
+    auto bracket = bracket_from(f, route, 1e-9);
+    if (!bracket && route.unreached_scan &&
+        std::holds_alternative<ComputeError::NoSolution>(bracket.error().kind)) {
+        const auto scan = scan_duration(f, route.cap);
+        if (!scan) {
+            if (std::holds_alternative<ComputeError::Cancelled>(scan.error().kind))
+                return std::unexpected(scan.error());
+        } else if (scan->reached) {
+            bracket = *scan->reached;
+        } else {
+            *route.unreached_scan = *scan;
+        }
+    }
     if (!bracket) return std::unexpected(bracket.error());
     const auto root = root_of(f, route, *bracket);
     if (!root) return std::unexpected(root.error());
@@ -126,19 +142,25 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
                                                    std::string_view failure_name) {
     const SizeSearch kind = at.kernel.size_search(at.choices);
     const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
+    std::optional<DurationScan> unreached_scan;
     const Route route{kind,
                       axis.kind == SizeKind::duration,
                       at.simulation,
                       limit.has_value(),
                       size_cap(limit ? std::optional(limit->value) : std::nullopt),
                       DiscreteRefinement::upward_scan,
-                      failure_name};
+                      failure_name,
+                      &unreached_scan};
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
     auto solved = search(power, route);
     if (solved || kind == SizeSearch::monte_carlo ||
         !std::holds_alternative<ComputeError::NoSolution>(solved.error().kind)) {
         return solved;
+    }
+    if (unreached_scan && unreached_scan->interior_peak) {
+        return std::unexpected(
+            peak_unreached(*unreached_scan, target_power, axis.label, failure_name));
     }
     const UnreachedTarget unreached{target_power, kind,    at.analysis,
                                     axis.label,   failure_name,

@@ -91,6 +91,45 @@ TEST(SearchUpward, DurationAxisMetAtZeroOrFailingThere) {
     EXPECT_EQ(solved->whole, 4);
 }
 
+// A power that rises to a narrow hump at 3 and falls back to 0.5, between the
+// doubling probes 2.15 and 4.29: a target below the hump's 0.95 is met at its
+// first crossing (3 − 0.05·√ln(0.45/0.4) for 0.9), one above it is out of
+// reach with the hump named; a power that only rises keeps the diagnosis.
+TEST(SolveSize, ADurationPowerPeakingBetweenDoublingProbesIsScanned) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel hump;
+    hump.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double z = (ctx.sizes.at("n") - 3) / 0.05;
+        return 0.5 + 0.45 * std::exp(-z * z);
+    };
+    ScriptedKernel rising;
+    rising.power_fn = [](const PowerContext& ctx) -> Answer {
+        return 0.8 * ctx.sizes.at("n") / (1 + ctx.sizes.at("n"));
+    };
+    const Inputs in;
+    const SizeAxis axis = SizeAxis::duration("n", "Follow-up (years)", "");
+    const auto met = solve_size(in.over(hump), 0.9, in.sizes, axis, "duration");
+    ASSERT_TRUE(met.has_value()) << met.error().text();
+    EXPECT_NEAR(met->exact, 3 - 0.05 * std::sqrt(std::log(0.45 / 0.4)), 1e-9);
+    EXPECT_EQ(met->whole, 3);
+
+    const auto above = solve_size(in.over(hump), 0.96, in.sizes, axis, "duration");
+    ASSERT_FALSE(above.has_value());
+    EXPECT_EQ(testing::target_of(above.error()), "duration");
+    EXPECT_EQ(testing::detail_of(above.error()),
+              "no follow-up up to 1000000000 reaches the target power 0.96: the power is "
+              "highest at 3, where it is 0.95, and falls to 0.5 at 1000000000. Enter a target "
+              "of at most 0.95, or a larger study");
+
+    const auto short_of = solve_size(in.over(rising), 0.9, in.sizes, axis, "duration");
+    ASSERT_FALSE(short_of.has_value());
+    EXPECT_EQ(testing::detail_of(short_of.error()).rfind("no size up to 536870912 follow-up "
+                                                         "reaches the target power 0.9",
+                                                         0),
+              0u)
+        << testing::detail_of(short_of.error());
+}
+
 TEST(SearchUpward, MonteCarloOnADurationAxisIsRefusedUnevaluated) {
     const i18n::Scope english(i18n::Lang::En);
     Traced f{[](double) -> SizeValue { return 1.0; }};

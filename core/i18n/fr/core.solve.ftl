@@ -47,3 +47,6 @@ core--solve--unreached--remedy--true-effect = Saisissez l’effet vrai supposé,
 
 # EN: no solvable size axis
 core--solve--no-axis = aucun axe de taille sur lequel résoudre
+
+# EN: no {along} up to {top} reaches the target power {goal}: the power is highest at {at}, where it is {power}, and falls to {power_top} at {top}. Enter a target of at most {power}, or a larger study
+core--solve--unreached--peak = aucune valeur jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance est la plus élevée à { $at }, où elle vaut { $power }, puis retombe à { $power_top } pour { $top }. Saisissez une puissance visée d’au plus { $power }, ou une étude plus grande

@@ -343,6 +343,47 @@ TEST(CureLogrank, BothSizeAxesAndTheDetectableEffectThroughTheCatalogue) {
     }
 }
 
+// 221 participants at the schema's defaults: the power peaks at 0.900915
+// near a follow-up of 4.1 and falls to 0.865883 as the follow-up grows
+// without limit. A target between the two is met at the first follow-up that
+// reaches it, before the peak, although no doubling probe from 1e-9
+// (…, 2.147, 4.295, …) reaches it; a target above the peak is out of reach,
+// with the peak named.
+TEST(CureLogrank, AFollowUpIsFoundBeforeThePeakAndAboveItThePeakIsNamed) {
+    struct Case {
+        double target;
+        double follow_up;  // NaN: out of reach
+    };
+    const double out_of_reach = std::nan("");
+    const Case cases[] = {{0.9009, 4.0388}, {0.9005, 3.7553}, {0.88, 2.1210}, {0.901, out_of_reach},
+                          {0.95, out_of_reach}};
+    const RawValues at_221 =
+        RawValues().set("alpha", 0.05).set("participants_total", 221);
+    for (const Case& c : cases) {
+        const auto solved = facade().compute(
+            request(InferenceTarget::duration, at_221.clone().set("power_target", c.target)));
+        if (std::isnan(c.follow_up)) {
+            ASSERT_FALSE(solved) << c.target;
+            EXPECT_EQ(solved.error().kind_name(), "no_solution");
+            const std::string text = solved.error().text();
+            EXPECT_NE(text.find("the power is highest at 4.1"), std::string::npos) << text;
+            EXPECT_NE(text.find("where it is 0.900915, and falls to 0.865883"), std::string::npos)
+                << text;
+            continue;
+        }
+        ASSERT_TRUE(solved) << c.target << ": " << solved.error().text();
+        const SizeComponent* f = solved->size.get("follow_up_duration", SizeStage::analysed);
+        ASSERT_NE(f, nullptr);
+        EXPECT_NEAR(f->exact, c.follow_up, 1e-4) << c.target;
+        EXPECT_GE(solved->achieved.get("power").value(), c.target - 1e-9) << c.target;
+        // The first follow-up that reaches it: a little less falls short.
+        const auto shorter = facade().compute(request(
+            InferenceTarget::power, at_221.clone().set("follow_up_duration", f->exact - 1e-3)));
+        ASSERT_TRUE(shorter);
+        EXPECT_LT(shorter->achieved.get("power").value(), c.target) << c.target;
+    }
+}
+
 // Vazu, Vodir & Lu's first scenario sized by simulated trials: the same
 // seeded size on one thread and on many, below the formula's 429 as the
 // simulated test's power is above the formula's there.
