@@ -81,6 +81,18 @@ void add_segment(const Integrands& f, double from, double length, Weight&& weigh
     add_piece(f, from, from + length / std::ldexp(1.0, 13), weight, sum);
 }
 
+// Where the integrands stop changing shape: past (40 + ln(1/π_j))/λ_j for both
+// arms (40/λ_j when nobody is cured) e^(−λ_j·u) is below π_j·e^(−40), so each
+// survival has reached its cured fraction, a hazard of a cured arm has fallen
+// below e^(−40) of its scale and that of an uncured one is its constant λ_j.
+double change_horizon(const Design& d, double treatment_scale) {
+    auto arm = [](double cure, double scale) {
+        const double lag = cure > 0 ? -std::log(cure) : 0.0;
+        return (40 + lag) / std::fmax(scale, 1e-300);
+    };
+    return std::fmax(arm(d.cure_control, d.hazard_control), arm(d.cure_treatment, treatment_scale));
+}
+
 }  // namespace
 
 std::expected<Design, ComputeError> design_from(VariantFlag variant, const IdMap<double>& nums,
@@ -183,16 +195,25 @@ Moments integrals(const Design& d, bool finite_follow_up, double follow_up) {
         u1 = u2 = 35 / std::fmax(std::fmin(d.hazard_control, treatment_scale), 1e-12);
     }
     const Integrands f{d, treatment_scale};
+    // A segment that runs past the horizon is cut there, so that the pieces
+    // halving toward its start see where the integrands change; beyond it
+    // they are constant or linear in u, or have no mass left.
+    const double horizon = change_horizon(d, treatment_scale);
     Values4 sum{};
-    if (u1 > 0) add_segment(f, 0, u1, [](double) { return 1.0; }, sum);
+    const auto add = [&](double from, double to, const auto& weight) {
+        if (from < horizon && horizon < to) {
+            add_segment(f, from, horizon - from, weight, sum);
+            add_segment(f, horizon, to - horizon, weight, sum);
+        } else {
+            add_segment(f, from, to - from, weight, sum);
+        }
+    };
+    if (u1 > 0) add(0, u1, [](double) { return 1.0; });
     if (accrual > 0 && u1 < u2) {
         const double inverse_shape = 1 / d.shape;
-        add_segment(
-            f, u1, u2 - u1,
-            [&](double u) {
-                return std::fmin(1.0, std::fmax(0.0, (tau - std::pow(u, inverse_shape)) / accrual));
-            },
-            sum);
+        add(u1, u2, [&](double u) {
+            return std::fmin(1.0, std::fmax(0.0, (tau - std::pow(u, inverse_shape)) / accrual));
+        });
     }
     return {sum[0], sum[1], sum[2], sum[3]};
 }

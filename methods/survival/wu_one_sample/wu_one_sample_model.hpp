@@ -17,10 +17,15 @@
 //
 // Accuracy: each moment is a fixed rule of 14 halving pieces per segment,
 // 64 Gauss–Legendre points each, with no adaptivity, so the digits (and the
-// validation digest that depends on them) never move. Against R's integrate
-// of the same moments the powers agree to 1e-9 (worst seen 3.5e-10) over
-// shapes 0.3 to 5, cured fractions 0 to 0.45, accrual 0 and 2, follow-up 0
-// and 1.5, and the power ceilings to 1e-14 (tests/reference/wu_reference.inc).
+// validation digest that depends on them) never move. A segment is cut where
+// the integrands stop changing (both arms' e^(−λu) below π·e^(−40)), so a
+// follow-up^κ far beyond 1/λ does not spread the pieces past the mass.
+// Against R's integrate of the same moments the powers agree to 1e-9 (worst
+// seen 3.5e-10) over shapes 0.3 to 5, cured fractions 0 to 0.45, accrual 0
+// and 2, follow-up 0 and 1.5 (tests/reference/wu_reference.inc) and over
+// follow-ups of 10 to 10⁶ at shapes 1 to 5
+// (tests/reference/wu_long_follow_up_reference.inc), and the power ceilings
+// to 1e-14.
 
 #include <expected>
 #include <optional>

@@ -1,5 +1,5 @@
 // The single-arm tests by Wu: powers against R's integration of the four
-// moments, the integrands that stay finite however late the time, the
+// moments (follow-ups far longer than the latency survival included), the integrands that stay finite however late the time, the
 // refusals in their order, the two entries of one type, the conversions,
 // the derived rows, the sentences and the published examples.
 
@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
@@ -33,6 +34,12 @@ constexpr Reference reference[] = {
 #include "methods/survival/wu_one_sample/tests/reference/wu_reference.inc"
 };
 
+// Follow-ups of 10 to 10⁶ at shapes 1 to 5, so follow-up^shape reaches 10³⁰
+// against a latency scale near 1.
+constexpr Reference long_follow_up[] = {
+#include "methods/survival/tests/reference/wu_long_follow_up_reference.inc"
+};
+
 struct Inputs {
     IdMap<double> nums{{"weibull_shape", 1.67},        {"hazard_control", ln2 / std::pow(1.54, 1.67)},
                        {"log_hazard_reduction", -std::log(0.7)}, {"cure_rate_control", 0.32},
@@ -52,7 +59,10 @@ using refusal_text::refusal_of;
 
 TEST(WuOneSample, PowersAgreeWithIntegrationInR) {
     ASSERT_GE(std::size(reference), 100u);
-    for (const Reference& r : reference) {
+    ASSERT_GE(std::size(long_follow_up), 100u);
+    std::vector<Reference> all(std::begin(reference), std::end(reference));
+    all.insert(all.end(), std::begin(long_follow_up), std::end(long_follow_up));
+    for (const Reference& r : all) {
         Inputs in;
         in.nums = {{"weibull_shape", r.shape},
                    {"hazard_control", r.scale},
