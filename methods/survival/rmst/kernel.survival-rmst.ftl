@@ -174,6 +174,9 @@ kernel--survival-rmst--refusal--horizon = l’horizon doit être compris dans ]0
 # EN: the horizon cannot pass the longest follow-up, {follow_up} periods: nobody enters early enough to be followed beyond it
 kernel--survival-rmst--refusal--horizon_follow_up = l’horizon ne peut dépasser le suivi le plus long, { $follow_up } périodes{"\u202F"}: personne n’est inclus assez tôt pour être suivi au-delà
 
+# EN: no event can happen by the horizon, {horizon} periods: the control hazard is zero up to it, so both restricted means equal the horizon and no test can tell them apart; move the horizon past the first period with a hazard
+kernel--survival-rmst--refusal--horizon_no_events = aucun événement ne peut survenir avant l’horizon, { $horizon } périodes{"\u202F"}: le risque du bras contrôle y est nul jusque-là, si bien que les deux moyennes restreintes valent l’horizon et qu’aucun test ne peut les distinguer{"\u202F"}; placez l’horizon au-delà de la première période où le risque n’est pas nul
+
 # EN: `{other}` is not one of the scales
 kernel--survival-rmst--refusal--scale = `{ $other }` ne fait pas partie des échelles
 

@@ -109,6 +109,17 @@ std::expected<double, ComputeError> Rmst::power(const PowerContext& ctx) const {
     const auto n = two_arm::participants_total_under("kernel.survival-rmst", ctx.sizes);
     if (!n) return std::unexpected(n.error());
     const auto [effect, se] = design->effect_and_se(*n);
+    // No hazard before the horizon: both arms survive to it, so the
+    // restricted means are the horizon itself and have no variance.
+    if (!(se > 0)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "horizon", i18n::render("kernel.survival-rmst.refusal.horizon_no_events",
+                                    "no event can happen by the horizon, {horizon} periods: the "
+                                    "control hazard is zero up to it, so both restricted means "
+                                    "equal the horizon and no test can tell them apart; move the "
+                                    "horizon past the first period with a hazard",
+                                    {{"horizon", i18n::Arg::real(design->horizon)}})));
+    }
     return z_approx::two_se_frame_power([se](double) { return se; }, design->one_sided,
                                         ctx.analysis, effect, se, 0.0);
 }

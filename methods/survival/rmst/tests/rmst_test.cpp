@@ -74,6 +74,15 @@ TEST(Rmst, TheDesignIsRefusedInItsOrder) {
               "early enough to be followed beyond it");
     in.nums["horizon"] = 3;
     EXPECT_EQ(refusal_of(in.power()), "power");
+    // No control hazard before the horizon: no variance, and no power to speak of.
+    in.vectors["hazard_control"] = {0, 0, 0.2, 0.2};
+    in.nums["horizon"] = 2;
+    EXPECT_EQ(refusal_of(in.power()),
+              "horizon: no event can happen by the horizon, 2 periods: the control hazard is "
+              "zero up to it, so both restricted means equal the horizon and no test can tell "
+              "them apart; move the horizon past the first period with a hazard");
+    in.nums["horizon"] = 2.5;
+    EXPECT_EQ(refusal_of(in.power()), "power");
 }
 
 TEST(Rmst, PowerAtNoEffectOnEitherSideAndWithUnequalArms) {
