@@ -52,6 +52,15 @@ std::expected<double, ComputeError> checked_power(const Method& kernel, double v
 }
 
 ComputeError not_a_probability(const Method& kernel, double value) {
+    // A message never prints a number that is not one.
+    if (!std::isfinite(value)) {
+        return ComputeError::no_solution(
+            "power", i18n::render("core.solve.power-not-a-number",
+                                  "kernel `{kernel}` produced no finite number for the power at "
+                                  "these inputs; check the entered values for an impossible "
+                                  "combination",
+                                  {{"kernel", i18n::Arg::from(kernel.id())}}));
+    }
     return ComputeError::no_solution(
         "power", i18n::render("core.solve.power-not-a-probability",
                               "kernel `{kernel}` produced a power of {power} at these inputs, "

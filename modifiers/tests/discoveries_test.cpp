@@ -146,7 +146,9 @@ TEST(Discoveries, APowerThatIsNotAFiniteNumberIsNoSolution) {
         const auto* none = std::get_if<ComputeError::NoSolution>(&pi.error().kind);
         ASSERT_NE(none, nullptr) << c.name << ": " << pi.error().text();
         EXPECT_EQ(none->target, "power") << c.name;
-        EXPECT_TRUE(none->detail.starts_with("kernel `level-kernel` produced a power of "))
+        // A power that is not a number is not printed as one.
+        EXPECT_TRUE(none->detail.starts_with(
+            "kernel `level-kernel` produced no finite number for the power at these inputs"))
             << c.name << ": " << none->detail;
     }
 

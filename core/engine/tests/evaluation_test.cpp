@@ -37,18 +37,23 @@ TEST(CheckedPower, AcceptsWithinTheToleranceAndClamps) {
         double value;
         const char* shown;
     };
-    const Refused refused[] = {{1.000000002, "1.000000002"},
-                               {-0.000000002, "-0.000000002"},
-                               {std::nan(""), "NaN"},
-                               {std::numeric_limits<double>::infinity(), "inf"}};
+    // A number that is not one is not printed.
+    const Refused refused[] = {{1.000000002, "a power of 1.000000002"},
+                               {-0.000000002, "a power of -0.000000002"},
+                               {std::nan(""), nullptr},
+                               {std::numeric_limits<double>::infinity(), nullptr},
+                               {-std::numeric_limits<double>::infinity(), nullptr}};
     for (const Refused& c : refused) {
         const auto checked = checked_power(kernel, c.value);
         ASSERT_FALSE(checked.has_value()) << c.value;
         EXPECT_EQ(testing::target_of(checked.error()), "power");
         EXPECT_EQ(testing::detail_of(checked.error()),
-                  std::string("kernel `test-scripted` produced a power of ") + c.shown +
-                      " at these inputs, which is not a probability; check the entered values for "
-                      "an impossible combination");
+                  c.shown ? std::string("kernel `test-scripted` produced ") + c.shown +
+                                " at these inputs, which is not a probability; check the entered "
+                                "values for an impossible combination"
+                          : std::string("kernel `test-scripted` produced no finite number for "
+                                        "the power at these inputs; check the entered values for "
+                                        "an impossible combination"));
     }
 }
 

@@ -3,6 +3,9 @@
 # EN: kernel `{kernel}` produced a power of {power} at these inputs, which is not a probability; check the entered values for an impossible combination
 core--solve--power-not-a-probability = la méthode `{ $kernel }` a donné une puissance de { $power } pour ces valeurs, ce qui n’est pas une probabilité{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
+# EN: kernel `{kernel}` produced no finite number for the power at these inputs; check the entered values for an impossible combination
+core--solve--power-not-a-number = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance avec ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
+
 # EN: a simulated power cannot be inverted along a continuous axis
 core--solve--monte-carlo-continuous = une puissance estimée par simulation ne peut pas être inversée le long d’un axe continu
 

@@ -1,0 +1,165 @@
+// No message of any registered method prints a number that is not one. Every
+// published example is computed, and so is a set of requests made invalid
+// from each method's first example (each entered number in turn replaced by
+// 0, −1, 0.5 or 1000, or left out, each list made all zero or zero in its
+// first entry, and the example asked for every target),
+// in English and in French; every refusal and every warning must be free of
+// "NaN", "nan" and "inf" as words. A computation still running after half a
+// second is cancelled and not judged. A method registered later falls under
+// the same check.
+
+#include <gtest/gtest.h>
+#include <tbb/parallel_for.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/i18n/lang.hpp"
+#include "methods/registration.hpp"
+
+namespace sorvelt::methods {
+namespace {
+
+// A letter, or a byte of a character beyond ASCII ("inférieur" is one word).
+bool is_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// "NaN", "nan", "inf" or "Inf" standing as a word ("information" passes).
+bool names_a_non_number(const std::string& text) {
+    for (const std::string_view word : {"NaN", "nan", "inf", "Inf"}) {
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            const bool before = at > 0 && is_letter(text[at - 1]);
+            const bool after = end < text.size() && is_letter(text[end]);
+            if (!before && !after) return true;
+        }
+    }
+    return false;
+}
+
+TEST(RefusalNumbers, TheWordTestFindsNonNumbersOnly) {
+    EXPECT_TRUE(names_a_non_number("a power of NaN at these inputs"));
+    EXPECT_TRUE(names_a_non_number("no size up to inf participants"));
+    EXPECT_TRUE(names_a_non_number("between -inf and 3"));
+    EXPECT_FALSE(names_a_non_number("the information fraction, inflation and infinity"));
+    EXPECT_FALSE(names_a_non_number("Nantes, financement, inférieur"));
+}
+
+std::vector<ComputeRequest> requests_of(const Method& method) {
+    std::vector<ComputeRequest> out;
+    std::vector<Fixture> fixtures;
+    {
+        const auto english = i18n::scope(i18n::Lang::En);
+        fixtures = method.fixtures();
+    }
+    auto request_of = [&](const Fixture& f) {
+        ComputeRequest r;
+        r.method_id = std::string(method.id());
+        for (const std::string& id : f.modifiers)
+            r.modifiers.push_back(ModifierSpec{id});
+        r.target = f.target;
+        r.values = f.values;
+        return r;
+    };
+    for (const Fixture& f : fixtures)
+        out.push_back(request_of(f));
+    if (fixtures.empty()) return out;
+
+    const ComputeRequest first = request_of(fixtures.front());
+    for (const auto& [id, value] : first.values.values) {
+        if (const auto* numbers = value.if_vector()) {
+            // All zero, and zero in its first entry only.
+            std::vector<double> zeros(numbers->size(), 0.0);
+            std::vector<double> first_zero = *numbers;
+            if (!first_zero.empty()) first_zero.front() = 0;
+            for (auto& replaced : {zeros, first_zero}) {
+                ComputeRequest r = first;
+                r.values.values.insert_or_assign(id, ParamValue::vector(replaced));
+                out.push_back(std::move(r));
+            }
+            continue;
+        }
+        if (value.kind() != ParamValue::Kind::real && value.kind() != ParamValue::Kind::integer)
+            continue;
+        for (const double replaced : {0.0, -1.0, 0.5, 1000.0}) {
+            ComputeRequest r = first;
+            r.values.values.insert_or_assign(
+                id, value.kind() == ParamValue::Kind::real
+                        ? ParamValue::real(replaced)
+                        : ParamValue::integer(static_cast<std::int64_t>(replaced)));
+            out.push_back(std::move(r));
+        }
+        ComputeRequest left_out = first;
+        left_out.values.values.erase(id);
+        out.push_back(std::move(left_out));
+    }
+    for (const InferenceTarget target :
+         {InferenceTarget::sample_size, InferenceTarget::power, InferenceTarget::detectable_effect,
+          InferenceTarget::precision, InferenceTarget::duration}) {
+        ComputeRequest r = first;
+        r.target = target;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// The texts of one computation a user would read when it does not succeed,
+// and its warnings when it does.
+std::vector<std::string> texts_of(const Ulvarn& facade, const ComputeRequest& request,
+                                  bool& finished) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    ProgressHooks hooks;
+    hooks.cancelled = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+    const auto result = facade.compute_with(request, hooks);
+    std::vector<std::string> texts;
+    finished = true;
+    if (!result) {
+        if (result.error() == ComputeError::cancelled()) {
+            finished = false;
+            return texts;
+        }
+        texts.push_back(result.error().text());
+        return texts;
+    }
+    for (const Warning& w : result->warnings)
+        texts.push_back(w.message);
+    return texts;
+}
+
+TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumber) {
+    const Ulvarn facade = ulvarn({});
+    const auto methods = facade.methods();
+    std::mutex found_lock;
+    std::vector<std::string> found;
+    std::size_t judged = 0;
+    tbb::parallel_for(std::size_t{0}, methods.size(), [&](std::size_t m) {
+        const Method& method = *methods[m];
+        std::size_t judged_here = 0;
+        std::vector<std::string> found_here;
+        for (const ComputeRequest& request : requests_of(method)) {
+            for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
+                const auto in_language = i18n::scope(lang);
+                bool finished = false;
+                for (const std::string& text : texts_of(facade, request, finished)) {
+                    if (names_a_non_number(text))
+                        found_here.push_back(std::string(method.id()) + " (" +
+                                             std::string(target_name(request.target)) + "): " + text);
+                }
+                judged_here += finished ? 1 : 0;
+            }
+        }
+        const std::lock_guard lock(found_lock);
+        judged += judged_here;
+        found.insert(found.end(), found_here.begin(), found_here.end());
+    });
+    EXPECT_GT(judged, 8000u);
+    for (const std::string& text : found)
+        ADD_FAILURE() << text;
+}
+
+}  // namespace
+}  // namespace sorvelt::methods
