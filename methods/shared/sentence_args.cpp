@@ -14,13 +14,6 @@ i18n::NamedArg sided_arg(const Reported& reported) {
     return {"sided", i18n::Arg::from(z_approx::sidedness(reported))};
 }
 
-i18n::NamedArg sided_arg_under(const std::string& prefix, const Reported& reported) {
-    return {"sided",
-            i18n::Arg::from(reported.choice("tails", "two_sided") == "two_sided"
-                                ? i18n::render(prefix + ".clause.two_sided", "two-sided")
-                                : i18n::render(prefix + ".clause.one_sided", "one-sided"))};
-}
-
 i18n::NamedArg alpha_arg(const CanonicalSet& values) {
     return {"alpha", i18n::Arg::num(reads::num_or_nan(values.nums, "alpha"))};
 }

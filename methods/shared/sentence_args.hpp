@@ -25,11 +25,6 @@ i18n::NamedArg power_arg(double achieved);
 // absent), "one-sided" otherwise, as z_approx::sidedness words it.
 i18n::NamedArg sided_arg(const Reported& reported);
 
-// {sided} by the "tails" choice alone, under the calling method's own keys
-// "<prefix>.clause.two_sided" ("two-sided", also when "tails" is absent) and
-// "<prefix>.clause.one_sided" ("one-sided"), prefix "kernel.<method id>".
-i18n::NamedArg sided_arg_under(const std::string& prefix, const Reported& reported);
-
 // {alpha}: the canonical "alpha" in the engine's number form, NaN when absent.
 i18n::NamedArg alpha_arg(const CanonicalSet& values);
 

@@ -183,7 +183,7 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
          {"total", Arg::integer(saturating_add(n, n))},
          {"recruited", Arg::from(recruited_clause)},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.categorical-carryover-crossover", reported),
+         sentence::sided_under("kernel.categorical-carryover-crossover", reported),
          sentence::alpha_arg(values),
          {"gamma", Arg::from(reported.quote("carryover_contrast",
                                             num_or_nan(values.nums, "carryover_contrast")))},

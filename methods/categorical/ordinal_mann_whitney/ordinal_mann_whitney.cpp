@@ -253,7 +253,7 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
          {"n2", Arg::num(groups.treatment)},
          {"recruited", Arg::from(groups.in_all)},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.ordinal-mann-whitney", reported),
+         sentence::sided_under("kernel.ordinal-mann-whitney", reported),
          sentence::alpha_arg(values)});
 }
 

@@ -221,7 +221,7 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
          {"recruited", Arg::from(recruited_clause)},
          {"r0", Arg::from(reported.quote("rate_null", rate_null))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.rates-one-poisson", reported),
+         sentence::sided_under("kernel.rates-one-poisson", reported),
          sentence::alpha_arg(values),
          {"r1", Arg::from(reported.quote("rate", rate_null + d))}});
 }

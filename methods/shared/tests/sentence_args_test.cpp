@@ -69,13 +69,13 @@ TEST(SentenceArgs, UnderAMethodsKeysTheTailsAloneDecideTheSidedness) {
     const IdMap<std::string> variants;
     for (const Case& c : cases) {
         const Reported reported{Selection{variants, c.choices}, {}, InferenceTarget::sample_size};
-        const i18n::NamedArg arg = sentence::sided_arg_under("kernel.survival-rmst", reported);
+        const i18n::NamedArg arg = sentence::sided_under("kernel.survival-rmst", reported);
         EXPECT_EQ(arg.name, "sided");
         EXPECT_EQ(rendered(arg), "{power}|" + c.english + "|{alpha}");
         const auto french = i18n::scope(i18n::Lang::Fr);
-        EXPECT_EQ(sentence::sided_arg_under("kernel.survival-rmst", reported)
-                      .value.render(i18n::Lang::Fr),
-                  c.french);
+        EXPECT_EQ(
+            sentence::sided_under("kernel.survival-rmst", reported).value.render(i18n::Lang::Fr),
+            c.french);
     }
 }
 

@@ -55,7 +55,7 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"ahr", Arg::from(average_clause(reported))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-average-hazard-ratio", reported),
+         sentence::sided_under("kernel.survival-average-hazard-ratio", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

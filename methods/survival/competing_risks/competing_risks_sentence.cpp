@@ -76,7 +76,7 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
          {"ratio_name", Arg::from(approach.ratio_name)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-competing-risks", reported),
+         sentence::sided_under("kernel.survival-competing-risks", reported),
          sentence::alpha_arg(values),
          {"hazard_event",
           Arg::from(reported.quote("hazard_event_control",

@@ -66,7 +66,7 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
          {"cure_control", quoted("cure_rate_control")},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-cure-logrank", reported),
+         sentence::sided_under("kernel.survival-cure-logrank", reported),
          sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"entry", Arg::from(entry_clause(reported))},

@@ -84,7 +84,7 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
          {"weighted", Arg::from(weights_clause(values, reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-logrank-piecewise", reported),
+         sentence::sided_under("kernel.survival-logrank-piecewise", reported),
          sentence::alpha_arg(values),
          {"periods", Arg::from(engine::format_num(num_or_nan(values.nums, "periods")))},
          {"accrual", Arg::from(entry_clause(values, reported))},

@@ -85,7 +85,7 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
          {"test", Arg::from(test)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-theta)))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-logrank-stratified", reported),
+         sentence::sided_under("kernel.survival-logrank-stratified", reported),
          sentence::alpha_arg(values),
          {"time",
           Arg::from(reported.quote("survival_time", num_or_nan(values.nums, "survival_time")))},

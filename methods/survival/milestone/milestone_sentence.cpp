@@ -73,7 +73,7 @@ std::string Milestone::justification(const CanonicalSet& values, const DesignSiz
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          {"survivals", Arg::from(survivals_clause(reported))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-milestone", reported),
+         sentence::sided_under("kernel.survival-milestone", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

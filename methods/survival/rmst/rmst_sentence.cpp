@@ -63,7 +63,7 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
          {"effect", Arg::from(effect_clause(reported))},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-rmst", reported),
+         sentence::sided_under("kernel.survival-rmst", reported),
          sentence::alpha_arg(values),
          {"form", Arg::from(nph::form_clause(values, reported))}});
 }

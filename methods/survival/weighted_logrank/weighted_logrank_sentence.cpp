@@ -79,7 +79,7 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-reduction)))},
          {"onset", Arg::from(onset)},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("kernel.survival-weighted-logrank", reported),
+         sentence::sided_under("kernel.survival-weighted-logrank", reported),
          sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"hazard", Arg::from(reported.quote("hazard_control", lambda))},

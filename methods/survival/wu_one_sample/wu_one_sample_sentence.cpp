@@ -88,7 +88,7 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
                                          std::exp(-num_or_nan(nums, "log_hazard_reduction"))))},
          {"cure", Arg::from(cure)},
          sentence::power_arg(achieved),
-         sentence::sided_arg_under("methods.survival.wu_one_sample", reported),
+         sentence::sided_under("methods.survival.wu_one_sample", reported),
          sentence::alpha_arg(values),
          {"shape", Arg::from(reported.quote("weibull_shape", shape))},
          {"median", Arg::num(std::pow(std::numbers::ln2 / scale, 1 / shape))},
