@@ -1,5 +1,8 @@
 #include "methods/cluster/matched_parts.hpp"
 
+#include <initializer_list>
+
+#include "core/i18n/render.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/choice_param.hpp"
 
@@ -51,6 +54,22 @@ std::vector<TargetAvailability> matched_targets() {
 
 double analysed_pairs(const PowerContext& ctx, double pairs) {
     return ctx.choice("pair_correction", "ruda") == "hayes_moulton" ? pairs - 2 : pairs;
+}
+
+Wording wording_under(const std::string& prefix, std::string_view design, std::int64_t pairs) {
+    using i18n::Arg;
+    const std::initializer_list<i18n::NamedArg> counts = {{"pairs", Arg::integer(pairs)},
+                                                          {"total", Arg::integer(2 * pairs)}};
+    if (design == "stratified") {
+        return {i18n::render(prefix + ".clause.design.stratified", "stratified"),
+                i18n::render(prefix + ".clause.within.stratified", "within a stratum"),
+                i18n::render(prefix + ".clause.units.stratified",
+                             "{pairs} clusters per arm — {total} clusters in all —", counts)};
+    }
+    return {i18n::render(prefix + ".clause.design.matched_pair", "matched-pair"),
+            i18n::render(prefix + ".clause.within.matched_pair", "within a pair"),
+            i18n::render(prefix + ".clause.units.matched_pair",
+                         "{pairs} pairs of clusters — {total} clusters in all —", counts)};
 }
 
 }  // namespace sorvelt::cluster::matched_means

@@ -7,6 +7,7 @@
 // variance is built on.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ struct Wording {
     std::string within;
     std::string units;
 };
+
+// The three for "cluster_design" design ("stratified", or else matched pairs)
+// at the number of pairs, under the method's keys "<prefix>.clause.design.*",
+// "<prefix>.clause.within.*" and "<prefix>.clause.units.*" (prefix
+// "kernel.<method id>").
+Wording wording_under(const std::string& prefix, std::string_view design, std::int64_t pairs);
 
 // The pairs entering the variance at K pairs: K − 2 under Hayes and Moulton's
 // correction (the paired t's degrees of freedom), K otherwise. The methods

@@ -22,23 +22,6 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "cluster-matched-means";
 
-matched_means::Wording design_words(std::string_view design, std::int64_t pairs) {
-    const std::initializer_list<i18n::NamedArg> counts = {{"pairs", Arg::integer(pairs)},
-                                                          {"total", Arg::integer(2 * pairs)}};
-    if (design == "stratified") {
-        return {i18n::render("kernel.cluster-matched-means.clause.design.stratified", "stratified"),
-                i18n::render("kernel.cluster-matched-means.clause.within.stratified",
-                             "within a stratum"),
-                i18n::render("kernel.cluster-matched-means.clause.units.stratified",
-                             "{pairs} clusters per arm — {total} clusters in all —", counts)};
-    }
-    return {
-        i18n::render("kernel.cluster-matched-means.clause.design.matched_pair", "matched-pair"),
-        i18n::render("kernel.cluster-matched-means.clause.within.matched_pair", "within a pair"),
-        i18n::render("kernel.cluster-matched-means.clause.units.matched_pair",
-                     "{pairs} pairs of clusters — {total} clusters in all —", counts)};
-}
-
 }  // namespace
 
 std::string_view ClusterMatchedMeans::id() const {
@@ -171,8 +154,8 @@ std::vector<Reference> ClusterMatchedMeans::references() const {
 std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const DesignSize& size,
                                                const Reported& reported, double achieved) const {
     const std::int64_t pairs = size.analysed(pairs_axis_id).value_or(0);
-    const matched_means::Wording words =
-        design_words(reported.choice("cluster_design", "matched_pair"), pairs);
+    const matched_means::Wording words = matched_means::wording_under(
+        "kernel.cluster-matched-means", reported.choice("cluster_design", "matched_pair"), pairs);
     return i18n::render(
         "kernel.cluster-matched-means.sentence",
         "A {design} cluster-randomised trial requires {units} with {per_cluster} participants "

@@ -23,25 +23,6 @@ using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "cluster-matched-proportions";
 
-matched_means::Wording design_words(std::string_view design, std::int64_t pairs) {
-    const std::initializer_list<i18n::NamedArg> counts = {{"pairs", Arg::integer(pairs)},
-                                                          {"total", Arg::integer(2 * pairs)}};
-    if (design == "stratified") {
-        return {i18n::render("kernel.cluster-matched-proportions.clause.design.stratified",
-                             "stratified"),
-                i18n::render("kernel.cluster-matched-proportions.clause.within.stratified",
-                             "within a stratum"),
-                i18n::render("kernel.cluster-matched-proportions.clause.units.stratified",
-                             "{pairs} clusters per arm — {total} clusters in all —", counts)};
-    }
-    return {i18n::render("kernel.cluster-matched-proportions.clause.design.matched_pair",
-                         "matched-pair"),
-            i18n::render("kernel.cluster-matched-proportions.clause.within.matched_pair",
-                         "within a pair"),
-            i18n::render("kernel.cluster-matched-proportions.clause.units.matched_pair",
-                         "{pairs} pairs of clusters — {total} clusters in all —", counts)};
-}
-
 }  // namespace
 
 std::string_view ClusterMatchedProportions::id() const {
@@ -195,7 +176,8 @@ std::string ClusterMatchedProportions::justification(const CanonicalSet& values,
                                                      double achieved) const {
     const std::int64_t pairs = size.analysed(pairs_axis_id).value_or(0);
     const matched_means::Wording words =
-        design_words(reported.choice("cluster_design", "matched_pair"), pairs);
+        matched_means::wording_under("kernel.cluster-matched-proportions",
+                                     reported.choice("cluster_design", "matched_pair"), pairs);
     return i18n::render(
         "kernel.cluster-matched-proportions.sentence",
         "A {design} cluster-randomised trial requires {units} with {per_cluster} participants "
