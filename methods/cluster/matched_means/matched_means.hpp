@@ -38,6 +38,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (matched_means_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in matched_means_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

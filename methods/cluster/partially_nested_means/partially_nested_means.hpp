@@ -68,6 +68,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (partially_nested_means_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in partially_nested_means_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };
