@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+
+#include "core/i18n/render.hpp"
 
 namespace sorvelt::means::crossover {
 
@@ -9,6 +12,22 @@ ParamSpec outcome_param(std::string_view id, std::string_view label, std::string
                         std::string_view group, std::string_view variant, Bounds bounds) {
     return ParamSpec::real(id, label, help, Dimension::outcome_scale, bounds)
         .in_variant(group, variant);
+}
+
+ParamSpec difference_param(std::string_view label, std::string_view help, double default_value) {
+    return outcome_param("mean_difference", label, help, "effect", "difference", Bounds{})
+        .with_default(ParamValue::real(default_value));
+}
+
+ParamSpec standardised_param(std::string_view label, std::string_view help) {
+    return ParamSpec::real("standardised_difference", label, help, Dimension::dimensionless,
+                           Bounds{})
+        .in_variant("effect", "standardised");
+}
+
+ParamSpec measurement_sd_param(std::string_view help) {
+    return outcome_param("sd_measurement", "SD of a single measurement", help, "spread",
+                         "correlation");
 }
 
 ParamSpec correlation_param(std::string_view help) {
@@ -23,6 +42,34 @@ ParameterisationVariant correlation_variant() {
         "correlation", "Measurement SD and correlation",
         "What a parallel-group publication plus a repeatability study gives.",
         {"sd_measurement", "correlation"});
+}
+
+ParameterisationGroup effect_group(std::string_view help, std::string_view standardised_help,
+                                   std::vector<ParameterisationVariant> more) {
+    ParameterisationGroup effect{
+        "effect",
+        "Effect size",
+        std::string(help),
+        "difference",
+        "difference",
+        {ParameterisationVariant::make("difference", "Difference in means",
+                                       "The clinical quantity, in the units of the outcome.",
+                                       {"mean_difference"}),
+         ParameterisationVariant::make("standardised", "Standardised difference", standardised_help,
+                                       {"standardised_difference"})},
+        true,
+    };
+    for (ParameterisationVariant& variant : more)
+        effect.variants.push_back(std::move(variant));
+    return effect;
+}
+
+ParameterisationGroup spread_group(std::string_view help,
+                                   std::vector<ParameterisationVariant> variants) {
+    const std::string canonical = variants.front().id;
+    variants.push_back(correlation_variant());
+    return {"spread", "Variability", std::string(help), canonical, canonical, std::move(variants),
+            false};
 }
 
 namespace {
@@ -60,6 +107,35 @@ std::expected<std::optional<double>, ComputeError> standardised_difference(
 
 std::vector<IdValue> one(std::string_view id, double value) {
     return {{std::string(id), value}};
+}
+
+std::optional<std::vector<IdValue>> difference_from_canonical(std::string_view variant,
+                                                              const Values& values,
+                                                              std::string_view sd_id) {
+    const auto d = values.num("mean_difference");
+    if (!d) return std::nullopt;
+    if (variant == "difference") return one("mean_difference", *d);
+    if (variant == "standardised") {
+        const auto sd = values.num(sd_id);
+        if (!sd || !(*sd > 0)) return std::nullopt;
+        return one("standardised_difference", *d / *sd);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<IdValue>> measurement_from_canonical(const Values& values, double sd,
+                                                               double multiple) {
+    const auto measurement = to_measurement(values, sd, multiple);
+    if (!measurement) return std::nullopt;
+    return one("sd_measurement", *measurement);
+}
+
+std::string recruited_per_sequence_under(const std::string& prefix,
+                                         std::optional<std::int64_t> recruited) {
+    if (!recruited) return {};
+    return i18n::render(prefix + ".clause.recruited",
+                        " ({r} recruited per sequence after dropout inflation)",
+                        {{"r", i18n::Arg::integer(*recruited)}});
 }
 
 }  // namespace sorvelt::means::crossover

@@ -104,21 +104,13 @@ std::optional<std::vector<IdValue>> Crossover2x2::from_canonical(std::string_vie
                                                                  std::string_view variant,
                                                                  const Values& values) const {
     if (group == "effect") {
+        if (variant != "means")
+            return crossover::difference_from_canonical(variant, values, "sd_within");
+        // The reference mean keeps its entered value.
         const auto d = values.num("mean_difference");
-        if (!d) return std::nullopt;
-        if (variant == "difference") return one("mean_difference", *d);
-        if (variant == "standardised") {
-            const auto sd = values.num("sd_within");
-            if (!sd || !(*sd > 0)) return std::nullopt;
-            return one("standardised_difference", *d / *sd);
-        }
-        if (variant == "means") {
-            // The reference mean keeps its entered value.
-            const auto reference = values.num("mean_reference");
-            if (!reference) return std::nullopt;
-            return one("mean_test", *d + *reference);
-        }
-        return std::nullopt;
+        const auto reference = values.num("mean_reference");
+        if (!d || !reference) return std::nullopt;
+        return one("mean_test", *d + *reference);
     }
     if (group != "spread") return std::nullopt;
     const auto sd = values.num("sd_within");
@@ -126,11 +118,7 @@ std::optional<std::vector<IdValue>> Crossover2x2::from_canonical(std::string_vie
     if (variant == "sd_within") return one("sd_within", *sd);
     if (variant == "period_differences") return one("sd_period_differences", *sd / sqrt2);
     if (variant == "paired_differences") return one("sd_paired_differences", *sd * sqrt2);
-    if (variant == "correlation") {
-        const auto measurement = crossover::to_measurement(values, *sd, 1);
-        if (!measurement) return std::nullopt;
-        return one("sd_measurement", *measurement);
-    }
+    if (variant == "correlation") return crossover::measurement_from_canonical(values, *sd, 1);
     return std::nullopt;
 }
 
@@ -181,12 +169,8 @@ std::vector<Reference> Crossover2x2::references() const {
 std::string Crossover2x2::justification(const CanonicalSet& values, const DesignSize& size,
                                         const Reported& reported, double achieved) const {
     const std::int64_t n = size.analysed(crossover_2x2::size_axis).value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(crossover_2x2::size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.means-crossover-2x2.clause.recruited",
-                                       " ({r} recruited per sequence after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = crossover::recruited_per_sequence_under(
+        "kernel.means-crossover-2x2", size.recruited(crossover_2x2::size_axis));
     return i18n::render(
         "kernel.means-crossover-2x2.sentence",
         "A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, "

@@ -13,21 +13,19 @@ using crossover::outcome_param;
 
 std::vector<ParamSpec> params() {
     return {
-        outcome_param("mean_difference", "Difference between the treatment means",
-                      "The true difference the trial should be able to detect, in the units of the "
-                      "outcome: test minus reference. Because the comparison is made within each "
-                      "subject, this is a difference of treatment means and not of period means.",
-                      "effect", "difference", Bounds{})
-            .with_default(ParamValue::real(5)),
-        ParamSpec::real("standardised_difference", "Standardised difference",
-                        "The difference divided by the *within-subject* standard deviation — the "
-                        "quantity PASS prints as the effect size. Note which standard deviation: "
-                        "a crossover's standardised difference is much larger than the same "
-                        "trial's between-subject one, and mixing them up is how a crossover gets "
-                        "sized as though it were a parallel trial.",
-                        Dimension::dimensionless, Bounds{})
-            .with_typical("within-subject effects run larger than Vuvez's d", 0.2, 1.5)
-            .in_variant("effect", "standardised"),
+        crossover::difference_param(
+            "Difference between the treatment means",
+            "The true difference the trial should be able to detect, in the units of the "
+            "outcome: test minus reference. Because the comparison is made within each subject, "
+            "this is a difference of treatment means and not of period means.",
+            5),
+        crossover::standardised_param(
+            "Standardised difference",
+            "The difference divided by the *within-subject* standard deviation — the quantity "
+            "PASS prints as the effect size. Note which standard deviation: a crossover's "
+            "standardised difference is much larger than the same trial's between-subject one, "
+            "and mixing them up is how a crossover gets sized as though it were a parallel trial.")
+            .with_typical("within-subject effects run larger than Vuvez's d", 0.2, 1.5),
         outcome_param("mean_reference", "Reference treatment mean",
                       "The anticipated mean under the reference treatment, in the units of the "
                       "outcome.",
@@ -56,12 +54,10 @@ std::vector<ParamSpec> params() {
             "the field above differ by a factor of two in the variance and are easy to "
             "confuse; check which one your source reports.",
             "spread", "paired_differences"),
-        outcome_param(
-            "sd_measurement", "SD of a single measurement",
+        crossover::measurement_sd_param(
             "The ordinary standard deviation of the outcome across subjects — the number a "
-            "parallel-group publication reports. On its own it is not enough for a "
-            "crossover; it needs the within-subject correlation beside it.",
-            "spread", "correlation"),
+            "parallel-group publication reports. On its own it is not enough for a crossover; it "
+            "needs the within-subject correlation beside it."),
         crossover::correlation_param(
             "The correlation between a subject's two measurements. This is what the crossover "
             "buys: the within-subject SD is the measurement SD times √(1 − correlation), so a "
@@ -71,35 +67,20 @@ std::vector<ParamSpec> params() {
 }
 
 ParameterisationGroup effect_group() {
-    return {
-        "effect",
-        "Effect size",
+    return crossover::effect_group(
         "How far apart the two treatments are. The difference is what the test estimates; the "
         "other two forms are converted to it.",
-        "difference",
-        "difference",
-        {ParameterisationVariant::make("difference", "Difference in means",
-                                       "The clinical quantity, in the units of the outcome.",
-                                       {"mean_difference"}),
-         ParameterisationVariant::make("standardised", "Standardised difference",
-                                       "The difference over the within-subject SD.",
-                                       {"standardised_difference"}),
-         ParameterisationVariant::make("means", "Both treatment means",
+        "The difference over the within-subject SD.",
+        {ParameterisationVariant::make("means", "Both treatment means",
                                        "Enter the two means and let the difference follow.",
-                                       {"mean_reference", "mean_test"})},
-        true,
-    };
+                                       {"mean_reference", "mean_test"})});
 }
 
 ParameterisationGroup spread_group() {
-    return {
-        "spread",
-        "Variability",
+    return crossover::spread_group(
         "How variable the outcome is within a subject. Published crossovers report this four "
         "different ways, and they differ by factors of √2 in both directions — pick the one your "
         "source actually gives.",
-        "sd_within",
-        "sd_within",
         {ParameterisationVariant::make("sd_within", "Within-subject SD",
                                        "The canonical form; the crossover ANOVA's residual SD.",
                                        {"sd_within"}),
@@ -108,10 +89,7 @@ ParameterisationGroup spread_group() {
                                        {"sd_period_differences"}),
          ParameterisationVariant::make("paired_differences", "SD of the paired differences",
                                        "Undivided differences — Ruda's σ_m.",
-                                       {"sd_paired_differences"}),
-         crossover::correlation_variant()},
-        false,
-    };
+                                       {"sd_paired_differences"})});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
+#include "methods/means/crossover_parts.hpp"
 #include "methods/means/log_ratio.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -272,12 +273,8 @@ std::vector<Reference> Crossover2x2Ratio::references() const {
 std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const DesignSize& size,
                                              const Reported& reported, double achieved) const {
     const std::int64_t n = size.analysed(crossover_2x2::size_axis).value_or(0);
-    std::string recruited;
-    if (const auto r = size.recruited(crossover_2x2::size_axis)) {
-        recruited = i18n::render("kernel.means-crossover-2x2-ratio.clause.recruited",
-                                 " ({r} recruited per sequence after dropout inflation)",
-                                 {{"r", Arg::integer(*r)}});
-    }
+    const std::string recruited = crossover::recruited_per_sequence_under(
+        "kernel.means-crossover-2x2-ratio", size.recruited(crossover_2x2::size_axis));
     std::string limits;
     if (const auto it = values.nums.find("margin"); it != values.nums.end()) {
         const double m = std::fabs(it->second);

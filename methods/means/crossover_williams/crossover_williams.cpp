@@ -125,26 +125,14 @@ std::optional<std::vector<IdValue>> CrossoverRuzaduda::from_canonical(std::strin
                                                                       std::string_view variant,
                                                                       const Values& values) const {
     if (group == "effect") {
-        const auto d = values.num("mean_difference");
-        if (!d) return std::nullopt;
-        if (variant == "difference") return one("mean_difference", *d);
-        if (variant == "standardised") {
-            const auto sd = values.num("sd_paired_differences");
-            if (!sd || !(*sd > 0)) return std::nullopt;
-            return one("standardised_difference", *d / *sd);
-        }
-        return std::nullopt;
+        return crossover::difference_from_canonical(variant, values, "sd_paired_differences");
     }
     if (group != "spread") return std::nullopt;
     const auto sd = values.num("sd_paired_differences");
     if (!sd) return std::nullopt;
     if (variant == "paired_differences") return one("sd_paired_differences", *sd);
     if (variant == "sd_within") return one("sd_within", *sd / sqrt2);
-    if (variant == "correlation") {
-        const auto measurement = crossover::to_measurement(values, *sd, 2);
-        if (!measurement) return std::nullopt;
-        return one("sd_measurement", *measurement);
-    }
+    if (variant == "correlation") return crossover::measurement_from_canonical(values, *sd, 2);
     return std::nullopt;
 }
 
@@ -205,12 +193,8 @@ std::vector<Reference> CrossoverRuzaduda::references() const {
 std::string CrossoverRuzaduda::justification(const CanonicalSet& values, const DesignSize& size,
                                              const Reported& reported, double achieved) const {
     const std::int64_t n = size.analysed(williams::size_axis).value_or(0);
-    const std::optional<std::int64_t> recruited_count = size.recruited(williams::size_axis);
-    const std::string recruited =
-        recruited_count ? i18n::render("kernel.means-crossover-williams.clause.recruited",
-                                       " ({r} recruited per sequence after dropout inflation)",
-                                       {{"r", Arg::integer(*recruited_count)}})
-                        : std::string();
+    const std::string recruited = crossover::recruited_per_sequence_under(
+        "kernel.means-crossover-williams", size.recruited(williams::size_axis));
     // The multiplicity modifier reports the level each comparison ran at.
     const std::string adjustment =
         reported.row("alpha_per_comparison") != nullptr

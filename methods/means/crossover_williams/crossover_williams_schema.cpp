@@ -22,19 +22,16 @@ std::vector<ParamSpec> params() {
                            Dimension::count, Bounds{2.0, std::nullopt, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("three and four are the common Ruzaduda designs", 3, 4),
-        outcome_param(
-            "mean_difference", "Smallest pairwise difference to detect",
-            "The smallest difference between any two treatment means that the trial should "
-            "be able to detect, in the units of the outcome. The smallest, not the largest: "
-            "every pairwise comparison here has the same standard error, so the design is "
-            "driven by the closest pair.",
-            "effect", "difference", Bounds{})
-            .with_default(ParamValue::real(0.5)),
-        ParamSpec::real("standardised_difference", "Standardised smallest difference",
-                        "The smallest pairwise difference divided by the standard deviation of "
-                        "the paired differences.",
-                        Dimension::dimensionless, Bounds{})
-            .in_variant("effect", "standardised"),
+        crossover::difference_param(
+            "Smallest pairwise difference to detect",
+            "The smallest difference between any two treatment means that the trial should be "
+            "able to detect, in the units of the outcome. The smallest, not the largest: every "
+            "pairwise comparison here has the same standard error, so the design is driven by "
+            "the closest pair.",
+            0.5),
+        crossover::standardised_param("Standardised smallest difference",
+                                      "The smallest pairwise difference divided by the standard "
+                                      "deviation of the paired differences."),
         outcome_param(
             "sd_paired_differences", "SD of the paired differences",
             "The standard deviation of one subject's difference between two treatments — "
@@ -48,11 +45,9 @@ std::vector<ParamSpec> params() {
             "treatment mean. A difference of two such measurements has twice the variance, "
             "so the paired-difference SD is this times √2.",
             "spread", "sd_within"),
-        outcome_param("sd_measurement", "SD of a single measurement",
-                      "The ordinary standard deviation of the outcome across subjects, as a "
-                      "parallel-group publication reports it. Needs the within-subject correlation "
-                      "beside it.",
-                      "spread", "correlation"),
+        crossover::measurement_sd_param(
+            "The ordinary standard deviation of the outcome across subjects, as a parallel-group "
+            "publication reports it. Needs the within-subject correlation beside it."),
         crossover::correlation_param(
             "The correlation between two of a subject's measurements. The paired-difference SD "
             "is the measurement SD times √(2(1 − correlation)), so a correlation of 0.8 makes it "
@@ -61,39 +56,20 @@ std::vector<ParamSpec> params() {
 }
 
 ParameterisationGroup effect_group() {
-    return {
-        "effect",
-        "Effect size",
-        "The smallest pairwise treatment difference worth detecting.",
-        "difference",
-        "difference",
-        {ParameterisationVariant::make("difference", "Difference in means",
-                                       "The clinical quantity, in the units of the outcome.",
-                                       {"mean_difference"}),
-         ParameterisationVariant::make("standardised", "Standardised difference",
-                                       "The difference over the paired-difference SD.",
-                                       {"standardised_difference"})},
-        true,
-    };
+    return crossover::effect_group("The smallest pairwise treatment difference worth detecting.",
+                                   "The difference over the paired-difference SD.");
 }
 
 ParameterisationGroup spread_group() {
-    return {
-        "spread",
-        "Variability",
+    return crossover::spread_group(
         "How variable a within-subject treatment difference is. The three forms differ by "
         "factors of √2, which is the commonest way to size a crossover twice as large as it "
         "needs to be.",
-        "paired_differences",
-        "paired_differences",
         {ParameterisationVariant::make("paired_differences", "SD of the paired differences",
                                        "The canonical form — Ruda's σ_d.",
                                        {"sd_paired_differences"}),
          ParameterisationVariant::make("sd_within", "Within-subject SD",
-                                       "The crossover ANOVA's residual SD.", {"sd_within"}),
-         crossover::correlation_variant()},
-        false,
-    };
+                                       "The crossover ANOVA's residual SD.", {"sd_within"})});
 }
 
 }  // namespace
