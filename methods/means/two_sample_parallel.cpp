@@ -74,7 +74,6 @@ std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>
 SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size) {
     const double ratio = reads::allocation_ratio(values.nums);
     return {num_or_nan(values.nums, "difference"), num_or_nan(values.nums, "sd"),
-            num_or_nan(values.nums, "alpha"),
             sentence::arms_clause(size.analysed(size_axis).value_or(0), size.recruited(size_axis),
                                   ratio)};
 }

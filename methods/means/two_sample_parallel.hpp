@@ -65,13 +65,12 @@ std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>
                                        std::string other_key, std::string other_label,
                                        std::string total_label);
 
-// What both justification sentences read: the canonical difference, sd and
-// alpha (not a number when absent), the allocation ratio, and the arms clause
-// of the analysed (and recruited) control-arm size.
+// What both justification sentences read: the canonical difference and sd
+// (not a number when absent), and the arms clause of the analysed (and
+// recruited) control-arm size at the allocation ratio.
 struct SentenceInputs {
     double difference;
     double sd;
-    double alpha;
     std::string arms;
 };
 SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size);

@@ -292,7 +292,6 @@ std::string MannWhitney::justification(const CanonicalSet& values, const DesignS
                                        const Reported& reported, double achieved) const {
     const double difference = num_or_nan(values.nums, "difference");
     const double sd = num_or_nan(values.nums, "sd");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const double r = allocation_ratio(values.nums);
     const std::int64_t n = size.analysed(size_axis).value_or(0);
 
@@ -325,7 +324,7 @@ std::string MannWhitney::justification(const CanonicalSet& values, const DesignS
          {"delta", Arg::from(reported.quote("difference", difference))},
          {"sd", Arg::num(sd)},
          sentence::power_arg(achieved),
-         {"alpha", Arg::num(alpha)},
+         sentence::alpha_arg(values),
          {"route", Arg::from(route)}});
 }
 

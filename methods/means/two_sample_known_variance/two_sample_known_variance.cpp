@@ -151,7 +151,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
          {"arms", Arg::from(in.arms)},
          {"delta", Arg::num(in.difference)},
          sentence::power_arg(achieved),
-         {"alpha", Arg::num(in.alpha)}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -144,7 +144,7 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
          {"delta", Arg::num(in.difference)},
          {"sd", Arg::num(in.sd)},
          sentence::power_arg(achieved),
-         {"alpha", Arg::num(in.alpha)}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -247,7 +247,6 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
                                               const Reported& reported, double achieved) const {
     const double difference = num_or_nan(values.nums, "difference");
     const double sd = num_or_nan(values.nums, "sd");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::int64_t n = size.analysed(size_axis).value_or(0);
 
     const std::string recruited =
@@ -285,7 +284,7 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
          {"delta", Arg::from(reported.quote("difference", difference))},
          {"sd", Arg::num(sd)},
          sentence::power_arg(achieved),
-         {"alpha", Arg::num(alpha)},
+         sentence::alpha_arg(values),
          {"route", Arg::from(route)}});
 }
 
