@@ -10,7 +10,7 @@
 // Accuracy: closed form in the normal law, about 1e-15 relative in power;
 // π and t agree with enumeration over every pair of subjects' categories to
 // 1e-14, the power with a simulation of scipy's mannwhitneyu to 0.01
-// (methods/categorical/tests/reference/ordinal_mann_whitney_reference.inc).
+// (tests/reference/ordinal_mann_whitney_reference.inc).
 
 #include <expected>
 #include <span>

@@ -8,7 +8,7 @@
 //
 // Accuracy: closed form in the normal law, about 1e-15 relative in power;
 // 1/√V and the power agree with R's Hmisc::popower to 1e-12
-// (methods/categorical/tests/reference/proportional_odds_reference.inc).
+// (tests/reference/proportional_odds_reference.inc).
 
 #include <expected>
 #include <span>
