@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
@@ -21,6 +23,11 @@ struct TrialBuffers {
     std::vector<Subject> arms[2];
     std::vector<std::uint64_t> keys[2];
     std::vector<Subject> joined;
+    // The sort's bucket of each key, the buckets' counts and the keys as it
+    // scatters them.
+    std::vector<std::uint32_t> slots;
+    std::vector<std::uint32_t> counts;
+    std::vector<std::uint64_t> scattered;
 };
 
 // The thread's buffers, held for one draw and its statistics. A nested use
@@ -64,15 +71,64 @@ bool orders_by_bits(double time) {
     return !std::signbit(time) && !std::isnan(time);
 }
 
+// An arm too small for buckets, or one whose fullest bucket is too full for
+// insertion, is left to std::sort.
+constexpr std::size_t fewest_for_buckets = 16;
+constexpr std::uint32_t most_in_a_bucket = 32;
+
+// Sorts the keys of times in [0, top] into increasing order: scattered by
+// the time's share of top into about as many buckets as keys, then put in
+// order by insertion, which moves a key only within its bucket. The bucket
+// of a time never falls as the time rises, so every key of a bucket lies
+// below every key of a later one, and the result is the one sorted order of
+// the keys, as std::sort gives it, in about linear time.
+void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
+    const std::size_t n = keys.size();
+    if (n < fewest_for_buckets || !(top > 0) || !std::isfinite(top)) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    const std::size_t buckets = std::bit_ceil(n);
+    const double scale = static_cast<double>(buckets) / top;
+    b.counts.assign(buckets, 0);
+    b.slots.resize(n);
+    std::uint32_t fullest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double time = std::bit_cast<double>(keys[i] >> 1);
+        const std::size_t k = std::min(buckets - 1, static_cast<std::size_t>(time * scale));
+        b.slots[i] = static_cast<std::uint32_t>(k);
+        fullest = std::max(fullest, ++b.counts[k]);
+    }
+    if (fullest > most_in_a_bucket) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    // Each count becomes its bucket's first place.
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : b.counts) start += std::exchange(count, start);
+    b.scattered.resize(n);
+    for (std::size_t i = 0; i < n; ++i) b.scattered[b.counts[b.slots[i]]++] = keys[i];
+    for (std::size_t i = 1; i < n; ++i) {
+        const std::uint64_t key = b.scattered[i];
+        std::size_t j = i;
+        for (; j > 0 && b.scattered[j - 1] > key; --j) b.scattered[j] = b.scattered[j - 1];
+        b.scattered[j] = key;
+    }
+    keys.swap(b.scattered);
+}
+
 // The keys of one arm, sorted; false when some time does not order by its
 // bits.
-bool sorted_keys(const std::vector<Subject>& arm, std::vector<std::uint64_t>& keys) {
+bool sorted_keys(const std::vector<Subject>& arm, std::vector<std::uint64_t>& keys,
+                 TrialBuffers& b) {
     keys.clear();
+    double top = 0.0;
     for (const Subject& s : arm) {
         if (!orders_by_bits(s.time)) return false;
         keys.push_back((std::bit_cast<std::uint64_t>(s.time) << 1) | (s.flags & Subject::event));
+        top = std::max(top, s.time);
     }
-    std::sort(keys.begin(), keys.end());
+    sort_keys(keys, top, b);
     return true;
 }
 
@@ -163,7 +219,7 @@ LogrankStatistics SurvivalTrial::statistics(Rng& rng, std::span<const Weight> we
     // Each arm sorted alone and the two merged, instead of sorting the whole
     // trial; times that do not order by their bits (none that a trial draws
     // from positive hazards and entries) take the joined trial's sort.
-    if (sorted_keys(b.arms[0], b.keys[0]) && sorted_keys(b.arms[1], b.keys[1]))
+    if (sorted_keys(b.arms[0], b.keys[0], b) && sorted_keys(b.arms[1], b.keys[1], b))
         return detail::logrank_of_sorted_keys(b.keys[0], b.keys[1], weights);
     b.joined.assign(b.arms[0].begin(), b.arms[0].end());
     b.joined.insert(b.joined.end(), b.arms[1].begin(), b.arms[1].end());

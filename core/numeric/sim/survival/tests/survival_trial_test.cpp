@@ -152,6 +152,12 @@ TEST(SurvivalTrial, StatisticsAreThoseOfTheWholeTrialSortedTogether) {
         t.follow_up = -6;
         cases.push_back({"an analysis before the last entries", t});
     }
+    {
+        // Times crowded early under a high hazard, a long tail under a low one.
+        SurvivalTrial t = exponential_trial(2.5, 0.01, 1500);
+        t.loss_control = constant(0.05);
+        cases.push_back({"1500 per arm, hazards far apart", t});
+    }
     const std::vector<std::vector<Weight>> weight_sets = {
         {Weight::logrank()},
         {Weight::fleming_harrington(0, 1)},
