@@ -1,5 +1,6 @@
 #include "core/base/sha256.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -21,9 +22,20 @@ struct DigestFree {
 // every initialisation would look the implementation up again each time,
 // which costs more than hashing a fingerprint's few hundred bytes. A fetched
 // digest may be used by any number of threads at once.
+//
+// The library is first set up without reading the system's configuration
+// file and without its tables of every legacy cipher and digest name, which
+// a fetch by the provider's own name does not need: filling them took more
+// than a millisecond of a whole `ulvarn compute`, ten times its hashing.
+EVP_MD* fetch_sha256() {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                            OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
+                        nullptr);
+    return EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+}
+
 const EVP_MD* sha256_implementation() {
-    static const std::unique_ptr<EVP_MD, DigestFree> digest(
-        EVP_MD_fetch(nullptr, "SHA2-256", nullptr));
+    static const std::unique_ptr<EVP_MD, DigestFree> digest(fetch_sha256());
     return digest.get();
 }
 

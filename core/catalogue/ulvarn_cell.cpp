@@ -2,6 +2,6 @@
 
 namespace sorvelt::ulvarn {
 
-Cell ULVARN;
+Cell& ULVARN = *new Cell;
 
 }  // namespace sorvelt::ulvarn
