@@ -4,6 +4,8 @@
 // alike), names none of GTK, GDK, WebKitGTK or its JavaScript engine for
 // `compute` and `validate`, while `ulvarn` without a command, which becomes
 // the window's program, maps them (and fails for want of a display here).
+// ldd, which lists what the program needs before it runs, names none of them
+// for `ulvarn` and all of them for the window's program beside it.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -100,6 +102,32 @@ TEST(ProgramLibraries, ComputeAndValidateMapNoLibraryOfTheWindow) {
         EXPECT_TRUE(has_library(outcome.loaded, "libtbb.so"));
         EXPECT_EQ(window_libraries_in(outcome.loaded), std::vector<std::string>{});
     }
+}
+
+// The libraries ldd lists for a program, as it names them.
+std::set<std::string> needed_by(const std::filesystem::path& program) {
+    const ::sorvelt::testing::ScratchDir scratch;
+    const std::string command =
+        "ldd " + program.string() + " > " + (scratch / "ldd").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << text_of(scratch / "ldd");
+    std::set<std::string> out;
+    const std::string listing = text_of(scratch / "ldd");
+    const std::regex library("(\\S+\\.so[^ ]*)");
+    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), library);
+         it != std::sregex_iterator(); ++it)
+        out.insert((*it)[1].str());
+    return out;
+}
+
+TEST(ProgramLibraries, LddListsTheWindowsLibrariesForTheWindowsProgramOnly) {
+    const std::filesystem::path program = ULVARN_PROGRAM;
+    const std::set<std::string> ulvarn = needed_by(program);
+    EXPECT_TRUE(has_library(ulvarn, "libtbb.so")) << ulvarn.size();
+    EXPECT_EQ(window_libraries_in(ulvarn), std::vector<std::string>{});
+    const std::set<std::string> window = needed_by(program.parent_path() / "ulvarn-window");
+    for (const std::string stem : {"libgtk-3.so", "libgdk-3.so", "libwebkit2gtk-4.1.so",
+                                   "libjavascriptcoregtk-4.1.so"})
+        EXPECT_TRUE(has_library(window, stem)) << stem;
 }
 
 TEST(ProgramLibraries, WithoutACommandTheProgramBecomesTheWindowWithItsLibraries) {
