@@ -1,7 +1,11 @@
 #include "core/engine/size_search.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <variant>
 
 #include "core/base/saturate.hpp"
@@ -124,6 +128,37 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
     return walk_to_whole(f, route, *floor, *root);
 }
 
+// A power objective with its latest values kept by the bit pattern of the
+// size: a search asks again for sizes it has just evaluated (the floor, the
+// ends of the bracket handed to Brent's method, the whole sizes beside the
+// root), and a power that is not simulated answers a size as it did before,
+// so the method is not asked again. A group-sequential design walks its
+// boundaries once more for each.
+class Remembered {
+public:
+    explicit Remembered(SizeObjective f) : f_(f) {}
+
+    SizeValue operator()(double x) {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        for (std::size_t i = 0; i < filled_; ++i)
+            if (sizes_[i] == bits) return values_[i];
+        const std::size_t slot = next_;
+        next_ = (next_ + 1) % capacity;
+        filled_ = std::min(filled_ + 1, capacity);
+        sizes_[slot] = bits;
+        values_[slot] = f_(x);
+        return values_[slot];
+    }
+
+private:
+    static constexpr std::size_t capacity = 16;
+    SizeObjective f_;
+    std::array<std::uint64_t, capacity> sizes_{};
+    std::array<SizeValue, capacity> values_{};
+    std::size_t filled_ = 0;
+    std::size_t next_ = 0;
+};
+
 Solved search(SizeObjective f, const Route& route) {
     return route.duration ? along_duration(f, route) : along_whole_sizes(f, route);
 }
@@ -153,7 +188,11 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
                       &unreached_scan};
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
-    auto solved = search(power, route);
+    // Only Brent's continuous route comes back to sizes it has evaluated; the
+    // discrete routes ask each in the order they name, and a simulated power
+    // is drawn afresh, at the precision its search asks for.
+    Remembered kept(power);
+    auto solved = kind == SizeSearch::continuous ? search(kept, route) : search(power, route);
     if (solved || kind == SizeSearch::monte_carlo ||
         !std::holds_alternative<ComputeError::NoSolution>(solved.error().kind)) {
         return solved;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -220,6 +221,29 @@ TEST(SolveSize, LeavesTheCallersSizesAlone) {
     EXPECT_EQ(solved->whole, 80);
     EXPECT_EQ(other_axis, 7.0);
     EXPECT_EQ(in.sizes, (IdMap<double>{{"clusters", 7.0}, {"n", 3.0}}));
+}
+
+// The continuous route comes back to sizes it has evaluated (the floor, the
+// bracket's ends, the whole sizes beside the root): the method is asked for
+// each size once, and the search ends where it did.
+TEST(SolveSize, AsksAContinuousPowerForEachSizeOnce) {
+    ScriptedKernel kernel;
+    std::vector<double> tried;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        tried.push_back(ctx.sizes.at("n"));
+        return std::min(1.0, ctx.sizes.at("n") / 100);
+    };
+    const Inputs in;
+    const auto solved =
+        solve_size(in.over(kernel), 0.8, in.sizes, SizeAxis::participants("n", "n"), "sample_size");
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(*solved, (SolvedSize{80, 80.0}));
+    std::vector<double> distinct = tried;
+    std::ranges::sort(distinct);
+    EXPECT_EQ(std::ranges::adjacent_find(distinct), distinct.end());
+    // The floor, and the whole sizes either side of the root.
+    for (const double n : {2.0, 79.0, 80.0})
+        EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
 }
 
 // Each route stops with `cancelled` at the first evaluation after the flag
