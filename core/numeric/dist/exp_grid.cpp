@@ -86,11 +86,17 @@ struct Lanes {
     const __m256d high = _mm256_fmadd_pd(r, _mm256_set1_pd(c5), _mm256_set1_pd(c4));
     const __m256d near = _mm256_fmadd_pd(low, r2, _mm256_add_pd(r, tail));
     const __m256d tmp = _mm256_fmadd_pd(_mm256_mul_pd(r2, r2), high, near);
-    const __m256d scale_up =
-        _mm256_castsi256_pd(_mm256_add_epi64(_mm256_castpd_si256(scale), _mm256_set1_epi64x(0x3fe0000000000000)));
-    const __m256d rescaled =
-        _mm256_mul_pd(_mm256_add_pd(scale_up, _mm256_mul_pd(scale_up, tmp)), _mm256_set1_pd(0x1p-1022));
-    const __m256d value = _mm256_blendv_pd(_mm256_fmadd_pd(scale, tmp, scale), rescaled, far_below);
+    // The rescaled form only for a vector that has a lane below −512: a grid
+    // rarely has one, and forming and blending it for every vector took a
+    // fifth of a walk over five looks.
+    __m256d value = _mm256_fmadd_pd(scale, tmp, scale);
+    if (_mm256_movemask_pd(far_below) != 0) [[unlikely]] {
+        const __m256d scale_up = _mm256_castsi256_pd(
+            _mm256_add_epi64(_mm256_castpd_si256(scale), _mm256_set1_epi64x(0x3fe0000000000000)));
+        const __m256d rescaled = _mm256_mul_pd(
+            _mm256_add_pd(scale_up, _mm256_mul_pd(scale_up, tmp)), _mm256_set1_pd(0x1p-1022));
+        value = _mm256_blendv_pd(value, rescaled, far_below);
+    }
     const __m256d formula = _mm256_or_pd(main_range, far_below);
     _mm256_storeu_pd(at, _mm256_and_pd(value, formula));
     const int outside = ~_mm256_movemask_pd(_mm256_or_pd(formula, underflow)) & 0xf;
