@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -158,7 +159,12 @@ TEST(PreviewRequestLimits, CommandBodiesAreReadOnlyAsJson) {
 // A connected socket to the server, closed at the end.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // A receive_buffer of some bytes makes a client that reads nothing stall
+    // the server's writing soon.
+    explicit RawConnection(int port, int receive_buffer = 0)
+        : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receive_buffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -185,6 +191,23 @@ public:
             got.append(chunk, static_cast<std::size_t>(n));
         }
         return got;
+    }
+    // The bytes received until the server closed the connection, or none
+    // when it is still open after the time.
+    std::optional<std::size_t> received_until_closed(std::chrono::milliseconds within) {
+        const auto end = Clock::now() + within;
+        std::size_t received = 0;
+        char chunk[65536];
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+            if (n <= 0) return received;
+            received += static_cast<std::size_t>(n);
+        }
     }
 
 private:
@@ -226,6 +249,61 @@ TEST(PreviewRequestLimits, ConnectionsThatSendNothingKeepNoRequestWaiting) {
     untyped.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host +
                       "X-Ulvarn-Token: " + server.token() + "\r\nContent-Length: 2\r\n\r\n{}");
     EXPECT_TRUE(untyped.answer(std::chrono::milliseconds(3000)).starts_with("HTTP/1.1 415"));
+}
+
+TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTimeout) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    // A project whose opening answers far more than the sockets hold.
+    const std::string notes(16 * mebibyte, 'n');
+    ASSERT_EQ(post(server, "save_project_to",
+                   R"({"payload":{"name":"Large","scenarios":[],"notes":")" + notes +
+                       R"("},"path":"large.sorvelt"})")
+                  .status,
+              200);
+    server.script(R"(["large.sorvelt"])");
+
+    const auto opened = Clock::now();
+    RawConnection stalled(server.port(), 4096);
+    stalled.send_text("POST /__preview/open_project HTTP/1.1\r\n" + host + "X-Ulvarn-Token: " +
+                      server.token() + "\r\n\r\n");
+    RawConnection silent(server.port());
+    RawConnection halfway(server.port());
+    halfway.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host);
+    ASSERT_TRUE(silent.connected() && halfway.connected() && stalled.connected());
+    // The stalled answer holds its own thread only.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto asked = Clock::now();
+    EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 1.0);
+
+    const auto limit = std::chrono::seconds(PreviewServer::connection_timeout_seconds);
+    const auto seconds_open = [&] {
+        return std::chrono::duration<double>(Clock::now() - opened).count();
+    };
+    // Closed once the time passes without a byte; the one cut off inside its
+    // headers is told so first, and closed when the next wait passes.
+    const auto nothing = silent.received_until_closed(limit + std::chrono::seconds(3));
+    ASSERT_TRUE(nothing.has_value()) << "still open after " << seconds_open() << " s";
+    EXPECT_EQ(*nothing, 0u);
+    EXPECT_GE(seconds_open(), PreviewServer::connection_timeout_seconds - 0.5);
+    std::cout << "a connection that sends nothing: closed after " << seconds_open() << " s\n";
+    const auto cut_off = halfway.answer(2 * limit + std::chrono::seconds(3));
+    EXPECT_TRUE(cut_off.starts_with("HTTP/1.1 400")) << cut_off;
+    EXPECT_TRUE(halfway.received_until_closed(2 * limit + std::chrono::seconds(3)).has_value())
+        << "still open after " << seconds_open() << " s";
+    std::cout << "a connection that stops inside its headers: closed after " << seconds_open()
+              << " s\n";
+    // A client that takes none of its answer: the server stops sending once
+    // a send has waited for the time, and a wait for room as long, in vain.
+    // What it had sent before is all the client then reads.
+    std::this_thread::sleep_until(opened + 2 * limit + std::chrono::seconds(2));
+    const auto taken = stalled.received_until_closed(std::chrono::seconds(10));
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_GT(*taken, 0u);
+    EXPECT_LT(*taken, notes.size());
+    std::cout << "a connection that takes none of its answer: " << *taken / mebibyte
+              << " MiB of a 16 MiB answer sent\n";
 }
 
 TEST(PreviewRequestLimits, TwoHundredClientsAtOnceAreEachAnswered) {
