@@ -1,10 +1,17 @@
 // Saving and opening project files over HTTP in the test mode, the dialogs
 // scripted as a browser test scripts them: save as renames the project after
-// the file and ends the unsaved state, save to a path keeps the name, a
-// cancelled or failed save changes nothing, opening asks first while the
-// work is unsaved, and the dialogs speak the interface language.
+// the file and ends the unsaved state, save to a path keeps the name and the
+// file's permissions, a cancelled or failed save changes nothing, opening
+// asks first while the work is unsaved, and the dialogs speak the interface
+// language.
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/project/project_files.hpp"
@@ -23,6 +30,14 @@ std::string payload_json() {
     const std::string scenarios = json::compact(json::list_value(std::vector<project::Scenario>{
         shell::testing::pooled_scenario("a", true), shell::testing::pooled_scenario("b", false)}));
     return R"({"name":"Trial A","scenarios":)" + scenarios + "}";
+}
+
+// The number of a process that has ended: a child's, once it has exited.
+std::string ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
 }
 
 std::string json_text(const fs::path& path) {
@@ -70,11 +85,20 @@ TEST(PreviewProjectFiles, SaveAsNamesTheProjectAfterTheFileAndEndsTheUnsavedWork
     EXPECT_FALSE(fs::exists(recovery / "unsaved.sorvelt"));
     EXPECT_FALSE(fs::exists(recovery / "unsaved.json"));
 
-    // Saved to a known path, the project keeps the name it was sent with.
+    // Saved to a known path, the project keeps the name it was sent with; a
+    // file keeps the permissions its user gave it, and what a save killed
+    // earlier left beside it is cleared.
+    const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(copy, chosen);
+    const fs::path left =
+        root / "plans" / ("Copy of plan.sorvelt." + ended_process() + ".0123456789abcdef.tmp");
+    std::ofstream(left) << "part of a killed save";
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(5));
     const std::string kept =
         R"({"payload":)" + payload_json() + R"(,"path":"plans/Copy of plan.sorvelt"})";
     EXPECT_EQ(post(server, "save_project_to", kept), (Exchange{200, json_text(copy)}));
     EXPECT_EQ(stored_name(copy), "Trial A");
+    EXPECT_EQ(fs::status(copy).permissions(), chosen);
     EXPECT_EQ(names_in(root / "plans"), std::vector<std::string>{"Copy of plan.sorvelt"})
         << "no temporary file is left beside it";
 }
