@@ -57,6 +57,13 @@ std::expected<std::string, Refusal> request_body(const httplib::Request& request
                                                  const httplib::ContentReader& read,
                                                  std::size_t limit) {
     const std::optional<std::uint64_t> length = declared_length(request);
+    // A length that is not a number of bytes leaves the body's end unknown:
+    // taking the body as empty would run the command without its arguments.
+    if (!chunked(request) && request.has_header("Content-Length") && !length) {
+        return std::unexpected(Refusal{
+            400, i18n::localize("shell.preview.bad-length",
+                                "the request's Content-Length is not a number of bytes")});
+    }
     if (!chunked(request) && length.value_or(0) == 0) return std::string();
 
     const bool json = media_type(request) == "application/json";

@@ -25,7 +25,8 @@ namespace sorvelt::preview {
 inline constexpr std::uint64_t drained_body = std::uint64_t{1} << 30;
 
 // The body, or the refusal to answer: 413 beyond limit bytes, 415 for a
-// body not declared as JSON, 400 for one that cannot be read. Memory holds
+// body not declared as JSON, 400 for one that cannot be read or whose
+// declared length is not a number. Memory holds
 // at most limit bytes of it. Texts in the calling thread's language.
 std::expected<std::string, Refusal> request_body(const httplib::Request& request,
                                                  const httplib::ContentReader& read,

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 Sandbox::Sandbox(const fs::path& root) : root_(fs::canonical(root)) {}
 
-std::expected<fs::path, std::string> Sandbox::resolve(std::string_view path) const {
+std::expected<fs::path, std::string> Sandbox::resolve_text(std::string_view path) const {
     const fs::path given(path);
     std::error_code failed;
     const fs::path full = fs::weakly_canonical(given.is_absolute() ? given : root_ / given, failed);

@@ -17,10 +17,12 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-    std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const override;
     std::expected<std::filesystem::path, std::string> recovery_dir() const override;
 
 private:
+    std::expected<std::filesystem::path, std::string> resolve_text(
+        std::string_view path) const override;
+
     std::filesystem::path root_;  // canonical
 };
 

@@ -42,7 +42,16 @@ std::optional<std::filesystem::path> application_cache() {
     return xdg_folder("XDG_CACHE_HOME", ".cache");
 }
 
-std::expected<std::filesystem::path, std::string> UserFiles::resolve(std::string_view path) const {
+std::expected<std::filesystem::path, std::string> FilePolicy::resolve(std::string_view path) const {
+    if (path.find('\0') != std::string_view::npos) {
+        return std::unexpected(i18n::localize("shell.files.nul-in-path",
+                                              "a file's path cannot hold a NUL character"));
+    }
+    return resolve_text(path);
+}
+
+std::expected<std::filesystem::path, std::string> UserFiles::resolve_text(
+    std::string_view path) const {
     return std::filesystem::path(path);
 }
 

@@ -23,20 +23,29 @@ class FilePolicy {
 public:
     virtual ~FilePolicy() = default;
     // The file a command is to use for a path its caller gave, or the
-    // rendered reason why it may not.
-    virtual std::expected<std::filesystem::path, std::string> resolve(
-        std::string_view path) const = 0;
+    // rendered reason why it may not. A path holding a NUL character is
+    // refused whatever the policy: the system would take only what comes
+    // before it, another file than the one named.
+    std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const;
     // The folder of the recovery files, or the rendered reason why there is
     // none.
     virtual std::expected<std::filesystem::path, std::string> recovery_dir() const = 0;
+
+private:
+    // resolve for a path without NUL.
+    virtual std::expected<std::filesystem::path, std::string> resolve_text(
+        std::string_view path) const = 0;
 };
 
 // The user's own files: every path as given; the recovery folder as
 // recovery::dir finds it, in the application's data folder.
 class UserFiles final : public FilePolicy {
 public:
-    std::expected<std::filesystem::path, std::string> resolve(std::string_view path) const override;
     std::expected<std::filesystem::path, std::string> recovery_dir() const override;
+
+private:
+    std::expected<std::filesystem::path, std::string> resolve_text(
+        std::string_view path) const override;
 };
 
 }  // namespace sorvelt::shell

@@ -11,12 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "apps/desktop/tests/child_program.hpp"
-#include "core/json/parse.hpp"
+#include "apps/desktop/tests/hostile_table.hpp"
 #include "core/json/read.hpp"
 #include "core/json/write.hpp"
 
@@ -25,23 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string file_text(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> strings(const json::Value* list) {
-    std::vector<std::string> out;
-    if (list == nullptr) return out;
-    for (const json::Value& item : list->as_array())
-        out.push_back(item.as_string());
-    return out;
-}
-
 TEST(HostileRequests, EachIsAnsweredAsItsRowSays) {
-    const auto table = json::parse(file_text("apps/desktop/tests/hostile/compute_requests.json"));
+    const auto table = hostile_table("apps/desktop/tests/hostile/compute_requests.json");
     ASSERT_TRUE(table.has_value()) << table.error().message;
     ASSERT_FALSE(table->as_array().empty());
     for (const json::Value& row : table->as_array()) {

@@ -27,6 +27,9 @@ shell--preview--too-large = le corps de la requête dépasse les { $limit } octe
 # EN: the request's body cannot be read
 shell--preview--unreadable-body = le corps de la requête ne peut pas être lu
 
+# EN: the request's Content-Length is not a number of bytes
+shell--preview--bad-length = l’en-tête Content-Length de la requête n’est pas un nombre d’octets
+
 # EN: the arguments of a command are read only as JSON: send them with the header Content-Type: application/json
 shell--preview--not-json = les arguments d’une commande ne sont lus qu’en JSON{"\u202F"}: envoyez-les avec l’en-tête Content-Type: application/json
 

@@ -5,16 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
+#include "apps/desktop/preview/tests/raw_connection.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -155,65 +150,6 @@ TEST(PreviewRequestLimits, CommandBodiesAreReadOnlyAsJson) {
         "/elsewhere", {{"X-Ulvarn-Token", server.token()}}, "{}", "application/json"));
     EXPECT_EQ(elsewhere, (Exchange{404, "nothing is served at /elsewhere"}));
 }
-
-// A connected socket to the server, closed at the end.
-class RawConnection {
-public:
-    // A receive_buffer of some bytes makes a client that reads nothing stall
-    // the server's writing soon.
-    explicit RawConnection(int port, int receive_buffer = 0)
-        : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        if (receive_buffer > 0)
-            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawConnection() { ::close(fd_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    bool connected() const { return connected_; }
-    void send_text(const std::string& text) {
-        (void)::send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
-    }
-    // What the server sent within the time, up to the end of its headers.
-    std::string answer(std::chrono::milliseconds within) {
-        timeval limit{0, static_cast<suseconds_t>(within.count() * 1000)};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::string got;
-        char chunk[4096];
-        while (got.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-            if (n <= 0) break;
-            got.append(chunk, static_cast<std::size_t>(n));
-        }
-        return got;
-    }
-    // The bytes received until the server closed the connection, or none
-    // when it is still open after the time.
-    std::optional<std::size_t> received_until_closed(std::chrono::milliseconds within) {
-        const auto end = Clock::now() + within;
-        std::size_t received = 0;
-        char chunk[65536];
-        for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-            if (n <= 0) return received;
-            received += static_cast<std::size_t>(n);
-        }
-    }
-
-private:
-    int fd_;
-    bool connected_ = false;
-};
 
 TEST(PreviewRequestLimits, ConnectionsThatSendNothingKeepNoRequestWaiting) {
     PreviewFixture server;

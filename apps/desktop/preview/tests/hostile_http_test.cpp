@@ -1,0 +1,73 @@
+// The hostile and careless requests of tests/hostile/http_requests.json,
+// each sent as it stands to the preview server of the test mode over
+// loopback: its answer's status, the texts the answer holds and those it
+// must not hold. A case adds a row there.
+//
+//   {"case": what it shows,
+//    "lines": the request line and headers, one a line, without line ends,
+//    "body": the body as it stands (default none),
+//    "status": the status answered, "has"/"lacks": texts the answer holds
+//    and does not hold (headers and body)}
+//
+// In every text, {host} is the server's own host and port and {token} this
+// run's token; in the lines, {length} is the body's length in bytes.
+
+#include <gtest/gtest.h>
+
+#include "apps/desktop/preview/tests/preview_fixture.hpp"
+#include "apps/desktop/preview/tests/raw_connection.hpp"
+#include "apps/desktop/tests/hostile_table.hpp"
+#include "core/json/read.hpp"
+
+namespace sorvelt::preview::testing {
+namespace {
+
+using shell::testing::hostile_table;
+using shell::testing::strings;
+
+std::string replaced(std::string text, const std::string& name, const std::string& value) {
+    for (std::size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + value.size()))
+        text.replace(at, name.size(), value);
+    return text;
+}
+
+TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
+    const auto table = hostile_table("apps/desktop/preview/tests/hostile/http_requests.json");
+    ASSERT_TRUE(table.has_value()) << table.error().message;
+    ASSERT_FALSE(table->as_array().empty());
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    for (const json::Value& row : table->as_array()) {
+        const auto fields = json::Fields::open(row, "case");
+        ASSERT_TRUE(fields.has_value());
+        const std::string name = fields->find("case")->as_string();
+        const auto filled = [&](const std::string& text) {
+            return replaced(replaced(text, "{host}", host), "{token}", server.token());
+        };
+        const json::Value* given = fields->find("body");
+        const std::string body = filled(given != nullptr ? given->as_string() : "");
+        std::string request;
+        for (const std::string& line : strings(fields->find("lines")))
+            request += filled(replaced(line, "{length}", std::to_string(body.size()))) + "\r\n";
+        request += "\r\n" + body;
+
+        RawConnection connection(server.port());
+        ASSERT_TRUE(connection.connected()) << name;
+        connection.send_text(request);
+        const std::string answer = connection.answer(std::chrono::seconds(3));
+        const std::string status_line = answer.substr(0, answer.find("\r\n"));
+        const std::string expected =
+            "HTTP/1.1 " + std::to_string(static_cast<int>(fields->find("status")->as_double()));
+        EXPECT_TRUE(status_line.starts_with(expected)) << name << "\n" << answer;
+        for (const std::string& text : strings(fields->find("has")))
+            EXPECT_NE(answer.find(filled(text)), std::string::npos) << name << ": " << text << "\n"
+                                                                    << answer;
+        for (const std::string& text : strings(fields->find("lacks")))
+            EXPECT_EQ(answer.find(filled(text)), std::string::npos) << name << ": " << text << "\n"
+                                                                    << answer;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::preview::testing
