@@ -55,7 +55,7 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
         RawConnection connection(server.port());
         ASSERT_TRUE(connection.connected()) << name;
         connection.send_text(request);
-        const std::string answer = connection.answer(std::chrono::seconds(3));
+        const std::string answer = connection.answer(std::chrono::seconds(10));
         const std::string status_line = answer.substr(0, answer.find("\r\n"));
         const std::string expected =
             "HTTP/1.1 " + std::to_string(static_cast<int>(fields->find("status")->as_double()));

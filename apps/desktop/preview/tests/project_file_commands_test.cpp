@@ -19,6 +19,7 @@
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
 #include "project/tests/raw_bundle.hpp"
+#include "project/tests/sample_project.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -181,6 +182,67 @@ TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {
     EXPECT_EQ(post(server, "open_project").status, 200);
     EXPECT_TRUE(server.shown().ends_with("," + open_question + "," + open_dialog + "," +
                                          open_dialog + "]"));
+}
+
+// Bundles that a careless tool or a hostile hand wrote, opened as a user
+// opens them: each is refused with the entry it names, in the program's own
+// words and in the interface language.
+TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
+    using project::testing::with_entry_renamed;
+    using project::testing::zip_bytes;
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const std::string manifest =
+        R"({"schema_version":9,"app_version":"2.0.1","name":"Trial A","created":"c","modified":"m"})";
+    const auto scenario = [](const std::string& id) {
+        return json::to_pretty(project::testing::bare_scenario(id, id == "s1"));
+    };
+    std::string beyond_doubles = scenario("s1");
+    beyond_doubles.insert(beyond_doubles.rfind('}'), R"(,"extra":1e400)");
+    const struct {
+        std::string what;
+        std::string bytes;
+        std::string language;
+        std::string answer;
+    } cases[] = {
+        {"two entries of one scenario name",
+         with_entry_renamed(zip_bytes({{"manifest.json", manifest},
+                                       {"scenarios/s1.json", scenario("s1")},
+                                       {"scenarios/s2.json", scenario("s2")}}),
+                            "scenarios/s2.json", "scenarios/s1.json"),
+         "en", "project file is malformed: the bundle holds two entries named `scenarios/s1.json`"},
+        {"two manifests",
+         with_entry_renamed(zip_bytes({{"manifest.json", manifest},
+                                       {"manifest.jsom", manifest},
+                                       {"scenarios/s1.json", scenario("s1")}}),
+                            "manifest.jsom", "manifest.json"),
+         "en", "project file is malformed: the bundle holds two entries named `manifest.json`"},
+        {"two entries of one scenario id",
+         zip_bytes({{"manifest.json", manifest},
+                    {"scenarios/a.json", scenario("s1")},
+                    {"scenarios/b.json", scenario("s1")}}),
+         "en",
+         "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one "
+         "scenario id, `s1`"},
+        {"a number beyond the doubles",
+         zip_bytes({{"manifest.json", manifest}, {"scenarios/s1.json", beyond_doubles}}), "en",
+         "the number `1e400` is too large to be represented at line "},
+        {"a manifest that ends early", zip_bytes({{"manifest.json", manifest.substr(0, 30)}}),
+         "en", "project file is malformed: "},
+        {"a number beyond the doubles, in French",
+         zip_bytes({{"manifest.json", manifest}, {"scenarios/s1.json", beyond_doubles}}), "fr",
+         "le nombre `1e400` est trop grand pour être représenté à la ligne "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(post(server, "set_language", R"({"language":")" + c.language + R"("})").status,
+                  200);
+        project::testing::write_file(root / "hostile.sorvelt", c.bytes);
+        server.script(R"(["hostile.sorvelt"])");
+        const Exchange opened = post(server, "open_project");
+        EXPECT_EQ(opened.status, 422) << c.what << ": " << opened.body;
+        EXPECT_NE(opened.body.find(c.answer), std::string::npos) << c.what << ": " << opened.body;
+        EXPECT_EQ(opened.body.find("json.exception"), std::string::npos) << c.what;
+    }
 }
 
 TEST(PreviewProjectFiles, TheDialogsSpeakTheInterfaceLanguage) {
