@@ -60,6 +60,73 @@ std::vector<double> log_ticks(double xmin, double xmax) {
     return out;
 }
 
+// Where the operating point's label is written: its anchor's x, its baseline
+// and whether it ends at x.
+struct LabelPlace {
+    double x;
+    double baseline;
+    bool ends_at_x;
+};
+
+// Whether the segment from a to b passes through the rectangle (Liang and
+// Barsky's clipping).
+bool segment_meets(double x0, double y0, double x1, double y1, double ax, double ay, double bx,
+                   double by) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+// The label goes above the point, on its right, or on its left when the
+// point is in the plot's last fifth. On a rising curve that is where the
+// curve goes on, so when the curve runs through the label there, the label
+// takes the first of the other three corners around the point (the other
+// side above, then below on either side) that stays clear of the curve and
+// within the plot's width and above its foot; when none does, it stays put.
+LabelPlace label_place(const Scale& s, const DesignCurve& curve, double X, double Y,
+                       std::string_view label) {
+    // The label's box, generously: 12 px bold runs under 7 units a character.
+    std::size_t characters = 0;
+    for (unsigned char c : label)
+        characters += (c & 0xC0) != 0x80;
+    const double length = 7.0 * static_cast<double>(characters);
+    const auto clear = [&](const LabelPlace& p) {
+        const double x0 = p.ends_at_x ? p.x - length : p.x;
+        const double x1 = x0 + length;
+        const double y0 = p.baseline - 12;
+        const double y1 = p.baseline + 5;
+        if (x0 < left || x1 > left + width || y0 < 0 || y1 > top + height) return false;
+        for (std::size_t i = 1; i < curve.points.size(); ++i) {
+            const CurvePoint& a = curve.points[i - 1];
+            const CurvePoint& b = curve.points[i];
+            if (segment_meets(x0, y0, x1, y1, s.x(a.n()), s.y(a.value()), s.x(b.n()), s.y(b.value())))
+                return false;
+        }
+        return true;
+    };
+    const bool on_left = X > label_flip;
+    const LabelPlace documented{on_left ? X - 10 : X + 10, Y - 8, on_left};
+    const LabelPlace others[] = {{on_left ? X + 10 : X - 10, Y - 8, !on_left},
+                                 {documented.x, Y + 20, on_left},
+                                 {on_left ? X + 10 : X - 10, Y + 20, !on_left}};
+    if (clear(documented)) return documented;
+    for (const LabelPlace& p : others)
+        if (clear(p)) return p;
+    return documented;
+}
+
 std::string y_label(const Scale& s, CurveQuantity quantity, double v) {
     if (quantity != CurveQuantity::half_width) return d1(v);
     const unsigned decimals = s.ymax >= 1 ? 2 : s.ymax >= 0.01 ? 4 : 6;
@@ -176,9 +243,9 @@ std::string design_curve_svg(const DesignCurve& curve) {
          {"quantity", i18n::Arg::from(i18n::lower_case(curve_axis_title(curve.quantity)))},
          {"value", curve.quantity == CurveQuantity::half_width ? i18n::Arg::num(value)
                                                                : i18n::Arg::fixed(value, 3)}});
-    const bool right = X > label_flip;
-    out += "<text x=\"" + d1(right ? X - 10 : X + 10) + "\" y=\"" + d1(Y - 8) +
-           "\" text-anchor=\"" + (right ? "end" : "start") +
+    const LabelPlace place = label_place(s, curve, X, Y, label);
+    out += "<text x=\"" + d1(place.x) + "\" y=\"" + d1(place.baseline) +
+           "\" text-anchor=\"" + (place.ends_at_x ? "end" : "start") +
            "\" fill=\"#1d4ed8\" font-weight=\"bold\">" + xml_escape(label) + "</text>";
 
     std::string axis = sections::head(curve.axis_label);
