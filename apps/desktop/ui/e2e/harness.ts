@@ -2,7 +2,7 @@
 // a folder of its own, Debian's Chromium driven by playwright-core, the log
 // of the commands the page posts, and the screenshots kept as artefacts.
 
-import { type ChildProcess, spawn } from 'node:child_process';
+import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -195,6 +195,13 @@ export const keystrokes = (text: string): string[] => [...text].map((_, index) =
 export async function screenshot(page: Page, name: string): Promise<void> {
   mkdirSync(artefacts, { recursive: true });
   await page.screenshot({ path: join(artefacts, `${name}.png`) });
+}
+
+// The pages of a PDF drawn by pdftoppm, kept beside the screenshots as
+// name-1.png, name-2.png and so on.
+export function keep_pages(pdf: string, name: string): void {
+  mkdirSync(artefacts, { recursive: true });
+  execFileSync('pdftoppm', ['-r', '60', '-png', pdf, join(artefacts, name)]);
 }
 
 // A project of one scenario with a method, as the page would send it.

@@ -1,16 +1,18 @@
 // The report of a sealed plan, as a user makes it after reopening the
 // project, in a real browser against the real program: a project of two
 // computed scenarios is sealed, opened again from its file, and its PDF
-// report, read back with pdftotext, holds the power curve and the seal of
-// the plan with its digest, on pages that say which they are of how many,
-// none of them holding a table's last row alone.
+// report, read back with pdftotext, and its Word report, as LibreOffice lays
+// it out, hold the power curve under its heading and the seal of the plan
+// with its digest, on pages that say which they are of how many, none of
+// them holding a table's last row alone.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { computed_project } from './computed_projects';
-import { answer_dialogs, browser_suite, screenshot } from './harness';
+import { answer_dialogs, browser_suite, keep_pages, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -56,27 +58,65 @@ describe('the report of a sealed project reopened', () => {
     expect(previewed.seal).not.toBeNull();
     expect(previewed.project?.seals).toHaveLength(1);
 
-    await answer_dialogs(suite.server(), ['sealed-trial.pdf']);
-    await page.getByTestId('report-generate').click();
-    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*sealed-trial\.pdf$/);
-    const pdf = join(suite.server().sandbox, 'sealed-trial.pdf');
+    const sandbox = suite.server().sandbox;
+    const exported = async (format: 'PDF' | 'Word', name: string) => {
+      if (!(await page.getByTestId('report-dialog').isVisible())) await page.getByTestId('report-open').click();
+      await page.getByTestId('report-dialog').getByRole('radio', { name: new RegExp(`^${format}`) }).click();
+      await answer_dialogs(suite.server(), [name]);
+      await page.getByTestId('report-generate').click();
+      const written = new RegExp(`^Report exported to .*${name.replace('.', '\\.')}$`);
+      await expect.poll(() => status.innerText(), { timeout: 30_000 }).toMatch(written);
+      return join(sandbox, name);
+    };
+
+    const pdf = await exported('PDF', 'sealed-trial.pdf');
     const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString();
-    expect(text).toContain('Power by participants per arm');
     expect(text).toContain('Seal of the plan');
     expect(text).toContain(digest);
     expect(text).toContain('the plan has not changed');
+    // The curve is drawn as text and lines: its answer's label shows it.
+    keep_pages(pdf, 'sealed-report-pdf');
+    expect_sound_pages(pdf, (page) => page.includes('n = 64, power = 0.801'));
 
-    const pages = execFileSync('pdftotext', [pdf, '-']).toString().split('\f').slice(0, -1);
-    expect(pages.length).toBeGreaterThan(1);
-    pages.forEach((page, i) => {
-      const lines = page.split('\n').map((l) => l.trim());
-      const number = new RegExp(`^${i + 1} ?/ ?${pages.length}$`);
-      expect(lines.some((l) => number.test(l)), `page ${i + 1} numbered`).toBe(true);
+    // The Word file, as LibreOffice lays it out and prints it to PDF.
+    const docx = await exported('Word', 'sealed-trial.docx');
+    const profile = pathToFileURL(join(sandbox, 'office-profile')).href;
+    execFileSync('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--convert-to', 'pdf', '--outdir', join(sandbox, 'office'), docx], {
+      stdio: 'ignore',
+      timeout: 120_000,
     });
-    for (const [above, last] of LAST_ROWS) {
-      const page = pages.findIndex((p) => p.split('\n').some((l) => l.trim() === last));
-      expect(page, last).toBeGreaterThanOrEqual(0);
-      expect(pages[page].split('\n').map((l) => l.trim()), `${last} with ${above}`).toContain(above);
-    }
-  }, 90_000);
+    const laid_out = join(sandbox, 'office', 'sealed-trial.pdf');
+    keep_pages(laid_out, 'sealed-report-word');
+    const word_text = execFileSync('pdftotext', ['-layout', laid_out, '-']).toString();
+    expect(word_text).toContain('Seal of the plan');
+    // A table cell of Word's may break the digest across lines.
+    expect(word_text.replace(/\s+/g, '')).toContain(digest);
+    // The curve is a picture in a Word file.
+    expect_sound_pages(laid_out, (_page, number) => {
+      const images = execFileSync('pdfimages', ['-list', '-f', `${number}`, '-l', `${number}`, laid_out]).toString();
+      return images.trim().split('\n').length > 2;
+    });
+  }, 240_000);
 });
+
+// Every page says which it is of how many, the curve's heading stands on the
+// page that shows the curve, and no table's last row stands alone.
+function expect_sound_pages(pdf: string, shows_curve: (page: string, number: number) => boolean) {
+  const pages = execFileSync('pdftotext', [pdf, '-']).toString().split('\f').slice(0, -1);
+  expect(pages.length, pdf).toBeGreaterThan(1);
+  pages.forEach((page, i) => {
+    const lines = page.split('\n').map((l) => l.trim());
+    const number = new RegExp(`^${i + 1} ?/ ?${pages.length}$`);
+    expect(lines.some((l) => number.test(l)), `${pdf}: page ${i + 1} numbered`).toBe(true);
+  });
+  const heading = pages.findIndex((p) => p.split('\n').some((l) => l.trim() === 'Power by participants per arm'));
+  expect(heading, `${pdf}: the curve's heading`).toBeGreaterThanOrEqual(0);
+  expect(shows_curve(pages[heading], heading + 1), `${pdf}: the curve on the page of its heading`).toBe(true);
+  // A cell's text may wrap in a narrow column.
+  const flat = pages.map((p) => ` ${p.replace(/\s+/g, ' ')} `);
+  for (const [above, last] of LAST_ROWS) {
+    const page = flat.findIndex((p) => p.includes(` ${last} `));
+    expect(page, `${pdf}: ${last}`).toBeGreaterThanOrEqual(0);
+    expect(flat[page], `${pdf}: ${last} with ${above}`).toContain(` ${above} `);
+  }
+}
