@@ -1,7 +1,8 @@
 // The page in French, in a real browser against the real program: the
 // change shown beside the answer follows a switch to French, a project
-// saved with English default names opens with the French ones, and at
-// 1280 px no text of the frame or the form is cut or wrapped.
+// saved with English default names opens with the French ones, at 1280 px
+// no text of the frame or the form is cut or wrapped, and the settings name
+// the system's language in itself, marked as that language.
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -89,5 +90,19 @@ describe('the page in French', () => {
     for (const button of await page.getByTestId('top-bar').getByRole('button').all()) {
       if (await button.isVisible()) expect(await button.evaluate((b) => b.scrollWidth <= b.clientWidth + 1)).toBe(true);
     }
+  });
+
+  it.each([
+    { locale: 'en-GB', choose: 'Français', system: 'Comme le système (English)', lang: 'en', name: 'English' },
+    { locale: 'fr-FR', choose: 'English', system: 'Same as the system (Français)', lang: 'fr', name: 'Français' },
+  ])("names the system's language in itself under $locale", async ({ locale, choose, system, lang, name }) => {
+    const { page } = await suite.open({ locale });
+    await page.getByTestId('sidebar').getByRole('button', { name: /^(Settings|Réglages)$/ }).click();
+    await page.getByRole('radio', { name: choose, exact: true }).click();
+    const option = page.getByRole('radio', { name: system, exact: true });
+    await option.waitFor();
+    // The language's name is read in its own language, the rest in the page's.
+    expect(await option.locator(`span[lang="${lang}"]`).innerText()).toBe(name);
+    await screenshot(page, `settings-system-language-${locale}`);
   });
 });

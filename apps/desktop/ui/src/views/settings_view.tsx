@@ -8,7 +8,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { CommandApi } from '../bridge/command_api';
 import type { Acknowledgements } from '../records/records';
 import { system_language } from '../i18n/language';
-import { render_message } from '../i18n/messages';
+import { render_message, render_message_with_elements } from '../i18n/messages';
 import { format_count } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
 import type { Appearance, Preferences } from '../state/preferences';
@@ -167,11 +167,17 @@ function Switch({ checked, label, onChange }: { checked: boolean; label: string;
 function GeneralRows({ store }: { store: AppStore }) {
   const preferences = store.state.preferences;
   const set = (patch: Partial<Preferences>) => store.set_preferences(patch);
-  const system_name = system_language() === 'fr' ? 'Français' : 'English';
-  const languages: { value: Preferences['language']; label: string; lang?: string }[] = [
+  // Each language is named in itself and marked as such, the system's too.
+  const system = system_language();
+  const system_name = (
+    <span lang={system}>{system === 'fr' ? 'Français' : 'English'}</span>
+  );
+  const languages: { value: Preferences['language']; label: ComponentChildren; lang?: string }[] = [
     {
       value: 'system',
-      label: render_message('settings.language.system', 'Same as the system ({language})', { language: system_name }),
+      label: render_message_with_elements('settings.language.system', 'Same as the system ({language})', {
+        language: system_name,
+      }),
     },
     { value: 'en', label: 'English', lang: 'en' },
     { value: 'fr', label: 'Français', lang: 'fr' },
