@@ -132,5 +132,31 @@ TEST(FrameModifier, AOneSampleNonInferioritySentenceIsOneSided) {
               "comparison with a margin of 0.5, tested one-sided.");
 }
 
+// Machin's Table 11.2 design, both rates 0.70: the method's sentence states
+// the anticipated rates and their difference as under any frame, one-sided,
+// and the frame's clause says what the trial concludes and by which margin.
+TEST(FrameModifier, ANonInferioritySentenceAtNoTrueDifferenceNamesItsMargin) {
+    RawValues values = RawValues()
+                           .set("p_control", 0.7)
+                           .set("difference", 0.0)
+                           .set("margin", 0.15)
+                           .set("alpha", 0.05)
+                           .set("power_target", 0.8);
+    choose(values, "variance", "score");
+    choose(values, "frame", "non_inferiority");
+    const auto result = catalogue().compute(
+        request("proportions-two-sample-z", {"frame"}, InferenceTarget::sample_size, values));
+    ASSERT_TRUE(result.has_value()) << result.error().text();
+    EXPECT_EQ(result->size.analysed("participants_per_arm"), 115);
+    EXPECT_EQ(result->justification,
+              "A two-arm design requires 115 participants per arm (230 in all) to detect a "
+              "response rate of 0.7 against 0.7 in the control group (a risk difference of 0) "
+              "with 80.1% power at a one-sided significance level of 0.05, by Farrington and "
+              "Manning's score test, whose null variance is taken at the response rates "
+              "constrained to satisfy the hypothesis under test. The target power was 80%; the "
+              "design reported achieves 80.1%. The trial is designed as a non-inferiority "
+              "comparison with a margin of 0.15, tested one-sided.");
+}
+
 }  // namespace
 }  // namespace sorvelt::modifiers

@@ -1,7 +1,7 @@
 // The heading and the fields of the method's form in a real browser against
 // the real program: a work by two authors cited with both names, the
 // frame's margin is marked optional only while the frame does
-// not need it, and the help that opens under a field being edited lies over
+// not need it, a non-inferiority design's sentence names its margin, and the help that opens under a field being edited lies over
 // the fields below without moving them, so the next click lands in the
 // field aimed at.
 
@@ -49,6 +49,31 @@ describe('the fields of the form', () => {
     await expect.poll(marked).toBe(1);
     await page.locator('#frame').selectOption('equivalence');
     await expect.poll(marked).toBe(0);
+  });
+
+  it('writes the margin and the one-sided test into the sentence of a non-inferiority design', async () => {
+    const { page } = await suite.open_method(
+      'proportions-two-sample-z',
+      {
+        p_control: { kind: 'real', value: 0.65 },
+        difference: { kind: 'real', value: 0 },
+        margin: { kind: 'real', value: 0.1 },
+        variance: { kind: 'choice', value: 'score' },
+        frame: { kind: 'choice', value: 'non_inferiority' },
+      },
+      {},
+      ['frame'],
+    );
+    await page.locator('#margin').press('Enter');
+    const sentence = page.getByTestId('result-justification');
+    await expect.poll(() => sentence.innerText(), { timeout: 20_000 }).toContain('margin');
+    // No true difference is what a non-inferiority design is usually sized
+    // at; its sentence says so and what the trial concludes, and against which margin.
+    const text = await sentence.innerText();
+    expect(text).toContain('to detect a response rate of 0.65 against 0.65 in the control group (a risk difference of 0)');
+    expect(text).toContain('at a one-sided significance level of 0.05');
+    expect(text).toContain('The trial is designed as a non-inferiority comparison with a margin of 0.1, tested one-sided.');
+    await screenshot(page, 'non-inferiority-sentence');
   });
 
   it('shows the help of the field being edited over the fields below, which stay where they were', async () => {
