@@ -174,7 +174,7 @@ void WindowTest::open_location(GtkWindow* chooser) {
         << "no location field";
 }
 
-bool WindowTest::click_in_page(const std::string& selector) {
+bool WindowTest::pointer_to(const std::string& selector) {
     const std::string middle =
         page("const e = document.querySelector(" + json::compact(json::Value(selector)) + R"();
         if (!e) return 'none';
@@ -189,8 +189,25 @@ bool WindowTest::click_in_page(const std::string& selector) {
     if (!gtk_widget_translate_coordinates(view, gtk_widget_get_toplevel(view), x, y, &left, &top))
         return false;
     xdotool({"mousemove", "--window", xid(program->window()), std::to_string(left),
-             std::to_string(top), "click", "1"});
+             std::to_string(top)});
+    return true;
+}
+
+bool WindowTest::click_in_page(const std::string& selector) {
+    if (!pointer_to(selector)) return false;
+    xdotool({"click", "1"});
     spin_for(100ms);
+    return true;
+}
+
+bool WindowTest::wheel_in_page(const std::string& selector, int notches) {
+    if (!pointer_to(selector)) return false;
+    // X's buttons 4 and 5 are the wheel's notches up and down.
+    for (int i = 0; i < std::abs(notches); ++i) {
+        xdotool({"click", notches < 0 ? "4" : "5"});
+        spin_for(50ms);
+    }
+    spin_for(300ms);
     return true;
 }
 

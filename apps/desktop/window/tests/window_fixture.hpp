@@ -58,10 +58,14 @@ protected:
     // until the field holds the keyboard, so that typing lands in it.
     void open_location(GtkWindow* chooser);
 
-    // Clicks the middle of the page's first element that matches selector
-    // with the pointer, through the X server; false when no such element
-    // lies within the page's visible area.
+    // Moves the pointer through the X server to the middle of the page's
+    // first element that matches selector; false when no such element lies
+    // within the page's visible area.
+    bool pointer_to(const std::string& selector);
+    // Clicks there, as pointer_to finds it.
     bool click_in_page(const std::string& selector);
+    // Turns the wheel there by notches (down when positive).
+    bool wheel_in_page(const std::string& selector, int notches);
 
     // Whether a square the page paints at (x, y), above everything else,
     // shows on the screen there, and goes when the page takes it away.
