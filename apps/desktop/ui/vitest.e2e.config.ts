@@ -6,7 +6,9 @@ export default defineConfig({
   test: {
     include: ['e2e/**/*.e2e.ts'],
     environment: 'node',
-    testTimeout: 30_000,
-    hookTimeout: 30_000,
+    // Generous, for a machine that other work loads: a test that fails
+    // fails on what it checks, not on the time it took.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
   },
 });

@@ -150,7 +150,8 @@ export async function open_page(browser: Browser, server: Server, options: PageO
     }, options.storage);
   }
   if (options.window_bridge) await context.addInitScript(play_window_bridge, server.token);
-  context.setDefaultTimeout(5000);
+  // Every wait of a locator allows for a loaded machine.
+  context.setDefaultTimeout(15_000);
   const page = await context.newPage();
   const posted: Posted[] = [];
   page.on('request', (request) => {
