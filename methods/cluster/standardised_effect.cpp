@@ -4,6 +4,28 @@
 
 namespace sorvelt::cluster::standardised_effect {
 
+ParamSpec param(std::string_view label, std::string_view help) {
+    return ParamSpec::real("standardised_effect", label, help, Dimension::dimensionless, Bounds{})
+        .in_variant("effect", "standardised");
+}
+
+ParameterisationGroup group(std::string_view help, std::string_view standardised_help) {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Effect size";
+    g.help = std::string(help);
+    g.default_variant = "difference";
+    g.canonical_variant = "difference";
+    g.is_outcome_scale = true;
+    g.variants = {
+        ParameterisationVariant::make("difference", "Difference in means",
+                                      "The difference in the outcome's own units.", {"difference"}),
+        ParameterisationVariant::make("standardised", "Standardised difference", standardised_help,
+                                      {"standardised_effect"}),
+    };
+    return g;
+}
+
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
                                                                 std::string_view variant,
                                                                 const Values& values,

@@ -5,6 +5,7 @@
 
 #include "methods/cluster/matched_means/matched_means.hpp"
 #include "methods/cluster/matched_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::cluster {
@@ -17,10 +18,8 @@ std::vector<ParamSpec> params() {
             "The difference between the two group means the trial should be able to "
             "detect, in the outcome's own units.",
             0.2),
-        ParamSpec::real("standardised_effect", "Standardised difference (δ/σ_w)",
-                        "The difference in within-cluster standard deviations.",
-                        Dimension::dimensionless, Bounds{})
-            .in_variant("effect", "standardised"),
+        standardised_effect::param("Standardised difference (δ/σ_w)",
+                                   "The difference in within-cluster standard deviations."),
         ParamSpec::real("sd_within", "Within-cluster standard deviation (σ_w)",
                         "How much participants inside one cluster differ from each other. Ruda "
                         "states this as a variance, so his 0.48 is entered here as √0.48 = "
@@ -41,32 +40,15 @@ std::vector<ParamSpec> params() {
     };
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The difference between the group means, in the outcome's units or in within-cluster "
-        "standard deviations.";
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", "Difference in means",
-                                      "The difference in the outcome's own units.", {"difference"}),
-        ParameterisationVariant::make("standardised", "Standardised difference",
-                                      "Multiplied by the within-cluster standard deviation.",
-                                      {"standardised_effect"}),
-    };
-    return g;
-}
-
 }  // namespace
 
 ParameterSchema ClusterMatchedMeans::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(effect_group());
+    s.groups.push_back(standardised_effect::group(
+        "The difference between the group means, in the outcome's units or in within-cluster "
+        "standard deviations.",
+        "Multiplied by the within-cluster standard deviation."));
     s.size_axes = matched_means::matched_axes(20);
     s.targets = matched_means::matched_targets();
     return s;

@@ -5,35 +5,31 @@
 
 #include "methods/cluster/parallel_means/parallel_means.hpp"
 #include "methods/cluster/parallel_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-constexpr Bounds unbounded{};
-constexpr Bounds positive{0.0, std::nullopt, true, false};
 constexpr Bounds correlation{0.0, 1.0, false, true};
 constexpr Bounds not_negative{0.0, std::nullopt, false, false};
 
 std::vector<ParamSpec> params() {
     return {
-        ParamSpec::real("difference", "Difference to detect (μ₁ − μ₂)",
-                        "The difference between the two group means the trial should be able to "
-                        "detect, in the outcome's own units.",
-                        Dimension::outcome_scale, unbounded)
-            .with_default(ParamValue::real(1))
-            .in_variant("effect", "difference"),
-        ParamSpec::real("standardised_effect", "Standardised difference (δ/σ)",
-                        "The difference in standard deviations — Vuvez's d. The standard "
-                        "deviation below is still required, because the design effect is "
-                        "computed from the cluster size and the ICC, not from the effect.",
-                        Dimension::dimensionless, unbounded)
-            .in_variant("effect", "standardised"),
-        ParamSpec::real("sd", "Standard deviation of the outcome (σ)",
-                        "The total subject-to-subject standard deviation, between and within "
-                        "clusters together, assumed the same in both groups.",
-                        Dimension::outcome_scale, positive)
-            .with_default(ParamValue::real(2)),
+        outcome_params::difference("Difference to detect (μ₁ − μ₂)",
+                                   "The difference between the two group means the trial should "
+                                   "be able to detect, in the outcome's own units.",
+                                   1),
+        standardised_effect::param(
+            "Standardised difference (δ/σ)",
+            "The difference in standard deviations — Vuvez's d. The standard deviation below is "
+            "still required, because the design effect is computed from the cluster size and the "
+            "ICC, not from the effect."),
+        outcome_params::sd("Standard deviation of the outcome (σ)",
+                           "The total subject-to-subject standard deviation, between and within "
+                           "clusters together, assumed the same in both groups.",
+                           2),
         ParamSpec::real("icc", "Intracluster correlation (ρ)",
                         "The correlation between any two participants in the same cluster — the "
                         "share of the outcome's variance that sits between clusters. Small values "
@@ -66,32 +62,15 @@ std::vector<ParamSpec> params() {
     };
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The difference between the group means, in the outcome's units or in standard "
-        "deviations.";
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", "Difference in means",
-                                      "The difference in the outcome's own units.", {"difference"}),
-        ParameterisationVariant::make("standardised", "Standardised difference",
-                                      "Vuvez's d; multiplied by the standard deviation.",
-                                      {"standardised_effect"}),
-    };
-    return g;
-}
-
 }  // namespace
 
 ParameterSchema ClusterParallelMeans::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(effect_group());
+    s.groups.push_back(standardised_effect::group(
+        "The difference between the group means, in the outcome's units or in standard "
+        "deviations.",
+        "Vuvez's d; multiplied by the standard deviation."));
     s.size_axes = {clusters_axis(), cluster_size_axis(20)};
     s.targets = targets(
         "A confidence interval for the difference in a cluster trial is defined — it is the same "

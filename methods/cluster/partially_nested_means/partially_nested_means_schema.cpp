@@ -7,28 +7,25 @@
 
 #include "methods/cluster/partially_nested_means/partially_nested_means.hpp"
 #include "methods/cluster/partially_nested_parts.hpp"
+#include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::cluster {
 namespace {
 
-constexpr Bounds unbounded{};
 constexpr Bounds positive{0.0, std::nullopt, true, false};
 
 std::vector<ParamSpec> params() {
     return {
-        ParamSpec::real("difference", "Difference to detect (μ₁ − μ₂)",
-                        "The mean in the clustered (treated) arm minus the mean in the individual "
-                        "(control) arm, in the outcome's units.",
-                        Dimension::outcome_scale, unbounded)
-            .with_default(ParamValue::real(0.5))
-            .in_variant("effect", "difference"),
-        ParamSpec::real("standardised_effect", "Standardised difference (δ/σ₂)",
-                        "The difference in control-arm standard deviations — Riredezu & Wong's "
-                        "δ_s; the control standard deviation below is still needed for the "
-                        "variance.",
-                        Dimension::dimensionless, unbounded)
-            .in_variant("effect", "standardised"),
+        outcome_params::difference("Difference to detect (μ₁ − μ₂)",
+                                   "The mean in the clustered (treated) arm minus the mean in the "
+                                   "individual (control) arm, in the outcome's units.",
+                                   0.5),
+        standardised_effect::param(
+            "Standardised difference (δ/σ₂)",
+            "The difference in control-arm standard deviations — Riredezu & Wong's δ_s; the "
+            "control standard deviation below is still needed for the variance."),
         ParamSpec::real("sd_control", "Standard deviation in the individual arm (σ₂)",
                         "The subject-to-subject standard deviation of the arm treated "
                         "individually. Set to 1 to work in standardised units.",
@@ -72,32 +69,15 @@ std::vector<ParamSpec> params() {
     };
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The difference between the arms' means, in the outcome's units or in control-arm "
-        "standard deviations.";
-    g.default_variant = "difference";
-    g.canonical_variant = "difference";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("difference", "Difference in means",
-                                      "The difference in the outcome's own units.", {"difference"}),
-        ParameterisationVariant::make("standardised", "Standardised difference",
-                                      "δ/σ₂; multiplied by the control standard deviation.",
-                                      {"standardised_effect"}),
-    };
-    return g;
-}
-
 }  // namespace
 
 ParameterSchema ClusterPartiallyNestedMeans::schema() const {
     ParameterSchema s;
     s.params = params();
-    s.groups.push_back(effect_group());
+    s.groups.push_back(standardised_effect::group(
+        "The difference between the arms' means, in the outcome's units or in control-arm "
+        "standard deviations.",
+        "δ/σ₂; multiplied by the control standard deviation."));
     s.size_axes = partially_nested::axes();
     s.targets = partially_nested::targets(admitted_modifiers());
     return s;
