@@ -37,7 +37,7 @@ constexpr Reference reference[] = {
 // Follow-ups of 10 to 10⁶ at shapes 1 to 5, so follow-up^shape reaches 10³⁰
 // against a latency scale near 1.
 constexpr Reference long_follow_up[] = {
-#include "methods/survival/tests/reference/wu_long_follow_up_reference.inc"
+#include "methods/survival/wu_one_sample/tests/reference/wu_long_follow_up_reference.inc"
 };
 
 struct Inputs {
