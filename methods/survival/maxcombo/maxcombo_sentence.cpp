@@ -63,10 +63,6 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
                                 " against a critical value of {critical}",
                                 {{"critical", Arg::num(*critical)}})
                  : std::string();
-    const std::string sided =
-        reported.choice("tails", "one_sided") == "two_sided"
-            ? i18n::render("kernel.survival-maxcombo.clause.two_sided", "two-sided")
-            : i18n::render("kernel.survival-maxcombo.clause.one_sided", "one-sided");
     const std::string route =
         reported.choice("route", "formula") == "simulation"
             ? i18n::render("kernel.survival-maxcombo.clause.route_simulation",
@@ -87,7 +83,7 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
          {"critical", Arg::from(critical_clause)},
          {"hr", Arg::from(reported.quote("hazard_ratio", std::exp(-beta)))},
          sentence::power_arg(achieved),
-         {"sided", Arg::from(sided)},
+         sentence::sided_under("kernel.survival-maxcombo", reported, "one_sided"),
          sentence::alpha_arg(values),
          {"route", Arg::from(route)},
          {"form", Arg::from(nph::form_clause(values, reported))}});
