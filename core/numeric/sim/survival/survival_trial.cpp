@@ -77,8 +77,9 @@ constexpr std::size_t fewest_for_buckets = 16;
 constexpr std::uint32_t most_in_a_bucket = 32;
 
 // Sorts the keys of times in [0, top] into increasing order: scattered by
-// the time's share of top into about as many buckets as keys, then put in
-// order by insertion, which moves a key only within its bucket. The bucket
+// the time's share of top into about twice as many buckets as keys (fewer
+// keys share a bucket where the times crowd), then put in order by
+// insertion, which moves a key only within its bucket. The bucket
 // of a time never falls as the time rises, so every key of a bucket lies
 // below every key of a later one, and the result is the one sorted order of
 // the keys, as std::sort gives it, in about linear time.
@@ -88,7 +89,7 @@ void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
         std::sort(keys.begin(), keys.end());
         return;
     }
-    const std::size_t buckets = std::bit_ceil(n);
+    const std::size_t buckets = std::bit_ceil(2 * n);
     const double scale = static_cast<double>(buckets) / top;
     b.counts.assign(buckets, 0);
     b.slots.resize(n);
