@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -112,18 +113,22 @@ BENCHMARK(BM_survival_run_10000)
 // The throughput the simulated designs see: 100,000 replicates of the trial
 // of 200 through Simulation::run on 8 threads, as trials a minute, and how
 // busy the 8 threads were: the time spent inside the replicates, summed over
-// the threads, over 8 times the wall time.
+// the threads, over 8 times the wall time; beside it the processor time the
+// whole program was given over the same, which on a shared machine says how
+// much of 8 processors there was to be busy on.
 void BM_survival_trials_per_minute_on_8_threads(benchmark::State& state) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 8);
     const SurvivalTrial t = trial_of_200();
     const double c = sorvelt::dist::norm_quantile(0.975);
     std::atomic<std::int64_t> inside{0};
     double wall = 0;
+    double processor = 0;
     for (auto _ : state) {
         Simulation sim;
         sim.spec.replications = 100000;
         sim.seed = 20260915;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processor_start = std::clock();
         benchmark::DoNotOptimize(sim.run([&](Rng& rng) {
             const auto begin = std::chrono::steady_clock::now();
             const bool rejected = t.rejects(rng, Weight::logrank(), false, c);
@@ -131,10 +136,12 @@ void BM_survival_trials_per_minute_on_8_threads(benchmark::State& state) {
             return rejected;
         }));
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        processor += static_cast<double>(std::clock() - processor_start) / CLOCKS_PER_SEC;
     }
     const double trials = static_cast<double>(state.iterations()) * 100000;
     state.counters["trials_per_minute"] = trials / wall * 60;
     state.counters["busy"] = static_cast<double>(inside.load()) * 1e-9 / (8 * wall);
+    state.counters["processor_given"] = processor / (8 * wall);
 }
 BENCHMARK(BM_survival_trials_per_minute_on_8_threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
