@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/parallel_survival/parallel_survival.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
@@ -279,7 +280,19 @@ TEST(ClusterParallelSurvival, Sentence) {
     EXPECT_NE(text.find("requires 10 control clusters and 20 treatment clusters (30 in all)"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("It expects the events in the table events"), std::string::npos) << text;
+    // Without the events row there is no count to state.
+    EXPECT_EQ(text.find("It expects"), std::string::npos) << text;
+    EXPECT_NE(text.find("intracluster correlation of the event indicator of 0, the events being "
+                        "Freedman's requirement inflated by the design effect (PASS chapter 699;"),
+              std::string::npos)
+        << text;
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    const std::string fr = method.justification(values, ten, without, 0.5);
+    EXPECT_EQ(fr.find("prévoit"), std::string::npos) << fr;
+    EXPECT_NE(fr.find("les événements étant le nombre requis par Freedman gonflé par l’effet de "
+                      "plan"),
+              std::string::npos)
+        << fr;
 }
 
 }  // namespace
