@@ -2,10 +2,11 @@
 
 namespace sorvelt::outcome_params {
 
-ParamSpec sd(std::string_view label, std::string_view help, double default_value) {
-    return ParamSpec::real("sd", label, help, Dimension::outcome_scale,
-                           Bounds{0.0, std::nullopt, true, false})
-        .with_default(ParamValue::real(default_value));
+ParamSpec sd(std::string_view label, std::string_view help, std::optional<double> default_value) {
+    ParamSpec spec = ParamSpec::real("sd", label, help, Dimension::outcome_scale,
+                                     Bounds{0.0, std::nullopt, true, false});
+    if (default_value) return std::move(spec).with_default(ParamValue::real(*default_value));
+    return spec;
 }
 
 ParamSpec difference(std::string_view label, std::string_view help, double default_value) {

@@ -5,14 +5,16 @@
 // "standardised_difference", the last two in the variants "difference" and
 // "standardised" of the parameterisation group "effect".
 
+#include <optional>
 #include <string_view>
 
 #include "core/values/param_spec.hpp"
 
 namespace sorvelt::outcome_params {
 
-// "sd": on the outcome scale, above 0.
-ParamSpec sd(std::string_view label, std::string_view help, double default_value);
+// "sd": on the outcome scale, above 0; without a default it is refused as
+// missing wherever it is needed and not entered.
+ParamSpec sd(std::string_view label, std::string_view help, std::optional<double> default_value);
 
 // "difference": on the outcome scale, of either sign, in the variant
 // "difference" of "effect".

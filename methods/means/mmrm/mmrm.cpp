@@ -107,9 +107,11 @@ ParameterSchema Mmrm::schema() const {
                         Dimension::outcome_scale, Bounds{})
             .with_default(ParamValue::real(0.5))
             .in_variant("effect", "raw"),
+        // No default: a difference in the outcome's units says nothing without
+        // the outcome's own spread, so the raw entry refuses it as missing.
         outcome_params::sd("Standard deviation at the last visit",
                            "The within-arm standard deviation of the outcome at the final visit.",
-                           1.0)
+                           std::nullopt)
             .in_variant("effect", "raw"),
         params::choice(
             "correlation_structure", "Correlation structure",

@@ -174,6 +174,18 @@ TEST(Mmrm, TheRawSpellingThroughTheCatalogue) {
         testing::request("means-mmrm-last-visit", InferenceTarget::sample_size, v));
     ASSERT_TRUE(sized.has_value()) << sized.error().text();
     EXPECT_EQ(sized->size.analysed("participants_total"), 171);
+
+    // A difference in outcome units without its standard deviation is
+    // refused as missing, chosen or by default, not divided by 1.
+    v.values.erase("sd");
+    for (const bool chosen : {false, true}) {
+        RawValues raw = v.clone();
+        if (chosen) raw.select_variant("effect", "raw");
+        const auto missing = testing::facade().compute(
+            testing::request("means-mmrm-last-visit", InferenceTarget::sample_size, raw));
+        ASSERT_FALSE(missing.has_value()) << chosen;
+        EXPECT_EQ(missing.error(), ComputeError::missing_parameter("sd")) << chosen;
+    }
 }
 
 TEST(Mmrm, TheDerivedRows) {
