@@ -154,8 +154,11 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     // The robust variance of β̂ per subject, at the anticipated ratio.
+    // Without dispersion m₂ does not enter, even where it is beyond the
+    // largest double (a shape in the thousands).
+    const double dispersion = d->phi_control / (1 - p) + d->phi_treatment / p;
     const double v = 1 / ((1 - p) * m1) + 1 / (p * theta * m1) +
-                     2 * events.m2 * (d->phi_control / (1 - p) + d->phi_treatment / p) / (m1 * m1);
+                     (dispersion > 0 ? 2 * events.m2 * dispersion / (m1 * m1) : 0.0);
     const double scaled = std::sqrt(total) / std::sqrt(v);
     const auto tail = [&](double log_distance, double a) -> std::expected<double, ComputeError> {
         return dist::norm_cdf(scaled * log_distance - dist::norm_quantile(1 - a));

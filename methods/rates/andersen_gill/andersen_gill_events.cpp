@@ -6,11 +6,16 @@
 // shape of 1), or a large shape, makes it 0/0; here it is tᵃ·g(a, δt) with
 // g(a, x) = γ(a, x)/xᵃ = ∫₀¹ u^(a−1) e^(−xu) du, which tends to 1/a as x → 0,
 // so that the same expression holds for every δ ≥ 0 (δ = 0 included).
+// Where tᵏ or g still leaves the range of a double (a shape in the
+// thousands with δT of half the shape or more), every term is formed from
+// its logarithm instead, so that the events are 0 only when they are.
 
 #include <cmath>
+#include <limits>
 
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
 #include "methods/rates/andersen_gill/andersen_gill.hpp"
 
 namespace sorvelt::rates::andersen_gill {
@@ -20,19 +25,87 @@ namespace {
 // e^(−x) Σₙ xⁿ/(a(a + 1)…(a + n)), whose terms fall from the first (at most
 // about 9√a of them below a shape of 1e4, a few dozen below a/2); elsewhere
 // from the regularised incomplete gamma, which is there at least about ½.
+bool in_series_region(double a, double x) {
+    return x < a + 1 && (a < 1e4 || x < a / 2);
+}
+
+// Σₙ xⁿ/(a(a + 1)…(a + n)), the series without its factor e^(−x).
+double series_sum(double a, double x) {
+    double term = 1 / a;
+    double sum = term;
+    for (int n = 1; n < 4000; ++n) {
+        term *= x / (a + n);
+        sum += term;
+        if (term <= sum * 1e-17) break;
+    }
+    return sum;
+}
+
 double scaled_lower_gamma(double a, double x) {
     if (!(x > 0)) return 1 / a;
-    if (x < a + 1 && (a < 1e4 || x < a / 2)) {
+    if (in_series_region(a, x)) return std::exp(-x) * series_sum(a, x);
+    return std::exp(dist::ln_gamma(a) - a * std::log(x)) * dist::gamma_inc_reg(a, x);
+}
+
+// ln of e^(−x)·∫₀^V v^j·e^((a−1)·ln(1−v) + xv) dv, which is ln ∫₀¹ (1−u)^j·
+// u^(a−1)·e^(−xu) du at shapes from 1e4 with x between a/2 and a + 1: the
+// exponent falls from its peak at v ≤ 2/a by 50 within the root V of
+// (a − 1)V²/2 + (a − 1 − x)V = 50 (the factor v, for j = 1, moves the mass
+// by less than that), so 64 Gauss–Legendre points on [0, V] hold it to
+// about 1e-15 (the exponent itself to about 1e-16·√(100a)).
+double ln_near_shape(double a, double x, int j) {
+    const double b = std::fmax(a - 1 - x, 0.0);
+    const double reach = (-b + std::sqrt(b * b + 100 * (a - 1))) / (a - 1);
+    const double peak = x > a - 1 ? 1 - (a - 1) / x : 0.0;
+    const double end = std::fmin(1.0, peak + reach);
+    const auto& rule = dist::gauss_legendre_64();
+    const double half = end / 2;
+    double sum = 0;
+    for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
+        const double v = half + half * rule.nodes[i];
+        sum += rule.weights[i] * (j == 0 ? 1.0 : v) * std::exp((a - 1) * std::log1p(-v) + x * v);
+    }
+    return std::log(half * sum) - x;
+}
+
+// ln g(a, x) where g or tᵃ leaves the range of a double (a large shape, or
+// δt beyond about 745): below a + 1 the series as above, summed without its
+// factor e^(−x); from a + 1 up ln Γ(a) − a ln x + ln P(a, x), P there at
+// least about ½; between, at shapes from 1e4 (where P underflows), the
+// integral itself.
+double ln_scaled_lower_gamma(double a, double x) {
+    if (!(x > 0)) return -std::log(a);
+    if (in_series_region(a, x)) return std::log(series_sum(a, x)) - x;
+    if (x >= a + 1) return dist::ln_gamma(a) - a * std::log(x) + std::log(dist::gamma_inc_reg(a, x));
+    return ln_near_shape(a, x, 0);
+}
+
+// ln h(a, x), h = g(a, x) − g(a + 1, x) = ∫₀¹ (1 − u) u^(a−1) e^(−xu) du, each
+// way without the cancellation of the difference (h is about g/a): the
+// series' terms differ by (n + 1)/(a + n + 1) times the terms of g; from
+// a + 1 up, by P(a + 1, x) = P(a, x) − xᵃe^(−x)/Γ(a + 1),
+// h = Γ(a)·P(a, x)·(1 − a/x)/xᵃ + e^(−x)/x, two positive terms.
+double ln_scaled_lower_gamma_gap(double a, double x) {
+    if (!(x > 0)) return -std::log(a) - std::log(a + 1);
+    if (in_series_region(a, x)) {
         double term = 1 / a;
-        double sum = term;
+        double sum = term / (a + 1);
         for (int n = 1; n < 4000; ++n) {
             term *= x / (a + n);
-            sum += term;
-            if (term <= sum * 1e-17) break;
+            const double gap = term * (n + 1) / (a + n + 1);
+            sum += gap;
+            if (gap <= sum * 1e-17) break;
         }
-        return std::exp(-x) * sum;
+        return std::log(sum) - x;
     }
-    return std::exp(dist::ln_gamma(a) - a * std::log(x)) * dist::gamma_inc_reg(a, x);
+    if (x >= a + 1) {
+        const double first = dist::ln_gamma(a) - a * std::log(x) +
+                             std::log(dist::gamma_inc_reg(a, x)) + std::log1p(-a / x);
+        const double second = -x - std::log(x);
+        const double high = std::fmax(first, second);
+        return high + std::log(std::exp(first - high) + std::exp(second - high));
+    }
+    return ln_near_shape(a, x, 1);
 }
 
 // I(a, t) = ∫₀ᵗ s^(a−1) e^(−δs) ds.
@@ -50,13 +123,52 @@ double weighted_integral(double a, double loss_rate, double accrual, double foll
     return within + tail / accrual;
 }
 
+// c·∫₀ᵀ s^(a−1) w(s) e^(−δs) ds with every term formed from its logarithm,
+// ln c + a ln t + ln g(a, δt), so that neither c, tᵃ nor g leaves the range
+// of a double on its own.
+double weighted_integral_in_logs(double ln_c, double a, double loss_rate, double accrual,
+                                 double follow_up) {
+    const auto ln_term = [&](double power, double t) {
+        return ln_c + power * std::log(t) + ln_scaled_lower_gamma(power, loss_rate * t);
+    };
+    const double within = std::exp(ln_term(a, follow_up));
+    if (!(accrual > 0)) return within;
+    const double end = accrual + follow_up;
+    // ln of c·∫₀ᵗ (T − s) s^(a−1) e^(−δs) ds: at t = T it is c·Tᵃ⁺¹·h(a, δT);
+    // at τf, T − s stays above τa, so T·g(a) − τf·g(a + 1) loses nothing.
+    const double ln_to_end =
+        ln_c + (a + 1) * std::log(end) + ln_scaled_lower_gamma_gap(a, loss_rate * end);
+    const auto ln_weighted = [&](double t) {
+        const double ln_ratio =
+            ln_scaled_lower_gamma(a + 1, loss_rate * t) - ln_scaled_lower_gamma(a, loss_rate * t);
+        return ln_term(a, t) + std::log(end - t * std::exp(ln_ratio));
+    };
+    // The stretch after τf, as a difference of logarithms: beyond the largest
+    // double it is infinite, not infinity minus infinity.
+    const double tail = std::exp(ln_to_end) * -std::expm1(ln_weighted(follow_up) - ln_to_end);
+    return within + tail / accrual;
+}
+
+bool normal(double x) {
+    return std::isfinite(x) && x >= std::numeric_limits<double>::min();
+}
+
 }  // namespace
 
 ExpectedEvents expected_events(double scale, double shape, double loss_rate, double accrual,
                                double follow_up) {
     // λ(t) = ψk tᵏ⁻¹ and Λ(t)λ(t) = ψ²k t²ᵏ⁻¹.
-    return {scale * shape * weighted_integral(shape, loss_rate, accrual, follow_up),
-            scale * scale * shape * weighted_integral(2 * shape, loss_rate, accrual, follow_up)};
+    const ExpectedEvents direct{
+        scale * shape * weighted_integral(shape, loss_rate, accrual, follow_up),
+        scale * scale * shape * weighted_integral(2 * shape, loss_rate, accrual, follow_up)};
+    if (normal(direct.m1) && normal(direct.m2)) return direct;
+    // A large shape or loss: tᵏ, g or their product left the range of a
+    // double on the way, so the same integrals from their logarithms.
+    const double ln_scale = std::log(scale);
+    return {weighted_integral_in_logs(ln_scale + std::log(shape), shape, loss_rate, accrual,
+                                      follow_up),
+            weighted_integral_in_logs(2 * ln_scale + std::log(shape), 2 * shape, loss_rate,
+                                      accrual, follow_up)};
 }
 
 }  // namespace sorvelt::rates::andersen_gill

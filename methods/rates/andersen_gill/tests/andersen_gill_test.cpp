@@ -4,7 +4,8 @@
 // order, the unrounded size, the tails and frames, the conversions, the
 // derived rows, the sentence and the published examples; and the expected
 // events against quadrature of their defining integrals, generated offline
-// (reference/make_andersen_gill_events.py), to 1e-10 relative.
+// (reference/make_andersen_gill_events.py), to 1e-10 relative, and at large
+// shapes against mpmath (reference/make_andersen_gill_large_shape_events.py).
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,46 @@ TEST(AndersenGill, ExpectedEventsAgreeWithQuadrature) {
             << row.shape << " " << row.loss << " " << row.accrual << " " << row.follow_up;
         EXPECT_NEAR(events.m2, row.m2, 1e-10 * row.m2)
             << row.shape << " " << row.loss << " " << row.accrual << " " << row.follow_up;
+    }
+}
+
+struct LogEventsRow {
+    double scale, shape, loss, accrual, follow_up, ln_m1, ln_m2;
+};
+
+const LogEventsRow large_shape_rows[] = {
+#include "methods/rates/andersen_gill/tests/reference/andersen_gill_large_shape_events.inc"
+};
+
+// Shapes of 400 to 1e5 with δT from half the shape to one and a half times
+// it: tᵏ, e^(−δt) and the incomplete gamma leave the range of a double, yet
+// m₁ is near 1 (and m₂, where it is not beyond the largest double, agrees).
+// The power of such a design is a power, not "no events are expected".
+TEST(AndersenGill, ExpectedEventsAtLargeShapesAgreeWithHighPrecisionQuadrature) {
+    const double ln_max = std::log(std::numeric_limits<double>::max());
+    for (const LogEventsRow& row : large_shape_rows) {
+        const auto events =
+            expected_events(row.scale, row.shape, row.loss, row.accrual, row.follow_up);
+        const std::string where = std::to_string(row.shape) + " " + std::to_string(row.loss) +
+                                  " " + std::to_string(row.accrual);
+        EXPECT_NEAR(std::log(events.m1), row.ln_m1, 1e-8) << where;
+        if (row.ln_m2 < ln_max - 1) {
+            EXPECT_NEAR(std::log(events.m2), row.ln_m2, 1e-8) << where;
+        } else {
+            EXPECT_EQ(events.m2, std::numeric_limits<double>::infinity()) << where;
+        }
+        Inputs in = pass_example(60);
+        in.nums["weibull_scale"] = row.scale;
+        in.nums["weibull_shape"] = row.shape;
+        in.nums["loss_rate"] = row.loss;
+        in.nums["accrual_time"] = row.accrual;
+        in.nums["follow_up_time"] = row.follow_up;
+        for (const double dispersion : {0.0, 0.83}) {
+            in.nums["dispersion_control"] = in.nums["dispersion_treatment"] = dispersion;
+            const auto power = method.power(in.context());
+            ASSERT_TRUE(power) << where << ": " << power.error().text();
+            EXPECT_TRUE(*power >= 0 && *power <= 1) << where << " " << *power;
+        }
     }
 }
 
