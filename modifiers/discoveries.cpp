@@ -18,35 +18,46 @@ using i18n::Arg;
 // bracket in x = ln π.
 constexpr double least_power = 1e-9;
 constexpr double least_log = -20.72326583694641;
+// The least level per test asked of the method: below it 1 − α/2 rounds to 1.
+constexpr double least_level = 0x1p-50;
 
 // Fewer expected true discoveries than this are warned of.
 constexpr double few_discoveries = 3;
 
 // π = at(f·π), where at(level) is the wrapped quantity at a level per test
-// (the power, or its ceiling): the three steps of the header.
-template <class AtLevel>
-std::expected<double, ComputeError> solve_average(double f, AtLevel&& at) {
+// (the power, or its ceiling): the three steps of the header; `unreachable`
+// is the refusal when the levels needed are too small to compute.
+template <class AtLevel, class Unreachable>
+std::expected<double, ComputeError> solve_average(double f, AtLevel&& at,
+                                                  Unreachable&& unreachable) {
+    if (!(f >= least_level)) return std::unexpected(unreachable(1.0));
     const auto top = at(f);
     if (!top) return top;
     if (*top >= 1) return 1.0;
     if (*top <= 0) return 0.0;
-    const auto bottom = at(f * least_power);
+    const bool raised = f * least_power < least_level;
+    const double least = raised ? least_level / f : least_power;
+    const double ln_least = raised ? std::log(least) : least_log;
+    const auto bottom = at(raised ? least_level : f * least_power);
     if (!bottom) return bottom;
-    if (*bottom < least_power) return 0.0;
-    if (*bottom == least_power) return least_power;
+    if (*bottom < least) {
+        if (raised) return std::unexpected(unreachable(least));
+        return 0.0;
+    }
+    if (*bottom == least) return least;
 
     // Brent asks for both ends first; their values are known already.
-    const double g_left = std::log(*bottom) - least_log;
+    const double g_left = std::log(*bottom) - ln_least;
     const double g_right = std::log(*top);
     const auto g = [&](double x) -> std::expected<double, ComputeError> {
-        if (x == least_log) return g_left;
+        if (x == ln_least) return g_left;
         if (x == 0) return g_right;
         const auto p = at(f * std::exp(x));
         if (!p) return p;
         if (*p <= 0) return -1.0;
         return std::log(*p) - x;
     };
-    const auto x = solver::brent(g, "power", least_log, 0.0);
+    const auto x = solver::brent(g, "power", ln_least, 0.0);
     if (!x) return std::unexpected(x.error());
     return std::min(std::exp(*x), 1.0);
 }
@@ -68,7 +79,25 @@ std::expected<double, ComputeError> Discoveries::fixed_point(const PowerContext&
         if (!std::isfinite(*p)) return std::unexpected(engine::not_a_probability(inner(), *p));
         return p;
     };
-    return solve_average(settings_.factor, power_at);
+    return solve_average(settings_.factor, power_at, [&](double least) {
+        return unreachable_average(least);
+    });
+}
+
+ComputeError Discoveries::unreachable_average(double least) const {
+    return ComputeError::no_solution(
+        "power",
+        i18n::render("modifier.fdr.refusal.level_too_small",
+                     "the average power at a false-discovery rate of {q} with {features} "
+                     "features tested, {with_effect} of them with the effect, is below {least} "
+                     "if it is not 0: each test would run at a level below {level}, where no "
+                     "critical value can be computed. Test fewer features, or allow a larger "
+                     "false-discovery rate",
+                     {{"q", Arg::num(settings_.q)},
+                      {"features", Arg::num(settings_.features)},
+                      {"with_effect", Arg::num(settings_.with_effect)},
+                      {"least", Arg::num(least)},
+                      {"level", Arg::num(least_level)}}));
 }
 
 std::expected<double, ComputeError> Discoveries::fixed_point_as_entered(
@@ -95,7 +124,8 @@ std::optional<SizeNote> Discoveries::power_ceiling(const PowerContext& ctx,
         if (!std::isfinite(value)) return std::unexpected(engine::not_a_probability(inner(), value));
         return value;
     };
-    const auto average = solve_average(settings_.factor, ceiling_at);
+    const auto average = solve_average(settings_.factor, ceiling_at,
+                                       [&](double least) { return unreachable_average(least); });
     if (!average) return std::nullopt;
     return SizeNote{wrapped->message, *average};
 }

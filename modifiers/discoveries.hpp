@@ -6,10 +6,15 @@
 // The fixed point is found on the log scale of π. With P(α) the wrapped
 // method's power at level α:
 //   1. P(f) ≥ 1 gives 1, P(f) ≤ 0 gives 0;
-//   2. P(f·10⁻⁹) below 10⁻⁹ gives 0 (only the trivial fixed point: the
-//      procedure is expected to discover nothing), equal to it gives 10⁻⁹;
-//   3. otherwise Brent solves ln P(f·eˣ) − x = 0 on [ln 10⁻⁹, 0], which
+//   2. P(f·π₀) below π₀ gives 0 (only the trivial fixed point: the
+//      procedure is expected to discover nothing), equal to it gives π₀;
+//   3. otherwise Brent solves ln P(f·eˣ) − x = 0 on [ln π₀, 0], which
 //      changes sign there by steps 1 and 2; a power of 0 counts as −1.
+// π₀ is 10⁻⁹, or more when f is so small that a level f·π below 2⁻⁵⁰ would
+// be asked for: there 1 − α/2 rounds to 1 and no critical value can be
+// computed. With such a π₀ step 2 cannot tell "discovers nothing" from an
+// average power below π₀, and refuses with the settings instead (so does a
+// level f itself below 2⁻⁵⁰).
 // A power that is not a finite number is no_solution, never an average power
 // of 0. Brent stops within 1e-9 in x or 1e-12 in the objective, so π is found
 // to about 1e-9 relative; each π costs two evaluations of the wrapped power
@@ -28,6 +33,7 @@ public:
         // The run's analysis when the method was wrapped.
         Analysis analysis;
         double q;
+        double features;
         double with_effect;
         double factor;
         // The modifiers' effect scale, for the evaluations made outside the
@@ -63,6 +69,10 @@ public:
                               const Reported& reported, double achieved) const override;
 
 private:
+    // no_solution for an average power below `least` that the levels per test
+    // needed to find it are too small to compute, naming the settings.
+    ComputeError unreachable_average(double least) const;
+
     // The fixed point over a context whose numbers hold the effect as
     // entered: the effect is diluted by the stored scale first, as the
     // engine's power gate does.

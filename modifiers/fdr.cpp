@@ -162,7 +162,8 @@ std::expected<std::unique_ptr<Method>, ComputeError> FdrModifier::wrap(
                          "power is a step function of the level, or a simulation")));
     }
     return std::make_unique<Discoveries>(
-        Discoveries::Settings{context.analysis, rate->q, rate->with_effect, rate->factor,
+        Discoveries::Settings{context.analysis, rate->q, rate->features, rate->with_effect,
+                              rate->factor,
                             context.effect_scale},
         std::move(inner));
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/contract/forwarding_method.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/json/number_text.hpp"
 #include "modifiers/discoveries.hpp"
 
@@ -67,7 +68,7 @@ LevelKernel::AtLevel constant(double power) {
 }
 
 Discoveries wrapped(const Method& kernel, double effect_scale = 1, Analysis analysis = {}) {
-    return Discoveries({analysis, 0.05, 10, f, effect_scale},
+    return Discoveries({analysis, 0.05, 1000, 10, f, effect_scale},
                        std::make_unique<ForwardingMethod>(kernel));
 }
 
@@ -160,18 +161,56 @@ TEST(Discoveries, APowerThatIsNotAFiniteNumberIsNoSolution) {
     EXPECT_EQ(wrapped(refusing).power(Inputs{}.context()).error(), refused);
 }
 
-// A factor of 1e-10 puts the bracket's lower end at a level of 1e-19, where
-// no critical value can be computed: the search refuses the level as the
-// gate does, without asking the wrapped method there (found by fuzzing).
-TEST(Discoveries, ALevelTooSmallForCriticalValuesIsRefused) {
-    const LevelKernel kernel(constant(0.5));
-    const Discoveries tiny_factor({Analysis{}, 0.05, 10, 1e-10, 1}, std::make_unique<ForwardingMethod>(kernel));
-    const auto pi = tiny_factor.power(Inputs{}.context());
-    ASSERT_FALSE(pi.has_value()) << *pi;
-    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&pi.error().kind);
-    ASSERT_NE(invalid, nullptr) << pi.error().text();
-    EXPECT_EQ(invalid->param_id, "alpha");
-    EXPECT_EQ(kernel.levels, std::vector<double>{1e-10});
+// A factor of 1e-10 (q 0.01 and one feature with the effect among 10⁸)
+// would put the bracket's lower end at a level of 1e-19, where no critical
+// value can be computed. The bracket starts instead at the least level that
+// leaves one, 2⁻⁵⁰: an average power above the π it implies is found there
+// and no level below it is asked; one below it, and a factor itself below
+// 2⁻⁵⁰, are refused with the settings, not answered 0 nor as a level of
+// alpha the user never entered.
+TEST(Discoveries, ALevelTooSmallForCriticalValuesIsNeverAsked) {
+    const i18n::Scope english(i18n::Lang::En);
+    const double least_level = std::ldexp(1.0, -50);
+    struct Case {
+        const char* name;
+        double factor;
+        LevelKernel::AtLevel power;
+        double expected;  // NaN: refused
+        const char* least;
+    };
+    const Case cases[] = {
+        {"found", 1e-10, constant(0.5), 0.5, nullptr},
+        {"saturating", 1e-10,
+         [](double a, const PowerContext&) { return 1 - std::exp(-3 * a / 1e-10); },
+         0.940479790707359631, nullptr},
+        {"below the least power", 1e-10,
+         [](double a, const PowerContext&) { return 0.5 * a / 1e-10; }, nan, "0.000009"},
+        {"a factor below the least level", 1e-17, constant(0.5), nan, "1"},
+    };
+    for (const Case& c : cases) {
+        const LevelKernel kernel(c.power);
+        const Discoveries tiny({Analysis{}, 0.01, 1e8, 1, c.factor, 1},
+                               std::make_unique<ForwardingMethod>(kernel));
+        const auto pi = tiny.power(Inputs{}.context());
+        for (const double level : kernel.levels)
+            EXPECT_GE(level, least_level) << c.name;
+        if (!std::isnan(c.expected)) {
+            ASSERT_TRUE(pi.has_value()) << c.name << ": " << pi.error().text();
+            EXPECT_NEAR(*pi, c.expected, 1e-9 * c.expected) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(pi.has_value()) << c.name << " gave " << *pi;
+        const auto* none = std::get_if<ComputeError::NoSolution>(&pi.error().kind);
+        ASSERT_NE(none, nullptr) << c.name << ": " << pi.error().text();
+        EXPECT_EQ(none->detail,
+                  std::string("the average power at a false-discovery rate of 0.01 with "
+                              "100000000 features tested, 1 of them with the effect, is below ") +
+                      c.least +
+                      " if it is not 0: each test would run at a level below "
+                      "8.88178e-16, where no critical value can be computed. Test "
+                      "fewer features, or allow a larger false-discovery rate")
+            << c.name;
+    }
 }
 
 TEST(Discoveries, ACancelledRunStopsBeforeTheNextEvaluation) {

@@ -95,3 +95,6 @@ modifier--fdr--clause--none = {" "}Pour ce plan, la procédure ne devrait en dé
 
 # EN: {opening}{none} This assumes one effect size for all {with_effect} features with an effect, tests that are independent or positively dependent, and {with_effect} as a planning guess of how many there are.
 modifier--fdr--sentence = { $opening }{ $none } Cela suppose une même taille d’effet pour les { $with_effect } variables porteuses d’un effet, des tests indépendants ou positivement dépendants, et { $with_effect } comme hypothèse de planification du nombre de ces variables.
+
+# EN: the average power at a false-discovery rate of {q} with {features} features tested, {with_effect} of them with the effect, is below {least} if it is not 0: each test would run at a level below {level}, where no critical value can be computed. Test fewer features, or allow a larger false-discovery rate
+modifier--fdr--refusal--level_too_small = la puissance moyenne pour un taux de fausses découvertes de { $q } avec { $features } variables testées, dont { $with_effect } avec l’effet, est inférieure à { $least } si elle n’est pas nulle{"\u202F"}: chaque test serait conduit à un niveau inférieur à { $level }, pour lequel aucune valeur critique ne peut être calculée. Testez moins de variables, ou admettez un taux de fausses découvertes plus élevé
