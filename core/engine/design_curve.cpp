@@ -141,7 +141,7 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
         if (!target) return std::unexpected(target.error());
         AxisObjective width(o.at, o.sizes, axis->id, AxisQuantity::half_width, *target);
         const auto size = search_upward_within(width, o.kind, on_duration, &o.simulation,
-                                               std::nullopt, failure_name);
+                                               std::nullopt, failure_name, axis->label);
         if (!size) return std::unexpected(size.error());
         return operating(*axis, *size);
     }
@@ -149,7 +149,8 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
         const auto target = goal(o.nums, "assurance_target");
         if (!target) return std::unexpected(target.error());
         AxisObjective assured(o.at, o.sizes, axis->id, AxisQuantity::assurance, *target);
-        const auto size = search_upward(assured, o.kind, on_duration, &o.simulation, failure_name);
+        const auto size =
+            search_upward(assured, o.kind, on_duration, &o.simulation, failure_name, axis->label);
         if (!size) return std::unexpected(size.error());
         return operating(*axis, *size);
     }

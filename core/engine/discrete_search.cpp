@@ -9,13 +9,14 @@ namespace sorvelt::engine {
 
 namespace {
 
-ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap) {
+ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap,
+                           std::string_view along) {
     return ComputeError::no_solution(
         std::string(failure_name),
         i18n::render("core.solve.discrete-cap",
-                     "the exact test does not reach the target power by {cap} per arm, where the "
+                     "the exact test does not reach the target power by {cap} {along}, where the "
                      "search stops; an asymptotic kernel sizes designs of that order",
-                     {{"cap", i18n::Arg::integer(cap)}}));
+                     {{"cap", i18n::Arg::integer(cap)}, {"along", i18n::Arg::from(along)}}));
 }
 
 }  // namespace
@@ -23,13 +24,14 @@ ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap) {
 std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std::int64_t floor,
                                                             std::int64_t cap,
                                                             DiscreteRefinement refinement,
-                                                            std::string_view failure_name) {
+                                                            std::string_view failure_name,
+                                                            std::string_view along) {
     cap = std::min(cap, discrete_cap);
     std::int64_t last = floor;
     std::int64_t hi = floor;
     auto at_hi = f(static_cast<double>(hi));
     while (at_hi && *at_hi < 0) {
-        if (hi >= cap) return std::unexpected(missed_by_cap(failure_name, cap));
+        if (hi >= cap) return std::unexpected(missed_by_cap(failure_name, cap, along));
         last = hi;
         hi = std::min(2 * hi, cap);
         at_hi = f(static_cast<double>(hi));

@@ -11,7 +11,8 @@
 //                failing and the first passing doubling
 //
 // The doubling stops at min(cap, 50,000): there the search fails, naming the
-// quantity searched and that cap. The scan can make tens of thousands of
+// quantity searched and that cap along the axis (`along`, the axis as a
+// sentence names it: "pairs", "participants per arm"). The scan can make tens of thousands of
 // evaluations; exact kernels are fast enough for that, and the cap bounds it.
 
 #include <cstdint>
@@ -31,6 +32,7 @@ enum class DiscreteRefinement { upward_scan, bisection };
 std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std::int64_t floor,
                                                             std::int64_t cap,
                                                             DiscreteRefinement refinement,
-                                                            std::string_view failure_name);
+                                                            std::string_view failure_name,
+                                                            std::string_view along);
 
 }  // namespace sorvelt::engine

@@ -308,7 +308,8 @@ Step solve_precision(RunState& s) {
     const auto size = search_upward_within(
         width, s.running->size_search(s.canonical.values.choices),
         solved.kind == SizeKind::duration, &s.simulation,
-        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt, "precision");
+        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt, "precision",
+        solved.label);
     if (!size) return std::unexpected(size.error());
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};
@@ -349,7 +350,7 @@ Step solve_assurance(RunState& s) {
     AxisObjective assurance(at, s.sizes, solved.id, AxisQuantity::assurance, *goal);
     const auto size =
         search_upward(assurance, s.running->size_search(s.canonical.values.choices),
-                      solved.kind == SizeKind::duration, &s.simulation, "assurance");
+                      solved.kind == SizeKind::duration, &s.simulation, "assurance", solved.label);
     if (!size) return std::unexpected(size.error());
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};

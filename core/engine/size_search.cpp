@@ -35,6 +35,8 @@ struct Route {
     double cap;
     DiscreteRefinement refinement;
     std::string_view failure_name;
+    // The axis as a sentence names it, for the discrete route's cap.
+    std::string along;
     // A power search on a duration axis scans the axis when doubling finds no
     // length, and leaves here what the scan saw when none reaches the target.
     std::optional<DurationScan>* unreached_scan = nullptr;
@@ -119,7 +121,8 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
     if (*at_floor >= 0) return SolvedSize{*floor, n};
 
     if (route.kind == SizeSearch::exhaustive) {
-        return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name);
+        return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name,
+                                   route.along);
     }
     const auto bracket = bracket_from(f, route, n);
     if (!bracket) return std::unexpected(bracket.error());
@@ -185,6 +188,7 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
                       size_cap(limit ? std::optional(limit->value) : std::nullopt),
                       DiscreteRefinement::upward_scan,
                       failure_name,
+                      along_axis(axis.label),
                       &unreached_scan};
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
@@ -209,22 +213,26 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
 
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
-    std::optional<double> cap, std::string_view failure_name) {
+    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label) {
     const Route route{kind,
                       duration,
                       simulation,
                       cap.has_value(),
                       size_cap(cap),
                       DiscreteRefinement::bisection,
-                      failure_name};
+                      failure_name,
+                      along_axis(axis_label)};
     return search(f, route);
 }
 
 std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
                                                       bool duration, sim::Simulation* simulation,
-                                                      std::string_view failure_name) {
-    const Route route{kind,          duration, simulation, false, size_ceiling,
-                      DiscreteRefinement::upward_scan, failure_name};
+                                                      std::string_view failure_name,
+                                                      std::string_view axis_label) {
+    const Route route{kind,         duration,
+                      simulation,   false,
+                      size_ceiling, DiscreteRefinement::upward_scan,
+                      failure_name, along_axis(axis_label)};
     return search(f, route);
 }
 

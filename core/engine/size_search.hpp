@@ -55,15 +55,16 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
 
 // The precision search on an objective target half-width − half-width, with
 // an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
-// run, "design_curve" in a curve.
+// run, "design_curve" in a curve; the axis label names the axis in a failure.
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
-    std::optional<double> cap, std::string_view failure_name);
+    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label);
 
 // The assurance search on an objective assurance − target, without a cap;
 // failure name "assurance" in a run, "design_curve" in a curve.
 std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
                                                       bool duration, sim::Simulation* simulation,
-                                                      std::string_view failure_name);
+                                                      std::string_view failure_name,
+                                                      std::string_view axis_label);
 
 }  // namespace sorvelt::engine

@@ -13,6 +13,9 @@
 namespace sorvelt::engine {
 namespace {
 
+// The axis the searches below name in a failure.
+constexpr std::string_view per_arm = "Participants per arm (n)";
+
 using testing::Answer;
 using testing::Inputs;
 using testing::ScriptedKernel;
@@ -43,20 +46,26 @@ TEST(DiscreteSearch, ScansUpFromTheFloorToTheFirstPassingSize) {
     EXPECT_EQ(tried, expected);
 }
 
-TEST(DiscreteSearch, FailsAtItsCapNamingIt) {
+// The cap is named along the method's own axis: pairs, clusters or
+// participants per arm.
+TEST(DiscreteSearch, FailsAtItsCapNamingItAlongTheAxis) {
     const i18n::Scope english(i18n::Lang::En);
     struct Case {
         std::optional<double> limit;
+        const char* axis_label;
         double last_tried;
         const char* detail;
     };
     const Case cases[] = {
-        {std::nullopt, 50000,
-         "the exact test does not reach the target power by 50000 per arm, where the search "
-         "stops; an asymptotic kernel sizes designs of that order"},
-        {300.0, 300,
-         "the exact test does not reach the target power by 300 per arm, where the search stops; "
+        {std::nullopt, "Participants per arm (n)", 50000,
+         "the exact test does not reach the target power by 50000 participants per arm, where "
+         "the search stops; an asymptotic kernel sizes designs of that order"},
+        {300.0, "Pairs", 300,
+         "the exact test does not reach the target power by 300 pairs, where the search stops; "
          "an asymptotic kernel sizes designs of that order"},
+        {std::nullopt, "Clusters per arm (k)", 50000,
+         "the exact test does not reach the target power by 50000 clusters per arm, where the "
+         "search stops; an asymptotic kernel sizes designs of that order"},
     };
     for (const Case& c : cases) {
         ScriptedKernel kernel;
@@ -70,7 +79,7 @@ TEST(DiscreteSearch, FailsAtItsCapNamingIt) {
         };
         const Inputs in;
         const auto failed = solve_size(in.over(kernel), 0.8, in.sizes,
-                                       SizeAxis::participants("n", "n"), "sample_size");
+                                       SizeAxis::participants("n", c.axis_label), "sample_size");
         ASSERT_FALSE(failed.has_value());
         EXPECT_EQ(largest, c.last_tried);
         EXPECT_EQ(testing::target_of(failed.error()), "sample_size");
@@ -86,7 +95,7 @@ TEST(DiscreteSearch, PrecisionHalvesBetweenTheLastTwoDoublings) {
         return 0.5 - 10 / std::sqrt(n);
     };
     const auto solved =
-        search_upward_within(f, SizeSearch::exhaustive, false, nullptr, std::nullopt, "precision");
+        search_upward_within(f, SizeSearch::exhaustive, false, nullptr, std::nullopt, "precision", per_arm);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(*solved, (SolvedSize{400, 400.0}));
     // After the doublings to 512: halving inside (256, 512], never a scan.
@@ -96,7 +105,7 @@ TEST(DiscreteSearch, PrecisionHalvesBetweenTheLastTwoDoublings) {
 TEST(DiscreteSearch, FailureNamesTheQuantitySearched) {
     auto never = [](double) -> SizeValue { return -1.0; };
     const auto failed = search_upward_within(never, SizeSearch::exhaustive, false, nullptr, 100.0,
-                                             "design_curve");
+                                             "design_curve", per_arm);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(testing::target_of(failed.error()), "design_curve");
 }
@@ -106,7 +115,7 @@ TEST(DiscreteSearch, ScanFailsWhenTheObjectiveChangesUnderIt) {
     // Passes only at the doubling's last probe, never again.
     auto shifting = [&](double) -> SizeValue { return ++calls == 4 ? 0.0 : -1.0; };
     const auto failed =
-        search_upward(shifting, SizeSearch::exhaustive, false, nullptr, "assurance");
+        search_upward(shifting, SizeSearch::exhaustive, false, nullptr, "assurance", per_arm);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(testing::detail_of(failed.error()), "the upward scan passed a size that met the target");
 }

@@ -16,6 +16,9 @@
 namespace sorvelt::engine {
 namespace {
 
+// The axis the searches below name in a failure.
+constexpr std::string_view per_arm = "Participants per arm (n)";
+
 using testing::Answer;
 using testing::Inputs;
 using testing::ScriptedKernel;
@@ -70,7 +73,7 @@ TEST(SearchUpward, DurationAxisRoundsTheRootUpAfterATolerance) {
     };
     for (const Case c : {Case{10.0000000000001, 10}, Case{10.00001, 11}, Case{0.3, 1}}) {
         auto f = [&](double x) -> SizeValue { return x - c.root; };
-        const auto solved = search_upward(f, SizeSearch::continuous, true, nullptr, "assurance");
+        const auto solved = search_upward(f, SizeSearch::continuous, true, nullptr, "assurance", per_arm);
         ASSERT_TRUE(solved.has_value()) << c.root;
         EXPECT_EQ(solved->whole, c.whole) << c.root;
         EXPECT_NEAR(solved->exact, c.root, 1e-9);
@@ -79,7 +82,7 @@ TEST(SearchUpward, DurationAxisRoundsTheRootUpAfterATolerance) {
 
 TEST(SearchUpward, DurationAxisMetAtZeroOrFailingThere) {
     auto met = [](double) -> SizeValue { return 0.0; };
-    EXPECT_EQ(search_upward(met, SizeSearch::continuous, true, nullptr, "assurance"),
+    EXPECT_EQ(search_upward(met, SizeSearch::continuous, true, nullptr, "assurance", per_arm),
               (SolvedSize{0, 0.0}));
     // An error at 0 is not the search's end.
     auto from_some_time = [](double x) -> SizeValue {
@@ -87,7 +90,7 @@ TEST(SearchUpward, DurationAxisMetAtZeroOrFailingThere) {
         return x - 3.5;
     };
     const auto solved =
-        search_upward(from_some_time, SizeSearch::continuous, true, nullptr, "assurance");
+        search_upward(from_some_time, SizeSearch::continuous, true, nullptr, "assurance", per_arm);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(solved->whole, 4);
 }
@@ -134,7 +137,7 @@ TEST(SolveSize, ADurationPowerPeakingBetweenDoublingProbesIsScanned) {
 TEST(SearchUpward, MonteCarloOnADurationAxisIsRefusedUnevaluated) {
     const i18n::Scope english(i18n::Lang::En);
     Traced f{[](double) -> SizeValue { return 1.0; }};
-    const auto refused = search_upward(f, SizeSearch::monte_carlo, true, nullptr, "duration");
+    const auto refused = search_upward(f, SizeSearch::monte_carlo, true, nullptr, "duration", per_arm);
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(testing::target_of(refused.error()), "duration");
     EXPECT_EQ(testing::detail_of(refused.error()),
@@ -144,7 +147,7 @@ TEST(SearchUpward, MonteCarloOnADurationAxisIsRefusedUnevaluated) {
 
 TEST(SearchUpward, CountAxisWalksToTheFirstWholeSizeMeetingTheTarget) {
     Traced f{[](double x) -> SizeValue { return x - 10.3; }};
-    const auto solved = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance");
+    const auto solved = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance", per_arm);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(solved->whole, 11);
     EXPECT_NEAR(solved->exact, 10.3, 1e-9);
@@ -155,7 +158,7 @@ TEST(SearchUpward, CountAxisWalksToTheFirstWholeSizeMeetingTheTarget) {
 
 TEST(SearchUpward, MetAtTheFloor) {
     Traced f{[](double) -> SizeValue { return 0.2; }};
-    EXPECT_EQ(search_upward(f, SizeSearch::continuous, false, nullptr, "assurance"),
+    EXPECT_EQ(search_upward(f, SizeSearch::continuous, false, nullptr, "assurance", per_arm),
               (SolvedSize{2, 2.0}));
     EXPECT_EQ(f.sizes, (std::vector<double>{2, 2}));
 }
@@ -167,7 +170,7 @@ TEST(SearchUpward, WalkThatDoesNotSettleFails) {
         if (x == std::floor(x) && x >= 10 && x < 30) return -1.0;
         return x - 10.3;
     };
-    const auto failed = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance");
+    const auto failed = search_upward(f, SizeSearch::continuous, false, nullptr, "assurance", per_arm);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(testing::target_of(failed.error()), "assurance");
     EXPECT_EQ(testing::detail_of(failed.error()),
@@ -178,7 +181,7 @@ TEST(SearchUpwardWithin, CapBoundsTheBracket) {
     const i18n::Scope english(i18n::Lang::En);
     auto never = [](double) -> SizeValue { return -1.0; };
     const auto failed =
-        search_upward_within(never, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision");
+        search_upward_within(never, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision", per_arm);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(testing::target_of(failed.error()), "precision");
     EXPECT_EQ(testing::detail_of(failed.error()),
@@ -186,7 +189,7 @@ TEST(SearchUpwardWithin, CapBoundsTheBracket) {
     // The cap itself is tried: met exactly there.
     auto at_cap = [](double x) -> SizeValue { return x >= 41 ? 0.0 : -1.0; };
     const auto solved =
-        search_upward_within(at_cap, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision");
+        search_upward_within(at_cap, SizeSearch::continuous, false, nullptr, 40.9999999999, "precision", per_arm);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(solved->whole, 41);
 }
@@ -197,7 +200,7 @@ TEST(SolveSize, ReadsTheMethodsLimitAsItsCap) {
         return ctx.sizes.at("n") >= 41 ? 0.9 : 0.5;
     };
     const Inputs in;
-    const SizeAxis axis = SizeAxis::participants("n", "Participants per arm (n)");
+    const SizeAxis axis = SizeAxis::participants("n", per_arm);
     kernel.limit = 40.9999999999;
     EXPECT_EQ(solve_size(in.over(kernel), 0.8, in.sizes, axis, "sample_size")->whole, 41);
     kernel.limit = 40.5;
@@ -297,7 +300,7 @@ TEST(SearchUpward, StopsWithinOneEvaluationOfCancellation) {
         const Inputs in;
         const Evaluation at = in.over(kernel, {}, 1.0, &cancel);
         AxisObjective assurance(at, in.sizes, "n", AxisQuantity::assurance, 0.9);
-        EXPECT_EQ(search_upward(assurance, SizeSearch::continuous, duration, nullptr, "assurance")
+        EXPECT_EQ(search_upward(assurance, SizeSearch::continuous, duration, nullptr, "assurance", per_arm)
                       .error(),
                   ComputeError::cancelled());
         EXPECT_EQ(kernel.other_calls, 4);
@@ -305,7 +308,7 @@ TEST(SearchUpward, StopsWithinOneEvaluationOfCancellation) {
         raise_at = 8;
         AxisObjective width(at, in.sizes, "n", AxisQuantity::half_width, 0.1);
         EXPECT_EQ(search_upward_within(width, SizeSearch::exhaustive, duration, nullptr, 5000.0,
-                                       "precision")
+                                       "precision", per_arm)
                       .error(),
                   ComputeError::cancelled());
         EXPECT_EQ(kernel.other_calls, 8);

@@ -80,7 +80,7 @@ std::expected<double, ComputeError> reproduce(const Method& method, const Fixtur
         engine::AxisObjective f(at, sizes, axis.id, engine::AxisQuantity::half_width,
                                 nums.at("half_width_target"));
         solved = engine::search_upward_within(f, SizeSearch::continuous, false, nullptr,
-                                              std::nullopt, "precision");
+                                              std::nullopt, "precision", "Participants");
     } else {
         solved = engine::solve_size(at, nums.at("power_target"), sizes, axis, "sample_size");
     }

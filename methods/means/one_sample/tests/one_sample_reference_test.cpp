@@ -81,7 +81,7 @@ TEST(OneSampleReference, IntervalSizesAndHalfWidthsAgreeWithTheStudentInterval) 
         engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width,
                                     row.half_width);
         const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
-                                                    std::nullopt, "precision");
+                                                    std::nullopt, "precision", "Participants");
         const std::string where = "sd " + std::to_string(row.sd) + " alpha " +
                                   std::to_string(row.alpha) + " half-width " +
                                   std::to_string(row.half_width);

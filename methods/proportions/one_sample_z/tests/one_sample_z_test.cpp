@@ -60,7 +60,7 @@ struct Inputs {
         const engine::Evaluation at{method, nums, choices, vectors, 1.0, analysis};
         engine::AxisObjective f(at, {}, "participants", engine::AxisQuantity::half_width, target);
         return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr, std::nullopt,
-                                            "precision");
+                                            "precision", "Participants");
     }
 };
 

@@ -205,5 +205,35 @@ TEST(PairedMcNemarExact, PublishedExamplesReproduceThroughTheCatalogue) {
     EXPECT_LE(*realised->value, 0.05);
 }
 
+// A design the exact test cannot size within its limit of 5,000 pairs says
+// so in pairs, the method's own axis, not per arm.
+TEST(PairedMcNemarExact, TheLimitIsNamedInPairs) {
+    ComputeRequest r;
+    r.method_id = "proportions-paired-mcnemar-exact";
+    r.target = InferenceTarget::sample_size;
+    r.values =
+        RawValues().set("p_discordant", 0.05).set("difference", 0.005).set("power_target", 0.9);
+    const struct {
+        i18n::Lang lang;
+        const char* detail;
+    } cases[] = {
+        {i18n::Lang::En,
+         "the exact test does not reach the target power by 5000 pairs, where the search stops; "
+         "an asymptotic kernel sizes designs of that order"},
+        {i18n::Lang::Fr,
+         "le test exact n’atteint pas la puissance visée avec un effectif de 5\u202F000 (paires), "
+         "limite où la recherche s’arrête\u202F; une méthode asymptotique convient pour "
+         "dimensionner des études de cet ordre"},
+    };
+    for (const auto& c : cases) {
+        const auto in_language = i18n::scope(c.lang);
+        const auto refused = catalogue_checks::facade().compute(r);
+        ASSERT_FALSE(refused);
+        const auto* none = std::get_if<ComputeError::NoSolution>(&refused.error().kind);
+        ASSERT_NE(none, nullptr) << refused.error().text();
+        EXPECT_EQ(none->detail, c.detail);
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::proportions

@@ -71,7 +71,7 @@ struct Inputs {
         engine::AxisObjective f(at, {}, "participants_per_arm", engine::AxisQuantity::half_width,
                                 target);
         return engine::search_upward_within(f, SizeSearch::continuous, false, nullptr, std::nullopt,
-                                            "precision");
+                                            "precision", "Participants");
     }
 };
 

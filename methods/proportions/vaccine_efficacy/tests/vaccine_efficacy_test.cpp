@@ -97,7 +97,7 @@ TEST(VaccineEfficacyCohort, PowersHalfLengthsAndSizesAgreeWithTheClosedFormsInR)
         engine::AxisObjective width(at, {}, "participants_per_arm",
                                     engine::AxisQuantity::half_width, **d);
         const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
-                                                    std::nullopt, "precision");
+                                                    std::nullopt, "precision", "Participants");
         ASSERT_TRUE(n) << n.error().text();
         EXPECT_EQ(n->whole, static_cast<std::int64_t>(c.first)) << c.p_c << " " << c.efficacy;
     }

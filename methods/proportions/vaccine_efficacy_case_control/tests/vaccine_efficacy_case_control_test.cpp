@@ -72,7 +72,7 @@ TEST(VaccineEfficacyCaseControl, HalfLengthsAndSizesAgreeWithWoolfsVarianceInR) 
                                     in.vectors, 1.0,     Analysis{Frame::equality(), c.alpha}};
         engine::AxisObjective width(at, {}, "cases", engine::AxisQuantity::half_width, **d);
         const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
-                                                    std::nullopt, "precision");
+                                                    std::nullopt, "precision", "Participants");
         ASSERT_TRUE(n) << n.error().text();
         EXPECT_EQ(n->whole, static_cast<std::int64_t>(c.first))
             << c.p2 << " " << c.efficacy << " " << c.k << " " << c.width;
