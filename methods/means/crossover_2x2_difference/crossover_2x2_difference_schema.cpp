@@ -44,13 +44,13 @@ std::vector<ParamSpec> params() {
         outcome_param(
             "sd_period_differences", "SD of the period differences",
             "The standard deviation of (period 2 − period 1) / 2 within a sequence, which is "
-            "what a paired t-test of a previous crossover reports. Twice the variance of the "
+            "what a paired t-test of a previous crossover reports. Half the variance of the "
             "within-subject error: sd_within = this × √2.",
             "spread", "period_differences"),
         outcome_param(
             "sd_paired_differences", "SD of the paired differences",
             "The standard deviation of (period 2 − period 1) itself, undivided — Ruda's σ_m. "
-            "Half the variance of the within-subject error: sd_within = this ÷ √2. This and "
+            "Twice the variance of the within-subject error: sd_within = this ÷ √2. This and "
             "the field above differ by a factor of two in the variance and are easy to "
             "confuse; check which one your source reports.",
             "spread", "paired_differences"),

@@ -45,13 +45,13 @@ kernel--means-crossover-2x2--param--sd_within--help = L’écart-type d’une me
 # EN: SD of the period differences
 kernel--means-crossover-2x2--param--sd_period_differences--label = Écart-type des différences entre périodes
 
-# EN: The standard deviation of (period 2 − period 1) / 2 within a sequence, which is what a paired t-test of a previous crossover reports. Twice the variance of the within-subject error: sd_within = this × √2.
+# EN: The standard deviation of (period 2 − period 1) / 2 within a sequence, which is what a paired t-test of a previous crossover reports. Half the variance of the within-subject error: sd_within = this × √2.
 kernel--means-crossover-2x2--param--sd_period_differences--help = L’écart-type de (période 2 − période 1) / 2 au sein d’une séquence, ce que rapporte un test t apparié d’un essai croisé antérieur. Sa variance est la moitié de celle de l’erreur intrasujet{"\u202F"}: sd_within = cette valeur × √2.
 
 # EN: SD of the paired differences
 kernel--means-crossover-2x2--param--sd_paired_differences--label = Écart-type des différences appariées
 
-# EN: The standard deviation of (period 2 − period 1) itself, undivided — Ruda's σ_m. Half the variance of the within-subject error: sd_within = this ÷ √2. This and the field above differ by a factor of two in the variance and are easy to confuse; check which one your source reports.
+# EN: The standard deviation of (period 2 − period 1) itself, undivided — Ruda's σ_m. Twice the variance of the within-subject error: sd_within = this ÷ √2. This and the field above differ by a factor of two in the variance and are easy to confuse; check which one your source reports.
 kernel--means-crossover-2x2--param--sd_paired_differences--help = L’écart-type de (période 2 − période 1) lui-même, non divisé — le σ_m de Ruda. Sa variance est le double de celle de l’erreur intrasujet{"\u202F"}: sd_within = cette valeur ÷ √2. Ce champ et le précédent diffèrent d’un facteur deux sur la variance et se confondent facilement{"\u202F"}; vérifier lequel rapporte votre source.
 
 # EN: SD of a single measurement

@@ -162,6 +162,40 @@ TEST(Crossover2x2Method, TheVariabilityInEachSpellingAndTheEffectScaledByIt) {
               ComputeError::unknown_variant("", "difference"));
 }
 
+// Each spelling's help says which way its variance goes, as its conversion
+// (above) does: the halved period differences carry half the within-subject
+// variance (sd_within = this × √2), the undivided ones twice it (÷ √2), in
+// English and in French.
+TEST(Crossover2x2Method, TheHelpOfEachDifferenceSaysWhichWayItsVarianceGoes) {
+    struct Case {
+        const char* id;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"sd_period_differences",
+         "Half the variance of the within-subject error: sd_within = this × √2.",
+         "Sa variance est la moitié de celle de l’erreur intrasujet"},
+        {"sd_paired_differences",
+         "Twice the variance of the within-subject error: sd_within = this ÷ √2.",
+         "Sa variance est le double de celle de l’erreur intrasujet"},
+    };
+    const auto help_of = [](const ParameterSchema& schema, std::string_view id) {
+        for (const ParamSpec& p : schema.params)
+            if (p.id == id) return p.help;
+        return std::string();
+    };
+    const ParameterSchema english = method.schema();
+    const ParameterSchema french = [] {
+        const auto in_french = i18n::scope(i18n::Lang::Fr);
+        return french_texts::localized(method).schema;
+    }();
+    for (const Case& c : cases) {
+        EXPECT_NE(help_of(english, c.id).find(c.english), std::string::npos) << c.id;
+        EXPECT_NE(help_of(french, c.id).find(c.french), std::string::npos) << c.id;
+    }
+}
+
 TEST(Crossover2x2Method, TheCanonicalValuesShownInEachSpelling) {
     struct Case {
         std::string group, variant;
