@@ -38,7 +38,7 @@ ParamSpec method_spec(std::string_view efficiency_help, std::string_view noether
         "closed form for a rank test's power at a finite size — and the cross-check log records "
         "how far each sits from a simulation of the actual test (ADR-0001 §22). Noether's "
         "formula, the default, was never optimistic in that simulation: it sat within 0.02 of "
-        "the true power at the sizes trials run and up to 0.07 below it under fifty "
+        "the true power at the sizes trials run and up to 0.09 below it under fifty "
         "participants. The efficiency adjustment is what PASS computes; it is accurate under the "
         "normal and optimistic under the other shapes — by up to 0.17 in power for the "
         "signed-rank test under the double exponential at small sizes.",

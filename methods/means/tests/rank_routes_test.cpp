@@ -1,5 +1,5 @@
 // The pieces the rank tests share: the shape and route choices with their
-// readers and refusals, the efficiency factors and Noether's two-sided normal
+// readers, help and refusals, the efficiency factors and Noether's two-sided normal
 // power.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "core/i18n/lang.hpp"
+#include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
 #include "methods/means/rank_routes.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
@@ -51,6 +53,23 @@ TEST(RankRoutes, TheRouteChoicePutsEachHelpOnItsOption) {
     EXPECT_EQ(options[1].label, "Efficiency adjustment");
     EXPECT_EQ(options[1].help, "efficiency help");
     EXPECT_EQ(method.default_value, ParamValue::choice("noether"));
+}
+
+// The route's help states how far below the simulated power Noether's
+// formula was seen to fall under fifty participants: 0.087, so up to 0.09,
+// in English and in the French of both rank methods.
+TEST(RankRoutes, TheRouteHelpStatesTheGapTheSimulationShowed) {
+    const std::string english = method_spec("", "").help;
+    EXPECT_NE(english.find("up to 0.09 below it under fifty participants"), std::string::npos)
+        << english;
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    for (const char* key : {"kernel.means-mann-whitney.param.method.help",
+                            "kernel.means-wilcoxon-signed-rank.param.method.help"}) {
+        const std::string text = i18n::localize(key, english);
+        EXPECT_NE(text.find("jusqu’à 0,09 en dessous sous cinquante participants"),
+                  std::string::npos)
+            << key << ": " << text;
+    }
 }
 
 TEST(RankRoutes, ReadersAcceptExactIdsOnly) {
