@@ -13,15 +13,18 @@ std::optional<Table> shipped;
 
 }  // namespace
 
+Table read_shipped_table(std::string_view text) {
+    auto read = read_table(text);
+    if (!read) {
+        throw ProgrammingError(
+            "data/bibliography.json, the bibliography compiled into the program, does not read: " +
+            read.error().message);
+    }
+    return std::move(*read);
+}
+
 const Table& table() {
-    std::call_once(once, [] {
-        auto read = read_table(embedded_table_text());
-        if (!read) {
-            throw ProgrammingError("data/bibliography.json is the table build.py writes: " +
-                                   read.error().message);
-        }
-        shipped.emplace(std::move(*read));
-    });
+    std::call_once(once, [] { shipped.emplace(read_shipped_table(embedded_table_text())); });
     return *shipped;
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/base/programming_error.hpp"
 #include "core/bibliography/shipped_table.hpp"
 #include "core/bibliography/table.hpp"
 
@@ -78,6 +79,20 @@ TEST(BibliographyTable, FaultsNameWhatAndWhere) {
     const auto broken = read_table("{\n  \"works\": {,}\n}");
     ASSERT_FALSE(broken.has_value());
     EXPECT_NE(broken.error().message.find("line 2"), std::string::npos) << broken.error().message;
+}
+
+// A shipped table that does not read stops the work naming the data file at
+// fault and what is wrong in it, and no other file.
+TEST(BibliographyTable, AShippedTableThatDoesNotReadNamesItsDataFile) {
+    try {
+        (void)read_shipped_table(R"({"citations": {}})");
+        ADD_FAILURE() << "a table without works was read";
+    } catch (const ProgrammingError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "data/bibliography.json, the bibliography compiled into the program, does not "
+                  "read: missing field \"works\"");
+    }
+    EXPECT_EQ(read_shipped_table(embedded_table_text()).works.size(), table().works.size());
 }
 
 TEST(BibliographyTable, LookupComparesWholeTextsAndNeedsExactlyOneKnownWork) {
