@@ -201,6 +201,9 @@ kernel--survival-weighted-logrank--refusal--exponent--negative = un exposant de 
 # EN: the sub-intervals per unit time must lie between 1 and 10000
 kernel--survival-weighted-logrank--refusal--intervals = le nombre de sous-intervalles par unité de temps doit être compris entre 1 et 10000
 
+# EN: a sub-interval of 1/{intervals} of a time unit is too long for a hazard of {hazard} per unit: one step of the recursion would count more events than there are participants at risk; use at least {least} sub-intervals per unit time
+kernel--survival-weighted-logrank--refusal--intervals--hazard = un sous-intervalle de 1/{ $intervals } d’unité de temps est trop long pour un risque instantané de { $hazard } par unité{"\u202F"}: un pas de la récurrence compterait plus d’événements qu’il n’y a de participants à risque{"\u202F"}; prenez au moins { $least } sous-intervalles par unité de temps
+
 # EN: the recursion would take {steps} steps over the study, more than {max}; use fewer sub-intervals per unit time
 kernel--survival-weighted-logrank--refusal--intervals--steps = la récurrence demanderait { $steps } pas sur l’étude, plus de { $max }{"\u202F"}; utiliser moins de sous-intervalles par unité de temps
 

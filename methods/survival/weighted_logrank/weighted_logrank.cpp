@@ -82,6 +82,7 @@ std::expected<double, ComputeError> WeightedLogrank::power(const PowerContext& c
     const auto n = two_arm::participants_total_under("kernel.survival-weighted-logrank", ctx.sizes);
     if (!n) return std::unexpected(n.error());
     if (design->simulated) return simulated_power(*design, *n, ctx);
+    if (auto refusal = design->step_refusal()) return std::unexpected(std::move(*refusal));
     return design->formula_power(*n, ctx.analysis);
 }
 

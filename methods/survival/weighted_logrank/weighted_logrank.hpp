@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 
 #include "core/contract/method.hpp"
 #include "core/numeric/sim/survival/survival_trial.hpp"
@@ -37,6 +38,11 @@ struct Design {
 
     // The recursion's power at N participants in all.
     double formula_power(double participants, const Analysis& analysis) const;
+    // The refusal of a sub-interval too long for the hazards: an arm's hazard
+    // times 1/b above 1 would count more events in one step of the recursion
+    // than there are participants at risk. None when every step is short
+    // enough.
+    std::optional<ComputeError> step_refusal() const;
     // The trial the simulated route draws at N participants in all.
     std::expected<sim::survival::SurvivalTrial, ComputeError> trial(double participants) const;
 };

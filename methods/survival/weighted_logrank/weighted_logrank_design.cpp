@@ -158,6 +158,25 @@ Moments recursion(std::uint64_t b, double lambda, double psi, double delay, doub
     return {variance > 0 ? numerator / std::sqrt(variance) : 0.0, events};
 }
 
+std::optional<ComputeError> Design::step_refusal() const {
+    // The treatment's hazard after the delay counts only when the study
+    // lasts beyond it.
+    const double after_delay = std::exp(-log_hazard_reduction) * hazard_control;
+    const double highest =
+        delay < accrual + follow_up ? std::max(hazard_control, after_delay) : hazard_control;
+    const double per = static_cast<double>(intervals);
+    if (highest / per <= 1) return std::nullopt;
+    return refused("intervals_per_unit",
+                   i18n::render("kernel.survival-weighted-logrank.refusal.intervals.hazard",
+                                "a sub-interval of 1/{intervals} of a time unit is too long for a "
+                                "hazard of {hazard} per unit: one step of the recursion would "
+                                "count more events than there are participants at risk; use at "
+                                "least {least} sub-intervals per unit time",
+                                {{"intervals", Arg::num(per)},
+                                 {"hazard", Arg::num(highest)},
+                                 {"least", Arg::num(std::ceil(highest))}}));
+}
+
 double Design::formula_power(double participants, const Analysis& analysis) const {
     const Moments m = recursion(intervals, hazard_control, std::exp(-log_hazard_reduction), delay,
                                 accrual, follow_up, 1 / (1 + allocation_ratio), rho, gamma);

@@ -74,7 +74,7 @@ std::optional<std::vector<IdValue>> WeightedLogrank::from_canonical(std::string_
 std::vector<DerivedExtra> WeightedLogrank::derived_extras(const Values& values,
                                                           const IdMap<double>& sizes) const {
     const auto d = weighted_logrank::design_from(values.nums, values.selection.choices);
-    if (!d) return {};
+    if (!d || d->step_refusal()) return {};
     const double events =
         weighted_logrank::recursion(d->intervals, d->hazard_control,
                                     std::exp(-d->log_hazard_reduction), d->delay, d->accrual,

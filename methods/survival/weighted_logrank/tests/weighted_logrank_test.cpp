@@ -169,6 +169,62 @@ TEST(WeightedLogrank, TheRecursionConvergesToTheContinuousMoments) {
     }
 }
 
+// A hazard times the step 1/b above 1 would count more events in one step
+// than there are participants at risk (at 3 per unit and two steps per unit,
+// 1.5 of every one at risk): such a step is refused on the sub-intervals,
+// naming the least that will do; the treatment's hazard after the delay
+// counts only when the study outlasts the delay. Every step admitted counts
+// at most those at risk, so the events per participant stay within the
+// continuous-time count that R integrates (the last rows of the reference).
+TEST(WeightedLogrank, AStepTooLongForTheHazardsIsRefused) {
+    struct Case {
+        double hazard, hazard_ratio, delay, accrual, follow_up, intervals;
+        const char* refusal;  // none: admitted
+        double continuous_events;  // R's, when a reference row has the design
+    };
+    const Case cases[] = {
+        {3, 0.5, 0, 1, 2, 2,
+         "intervals_per_unit: a sub-interval of 1/2 of a time unit is too long for a hazard of 3 "
+         "per unit: one step of the recursion would count more events than there are "
+         "participants at risk; use at least 3 sub-intervals per unit time",
+         0},
+        {3, 0.5, 0, 1, 2, 3, nullptr, 0.98671475232802941},
+        {8, 0.6, 0.25, 0.5, 1, 8, nullptr, 0.99925833497126859},
+        {2.5, 1.6, 0.5, 2, 1, 3,
+         "intervals_per_unit: a sub-interval of 1/3 of a time unit is too long for a hazard of 4 "
+         "per unit: one step of the recursion would count more events than there are "
+         "participants at risk; use at least 4 sub-intervals per unit time",
+         0},
+        {2.5, 1.6, 3, 2, 1, 3, nullptr, 0},
+    };
+    const IdMap<std::vector<double>> vectors;
+    const IdMap<std::string> none;
+    for (const Case& c : cases) {
+        Inputs in;
+        in.nums["hazard_control"] = c.hazard;
+        in.nums["log_hazard_reduction"] = -std::log(c.hazard_ratio);
+        in.nums["delay"] = c.delay;
+        in.nums["accrual_duration"] = c.accrual;
+        in.nums["follow_up_duration"] = c.follow_up;
+        in.nums["fh_gamma"] = 0;
+        in.nums["intervals_per_unit"] = c.intervals;
+        const auto rows =
+            method.derived_extras(Values{in.nums, vectors, Selection{none, in.choices}}, {});
+        if (c.refusal) {
+            EXPECT_EQ(refusal_of(in.power()), c.refusal) << c.hazard;
+            EXPECT_TRUE(rows.empty()) << c.hazard;
+            continue;
+        }
+        EXPECT_EQ(refusal_of(in.power()), "power") << c.hazard;
+        ASSERT_EQ(rows.size(), 1u) << c.hazard;
+        ASSERT_EQ(rows.front().id, "events_per_participant");
+        EXPECT_LE(rows.front().value, 1 + 1e-12) << c.hazard;
+        if (c.continuous_events > 0) {
+            EXPECT_LE(rows.front().value, c.continuous_events + 0.02) << c.hazard;
+        }
+    }
+}
+
 using Unknown = ComputeError::UnknownParameterisation;
 
 struct Entered {
