@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -240,6 +247,66 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     EXPECT_LT(*taken, notes.size());
     std::cout << "a connection that takes none of its answer: " << *taken / mebibyte
               << " MiB of a 16 MiB answer sent\n";
+}
+
+// Three hundred connections opened at once, faster than the server takes
+// them: the system queues each, so that each is connected at once and then
+// answered. Behind a listen backlog of a few, the system drops the rest of
+// the burst and their clients try again after a second.
+TEST(PreviewRequestLimits, ABurstOfConnectionsIsTakenWithoutWaiting) {
+    PreviewFixture server;
+    constexpr int burst = 300;
+    std::vector<int> sockets;
+    const auto started = Clock::now();
+    for (int i = 0; i < burst; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockets.push_back(fd);
+    }
+    std::vector<pollfd> waiting;
+    for (const int fd : sockets) waiting.push_back({fd, POLLOUT, 0});
+    int connected = 0;
+    while (connected < burst && Clock::now() - started < std::chrono::seconds(10)) {
+        if (::poll(waiting.data(), waiting.size(), 100) <= 0) continue;
+        for (pollfd& one : waiting) {
+            if (one.fd < 0 || one.revents == 0) continue;
+            int failed = 0;
+            socklen_t size = sizeof failed;
+            ::getsockopt(one.fd, SOL_SOCKET, SO_ERROR, &failed, &size);
+            EXPECT_EQ(failed, 0);
+            ++connected;
+            one.fd = -1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    EXPECT_EQ(connected, burst);
+    EXPECT_LT(seconds, 0.9);
+    std::cout << burst << " connections at once, all connected after " << seconds << " s\n";
+
+    const std::string request = "GET /elsewhere HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                std::to_string(server.port()) + "\r\nConnection: close\r\n\r\n";
+    for (const int fd : sockets) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    int answered = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    for (const int fd : sockets) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        char start[16] = {};
+        if (::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) == 1 &&
+            ::recv(fd, start, 12, 0) == 12 &&
+            std::string_view(start) == "HTTP/1.1 404")
+            ++answered;
+        ::close(fd);
+    }
+    EXPECT_EQ(answered, burst);
 }
 
 TEST(PreviewRequestLimits, TwoHundredClientsAtOnceAreEachAnswered) {
