@@ -54,6 +54,11 @@ public:
             if (!receive(got, end)) break;
         return got;
     }
+    // Whether something came within the time, left unread.
+    bool readable(std::chrono::milliseconds within) {
+        pollfd ready{fd_, POLLIN, 0};
+        return ::poll(&ready, 1, static_cast<int>(within.count())) == 1;
+    }
     // The bytes received until the server closed the connection, or none
     // when it is still open after the time.
     std::optional<std::size_t> received_until_closed(std::chrono::milliseconds within) {

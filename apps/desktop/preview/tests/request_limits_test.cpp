@@ -214,7 +214,10 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     RawConnection halfway(server.port());
     halfway.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host);
     ASSERT_TRUE(silent.connected() && halfway.connected() && stalled.connected());
-    // The stalled answer holds its own thread only.
+    // Once the stalled answer has begun (its first bytes left unread) and
+    // filled what the sockets hold, it holds its own thread only.
+    ASSERT_TRUE(stalled.readable(std::chrono::seconds(60)));
+    const auto answer_begun = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto asked = Clock::now();
     EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
@@ -240,7 +243,7 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     // A client that takes none of its answer: the server stops sending once
     // a send has waited for the time, and a wait for room as long, in vain.
     // What it had sent before is all the client then reads.
-    std::this_thread::sleep_until(opened + 2 * limit + std::chrono::seconds(2));
+    std::this_thread::sleep_until(answer_begun + 2 * limit + std::chrono::seconds(2));
     const auto taken = stalled.received_until_closed(std::chrono::seconds(10));
     ASSERT_TRUE(taken.has_value());
     EXPECT_GT(*taken, 0u);
