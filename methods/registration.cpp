@@ -18,6 +18,7 @@
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
+#include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/means/ancova/ancova.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
@@ -169,6 +170,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::CureLogrank>());
     facade.register_method(std::make_unique<correlation::PearsonOne>());
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
+    facade.register_method(std::make_unique<correlation::PointBiserial>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));

@@ -1,0 +1,64 @@
+#pragma once
+// Tate's law of the point-biserial t statistic when the binary variable is
+// observed: given k subjects coded 1 among n, the statistic is noncentral t
+// with n − 2 degrees of freedom and noncentrality √(k(n − k)/n)·Δ/σ, so over
+// the binomial count it is a binomial mixture of noncentral t laws. The
+// mixture is built for one whole n, serves every quantile search and power
+// sum of that n, and is dropped after the call.
+//
+// Accuracy: each component costs one dist::nct_cdf (about 1e-13 absolute);
+// the binomial weights carry the relative error of dist::binom_pmf, and the
+// ones below 1e-15 are dropped, so the weights sum to a little less than one
+// (1e-16 to 4e-14 short for n from 10 to 10⁵). Against a full binomial sum
+// in R the powers agree within 1e-9 (tests/reference/).
+
+#include <cstdint>
+#include <vector>
+
+#include "core/contract/progress_hooks.hpp"
+
+namespace sorvelt::correlation::point_biserial {
+
+struct Mixture {
+    struct Component {
+        double weight;  // the binomial probability of k, not renormalised
+        double scale;   // √(k(n − k)/(nP(1 − P))), 0 at k = 0 and k = n
+    };
+    std::vector<Component> components;  // in increasing order of k
+    double df;                          // n − 2
+
+    // The counts k within nine binomial standard deviations (and one more)
+    // of nP, capped at 0 and n, whose probability reaches 1e-15.
+    Mixture(std::uint64_t n, double probability);
+
+    // Σ w·P(T ≤ x) over the components, T noncentral t with shift s·θ,
+    // summed in component order.
+    double cdf(double x, double theta) const;
+
+    // x with cdf(x, ρ/√(1 − ρ²)) = p: for ρ = 0 the central t quantile;
+    // otherwise a bracket from the central t and the largest component's
+    // quantiles, widened up to 120 times, then Illinois steps (at most 200
+    // evaluations) until it is narrower than 1e-12. Not a number when p is
+    // not strictly inside (0, 1), when the widened bracket does not enclose
+    // the root (p beyond the total weight) or when `cancel` answers true
+    // between evaluations.
+    double quantile(double p, double rho, const CancelCheck* cancel = nullptr) const;
+};
+
+// What the power of the random design reads.
+struct Hypotheses {
+    double reference;    // ρ₀
+    double anticipated;  // ρ₁
+    double probability;  // P
+    bool one_sided;      // in the direction of ρ₁ − ρ₀, ρ₁ = ρ₀ counting as upwards
+};
+
+// The rejection probability at n whole subjects (n ≥ 4, 0 < α < 1): the
+// critical values from the mixture under ρ₀, the tails under ρ₁, not
+// clamped. Two-sided it is S(c_lo) + 1 − S(c_hi) with the weights as they
+// are, so with ρ₁ = ρ₀ = 0 it is 1 − W + W·α, W the total weight. Not a
+// number when a critical value is (see Mixture::quantile).
+double random_power_whole(std::uint64_t n, const Hypotheses& h, double alpha,
+                          const CancelCheck* cancel = nullptr);
+
+}  // namespace sorvelt::correlation::point_biserial
