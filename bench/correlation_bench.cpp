@@ -1,9 +1,13 @@
 // The correlation family: sizes of one Pearson correlation by the exact law
 // of the sample correlation against a reference of 0.5 (every step of the
 // search finds the critical correlations under ρ₀ and integrates the law
-// under ρ₁) and by Fisher's z, and the largest standard error of kappa over
-// the agreement tables of 20 categories (a tableau of 41 rows by 441
-// columns, solved in two phases).
+// under ρ₁) and by Fisher's z; sizes of the point-biserial correlation's
+// random design at P 0.5, two-sided 0.05, power 0.9 (each step sums Tate's
+// mixture at the two whole sizes around the candidate; against a reference
+// other than zero each critical value is a root search over the null
+// mixture); and the largest standard error of kappa over the agreement
+// tables of 20 categories (a tableau of 41 rows by 441 columns, solved in
+// two phases).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -47,6 +51,36 @@ void BM_PearsonOneFisherSize85(benchmark::State& state) {
             "participants");
 }
 BENCHMARK(BM_PearsonOneFisherSize85)->Unit(benchmark::kMicrosecond);
+
+RawValues point_biserial(double reference, double anticipated) {
+    return RawValues()
+        .set("correlation_null", reference)
+        .set("correlation", anticipated)
+        .set("probability_x", 0.5)
+        .set("alpha", 0.05)
+        .set("power_target", 0.9)
+        .select_variant("effect", "correlation");
+}
+
+void BM_PointBiserialRandomSize256AgainstZero(benchmark::State& state) {
+    size_of(state, sample_size("correlation-point-biserial", point_biserial(0, 0.2)),
+            "participants");
+}
+BENCHMARK(BM_PointBiserialRandomSize256AgainstZero)->Unit(benchmark::kMillisecond);
+
+// The same distance of 0.2 from a reference of 0.1.
+void BM_PointBiserialRandomSizeFromPoint1ToPoint3(benchmark::State& state) {
+    size_of(state, sample_size("correlation-point-biserial", point_biserial(0.1, 0.3)),
+            "participants");
+}
+BENCHMARK(BM_PointBiserialRandomSizeFromPoint1ToPoint3)->Unit(benchmark::kMillisecond);
+
+// ρ 0.2 against a reference of 0.1: about a thousand subjects.
+void BM_PointBiserialRandomSizeFromPoint1ToPoint2(benchmark::State& state) {
+    size_of(state, sample_size("correlation-point-biserial", point_biserial(0.1, 0.2)),
+            "participants");
+}
+BENCHMARK(BM_PointBiserialRandomSizeFromPoint1ToPoint2)->Unit(benchmark::kMillisecond);
 
 void BM_KappaTauMax20Categories(benchmark::State& state) {
     // Uneven shares, 1 to 20 out of 210.
