@@ -6,11 +6,12 @@
 // mixture is built for one whole n, serves every quantile search and power
 // sum of that n, and is dropped after the call.
 //
-// Accuracy: each component costs one dist::nct_cdf (about 1e-13 absolute);
-// the binomial weights carry the relative error of dist::binom_pmf, and the
-// ones below 1e-15 are dropped, so the weights sum to a little less than one
-// (1e-16 to 4e-14 short for n from 10 to 10⁵). Against a full binomial sum
-// in R the powers agree within 1e-9 (tests/reference/).
+// Accuracy: each component costs one dist::nct_cdf (about 1e-13 absolute).
+// The weights are not renormalised: the ones below 1e-15 are dropped, and
+// each carries the relative error of dist::binom_pmf's cancelling
+// logarithms, which dominates, so their sum misses one by up to about 5e-14
+// at n = 100, 1e-11 at 10⁴ and 1.5e-10 at 10⁵, on either side. Against a
+// full binomial sum in R the powers agree within 1e-12 (tests/reference/).
 
 #include <cstdint>
 #include <vector>
