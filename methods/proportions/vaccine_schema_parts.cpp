@@ -1,6 +1,28 @@
 #include "methods/proportions/vaccine_schema_parts.hpp"
 
+#include <string>
+#include <utility>
+
 namespace sorvelt::proportions::vaccine_schema {
+
+ParameterisationGroup effect_group(std::string_view help, std::string_view efficacy_help,
+                                   ParameterisationVariant ratio,
+                                   ParameterisationVariant proportion) {
+    ParameterisationGroup g;
+    g.id = "effect";
+    g.label = "Effect size";
+    g.help = std::string(help);
+    g.default_variant = "efficacy";
+    g.canonical_variant = "efficacy";
+    g.is_outcome_scale = true;
+    g.variants = {
+        ParameterisationVariant::make("efficacy", "Vaccine efficacy", efficacy_help,
+                                      {"vaccine_efficacy"}),
+        std::move(ratio),
+        std::move(proportion),
+    };
+    return g;
+}
 
 ParamSpec precision_entry(std::string_view id, std::string_view label, std::string_view help,
                           std::string_view variant) {

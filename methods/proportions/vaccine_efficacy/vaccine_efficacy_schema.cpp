@@ -61,30 +61,6 @@ void add_params(std::vector<ParamSpec>& params) {
         "efficacy_width"));
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The vaccine's effect as an efficacy, a relative risk, or the vaccinated incidence it "
-        "implies.";
-    g.default_variant = "efficacy";
-    g.canonical_variant = "efficacy";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("efficacy", "Vaccine efficacy",
-                                      "The quantity vaccine trials state, and a margin is stated "
-                                      "on.",
-                                      {"vaccine_efficacy"}),
-        ParameterisationVariant::make("relative_risk", "Relative risk",
-                                      "p_T / p_C; efficacy is 1 minus it.", {"relative_risk"}),
-        ParameterisationVariant::make("proportion", "Vaccinated incidence",
-                                      "Enter p_T; efficacy is derived from it and p_C.",
-                                      {"p_treatment"}),
-    };
-    return g;
-}
-
 ParameterisationGroup precision_group() {
     return vaccine_schema::precision_group(
         "log_half_length",
@@ -120,7 +96,15 @@ MethodMeta VaccineEfficacyCohort::metadata() const {
 ParameterSchema VaccineEfficacyCohort::schema() const {
     ParameterSchema s;
     add_params(s.params);
-    s.groups.push_back(effect_group());
+    s.groups.push_back(vaccine_schema::effect_group(
+        "The vaccine's effect as an efficacy, a relative risk, or the vaccinated incidence it "
+        "implies.",
+        "The quantity vaccine trials state, and a margin is stated on.",
+        ParameterisationVariant::make("relative_risk", "Relative risk",
+                                      "p_T / p_C; efficacy is 1 minus it.", {"relative_risk"}),
+        ParameterisationVariant::make("proportion", "Vaccinated incidence",
+                                      "Enter p_T; efficacy is derived from it and p_C.",
+                                      {"p_treatment"})));
     s.groups.push_back(precision_group());
     s.size_axes.push_back(SizeAxis::participants(
         "participants_per_arm", "Participants per arm (placebo arm when allocation is unequal)"));

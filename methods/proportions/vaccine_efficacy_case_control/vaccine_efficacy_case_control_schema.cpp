@@ -72,29 +72,6 @@ void add_params(std::vector<ParamSpec>& params) {
         "relative_width"));
 }
 
-ParameterisationGroup effect_group() {
-    ParameterisationGroup g;
-    g.id = "effect";
-    g.label = "Effect size";
-    g.help =
-        "The vaccine's effect as an efficacy, as the odds ratio it is one minus, or as the "
-        "vaccination prevalence among cases that implies.";
-    g.default_variant = "efficacy";
-    g.canonical_variant = "efficacy";
-    g.is_outcome_scale = true;
-    g.variants = {
-        ParameterisationVariant::make("efficacy", "Vaccine efficacy",
-                                      "The quantity the study reports.", {"vaccine_efficacy"}),
-        ParameterisationVariant::make("odds_ratio", "Odds ratio",
-                                      "1 − VE; the scale the interval is actually computed on.",
-                                      {"odds_ratio"}),
-        ParameterisationVariant::make("prevalence", "Vaccination prevalence among cases",
-                                      "Enter p₁; the efficacy is derived from it and p₂.",
-                                      {"p_cases"}),
-    };
-    return g;
-}
-
 ParameterisationGroup precision_group() {
     return vaccine_schema::precision_group(
         "efficacy_width",
@@ -130,7 +107,16 @@ MethodMeta VaccineEfficacyCaseControl::metadata() const {
 ParameterSchema VaccineEfficacyCaseControl::schema() const {
     ParameterSchema s;
     add_params(s.params);
-    s.groups.push_back(effect_group());
+    s.groups.push_back(vaccine_schema::effect_group(
+        "The vaccine's effect as an efficacy, as the odds ratio it is one minus, or as the "
+        "vaccination prevalence among cases that implies.",
+        "The quantity the study reports.",
+        ParameterisationVariant::make("odds_ratio", "Odds ratio",
+                                      "1 − VE; the scale the interval is actually computed on.",
+                                      {"odds_ratio"}),
+        ParameterisationVariant::make("prevalence", "Vaccination prevalence among cases",
+                                      "Enter p₁; the efficacy is derived from it and p₂.",
+                                      {"p_cases"})));
     s.groups.push_back(precision_group());
     s.size_axes.push_back(SizeAxis::participants(
         "cases", "Cases recruited (controls follow from the controls-per-case ratio)"));
