@@ -82,6 +82,22 @@ std::expected<void, ComputeError> check_proportion(std::string_view param_id, do
                      {{"p", i18n::Arg::real(p)}})));
 }
 
+std::expected<double, ComputeError> treated_proportion_under(const std::string& prefix,
+                                                             double p_control, double difference) {
+    if (auto checked = check_proportion("p_control", p_control); !checked)
+        return std::unexpected(checked.error());
+    const double p_t = p_control + difference;
+    // Written so that a value that is not a number is refused too.
+    if (p_t > 0 && p_t < 1) return p_t;
+    return std::unexpected(ComputeError::invalid_parameter(
+        "difference", i18n::render(prefix + ".refusal.difference",
+                                   "the control rate {p_c} plus the difference {delta} is {p_t}, "
+                                   "which is not a proportion",
+                                   {{"p_c", i18n::Arg::real(p_control)},
+                                    {"delta", i18n::Arg::real(difference)},
+                                    {"p_t", i18n::Arg::real(p_t)}})));
+}
+
 std::string sidedness(const Reported& reported) {
     const bool two_sided = reported.choice("frame", "equality_two_sided") == "equality_two_sided" &&
                            reported.choice("tails", "two_sided") == "two_sided";

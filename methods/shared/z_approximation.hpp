@@ -45,6 +45,14 @@ std::expected<bool, ComputeError> corrected(std::string_view option);
 // p in its shortest decimal form.
 std::expected<void, ComputeError> check_proportion(std::string_view param_id, double p);
 
+// The treated proportion p_c + δ of a design entered as the control
+// proportion p_c and the difference δ: p_c checked first on "p_control" as
+// check_proportion checks it, then p_c + δ refused on "difference" under the
+// method's own key "<prefix>.refusal.difference" (prefix "kernel.<method
+// id>") unless it lies strictly between 0 and 1.
+std::expected<double, ComputeError> treated_proportion_under(const std::string& prefix,
+                                                             double p_control, double difference);
+
 // "two-sided" under the equality frame with "tails" two-sided (or absent),
 // "one-sided" otherwise, rendered in the thread's language.
 std::string sidedness(const Reported& reported);

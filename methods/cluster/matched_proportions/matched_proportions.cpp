@@ -15,7 +15,6 @@
 namespace sorvelt::cluster {
 namespace {
 
-using i18n::Arg;
 using matched_means::pairs_axis_id;
 
 constexpr std::string_view kernel_id = "cluster-matched-proportions";
@@ -64,20 +63,11 @@ std::expected<double, ComputeError> ClusterMatchedProportions::power(
     const auto m = inputs::required(ctx.sizes, cluster_size_axis_id);
     if (!m) return std::unexpected(m.error());
 
-    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
-        return std::unexpected(checked.error());
-    const double p_t = *p_c + *delta;
+    const auto treated =
+        z_approx::treated_proportion_under("kernel.cluster-matched-proportions", *p_c, *delta);
+    if (!treated) return std::unexpected(treated.error());
+    const double p_t = *treated;
     // Each written so that a value that is not a number is refused too.
-    if (!(p_t > 0 && p_t < 1)) {
-        return std::unexpected(inputs::refused(
-            "difference",
-            i18n::render("kernel.cluster-matched-proportions.refusal.difference",
-                         "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
-                         "not a proportion",
-                         {{"p_c", Arg::real(*p_c)},
-                          {"delta", Arg::real(*delta)},
-                          {"p_t", Arg::real(p_t)}})));
-    }
     if (!(*sd_between >= 0)) {
         return std::unexpected(inputs::refused(
             "sd_between_pair",

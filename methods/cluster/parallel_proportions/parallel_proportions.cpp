@@ -55,20 +55,11 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     if (!clustering) return std::unexpected(clustering.error());
     const auto [icc, r, k, m] = *clustering;
 
-    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
-        return std::unexpected(checked.error());
-    const double p_t = *p_c + *delta;
+    const auto treated =
+        z_approx::treated_proportion_under("kernel.cluster-parallel-proportions", *p_c, *delta);
+    if (!treated) return std::unexpected(treated.error());
+    const double p_t = *treated;
     // Each written so that a value that is not a number is refused too.
-    if (!(p_t > 0 && p_t < 1)) {
-        return std::unexpected(inputs::refused(
-            "difference",
-            i18n::render("kernel.cluster-parallel-proportions.refusal.difference",
-                         "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
-                         "not a proportion",
-                         {{"p_c", Arg::real(*p_c)},
-                          {"delta", Arg::real(*delta)},
-                          {"p_t", Arg::real(p_t)}})));
-    }
     if (auto checked = check_icc_under("kernel.cluster-parallel-proportions", icc); !checked)
         return std::unexpected(checked.error());
     if (auto checked = check_clusters_per_arm_under("kernel.cluster-parallel-proportions", k);

@@ -14,8 +14,6 @@ namespace sorvelt::proportions {
 
 namespace two_sample_z {
 
-using i18n::Arg;
-
 std::expected<Arms, ComputeError> arms(const IdMap<double>& nums, const IdMap<double>& sizes) {
     const auto p_c = inputs::required(nums, "p_control");
     if (!p_c) return std::unexpected(p_c.error());
@@ -25,19 +23,9 @@ std::expected<Arms, ComputeError> arms(const IdMap<double>& nums, const IdMap<do
     const auto n_c = inputs::required(sizes, "participants_per_arm");
     if (!n_c) return std::unexpected(n_c.error());
 
-    if (auto checked = z_approx::check_proportion("p_control", *p_c); !checked)
-        return std::unexpected(checked.error());
-    const double p_t = *p_c + *delta;
-    if (!(p_t > 0 && p_t < 1)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "difference",
-            i18n::render("kernel.proportions-two-sample-z.refusal.difference",
-                         "the control rate {p_c} plus the difference {delta} is {p_t}, which is "
-                         "not a proportion",
-                         {{"p_c", Arg::real(*p_c)},
-                          {"delta", Arg::real(*delta)},
-                          {"p_t", Arg::real(p_t)}})));
-    }
+    const auto p_t =
+        z_approx::treated_proportion_under("kernel.proportions-two-sample-z", *p_c, *delta);
+    if (!p_t) return std::unexpected(p_t.error());
     // Written so that a size that is not a number is refused too.
     if (!(*n_c >= 1)) {
         return std::unexpected(ComputeError::invalid_parameter(
@@ -45,7 +33,7 @@ std::expected<Arms, ComputeError> arms(const IdMap<double>& nums, const IdMap<do
             i18n::render("kernel.proportions-two-sample-z.refusal.participants_per_arm",
                          "at least one participant per arm is required")));
     }
-    return Arms{*p_c, *delta, p_t, *n_c, phi * *n_c};
+    return Arms{*p_c, *delta, *p_t, *n_c, phi * *n_c};
 }
 
 Limits wilson_limits(double p, double n, double z, bool corrected) {

@@ -128,6 +128,38 @@ TEST(ProportionZ, ProportionsStrictlyInsideTheUnitInterval) {
                                         "\u202F; valeur fournie\u202F: 1\u202F234,5"));
 }
 
+// The treated proportion of a control proportion and a difference: the
+// control one checked first, then their sum strictly inside (0, 1), refused
+// on the difference under the method's own key.
+TEST(ProportionZ, TreatedProportionUnderAMethodsOwnKey) {
+    const std::string z = "kernel.proportions-two-sample-z";
+    EXPECT_DOUBLE_EQ(treated_proportion_under(z, 0.3, 0.2).value(), 0.5);
+    // Just above 0 is a proportion.
+    EXPECT_EQ(treated_proportion_under(z, 0.3, -0.299999).value(), 0.3 + -0.299999);
+    EXPECT_EQ(treated_proportion_under(z, 0, 0.2).error(),
+              check_proportion("p_control", 0).error());
+    const auto refused = [&](double p_c, double delta) {
+        return treated_proportion_under(z, p_c, delta).error();
+    };
+    EXPECT_EQ(refused(0.3, 0.7),
+              ComputeError::invalid_parameter(
+                  "difference",
+                  "the control rate 0.3 plus the difference 0.7 is 1, which is not a proportion"));
+    // At 0 exactly, and for a difference that is not a number.
+    for (double delta : {-0.3, static_cast<double>(NAN)}) {
+        const ComputeError error = refused(0.3, delta);
+        const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind);
+        ASSERT_NE(invalid, nullptr) << delta;
+        EXPECT_EQ(invalid->param_id, "difference") << delta;
+    }
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(refused(0.25, 0.8),
+              ComputeError::invalid_parameter(
+                  "difference",
+                  "le taux du groupe contrôle 0,25 augmenté de la différence 0,8 "
+                  "vaut 1,05, ce qui n’est pas une proportion"));
+}
+
 TEST(ProportionZ, SidednessWordFollowsFrameThenTails) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> choices;
