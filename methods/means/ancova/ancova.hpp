@@ -17,10 +17,13 @@
 
 #include <expected>
 #include <functional>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::ancova {
+
+inline constexpr std::string_view size_axis = "participants_per_group";
 
 // The design at n participants per arm.
 struct AncovaLayout {
@@ -73,6 +76,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (ancova_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in ancova_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -16,6 +16,12 @@
 
 #include "core/contract/method.hpp"
 
+namespace sorvelt::means::co_primary_endpoints {
+
+inline constexpr std::string_view size_axis = "participants_per_group";
+
+}  // namespace sorvelt::means::co_primary_endpoints
+
 namespace sorvelt::means {
 
 // The method's own published examples in their published order.
@@ -34,6 +40,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (co_primary_endpoints_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in co_primary_endpoints_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -45,6 +45,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (crossover_2x2_difference_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in crossover_2x2_difference_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

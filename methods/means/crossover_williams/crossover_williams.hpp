@@ -60,6 +60,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (crossover_williams_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in crossover_williams_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

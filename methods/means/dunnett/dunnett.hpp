@@ -36,6 +36,10 @@ struct DunnettLayout {
 // "treatments" present and at least 2; at least one degree of freedom.
 std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, double n);
 
+// Two-sided under the equality frame unless "tails" is "one_sided", as the
+// justification and the derived rows read the request.
+bool two_sided_in(const Selection& selection);
+
 }  // namespace sorvelt::means::dunnett
 
 namespace sorvelt::means {
@@ -65,6 +69,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (dunnett_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in dunnett_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -15,10 +15,13 @@
 // (methods/means/tests/reference/multi_arm_means_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::factorial_anova {
+
+inline constexpr std::string_view size_axis = "participants_per_cell";
 
 // The design's arithmetic at n participants per cell.
 struct FactorialLayout {
@@ -66,6 +69,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (factorial_anova_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in factorial_anova_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -1,18 +1,14 @@
 #include "methods/means/kruskal_wallis/kruskal_wallis.hpp"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/noncentral_chi_squared.hpp"
-#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::kruskal_wallis {
 
@@ -27,27 +23,21 @@ std::expected<double, ComputeError> groups_of(const IdMap<double>& nums) {
     return *k;
 }
 
-}  // namespace sorvelt::means::kruskal_wallis
-
-namespace sorvelt::means {
-namespace {
-
-using i18n::Arg;
-using kruskal_wallis::groups_of;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = "participants_per_group";
-
-// The exceedance probability of one group apart from K − 1 exchangeable
-// others that gives Λ, the root above ½; absent unless K ≥ 2 and Λ ≥ 0, and
-// when Λ is beyond the largest one group apart can give, 3(K − 1)/K², where
-// the root would be a "probability" above 1.
 std::optional<double> exceedance_of(double lambda, double k) {
     if (!(k >= 2 && lambda >= 0)) return std::nullopt;
     const double p = 0.5 + std::sqrt(lambda * k * k / (12 * (k - 1)));
     if (!(p <= 1)) return std::nullopt;
     return p;
 }
+
+}  // namespace sorvelt::means::kruskal_wallis
+
+namespace sorvelt::means {
+namespace {
+
+using kruskal_wallis::groups_of;
+
+using kruskal_wallis::size_axis;
 
 }  // namespace
 
@@ -190,7 +180,7 @@ std::optional<std::vector<IdValue>> KruskalWallis::from_canonical(std::string_vi
         return std::vector<IdValue>{{"noncentrality_per_participant", *lambda}};
     const auto k = values.num("groups");
     if (variant != "one_group_apart" || !k) return std::nullopt;
-    const auto p = exceedance_of(*lambda, *k);
+    const auto p = kruskal_wallis::exceedance_of(*lambda, *k);
     if (!p) return std::nullopt;
     return std::vector<IdValue>{{"p_exceed_apart", *p}};
 }
@@ -238,50 +228,6 @@ std::vector<Reference> KruskalWallis::references() const {
          "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §14.5.3."},
     };
-}
-
-std::string KruskalWallis::justification(const CanonicalSet& values, const DesignSize& size,
-                                         const Reported& reported, double achieved) const {
-    const double lambda = num_or_nan(values.nums, "noncentrality_per_participant");
-    const double k = num_or_nan(values.nums, "groups");
-    const std::int64_t n = size.analysed(size_axis).value_or(0);
-    const std::string recruited = multi_arm::recruited_per_group_under(
-        "kernel.anova-kruskal-wallis", size.recruited(size_axis));
-    // One group apart is described by its probability; where none is shown
-    // (a noncentrality beyond what one group apart can give), by Λ.
-    const std::optional<double> p = exceedance_of(lambda, k);
-    const bool one_apart =
-        reported.selection.variant("effect", "one_group_apart") == "one_group_apart" &&
-        (reported.row("p_exceed_apart") != nullptr || p);
-    const std::string effect =
-        one_apart
-            ? i18n::render("kernel.anova-kruskal-wallis.clause.effect.one_group_apart",
-                           "with one group apart from the other {others}, which are assumed "
-                           "exchangeable, at a probability of {p} that its observations exceed "
-                           "theirs",
-                           {{"others", Arg::num(k - 1)},
-                            {"p", Arg::from(reported.quote(
-                                      "p_exceed_apart",
-                                      p.value_or(std::numeric_limits<double>::quiet_NaN())))}})
-            : i18n::render("kernel.anova-kruskal-wallis.clause.effect.noncentrality",
-                           "at a noncentrality per participant of {lambda} computed from the "
-                           "pairwise exceedance probabilities",
-                           {{"lambda",
-                             Arg::from(reported.quote("noncentrality_per_participant", lambda))}});
-    return i18n::render(
-        "kernel.anova-kruskal-wallis.sentence",
-        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
-        "in total — to give {power}% power at a significance level of {alpha} for the "
-        "Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square "
-        "method on {df} degrees of freedom.",
-        {{"k", Arg::num(k)},
-         {"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited)},
-         {"total", Arg::num(static_cast<double>(n) * k)},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values),
-         {"effect", Arg::from(effect)},
-         {"df", Arg::num(k - 1)}});
 }
 
 }  // namespace sorvelt::means

@@ -13,13 +13,23 @@
 // (methods/means/tests/reference/omnibus_reference.inc).
 
 #include <expected>
+#include <optional>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::kruskal_wallis {
 
+inline constexpr std::string_view size_axis = "participants_per_group";
+
 // K, the value of "groups" as it stands; refused when absent or below 2.
 std::expected<double, ComputeError> groups_of(const IdMap<double>& nums);
+
+// The exceedance probability of one group apart from K − 1 exchangeable
+// others that gives Λ, the root above ½; absent unless K ≥ 2 and Λ ≥ 0, and
+// when Λ is beyond the largest one group apart can give, 3(K − 1)/K², where
+// the root would be a "probability" above 1.
+std::optional<double> exceedance_of(double lambda, double k);
 
 }  // namespace sorvelt::means::kruskal_wallis
 
@@ -50,6 +60,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (kruskal_wallis_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in kruskal_wallis_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
@@ -11,19 +10,16 @@
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means {
 namespace {
 
 using i18n::Arg;
 
-constexpr std::string_view size_axis = "participants_per_arm";
+using mann_whitney::size_axis;
 constexpr rank::Exceedance exceedance{"p_exceed", 1.0};
 
 using reads::allocation_ratio;
-using reads::num_or_nan;
 
 // √(12·N·c·(1 − c))·|P − ½| for the control-arm size n and the treatment arm
 // m, in the order Noether's formula is written.
@@ -31,48 +27,6 @@ double noether_distance(double p, double n, double m) {
     const double total = n + m;
     const double c = m / total;
     return std::fabs(p - 0.5) * std::sqrt((1 - c) * (total * 12 * c));
-}
-
-std::string population(dist::RankFamily shape) {
-    switch (shape) {
-        case dist::RankFamily::Uniform:
-            return i18n::render("kernel.means-mann-whitney.clause.population.uniform", "a uniform");
-        case dist::RankFamily::Normal:
-            break;
-        case dist::RankFamily::Logistic:
-            return i18n::render("kernel.means-mann-whitney.clause.population.logistic",
-                                "a logistic");
-        case dist::RankFamily::DoubleExponential:
-            return i18n::render("kernel.means-mann-whitney.clause.population.double_exponential",
-                                "a double-exponential");
-    }
-    return i18n::render("kernel.means-mann-whitney.clause.population.normal", "a normal");
-}
-
-std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
-    if (std::fabs(r - 1) < 1e-12) {
-        std::optional<std::pair<std::int64_t, std::int64_t>> both;
-        if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
-        return i18n::render(
-            "kernel.means-mann-whitney.clause.arms.equal", "{n} participants per arm{recruited}",
-            {{"n", Arg::integer(n)},
-             {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
-                                                    sentence::Per::arm))}});
-    }
-    std::string recruited_text;
-    if (recruited) {
-        recruited_text = i18n::render("methods.means.clause.recruited.control",
-                                      " ({r} recruited in the control arm after dropout inflation)",
-                                      {{"r", Arg::integer(*recruited)}});
-    }
-    const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
-    return i18n::render(
-        "kernel.means-mann-whitney.clause.arms.unequal",
-        "{n} control participants{recruited} and {treatment} on treatment ({total} in all)",
-        {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited_text)},
-         {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))}});
 }
 
 }  // namespace
@@ -286,46 +240,6 @@ std::vector<Reference> MannWhitney::references() const {
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical, Laboratory and "
          "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §5.5, pp. 70-75."},
     };
-}
-
-std::string MannWhitney::justification(const CanonicalSet& values, const DesignSize& size,
-                                       const Reported& reported, double achieved) const {
-    const double difference = num_or_nan(values.nums, "difference");
-    const double sd = num_or_nan(values.nums, "sd");
-    const double r = allocation_ratio(values.nums);
-    const std::int64_t n = size.analysed(size_axis).value_or(0);
-
-    const dist::RankFamily shape =
-        rank::family_of(reported.choice("family", "normal")).value_or(dist::RankFamily::Normal);
-    const std::string phrase = population(shape);
-    const double p = dist::RankFamily::exceed_probability(shape, difference / sd);
-    const std::string route =
-        reported.choice("method", "noether") == "noether"
-            ? i18n::render("kernel.means-mann-whitney.clause.route.noether",
-                           "sized by Noether's large-sample formula on the probability {p} that "
-                           "a treated observation exceeds a control one, under {population} "
-                           "population",
-                           {{"p", Arg::num(p)}, {"population", Arg::from(phrase)}})
-            : i18n::render("kernel.means-mann-whitney.clause.route.efficiency",
-                           "sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the "
-                           "pooled t-test's power at the adjusted sizes n/W, with W = {w} for "
-                           "{population} population (a probability of superiority of {p})",
-                           {{"w", Arg::num(rank::efficiency_factor(shape))},
-                            {"population", Arg::from(phrase)},
-                            {"p", Arg::num(p)}});
-
-    return i18n::render(
-        "kernel.means-mann-whitney.sentence",
-        "A two-arm parallel trial requires {arms} to detect a difference of {delta} between the "
-        "group centres (SD {sd}) with {power}% power at a {sided} significance level of {alpha} "
-        "by the Mann–Whitney U test, {route}.",
-        {sentence::sided_arg(reported),
-         {"arms", Arg::from(arms(n, size.recruited(size_axis), r))},
-         {"delta", Arg::from(reported.quote("difference", difference))},
-         {"sd", Arg::num(sd)},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values),
-         {"route", Arg::from(route)}});
 }
 
 }  // namespace sorvelt::means

@@ -15,6 +15,12 @@
 
 #include "core/contract/method.hpp"
 
+namespace sorvelt::means::mann_whitney {
+
+inline constexpr std::string_view size_axis = "participants_per_arm";
+
+}  // namespace sorvelt::means::mann_whitney
+
 namespace sorvelt::means {
 
 // The method's own published examples in their published order, whatever
@@ -39,6 +45,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (mann_whitney_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in mann_whitney_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 
 #include "core/i18n/render.hpp"
@@ -17,7 +16,6 @@
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::means {
@@ -26,7 +24,7 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-constexpr std::string_view size_axis = "participants_total";
+using mmrm::size_axis;
 
 // Nothing when the profile never rises by more than 1e-12; otherwise the
 // refusal naming the first visit that does and the one before it.
@@ -314,45 +312,6 @@ std::vector<Reference> Mmrm::references() const {
          "Lu K, Mehrotra DV, Zov G. Sample size determination for constrained longitudinal data "
          "analysis. Stat Med. 2009;28(4):679-699."},
     };
-}
-
-std::string Mmrm::justification(const CanonicalSet& values, const DesignSize& size,
-                                const Reported& reported, double achieved) const {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::string test =
-        reported.choice("method", "t") == "normal"
-            ? i18n::render("kernel.means-mmrm-last-visit.clause.test.normal", "a normal test")
-            : i18n::render("kernel.means-mmrm-last-visit.clause.test.t", "a t test");
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.means-mmrm-last-visit.clause.sided.two", "two-sided")
-            : i18n::render("kernel.means-mmrm-last-visit.clause.sided.one", "one-sided");
-    const std::string structure =
-        reported.choice("correlation_structure", "ar1") == "compound_symmetry"
-            ? i18n::render("kernel.means-mmrm-last-visit.clause.structure.compound",
-                           "a compound-symmetric")
-            : i18n::render("kernel.means-mmrm-last-visit.clause.structure.ar1",
-                           "an autoregressive");
-    return i18n::render(
-        "kernel.means-mmrm-last-visit.sentence",
-        "A longitudinal trial measuring the outcome at {visits} visits requires {n} participants "
-        "in total to detect a standardised difference of {delta} at the final visit with "
-        "{power}% power, by {test} at a {sided} significance level of {alpha}, analysing every "
-        "visit by a mixed model rather than the final one alone. The retention assumed at each "
-        "visit is {retention}, with {structure} correlation of {rho} between adjacent visits; the "
-        "participants who leave early still contribute, which is why this costs less than a "
-        "completers analysis (Lu, Luo and Chen 2008, Equations 3, 4 and 6).",
-        {{"visits", Arg::num(num_or_nan(values.nums, "visits"))},
-         {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
-         {"delta", Arg::num(num_or_nan(values.nums, "standardised_effect"))},
-         sentence::power_arg(achieved),
-         {"test", Arg::from(test)},
-         {"sided", Arg::from(sided)},
-         sentence::alpha_arg(values),
-         {"retention", Arg::from(reported.quote("retention", nan))},
-         {"structure", Arg::from(structure)},
-         {"rho",
-          Arg::from(reported.quote("correlation", num_or_nan(values.nums, "correlation")))}});
 }
 
 }  // namespace sorvelt::means

@@ -13,8 +13,15 @@
 // Lu's formula computed in R (methods/means/tests/reference/mmrm_rate_of_change_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
+
+namespace sorvelt::means::mmrm {
+
+inline constexpr std::string_view size_axis = "participants_total";
+
+}  // namespace sorvelt::means::mmrm
 
 namespace sorvelt::means {
 
@@ -39,6 +46,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (mmrm_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in mmrm_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -12,10 +12,13 @@
 // (methods/means/tests/reference/qol_multisite_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::multisite {
+
+inline constexpr std::string_view size_axis = "participants_per_arm";
 
 // Vierron and Giraudeau's Table 2: five centre ICCs at a standardised
 // difference of 0.25, 80% power.
@@ -47,6 +50,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (multisite_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in multisite_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -5,21 +5,15 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/means/f_test_power.hpp"
-#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using i18n::Arg;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = "participants_per_arm";
+using one_way_anova::size_axis;
 
 ParamSpec effect_param_spec(std::string_view id, std::string_view label, std::string_view help,
                             Dimension dimension, std::string_view variant) {
@@ -231,27 +225,6 @@ std::vector<Reference> OneWayAnovaF::references() const {
          "Vuvez J. Statistical Power Analysis for the Behavioral Sciences. 2nd ed. Hillsdale: "
          "Lawrence Erlbaum; 1988. Ch. 8 (the f effect-size convention)."},
     };
-}
-
-std::string OneWayAnovaF::justification(const CanonicalSet& values, const DesignSize& size,
-                                        const Reported&, double achieved) const {
-    const double f = num_or_nan(values.nums, "effect_f");
-    const double sd = num_or_nan(values.nums, "sd");
-    const double k = num_or_nan(values.nums, "groups");
-    return i18n::render(
-        "kernel.anova-one-way-f.sentence",
-        "A one-way analysis of variance across {k} arms requires {n} participants per "
-        "arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, "
-        "within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, "
-        "Vodi, Vazu & Zodovazozo 2017, §3.4).",
-        {{"k", Arg::num(k)},
-         {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
-         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
-         {"spread", Arg::num(f * sd)},
-         {"f", Arg::num(f)},
-         {"sd", Arg::num(sd)},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -12,8 +12,15 @@
 // (methods/means/tests/reference/omnibus_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
+
+namespace sorvelt::means::one_way_anova {
+
+inline constexpr std::string_view size_axis = "participants_per_arm";
+
+}  // namespace sorvelt::means::one_way_anova
 
 namespace sorvelt::means {
 
@@ -43,6 +50,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (one_way_anova_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in one_way_anova_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -15,11 +15,14 @@
 #include <expected>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::planned_contrast {
+
+inline constexpr std::string_view size_axis = "participants_per_group";
 
 // The design at n participants per group.
 struct ContrastLayout {
@@ -69,6 +72,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (planned_contrast_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in planned_contrast_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

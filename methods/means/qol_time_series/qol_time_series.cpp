@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <utility>
 
-#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/mean_difference.hpp"
-#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means::qol_time_series {
 namespace {
@@ -112,10 +106,7 @@ double se(double gamma, double visits, double psi, double n, double r) {
 namespace sorvelt::means {
 namespace {
 
-using i18n::Arg;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = "participants_per_arm";
+using qol_time_series::size_axis;
 constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
 
 // √γ in the spelling chosen for the group "sd_visit".
@@ -126,10 +117,6 @@ std::optional<double> visit_sd(const Values& values) {
         return std::sqrt(*variance);
     }
     return values.num("sd_visit");
-}
-
-bool unequal(double r) {
-    return std::fabs(r - 1) > 1e-12;
 }
 
 }  // namespace
@@ -351,61 +338,6 @@ std::vector<Reference> QolTimeSeries::references() const {
          "Ruda SC, Ki FYC. Statistical issues in quality of life assessment. J Biopharm Stat. "
          "1996;6(1):37-48."},
     };
-}
-
-std::string QolTimeSeries::justification(const CanonicalSet& values, const DesignSize& size,
-                                         const Reported& reported, double achieved) const {
-    const double delta = num_or_nan(values.nums, "difference");
-    const double sd = num_or_nan(values.nums, "sd_visit");
-    const double r = reads::allocation_ratio(values.nums);
-    const std::int64_t n = size.analysed(size_axis).value_or(0);
-
-    std::string arms_clause;
-    if (unequal(r)) {
-        const std::optional<std::int64_t> recruited = size.recruited(size_axis);
-        const double treatment = arm_counts::whole_count(r * static_cast<double>(n));
-        arms_clause = i18n::render(
-            "kernel.means-qol-time-series.clause.arms.unequal",
-            "{n} subjects in the control group{recruited} and {treatment} in the treatment group "
-            "({total} in all)",
-            {{"n", Arg::integer(n)},
-             {"recruited",
-              Arg::from(sentence::recruited_under("kernel.means-qol-time-series", recruited))},
-             {"treatment", Arg::num(treatment)},
-             // Totals of absurd sizes saturate rather than overflow.
-             {"total",
-              Arg::integer(saturate_cast<std::int64_t>(static_cast<double>(n) + treatment))}});
-    } else {
-        arms_clause = i18n::render(
-            "kernel.means-qol-time-series.clause.arms.equal", "{n} subjects per group{recruited}",
-            {{"n", Arg::integer(n)},
-             {"recruited",
-              Arg::from(multi_arm::arms_note(2, size, size_axis, sentence::Per::group))}});
-    }
-
-    const std::string spread =
-        reported.selection.variant("sd_visit", "sd") == "variance"
-            ? i18n::render("kernel.means-qol-time-series.clause.spread.variance",
-                           "variance of a single visit's score {variance}",
-                           {{"variance", Arg::from(reported.quote("variance_visit", sd * sd))}})
-            : i18n::render("kernel.means-qol-time-series.clause.spread.sd",
-                           "SD of a single visit's score {sd}", {{"sd", Arg::num(sd)}});
-
-    return i18n::render(
-        "kernel.means-qol-time-series.sentence",
-        "A two-group design with the instrument administered at {visits} visits requires {arms} "
-        "to detect a difference of {delta} in the mean average score ({spread}, autocorrelation "
-        "{psi} between consecutive visits) with {power}% power at a {sided} significance level "
-        "of {alpha}, under Ruda and Ki's first-order autoregressive model with a "
-        "normal-approximation confidence interval for the difference in means.",
-        {{"visits", Arg::num(num_or_nan(values.nums, "visits"))},
-         {"arms", Arg::from(arms_clause)},
-         {"delta", Arg::from(reported.quote("difference", delta))},
-         {"spread", Arg::from(spread)},
-         {"psi", Arg::num(num_or_nan(values.nums, "autocorrelation"))},
-         sentence::power_arg(achieved),
-         sentence::sided_arg(reported),
-         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

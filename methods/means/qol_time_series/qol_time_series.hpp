@@ -13,10 +13,13 @@
 // over the Toeplitz correlation matrix); power that of the normal law.
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::qol_time_series {
+
+inline constexpr std::string_view size_axis = "participants_per_arm";
 
 // m = 1 + 2 Σ_{t=1}^{h−1} ((T − t)/T) ψ^t, h = T rounded to the nearest whole
 // number and clamped to [0, 2³² − 1]; 1 when h < 2. For ψ ≥ 0 the sum stops
@@ -58,6 +61,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (qol_time_series_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in qol_time_series_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -14,10 +14,13 @@
 #include <expected>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::means::rate_of_change {
+
+inline constexpr std::string_view size_axis = "participants_total";
 
 // D = Σ(t − t̄)², the spread of the visit times, computed about their mean so
 // that times far from 0 keep it; nothing for fewer than two times or no
@@ -49,6 +52,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (rate_of_change_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in rate_of_change_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

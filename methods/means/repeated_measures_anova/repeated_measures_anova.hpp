@@ -21,6 +21,8 @@
 
 namespace sorvelt::means::repeated_measures_anova {
 
+inline constexpr std::string_view size_axis = "participants_per_group";
+
 // The factor by which the within-subject variance enters the variance of the
 // summary: 12/((m² − 1)·m·interval²) for "slope", 2(2m + 1)/((m − 1)·m) for
 // "intercept". m < 2 is refused on "measurements", any other summary on
@@ -66,6 +68,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (repeated_measures_anova_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in repeated_measures_anova_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -4,20 +4,16 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
-#include <string>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/multi_arm_comparisons.hpp"
-#include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multi_arm_targets.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/outcome_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means::tukey {
 
@@ -39,15 +35,7 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
     return TukeyLayout{n * *groups, *df, static_cast<std::uint32_t>(k)};
 }
 
-}  // namespace sorvelt::means::tukey
-
-namespace sorvelt::means {
 namespace {
-
-using i18n::Arg;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
 
 // The Bonferroni level α/(k(k − 1)) brackets the studentised-range quantile
 // and gives the Bonferroni row: it must stay distinguishable from 0 against 1.
@@ -55,16 +43,25 @@ bool family_level_representable(double alpha, double k) {
     return alpha > 0 && alpha < 1 && 1 - alpha / (k * (k - 1)) < 1;
 }
 
-// Tukey's critical value q at 1 − α for the design, when it can be computed.
-std::optional<double> critical_value(const tukey::TukeyLayout& design, double alpha) {
+}  // namespace
+
+std::optional<double> critical_value(const TukeyLayout& design, double alpha) {
     if (!family_level_representable(alpha, design.groups)) return std::nullopt;
     return dist::StudentisedRange(design.groups, design.df).quantile(1 - alpha);
 }
 
-// The level one unadjusted two-sided t test would need to reject at q/√2.
 double alpha_per_comparison(double q, double df) {
     return 2 * (1 - dist::t_cdf(q / std::numbers::sqrt2, df));
 }
+
+}  // namespace sorvelt::means::tukey
+
+namespace sorvelt::means {
+namespace {
+
+using i18n::Arg;
+
+constexpr std::string_view size_axis = multi_arm::per_group_axis;
 
 }  // namespace
 
@@ -183,7 +180,7 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
 
     const double alpha = ctx.analysis.alpha;
     const double k = ctx.nums.at("groups");
-    const std::optional<double> q = critical_value(*design, alpha);
+    const std::optional<double> q = tukey::critical_value(*design, alpha);
     if (!q) {
         return std::unexpected(ComputeError::invalid_parameter(
             "groups",
@@ -259,7 +256,7 @@ std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
         std::back_inserter(rows));
     const auto alpha = values.num("alpha");
     if (!alpha) return rows;
-    const std::optional<double> q = critical_value(*design, *alpha);
+    const std::optional<double> q = tukey::critical_value(*design, *alpha);
     if (!q) return rows;
     rows.push_back({"tukey_critical_value",
                     i18n::render("kernel.means-tukey-all-pairs.derived.tukey_critical_value",
@@ -274,7 +271,7 @@ std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
         {"alpha_per_comparison_equivalent",
          i18n::render("kernel.means-tukey-all-pairs.derived.alpha_per_comparison_equivalent",
                       "Level a single unadjusted t test would need to match it"),
-         alpha_per_comparison(*q, design->df)});
+         tukey::alpha_per_comparison(*q, design->df)});
     rows.push_back(
         {"bonferroni_critical_value",
          i18n::render("kernel.means-tukey-all-pairs.derived.bonferroni_critical_value",
@@ -306,84 +303,6 @@ std::vector<Reference> TukeyAllPairs::references() const {
          "Hayter AJ. A proof of the conjecture that the Tukey-Kramer multiple comparisons "
          "procedure is conservative. Ann Stat. 1984;12(1):61-75."},
     };
-}
-
-std::string TukeyAllPairs::justification(const CanonicalSet& values, const DesignSize& size,
-                                         const Reported& reported, double achieved) const {
-    const double delta = std::fabs(num_or_nan(values.nums, "mean_difference"));
-    const double alpha = num_or_nan(values.nums, "alpha");
-    const double k = num_or_nan(values.nums, "groups");
-    const std::optional<std::int64_t> analysed = size.analysed(size_axis);
-    const std::int64_t n = analysed.value_or(0);
-    const std::string recruited = multi_arm::recruited_per_group_under(
-        "kernel.means-tukey-all-pairs", size.recruited(size_axis));
-
-    const std::initializer_list<i18n::NamedArg> power_args = {
-        sentence::power_arg(achieved),
-        {"delta", Arg::num(delta)},
-        {"others", Arg::num(k - 1)},
-        {"ceiling", Arg::num(1 - alpha)},
-    };
-    const std::string_view definition = reported.choice("power_definition", "per_comparison");
-    std::string power_phrase;
-    if (definition == "any_pair") {
-        power_phrase = i18n::render(
-            "kernel.means-tukey-all-pairs.clause.power.any_pair",
-            "a probability of {power}% that at least one of the {others} pairs involving it is "
-            "declared different, with one group at a true difference of {delta} from the other "
-            "{others}, which are assumed equal",
-            power_args);
-    } else if (definition == "all_pairs") {
-        power_phrase = i18n::render(
-            "kernel.means-tukey-all-pairs.clause.power.all_pairs",
-            "a probability of {power}% that all {others} pairs involving it are declared "
-            "different, with one group at a true difference of {delta} from the other {others}, "
-            "which are assumed equal",
-            power_args);
-    } else if (definition == "coverage_and_narrowness") {
-        power_phrase = i18n::render(
-            "kernel.means-tukey-all-pairs.clause.power.coverage_and_narrowness",
-            "a probability of {power}% that the simultaneous confidence intervals cover every "
-            "true difference and are each narrower than {delta}, so that every pair of groups "
-            "differing by at least {delta} is declared different (Hsu 1996) — a bound that holds "
-            "for every configuration of true means and cannot exceed {ceiling}",
-            power_args);
-    } else {
-        power_phrase = i18n::render(
-            "kernel.means-tukey-all-pairs.clause.power.per_pair",
-            "{power}% power for the comparison between any two nominated groups whose true means "
-            "differ by {delta}",
-            power_args);
-    }
-
-    std::string per_comparison;
-    if (analysed) {
-        const auto design = tukey::layout(values.nums, static_cast<double>(n));
-        const std::optional<double> q =
-            design ? critical_value(*design, alpha) : std::optional<double>();
-        if (q) {
-            per_comparison = i18n::render(
-                "kernel.means-tukey-all-pairs.clause.per_comparison",
-                ", so that each pair is tested at what a single t test would call {alpha}",
-                {{"alpha", Arg::num(alpha_per_comparison(*q, design->df))}});
-        }
-    }
-    return i18n::render(
-        "kernel.means-tukey-all-pairs.sentence",
-        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
-        "in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. "
-        "All {pairs} pairwise comparisons are made by Tukey's procedure, two-sided, which holds "
-        "the family-wise type I error rate at {alpha} exactly through the studentised range "
-        "rather than by a Bonferroni bound{per_comparison_phrase}.",
-        {{"k", Arg::num(k)},
-         {"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited)},
-         {"total", Arg::num(k * static_cast<double>(n))},
-         {"power_phrase", Arg::from(power_phrase)},
-         {"sd", Arg::num(num_or_nan(values.nums, "sd"))},
-         {"pairs", Arg::num(k * (k - 1) / 2)},
-         {"alpha", Arg::num(alpha)},
-         {"per_comparison_phrase", Arg::from(per_comparison)}});
 }
 
 }  // namespace sorvelt::means

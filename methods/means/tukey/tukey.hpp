@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 
 #include "core/contract/method.hpp"
 
@@ -41,6 +42,12 @@ struct TukeyLayout {
 
 // "groups" present and at least 2; at least one degree of freedom.
 std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, double n);
+
+// Tukey's critical value q at 1 − α for the design, when it can be computed.
+std::optional<double> critical_value(const TukeyLayout& design, double alpha);
+
+// The level one unadjusted two-sided t test would need to reject at q/√2.
+double alpha_per_comparison(double q, double df);
 
 }  // namespace sorvelt::means::tukey
 
@@ -76,6 +83,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (tukey_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in tukey_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

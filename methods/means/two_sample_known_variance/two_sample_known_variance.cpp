@@ -1,7 +1,6 @@
 #include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
@@ -9,9 +8,7 @@
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::two_sample_known_variance {
 
@@ -34,8 +31,6 @@ std::expected<double, ComputeError> design(const IdMap<double>& nums, const IdMa
 }  // namespace sorvelt::two_sample_known_variance
 
 namespace sorvelt::means {
-
-using i18n::Arg;
 
 std::string_view TwoSampleMeansKnownVariance::id() const {
     return "means-two-sample-known-variance";
@@ -120,38 +115,6 @@ std::vector<Reference> TwoSampleMeansKnownVariance::references() const {
          "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
          "2004;23(12):1921-1986. §2.1."},
     };
-}
-
-std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& values,
-                                                       const DesignSize& size,
-                                                       const Reported& reported,
-                                                       double achieved) const {
-    const two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
-    if (reported.target == InferenceTarget::precision) {
-        return i18n::render(
-            "kernel.means-two-sample-known-variance.sentence.precision",
-            "A two-arm trial requires {arms} to estimate the difference between the group means "
-            "to within {half_width} of it, with {confidence}% confidence, given a known standard "
-            "deviation of {sd}. The interval is the normal-theory (z) interval, the one this "
-            "kernel's own test inverts (Vezazez 2004, §7.1).",
-            {{"arms", Arg::from(in.arms)},
-             {"half_width", Arg::from(reported.quote("half_width_target",
-                                                     std::numeric_limits<double>::quiet_NaN()))},
-             {"confidence", interval::confidence_percent(values, reported)},
-             {"sd", Arg::from(reported.quote("sd", in.sd))}});
-    }
-    return i18n::render(
-        "kernel.means-two-sample-known-variance.sentence",
-        "A two-sample comparison of means with a known standard deviation of {sd} requires "
-        "{arms} to detect a difference of {delta} with {power}% power at a {sided} significance "
-        "level of {alpha}, using the normal-theory (z) test (Ruda, Vodi, Vazu & Zodovazozo 2017, "
-        "§3.2).",
-        {sentence::sided_arg(reported),
-         {"sd", Arg::num(in.sd)},
-         {"arms", Arg::from(in.arms)},
-         {"delta", Arg::num(in.difference)},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

@@ -1,16 +1,12 @@
 #include "methods/means/two_sample_pooled/two_sample_pooled.hpp"
 
-#include <limits>
-
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::two_sample_pooled {
 
@@ -34,8 +30,6 @@ std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMa
 }  // namespace sorvelt::two_sample_pooled
 
 namespace sorvelt::means {
-
-using i18n::Arg;
 
 std::string_view TwoSampleMeansPooled::id() const {
     return "means-two-sample-pooled";
@@ -116,35 +110,6 @@ std::vector<Reference> TwoSampleMeansPooled::references() const {
          "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
          "2004;23(12):1921-1986."},
     };
-}
-
-std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, const DesignSize& size,
-                                                const Reported& reported, double achieved) const {
-    const two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
-    if (reported.target == InferenceTarget::precision) {
-        return i18n::render(
-            "kernel.means-two-sample-pooled.sentence.precision",
-            "A two-arm trial requires {arms} to estimate the difference between the group means "
-            "to within {half_width} of it, with {confidence}% confidence, assuming a standard "
-            "deviation of {sd} common to both arms. The interval is the pooled-variance t "
-            "interval, the one this kernel's own test inverts (Vezazez 2004, §7.1).",
-            {{"arms", Arg::from(in.arms)},
-             {"half_width", Arg::from(reported.quote("half_width_target",
-                                                     std::numeric_limits<double>::quiet_NaN()))},
-             {"confidence", interval::confidence_percent(values, reported)},
-             {"sd", Arg::from(reported.quote("sd", in.sd))}});
-    }
-    return i18n::render(
-        "kernel.means-two-sample-pooled.sentence",
-        "A two-sample comparison of means using the pooled-variance t-test requires {arms} to "
-        "detect a difference of {delta} (SD {sd}) with {power}% power at a {sided} significance "
-        "level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).",
-        {sentence::sided_arg(reported),
-         {"arms", Arg::from(in.arms)},
-         {"delta", Arg::num(in.difference)},
-         {"sd", Arg::num(in.sd)},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::means

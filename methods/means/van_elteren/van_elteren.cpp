@@ -2,23 +2,17 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::means {
 namespace {
 
-using i18n::Arg;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = "participants_per_arm";
+using van_elteren::size_axis;
 constexpr std::string_view group_id = "effect";
 
 // λ = |p − ½|·√(12·T·s·(1 − s)) for T participants in all.
@@ -237,38 +231,6 @@ std::vector<Reference> VanElteren::references() const {
          "Noether GE. Sample size determination for some common nonparametric tests. J Am Stat "
          "Assoc. 1987;82(398):645-647."},
     };
-}
-
-std::string VanElteren::justification(const CanonicalSet& values, const DesignSize& size,
-                                      const Reported& reported, double achieved) const {
-    const double strata = num_or_nan(values.nums, "strata");
-    const double r = reads::allocation_ratio(values.nums);
-    const std::int64_t n = size.analysed(size_axis).value_or(0);
-    const std::string strata_phrase =
-        std::fabs(strata - 1) < 1e-12
-            ? i18n::render("kernel.means-van-elteren.clause.strata.one", "in one stratum")
-            : i18n::render("kernel.means-van-elteren.clause.strata.several",
-                           "across {strata} strata", {{"strata", Arg::num(strata)}});
-    const std::string recruited =
-        sentence::recruited_under("kernel.means-van-elteren", size.recruited(size_axis));
-    const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
-    return i18n::render(
-        "kernel.means-van-elteren.sentence",
-        "A two-arm trial stratified {strata_phrase} requires {n} control participants{recruited} "
-        "and {treatment} on treatment ({total} in all), with the same allocation ratio in every "
-        "stratum, to give {power}% power at a two-sided significance level of {alpha} for the "
-        "van Elteren stratified Wilcoxon–Mann–Whitney test at a stratum-weighted probability of "
-        "{p} that a treated observation exceeds a control one, sized by Zhao's Method B "
-        "(Noether's formula on the weighted probability, with the variance taken at the null).",
-        {{"strata_phrase", Arg::from(strata_phrase)},
-         {"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited)},
-         {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values),
-         {"p", Arg::from(reported.quote("p_exceed_weighted",
-                                        num_or_nan(values.nums, "p_exceed_weighted")))}});
 }
 
 }  // namespace sorvelt::means

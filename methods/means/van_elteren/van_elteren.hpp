@@ -17,6 +17,12 @@
 
 #include "core/contract/method.hpp"
 
+namespace sorvelt::means::van_elteren {
+
+inline constexpr std::string_view size_axis = "participants_per_arm";
+
+}  // namespace sorvelt::means::van_elteren
+
 namespace sorvelt::means {
 
 // The method's own published examples in their published order.
@@ -41,6 +47,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (van_elteren_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in van_elteren_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

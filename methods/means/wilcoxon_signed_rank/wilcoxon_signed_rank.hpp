@@ -16,6 +16,12 @@
 
 #include "core/contract/method.hpp"
 
+namespace sorvelt::means::wilcoxon_signed_rank {
+
+inline constexpr std::string_view size_axis = "participants";
+
+}  // namespace sorvelt::means::wilcoxon_signed_rank
+
 namespace sorvelt::means {
 
 // The method's own published examples in their published order.
@@ -39,6 +45,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (wilcoxon_signed_rank_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in wilcoxon_signed_rank_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -1,0 +1,38 @@
+// The justification sentence of "means-ratio-lognormal".
+
+#include <cmath>
+
+#include "core/i18n/render.hpp"
+#include "methods/means/log_ratio.hpp"
+#include "methods/means/ratio_lognormal/ratio_lognormal.hpp"
+#include "methods/means/two_sample_parallel.hpp"
+#include "methods/shared/arms_clause.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::means {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+std::string RatioOfMeansLogNormal::justification(const CanonicalSet& values, const DesignSize& size,
+                                                 const Reported& reported, double achieved) const {
+    const std::string arms = sentence::arms_clause(size.analysed(two_sample::size_axis).value_or(0),
+                                                   size.recruited(two_sample::size_axis),
+                                                   reads::allocation_ratio(values.nums));
+    return i18n::render(
+        "kernel.means-ratio-lognormal.sentence",
+        "A parallel-group comparison of geometric means for a log-normally distributed outcome "
+        "requires {arms}, assuming a true ratio of test to reference of {ratio} and a "
+        "between-subject coefficient of variation of {cv}, for {power}% power at a {sided} "
+        "significance level of {alpha}. The analysis is a t-test on the log-transformed outcome "
+        "(Vezazez 2004, §6.4).",
+        {sentence::sided_arg(reported),
+         {"arms", Arg::from(arms)},
+         {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
+         {"cv", Arg::num(log_ratio::cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
+         sentence::power_arg(achieved),
+         sentence::alpha_arg(values)});
+}
+
+}  // namespace sorvelt::means
