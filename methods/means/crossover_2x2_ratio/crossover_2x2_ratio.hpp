@@ -24,6 +24,7 @@ class Crossover2x2Ratio final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in crossover_2x2_ratio_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;

@@ -32,6 +32,7 @@ class Mmrm final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in mmrm_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;

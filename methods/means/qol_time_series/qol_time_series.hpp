@@ -16,8 +16,12 @@
 #include <string_view>
 
 #include "core/contract/method.hpp"
+#include "methods/means/mean_difference.hpp"
 
 namespace sorvelt::means::qol_time_series {
+
+// The difference is treatment minus control.
+inline constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
 
 inline constexpr std::string_view size_axis = "participants_per_arm";
 
@@ -45,6 +49,7 @@ class QolTimeSeries final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in qol_time_series_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;

@@ -51,16 +51,6 @@ MethodMeta TwoSampleMeansKnownVariance::metadata() const {
     };
 }
 
-ParameterSchema TwoSampleMeansKnownVariance::schema() const {
-    return two_sample::schema(
-        "Known standard deviation",
-        "The standard deviation of the outcome, taken as known rather than estimated from the "
-        "trial — from a large body of prior data, a documented assay precision, or a planning "
-        "convention. If it will in fact be estimated from these data, use the pooled-variance or "
-        "Welch kernel instead.",
-        admitted_modifiers());
-}
-
 std::span<const std::string_view> TwoSampleMeansKnownVariance::admitted_modifiers() const {
     return admitted::full;
 }

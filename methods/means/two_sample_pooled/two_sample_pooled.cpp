@@ -50,13 +50,6 @@ MethodMeta TwoSampleMeansPooled::metadata() const {
     };
 }
 
-ParameterSchema TwoSampleMeansPooled::schema() const {
-    return two_sample::schema("Standard deviation",
-                              "The anticipated standard deviation of the outcome, assumed common "
-                              "to both groups. Take it from a pilot study or published data.",
-                              admitted_modifiers());
-}
-
 std::span<const std::string_view> TwoSampleMeansPooled::admitted_modifiers() const {
     return admitted::full;
 }

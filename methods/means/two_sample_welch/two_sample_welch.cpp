@@ -10,7 +10,6 @@
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/fixed_follow_up.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::two_sample_welch {
@@ -57,16 +56,8 @@ std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMa
 namespace sorvelt::means {
 namespace {
 
-// The difference is treatment minus control. Without one standard deviation
-// there is nothing to standardise by: the group has no standardised variant.
-constexpr mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
-constexpr std::string_view unspelled = "standardised";
-
-ParamSpec sd_param(std::string_view id, std::string_view label, std::string_view help) {
-    return ParamSpec::real(id, label, help, Dimension::outcome_scale,
-                           Bounds{0.0, std::nullopt, true, false})
-        .with_default(ParamValue::real(0.1));
-}
+using two_sample_welch::arms;
+using two_sample_welch::unspelled;
 
 }  // namespace
 
@@ -86,37 +77,6 @@ MethodMeta TwoSampleMeansWelch::metadata() const {
         {"means", "parallel", "continuous"},
         Maturity::validated,
     };
-}
-
-ParameterSchema TwoSampleMeansWelch::schema() const {
-    ParameterSchema s;
-    s.params = {
-        sd_param("sd_control", "Control-group standard deviation",
-                 "The anticipated standard deviation of the outcome in the control group. Take it "
-                 "from a pilot study or published data."),
-        sd_param("sd_treatment", "Treatment-group standard deviation",
-                 "The anticipated standard deviation of the outcome in the treatment group — the "
-                 "reason to choose Welch over the pooled test is that it may differ from the "
-                 "control group's."),
-        mean_difference::difference_param(
-            "The anticipated true difference between the group means (treatment minus control; "
-            "positive favours treatment), in the units of the outcome. Under a margin frame this "
-            "is the assumed true difference, which is often zero."),
-        mean_difference::mean_param("mean_control", "Control-group mean",
-                                    "The anticipated mean of the outcome in the control group."),
-        mean_difference::mean_param("mean_treatment", "Treatment-group mean",
-                                    "The anticipated mean of the outcome in the treatment group."),
-    };
-    ParameterisationGroup effect = mean_difference::group(
-        "Two group means", "Enter both anticipated means; the difference is derived.", arms);
-    std::erase_if(effect.variants,
-                  [](const ParameterisationVariant& v) { return v.id == unspelled; });
-    s.groups.push_back(std::move(effect));
-
-    s.size_axes.push_back(SizeAxis::participants(
-        two_sample::size_axis, "Participants per arm (control arm when allocation is unequal)"));
-    s.targets = targets::fixed_follow_up(std::nullopt, admitted_modifiers());
-    return s;
 }
 
 std::span<const std::string_view> TwoSampleMeansWelch::admitted_modifiers() const {

@@ -10,8 +10,10 @@
 // participant (tests/reference/welch_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
+#include "methods/means/mean_difference.hpp"
 
 namespace sorvelt::two_sample_welch {
 
@@ -30,6 +32,11 @@ struct Design {
 // fewer than two participants in either arm is refused.
 std::expected<Design, ComputeError> design(const IdMap<double>& nums, const IdMap<double>& sizes);
 
+// The difference is treatment minus control. Without one standard deviation
+// there is nothing to standardise by: the group has no standardised variant.
+inline constexpr means::mean_difference::TwoMeans arms{"mean_control", "mean_treatment"};
+inline constexpr std::string_view unspelled = "standardised";
+
 }  // namespace sorvelt::two_sample_welch
 
 namespace sorvelt::means {
@@ -42,6 +49,7 @@ class TwoSampleMeansWelch final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in two_sample_welch_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;

@@ -19,6 +19,8 @@
 
 namespace sorvelt::means::van_elteren {
 
+inline constexpr std::string_view group_id = "effect";
+
 inline constexpr std::string_view size_axis = "participants_per_arm";
 
 }  // namespace sorvelt::means::van_elteren
@@ -32,6 +34,7 @@ class VanElteren final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in van_elteren_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
