@@ -8,20 +8,16 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
-#include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
 namespace {
 
 using i18n::Arg;
-using reads::num_or_nan;
 
 std::string limit_text() {
     return i18n::render("kernel.proportions-two-sample-fisher.refusal.participants_per_arm.limit",
@@ -187,28 +183,6 @@ std::vector<Reference> TwoProportionsFisher::references() const {
          "Faul F, Erdfelder E, Lang A-G, Buchner A. G*Power 3.1 manual. §6, Exact: Proportions — "
          "inequality of two independent groups (Fisher's exact test)."},
     };
-}
-
-std::string TwoProportionsFisher::justification(const CanonicalSet& values, const DesignSize& size,
-                                                const Reported& reported, double achieved) const {
-    const double p_c = num_or_nan(values.nums, "p_control");
-    const double delta = num_or_nan(values.nums, "difference");
-    return i18n::render(
-        "kernel.proportions-two-sample-fisher.sentence",
-        "A two-arm design requires {arms} to detect a response rate of {p_t} against {p_c} in "
-        "the control group (a risk difference of {delta}) with {power}% power at a {sided} "
-        "significance level of {alpha}, by Fisher's exact test with the power enumerated over "
-        "every possible table; the sample size is the first at which that power reaches the "
-        "target.",
-        {{"arms",
-          Arg::from(arms::clause_under("kernel.proportions-two-sample-fisher",
-                                       arms::clause(size, reads::allocation_ratio(values.nums))))},
-         {"p_t", Arg::num(p_c + delta)},
-         {"p_c", Arg::from(reported.quote("p_control", p_c))},
-         {"delta", Arg::from(reported.quote("difference", delta))},
-         sentence::power_arg(achieved),
-         sentence::sided_under("kernel.proportions-two-sample-fisher", reported),
-         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::proportions
