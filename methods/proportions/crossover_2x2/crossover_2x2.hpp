@@ -15,10 +15,18 @@
 // (methods/proportions/tests/reference/paired_normal_reference.inc).
 
 #include <expected>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::proportions {
+
+namespace crossover_2x2 {
+
+// The size axis: subjects in each of the two sequences.
+inline constexpr std::string_view per_sequence = "participants_per_sequence";
+
+}  // namespace crossover_2x2
 
 class ProportionsCrossover2x2 final : public Method {
 public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
@@ -10,11 +9,8 @@
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/assurance_target.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::proportions {
 
@@ -82,12 +78,16 @@ std::string allowed_phrase(std::string_view singular_verb, std::string_view plur
                          {"plural_verb", Arg::from(plural_verb)}});
 }
 
+double rule_bound(double alpha, double n) {
+    return std::min(-std::log(alpha) / n, 1.0);
+}
+
 }  // namespace rule_of_three
 
 namespace {
 
 using i18n::Arg;
-using reads::num_or_nan;
+using rule_of_three::rule_bound;
 
 ParamSpec model_param() {
     return params::choice(
@@ -144,11 +144,6 @@ ParameterSchema build_schema() {
          "enter; a longer period is a higher rate, entered as such."},
     };
     return s;
-}
-
-// The rule's own bound, −ln(α)/n, capped at 1.
-double rule_bound(double alpha, double n) {
-    return std::min(-std::log(alpha) / n, 1.0);
 }
 
 }  // namespace
@@ -261,81 +256,6 @@ std::vector<Reference> RuleOfThree::references() const {
          "NCSS. PASS 2026 Sample Size Software, chapter 836: Reliability Demonstration Tests of "
          "One Proportion with Adverse Events. Kaysville, UT: NCSS, LLC. Examples 1-2."},
     };
-}
-
-std::string RuleOfThree::justification(const CanonicalSet& values, const DesignSize& size,
-                                       const Reported& reported, double achieved) const {
-    const double p = num_or_nan(values.nums, "event_rate");
-    const double a = num_or_nan(values.nums, "events_required");
-    const double alpha = num_or_nan(values.nums, "alpha");
-    const std::int64_t n = size.analysed("participants").value_or(0);
-    const auto recruited_count = size.recruited("participants");
-    const std::string recruited =
-        sentence::recruited_under("kernel.proportions-rule-of-three", recruited_count);
-    const bool poisson = reported.choice("model", "binomial") == "poisson";
-    const std::string model =
-        poisson ? i18n::render("kernel.proportions-rule-of-three.clause.model.poisson",
-                               "the Poisson model (Machin, Campbell, Tan and Tan 2018, Equation "
-                               "6.6; PASS chapter 131)")
-                : i18n::render("kernel.proportions-rule-of-three.clause.model.binomial",
-                               "the exact binomial (Hanley and Lippman-Hand 1983; PASS chapter "
-                               "836)");
-    const std::string seen = rule_of_three::allowed_phrase(
-        i18n::render("kernel.proportions-rule-of-three.clause.verb.shows",
-                     "of them shows the event"),
-        i18n::render("kernel.proportions-rule-of-three.clause.verb.show", "of them show the event"),
-        a);
-    const double whole = static_cast<double>(n);
-    // Not a number when the inputs give no bound: the sentence still renders.
-    const double bound_value = std::isfinite(a) && a >= 1 && alpha > 0 && alpha < 1 && n >= 1
-                                   ? rule_of_three::upper_bound(a, poisson, whole, alpha)
-                                   : std::numeric_limits<double>::quiet_NaN();
-    const std::string plural =
-        std::round(a) > 1 ? i18n::render("kernel.proportions-rule-of-three.clause.events", "events")
-                          : i18n::render("kernel.proportions-rule-of-three.clause.event", "event");
-    const Arg bound = Arg::from(reported.quote("upper_bound", bound_value));
-    const Arg rule = Arg::from(reported.quote("rule_of_three_bound", rule_bound(alpha, whole)));
-    const Arg rate = Arg::from(reported.quote("event_rate", p));
-    const Arg confidence = Arg::num(100 * (1 - alpha));
-    if (reported.target == InferenceTarget::precision) {
-        return i18n::render(
-            "kernel.proportions-rule-of-three.sentence.precision",
-            "Observing {n} subjects{recruited} allows the conclusion, if {seen}, that the rate of "
-            "the event is at most {bound} with {confidence}% confidence, under {model}; the rule "
-            "of three's approximation, −ln(α)/n, gives {rule} (Jovanovic and Levy 1997). At a "
-            "rate of {rate}, these subjects would show at least {events} {plural} with {power}% "
-            "probability.",
-            {{"n", Arg::integer(n)},
-             {"recruited", Arg::from(recruited)},
-             {"seen", Arg::from(seen)},
-             {"bound", bound},
-             {"confidence", confidence},
-             {"model", Arg::from(model)},
-             {"rule", rule},
-             {"rate", rate},
-             {"events", Arg::num(a)},
-             {"plural", Arg::from(plural)},
-             sentence::power_arg(achieved)});
-    }
-    return i18n::render(
-        "kernel.proportions-rule-of-three.sentence",
-        "Observing {n} subjects{recruited} gives a {power}% probability of seeing at least "
-        "{events} {plural} if the rate of the event is {rate} — about {expected} expected — "
-        "under {model}. Should {seen}, the rate could be declared at most {bound} with "
-        "{confidence}% confidence; the rule of three gives {rule} (Hanley and Lippman-Hand "
-        "1983).",
-        {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited)},
-         sentence::power_arg(achieved),
-         {"events", Arg::num(a)},
-         {"plural", Arg::from(plural)},
-         {"rate", rate},
-         {"expected", Arg::from(reported.quote("expected_events", p * whole))},
-         {"model", Arg::from(model)},
-         {"seen", Arg::from(seen)},
-         {"bound", bound},
-         {"confidence", confidence},
-         {"rule", rule}});
 }
 
 }  // namespace sorvelt::proportions

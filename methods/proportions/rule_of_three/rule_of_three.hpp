@@ -51,6 +51,9 @@ double upper_bound(double a, bool poisson, double n, double alpha);
 // seen", with the verb phrases given (rendered by the caller).
 std::string allowed_phrase(std::string_view singular_verb, std::string_view plural_verb, double a);
 
+// The rule's own bound, −ln(α)/n, capped at 1.
+double rule_bound(double alpha, double n);
+
 }  // namespace rule_of_three
 
 class RuleOfThree final : public Method {

@@ -7,13 +7,10 @@
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
-#include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -24,19 +21,17 @@ double log_odds_ratio(double a, double b) {
     return std::log(a / (1 - a)) - std::log(b / (1 - b));
 }
 
+double treatment_rate(double p_c, double log_ratio) {
+    const double psi = std::exp(log_ratio);
+    return psi * p_c / (1 - p_c + psi * p_c);
+}
+
 }  // namespace two_sample_odds_ratio
 
 namespace {
 
 using i18n::Arg;
-using reads::num_or_nan;
-
-// The treatment rate an odds ratio e^L implies beside the control rate,
-// strictly inside (0, 1) whenever p_C is.
-double treatment_rate(double p_c, double log_ratio) {
-    const double psi = std::exp(log_ratio);
-    return psi * p_c / (1 - p_c + psi * p_c);
-}
+using two_sample_odds_ratio::treatment_rate;
 
 // (p_C + φ p_T)/(1 + φ): the one proportion the pooled variance is taken at.
 double pooled(double p_c, double p_t, double phi) {
@@ -277,36 +272,6 @@ std::vector<Reference> TwoProportionsOddsRatio::references() const {
          "Vezazez SA, Campbell MJ. Sample size calculations for ordered categorical data "
          "(letter). Stat Med. 1996;15(10):1065-1066."},
     };
-}
-
-std::string TwoProportionsOddsRatio::justification(const CanonicalSet& values,
-                                                   const DesignSize& size,
-                                                   const Reported& reported,
-                                                   double achieved) const {
-    const double p_c = num_or_nan(values.nums, "p_control");
-    const double log_ratio = num_or_nan(values.nums, "log_odds_ratio");
-    const std::string form =
-        reported.choice("variance", "anticipated") == "pooled"
-            ? i18n::render("kernel.proportions-two-sample-odds-ratio.clause.form.pooled",
-                           "with the variance at the pooled proportion (Machin's Equation 3.4)")
-            : i18n::render("kernel.proportions-two-sample-odds-ratio.clause.form.anticipated",
-                           "with the variance at the anticipated proportions (Ruda's Equation "
-                           "4.20)");
-    return i18n::render(
-        "kernel.proportions-two-sample-odds-ratio.sentence",
-        "A two-arm design requires {arms} to detect an odds ratio of {odds_ratio} (a response "
-        "rate of {p_t} against {p_c} in the control group) with {power}% power at a {sided} "
-        "significance level of {alpha}, by the z-test on the log odds ratio {form}.",
-        {sentence::sided_arg(reported),
-         {"arms",
-          Arg::from(arms::clause_under("kernel.proportions-two-sample-odds-ratio",
-                                       arms::clause(size, reads::allocation_ratio(values.nums))))},
-         {"odds_ratio", Arg::from(reported.quote("odds_ratio", std::exp(log_ratio)))},
-         {"p_t", Arg::num(treatment_rate(p_c, log_ratio))},
-         {"p_c", Arg::from(reported.quote("p_control", p_c))},
-         sentence::power_arg(achieved),
-         sentence::alpha_arg(values),
-         {"form", Arg::from(form)}});
 }
 
 }  // namespace sorvelt::proportions

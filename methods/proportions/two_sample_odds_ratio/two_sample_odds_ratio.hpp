@@ -27,6 +27,10 @@ namespace two_sample_odds_ratio {
 // ln(a/(1 − a)) − ln(b/(1 − b)).
 double log_odds_ratio(double a, double b);
 
+// The treatment rate an odds ratio e^L implies beside the control rate,
+// strictly inside (0, 1) whenever p_C is.
+double treatment_rate(double p_c, double log_ratio);
+
 }  // namespace two_sample_odds_ratio
 
 class TwoProportionsOddsRatio final : public Method {

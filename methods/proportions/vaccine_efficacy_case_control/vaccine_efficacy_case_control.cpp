@@ -6,10 +6,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
-#include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions {
@@ -74,34 +71,27 @@ double log_odds_ratio_variance(double cases, double controls, double p_cases, do
     return p / (2 * r) + (p * s + q * r) / (2 * r * s) + q / (2 * s);
 }
 
+Interval interval_at(double alpha, double cases, double controls, double p_1, double p_2) {
+    const double h = dist::norm_quantile(1 - alpha / 2) *
+                     std::sqrt(log_odds_ratio_variance(cases, controls, p_1, p_2));
+    const double odds_ratio = p_1 * (1 - p_2) / (p_2 * (1 - p_1));
+    return {h, 1 - odds_ratio * std::exp(h), 1 - odds_ratio * std::exp(-h)};
+}
+
 }  // namespace vaccine_efficacy
 
 namespace {
 
 using i18n::Arg;
-using reads::num_or_nan;
 using vaccine_efficacy::case_prevalence;
+using vaccine_efficacy::Interval;
+using vaccine_efficacy::interval_at;
 using vaccine_efficacy::log_odds_ratio_variance;
 
 constexpr std::string_view method_id = "proportions-vaccine-efficacy-case-control";
 
 ComputeError refused(std::string param, std::string reason) {
     return ComputeError::invalid_parameter(std::move(param), std::move(reason));
-}
-
-// The interval at n₁ cases and n₀ controls: its half-length on log OR and
-// its efficacy limits about OR' = p₁(1 − p₂)/(p₂(1 − p₁)).
-struct Interval {
-    double half_length;
-    double lower;
-    double upper;
-};
-
-Interval interval_at(double alpha, double cases, double controls, double p_1, double p_2) {
-    const double h = dist::norm_quantile(1 - alpha / 2) *
-                     std::sqrt(log_odds_ratio_variance(cases, controls, p_1, p_2));
-    const double odds_ratio = p_1 * (1 - p_2) / (p_2 * (1 - p_1));
-    return {h, 1 - odds_ratio * std::exp(h), 1 - odds_ratio * std::exp(-h)};
 }
 
 // The efficacy from the chosen spelling of the effect.
@@ -293,46 +283,6 @@ std::vector<Reference> VaccineEfficacyCaseControl::references() const {
          "Robins J, Breslow N, Greenland S. Estimators of the Mantel-Haenszel variance consistent "
          "in both sparse data and large-strata limiting models. Biometrics. 1986;42(2):311-323."},
     };
-}
-
-std::string VaccineEfficacyCaseControl::justification(const CanonicalSet& values,
-                                                      const DesignSize& size,
-                                                      const Reported& reported, double) const {
-    const double p_2 = num_or_nan(values.nums, "p_controls");
-    const double efficacy = num_or_nan(values.nums, "vaccine_efficacy");
-    const double alpha = num_or_nan(values.nums, "alpha");
-    const auto k_entry = values.nums.find("controls_per_case");
-    const double k = k_entry != values.nums.end() ? k_entry->second : 1.0;
-    const std::int64_t n = size.analysed("cases").value_or(0);
-    const auto recruited = size.recruited("cases");
-    const std::string recruited_clause =
-        sentence::recruited_under("kernel.proportions-vaccine-efficacy-case-control", recruited);
-    // The controls rounded up here, where the derived rows keep k·n₁.
-    const double n_1 = static_cast<double>(n);
-    const double n_0 = arm_counts::whole_count(k * n_1);
-    const double p_1 = case_prevalence(1 - efficacy, p_2);
-    const Interval at = interval_at(alpha, n_1, n_0, p_1, p_2);
-    return i18n::render(
-        "kernel.proportions-vaccine-efficacy-case-control.sentence",
-        "An unmatched case-control study requires {n} cases{recruited} and {controls} controls "
-        "({total} in all) to estimate the vaccine efficacy with a {confidence}% confidence "
-        "interval running {lower} to {upper}, a width of {width} on the efficacy scale, assuming "
-        "a vaccination prevalence of {p2} among controls and an efficacy of {efficacy}. The "
-        "efficacy is one minus the odds ratio of prior vaccination, which stands for the ratio "
-        "of attack rates only while the disease is rare; the interval is Robins, Breslow and "
-        "Greenland's on the log odds ratio — a half-length of {half_length} on that scale — "
-        "which is the method O'Neill (1988) and PASS chapter 209 both size.",
-        {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(recruited_clause)},
-         {"controls", Arg::num(n_0)},
-         {"total", Arg::from(std::string(reported.display("total_participants").value_or("")))},
-         {"confidence", interval::confidence_percent(values, reported)},
-         {"lower", Arg::num(at.lower)},
-         {"upper", Arg::num(at.upper)},
-         {"width", Arg::num(at.upper - at.lower)},
-         {"p2", Arg::from(reported.quote("p_controls", p_2))},
-         {"efficacy", Arg::from(reported.quote("vaccine_efficacy", efficacy))},
-         {"half_length", Arg::num(at.half_length)}});
 }
 
 }  // namespace sorvelt::proportions

@@ -44,6 +44,16 @@ double case_prevalence(double odds_ratio, double p_controls);
 // The Robins–Breslow–Greenland variance of log OR for the expected table.
 double log_odds_ratio_variance(double cases, double controls, double p_cases, double p_controls);
 
+// The interval at n₁ cases and n₀ controls: its half-length on log OR and
+// its efficacy limits about OR' = p₁(1 − p₂)/(p₂(1 − p₁)).
+struct Interval {
+    double half_length;
+    double lower;
+    double upper;
+};
+
+Interval interval_at(double alpha, double cases, double controls, double p_1, double p_2);
+
 }  // namespace vaccine_efficacy
 
 class VaccineEfficacyCaseControl final : public Method {
