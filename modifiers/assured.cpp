@@ -72,10 +72,9 @@ std::expected<double, ComputeError> Assured::integrate(const PowerContext& ctx) 
         if (power && !std::isfinite(*power)) {
             return std::unexpected(ComputeError::no_solution(
                 "assurance", i18n::render("modifier.assurance.refusal.power",
-                                          "kernel `{kernel}` produced a power of {p} at a node of "
-                                          "the prior",
-                                          {{"kernel", i18n::Arg::from(inner().id())},
-                                           {"p", i18n::Arg::real(*power)}})));
+                                          "kernel `{kernel}` produced no finite number for the "
+                                          "power at a node of the prior",
+                                          {{"kernel", i18n::Arg::from(inner().id())}})));
         }
         if (!power && !invalid(power.error())) return power;
         if (power) sum += weight * clamp_unit(*power);

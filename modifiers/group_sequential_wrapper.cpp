@@ -29,10 +29,9 @@ std::expected<std::vector<double>, ComputeError> Sequential::drifts(const PowerC
         if (!std::isfinite(*p)) {
             return std::unexpected(ComputeError::no_solution(
                 "power", i18n::render("modifier.group_sequential.refusal.power",
-                                      "kernel `{kernel}` produced a power of {p} at information "
-                                      "fraction {t}",
+                                      "kernel `{kernel}` produced no finite number for the power "
+                                      "at information fraction {t}",
                                       {{"kernel", Arg::from(inner().id())},
-                                       {"p", Arg::real(*p)},
                                        {"t", Arg::real(t)}})));
         }
         out.push_back(sequential::drift_from_power(two_sided, *p, ctx.analysis.alpha));

@@ -242,7 +242,8 @@ TEST(Assured, APowerThatIsNotANumberAtANodeIsRefused) {
     const Wrapped w = wrap(r, std::move(inner));
     EXPECT_EQ(w.method->assurance(context_of(r)).error(),
               ComputeError::no_solution(
-                  "assurance", "kernel `formula` produced a power of NaN at a node of the prior"));
+                  "assurance",
+                  "kernel `formula` produced no finite number for the power at a node of the prior"));
 }
 
 TEST(Assured, TableWeightsAFewMillionthsOverOneAreClampedToCertainty) {

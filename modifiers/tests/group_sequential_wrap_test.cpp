@@ -307,7 +307,8 @@ TEST(GroupSequentialWrap, APowerThatIsNotANumberStopsAtItsLook) {
     const At a = at(0.3, 100);
     EXPECT_EQ((*wrapped)->power(a.context(values, {})).error(),
               ComputeError::no_solution(
-                  "power", "kernel `test-z` produced a power of NaN at information fraction 0.5"));
+                  "power", "kernel `test-z` produced no finite number for the power at "
+                           "information fraction 0.5"));
     EXPECT_EQ(inner.evaluations.load(), 1);
     EXPECT_TRUE((*wrapped)->power(at(0.3, 200).context(values, {})).has_value());
 }

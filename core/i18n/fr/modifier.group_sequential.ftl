@@ -177,8 +177,8 @@ modifier--group_sequential--refusal--route = la voie de calcul choisie estime ou
 # EN: the kernel declares no size axis to scale
 modifier--group_sequential--refusal--size_axis = la méthode ne déclare aucun axe d’effectif à répartir entre les analyses
 
-# EN: kernel `{kernel}` produced a power of {p} at information fraction {t}
-modifier--group_sequential--refusal--power = la méthode `{ $kernel }` a donné une puissance de { $p } à la fraction d’information { $t }
+# EN: kernel `{kernel}` produced no finite number for the power at information fraction {t}
+modifier--group_sequential--refusal--power = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance à la fraction d’information { $t }
 
 # EN: a confidence interval at the end of a group-sequential trial is not the fixed design's interval, and the modifier does not size one
 modifier--group_sequential--refusal--precision = un intervalle de confiance à l’issue d’un essai séquentiel groupé n’est pas celui du plan fixe, et le modificateur n’en dimensionne pas
