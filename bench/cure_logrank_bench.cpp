@@ -1,7 +1,7 @@
 // What the log-rank test under a mixture cure model costs through the
 // catalogue facade: a whole sample-size computation by the formula on Vazu,
 // Vodir & Lu's first scenario under each entry pattern, a whole follow-up
-// computation for 221 participants, and the power at 500 participants from
+// computation for 221 participants (and two near the peak of its power), and the power at 500 participants from
 // 10,000 simulated trials on 8 threads.
 #include <benchmark/benchmark.h>
 
@@ -39,8 +39,9 @@ void BM_CureLogrankSizeSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CureLogrankSizeSearch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
-    const ComputeRequest r = scenario(InferenceTarget::duration, "uniform");
+// The whole follow-up computation of r, timed; the follow-up found is the
+// counter, −1 when out of reach.
+void follow_up_of(benchmark::State& state, const ComputeRequest& r) {
     double follow_up = 0;
     for (auto _ : state) {
         const auto result = bench::facade().compute(r);
@@ -51,7 +52,22 @@ void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
     }
     state.counters["follow_up"] = follow_up;
 }
+
+void BM_CureLogrankFollowUpSearch(benchmark::State& state) {
+    follow_up_of(state, scenario(InferenceTarget::duration, "uniform"));
+}
 BENCHMARK(BM_CureLogrankFollowUpSearch)->Unit(benchmark::kMicrosecond);
+
+// At 221 participants the power peaks at 0.900915 near a follow-up of 4.1:
+// 0.9009 is met between two doubling probes, so the axis is scanned and the
+// hump climbed (arg 0); 0.901 is out of reach, found so by the whole scan
+// (arg 1).
+void BM_CureLogrankFollowUpNearThePeak(benchmark::State& state) {
+    ComputeRequest r = scenario(InferenceTarget::duration, "uniform");
+    r.values.set("power_target", state.range(0) == 0 ? 0.9009 : 0.901);
+    follow_up_of(state, r);
+}
+BENCHMARK(BM_CureLogrankFollowUpNearThePeak)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_CureLogrankSimulatedPower(benchmark::State& state) {
     ComputeRequest r = scenario(InferenceTarget::power, "uniform");
