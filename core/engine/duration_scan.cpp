@@ -134,7 +134,9 @@ std::expected<DurationScan, ComputeError> scan_duration(SizeObjective f, double 
         return scan;
     }
 
-    const double tolerance = 1e-9;
+    // A peak is one that shows: above both ends by more than a power's
+    // printed digits (six) can hide.
+    const double tolerance = 1e-6;
     scan.best_at = best.x;
     scan.best = best.f;
     scan.top_at = probes.back().x;

@@ -31,7 +31,8 @@ struct DurationScan {
     // The last probe (the cap, or the largest probe below it) and its value.
     double top_at = 0;
     double top = 0;
-    // The highest value lies strictly inside the axis, above both its ends.
+    // The highest value lies strictly inside the axis, above both its ends
+    // by more than 1e-6.
     bool interior_peak = false;
 };
 
