@@ -16,6 +16,7 @@
 #include "methods/cluster/partially_nested_proportions/partially_nested_proportions.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
+#include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
@@ -171,6 +172,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::PearsonOne>());
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
     facade.register_method(std::make_unique<correlation::PointBiserial>());
+    facade.register_method(std::make_unique<correlation::CronbachAlpha>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));

@@ -12,6 +12,12 @@ ParamSpec correlation_param(std::string_view id, std::string_view label, std::st
         .with_default(ParamValue::real(default_value));
 }
 
+ParamSpec items_param(std::string_view id, std::string_view label, std::string_view help) {
+    return ParamSpec::integer(id, label, help, Dimension::count,
+                              Bounds{2.0, std::nullopt, false, false})
+        .with_default(ParamValue::integer(10));
+}
+
 ParamSpec difference_param(std::string_view label, std::string_view help) {
     ParamSpec spec = ParamSpec::real("difference", label, help, Dimension::dimensionless,
                                      Bounds{-2.0, 2.0, true, true})

@@ -1,8 +1,9 @@
 #pragma once
-// The schema pieces the Pearson correlation methods share: a correlation
-// entered as a number strictly inside (−1, 1), the difference of two
-// correlations as the canonical effect, the effect group that enters either,
-// and the targets of a design observed once per pair.
+// The schema pieces the correlation and reliability methods share: a
+// correlation (or a coefficient alpha) entered as a number strictly inside
+// (−1, 1), the difference of two as the canonical effect, the effect group
+// that enters either, a scale's items, and the targets of a design observed
+// once per pair.
 
 #include <optional>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace sorvelt::correlation::schema_parts {
 // A dimensionless real above −1 and below 1 with its default.
 ParamSpec correlation_param(std::string_view id, std::string_view label, std::string_view help,
                             double default_value);
+
+// The items of a scale (questions, or raters): a count of at least 2 without
+// an upper bound, 10 by default.
+ParamSpec items_param(std::string_view id, std::string_view label, std::string_view help);
 
 // "difference", above −2 and below 2, without a default, entered in the
 // variant "difference" of the group "effect"; advanced.

@@ -1,6 +1,6 @@
-// The family's correlation check and its method ids: which values a
-// correlation may take, the refusal's parameter and text in English and
-// French, and the ids each method type answers, in the catalogue's order.
+// The family's correlation and coefficient-alpha checks and its method ids:
+// which values a correlation or an alpha may take, the refusals' parameter
+// and text in English and French, and the ids each method type answers, in the catalogue's order.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,29 @@ TEST(CorrelationCheck, TheRefusalNamesTheParameterAndTheValue) {
     EXPECT_EQ(refusal_of(check_correlation("correlation_null", -1.5), "passed"),
               "correlation_null: un coefficient de corrélation doit être strictement compris "
               "entre −1 et 1\u202F; valeur fournie\u202F: -1,5");
+}
+
+TEST(CorrelationCheck, ACoefficientAlphaLiesStrictlyInsideMinusOneAndOne) {
+    struct Case {
+        double alpha;
+        std::string answer;
+    };
+    const std::string refused = ": a coefficient alpha must lie below 1 (and above −1); got ";
+    const std::vector<Case> cases = {
+        {0.999999, "passed"},
+        {-0.999999, "passed"},
+        {0, "passed"},
+        {1, "coefficient_alpha_1" + refused + "1"},
+        {-1, "coefficient_alpha_1" + refused + "-1"},
+        {1.2, "coefficient_alpha_1" + refused + "1.2"},
+        {std::numeric_limits<double>::quiet_NaN(), "coefficient_alpha_1" + refused + "NaN"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal_of(check_alpha("coefficient_alpha_1", c.alpha), "passed"), c.answer);
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(refusal_of(check_alpha("coefficient_alpha_null", 1.5), "passed"),
+              "coefficient_alpha_null: un coefficient alpha doit être inférieur à 1 (et "
+              "supérieur à −1)\u202F; valeur fournie\u202F: 1,5");
 }
 
 TEST(CorrelationCheck, FisherZIsTheInverseHyperbolicTangent) {
