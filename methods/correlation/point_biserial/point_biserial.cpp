@@ -41,8 +41,8 @@ std::expected<double, ComputeError> random_power(const point_biserial::Inputs& i
     const double power =
         fraction < whole_fraction
             ? at_m
-            : at_m + fraction * (point_biserial::random_power_whole(m + 1, h, alpha, ctx.cancel) -
-                                 at_m);
+            : at_m + fraction *
+                         (point_biserial::random_power_whole(m + 1, h, alpha, ctx.cancel) - at_m);
     if (std::isnan(power) && ctx.cancelled()) return std::unexpected(ComputeError::cancelled());
     return power;
 }

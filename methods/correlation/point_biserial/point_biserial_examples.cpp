@@ -41,12 +41,12 @@ void add_pass_powers(std::vector<Fixture>& out) {
             const std::string rho = num(correlations[r]);
             const std::string n = std::to_string(sizes[i]);
             out.push_back(example::expecting(
-                {"pass-807-ex1-r" + rho + "-n" + n, "PASS chapter 807, Example 1 (printed p. 807-5)",
+                {"pass-807-ex1-r" + rho + "-n" + n,
+                 "PASS chapter 807, Example 1 (printed p. 807-5)",
                  "random design, P 0.5, ρ " + rho + " against 0, two-sided 0.05, " + n +
                      " subjects => power " + num(powers[r][i])},
-                InferenceTarget::power, {},
-                entered(correlations[r], 0.5, 0.05).set(axis, sizes[i]), "power", powers[r][i],
-                0.00006));
+                InferenceTarget::power, {}, entered(correlations[r], 0.5, 0.05).set(axis, sizes[i]),
+                "power", powers[r][i], 0.00006));
         }
     }
     out.push_back(example::expecting(
@@ -54,8 +54,8 @@ void add_pass_powers(std::vector<Fixture>& out) {
          "PASS chapter 807, Example 2 (printed p. 807-8), after Tate 1955 p. 1083",
          "random design, P 1/3, ρ 0.707 against 0, two-sided 0.10, 10 subjects => power 0.83511 "
          "(Tate: 0.832 by an approximation)"},
-        InferenceTarget::power, {}, entered(0.707, 1.0 / 3.0, 0.1).set(axis, 10), "power",
-        0.83511, 0.00001));
+        InferenceTarget::power, {}, entered(0.707, 1.0 / 3.0, 0.1).set(axis, 10), "power", 0.83511,
+        0.00001));
 }
 
 // Chapter 816: the subjects for Tate's interval, Example 1 at a 95% interval
@@ -80,8 +80,7 @@ void add_pass_intervals(std::vector<Fixture>& out) {
                  "planning correlation " + rho + ", P " + share +
                      ", two-sided 95% interval of width 0.08 (half-width 0.04) => " +
                      std::to_string(subjects[r][p]) + " subjects"},
-                {},
-                entered(correlations[r], probabilities[p], 0.05).set("half_width_target", 0.04),
+                {}, entered(correlations[r], probabilities[p], 0.05).set("half_width_target", 0.04),
                 subjects[r][p], axis));
         }
     }
@@ -101,26 +100,23 @@ RawValues fixed_split(double correlation, std::string_view tails) {
 }
 
 void add_gpower(std::vector<Fixture>& out) {
-    out.push_back(example::sized({"gpower-16.3-a-priori-size",
-                                  "G*Power 3.1 manual, §16.3 (printed p. 40)",
-                                  "fixed design, ρ 0.25 against 0, one-tailed 0.05, power 0.95 => "
-                                  "164 subjects"},
-                                 {}, fixed_split(0.25, "one_sided").set("power_target", 0.95), 164,
-                                 axis));
-    out.push_back(example::expecting({"gpower-16.3-actual-power",
-                                      "G*Power 3.1 manual, §16.3 (printed p. 40)",
-                                      "fixed design, ρ 0.25 against 0, one-tailed 0.05, 164 "
-                                      "subjects => actual power 0.950308"},
-                                     InferenceTarget::power, {},
-                                     fixed_split(0.25, "one_sided").set(axis, 164), "power",
-                                     0.950308, 0.0000005));
-    out.push_back(example::expecting({"gpower-13.3.3-two-sided-power",
-                                      "G*Power 3.1 manual, §13.3.3 (printed pp. 34-35)",
-                                      "fixed design, r 0.5 against 0, two-sided 0.05, 12 subjects "
-                                      "=> power 0.439627"},
-                                     InferenceTarget::power, {},
-                                     fixed_split(0.5, "two_sided").set(axis, 12), "power",
-                                     0.439627, 0.0000005));
+    out.push_back(
+        example::sized({"gpower-16.3-a-priori-size", "G*Power 3.1 manual, §16.3 (printed p. 40)",
+                        "fixed design, ρ 0.25 against 0, one-tailed 0.05, power 0.95 => "
+                        "164 subjects"},
+                       {}, fixed_split(0.25, "one_sided").set("power_target", 0.95), 164, axis));
+    out.push_back(example::expecting(
+        {"gpower-16.3-actual-power", "G*Power 3.1 manual, §16.3 (printed p. 40)",
+         "fixed design, ρ 0.25 against 0, one-tailed 0.05, 164 "
+         "subjects => actual power 0.950308"},
+        InferenceTarget::power, {}, fixed_split(0.25, "one_sided").set(axis, 164), "power",
+        0.950308, 0.0000005));
+    out.push_back(example::expecting(
+        {"gpower-13.3.3-two-sided-power", "G*Power 3.1 manual, §13.3.3 (printed pp. 34-35)",
+         "fixed design, r 0.5 against 0, two-sided 0.05, 12 subjects "
+         "=> power 0.439627"},
+        InferenceTarget::power, {}, fixed_split(0.5, "two_sided").set(axis, 12), "power", 0.439627,
+        0.0000005));
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ ParameterSchema build_schema() {
                         "probability in the random design, the planned split in the fixed one.",
                         Dimension::dimensionless, Bounds{0.0, 1.0, true, true})
             .with_default(ParamValue::real(0.5)),
-        params::choice("design", "Design",
-                       "Random: the binary variable is observed, so the group sizes are binomial "
-                       "and the test's distribution is Tate's mixture. Fixed: the investigator "
-                       "sets the split — a comparison of two groups in the correlation's "
-                       "spelling.",
-                       {ChoiceOption::make("random", "Random (X observed)",
-                                           "Tate's exact mixture; PASS's default."),
-                        ChoiceOption::make("fixed", "Fixed (split set by design)",
-                                           "One non-central t.")},
-                       "random"),
+        params::choice(
+            "design", "Design",
+            "Random: the binary variable is observed, so the group sizes are binomial "
+            "and the test's distribution is Tate's mixture. Fixed: the investigator "
+            "sets the split — a comparison of two groups in the correlation's "
+            "spelling.",
+            {ChoiceOption::make("random", "Random (X observed)",
+                                "Tate's exact mixture; PASS's default."),
+             ChoiceOption::make("fixed", "Fixed (split set by design)", "One non-central t.")},
+            "random"),
         z_approx::tails_spec("The usual test of any association is two-sided; one-sided looks in "
                              "the direction of the difference."),
     };

@@ -63,9 +63,8 @@ std::string PointBiserial::justification(const CanonicalSet& values, const Desig
                                                      std::numeric_limits<double>::quiet_NaN()))},
              {"level", Arg::fixed((1 - alpha) * 100, 0)}});
     }
-    const double standardised =
-        correlation / std::sqrt(1 - correlation * correlation) /
-        std::sqrt(probability * (1 - probability));
+    const double standardised = correlation / std::sqrt(1 - correlation * correlation) /
+                                std::sqrt(probability * (1 - probability));
     return i18n::render(
         "kernel.correlation-point-biserial.sentence.power",
         "A single-group study of a continuous and a binary variable, with {probability} of "

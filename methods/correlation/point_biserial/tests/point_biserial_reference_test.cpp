@@ -35,12 +35,10 @@ struct SizeRow {
 
 const PointBiserial method;
 
-contract_inputs::Inputs inputs(double p, double rho0, double rho1, int sides,
-                               std::string design) {
+contract_inputs::Inputs inputs(double p, double rho0, double rho1, int sides, std::string design) {
     contract_inputs::Inputs in;
     in.nums = {{"correlation_null", rho0}, {"difference", rho1 - rho0}, {"probability_x", p}};
-    in.choices = {{"design", std::move(design)},
-                  {"tails", sides == 2 ? "two_sided" : "one_sided"}};
+    in.choices = {{"design", std::move(design)}, {"tails", sides == 2 ? "two_sided" : "one_sided"}};
     return in;
 }
 
@@ -49,9 +47,9 @@ Analysis at_level(double alpha) {
 }
 
 std::string where(double n, double p, double rho0, double rho1, double alpha, int sides) {
-    return "n " + std::to_string(n) + " P " + std::to_string(p) + " rho0 " +
-           std::to_string(rho0) + " rho1 " + std::to_string(rho1) + " alpha " +
-           std::to_string(alpha) + " sides " + std::to_string(sides);
+    return "n " + std::to_string(n) + " P " + std::to_string(p) + " rho0 " + std::to_string(rho0) +
+           " rho1 " + std::to_string(rho1) + " alpha " + std::to_string(alpha) + " sides " +
+           std::to_string(sides);
 }
 
 TEST(PointBiserialReference, FixedPowersAgreeWithPwr) {

@@ -185,8 +185,7 @@ TEST(PointBiserialMethod, NoDifferenceAndTheDirectionOfATail) {
     for (const double alpha : {0.01, 0.05}) {
         for (const double n : {4.0, 9.5, 60.0}) {
             EXPECT_NEAR(power_at(entered(0, 0, n, 0.5, "fixed"), alpha), alpha, 1e-12) << n;
-            EXPECT_NEAR(power_at(entered(0, 0, n, 0.5, "fixed", "one_sided"), alpha), alpha,
-                        1e-12)
+            EXPECT_NEAR(power_at(entered(0, 0, n, 0.5, "fixed", "one_sided"), alpha), alpha, 1e-12)
                 << n;
             // Against its own law a non-zero reference rejects at the level too.
             EXPECT_NEAR(power_at(entered(0.4, 0.4, n, 0.5, "fixed"), alpha), alpha, 1e-9) << n;
@@ -225,9 +224,8 @@ TEST(PointBiserialMethod, TheHalfWidth) {
     const double z = 1.959963984540054;
     for (const double p : {0.2, 0.5}) {
         EXPECT_NEAR(*method.half_width(entered(0, 0, 2401, p).context()), z / 49, 1e-15);
-        EXPECT_NEAR(
-            *method.half_width(entered(0, 0, 2401, p, "random", "one_sided").context()), z / 49,
-            1e-15);
+        EXPECT_NEAR(*method.half_width(entered(0, 0, 2401, p, "random", "one_sided").context()),
+                    z / 49, 1e-15);
     }
     // The size as passed, not rounded.
     EXPECT_LT(*method.half_width(entered(0, 0.5, 100.5).context()),
@@ -324,8 +322,7 @@ TEST(PointBiserialMethod, SentencesInEnglishAndFrench) {
     const IdMap<std::string> fixed_one_sided = {{"design", "fixed"}, {"tails", "one_sided"}};
     const Reported fixed{Selection{none, fixed_one_sided}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(
-        method.justification(values, contract_inputs::solved("participants", 164), fixed,
-                             0.950308),
+        method.justification(values, contract_inputs::solved("participants", 164), fixed, 0.950308),
         "A single-group study of a continuous and a binary variable, with 0.5 of subjects in the "
         "group coded 1 and the split fixed by design (a single non-central t), requires 164 "
         "subjects to detect a point-biserial correlation of 0.25 (a standardised mean "
@@ -355,8 +352,8 @@ TEST(PointBiserialMethod, SentencesInEnglishAndFrench) {
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(
-        method.justification(values, contract_inputs::solved("participants", 1100, 1222),
-                             precision, 0),
+        method.justification(values, contract_inputs::solved("participants", 1100, 1222), precision,
+                             0),
         "Une étude à un seul groupe portant sur une variable continue et une variable binaire, "
         "avec une proportion de 0,65 de sujets dans le groupe codé 1, requiert 1\u202F100 sujets "
         "(1\u202F222 à recruter après majoration pour les sorties d’étude) pour estimer une "
@@ -365,8 +362,7 @@ TEST(PointBiserialMethod, SentencesInEnglishAndFrench) {
     values.nums = {
         {"correlation_null", 0}, {"difference", 0.25}, {"probability_x", 0.5}, {"alpha", 0.05}};
     EXPECT_EQ(
-        method.justification(values, contract_inputs::solved("participants", 164), fixed,
-                             0.950308),
+        method.justification(values, contract_inputs::solved("participants", 164), fixed, 0.950308),
         "Une étude à un seul groupe portant sur une variable continue et une variable binaire, "
         "avec une proportion de 0,5 de sujets dans le groupe codé 1 et une répartition fixée par "
         "le plan (une seule loi t non centrale), requiert 164 sujets pour détecter une "

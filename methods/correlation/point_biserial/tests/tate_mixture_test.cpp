@@ -55,7 +55,7 @@ TEST(TateMixture, TheQuantileInvertsTheDistributionFunction) {
         double p, rho, q;
     };
     const std::vector<Case> cases = {
-        {10, 0.5, 0.3, 0.975}, {10, 0.5, 0.3, 0.025}, {30, 0.2, -0.4, 0.95},
+        {10, 0.5, 0.3, 0.975}, {10, 0.5, 0.3, 0.025},  {30, 0.2, -0.4, 0.95},
         {30, 0.2, -0.4, 0.01}, {250, 0.5, 0.1, 0.975}, {7, 0.9, 0.8, 0.5},
     };
     for (const Case& c : cases) {
@@ -87,8 +87,7 @@ TEST(TateMixture, TheWorkedPowers) {
 TEST(TateMixture, NoCorrelationRejectsAtTheLevelOfTheWeightsKept) {
     for (const std::uint64_t n : {std::uint64_t{10}, std::uint64_t{400}, std::uint64_t{5000}}) {
         const double w = total_weight(Mixture(n, 0.3));
-        EXPECT_NEAR(random_power_whole(n, {0, 0, 0.3, false}, 0.05), 1 - w + w * 0.05, 1e-13)
-            << n;
+        EXPECT_NEAR(random_power_whole(n, {0, 0, 0.3, false}, 0.05), 1 - w + w * 0.05, 1e-13) << n;
     }
 }
 
