@@ -5,9 +5,9 @@
 // random design at P 0.5, two-sided 0.05, power 0.9 (each step sums Tate's
 // mixture at the two whole sizes around the candidate; against a reference
 // other than zero each critical value is a root search over the null
-// mixture); and the largest standard error of kappa over the agreement
-// tables of 20 categories (a tableau of 41 rows by 441 columns, solved in
-// two phases).
+// mixture), and one power at 10,000 subjects; and the largest standard
+// error of kappa over the agreement tables of 20 categories (a tableau of 41
+// rows by 441 columns, solved in two phases).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -81,6 +81,17 @@ void BM_PointBiserialRandomSizeFromPoint1ToPoint2(benchmark::State& state) {
             "participants");
 }
 BENCHMARK(BM_PointBiserialRandomSizeFromPoint1ToPoint2)->Unit(benchmark::kMillisecond);
+
+// One power at 10,000 whole subjects against a reference of 0.1: two root
+// searches over a mixture of about 770 components; a step of the size
+// search, between two whole sizes, costs twice this.
+void BM_PointBiserialRandomPowerAt10000FromPoint1(benchmark::State& state) {
+    ComputeRequest request = sample_size("correlation-point-biserial",
+                                         point_biserial(0.1, 0.13).set("participants", 10000));
+    request.target = InferenceTarget::power;
+    bench::power_of(state, request);
+}
+BENCHMARK(BM_PointBiserialRandomPowerAt10000FromPoint1)->Unit(benchmark::kMillisecond);
 
 void BM_KappaTauMax20Categories(benchmark::State& state) {
     // Uneven shares, 1 to 20 out of 210.
