@@ -84,6 +84,7 @@
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 #include "methods/survival/wu_one_sample/wu_one_sample.hpp"
+#include "methods/variances/one_sample/one_sample.hpp"
 
 namespace sorvelt::methods {
 
@@ -179,6 +180,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
+    facade.register_method(std::make_unique<variances::VarianceOneSample>());
     return facade;
 }
 

@@ -1,0 +1,13 @@
+## methods.variances: what the variance family's methods share: the refusal of power by the designs that only estimate, the checks of the analysis settings of a variance ratio and the tolerance clause.
+
+# EN: this design estimates {what} and runs no hypothesis test to have power; solve for precision
+methods--variances--no_test--refusal--power = ce plan estime { $what } et ne comporte aucun test d’hypothèse dont on puisse calculer la puissance{"\u202F"}; choisissez la précision comme cible de calcul
+
+# EN: the effect here is the variance reduction, which already treats a smaller variability as the better one; with the direction set to 'lower is better' the frame would test the opposite tail. Choose 'higher is better'
+methods--variances--direction_check--refusal--direction = l’effet est ici la réduction de variance, qui tient déjà la variabilité la plus faible pour la meilleure{"\u202F"}; avec le sens «{"\u202F"}Plus faible, meilleur{"\u202F"}», le cadre testerait la queue opposée. Choisir «{"\u202F"}Plus élevé, meilleur{"\u202F"}»
+
+# EN: an equivalence margin of one (no difference in variability allowed) cannot be met at any size; enter the upper limit PASS calls RU, above one
+methods--variances--direction_check--refusal--margin = une marge d’équivalence égale à un (aucune différence de variabilité admise) ne peut être atteinte à aucun effectif{"\u202F"}; saisir la borne supérieure que PASS appelle RU, supérieure à un
+
+# EN: , against the {allowed} at most asked for
+methods--variances--tolerance--clause--asked = , pour un maximum demandé de { $allowed }
