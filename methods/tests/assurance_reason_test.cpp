@@ -1,7 +1,8 @@
 // The assurance entry of every registered method's own schema, in English and
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
-// it is not admitted. A method registered later falls under the same check.
+// it is not admitted (yet, or with the reason why not). A method registered
+// later falls under the same check.
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,12 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             EXPECT_EQ(english, switch_on) << id;
             EXPECT_EQ(french, switch_on_fr) << id;
         } else {
-            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.")) << id << ": "
-                                                                                << english;
-            EXPECT_NE(french.find("n’est pas encore admis"), std::string::npos)
+            // Either "yet", or the reason no prior is offered (a variability).
+            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.") ||
+                        english.find("is not admitted on this kernel: ") != std::string::npos)
+                << id << ": " << english;
+            EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
+                        french.find("n’est pas admis par ce noyau") != std::string::npos)
                 << id << ": " << french;
         }
     }

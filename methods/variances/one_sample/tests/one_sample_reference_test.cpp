@@ -84,7 +84,7 @@ std::int64_t precision_size(const IdMap<double>& nums, const IdMap<std::string>&
     const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, at_level(alpha)};
     engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width, target);
     const auto n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
-                                                std::nullopt, "precision");
+                                                std::nullopt, "precision", "Participants");
     EXPECT_TRUE(n.has_value()) << n.error().text();
     return n ? n->whole : -1;
 }
