@@ -17,6 +17,7 @@
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
+#include "methods/correlation/cronbach_alpha_two/cronbach_alpha_two.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
@@ -174,6 +175,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
     facade.register_method(std::make_unique<correlation::PointBiserial>());
     facade.register_method(std::make_unique<correlation::CronbachAlpha>());
+    facade.register_method(std::make_unique<correlation::CronbachAlphaTwo>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
