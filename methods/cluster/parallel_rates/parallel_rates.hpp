@@ -16,6 +16,7 @@
 
 #include <expected>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
@@ -23,6 +24,9 @@
 namespace sorvelt::cluster {
 
 namespace parallel_rates {
+
+// The size axis of the person-time observed in each cluster.
+inline constexpr std::string_view person_time_axis_id = "person_years_per_cluster";
 
 // What power reads: the difference λ₂ − λ₁ and its standard error.
 struct Design {
@@ -63,6 +67,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (parallel_rates_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in parallel_rates_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

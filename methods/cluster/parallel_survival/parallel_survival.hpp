@@ -67,6 +67,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (parallel_survival_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in parallel_survival_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };
