@@ -46,8 +46,6 @@ namespace {
 
 using i18n::Arg;
 
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
 }  // namespace
 
 std::string_view DunnettVsControl::id() const {
@@ -86,7 +84,7 @@ std::expected<double, ComputeError> DunnettVsControl::power(const PowerContext& 
     if (!delta) return std::unexpected(delta.error());
     const auto sd = inputs::required(ctx.nums, "sd");
     if (!sd) return std::unexpected(sd.error());
-    const auto n = inputs::required(ctx.sizes, size_axis);
+    const auto n = inputs::required(ctx.sizes, multi_arm::per_group_axis);
     if (!n) return std::unexpected(n.error());
     const auto design = dunnett::layout(ctx.nums, *n);
     if (!design) return std::unexpected(design.error());
@@ -156,7 +154,7 @@ std::optional<std::vector<IdValue>> DunnettVsControl::from_canonical(std::string
 
 std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
                                                            const IdMap<double>& sizes) const {
-    const auto size = sizes.find(size_axis);
+    const auto size = sizes.find(multi_arm::per_group_axis);
     if (size == sizes.end()) return {};
     const auto design =
         dunnett::layout(values.nums, static_cast<double>(whole_size(size->second)));

@@ -8,11 +8,6 @@
 #include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::means {
-namespace {
-
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
-}  // namespace
 
 ParameterSchema DunnettVsControl::schema() const {
     ParameterSchema s;
@@ -77,7 +72,7 @@ ParameterSchema DunnettVsControl::schema() const {
                                        {"mean_control", "mean_treatment"})}));
 
     s.size_axes.push_back(SizeAxis::participants(
-        size_axis,
+        multi_arm::per_group_axis,
         "Participants per group (the control and every treatment arm are of equal size)"));
     s.targets = multi_arm::targets(
         "Dunnett's procedure produces a set of simultaneous confidence intervals, so sizing to a "

@@ -16,16 +16,14 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
 }  // namespace
 
 std::string DunnettVsControl::justification(const CanonicalSet& values, const DesignSize& size,
                                             const Reported& reported, double achieved) const {
     const double treatments = num_or_nan(values.nums, "treatments");
-    const std::int64_t n = size.analysed(size_axis).value_or(0);
+    const std::int64_t n = size.analysed(multi_arm::per_group_axis).value_or(0);
     const std::string recruited = multi_arm::recruited_per_group_under(
-        "kernel.means-dunnett-vs-control", size.recruited(size_axis));
+        "kernel.means-dunnett-vs-control", size.recruited(multi_arm::per_group_axis));
     const std::initializer_list<i18n::NamedArg> power_args = {
         sentence::power_arg(achieved),
         {"delta", Arg::num(std::fabs(num_or_nan(values.nums, "mean_difference")))},

@@ -59,8 +59,6 @@ namespace {
 
 using i18n::Arg;
 
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
 }  // namespace
 
 std::string_view TukeyAllPairs::id() const {
@@ -109,7 +107,7 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
     if (!delta) return std::unexpected(delta.error());
     const auto sd = inputs::required(ctx.nums, "sd");
     if (!sd) return std::unexpected(sd.error());
-    const auto n = inputs::required(ctx.sizes, size_axis);
+    const auto n = inputs::required(ctx.sizes, multi_arm::per_group_axis);
     if (!n) return std::unexpected(n.error());
     const auto design = tukey::layout(ctx.nums, *n);
     if (!design) return std::unexpected(design.error());
@@ -175,7 +173,7 @@ std::optional<std::vector<IdValue>> TukeyAllPairs::from_canonical(std::string_vi
 
 std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
                                                         const IdMap<double>& sizes) const {
-    const auto size = sizes.find(size_axis);
+    const auto size = sizes.find(multi_arm::per_group_axis);
     if (size == sizes.end()) return {};
     const auto design = tukey::layout(values.nums, static_cast<double>(whole_size(size->second)));
     if (!design) return {};

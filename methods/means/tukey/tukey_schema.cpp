@@ -6,11 +6,6 @@
 #include "methods/shared/outcome_params.hpp"
 
 namespace sorvelt::means {
-namespace {
-
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
-}  // namespace
 
 ParameterSchema TukeyAllPairs::schema() const {
     ParameterSchema s;
@@ -64,8 +59,8 @@ ParameterSchema TukeyAllPairs::schema() const {
     s.groups.push_back(multi_arm::effect_group(
         "How far apart the two group means being compared are.", "Difference between two means"));
 
-    s.size_axes.push_back(
-        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
+    s.size_axes.push_back(SizeAxis::participants(
+        multi_arm::per_group_axis, "Participants per group (all groups of equal size)"));
     s.targets = multi_arm::targets(
         "Tukey's procedure produces a set of simultaneous confidence intervals, so sizing to a "
         "width means sizing to the width of all of them at once; Hsu's coverage-and-narrowness "

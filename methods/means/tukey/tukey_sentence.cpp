@@ -16,8 +16,6 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-constexpr std::string_view size_axis = multi_arm::per_group_axis;
-
 }  // namespace
 
 std::string TukeyAllPairs::justification(const CanonicalSet& values, const DesignSize& size,
@@ -25,10 +23,10 @@ std::string TukeyAllPairs::justification(const CanonicalSet& values, const Desig
     const double delta = std::fabs(num_or_nan(values.nums, "mean_difference"));
     const double alpha = num_or_nan(values.nums, "alpha");
     const double k = num_or_nan(values.nums, "groups");
-    const std::optional<std::int64_t> analysed = size.analysed(size_axis);
+    const std::optional<std::int64_t> analysed = size.analysed(multi_arm::per_group_axis);
     const std::int64_t n = analysed.value_or(0);
     const std::string recruited = multi_arm::recruited_per_group_under(
-        "kernel.means-tukey-all-pairs", size.recruited(size_axis));
+        "kernel.means-tukey-all-pairs", size.recruited(multi_arm::per_group_axis));
 
     const std::initializer_list<i18n::NamedArg> power_args = {
         sentence::power_arg(achieved),
