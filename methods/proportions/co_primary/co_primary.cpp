@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
@@ -13,8 +12,6 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
-#include "methods/shared/sentence_clauses.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::co_primary {
@@ -46,34 +43,8 @@ std::vector<Endpoint> endpoints(std::span<const double> treatment, std::span<con
 namespace sorvelt::proportions {
 namespace {
 
+using co_primary::size_axis;
 using i18n::Arg;
-using reads::num_or_nan;
-
-constexpr std::string_view size_axis = "participants_per_group";
-
-std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
-    if (std::isfinite(r) && std::fabs(r - 1) > 1e-12) {
-        const std::string recruited_text =
-            sentence::recruited_under("kernel.proportions-co-primary-endpoints", recruited);
-        const std::int64_t treatment =
-            saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
-        return i18n::render("kernel.proportions-co-primary-endpoints.clause.arms.unequal",
-                            "{n} participants in the control group{recruited} and {treatment} in "
-                            "the treatment group ({total} in all)",
-                            {{"n", Arg::integer(n)},
-                             {"recruited", Arg::from(recruited_text)},
-                             {"treatment", Arg::integer(treatment)},
-                             {"total", Arg::integer(saturating_add(n, treatment))}});
-    }
-    std::optional<std::pair<std::int64_t, std::int64_t>> both;
-    if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
-    return i18n::render(
-        "kernel.proportions-co-primary-endpoints.clause.arms.equal",
-        "{n} participants per group{recruited}",
-        {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
-                                                sentence::Per::group))}});
-}
 
 }  // namespace
 
@@ -289,41 +260,6 @@ std::vector<Reference> CoPrimaryBinaryEndpoints::references() const {
          "multiple testing procedures. In: JSM Proceedings, Biopharmaceutical Section. "
          "Alexandria, VA: American Statistical Association; 2017. pp. 68-81."},
     };
-}
-
-std::string CoPrimaryBinaryEndpoints::justification(const CanonicalSet& values,
-                                                    const DesignSize& size,
-                                                    const Reported& reported,
-                                                    double achieved) const {
-    const double r =
-        values.nums.contains("allocation_ratio") ? values.nums.at("allocation_ratio") : 1.0;
-    const std::string correction =
-        reported.choice("continuity_correction", "none") != "none"
-            ? i18n::render("kernel.proportions-co-primary-endpoints.clause.correction",
-                           ", each with Yates's continuity correction")
-            : std::string();
-    const double rho = num_or_nan(values.nums, "endpoint_correlation");
-    const std::string correlated =
-        rho > 0 ? i18n::render("kernel.proportions-co-primary-endpoints.clause.correlated",
-                               ", assuming a correlation of {rho} between the endpoint responses",
-                               {{"rho", Arg::from(reported.quote("endpoint_correlation", rho))}})
-                : i18n::render("kernel.proportions-co-primary-endpoints.clause.uncorrelated",
-                               ", assuming the endpoints are uncorrelated, which is the "
-                               "conservative assumption");
-    return i18n::render(
-        "kernel.proportions-co-primary-endpoints.sentence",
-        "A two-arm design requires {arms} for a {power}% chance that all {k} co-primary binary "
-        "endpoints reach significance, each tested at a {sided} significance level of "
-        "{alpha}{correction}{correlated}. Because every endpoint must succeed, the test is an "
-        "intersection-union test and the significance level is not divided between them.",
-        {{"arms", Arg::from(arms_clause(size.analysed(size_axis).value_or(0),
-                                        size.recruited(size_axis), r))},
-         sentence::power_arg(achieved),
-         {"k", Arg::num(num_or_nan(values.nums, "endpoints"))},
-         sentence::sided_arg(reported),
-         sentence::alpha_arg(values),
-         {"correction", Arg::from(correction)},
-         {"correlated", Arg::from(correlated)}});
 }
 
 }  // namespace sorvelt::proportions

@@ -15,11 +15,15 @@
 // (tests/reference/co_primary_binary_reference.inc).
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::proportions::co_primary {
+
+// The size axis: participants in the control group.
+inline constexpr std::string_view size_axis = "participants_per_group";
 
 // One endpoint's input to the orthant.
 struct Endpoint {

@@ -11,11 +11,6 @@
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::dunnett_vs_control {
-namespace {
-
-constexpr std::string_view size_axis = "participants_control";
-
-}  // namespace
 
 double critical_value(std::size_t k, double rho, double alpha) {
     const std::vector<double> zeros(k, 0.0);
@@ -65,8 +60,7 @@ namespace {
 
 using i18n::Arg;
 namespace dvc = dunnett_vs_control;
-
-constexpr std::string_view size_axis = "participants_control";
+using dvc::size_axis;
 constexpr std::array<std::string_view, 3> admitted = {"allocation", "dropout", "frame"};
 
 ComputeError invalid_treatment(std::size_t arm, double p, double q) {

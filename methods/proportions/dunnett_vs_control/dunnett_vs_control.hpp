@@ -20,11 +20,15 @@
 #include <cstddef>
 #include <expected>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::proportions::dunnett_vs_control {
+
+// The size axis: participants in the control arm.
+inline constexpr std::string_view size_axis = "participants_control";
 
 // The one-sided Dunnett critical value for k comparisons with common
 // correlation rho on the normal scale: c with P(max Z_i ≤ c) = 1 − alpha.
