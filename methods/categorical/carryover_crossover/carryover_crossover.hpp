@@ -12,11 +12,19 @@
 // (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::categorical {
+
+namespace carryover_crossover {
+
+// The size axis.
+inline constexpr std::string_view axis = "participants_per_sequence";
+
+}  // namespace carryover_crossover
 
 class CarryoverCrossover final : public Method {
 public:
@@ -36,6 +44,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published example (carryover_crossover_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in carryover_crossover_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -13,11 +13,19 @@
 // (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::categorical {
+
+namespace chi_square_goodness_of_fit {
+
+// The size axis.
+inline constexpr std::string_view axis = "participants";
+
+}  // namespace chi_square_goodness_of_fit
 
 class ChiSquareGoodnessOfFit final : public Method {
 public:
@@ -42,6 +50,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (chi_square_goodness_of_fit_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in chi_square_goodness_of_fit_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

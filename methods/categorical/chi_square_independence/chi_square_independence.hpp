@@ -13,6 +13,7 @@
 
 #include <expected>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
@@ -20,6 +21,9 @@
 namespace sorvelt::categorical {
 
 namespace chi_square_independence {
+
+// The size axis.
+inline constexpr std::string_view axis = "participants_total";
 
 // Vuvez's w of the 2 × c table whose rows hold the shares s and 1 − s of the
 // sample and whose cells are s·q₁ⱼ and (1 − s)·q₂ⱼ, for normalised q₁ and q₂.
@@ -55,6 +59,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (chi_square_independence_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in chi_square_independence_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -12,11 +12,24 @@
 // (methods/categorical/tests/reference/chi_square_reference.inc).
 
 #include <expected>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method.hpp"
 
 namespace sorvelt::categorical {
+
+namespace marginal_homogeneity {
+
+// The size axis.
+inline constexpr std::string_view axis = "participants_total";
+
+// The degrees of freedom of Bowker's test on r categories, r(r − 1)/2.
+inline constexpr double df_of(double categories) {
+    return (categories - 1) * categories / 2;
+}
+
+}  // namespace marginal_homogeneity
 
 class MarginalHomogeneity final : public Method {
 public:
@@ -34,6 +47,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (marginal_homogeneity_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in marginal_homogeneity_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

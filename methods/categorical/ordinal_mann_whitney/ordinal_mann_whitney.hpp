@@ -52,6 +52,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (ordinal_mann_whitney_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in ordinal_mann_whitney_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/categorical/distributions.hpp"
@@ -13,7 +12,6 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -53,7 +51,6 @@ double information(double n1, double ratio, double tie_factor) {
 namespace {
 
 using i18n::Arg;
-using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "ordinal-proportional-odds";
 constexpr std::string_view axis = two_groups::group_axis;
@@ -315,27 +312,6 @@ std::vector<Reference> ProportionalOdds::references() const {
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th "
          "ed. Hoboken: Wiley; 2018. §4.2, Equations 4.2-4.4."},
     };
-}
-
-std::string ProportionalOdds::justification(const CanonicalSet& values, const DesignSize& size,
-                                            const Reported& reported, double achieved) const {
-    const double beta = num_or_nan(values.nums, "log_odds_ratio");
-    const two_groups::GroupCounts groups =
-        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
-    return i18n::render(
-        "kernel.ordinal-proportional-odds.sentence",
-        "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
-        "{n2} treatment subjects{recruited} for Whitehead's test under a proportional-odds model "
-        "to have {power}% power at a {sided} significance level of {alpha} to detect a common "
-        "odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).",
-        {{"k", Arg::num(num_or_nan(values.nums, "categories"))},
-         {"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
-         {"recruited", Arg::from(groups.in_all)},
-         sentence::power_arg(achieved),
-         sentence::sided_arg(reported),
-         sentence::alpha_arg(values),
-         {"or", Arg::from(reported.quote("odds_ratio", std::exp(beta)))}});
 }
 
 }  // namespace sorvelt::categorical

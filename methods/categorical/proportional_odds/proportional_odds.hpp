@@ -59,6 +59,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (proportional_odds_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in proportional_odds_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -9,7 +9,6 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -19,7 +18,6 @@ namespace {
 using andersen_gill::ExpectedEvents;
 using i18n::Arg;
 using reads::num_or;
-using reads::num_or_nan;
 
 constexpr std::string_view kernel_id = "rates-andersen-gill";
 
@@ -250,36 +248,6 @@ std::vector<Reference> AndersenGill::references() const {
          "NCSS. PASS 2026 documentation, chapter 660: Tests for the Ratio of Two Recurrent Event "
          "Rates Assuming the Andersen-Gill Model."},
     };
-}
-
-std::string AndersenGill::justification(const CanonicalSet& values, const DesignSize& size,
-                                        const Reported& reported, double achieved) const {
-    const double beta = num_or_nan(values.nums, "log_rate_ratio");
-    const two_groups::GroupCounts arms =
-        two_groups::group_counts(size, reads::allocation_ratio(values.nums), false);
-    return i18n::render(
-        "kernel.rates-andersen-gill.sentence",
-        "A two-arm trial with recurrent events requires {n1} control and {n2} treatment "
-        "subjects{recruited}, recruited over {accrual} and followed for at least {follow_up} "
-        "further units of time, for the robust Wald test of the Andersen–Gill event-rate ratio "
-        "to have {power}% power at a {sided} significance level of {alpha} to detect a rate "
-        "ratio of {rr}, given a control rate of Weibull shape {shape} and scale {scale}, loss to "
-        "follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and "
-        "treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).",
-        {{"n1", Arg::integer(arms.control)},
-         {"n2", Arg::num(arms.treatment)},
-         {"recruited", Arg::from(arms.in_all)},
-         {"accrual", Arg::num(num_or(values.nums, "accrual_time", 0.0))},
-         {"follow_up", Arg::num(num_or_nan(values.nums, "follow_up_time"))},
-         sentence::power_arg(achieved),
-         sentence::sided_arg(reported),
-         sentence::alpha_arg(values),
-         {"rr", Arg::from(reported.quote("rate_ratio", std::exp(beta)))},
-         {"shape", Arg::num(num_or_nan(values.nums, "weibull_shape"))},
-         {"scale", Arg::num(num_or_nan(values.nums, "weibull_scale"))},
-         {"loss", Arg::num(num_or(values.nums, "loss_rate", 0.0))},
-         {"phi0", Arg::num(num_or(values.nums, "dispersion_control", 0.0))},
-         {"phi1", Arg::num(num_or(values.nums, "dispersion_treatment", 0.0))}});
 }
 
 }  // namespace sorvelt::rates

@@ -70,6 +70,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (andersen_gill_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in andersen_gill_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

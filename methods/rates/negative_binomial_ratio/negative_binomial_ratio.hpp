@@ -70,6 +70,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (negative_binomial_ratio_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in negative_binomial_ratio_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

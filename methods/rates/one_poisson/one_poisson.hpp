@@ -96,6 +96,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (one_poisson_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in one_poisson_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

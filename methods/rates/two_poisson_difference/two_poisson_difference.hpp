@@ -70,6 +70,7 @@ public:
     // The precision sentence when the result solved for a half-width (its
     // confidence the level the interval was computed at), the power
     // sentence otherwise.
+    // Defined in two_poisson_difference_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -10,16 +10,13 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/ratio_frame.hpp"
 #include "methods/shared/required_input.hpp"
-#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::rates {
 namespace {
 
-using i18n::Arg;
 using reads::num_or;
-using reads::num_or_nan;
 using two_poisson_ratio::Design;
 
 constexpr std::string_view kernel_id = "rates-two-poisson-ratio";
@@ -73,27 +70,6 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
                   t1,    t2,
                   *n1,   *k * *n1,
                   phi,   ctx.choice("null_variance", "true_rates") == "restricted_mle"};
-}
-
-std::string statistic_clause(std::string_view statistic) {
-    if (statistic == "regression")
-        return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.regression",
-                            "Zhu's Poisson-regression Wald test");
-    if (statistic == "unconstrained_mle")
-        return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.w1",
-                            "Gu's unconstrained Wald statistic on the counts (W1)");
-    if (statistic == "constrained_mle")
-        return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.w2",
-                            "Gu's constrained Wald statistic on the counts (W2)");
-    if (statistic == "log_unconstrained")
-        return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.w3",
-                            "the unconstrained log-ratio statistic (W3)");
-    if (statistic == "log_constrained")
-        return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.w4",
-                            "the constrained log-ratio statistic (W4)");
-    return i18n::render("kernel.rates-two-poisson-ratio.clause.statistic.w5",
-                        "the variance-stabilised statistic Gu, Ng, Tang and Schucany recommend "
-                        "(W5)");
 }
 
 }  // namespace
@@ -199,33 +175,6 @@ std::vector<Reference> TwoPoissonRatio::references() const {
          "NCSS. PASS 2026 documentation, chapters 437, 546 and 456: Tests for the Ratio of Two "
          "Poisson Rates (Gu; Zhu; Non-Inferiority)."},
     };
-}
-
-std::string TwoPoissonRatio::justification(const CanonicalSet& values, const DesignSize& size,
-                                           const Reported& reported, double achieved) const {
-    const double rate = num_or_nan(values.nums, "rate_control");
-    const double ratio = std::exp(num_or_nan(values.nums, "log_rate_ratio"));
-    const two_groups::GroupCounts groups =
-        two_groups::group_counts(size, reads::allocation_ratio(values.nums));
-    return i18n::render(
-        "kernel.rates-two-poisson-ratio.sentence",
-        "A two-group study with an event-count outcome requires {n1} control and {n2} treatment "
-        "subjects{recruited}, followed for {t1} and {t2} units of exposure each, for {statistic} "
-        "to have {power}% power at a {sided} significance level of {alpha} to detect a rate "
-        "ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS "
-        "chapters 437, 546 and 456).",
-        {{"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
-         {"recruited", Arg::from(groups.in_all)},
-         {"t1", Arg::num(num_or(values.nums, "exposure_control", 1.0))},
-         {"t2", Arg::num(num_or(values.nums, "exposure_treatment", 1.0))},
-         {"statistic",
-          Arg::from(statistic_clause(reported.choice("method", "variance_stabilised")))},
-         sentence::power_arg(achieved),
-         sentence::sided_arg(reported),
-         sentence::alpha_arg(values),
-         {"rr", Arg::from(reported.quote("rate_ratio", ratio))},
-         {"rate_c", Arg::from(reported.quote("rate_control", rate))}});
 }
 
 }  // namespace sorvelt::rates

@@ -72,6 +72,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (two_poisson_ratio_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in two_poisson_ratio_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/events.hpp"
 
@@ -21,8 +20,6 @@ double events_required(double f, double r, double delta) {
 }  // namespace logrank_freedman
 
 namespace {
-
-using i18n::Arg;
 
 // No frame: the formula knows no margin.
 constexpr std::array<std::string_view, 7> admitted = {
@@ -116,25 +113,6 @@ std::vector<Reference> LogrankFreedman::references() const {
          "chapter 876: Logrank Tests with Proportional Hazards (Freedman and Wu). Kaysville, UT: "
          "NCSS, LLC."},
     };
-}
-
-std::string LogrankFreedman::justification(const CanonicalSet& values, const DesignSize& size,
-                                           const Reported& reported, double achieved) const {
-    const events::SentenceParts parts = events::sentence_parts(values, size, reported);
-    return i18n::render(
-        "kernel.survival-logrank-freedman.sentence",
-        "A two-arm time-to-event trial requires {arms}, about {events} events in all, to detect "
-        "a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, "
-        "by Freedman's formula for the number of events the log-rank test needs, taking the "
-        "proportion of participants who have the event during the study as {psi} pooled over "
-        "arms (Freedman 1982; Machin, Campbell, Tan and Tan, Equations 7.7 and 7.8).",
-        {{"arms", Arg::from(parts.arms)},
-         {"events", Arg::num(parts.events)},
-         {"hr", Arg::from(parts.hazard_ratio)},
-         sentence::power_arg(achieved),
-         sentence::sided_arg(reported),
-         {"alpha", Arg::num(parts.alpha)},
-         {"psi", Arg::from(parts.event_probability)}});
 }
 
 }  // namespace sorvelt::survival

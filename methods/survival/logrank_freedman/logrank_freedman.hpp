@@ -46,6 +46,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (logrank_freedman_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in logrank_freedman_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };

@@ -57,6 +57,7 @@ public:
     std::vector<Reference> references() const override;
     // Defined beside the published examples (one_sample_exponential_examples.cpp).
     std::vector<Fixture> fixtures() const override;
+    // Defined in one_sample_exponential_sentence.cpp.
     std::string justification(const CanonicalSet& values, const DesignSize& size,
                               const Reported& reported, double achieved) const override;
 };
