@@ -32,6 +32,7 @@ class OrdinalMannWhitney final : public Method {
 public:
     std::string_view id() const override;
     MethodMeta metadata() const override;
+    // Defined in ordinal_mann_whitney_schema.cpp.
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     // "competing_probability", derived from the two lists: the detectable
