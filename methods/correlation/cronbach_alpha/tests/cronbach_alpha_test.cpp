@@ -13,6 +13,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
@@ -351,6 +352,10 @@ TEST(CronbachAlphaMethod, ThePublishedExamplesInTheirOrder) {
         EXPECT_EQ(f.values.variants.at("effect"), "coefficient") << f.id;
         EXPECT_FALSE(f.values.values.contains("tails")) << f.id;
     }
+}
+
+TEST(CronbachAlphaMethod, TheCatalogueReproducesEveryPublishedExample) {
+    catalogue_checks::expect_examples_reproduced("reliability-cronbach-alpha", 53);
 }
 
 TEST(CronbachAlphaMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {

@@ -14,6 +14,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/correlation/cronbach_alpha_two/cronbach_alpha_two.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
@@ -480,6 +481,10 @@ TEST(CronbachAlphaTwoMethod, ThePublishedExamplesInTheirOrder) {
         }
     }
     EXPECT_EQ(table_sizes, 192);
+}
+
+TEST(CronbachAlphaTwoMethod, TheCatalogueReproducesEveryPublishedExample) {
+    catalogue_checks::expect_examples_reproduced("reliability-cronbach-alpha-two", 227);
 }
 
 TEST(CronbachAlphaTwoMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {
