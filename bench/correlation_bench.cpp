@@ -5,9 +5,14 @@
 // random design at P 0.5, two-sided 0.05, power 0.9 (each step sums Tate's
 // mixture at the two whole sizes around the candidate; against a reference
 // other than zero each critical value is a root search over the null
-// mixture), and one power at 10,000 subjects; and the largest standard
-// error of kappa over the agreement tables of 20 categories (a tableau of 41
-// rows by 441 columns, solved in two phases).
+// mixture), and one power at 10,000 subjects; sizes of Cronbach's alpha of
+// one scale by Feldt's F-test (0.65 against 0.6, 20 items: 1233 subjects)
+// and by his interval (half-width 0.05 around 0.5: 810), and of two alphas
+// by Feldt and Ankenmann's moment-matched F (fractional: 286 per group;
+// truncated, the same subjects correlating at 0.5: 535, on a power that
+// steps with the size); and the largest standard error of kappa over the
+// agreement tables of 20 categories (a tableau of 41 rows by 441 columns,
+// solved in two phases).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -92,6 +97,60 @@ void BM_PointBiserialRandomPowerAt10000FromPoint1(benchmark::State& state) {
     bench::power_of(state, request);
 }
 BENCHMARK(BM_PointBiserialRandomPowerAt10000FromPoint1)->Unit(benchmark::kMillisecond);
+
+RawValues one_alpha(double reference, double anticipated) {
+    return RawValues()
+        .set("coefficient_alpha_null", reference)
+        .set("coefficient_alpha", anticipated)
+        .set("items", 20)
+        .set("alpha", 0.05)
+        .select_variant("effect", "coefficient");
+}
+
+void BM_CronbachAlphaSize1233(benchmark::State& state) {
+    size_of(state,
+            sample_size("reliability-cronbach-alpha", one_alpha(0.6, 0.65).set("power_target", 0.9)),
+            "participants");
+}
+BENCHMARK(BM_CronbachAlphaSize1233)->Unit(benchmark::kMicrosecond);
+
+void BM_CronbachAlphaPrecisionSize810(benchmark::State& state) {
+    ComputeRequest r = sample_size("reliability-cronbach-alpha",
+                                   one_alpha(0, 0.5).set("half_width_target", 0.05));
+    r.target = InferenceTarget::precision;
+    size_of(state, r, "participants");
+}
+BENCHMARK(BM_CronbachAlphaPrecisionSize810)->Unit(benchmark::kMicrosecond);
+
+void BM_CronbachAlphaTwoFractionalSize286(benchmark::State& state) {
+    const RawValues v = RawValues()
+                            .set("coefficient_alpha_1", 0.4)
+                            .set("coefficient_alpha_2", 0.6)
+                            .set("items_1", 10)
+                            .set("items_2", 10)
+                            .set("alpha", 0.05)
+                            .set("power_target", 0.9)
+                            .select_variant("effect", "coefficient_2");
+    size_of(state, sample_size("reliability-cronbach-alpha-two", v), "participants_per_group");
+}
+BENCHMARK(BM_CronbachAlphaTwoFractionalSize286)->Unit(benchmark::kMicrosecond);
+
+void BM_CronbachAlphaTwoTruncatedDependentSize535(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("coefficient_alpha_1", 0)
+                      .set("coefficient_alpha_2", 1 - 1 / 1.4)
+                      .set("items_1", 2)
+                      .set("items_2", 2)
+                      .set("alpha", 0.05)
+                      .set("power_target", 0.9)
+                      .set("correlation_between_scales", 0.5)
+                      .select_variant("effect", "coefficient_2");
+    choose(v, "design", "dependent");
+    choose(v, "tails", "one_sided");
+    choose(v, "f_convention", "feldt_ankenmann");
+    size_of(state, sample_size("reliability-cronbach-alpha-two", v), "participants_per_group");
+}
+BENCHMARK(BM_CronbachAlphaTwoTruncatedDependentSize535)->Unit(benchmark::kMicrosecond);
 
 void BM_KappaTauMax20Categories(benchmark::State& state) {
     // Uneven shares, 1 to 20 out of 210.
