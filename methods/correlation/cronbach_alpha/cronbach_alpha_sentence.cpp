@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::correlation {
@@ -58,9 +59,9 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
          {"recruited", Arg::from(recruited)},
          {"coefficient", Arg::num(coefficient)},
          {"reference", Arg::from(reported.quote("coefficient_alpha_null", reference))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
-         {"alpha", Arg::num(alpha)}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::correlation

@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/cronbach_alpha_two/cronbach_alpha_two.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 
 namespace sorvelt::correlation {
@@ -58,9 +59,9 @@ std::string CronbachAlphaTwo::justification(const CanonicalSet& values, const De
          {"alpha_2", Arg::num(rho1 + difference)},
          {"alpha_1", Arg::from(reported.quote("coefficient_alpha_1", rho1))},
          {"difference", Arg::num(difference)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
+         sentence::alpha_arg(values)});
 }
 
 }  // namespace sorvelt::correlation
