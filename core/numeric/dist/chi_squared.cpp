@@ -1,18 +1,15 @@
 // Chi-square through the incomplete gamma function; quantile by 80 halvings of a Chernoff-type
-// bracket, each thread remembering its last few quantiles.
+// bracket, each thread remembering its recent quantiles.
 #include "core/numeric/dist/chi_squared.hpp"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <numbers>
 
 #include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 
 namespace sorvelt::dist {
 
@@ -21,41 +18,6 @@ double chi2_cdf(double x, double df) {
     if (x <= 0) return 0.0;
     return gamma_inc_reg(df / 2, x / 2);
 }
-
-namespace {
-
-// The last quantiles a thread computed: a size search asks for the same
-// critical value at every power it evaluates, and each costs 80 incomplete
-// gammas. Keys are compared bit for bit, so a hit is the very double a
-// fresh computation gives.
-class RecentQuantiles {
-public:
-    const double* find(double p, double df) const {
-        for (const Slot& slot : slots_) {
-            if (slot.filled && slot.p == std::bit_cast<std::uint64_t>(p) &&
-                slot.df == std::bit_cast<std::uint64_t>(df))
-                return &slot.quantile;
-        }
-        return nullptr;
-    }
-    void store(double p, double df, double quantile) {
-        slots_[next_] = {std::bit_cast<std::uint64_t>(p), std::bit_cast<std::uint64_t>(df),
-                         quantile, true};
-        next_ = (next_ + 1) % slots_.size();
-    }
-
-private:
-    struct Slot {
-        std::uint64_t p = 0;
-        std::uint64_t df = 0;
-        double quantile = 0.0;
-        bool filled = false;
-    };
-    std::array<Slot, 8> slots_{};
-    std::size_t next_ = 0;
-};
-
-}  // namespace
 
 namespace detail {
 
@@ -73,10 +35,13 @@ double chi2_quantile_by_halving(double p, double df) {
 double chi2_quantile(double p, double df) {
     if (!(p > 0 && p < 1)) fail_precondition("chi2_quantile requires 0 < p < 1", p);
     if (!(df > 0)) fail_precondition("chi2_quantile requires df > 0", df);
-    thread_local RecentQuantiles recent;
-    if (const double* known = recent.find(p, df)) return *known;
+    // Each thread remembers its recent quantiles (quantile_memo.hpp): a size
+    // search asks for the critical values at every size it has tried before,
+    // and each costs 80 incomplete gammas.
+    thread_local QuantileMemo<2> memo;
+    if (const double* known = memo.find({p, df})) return *known;
     const double quantile = detail::chi2_quantile_by_halving(p, df);
-    recent.store(p, df, quantile);
+    memo.store({p, df}, quantile);
     return quantile;
 }
 

@@ -10,8 +10,9 @@ double chi2_cdf(double x, double df);
 // x with P(χ²_df ≤ x) = p: 80 halvings of [0, df − 2L + 2√(−L·df)],
 // L = ln(1 − p), so within that bracket's length × 2^-80 absolute (a fine
 // relative accuracy unless the quantile is tiny, as for small p and df) and
-// to the accuracy of chi2_cdf. Each thread remembers its last eight
-// quantiles, which changes no digit. Stops unless 0 < p < 1 and df > 0.
+// to the accuracy of chi2_cdf. Each thread remembers its recent quantiles
+// (256 slots keyed by the bit patterns of p and df), which changes no digit. Stops unless 0 < p < 1
+// and df > 0.
 double chi2_quantile(double p, double df);
 
 namespace detail {
