@@ -86,6 +86,7 @@
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 #include "methods/survival/wu_one_sample/wu_one_sample.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
+#include "methods/variances/ratio/ratio.hpp"
 
 namespace sorvelt::methods {
 
@@ -183,6 +184,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
+    facade.register_method(std::make_unique<variances::VarianceRatio>());
     return facade;
 }
 

@@ -1,0 +1,59 @@
+// The variance family: the size of the F test of a variance ratio (PASS's
+// equivalence example, 266 per arm: every step of the search takes two F
+// quantiles and two F probabilities) and the size of one variance's
+// chi-square interval to a width (PASS 651, 28 participants), each solved by
+// the engine's continuous search.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/engine/size_objective.hpp"
+#include "core/engine/size_search.hpp"
+#include "methods/variances/one_sample/one_sample.hpp"
+#include "methods/variances/ratio/ratio.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+const IdMap<std::vector<double>> no_vectors;
+
+void BM_VarianceRatioEquivalenceSize266(benchmark::State& state) {
+    const variances::VarianceRatio method;
+    const IdMap<double> nums{{"log_variance_reduction", 0.0}};
+    const IdMap<std::string> choices;
+    const Analysis analysis{Frame::equivalence(std::log(1.5)), 0.05, Direction::higher_better};
+    const SizeAxis axis = method.schema().size_axes.front();
+    const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, analysis};
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        n = engine::solve_size(at, 0.9, {}, axis, "sample_size")->whole;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["n"] = static_cast<double>(n);
+}
+BENCHMARK(BM_VarianceRatioEquivalenceSize266)->Unit(benchmark::kMicrosecond);
+
+void BM_VarianceOneSampleIntervalWidthSize28(benchmark::State& state) {
+    const variances::VarianceOneSample method;
+    const IdMap<double> nums{{"log_variance_ratio", std::log(24.0)},
+                             {"variance_null", 1.0},
+                             {"half_width_target", 15.0}};
+    const IdMap<std::string> choices{{"scale", "variance"}};
+    const Analysis analysis{Frame::equality(), 0.05, Direction::higher_better};
+    const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, analysis};
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width, 15.0);
+        n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                         std::nullopt, "precision", "Participants")
+                ->whole;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["n"] = static_cast<double>(n);
+}
+BENCHMARK(BM_VarianceOneSampleIntervalWidthSize28)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
