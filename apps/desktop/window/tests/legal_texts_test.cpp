@@ -12,9 +12,11 @@ TEST_F(WindowTest, TheLicenceAgreementOpensFromSettings) {
     const auto holds = [&](const std::string& condition) {
         return spin_until([&] { return page("return " + condition) == "true"; });
     };
-    press(program->window(), "ctrl+comma");
-    ASSERT_TRUE(holds("!!document.querySelector('[data-testid=settings-view]')"))
-        << "Settings did not open";
+    // Settings opens on the page's side, which may not have registered its
+    // menu channel yet when the window first shows.
+    ASSERT_TRUE(press_until(program->window(), "ctrl+comma", [&] {
+        return page("return !!document.querySelector('[data-testid=settings-view]')") == "true";
+    })) << "Settings did not open";
 
     const std::string about = "[data-testid=settings-view] nav button:last-child";
     ASSERT_TRUE(click_in_page(about)) << "no About item in the side list";

@@ -17,24 +17,9 @@ TEST_F(WindowTest, TheWheelScrollsOnlyTheResultSheet) {
     };
     // A method opened from the palette, once it is the one chosen there, and
     // calculated with its accelerator.
-    // A key sent before the freshly shown window has the focus goes nowhere,
-    // so the accelerator is sent again until the palette answers it.
-    const auto palette_opened = [&] {
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            press(program->window(), "ctrl+k");
-            if (spin_until(
-                    [&] {
-                        return page(
-                                   "return "
-                                   "!!document.querySelector('[data-testid=palette-field]')") ==
-                               "true";
-                    },
-                    5s))
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(palette_opened()) << "no palette";
+    ASSERT_TRUE(press_until(program->window(), "ctrl+k", [&] {
+        return page("return !!document.querySelector('[data-testid=palette-field]')") == "true";
+    })) << "no palette";
     type(program->window(), "pooled variance");
     ASSERT_TRUE(spin_until(
         [&] {

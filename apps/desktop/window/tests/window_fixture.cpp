@@ -162,6 +162,15 @@ void WindowTest::press(GtkWindow* window, const std::string& keys) {
     spin_for(100ms);
 }
 
+bool WindowTest::press_until(GtkWindow* window, const std::string& keys,
+                             const std::function<bool()>& answered) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        press(window, keys);
+        if (spin_until(answered, 5s)) return true;
+    }
+    return false;
+}
+
 void WindowTest::type(GtkWindow* window, const std::string& text) {
     xdotool({"windowfocus", "--sync", xid(window)});
     xdotool({"type", "--delay", "10", text});

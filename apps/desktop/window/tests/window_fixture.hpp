@@ -52,6 +52,14 @@ protected:
     // Gives the window the keyboard, then presses the keys (xdotool's names,
     // "ctrl+2").
     void press(GtkWindow* window, const std::string& keys);
+    // Presses the keys until answered() holds, waiting a while after each
+    // press; false when it never does. For an accelerator the page carries
+    // out, which may be lost while the page is still starting: a key sent
+    // before the freshly shown window has the focus goes nowhere, and a menu
+    // item chosen before the page has registered its menu channel is
+    // dropped.
+    bool press_until(GtkWindow* window, const std::string& keys,
+                     const std::function<bool()>& answered);
     // Types text into the window's focused field.
     void type(GtkWindow* window, const std::string& text);
     // Opens a file chooser's location field with its accelerator and waits
