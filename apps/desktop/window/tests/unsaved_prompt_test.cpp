@@ -51,10 +51,14 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
 
 TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     plant_recovery_files();
+    // The page tells the shell its own language as it starts, which can come
+    // after the first render the fixture waits for. The page's messages are
+    // handled in order, so once the shell has heard of the unsaved changes it
+    // has heard that language too, and French is set after it.
+    ASSERT_TRUE(rename_project("Essai A")) << "the page did not report its unsaved changes";
     ASSERT_EQ(page("return await window.webkit.messageHandlers.ulvarn.postMessage("
                    "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
               R"("null")");
-    ASSERT_TRUE(rename_project("Essai A")) << "the page did not report its unsaved changes";
     const auto open = [&] {
         page("window.__opened = window.webkit.messageHandlers.ulvarn.postMessage("
              "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"
