@@ -4,6 +4,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/clopper_pearson.hpp"
 #include "methods/shared/required_input.hpp"
@@ -119,7 +120,7 @@ std::vector<DerivedExtra> prevalence_rows(Measure measure, double count,
     const double share = measure == Measure::sensitivity ? *prevalence : 1 - *prevalence;
     // A quotient that is whole but lands just above it in floating point
     // (21 / 0.35) stays at that whole number.
-    const double screened = std::ceil(count / share - 1e-9);
+    const double screened = arm_counts::whole_count(count / share);
     std::vector<DerivedExtra> rows;
     rows.push_back({"participants_screened",
                     i18n::render("methods.diagnostic.stratum.derived.participants_screened",

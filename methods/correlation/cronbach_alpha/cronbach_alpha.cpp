@@ -7,6 +7,7 @@
 #include "methods/correlation/correlation_check.hpp"
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -153,7 +154,7 @@ std::vector<DerivedExtra> CronbachAlpha::derived_extras(const Values& values,
     if (!(std::fabs(rho0) < 1 && *items >= 2 && a > 0 && a < 1 && size->second >= 3 && rho1 < 1))
         return {};
     // The whole size the result reports.
-    const double n = std::ceil(size->second - 1e-9);
+    const double n = arm_counts::whole_count(size->second);
     const cronbach_alpha::Interval interval = cronbach_alpha::feldt_interval(rho1, *items, n, a);
     // The upper critical value, also for a one-sided test downwards.
     const double tail = values.choice("tails", "two_sided") == "two_sided" ? a / 2 : a;

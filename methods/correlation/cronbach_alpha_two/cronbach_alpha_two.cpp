@@ -7,6 +7,7 @@
 #include "methods/correlation/correlation_check.hpp"
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
@@ -244,10 +245,10 @@ std::vector<DerivedExtra> CronbachAlphaTwo::derived_extras(const Values& values,
     if (!k1 || !k2 || size == sizes.end() || !(*k1 >= 2 && *k2 >= 2 && size->second >= 6))
         return {};
     // The whole sizes the result reports.
-    const double n1 = std::ceil(size->second - 1e-9);
+    const double n1 = arm_counts::whole_count(size->second);
     const auto allocation = values.num("allocation_ratio");
     const double w = allocation && *allocation > 0 ? *allocation : 1;
-    const double n2 = std::ceil(w * n1 - 1e-9);
+    const double n2 = arm_counts::whole_count(w * n1);
     if (n2 < 6 || (*k2 - 1) * (n2 - 1) <= 4) return {};
     const bool dependent = values.choice("design", "independent") == "dependent";
     const double phi = dependent ? values.num("correlation_between_scales").value_or(0) : 0;

@@ -8,6 +8,7 @@
 #include "methods/correlation/correlation_check.hpp"
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -162,7 +163,7 @@ std::vector<DerivedExtra> PearsonOne::derived_extras(const Values& values,
     if (!(std::fabs(rho0) < 1 && std::fabs(rho1) < 1 && a > 0 && a < 1 && size->second >= 4))
         return {};
     // The whole size the result reports.
-    const double n = std::ceil(size->second - 1e-9);
+    const double n = arm_counts::whole_count(size->second);
     std::vector<DerivedExtra> rows;
     rows.push_back({"fisher_z_alternative",
                     i18n::render("kernel.correlation-pearson-one.derived.fisher_z_alternative",

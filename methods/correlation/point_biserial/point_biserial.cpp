@@ -12,6 +12,7 @@
 #include "methods/correlation/method_ids.hpp"
 #include "methods/correlation/point_biserial/tate_mixture.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -230,7 +231,7 @@ std::vector<DerivedExtra> PointBiserial::derived_extras(const Values& values,
                     5 * std::sqrt(spread) / std::sqrt(25 * spread + 1)});
     if (values.choice("design", "random") == "random") {
         // The whole size the result reports.
-        const double n = std::ceil(size->second - 1e-9);
+        const double n = arm_counts::whole_count(size->second);
         rows.push_back(
             {"half_width_at_size",
              i18n::render("kernel.correlation-point-biserial.derived.half_width_at_size",

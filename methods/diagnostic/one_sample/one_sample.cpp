@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/diagnostic/stratum_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -166,7 +167,7 @@ std::vector<DerivedExtra> OneSample::derived_extras(const Values& values,
     if (size == sizes.end() || !(size->second >= 1)) return {};
     const double n = size->second;
     std::vector<DerivedExtra> rows =
-        stratum::prevalence_rows(measure_, std::ceil(n - 1e-9), values.num("prevalence"));
+        stratum::prevalence_rows(measure_, arm_counts::whole_count(n), values.num("prevalence"));
 
     // The entered level: the frame is not consulted here.
     const double alpha = values.num("alpha").value_or(0.05);

@@ -9,6 +9,7 @@
 #include "methods/regression/logistic/logistic_information.hpp"
 #include "methods/regression/one_covariate.hpp"
 #include "methods/regression/wald_power.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::regression {
@@ -259,7 +260,7 @@ std::vector<DerivedExtra> Logistic::derived_extras(const Values& values,
     const double r2 = values.num("r_squared_covariates").value_or(0);
     const double beta0 = logit(*p1);
     const logistic::Information at = information(binary, beta0, *beta1, prevalence);
-    const double subjects = std::ceil(n->second - 1e-9);
+    const double subjects = arm_counts::whole_count(n->second);
     const DerivedExtra rows[] = {
         {"event_probability_one_unit_higher",
          i18n::render("kernel.regression-logistic.derived.event_probability_one_unit_higher",

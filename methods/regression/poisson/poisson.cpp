@@ -7,6 +7,7 @@
 #include "methods/regression/identities.hpp"
 #include "methods/regression/one_covariate.hpp"
 #include "methods/regression/wald_power.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -261,7 +262,7 @@ std::vector<DerivedExtra> Poisson::derived_extras(const Values& values,
         {"expected_events",
          i18n::render("kernel.regression-poisson.derived.expected_events",
                       "Events expected in the study, N × t × mean rate"),
-         mean * (exposure * std::ceil(n->second - 1e-9))},
+         mean * (exposure * arm_counts::whole_count(n->second))},
     };
     std::vector<DerivedExtra> finite;
     for (const DerivedExtra& row : rows)

@@ -6,6 +6,7 @@
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/variances/interval_precision.hpp"
@@ -196,7 +197,7 @@ std::vector<DerivedExtra> VarianceOneSample::derived_extras(const Values& values
     const auto null = values.num("variance_null");
     const auto size = num_of(sizes, size_axis);
     if (!delta || !null || !(*null > 0) || !size || !(*size >= 2)) return {};
-    const double n = std::ceil(*size - 1e-9);
+    const double n = arm_counts::whole_count(*size);
     const double a = values.num("alpha").value_or(0.05) / 2;
     const double v = one_sample::sized_variance(
         *null * std::exp(*delta), n, values.num("tolerance_probability"), values.num("pilot_size"));

@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/variances/f_ratio_power.hpp"
@@ -144,8 +145,9 @@ std::vector<DerivedExtra> VarianceRatio::derived_extras(const Values& values,
     const auto delta = values.num(log_variance_reduction);
     const auto size = sizes.find(size_axis);
     if (!delta || size == sizes.end()) return {};
-    const double reference = std::ceil(size->second - 1e-9);
-    const double test = std::ceil(reads::allocation_ratio(values.nums) * size->second - 1e-9);
+    const double reference = arm_counts::whole_count(size->second);
+    const double test =
+        arm_counts::whole_count(reads::allocation_ratio(values.nums) * size->second);
     if (!(reference >= 2) || !(test >= 2)) return {};
     const double a = values.num("alpha").value_or(0.05) / 2;
     const double rho = std::exp(-*delta);
