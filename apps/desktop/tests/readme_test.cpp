@@ -1,0 +1,165 @@
+// The README against the program it describes: its `ulvarn compute` example
+// is given to the program itself and answers what the README prints, and its
+// table of the catalogue's modules is the registered catalogue's, written by
+// this test on request.
+//
+// After a method is registered, write the table afresh with
+//   SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests --gtest_filter='Readme.*'
+// (from the repository root), and commit the README with the method.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/tests/child_program.hpp"
+#include "core/values/catalogue_rows.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+constexpr std::string_view readme_path = "README.md";
+constexpr std::string_view table_begins =
+    "<!-- The module table is written from the registered catalogue by apps/desktop/tests/"
+    "readme_test.cpp: do not edit it by hand. -->\n";
+constexpr std::string_view table_ends = "<!-- End of the module table. -->\n";
+
+std::string read_text(std::string_view path) {
+    std::ifstream in{std::string(path), std::ios::binary};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One row per module in table order, its id, title and registered methods.
+std::string module_table(const std::vector<Module>& modules) {
+    std::string table = "| module | | methods |\n|---|---|---:|\n";
+    for (const Module& m : modules)
+        table += "| " + m.id + " | " + m.title + " | " + std::to_string(m.method_count) + " |\n";
+    return table;
+}
+
+// Where the text between the two markers lies, when both stand in order.
+struct Span {
+    std::size_t begin;
+    std::size_t length;
+};
+
+std::optional<Span> table_span(std::string_view text) {
+    const std::size_t opening = text.find(table_begins);
+    if (opening == std::string_view::npos) return std::nullopt;
+    const std::size_t begin = opening + table_begins.size();
+    const std::size_t end = text.find(table_ends, begin);
+    if (end == std::string_view::npos) return std::nullopt;
+    return Span{begin, end - begin};
+}
+
+// The lines of the first fenced block after the README's comment
+// `<!-- readme-example: <name> -->`, without its fences; empty when none.
+std::vector<std::string> example_block(std::string_view text, std::string_view name) {
+    const std::string marker = "<!-- readme-example: " + std::string(name) + " -->\n";
+    std::size_t at = text.find(marker);
+    if (at == std::string_view::npos) return {};
+    at = text.find("```", at + marker.size());
+    if (at == std::string_view::npos) return {};
+    std::istringstream rest{std::string(text.substr(text.find('\n', at) + 1))};
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(rest, line) && !line.starts_with("```");)
+        lines.push_back(line);
+    return lines;
+}
+
+// The pieces of an answer the README cuts short: its lines, each without
+// its indentation, joined and cut at every `…`.
+std::vector<std::string> shown_pieces(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    std::vector<std::string> pieces;
+    constexpr std::string_view ellipsis = "…";
+    for (std::size_t from = 0;;) {
+        const std::size_t cut = joined.find(ellipsis, from);
+        const std::string piece = joined.substr(from, cut - from);
+        if (!piece.empty()) pieces.push_back(piece);
+        if (cut == std::string::npos) return pieces;
+        from = cut + ellipsis.size();
+    }
+}
+
+// Each piece found in the answer, in the README's order.
+void expect_pieces_in_order(const std::string& answer, const std::vector<std::string>& pieces) {
+    ASSERT_FALSE(pieces.empty());
+    std::size_t from = 0;
+    for (const std::string& piece : pieces) {
+        const std::size_t at = answer.find(piece, from);
+        ASSERT_NE(at, std::string::npos) << "the answer lacks, at its place:\n"
+                                         << piece << "\nin\n" << answer.substr(from);
+        from = at + piece.size();
+    }
+}
+
+TEST(Readme, TheComputeExampleIsAnsweredAsTheReadmeShows) {
+    const std::string text = read_text(readme_path);
+    const std::vector<std::string> block = example_block(text, "compute request");
+    // The command and its here-document, as a shell runs them.
+    ASSERT_GE(block.size(), 3u);
+    ASSERT_EQ(block.front(), "ulvarn compute <<'EOF'");
+    ASSERT_EQ(block.back(), "EOF");
+    std::string request;
+    for (std::size_t i = 1; i + 1 < block.size(); ++i)
+        request += block[i] + "\n";
+
+    const testing::ChildOutcome english = testing::run_ulvarn({"compute"}, request);
+    ASSERT_EQ(english.status, 0) << english.out << english.err;
+    EXPECT_EQ(english.err, "");
+    EXPECT_EQ(english.out.find('\n'), english.out.size() - 1) << "one line of JSON";
+    expect_pieces_in_order(english.out, shown_pieces(example_block(text, "compute answer")));
+
+    const testing::ChildOutcome french = testing::run_ulvarn({"compute", "--lang", "fr"}, request);
+    ASSERT_EQ(french.status, 0) << french.out << french.err;
+    expect_pieces_in_order(french.out, shown_pieces(example_block(text, "compute answer fr")));
+}
+
+TEST(Readme, TheModuleTableIsTheRegisteredCatalogues) {
+    std::string text = read_text(readme_path);
+    const std::optional<Span> span = table_span(text);
+    ASSERT_TRUE(span.has_value()) << "README.md has lost the markers around its module table:\n"
+                                  << table_begins << table_ends;
+    const std::vector<Module> modules = catalogue().modules();
+    ASSERT_EQ(modules.size(), 18u);
+    // A blank line ends the table before the closing marker in every reader.
+    const std::string expected = module_table(modules) + "\n";
+    if (std::getenv("SORVELT_WRITE_README") != nullptr) {
+        text.replace(span->begin, span->length, expected);
+        std::ofstream(std::string(readme_path), std::ios::binary | std::ios::trunc) << text;
+        ASSERT_EQ(read_text(readme_path), text);
+        return;
+    }
+    EXPECT_EQ(text.substr(span->begin, span->length), expected)
+        << "the README's module table is not the registered catalogue's; write it afresh with\n"
+           "  SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests "
+           "--gtest_filter='Readme.*'";
+}
+
+// The markers are found only whole and in order, so a table whose end marker
+// was lost is reported instead of the rest of the README being rewritten.
+TEST(Readme, TheTableLiesBetweenBothMarkersInOrder) {
+    const std::string begins(table_begins), ends(table_ends);
+    const std::string table = "| module | | methods |\n";
+    const std::optional<Span> found = table_span("# Title\n" + begins + table + ends + "rest\n");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->begin, 8 + begins.size());
+    EXPECT_EQ(found->length, table.size());
+    EXPECT_EQ(table_span(begins + table).has_value(), false);
+    EXPECT_EQ(table_span(ends + table + begins).has_value(), false);
+    EXPECT_EQ(table_span(begins.substr(1) + table + ends).has_value(), false);
+}
+
+}  // namespace
+}  // namespace sorvelt::shell
