@@ -14,6 +14,7 @@
 #include "methods/cluster/parallel_survival/parallel_survival.hpp"
 #include "methods/cluster/partially_nested_means/partially_nested_means.hpp"
 #include "methods/cluster/partially_nested_proportions/partially_nested_proportions.hpp"
+#include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
@@ -154,6 +155,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<cluster::ClusterParallelSurvival>());
     facade.register_method(std::make_unique<cluster::ClusterMatchedMeans>());
     facade.register_method(std::make_unique<cluster::ClusterMatchedProportions>());
+    facade.register_method(std::make_unique<cluster::ClusterSteppedWedgeMeans>());
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedMeans>());
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedProportions>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());

@@ -1,0 +1,142 @@
+#include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
+
+#include "methods/cluster/stepped_wedge_design.hpp"
+#include "methods/cluster/stepped_wedge_reporting.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::cluster {
+
+namespace stepped_wedge_means {
+
+std::expected<std::pair<double, double>, ComputeError> inputs(const IdMap<double>& nums) {
+    const auto difference = inputs::required(nums, "difference");
+    if (!difference) return std::unexpected(difference.error());
+    const auto sd = inputs::required(nums, "sd");
+    if (!sd) return std::unexpected(sd.error());
+    return std::pair{*sd * *sd, *difference};
+}
+
+}  // namespace stepped_wedge_means
+
+namespace {
+
+constexpr std::string_view kernel_id = "cluster-stepped-wedge-means";
+
+}  // namespace
+
+std::string_view ClusterSteppedWedgeMeans::id() const {
+    return kernel_id;
+}
+
+MethodMeta ClusterSteppedWedgeMeans::metadata() const {
+    return MethodMeta{
+        std::string(kernel_id),
+        "M10",
+        "Two means in a stepped-wedge cluster-randomised trial",
+        "Sizes a cross-sectional stepped-wedge trial — every cluster starts under control and "
+        "crosses to the treatment at one of the steps, with different participants measured at "
+        "each period — for a continuous outcome, by Zededa & Dirazu's variance of the treatment "
+        "effect in a linear mixed model with period effects and a cluster effect. Solves for the "
+        "number of clusters or the participants per cluster per period; the leftover clusters "
+        "are placed at the steps of most power.",
+        {"stepped wedge", "stepped-wedge", "Zededa and Dirazu", "cross-sectional stepped wedge",
+         "steps", "cluster crossover in one direction"},
+        {"clustered", "means", "continuous", "stepped-wedge"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> ClusterSteppedWedgeMeans::admitted_modifiers() const {
+    return stepped_wedge::admitted;
+}
+
+SizeSearch ClusterSteppedWedgeMeans::size_search(const IdMap<std::string>&) const {
+    return SizeSearch::exhaustive;
+}
+
+std::string_view ClusterSteppedWedgeMeans::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> ClusterSteppedWedgeMeans::power(const PowerContext& ctx) const {
+    const auto in = stepped_wedge_means::inputs(ctx.nums);
+    if (!in) return std::unexpected(in.error());
+    return stepped_wedge::power(ctx, in->first, in->second);
+}
+
+std::optional<SizeNote> ClusterSteppedWedgeMeans::power_ceiling(const PowerContext& ctx,
+                                                                std::string_view axis) const {
+    const auto in = stepped_wedge_means::inputs(ctx.nums);
+    if (!in) return std::nullopt;
+    return stepped_wedge::power_ceiling(ctx, axis, in->first, in->second);
+}
+
+std::expected<std::optional<double>, ComputeError> ClusterSteppedWedgeMeans::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group == "effect") {
+        if (variant == "difference") return values.num("difference");
+        if (variant == "means") {
+            const auto treatment = values.num("mean_treatment");
+            const auto control = values.num("mean_control");
+            if (!treatment || !control) return std::nullopt;
+            return *treatment - *control;
+        }
+        return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+    }
+    if (group == "between_cluster") {
+        if (variant == "icc") return values.num("icc");
+        if (variant == "outcome_cov") {
+            const auto cv = values.num("outcome_cov");
+            const auto control = values.num("mean_control");
+            const auto sd = values.num("sd");
+            if (!cv || !control || !sd) return std::nullopt;
+            return stepped_wedge::icc_from_cov(values.choice("variance_is", "total"), *cv, *control,
+                                               *sd * *sd);
+        }
+        return std::unexpected(
+            ComputeError::unknown_variant("between_cluster", std::string(variant)));
+    }
+    return std::unexpected(ComputeError::unknown_group(std::string(group)));
+}
+
+std::optional<std::vector<IdValue>> ClusterSteppedWedgeMeans::from_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    if (group == "between_cluster" && variant == "outcome_cov") {
+        const auto icc = values.num("icc");
+        const auto control = values.num("mean_control");
+        const auto sd = values.num("sd");
+        if (!icc || !control || !sd) return std::nullopt;
+        const auto cv = stepped_wedge::cov_from_icc(values.choice("variance_is", "total"), *icc,
+                                                    *control, *sd * *sd);
+        if (!cv) return std::nullopt;
+        return std::vector<IdValue>{{"outcome_cov", *cv}};
+    }
+    if (group == "between_cluster" && variant == "icc") {
+        const auto icc = values.num("icc");
+        if (!icc) return std::nullopt;
+        return std::vector<IdValue>{{"icc", *icc}};
+    }
+    const auto difference = values.num("difference");
+    if (group != "effect" || !difference) return std::nullopt;
+    if (variant == "difference") return std::vector<IdValue>{{"difference", *difference}};
+    const auto control = values.num("mean_control");
+    if (variant == "means" && control) {
+        return std::vector<IdValue>{{"mean_control", *control},
+                                    {"mean_treatment", *difference + *control}};
+    }
+    return std::nullopt;
+}
+
+std::vector<DerivedExtra> ClusterSteppedWedgeMeans::derived_extras(
+    const Values& values, const IdMap<double>& sizes) const {
+    const auto sd = values.num("sd");
+    return stepped_wedge::shared_rows(values, sizes, sd ? std::optional(*sd * *sd) : std::nullopt,
+                                      values.num("mean_control"));
+}
+
+std::vector<Reference> ClusterSteppedWedgeMeans::references() const {
+    return stepped_wedge::references(
+        "489", "Tests for Two Means in a Stepped-Wedge Cluster-Randomized Design");
+}
+
+}  // namespace sorvelt::cluster
