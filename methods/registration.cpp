@@ -17,6 +17,7 @@
 #include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
+#include "methods/correlation/bland_altman/bland_altman.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
 #include "methods/correlation/cronbach_alpha_two/cronbach_alpha_two.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
@@ -179,6 +180,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::PointBiserial>());
     facade.register_method(std::make_unique<correlation::CronbachAlpha>());
     facade.register_method(std::make_unique<correlation::CronbachAlphaTwo>());
+    facade.register_method(std::make_unique<correlation::BlandAltman>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));

@@ -1,0 +1,87 @@
+// The method-comparison designs of the correlation family: Bland–Altman
+// sizes by Shieh's exact test (chapter 576's δ 7, D̄ 0.5, σ 2.7, power 0.9:
+// 90 subjects; every power evaluation calibrates Shieh's constant afresh, at
+// most 21 doublings and 80 halvings of a 512-point integral, then integrates
+// the power over 512 points) and by the classic limits (156 subjects), and
+// precision sizes to an assured half-width of 2.2 with probability 0.95 (606
+// subjects: each evaluation finds the tolerance factor, doublings from 4z
+// and 80 halvings of a 512-point integral) and to an expected one of 2.2
+// (219); one exact power and one Shieh constant alone.
+#include <benchmark/benchmark.h>
+
+#include "bench/catalogue.hpp"
+#include "methods/correlation/bland_altman/bland_altman.hpp"
+
+namespace {
+
+using namespace sorvelt;
+using bench::choose;
+using bench::sample_size;
+using bench::size_of;
+
+RawValues differences(double sd, std::string_view test) {
+    RawValues v = RawValues()
+                      .set("mean_difference", 0.5)
+                      .set("sd_difference", sd)
+                      .set("maximum_difference", 7)
+                      .set("central_proportion", 0.95)
+                      .set("alpha", 0.05)
+                      .set("power_target", 0.9);
+    return choose(v, "method", test);
+}
+
+void BM_BlandAltmanExactSize90(benchmark::State& state) {
+    size_of(state, sample_size("agreement-bland-altman", differences(2.7, "exact")),
+            "participants");
+}
+BENCHMARK(BM_BlandAltmanExactSize90)->Unit(benchmark::kMillisecond);
+
+void BM_BlandAltmanClassicSize156(benchmark::State& state) {
+    size_of(state, sample_size("agreement-bland-altman", differences(2.7, "classic")),
+            "participants");
+}
+BENCHMARK(BM_BlandAltmanClassicSize156)->Unit(benchmark::kMicrosecond);
+
+void BM_BlandAltmanExactPowerAt90(benchmark::State& state) {
+    ComputeRequest request =
+        sample_size("agreement-bland-altman", differences(2.7, "exact").set("participants", 90));
+    request.target = InferenceTarget::power;
+    bench::power_of(state, request);
+}
+BENCHMARK(BM_BlandAltmanExactPowerAt90)->Unit(benchmark::kMillisecond);
+
+void BM_BlandAltmanShiehConstantAt90(benchmark::State& state) {
+    double c = 0;
+    for (auto _ : state) {
+        c = correlation::bland_altman::shieh_constant(90, 0.95, 0.05).value_or(-1);
+        benchmark::DoNotOptimize(c);
+    }
+    state.counters["constant"] = c;
+}
+BENCHMARK(BM_BlandAltmanShiehConstantAt90)->Unit(benchmark::kMillisecond);
+
+ComputeRequest precision(std::string_view rule) {
+    RawValues v = RawValues()
+                      .set("mean_difference", 0)
+                      .set("sd_difference", 1)
+                      .set("maximum_difference", 2.5)
+                      .set("central_proportion", 0.95)
+                      .set("alpha", 0.05)
+                      .set("half_width_target", 2.2)
+                      .set("assurance_probability", 0.95);
+    ComputeRequest r = sample_size("agreement-bland-altman", choose(v, "precision_rule", rule));
+    r.target = InferenceTarget::precision;
+    return r;
+}
+
+void BM_BlandAltmanAssuredWidthSize606(benchmark::State& state) {
+    size_of(state, precision("assured_width"), "participants");
+}
+BENCHMARK(BM_BlandAltmanAssuredWidthSize606)->Unit(benchmark::kMillisecond);
+
+void BM_BlandAltmanExpectedWidthSize219(benchmark::State& state) {
+    size_of(state, precision("expected_width"), "participants");
+}
+BENCHMARK(BM_BlandAltmanExpectedWidthSize219)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// "agreement-bland-altman": n subjects are measured once by each of two
+// methods and the n paired differences are analysed. Agreement is shown when
+// the limits of agreement D̄ ± z·S (z the normal quantile of the central
+// proportion P*) lie within ±δ: by the classic route, each limit's two-sided
+// confidence interval within ±δ (Lu et al. 2016, noncentral t); by the exact
+// route, Shieh's test with a critical constant calibrated to hold its size.
+// The precision target sizes the half-width of Jan and Shieh's exact
+// tolerance interval for the range of agreement, in expectation or with an
+// assurance probability.
+//
+// Every integral is the same fixed rule: 8 equal panels of 64 Gauss–Legendre
+// nodes, 512 evaluations. Accuracy: against R's adaptive integrate and
+// uniroot, from 3 to 2000 subjects, Shieh's constant agrees within 5e-15
+// relative and the tolerance factor within 7e-14, the exact powers within
+// 2e-13, the classic powers within 1e-12 (against R's pt) and both
+// half-widths within 1e-12 relative (tests/reference/bland_altman_reference.inc).
+
+#include <expected>
+#include <string_view>
+#include <vector>
+
+#include "core/contract/method.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
+
+namespace sorvelt::correlation {
+
+namespace bland_altman {
+
+inline constexpr std::string_view size_axis = "participants";
+
+// What a power or half-width evaluation reads, checked in this order.
+struct Inputs {
+    double mean_difference;     // μ
+    double sd_difference;       // σ
+    double maximum_difference;  // δ
+    double central_proportion;  // P*
+    double participants;        // n, real during a search
+    bool exact;                 // Shieh's exact test rather than the classic limits
+};
+
+// "mean_difference", "sd_difference" (above 0), "maximum_difference" (above
+// 0), "central_proportion" (strictly inside (0, 1)), the subjects (at least 3)
+// and the choice "method" ("classic" when absent).
+std::expected<Inputs, ComputeError> read(const PowerContext& ctx);
+
+// The rule on [lo, hi]: 8 equal panels of width h, the 64 nodes of each at
+// its centre ± (h/2)·x, every product added into one sum in panel order and
+// node order, times h/2. Nothing when hi ≤ lo.
+template <class Integrand>
+double integrate_over(double lo, double hi, const Integrand& f) {
+    if (!(hi > lo)) return 0;
+    constexpr int panels = 8;
+    const auto& rule = dist::gauss_legendre_64();
+    const double h = (hi - lo) / panels;
+    double sum = 0;
+    for (int j = 0; j < panels; ++j) {
+        const double centre = lo + j * h + h / 2;
+        for (std::size_t i = 0; i < rule.nodes.size(); ++i)
+            sum += rule.weights[i] * f(centre + (h / 2) * rule.nodes[i]);
+    }
+    return sum * (h / 2);
+}
+
+// The same rule on [0, upper]; 0 when upper ≤ 0.
+template <class Integrand>
+double integrate(double upper, const Integrand& f) {
+    return integrate_over(0.0, upper, f);
+}
+
+// Shieh's critical constant c: the size of the exact test at the boundary of
+// the null (μ = 0, δ = z·σ), R(c) = 2∫₀ᵁ φ(t)·F_ν(ν(U − t)²/c²) dt with
+// U = z√n and ν = n − 1, equals α. The upper end of the bracket is doubled
+// from 1 up to 2²⁰; no_solution when even that end has R above α.
+std::expected<double, ComputeError> shieh_constant(double n, double central, double alpha);
+
+// The factor k of the exact tolerance interval D̄ ± k·S that contains the
+// range of agreement μ ± z·σ with probability 1 − α. The upper end of the
+// bracket is doubled from 4z up to 1000; no_solution when even that end
+// covers less than 1 − α.
+std::expected<double, ComputeError> tolerance_factor(double n, double central, double alpha);
+
+// The exact test's power at the inputs and Shieh's constant c.
+double exact_power(const Inputs& in, double c);
+
+// The classic limits' power at level α, clamped to [0, 1].
+double classic_power(const Inputs& in, double alpha);
+
+// z = Φ⁻¹((1 + P*)/2).
+double limit_quantile(double central);
+
+}  // namespace bland_altman
+
+// The method's published examples in their published order.
+std::vector<Fixture> bland_altman_examples();
+
+class BlandAltman final : public Method {
+public:
+    std::string_view id() const override;
+    MethodMeta metadata() const override;
+    // Defined in bland_altman_schema.cpp.
+    ParameterSchema schema() const override;
+    std::span<const std::string_view> admitted_modifiers() const override;
+    std::string_view effect_param() const override;
+    // The classic or the exact route at the frame's level; the exact route
+    // calibrates Shieh's constant afresh at every evaluation.
+    std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The tolerance interval's half-width, expected or assured.
+    std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
+    // The limits, the share ±δ covers, the constants at the whole size.
+    std::vector<DerivedExtra> derived_extras(const Values& values,
+                                             const IdMap<double>& sizes) const override;
+    std::vector<Reference> references() const override;
+    // Defined beside the published examples (bland_altman_examples.cpp).
+    std::vector<Fixture> fixtures() const override;
+    // Defined in bland_altman_sentence.cpp.
+    std::string justification(const CanonicalSet& values, const DesignSize& size,
+                              const Reported& reported, double achieved) const override;
+};
+
+}  // namespace sorvelt::correlation
