@@ -1,8 +1,9 @@
 // The variance family: the size of the F test of a variance ratio (PASS's
 // equivalence example, 266 per arm: every step of the search takes two F
-// quantiles and two F probabilities) and the size of one variance's
-// chi-square interval to a width (PASS 651, 28 participants), each solved by
-// the engine's continuous search.
+// quantiles and two F probabilities), the size of one variance's chi-square
+// interval to a width (PASS 651, 28 participants) and the size of the F test
+// of two within-subject variances (PASS 466, 265 per arm), each solved by the
+// engine's continuous search.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "core/engine/size_search.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
+#include "methods/variances/within_subject/within_subject.hpp"
 
 namespace {
 
@@ -55,5 +57,26 @@ void BM_VarianceOneSampleIntervalWidthSize28(benchmark::State& state) {
     state.counters["n"] = static_cast<double>(n);
 }
 BENCHMARK(BM_VarianceOneSampleIntervalWidthSize28)->Unit(benchmark::kMicrosecond);
+
+// Times the engine's size solve of the method at the numbers and choices.
+void size_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,
+                const IdMap<std::string>& choices, const Analysis& analysis, double target) {
+    const SizeAxis axis = method.schema().size_axes.front();
+    const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, analysis};
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        n = engine::solve_size(at, target, {}, axis, "sample_size")->whole;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["n"] = static_cast<double>(n);
+}
+
+void BM_VarianceWithinSubjectEquivalenceSize265(benchmark::State& state) {
+    size_solve(state, variances::VarianceWithinSubject(),
+               {{"log_variance_reduction", 0.0}, {"replicates", 2.0}},
+               {{"design", "parallel_replicates"}},
+               {Frame::equivalence(std::log(1.5)), 0.05, Direction::higher_better}, 0.9);
+}
+BENCHMARK(BM_VarianceWithinSubjectEquivalenceSize265)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -91,6 +91,7 @@
 #include "methods/survival/wu_one_sample/wu_one_sample.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
+#include "methods/variances/within_subject/within_subject.hpp"
 
 namespace sorvelt::methods {
 
@@ -193,6 +194,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());
+    facade.register_method(std::make_unique<variances::VarianceWithinSubject>());
     return facade;
 }
 

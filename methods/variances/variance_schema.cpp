@@ -6,6 +6,28 @@
 
 namespace sorvelt::variances {
 
+namespace {
+
+// Sample size, power and detectable effect offered, the precision row given,
+// assurance (no prior on a variability) and duration (no time axis) refused.
+std::vector<TargetAvailability> tested_targets_with(TargetAvailability precision) {
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        std::move(precision),
+        {InferenceTarget::assurance, false,
+         "Assurance requires a prior distribution on the effect; the assurance modifier "
+         "(ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a "
+         "variability."},
+        {InferenceTarget::duration, false,
+         "This design has no time axis: the variability is measured on subjects, not over "
+         "calendar time."},
+    };
+}
+
+}  // namespace
+
 ParamSpec criterion_spec(std::string_view scale_phrase) {
     return params::choice(
         "criterion", "Precision criterion",
@@ -48,19 +70,11 @@ std::array<ParamSpec, 2> tolerance_params() {
 }
 
 std::vector<TargetAvailability> tested_interval_targets() {
-    return {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, true, std::nullopt},
-        {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a "
-         "variability."},
-        {InferenceTarget::duration, false,
-         "This design has no time axis: the variability is measured on subjects, not over "
-         "calendar time."},
-    };
+    return tested_targets_with({InferenceTarget::precision, true, std::nullopt});
+}
+
+std::vector<TargetAvailability> tested_targets(std::string precision_reason) {
+    return tested_targets_with({InferenceTarget::precision, false, std::move(precision_reason)});
 }
 
 }  // namespace sorvelt::variances

@@ -1,9 +1,11 @@
 #pragma once
 // Schema entries the variance family's methods share: the precision
-// criterion of an interval design, the replicates of a within-subject design
-// and the optional inputs that size an interval to a tolerance probability.
+// criterion of an interval design, the replicates of a replicated design,
+// the optional inputs that size an interval to a tolerance probability and
+// the target lists of the tested designs.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +28,9 @@ std::array<ParamSpec, 2> tolerance_params();
 // sample size, power, detectable effect and precision offered; assurance (no
 // prior on a variability) and duration (no time axis) refused.
 std::vector<TargetAvailability> tested_interval_targets();
+
+// The same targets for a tested design that offers no interval: precision
+// refused with the caller's reason.
+std::vector<TargetAvailability> tested_targets(std::string precision_reason);
 
 }  // namespace sorvelt::variances
