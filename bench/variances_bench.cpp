@@ -1,9 +1,10 @@
 // The variance family: the size of the F test of a variance ratio (PASS's
 // equivalence example, 266 per arm: every step of the search takes two F
 // quantiles and two F probabilities), the size of one variance's chi-square
-// interval to a width (PASS 651, 28 participants) and the size of the F test
-// of two within-subject variances (PASS 466, 265 per arm), each solved by the
-// engine's continuous search.
+// interval to a width (PASS 651, 28 participants), the size of the F test of
+// two within-subject variances (PASS 466, 265 per arm) and of the normal test
+// of two within-subject CVs (PASS 149's hand calculation, 197 per arm), each
+// solved by the engine's continuous search.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
+#include "methods/variances/within_subject_cv/within_subject_cv.hpp"
 
 namespace {
 
@@ -78,5 +80,12 @@ void BM_VarianceWithinSubjectEquivalenceSize265(benchmark::State& state) {
                {Frame::equivalence(std::log(1.5)), 0.05, Direction::higher_better}, 0.9);
 }
 BENCHMARK(BM_VarianceWithinSubjectEquivalenceSize265)->Unit(benchmark::kMicrosecond);
+
+void BM_VarianceWithinSubjectCvEquivalenceSize197(benchmark::State& state) {
+    size_solve(state, variances::VarianceWithinSubjectCv(),
+               {{"cv_reduction", 0.0}, {"cv_control", 0.7}, {"replicates", 2.0}}, {},
+               {Frame::equivalence(0.2), 0.05, Direction::higher_better}, 0.9);
+}
+BENCHMARK(BM_VarianceWithinSubjectCvEquivalenceSize197)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

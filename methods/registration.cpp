@@ -92,6 +92,7 @@
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
+#include "methods/variances/within_subject_cv/within_subject_cv.hpp"
 
 namespace sorvelt::methods {
 
@@ -195,6 +196,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubject>());
+    facade.register_method(std::make_unique<variances::VarianceWithinSubjectCv>());
     return facade;
 }
 
