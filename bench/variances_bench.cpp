@@ -2,8 +2,10 @@
 // equivalence example, 266 per arm: every step of the search takes two F
 // quantiles and two F probabilities), the size of one variance's chi-square
 // interval to a width (PASS 651, 28 participants), the size of the F test of
-// two within-subject variances (PASS 466, 265 per arm) and of the normal test
-// of two within-subject CVs (PASS 149's hand calculation, 197 per arm), each
+// two within-subject variances (PASS 466, 265 per arm), of the normal test of
+// two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
+// Ruda's modified large-sample tests of two between-subject variances (75 per
+// arm) and two total variances in a 2×2 crossover (17 per sequence), each
 // solved by the engine's continuous search.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
+#include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
@@ -87,5 +90,30 @@ void BM_VarianceWithinSubjectCvEquivalenceSize197(benchmark::State& state) {
                {Frame::equivalence(0.2), 0.05, Direction::higher_better}, 0.9);
 }
 BENCHMARK(BM_VarianceWithinSubjectCvEquivalenceSize197)->Unit(benchmark::kMicrosecond);
+
+// Ruda's components: σ_BT 0.3, σ_BR 0.4, σ_WT 0.2, σ_WR 0.3, non-inferiority
+// at δ 1.1.
+const IdMap<double> ruda_components{
+    {"sd_between_control", 0.4}, {"sd_within_treatment", 0.2}, {"sd_within_control", 0.3}};
+
+void BM_VarianceBetweenSubjectNonInferioritySize75(benchmark::State& state) {
+    IdMap<double> nums = ruda_components;
+    nums.insert_or_assign("log_variance_reduction", 2 * std::log(0.4 / 0.3));
+    nums.insert_or_assign("replicates", 3.0);
+    size_solve(state, variances::ComponentVariability(VariantFlag::first), nums,
+               {{"design", "parallel_replicates"}},
+               {Frame::non_inferiority(2 * std::log(1.1)), 0.05, Direction::higher_better}, 0.8);
+}
+BENCHMARK(BM_VarianceBetweenSubjectNonInferioritySize75)->Unit(benchmark::kMicrosecond);
+
+void BM_VarianceTotalCrossoverNonInferioritySize17(benchmark::State& state) {
+    IdMap<double> nums = ruda_components;
+    nums.insert_or_assign("log_variance_reduction", -std::log(0.52));
+    nums.insert_or_assign("correlation", 1.0);
+    size_solve(state, variances::ComponentVariability(VariantFlag::second), nums,
+               {{"design", "crossover_2x2"}},
+               {Frame::non_inferiority(2 * std::log(1.1)), 0.05, Direction::higher_better}, 0.8);
+}
+BENCHMARK(BM_VarianceTotalCrossoverNonInferioritySize17)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -89,6 +89,7 @@
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 #include "methods/survival/wu_one_sample/wu_one_sample.hpp"
+#include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
@@ -197,6 +198,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::VarianceRatio>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubject>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubjectCv>());
+    facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::first));
+    facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::second));
     return facade;
 }
 
