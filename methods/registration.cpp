@@ -26,6 +26,7 @@
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
+#include "methods/diagnostic/simultaneous/simultaneous.hpp"
 #include "methods/means/ancova/ancova.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference/crossover_2x2_difference.hpp"
@@ -192,6 +193,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
+    facade.register_method(std::make_unique<diagnostic::Simultaneous>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
