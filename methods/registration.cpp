@@ -25,6 +25,7 @@
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
+#include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
 #include "methods/means/ancova/ancova.hpp"
@@ -194,6 +195,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::Simultaneous>());
+    facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
