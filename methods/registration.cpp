@@ -27,6 +27,7 @@
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
+#include "methods/diagnostic/paired/paired.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
 #include "methods/means/ancova/ancova.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
@@ -195,6 +196,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::Simultaneous>());
+    facade.register_method(std::make_unique<diagnostic::Paired>(diagnostic::Measure::sensitivity));
+    facade.register_method(std::make_unique<diagnostic::Paired>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
