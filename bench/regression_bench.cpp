@@ -4,10 +4,16 @@
 // 337 subjects), each evaluation integrating the Fisher information twice
 // over 512 Gauss-Legendre nodes; the same with a binary covariate (closed
 // form, 1437 subjects) and one power of the normal case at 337 subjects;
-// and the Poisson regression's swimmers by the corrected method (649).
+// the Poisson regression's swimmers by the corrected method (649); and the
+// squared multiple correlation with random predictors by the exact law of R²:
+// Shieh and Kung's size (153 observations, each power a quantile of 80
+// halvings and a distribution value), one power at the size limit of a
+// population R² of 0.999 (139 observations, a mixture of about 160,000
+// terms), and the search that finds no size up to that limit at no effect.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "bench/catalogue.hpp"
 
@@ -64,5 +70,46 @@ void BM_PoissonSwimmersSize(benchmark::State& state) {
                    "participants");
 }
 BENCHMARK(BM_PoissonSwimmersSize)->Unit(benchmark::kMicrosecond);
+
+RawValues random_r2_inputs(double rho0, double delta) {
+    return RawValues()
+        .set("r_squared_null", rho0)
+        .set("r_squared_difference", delta)
+        .set("power_target", 0.9)
+        .select_variant("effect", "difference");
+}
+
+void BM_MultipleR2RandomShiehKungSize(benchmark::State& state) {
+    bench::size_of(
+        state, bench::sample_size("regression-multiple-r2-random", random_r2_inputs(0.2, -0.15)),
+        "participants");
+}
+BENCHMARK(BM_MultipleR2RandomShiehKungSize)->Unit(benchmark::kMillisecond);
+
+// One power at 139 observations, the largest at which the law is summed at
+// ρ² 0.999, with 0.999 as the reference and 0.99 as the alternative.
+void BM_MultipleR2RandomPowerAtTheLimit(benchmark::State& state) {
+    const Method* method = bench::facade().find_method("regression-multiple-r2-random");
+    const IdMap<double> nums = {
+        {"r_squared_null", 0.999}, {"r_squared_difference", -0.009}, {"predictors", 5}};
+    const IdMap<std::string> choices;
+    const IdMap<std::vector<double>> vectors;
+    const IdMap<double> sizes = {{"participants", 139}};
+    const PowerContext ctx{nums, choices, vectors, sizes, Analysis{}};
+    double power = 0;
+    for (auto _ : state) {
+        power = method->power(ctx).value_or(-1);
+        benchmark::DoNotOptimize(power);
+    }
+    state.counters["power"] = power;
+}
+BENCHMARK(BM_MultipleR2RandomPowerAtTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_MultipleR2RandomUnreachedAtTheLimit(benchmark::State& state) {
+    bench::size_of(state,
+                   bench::sample_size("regression-multiple-r2-random", random_r2_inputs(0.999, 0)),
+                   "participants");
+}
+BENCHMARK(BM_MultipleR2RandomUnreachedAtTheLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -76,6 +76,7 @@
 #include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
 #include "methods/regression/logistic/logistic.hpp"
+#include "methods/regression/multiple_r2_random/multiple_r2_random.hpp"
 #include "methods/regression/poisson/poisson.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
 #include "methods/survival/competing_risks/competing_risks.hpp"
@@ -191,6 +192,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::BlandAltman>());
     facade.register_method(std::make_unique<correlation::DodCcc>());
     facade.register_method(std::make_unique<correlation::Deming>());
+    facade.register_method(std::make_unique<regression::MultipleR2Random>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
@@ -14,6 +15,15 @@ namespace sorvelt::dist {
 namespace {
 
 constexpr double max_spread = 1e5;
+
+// Half the number of mixture indices the walk may visit, a = (n − 1)/2.
+double walk_spread(double rho2, double a) {
+    return 12 * std::sqrt(rho2 * a) / (1 - rho2) + 50;
+}
+
+bool walk_fits(double rho2, double n) {
+    return walk_spread(rho2, (n - 1) / 2) <= max_spread;
+}
 
 }  // namespace
 
@@ -29,7 +39,7 @@ double squared_multiple_correlation_cdf(double r2, double rho2, double m, double
     const double a = (n - 1) / 2;
     const double odds = 1 - rho2;
     const double mean = rho2 * a / odds;
-    const double spread = 12 * std::sqrt(rho2 * a) / odds + 50;
+    const double spread = walk_spread(rho2, a);
     // The walk visits about 2·spread indices, growing without bound as ρ²
     // nears 1 or n grows: past 1e5 it is refused rather than followed.
     if (!(spread <= max_spread)) {
@@ -77,6 +87,20 @@ double squared_multiple_correlation_cdf(double r2, double rho2, double m, double
 double squared_multiple_correlation_quantile(double p, double rho2, double m, double n) {
     if (!(p > 0 && p < 1)) fail_precondition("squared_multiple_correlation_quantile needs 0 < p < 1");
     return bisect(0.0, 1.0, 80, [&](double mid) { return squared_multiple_correlation_cdf(mid, rho2, m, n) < p; });
+}
+
+double squared_multiple_correlation_largest_n(double rho2) {
+    if (!(rho2 >= 0 && rho2 < 1)) fail_precondition("squared_multiple_correlation_largest_n needs 0 \u2264 rho2 < 1");
+    if (rho2 == 0) return std::numeric_limits<double>::infinity();
+    // walk_spread ≤ max_spread solved for n, then settled on the test itself,
+    // which rounding may move by one either way.
+    const double room = (max_spread - 50) * (1 - rho2) / 12;
+    double n = std::floor(2 * (room * room / rho2) + 1);
+    // Beyond 2⁵³ a step of one is lost, and no search reaches that far.
+    if (!(n < 0x1p53)) return n;
+    while (!walk_fits(rho2, n)) --n;
+    while (walk_fits(rho2, n + 1)) ++n;
+    return n;
 }
 
 }  // namespace sorvelt::dist

@@ -19,4 +19,12 @@ double squared_multiple_correlation_cdf(double r2, double rho2, double m, double
 // Stops unless 0 < p < 1, and with the distribution function's messages.
 double squared_multiple_correlation_quantile(double p, double rho2, double m, double n);
 
+// The largest whole n at which the distribution function sums the mixture at
+// population value rho2 (the walk's half-width within 1e5 indices), whatever
+// m: 139 at ρ² 0.999, 14016 at 0.99, 1541668 at 0.9 and 69375018 at 0.5;
+// infinite at ρ² = 0, where the law is a beta. One evaluation of the
+// quantile and the distribution function there takes about 30 ms. Stops
+// unless 0 ≤ ρ² < 1.
+double squared_multiple_correlation_largest_n(double rho2);
+
 }  // namespace sorvelt::dist

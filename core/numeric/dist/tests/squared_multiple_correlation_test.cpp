@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/base/programming_error.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/squared_multiple_correlation.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
@@ -71,6 +74,31 @@ TEST(SquaredMultipleCorrelation, QuantileInvertsTheDistributionFunction) {
             EXPECT_LT(squared_multiple_correlation_cdf(r2 - 1e-12, rho2, 4, 50), p);
         }
     }
+}
+
+// The largest n the mixture is summed at is the edge of the distribution
+// function's own refusal, on both sides.
+TEST(SquaredMultipleCorrelation, LargestSizeIsTheEdgeOfTheSummedMixture) {
+    struct Edge {
+        double rho2;
+        double n;
+    };
+    const Edge edges[] = {{0.999, 139}, {0.99, 14016}, {0.9, 1541668}, {0.5, 69375018}};
+    for (const Edge& e : edges) {
+        EXPECT_EQ(squared_multiple_correlation_largest_n(e.rho2), e.n) << e.rho2;
+    }
+    for (double rho2 : {1e-9, 0.02, 0.3, 0.5, 0.9, 0.99, 0.999, 0.9999}) {
+        const double n = squared_multiple_correlation_largest_n(rho2);
+        if (!(n < 1e15)) continue;
+        const double m = std::min(3.0, n - 2);
+        if (m >= 1) {
+            EXPECT_GE(squared_multiple_correlation_cdf(0.5, rho2, m, n), 0.0) << rho2;
+        }
+        EXPECT_THROW(squared_multiple_correlation_cdf(0.5, rho2, 1, n + 1), ProgrammingError) << rho2;
+    }
+    EXPECT_EQ(squared_multiple_correlation_largest_n(0), std::numeric_limits<double>::infinity());
+    EXPECT_THROW(squared_multiple_correlation_largest_n(1), ProgrammingError);
+    EXPECT_THROW(squared_multiple_correlation_largest_n(-0.1), ProgrammingError);
 }
 
 }  // namespace
