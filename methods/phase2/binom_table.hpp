@@ -1,0 +1,59 @@
+#pragma once
+// Binomial probabilities of one response rate for every size up to the
+// largest a search has reached: the exact single-arm designs read them
+// thousands of times per design, so each row is built once (by the ratio
+// recurrence, O(m)) and only ever appended.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace sorvelt::phase2 {
+
+// P(X = x), x = 0 … m, for X ~ Bin(m, p): by f(0) = (1 − p)^m and
+// f(x + 1) = f(x)·(m − x)/(x + 1)·p/(1 − p) while 0 < p < 1 and (1 − p)^m is
+// above 1e-280, otherwise each term by dist::binom_pmf (exact at p = 0 and 1,
+// and free of the recurrence's underflow at large m and p).
+std::vector<double> binom_row(std::uint64_t m, double p);
+
+class BinomTable {
+public:
+    // Rows 0 … max_m.
+    BinomTable(std::uint64_t max_m, double p);
+
+    // Appends the missing rows up to max_m; the rows already built stay as
+    // they are, so a row once read never changes.
+    void ensure(std::uint64_t max_m);
+
+    double p() const { return p_; }
+    // The number of rows built (the largest size is one less).
+    std::uint64_t rows() const { return rows_; }
+
+    // Row m of the masses and of their running sums (each capped at 1); m
+    // must be below rows().
+    std::span<const double> pmf(std::uint64_t m) const { return {pmf_.data() + start(m), m + 1}; }
+    std::span<const double> cdf(std::uint64_t m) const { return {cdf_.data() + start(m), m + 1}; }
+
+    // P(X ≤ x) for X ~ Bin(m, p): 0 below 0, 1 from m on.
+    double cdf_at(std::uint64_t m, std::int64_t x) const {
+        if (x < 0) return 0.0;
+        if (static_cast<std::uint64_t>(x) >= m) return 1.0;
+        return cdf_[start(m) + static_cast<std::uint64_t>(x)];
+    }
+    // P(X = x) for X ~ Bin(m, p), 0 outside 0 … m.
+    double pmf_at(std::uint64_t m, std::int64_t x) const {
+        if (x < 0 || static_cast<std::uint64_t>(x) > m) return 0.0;
+        return pmf_[start(m) + static_cast<std::uint64_t>(x)];
+    }
+
+private:
+    // Row m starts after the m(m + 1)/2 values of the rows below it.
+    static std::uint64_t start(std::uint64_t m) { return m * (m + 1) / 2; }
+
+    double p_;
+    std::uint64_t rows_ = 0;
+    std::vector<double> pmf_;
+    std::vector<double> cdf_;
+};
+
+}  // namespace sorvelt::phase2
