@@ -53,6 +53,7 @@
 #include "methods/means/two_sample_welch/two_sample_welch.hpp"
 #include "methods/means/van_elteren/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
+#include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/proportions/cmh_stratified/cmh_stratified.hpp"
 #include "methods/proportions/co_primary/co_primary.hpp"
 #include "methods/proportions/cochran_armitage/cochran_armitage.hpp"
@@ -203,6 +204,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
+    facade.register_method(std::make_unique<phase2::SimonTwoStage>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubject>());

@@ -1,0 +1,142 @@
+// The design search of "phase2-simon-two-stage": the enumeration over
+// (n, n₁, r₁) with the final count found by bisection, the frontier it keeps
+// and the choice of one design on it.
+
+#include <cmath>
+#include <limits>
+
+#include "core/i18n/render.hpp"
+#include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
+
+namespace sorvelt::phase2::simon_two_stage {
+namespace {
+
+using i18n::Arg;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double tie = 1e-12;
+
+ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta) {
+    return ComputeError::no_solution(
+        "sample_size",
+        i18n::render("kernel.phase2-simon-two-stage.refusal.no-design",
+                     "no two-stage design with a maximum size up to {n_top} meets a type I error "
+                     "of {alpha} and a type II error of {beta} for p₀ {p0} against p₁ {p1}",
+                     {{"n_top", Arg::integer(static_cast<std::int64_t>(top))},
+                      {"alpha", Arg::real(alpha)},
+                      {"beta", Arg::real(beta)},
+                      {"p0", Arg::real(rates.poor)},
+                      {"p1", Arg::real(rates.good)}}));
+}
+
+// The largest r in [r₁, top] whose rejection probability under p₁ is at most
+// beta; r₁ itself always is (the caller has checked its first stage), and
+// the probability grows with r. The largest final count of the previous r₁ at
+// the same n₁ bounds this one (a larger r₁ only adds rejections), and the
+// count rarely moves far from it: a gallop down from there, then bisection.
+std::int64_t final_count(const BinomTable& good, std::uint64_t n1, std::int64_t r1,
+                         std::uint64_t n, std::int64_t top, double beta) {
+    const auto within = [&](std::int64_t r) {
+        return reject_probability(good, n1, r1, n, r) <= beta;
+    };
+    std::int64_t lo = r1;
+    if (top <= lo || within(top)) return std::max(lo, top);
+    // top fails: walk down by doubling steps to a count that passes.
+    std::int64_t fails = top;
+    for (std::int64_t step = 1; fails - step > lo; step *= 2) {
+        if (within(fails - step)) {
+            lo = fails - step;
+            break;
+        }
+        fails -= step;
+    }
+    std::int64_t hi = fails - 1;
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo + 1) / 2;
+        if (within(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+}  // namespace
+
+double reject_probability(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
+                          std::uint64_t n, std::int64_t r) {
+    double sum = table.cdf_at(n1, r1);
+    const std::uint64_t rest = n - n1;
+    const std::int64_t last = std::min(static_cast<std::int64_t>(n1), r);
+    if (r1 + 1 <= last) {
+        const std::span<const double> first = table.pmf(n1);
+        for (std::int64_t x = r1 + 1; x <= last; ++x)
+            sum += first[static_cast<std::size_t>(x)] * table.cdf_at(rest, r - x);
+    }
+    return std::min(sum, 1.0);
+}
+
+std::expected<std::vector<Entry>, ComputeError> candidates_until(
+    std::optional<std::uint64_t> fixed_n, std::optional<std::uint64_t> fixed_n1,
+    const CancelHook& cancelled, Rates rates, double alpha, double beta) {
+    const std::uint64_t start = fixed_n && *fixed_n >= 3 ? *fixed_n : 2;
+    const std::uint64_t end = fixed_n && *fixed_n < enumeration_cap ? *fixed_n : enumeration_cap;
+    // A fixed size beyond the cap enumerates nothing: no table is built for it.
+    if (start > end) return std::unexpected(no_design(end, rates, alpha, beta));
+    BinomTable poor(start, rates.poor);
+    BinomTable good(start, rates.good);
+    double best = inf;
+    std::vector<Entry> frontier;
+    for (std::uint64_t n = start; n <= end; ++n) {
+        if (cancelled && cancelled()) return std::unexpected(ComputeError::cancelled());
+        poor.ensure(n);
+        good.ensure(n);
+        if (fixed_n1 && n <= *fixed_n1) continue;
+        const std::uint64_t first_n1 = fixed_n1 ? *fixed_n1 : 1;
+        const std::uint64_t last_n1 = fixed_n1 ? *fixed_n1 : n - 1;
+        const double comparison = fixed_n ? inf : best;
+        double lower = inf;
+        std::optional<Entry> found;
+        for (std::uint64_t n1 = first_n1; n1 <= last_n1; ++n1) {
+            std::int64_t top = static_cast<std::int64_t>(n);
+            for (std::int64_t r1 = 0; good.cdf_at(n1, r1) <= beta; ++r1) {
+                const double pet = poor.cdf_at(n1, r1);
+                const double expected =
+                    static_cast<double>(n1) + (1.0 - pet) * static_cast<double>(n - n1);
+                if (expected < lower) lower = expected;
+                const double level = found ? found->expected_size : comparison;
+                if (!(expected < level - tie)) continue;
+                const std::int64_t r = r1 >= static_cast<std::int64_t>(n)
+                                           ? r1
+                                           : final_count(good, n1, r1, n, top, beta);
+                top = r;
+                if (reject_probability(poor, n1, r1, n, r) >= 1.0 - alpha)
+                    found = Entry{{n, n1, r1, r}, expected, pet};
+            }
+        }
+        if (found) {
+            best = std::min(best, found->expected_size);
+            frontier.push_back(*found);
+        }
+        if (!fixed_n && !frontier.empty() && lower >= best - tie && frontier.front().design.n < n)
+            return frontier;
+    }
+    if (frontier.empty()) return std::unexpected(no_design(end, rates, alpha, beta));
+    return frontier;
+}
+
+const Entry& select(const std::vector<Entry>& frontier, std::string_view criterion, double q) {
+    if (criterion == "minimax") return frontier.front();
+    const bool admissible = criterion == "admissible";
+    const auto score = [&](const Entry& e) {
+        return admissible ? q * static_cast<double>(e.design.n) + (1.0 - q) * e.expected_size
+                          : e.expected_size;
+    };
+    const Entry* chosen = &frontier.front();
+    for (const Entry& e : frontier) {
+        if (score(e) < score(*chosen) - tie) chosen = &e;
+    }
+    return *chosen;
+}
+
+}  // namespace sorvelt::phase2::simon_two_stage
