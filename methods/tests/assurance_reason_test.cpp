@@ -1,7 +1,8 @@
 // The assurance entry of every registered method's own schema, in English and
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
-// it is not admitted (yet, or with the reason why not). A method registered
+// it is not admitted (yet, or with the reason why not, or plainly for a
+// design that runs no test). A method registered
 // later falls under the same check.
 
 #include <gtest/gtest.h>
@@ -26,6 +27,15 @@ std::string assurance_reason(const Method& method) {
                                          &TargetAvailability::target);
     if (entry == schema.targets.end() || entry->available || !entry->reason) return {};
     return *entry->reason;
+}
+
+// A design that only estimates (its power target refused) has no effect to
+// put a prior on.
+bool estimates_only(const Method& method) {
+    const ParameterSchema schema = method.schema();
+    const auto entry =
+        std::ranges::find(schema.targets, InferenceTarget::power, &TargetAvailability::target);
+    return entry != schema.targets.end() && !entry->available;
 }
 
 bool admits_assurance(const Method& method) {
@@ -58,9 +68,12 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             EXPECT_EQ(english, switch_on) << id;
             EXPECT_EQ(french, switch_on_fr) << id;
         } else {
-            // Either "yet", or the reason no prior is offered (a variability).
-            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.") ||
-                        english.find("is not admitted on this kernel: ") != std::string::npos)
+            // Either "yet", or the reason no prior is offered (a variability),
+            // or plainly not admitted by a design that runs no test.
+            EXPECT_TRUE(
+                english.ends_with("is not admitted on this kernel yet.") ||
+                english.find("is not admitted on this kernel: ") != std::string::npos ||
+                (estimates_only(*method) && english.ends_with("is not admitted on this kernel.")))
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
                         french.find("n’est pas admis par ce noyau") != std::string::npos)
