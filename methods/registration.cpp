@@ -29,7 +29,9 @@
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/paired/paired.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
+#include "methods/epidemiology/survey_mean_cluster/survey_mean_cluster.hpp"
 #include "methods/epidemiology/survey_mean_simple_random/survey_mean_simple_random.hpp"
+#include "methods/epidemiology/survey_proportion_cluster/survey_proportion_cluster.hpp"
 #include "methods/epidemiology/survey_proportion_simple_random/survey_proportion_simple_random.hpp"
 #include "methods/means/ancova/ancova.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
@@ -209,6 +211,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::SimonTwoStage>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanSimpleRandom>());
+    facade.register_method(std::make_unique<epidemiology::SurveyProportionCluster>());
+    facade.register_method(std::make_unique<epidemiology::SurveyMeanCluster>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubject>());
