@@ -29,6 +29,7 @@
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/paired/paired.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
+#include "methods/epidemiology/survey_cluster_two_stage/survey_cluster_two_stage.hpp"
 #include "methods/epidemiology/survey_mean_cluster/survey_mean_cluster.hpp"
 #include "methods/epidemiology/survey_mean_simple_random/survey_mean_simple_random.hpp"
 #include "methods/epidemiology/survey_proportion_cluster/survey_proportion_cluster.hpp"
@@ -213,6 +214,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<epidemiology::SurveyMeanSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanCluster>());
+    facade.register_method(std::make_unique<epidemiology::SurveyClusterTwoStage>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());
     facade.register_method(std::make_unique<variances::VarianceWithinSubject>());
