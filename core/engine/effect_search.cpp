@@ -1,8 +1,11 @@
 #include "core/engine/effect_search.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
@@ -77,6 +80,51 @@ ComputeError exhausted(double edge, double target, double power) {
         "target power {goal} at this size (the power there is {power}); a larger sample would be "
         "needed",
         {{"edge", Arg::num(edge)}, {"goal", Arg::num(target)}, {"power", Arg::num(power)}}));
+}
+
+// One step of the search outward from the null: the departure and the
+// objective there.
+struct Step {
+    double departure;
+    double value;
+};
+
+// A power that rises and falls again as the effect grows (an odds ratio whose
+// study variance grows without bound as a risk nears 1) can pass the target
+// between two doubling steps and be back below it at both. Before the search
+// gives up, this looks for the peak between the neighbours of the step
+// closest to the target, by golden-section search; a peak past the target
+// brackets the smallest effect that reaches it with the step on its left.
+// Nothing when no peak crosses or the method refuses an effect on the way.
+std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective& g, double null,
+                                                                 double s,
+                                                                 const std::vector<Step>& steps,
+                                                                 bool y1_above) {
+    const double toward = y1_above ? -1.0 : 1.0;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        if (toward * steps[i].value > toward * steps[best].value) best = i;
+    if (best == 0 || best + 1 >= steps.size()) return std::nullopt;
+    const double left = steps[best - 1].departure;
+    double a = left;
+    double b = steps[best + 1].departure;
+    constexpr double golden = 0.6180339887498949;
+    for (int i = 0; i < 100 && b - a > 1e-12 * b; ++i) {
+        const double x1 = b - golden * (b - a);
+        const double x2 = a + golden * (b - a);
+        const auto y1 = g(s * x1);
+        const auto y2 = g(s * x2);
+        if (!y1 || !y2) return std::nullopt;
+        for (const auto& [x, y] : {std::pair{x1, *y1}, std::pair{x2, *y2}}) {
+            if (y == 0 || (y > 0) != y1_above) return crossing(g, null, s, left, x);
+        }
+        if (toward * *y1 > toward * *y2) {
+            b = x2;
+        } else {
+            a = x1;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -175,6 +223,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
 
     double prev = first_step;
     double last_value = *first;
+    std::vector<Step> steps{{first_step, *first}};
     double t = std::min(2 * first_step, room);
     double lo = 0.0;
     double hi = 0.0;
@@ -188,8 +237,12 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         }
         if (const auto checked = solver::finite(label, *value, t); !checked) return checked;
         if (crosses(*value)) return crossing(g, plan.null, s, prev, t);
-        if (t >= room) return std::unexpected(exhausted(plan.null + s * t, target_power,
-                                                        *value + target_power));
+        steps.push_back({t, *value});
+        if (t >= room) {
+            if (auto found = across_a_peak(g, plan.null, s, steps, y1_above)) return *found;
+            return std::unexpected(
+                exhausted(plan.null + s * t, target_power, *value + target_power));
+        }
         last_value = *value;
         prev = t;
         t = std::min(2 * t, room);
