@@ -91,4 +91,12 @@ inline constexpr std::array<std::string_view, 2> frame_and_dropout = {
     "dropout",
 };
 
+// Reviews of several studies: the frame, and the level the multiplicity and
+// false-discovery modifiers share out; nothing for the others to act on.
+inline constexpr std::array<std::string_view, 3> level_and_frame = {
+    "frame",
+    "multiplicity",
+    "fdr",
+};
+
 }  // namespace sorvelt::admitted

@@ -268,9 +268,11 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     EXPECT_EQ(paired.kernel_id, "proportions-paired-mcnemar-z");
     ASSERT_EQ(paired.alternatives.size(), 2u);
     EXPECT_EQ(paired.alternatives[0].kernel_id, "proportions-paired-mcnemar-exact");
-    const auto meta = navigator::resolve(facade, {"binary", "meta_analysis", {}, {}, {}});
-    ASSERT_FALSE(meta);
-    EXPECT_EQ(meta.error().message, "kernel `meta-odds-ratio` is not registered");
+    const auto prediction =
+        navigator::resolve(facade, {"measurement", "prediction_model", {}, {}, {}});
+    ASSERT_FALSE(prediction);
+    EXPECT_EQ(prediction.error().message,
+              "kernel `prediction-development-continuous` is not registered");
 }
 
 }  // namespace
