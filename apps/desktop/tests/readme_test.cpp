@@ -1,7 +1,8 @@
 // The README against the program it describes: its `ulvarn compute` example
 // is given to the program itself and answers what the README prints, and its
 // table of the catalogue's modules is the registered catalogue's, written by
-// this test on request.
+// this test on request. The notes of docs/methods.md hold a section for each
+// module that has methods, and for no other.
 //
 // After a method is registered, write the table afresh with
 //   SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests --gtest_filter='Readme.*'
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -145,6 +147,19 @@ TEST(Readme, TheModuleTableIsTheRegisteredCatalogues) {
         << "the README's module table is not the registered catalogue's; write it afresh with\n"
            "  SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests "
            "--gtest_filter='Readme.*'";
+}
+
+TEST(Readme, TheMethodNotesHaveASectionForEachModuleWithMethodsInOrder) {
+    std::istringstream notes{read_text("docs/methods.md")};
+    std::vector<std::string> sections;
+    for (std::string line; std::getline(notes, line);)
+        if (line.starts_with("## M") && line.size() > 4 && std::isdigit(line[4]) != 0)
+            sections.push_back(line);
+    std::vector<std::string> expected;
+    for (const Module& m : catalogue().modules())
+        if (m.method_count > 0) expected.push_back("## " + m.id + " " + m.title);
+    EXPECT_EQ(sections, expected) << "docs/methods.md has one section for each module with "
+                                     "methods, titled `## <id> <title>`, in the modules' order";
 }
 
 // The markers are found only whole and in order, so a table whose end marker
