@@ -84,19 +84,19 @@ describe('the Design Navigator', () => {
   });
 
   it.each([
-    ['en-GB', 'Not in this build yet', "Simon's two-stage design", 'Method catalogue'],
-    ['fr-FR', 'Pas encore dans cette version', 'plan en deux étapes de Simon', 'Catalogue des méthodes'],
+    ['en-GB', 'Not in this build yet', 'continual reassessment method', 'Method catalogue'],
+    ['fr-FR', 'Pas encore dans cette version', 'méthode de réévaluation continue', 'Catalogue des méthodes'],
   ])('tells in %s that a route leads to a method not in this build, and offers the catalogue', async (locale, heading, named, catalogue) => {
     const { page } = await suite.open({ locale, viewport: { width: 1480, height: 1000 } });
     await page.getByTestId('navigator-question').waitFor();
-    // "A yes/no event", then "A single-arm study that can stop early".
+    // "A yes/no event", then "Several doses, escalated to find the maximum tolerated dose".
     await page.locator('[data-testid="navigator-option"][data-option="binary"]').click();
-    await page.locator('[data-testid="navigator-option"][data-option="single_arm_early_stopping"]').click();
+    await page.locator('[data-testid="navigator-option"][data-option="dose_escalation"]').click();
     const panel = page.getByTestId('navigator-not-in-build');
     await panel.waitFor();
     const text = (await panel.textContent()) ?? '';
     expect(text).toContain(heading);
-    expect(text).toContain('phase2-simon-two-stage');
+    expect(text).toContain('pharma-dose-escalation-crm');
     expect(text).toContain(named);
     expect(text).not.toContain('is not registered');
     await screenshot(page, `navigator-not-in-build-${locale}`);
