@@ -15,6 +15,8 @@
 #include "methods/cluster/partially_nested_means/partially_nested_means.hpp"
 #include "methods/cluster/partially_nested_proportions/partially_nested_proportions.hpp"
 #include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
+#include "methods/cluster/stepped_wedge_proportions/stepped_wedge_proportions.hpp"
+#include "methods/cluster/stepped_wedge_rates/stepped_wedge_rates.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/bland_altman/bland_altman.hpp"
@@ -173,6 +175,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<cluster::ClusterMatchedMeans>());
     facade.register_method(std::make_unique<cluster::ClusterMatchedProportions>());
     facade.register_method(std::make_unique<cluster::ClusterSteppedWedgeMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterSteppedWedgeProportions>());
+    facade.register_method(std::make_unique<cluster::ClusterSteppedWedgeRates>());
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedMeans>());
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedProportions>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());

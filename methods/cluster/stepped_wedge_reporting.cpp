@@ -9,6 +9,7 @@
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::cluster::stepped_wedge {
 
@@ -40,10 +41,10 @@ ParamSpec steps_spec() {
         .with_default(ParamValue::integer(4));
 }
 
-ParamSpec variance_is_spec(std::string_view phrase) {
+ParamSpec variance_is_spec(const VarianceReading& reading) {
     return params::choice(
         "variance_is", "The variance is",
-        "Whether " + std::string(phrase) +
+        "Whether " + std::string(reading.phrase) +
             " is the total variance σ_y² = τ² + σ_w², from which the between-cluster part is τ² = "
             "ρσ_y², or the within-cluster variance σ_w², from which τ² = ρσ_w²/(1 − ρ). PASS "
             "offers both; Revodiz & Zororuro's examples enter the total, Zededa & Dirazu's the "
@@ -51,7 +52,7 @@ ParamSpec variance_is_spec(std::string_view phrase) {
         {ChoiceOption::make("total", "The total variance", "τ² = ρσ², σ_w² = σ² − τ²."),
          ChoiceOption::make("within", "The within-cluster variance",
                             "σ_w² = σ², τ² = ρσ²/(1 − ρ).")},
-        "total");
+        reading.default_option);
 }
 
 std::vector<ParamSpec> correlation_params() {
@@ -158,12 +159,12 @@ std::vector<TargetAvailability> targets() {
 }
 
 ParameterSchema schema_with(std::vector<ParamSpec> own, std::vector<ParameterisationGroup> groups,
-                            std::string_view variance_phrase) {
+                            const VarianceReading& reading) {
     ParameterSchema s;
     s.params = std::move(own);
     for (ParamSpec& p : between_cluster_params())
         s.params.push_back(std::move(p));
-    s.params.push_back(variance_is_spec(variance_phrase));
+    s.params.push_back(variance_is_spec(reading));
     s.params.push_back(steps_spec());
     for (ParamSpec& p : correlation_params())
         s.params.push_back(std::move(p));
@@ -191,6 +192,30 @@ std::optional<double> cov_from_icc(std::string_view variance_is, double icc, dou
     if (variance_is == "within") tau2 /= 1 - icc;
     if (!(tau2 >= 0)) return std::nullopt;
     return std::sqrt(tau2) / std::fabs(control);
+}
+
+std::expected<std::optional<double>, ComputeError> between_cluster_to_canonical(
+    std::string_view variant, const Values& values, std::string_view variance_is,
+    std::optional<double> control, std::optional<double> outcome_variance) {
+    if (variant == "icc") return values.num("icc");
+    if (variant == "outcome_cov") {
+        const auto cv = values.num("outcome_cov");
+        if (!cv || !control || !outcome_variance) return std::nullopt;
+        return icc_from_cov(variance_is, *cv, *control, *outcome_variance);
+    }
+    return std::unexpected(ComputeError::unknown_variant("between_cluster", std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> between_cluster_from_canonical(
+    std::string_view variant, const Values& values, std::string_view variance_is,
+    std::optional<double> control, std::optional<double> outcome_variance) {
+    const auto icc = values.num("icc");
+    if (!icc) return std::nullopt;
+    if (variant == "icc") return std::vector<IdValue>{{"icc", *icc}};
+    if (variant != "outcome_cov" || !control || !outcome_variance) return std::nullopt;
+    const auto cv = cov_from_icc(variance_is, *icc, *control, *outcome_variance);
+    if (!cv) return std::nullopt;
+    return std::vector<IdValue>{{"outcome_cov", *cv}};
 }
 
 std::string design_clause(const Reported& reported, const Values& values,
@@ -242,6 +267,20 @@ std::string design_clause(const Reported& reported, const Values& values,
          {"per_period", Arg::from(per_period)},
          {"sided", Arg::from(sided)},
          {"effects", Arg::from(effects)}});
+}
+
+std::vector<i18n::NamedArg> sentence_args(const CanonicalSet& values, const DesignSize& size,
+                                          const Reported& reported, double achieved) {
+    const Values view{values.nums, values.vectors, reported.selection};
+    return {
+        {"clusters", Arg::integer(size.analysed(clusters_axis_id).value_or(0))},
+        {"total", Arg::from(reported.display("participants_total").value_or(""))},
+        sentence::power_arg(achieved),
+        sentence::alpha_arg(values),
+        {"icc", Arg::from(reported.quote("icc", view.num("icc").value_or(nan)))},
+        {"design",
+         Arg::from(design_clause(reported, view, size.shown(per_period_axis_id).value_or("")))},
+    };
 }
 
 std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>& sizes,

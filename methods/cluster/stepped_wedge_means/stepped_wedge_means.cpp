@@ -22,6 +22,13 @@ namespace {
 
 constexpr std::string_view kernel_id = "cluster-stepped-wedge-means";
 
+// sd², when the standard deviation is known.
+std::optional<double> outcome_variance(const Values& values) {
+    const auto sd = values.num("sd");
+    if (!sd) return std::nullopt;
+    return *sd * *sd;
+}
+
 }  // namespace
 
 std::string_view ClusterSteppedWedgeMeans::id() const {
@@ -84,37 +91,19 @@ std::expected<std::optional<double>, ComputeError> ClusterSteppedWedgeMeans::to_
         return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
     }
     if (group == "between_cluster") {
-        if (variant == "icc") return values.num("icc");
-        if (variant == "outcome_cov") {
-            const auto cv = values.num("outcome_cov");
-            const auto control = values.num("mean_control");
-            const auto sd = values.num("sd");
-            if (!cv || !control || !sd) return std::nullopt;
-            return stepped_wedge::icc_from_cov(values.choice("variance_is", "total"), *cv, *control,
-                                               *sd * *sd);
-        }
-        return std::unexpected(
-            ComputeError::unknown_variant("between_cluster", std::string(variant)));
+        return stepped_wedge::between_cluster_to_canonical(
+            variant, values, values.choice("variance_is", "total"), values.num("mean_control"),
+            outcome_variance(values));
     }
     return std::unexpected(ComputeError::unknown_group(std::string(group)));
 }
 
 std::optional<std::vector<IdValue>> ClusterSteppedWedgeMeans::from_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group == "between_cluster" && variant == "outcome_cov") {
-        const auto icc = values.num("icc");
-        const auto control = values.num("mean_control");
-        const auto sd = values.num("sd");
-        if (!icc || !control || !sd) return std::nullopt;
-        const auto cv = stepped_wedge::cov_from_icc(values.choice("variance_is", "total"), *icc,
-                                                    *control, *sd * *sd);
-        if (!cv) return std::nullopt;
-        return std::vector<IdValue>{{"outcome_cov", *cv}};
-    }
-    if (group == "between_cluster" && variant == "icc") {
-        const auto icc = values.num("icc");
-        if (!icc) return std::nullopt;
-        return std::vector<IdValue>{{"icc", *icc}};
+    if (group == "between_cluster") {
+        return stepped_wedge::between_cluster_from_canonical(
+            variant, values, values.choice("variance_is", "total"), values.num("mean_control"),
+            outcome_variance(values));
     }
     const auto difference = values.num("difference");
     if (group != "effect" || !difference) return std::nullopt;
@@ -129,8 +118,7 @@ std::optional<std::vector<IdValue>> ClusterSteppedWedgeMeans::from_canonical(
 
 std::vector<DerivedExtra> ClusterSteppedWedgeMeans::derived_extras(
     const Values& values, const IdMap<double>& sizes) const {
-    const auto sd = values.num("sd");
-    return stepped_wedge::shared_rows(values, sizes, sd ? std::optional(*sd * *sd) : std::nullopt,
+    return stepped_wedge::shared_rows(values, sizes, outcome_variance(values),
                                       values.num("mean_control"));
 }
 

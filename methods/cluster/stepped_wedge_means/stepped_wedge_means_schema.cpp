@@ -56,7 +56,7 @@ ParameterisationGroup effect_group() {
 
 ParameterSchema ClusterSteppedWedgeMeans::schema() const {
     return stepped_wedge::schema_with(own_params(), {effect_group()},
-                                      "the standard deviation entered");
+                                      {"the standard deviation entered"});
 }
 
 }  // namespace sorvelt::cluster

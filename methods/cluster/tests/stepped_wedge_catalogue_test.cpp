@@ -1,8 +1,9 @@
-// The stepped-wedge design of means as the catalogue holds it: its row and
-// targets, its texts in French, its published examples in order with the ids
-// and descriptions built from the tables, and whole computations through the
-// facade: the search over many steps, the ceiling on the participants per
-// cluster-period, and a refused single step.
+// The stepped-wedge designs of means, proportions and event rates as the
+// catalogue holds them: their rows and targets, their texts in French, their
+// published examples in order with the ids and descriptions built from the
+// tables, and whole computations through the facade: the search over many
+// steps, the ceiling on the participants per cluster-period, and a refused
+// single step.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
+#include "methods/cluster/stepped_wedge_proportions/stepped_wedge_proportions.hpp"
+#include "methods/cluster/stepped_wedge_rates/stepped_wedge_rates.hpp"
 #include "methods/cluster/tests/catalogue_requests.hpp"
 #include "methods/shared/published_example.hpp"
 
@@ -18,6 +21,8 @@ namespace sorvelt::cluster {
 namespace {
 
 const ClusterSteppedWedgeMeans means;
+const ClusterSteppedWedgeProportions proportions;
+const ClusterSteppedWedgeRates rates;
 
 using testing::choose;
 using testing::expect_schema_in_french;
@@ -78,6 +83,41 @@ TEST(SteppedWedgeCatalogue, RowAndTargets) {
               "Stepped-Wedge Cluster-Randomized Design. Kaysville, Utah; 2026.");
 }
 
+TEST(SteppedWedgeCatalogue, TheProportionsAndRatesRowsAndSchemas) {
+    const std::vector<MethodSummary> rows = facade().catalogue();
+    struct Case {
+        const Method* method;
+        std::vector<std::string> admitted;
+        std::string variance_is;
+        std::size_t references;
+    };
+    for (const Case& c : {Case{&proportions, {"frame", "dropout", "nonadherence"}, "within", 3},
+                          Case{&rates, {"frame", "dropout"}, "total", 5}}) {
+        const auto row = std::ranges::find(rows, c.method->id(), &MethodSummary::id);
+        ASSERT_NE(row, rows.end()) << c.method->id();
+        EXPECT_EQ(row->module, "M10");
+        EXPECT_EQ(row->admitted_modifiers, c.admitted);
+        EXPECT_EQ(row->available_targets.size(), 3u);
+        EXPECT_EQ(c.method->size_search({}), SizeSearch::exhaustive);
+        EXPECT_EQ(c.method->effect_param(), "difference");
+        const ParameterSchema schema = c.method->schema();
+        const auto variance_is = std::ranges::find(schema.params, "variance_is", &ParamSpec::id);
+        ASSERT_NE(variance_is, schema.params.end());
+        EXPECT_EQ(variance_is->default_value, ParamValue::choice(c.variance_is)) << c.method->id();
+        EXPECT_EQ(c.method->references().size(), c.references);
+    }
+    EXPECT_EQ(proportions.references()[1].key, "pass231");
+    EXPECT_EQ(rates.references()[1].key, "pass441");
+    EXPECT_EQ(rates.references()[4].key, "ruza2015");
+    std::vector<std::string> params;
+    for (const ParamSpec& p : proportions.schema().params)
+        params.push_back(p.id);
+    EXPECT_EQ(
+        std::vector<std::string>(params.begin(), params.begin() + 9),
+        (std::vector<std::string>{"p_control", "difference", "p_treatment", "ratio", "odds_ratio",
+                                  "variance", "icc", "outcome_cov", "variance_is"}));
+}
+
 TEST(SteppedWedgeCatalogue, EveryTextIsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     expect_schema_in_french(means);
@@ -94,8 +134,20 @@ TEST(SteppedWedgeCatalogue, EveryTextIsInFrench) {
     EXPECT_NE(detail_of(ceiling).find("la dérive de la grappe d’une période à l’autre"),
               std::string::npos)
         << detail_of(ceiling);
+    for (const Method* method :
+         {static_cast<const Method*>(&proportions), static_cast<const Method*>(&rates)}) {
+        expect_schema_in_french(*method);
+        for (const Fixture& fixture : method->fixtures()) {
+            ComputeRequest r = request(method->id(), fixture.target, fixture.values.clone());
+            const auto result = facade().compute(r);
+            ASSERT_TRUE(result) << fixture.id << ": " << result.error().text();
+            EXPECT_TRUE(result->justification.starts_with("Un essai demande ")) << fixture.id;
+        }
+    }
     french_texts::expect_no_missing_keys("methods.cluster.stepped_wedge");
     french_texts::expect_no_missing_keys(means);
+    french_texts::expect_no_missing_keys(proportions);
+    french_texts::expect_no_missing_keys(rates);
 }
 
 TEST(SteppedWedgeCatalogue, PublishedExamplesInTheirOrder) {
@@ -131,6 +183,53 @@ TEST(SteppedWedgeCatalogue, PublishedExamplesInTheirOrder) {
         EXPECT_EQ(fixture.values.values.at("steps").kind(), ParamValue::Kind::integer)
             << fixture.id;
     }
+}
+
+TEST(SteppedWedgeCatalogue, TheProportionsAndRatesPublishedExamplesInTheirOrder) {
+    const std::vector<Fixture> p = proportions.fixtures();
+    ASSERT_EQ(p.size(), 22u);
+    EXPECT_EQ(p[0].id, "pass-490-example-1-cov0.3-ratio0.50");
+    EXPECT_EQ(p[0].description,
+              "24 counties, 4 steps of 6, 100 per county per interval, P₂ 0.05, ratio 0.50, COV "
+              "0.3, two-sided 0.05 => power 0.96458");
+    EXPECT_EQ(p[9].id, "pass-490-example-1-cov0.5-ratio0.60");
+    EXPECT_EQ(p[9].expected, 0.819);
+    EXPECT_EQ(p[0].values.variants.at("between_cluster"), "outcome_cov");
+    EXPECT_EQ(p[14].id, "pass-490-example-2-revodiz-varuriz");
+    EXPECT_EQ(p[15].id, "pass-490-example-4-icc0");
+    EXPECT_EQ(p[16].description,
+              "5 steps, 20 per cluster per period, P₂ 0.26, odds ratio 0.56, the pooled variance "
+              "as the total, ICC 0.1, 80% power => 14 clusters");
+    EXPECT_EQ(p[20].expected, 8);
+    EXPECT_EQ(p[21].id, "revodiz-2020-pithia-decay");
+    EXPECT_EQ(p[21].tolerance, 0.0005);
+
+    const std::vector<Fixture> r = rates.fixtures();
+    ASSERT_EQ(r.size(), 21u);
+    EXPECT_EQ(r[0].id, "pass-491-example-1-m200");
+    EXPECT_EQ(r[6].description,
+              "20 wards, 10 steps of 2, 260 patient-days per ward per period, 0.021 harms per "
+              "patient-day, a rate ratio of 0.75, ICC 0.007 => power 0.77569");
+    EXPECT_EQ(r[7].id, "pass-491-example-3-icc0");
+    EXPECT_FALSE(r[7].values.values.contains("variance_is"));
+    EXPECT_EQ(r[13].id, "ruza-2015-table-1-icc0.1");
+    EXPECT_EQ(r[13].source,
+              "Ruza et al. 2015, Table 1 (count outcome, analytical power based on HH)");
+    EXPECT_FALSE(r[13].values.values.contains("variance_is"));
+    EXPECT_EQ(r[17].id, "ruza-2015-table-2-icc0.2");
+    EXPECT_EQ(r[17].description,
+              "5 steps, 20 per cluster per period, a rate of 1.5, a rate ratio of 0.8, the "
+              "variance as the within-cluster variance, ICC 0.2, 80% power => 13 clusters");
+    EXPECT_EQ(r[20].id, "ruza-2015-table-2-icc0.5");
+    for (const std::vector<Fixture>* list : {&p, &r}) {
+        for (const Fixture& fixture : *list) {
+            EXPECT_TRUE(fixture.modifiers.empty()) << fixture.id;
+            EXPECT_EQ(fixture.values.values.at("steps").kind(), ParamValue::Kind::integer)
+                << fixture.id;
+        }
+    }
+    for (const Fixture& fixture : r)
+        EXPECT_EQ(fixture.values.variants.at("effect"), "ratio") << fixture.id;
 }
 
 TEST(SteppedWedgeCatalogue, ASearchOverManyStepsIsNotStoppedByTheCap) {

@@ -28,7 +28,7 @@ double row(const std::vector<DerivedExtra>& rows, std::string_view id) {
 }
 
 TEST(SteppedWedgeReporting, TheSharedSchemaInItsOrder) {
-    const ParameterSchema s = schema_with({}, {}, "the variance entered");
+    const ParameterSchema s = schema_with({}, {}, {"the variance entered", "within"});
     std::vector<std::string> params;
     for (const ParamSpec& p : s.params)
         params.push_back(p.id);
@@ -36,6 +36,7 @@ TEST(SteppedWedgeReporting, TheSharedSchemaInItsOrder) {
                                                 "correlation_structure", "cluster_autocorrelation",
                                                 "cohort", "individual_autocorrelation"}));
     EXPECT_TRUE(s.params[2].help.starts_with("Whether the variance entered is the total variance"));
+    EXPECT_EQ(s.params[2].default_value, ParamValue::choice("within"));
     EXPECT_EQ(s.params[3].default_value, ParamValue::integer(4));
     ASSERT_EQ(s.groups.size(), 1u);
     EXPECT_EQ(s.groups[0].id, "between_cluster");

@@ -12,6 +12,7 @@
 #include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
+#include "methods/cluster/tests/stepped_wedge_reference.hpp"
 #include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
 
@@ -20,82 +21,32 @@ namespace {
 
 using entered_values::Entered;
 using refusal_text::refused_on;
-using testing::expect_solved_whole;
 using testing::ids;
 using testing::Inputs;
-using ::testing::Message;
 using testing::shown;
 
 const ClusterSteppedWedgeMeans method;
 
 struct Reference {
-    double difference, sd, icc;
-    int within, structure;
-    double cac;
-    int cohort;
-    double iac, k;
-    int steps;
-    double m, alpha, power, target;
-    std::int64_t clusters, per_period;
+    double difference, sd;
+    testing::WedgeColumns design;
 };
 
 constexpr Reference reference[] = {
 #include "methods/cluster/stepped_wedge_means/tests/reference/stepped_wedge_means_reference.inc"
 };
 
-constexpr const char* structures[] = {"exchangeable", "block_exchangeable", "exponential_decay"};
-
-SizeAxis axis(std::string_view id) {
-    for (const SizeAxis& a : method.schema().size_axes)
-        if (a.id == id) return a;
-    return {};
-}
-
 TEST(ClusterSteppedWedgeMeans, PowersAndSizesOnBothAxesAgreeWithR) {
     ASSERT_EQ(std::size(reference), 48u);
-    const SizeAxis clusters = axis("clusters");
-    const SizeAxis per_period = axis("participants_per_cluster_period");
-    int solved_clusters = 0;
-    int solved_per_period = 0;
-    int past_the_ceiling = 0;
+    testing::Tally tally;
     for (const Reference& r : reference) {
         Inputs in;
-        in.nums = {{"difference", r.difference},
-                   {"sd", r.sd},
-                   {"icc", r.icc},
-                   {"steps", static_cast<double>(r.steps)},
-                   {"cluster_autocorrelation", r.cac},
-                   {"individual_autocorrelation", r.iac}};
-        in.choices = {{"variance_is", r.within ? "within" : "total"},
-                      {"correlation_structure", structures[r.structure]},
-                      {"cohort", r.cohort ? "closed_cohort" : "cross_sectional"}};
-        in.sizes = {{"clusters", r.k}, {"participants_per_cluster_period", r.m}};
-        in.analysis.alpha = r.alpha;
-        const Message where = Message()
-                              << structures[r.structure] << " cohort " << r.cohort << " within "
-                              << r.within << " K " << r.k << " S " << r.steps << " m " << r.m;
-        const auto power = method.power(in.context());
-        ASSERT_TRUE(power) << power.error().text() << where;
-        EXPECT_NEAR(*power, r.power, 1e-13) << where;
-
-        expect_solved_whole(method, in, r.target, {{"participants_per_cluster_period", r.m}},
-                            clusters, r.clusters, where);
-        ++solved_clusters;
-        if (r.per_period > 0) {
-            expect_solved_whole(method, in, r.target, {{"clusters", r.k}}, per_period, r.per_period,
-                                where);
-            ++solved_per_period;
-        } else {
-            const engine::Evaluation at{method, in.nums, in.choices, in.vectors, 1.0, in.analysis};
-            EXPECT_FALSE(
-                engine::solve_size(at, r.target, {{"clusters", r.k}}, per_period, "sample_size"))
-                << where;
-            ++past_the_ceiling;
-        }
+        in.nums = {{"difference", r.difference}, {"sd", r.sd}};
+        testing::expect_agrees(method, testing::with_design(in, r.design), r.design, tally);
     }
-    EXPECT_EQ(solved_clusters, 48);
-    EXPECT_EQ(solved_per_period, 47);
-    EXPECT_EQ(past_the_ceiling, 1);
+    EXPECT_EQ(tally.clusters, 48);
+    EXPECT_EQ(tally.per_period, 47);
+    EXPECT_EQ(tally.past_the_ceiling, 1);
 }
 
 TEST(ClusterSteppedWedgeMeans, HandsTheDesignTheSquaredSdAndTheDifference) {

@@ -24,8 +24,18 @@
 # by bisection); 0 when skipped, when no clusters up to 300 reach the
 # target, or when the limit as m grows (sigma2 = 0) stays below it.
 #
+# Each method hands the design its own variance of one observation and its
+# effect. Means: sigma_y^2 = sd^2, the difference. Proportions: with P1 = P2
+# + d, P(1 - P) at P2 ("null"), at (P1 + P2) / 2 ("pooled"), or the mean of
+# the two groups' ("group_average"), and the effect P1 - P2. Rates: with l1
+# = l2 + d, l2 ("null"), (l1 + l2) / 2 ("group_average") or ((sqrt(l1) +
+# sqrt(l2)) / 2)^2 ("sqrt_average"), and the effect l1 - l2.
+#
 # Run from this folder: Rscript make_stepped_wedge_reference.R
-# (writes ../../stepped_wedge_means/tests/reference/stepped_wedge_means_reference.inc).
+# (writes the table of each method in its own folder:
+# ../../stepped_wedge_means/tests/reference/stepped_wedge_means_reference.inc,
+# ../../stepped_wedge_proportions/tests/reference/stepped_wedge_proportions_reference.inc
+# and ../../stepped_wedge_rates/tests/reference/stepped_wedge_rates_reference.inc).
 
 f <- function(x) sprintf("%.17g", x)
 header <- function(con, what) {
@@ -118,6 +128,15 @@ per_period_for <- function(d, k, target) {
   max(hi, 2)
 }
 
+# The correlation, cohort and sizes of the i-th case of a table.
+design_of <- function(i, structure, cohort, within) {
+  list(within = within, structure = structure,
+       cac = if (structure == 0) 1 else c(0.8, 0.5, 1, 0.95)[i %% 4 + 1],
+       cohort = cohort, iac = if (cohort == 1) c(0.4, 0.7, 0)[i %% 3 + 1] else 0,
+       steps = c(2, 3, 4, 5, 6, 3, 4)[i %% 7 + 1],
+       alpha = c(0.05, 0.01)[(i %/% 2) %% 2 + 1])
+}
+
 # ---- means ----------------------------------------------------------------
 con <- file("../../stepped_wedge_means/tests/reference/stepped_wedge_means_reference.inc", "w")
 header(con, paste0(
@@ -151,5 +170,81 @@ for (structure in 0:2) for (cohort in 0:1) for (within in c(FALSE, TRUE)) for (r
               f(d$delta), f(sd), f(d$icc), as.integer(within), structure, f(d$cac), cohort,
               f(d$iac), f(k), d$steps, f(m), f(d$alpha), f(p), f(target),
               as.integer(solved_k), as.integer(solved_m)), file = con)
+}
+close(con)
+
+# ---- proportions ----------------------------------------------------------
+proportion_variance <- function(option, p1, p2) {
+  switch(option, null = p2 * (1 - p2), pooled = (p1 + p2) / 2 * (1 - (p1 + p2) / 2),
+         group_average = (p1 * (1 - p1) + p2 * (1 - p2)) / 2)
+}
+proportion_options <- c("null", "pooled", "group_average")
+con <- file("../../stepped_wedge_proportions/tests/reference/stepped_wedge_proportions_reference.inc", "w")
+header(con, paste0(
+  "// {p control, difference, variance (0 null, 1 pooled, 2 group average), icc,\n",
+  "// variance read as (0 total, 1 within), structure (0 exchangeable, 1 block\n",
+  "// exchangeable, 2 exponential decay), cluster autocorrelation, cohort (0\n",
+  "// cross-sectional, 1 closed), individual autocorrelation, clusters, steps,\n",
+  "// participants per cluster-period, alpha, power, target power, clusters for\n",
+  "// it at the participants per cluster-period, participants per cluster-period\n",
+  "// for it at the clusters (0 when none reaches it)}\n"))
+i <- 0
+for (structure in 0:2) for (cohort in 0:1) for (within in c(FALSE, TRUE)) for (rep in 1:2) {
+  i <- i + 1
+  d <- design_of(i, structure, cohort, within)
+  pair <- list(c(0.3, -0.1), c(0.05, 0.04), c(0.6, -0.2), c(0.45, 0.15), c(0.2, 0.1))[[i %% 5 + 1]]
+  p2 <- pair[1]
+  diff <- pair[2]
+  option <- i %% 3
+  d$delta <- diff
+  d$sy2 <- proportion_variance(proportion_options[option + 1], p2 + diff, p2)
+  d$icc <- c(0.05, 0.01, 0.2, 0, 0.1)[(i %/% 2) %% 5 + 1]
+  k <- c(7, 10, 13, 24, 5, 17)[i %% 6 + 1]
+  m <- c(50, 100, 37.5, 80)[(i %/% 3) %% 4 + 1]
+  target <- if (i %% 2 == 0) 0.8 else 0.9
+  p <- power_at(d, k, m)
+  cat(sprintf("{%s, %s, %d, %s, %d, %d, %s, %d, %s, %s, %d, %s, %s, %s, %s, %d, %d},\n",
+              f(p2), f(diff), option, f(d$icc), as.integer(within), structure, f(d$cac), cohort,
+              f(d$iac), f(k), d$steps, f(m), f(d$alpha), f(p), f(target),
+              as.integer(clusters_for(d, m, target)), as.integer(per_period_for(d, k, target))),
+      file = con)
+}
+close(con)
+
+# ---- rates ----------------------------------------------------------------
+rate_variance <- function(option, l1, l2) {
+  switch(option, sqrt_average = ((sqrt(l1) + sqrt(l2)) / 2)^2, null = l2,
+         group_average = (l1 + l2) / 2)
+}
+rate_options <- c("sqrt_average", "null", "group_average")
+con <- file("../../stepped_wedge_rates/tests/reference/stepped_wedge_rates_reference.inc", "w")
+header(con, paste0(
+  "// {rate control, difference, variance (0 square-root average, 1 null, 2\n",
+  "// group average), icc, variance read as (0 total, 1 within), structure (0\n",
+  "// exchangeable, 1 block exchangeable, 2 exponential decay), cluster\n",
+  "// autocorrelation, cohort (0 cross-sectional, 1 closed), individual\n",
+  "// autocorrelation, clusters, steps, exposure per cluster-period, alpha, power,\n",
+  "// target power, clusters for it at the exposure per cluster-period, exposure\n",
+  "// per cluster-period for it at the clusters (0 when none reaches it)}\n"))
+i <- 0
+for (structure in 0:2) for (cohort in 0:1) for (within in c(FALSE, TRUE)) for (rep in 1:2) {
+  i <- i + 1
+  d <- design_of(i, structure, cohort, within)
+  l2 <- c(0.021, 1.5, 0.4, 3)[i %% 4 + 1]
+  ratio <- c(0.75, 0.8, 1.3, 0.6, 1.5)[i %% 5 + 1]
+  diff <- l2 * ratio - l2
+  option <- i %% 3
+  d$delta <- diff
+  d$sy2 <- rate_variance(rate_options[option + 1], l2 + diff, l2)
+  d$icc <- c(0.05, 0.01, 0.2, 0, 0.1)[(i %/% 2) %% 5 + 1]
+  k <- c(7, 10, 13, 24, 5, 17)[i %% 6 + 1]
+  m <- if (l2 < 0.1) c(200, 500, 350)[i %% 3 + 1] else c(10, 25, 7.5, 40)[(i %/% 3) %% 4 + 1]
+  target <- if (i %% 2 == 0) 0.8 else 0.9
+  p <- power_at(d, k, m)
+  cat(sprintf("{%s, %s, %d, %s, %d, %d, %s, %d, %s, %s, %d, %s, %s, %s, %s, %d, %d},\n",
+              f(l2), f(diff), option, f(d$icc), as.integer(within), structure, f(d$cac), cohort,
+              f(d$iac), f(k), d$steps, f(m), f(d$alpha), f(p), f(target),
+              as.integer(clusters_for(d, m, target)), as.integer(per_period_for(d, k, target))),
+      file = con)
 }
 close(con)

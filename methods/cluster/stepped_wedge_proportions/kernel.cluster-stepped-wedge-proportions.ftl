@@ -1,0 +1,235 @@
+## kernel.cluster-stepped-wedge-proportions: two proportions compared in a stepped-wedge cluster-randomised trial: its description, schema, refusal, derived row, clauses and sentence.
+
+# EN: Two proportions in a stepped-wedge cluster-randomised trial
+kernel--cluster-stepped-wedge-proportions--title = Deux proportions dans un essai randomisé en grappes en escalier (stepped wedge)
+
+# EN: Sizes a cross-sectional stepped-wedge trial with a binary outcome by Zededa & Dirazu's variance of the treatment effect, the variance of one response taken from the proportions by the control's, the pooled or the averaged formula, and the between-cluster variability as an intracluster correlation or a coefficient of variation. Solves for the clusters or the participants per cluster per period.
+kernel--cluster-stepped-wedge-proportions--summary = Dimensionne un essai en escalier transversal à critère binaire par la variance de l’effet du traitement de Zededa et Dirazu, la variance d’une réponse étant tirée des proportions par la formule du groupe contrôle, la formule poolée ou la moyenne des deux groupes, et la variabilité intergrappes exprimée par une corrélation intraclasse ou un coefficient de variation. Calcule le nombre de grappes ou le nombre de participants par grappe et par période.
+
+# EN: stepped wedge proportions | stepped-wedge binary outcome | Zededa and Dirazu | chlamydia
+kernel--cluster-stepped-wedge-proportions--synonyms = plan en escalier pour des proportions | escalier à critère binaire | Zededa et Dirazu | chlamydia
+
+# EN: Control proportion (P₂)
+kernel--cluster-stepped-wedge-proportions--param--p_control--label = Proportion sous contrôle (P₂)
+
+# EN: The proportion with the outcome under control — the baseline the clusters start at.
+kernel--cluster-stepped-wedge-proportions--param--p_control--help = La proportion de sujets présentant l’événement sous contrôle — le niveau de départ des grappes.
+
+# EN: Difference to detect (P₁ − P₂)
+kernel--cluster-stepped-wedge-proportions--param--difference--label = Différence à détecter (P₁ − P₂)
+
+# EN: The treatment proportion minus the control proportion.
+kernel--cluster-stepped-wedge-proportions--param--difference--help = La proportion sous traitement moins la proportion sous contrôle.
+
+# EN: Treatment proportion (P₁)
+kernel--cluster-stepped-wedge-proportions--param--p_treatment--label = Proportion sous traitement (P₁)
+
+# EN: The proportion with the outcome under treatment.
+kernel--cluster-stepped-wedge-proportions--param--p_treatment--help = La proportion de sujets présentant l’événement sous traitement.
+
+# EN: Ratio of proportions (P₁/P₂)
+kernel--cluster-stepped-wedge-proportions--param--ratio--label = Rapport des proportions (P₁/P₂)
+
+# EN: The treatment proportion as a multiple of the control's — Zededa & Dirazu's spelling.
+kernel--cluster-stepped-wedge-proportions--param--ratio--help = La proportion sous traitement exprimée comme un multiple de celle du contrôle — la formulation de Zededa et Dirazu.
+
+# EN: Odds ratio (O₁/O₂)
+kernel--cluster-stepped-wedge-proportions--param--odds_ratio--label = Rapport des cotes (O₁/O₂)
+
+# EN: The odds under treatment over the odds under control — Ruza et al.'s spelling; P₁ = OR·O₂/(1 + OR·O₂).
+kernel--cluster-stepped-wedge-proportions--param--odds_ratio--help = La cote sous traitement rapportée à la cote sous contrôle — la formulation de Ruza et al.{"\u202F"}; P₁ = OR·O₂/(1 + OR·O₂).
+
+# EN: Variance of one response
+kernel--cluster-stepped-wedge-proportions--param--variance--label = Variance d’une réponse
+
+# EN: Which proportion the binomial variance is computed from. Zededa & Dirazu and Revodiz & Varuriz use the control's; Ruza et al. the pooled; Revodiz, Vidiraz & Varuriz the average of the two groups'.
+kernel--cluster-stepped-wedge-proportions--param--variance--help = La proportion à partir de laquelle est calculée la variance binomiale. Zededa et Dirazu ainsi que Revodiz et Varuriz prennent celle du contrôle{"\u202F"}; Ruza et al. la proportion poolée{"\u202F"}; Revodiz, Vidiraz et Varuriz la moyenne des variances des deux groupes.
+
+# EN: Control proportion, P₂(1 − P₂)
+kernel--cluster-stepped-wedge-proportions--param--variance--option--null--label = Proportion sous contrôle, P₂(1 − P₂)
+
+# EN: PASS's Method 1.
+kernel--cluster-stepped-wedge-proportions--param--variance--option--null--help = La méthode 1 de PASS.
+
+# EN: Pooled, P̄(1 − P̄) at P̄ = (P₁ + P₂)/2
+kernel--cluster-stepped-wedge-proportions--param--variance--option--pooled--label = Poolée, P̄(1 − P̄) avec P̄ = (P₁ + P₂)/2
+
+# EN: PASS's Method 2.
+kernel--cluster-stepped-wedge-proportions--param--variance--option--pooled--help = La méthode 2 de PASS.
+
+# EN: Average of the two groups' variances
+kernel--cluster-stepped-wedge-proportions--param--variance--option--group_average--label = Moyenne des variances des deux groupes
+
+# EN: PASS's Method 3.
+kernel--cluster-stepped-wedge-proportions--param--variance--option--group_average--help = La méthode 3 de PASS.
+
+# EN: Whether the variance computed from the proportions is the total variance σ_y² = τ² + σ_w², from which the between-cluster part is τ² = ρσ_y², or the within-cluster variance σ_w², from which τ² = ρσ_w²/(1 − ρ). PASS offers both; Revodiz & Zororuro's examples enter the total, Zededa & Dirazu's the within.
+kernel--cluster-stepped-wedge-proportions--param--variance_is--help = Indique si la variance calculée à partir des proportions correspond à la variance totale σ_y² = τ² + σ_w², dont la part intergrappes est τ² = ρσ_y², ou à la variance intragrappe σ_w², dont on tire τ² = ρσ_w²/(1 − ρ). PASS propose les deux{"\u202F"}; les exemples de Revodiz et Zororuro saisissent la variance totale, ceux de Zededa et Dirazu la variance intragrappe.
+
+# EN: Effect size
+kernel--cluster-stepped-wedge-proportions--group--effect--label = Taille de l’effet
+
+# EN: The treatment proportion against the control's, as a difference, a proportion or a ratio.
+kernel--cluster-stepped-wedge-proportions--group--effect--help = La proportion sous traitement comparée à celle du contrôle, exprimée par une différence, une proportion ou un rapport.
+
+# EN: Difference in proportions
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--difference--label = Différence des proportions
+
+# EN: P₁ − P₂.
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--difference--help = P₁ − P₂.
+
+# EN: Treatment proportion
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--proportion--label = Proportion sous traitement
+
+# EN: P₁ itself; the difference is derived.
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--proportion--help = P₁ elle-même{"\u202F"}; la différence en est déduite.
+
+# EN: Ratio of proportions
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--ratio--label = Rapport des proportions
+
+# EN: P₁/P₂; the difference is derived.
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--ratio--help = P₁/P₂{"\u202F"}; la différence en est déduite.
+
+# EN: Odds ratio
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--odds_ratio--label = Rapport des cotes
+
+# EN: O₁/O₂; the difference is derived.
+kernel--cluster-stepped-wedge-proportions--group--effect--variant--odds_ratio--help = O₁/O₂{"\u202F"}; la différence en est déduite.
+
+# EN: the treatment proportion P₂ + difference = {p1} lies outside [0, 1]
+kernel--cluster-stepped-wedge-proportions--refusal--difference = la proportion sous traitement P₂ + différence = { $p1 } sort de l’intervalle [0, 1]
+
+# EN: Variance of one response by the chosen formula
+kernel--cluster-stepped-wedge-proportions--derived--response_variance = Variance d’une réponse selon la formule choisie
+
+# EN: the average of the two groups' variances
+kernel--cluster-stepped-wedge-proportions--clause--variance--group_average = la moyenne des variances des deux groupes
+
+# EN: the pooled proportion
+kernel--cluster-stepped-wedge-proportions--clause--variance--pooled = la proportion poolée
+
+# EN: the control proportion
+kernel--cluster-stepped-wedge-proportions--clause--variance--null = la proportion sous contrôle
+
+# EN: A trial requires {clusters} clusters ({total} participants in all) to detect a change in the proportion from {p_control} under control to {p_treatment} under treatment with {power}% power at a significance level of {alpha}, with an intracluster correlation of {icc} and the variance of a response taken from {variance}, {design}.
+kernel--cluster-stepped-wedge-proportions--sentence = Un essai demande { $clusters } grappes ({ $total } participants au total) pour détecter un passage de la proportion de { $p_control } sous contrôle à { $p_treatment } sous traitement avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec une corrélation intraclasse de { $icc } et la variance d’une réponse tirée de { $variance }, { $design }.
+
+# EN: Intracluster correlation (ρ)
+kernel--cluster-stepped-wedge-proportions--param--icc--label = Corrélation intraclasse (ρ)
+
+# EN: The share of the outcome's variance that sits between clusters, τ²/(τ² + σ_w²). Take it from a published table for the outcome and setting.
+kernel--cluster-stepped-wedge-proportions--param--icc--help = La part de la variance du critère qui se situe entre les grappes, τ²/(τ² + σ_w²). Prenez-la dans une table publiée pour ce critère et ce contexte.
+
+# EN: Coefficient of variation of the outcome between clusters (τ/μ₂)
+kernel--cluster-stepped-wedge-proportions--param--outcome_cov--label = Coefficient de variation du critère entre grappes (τ/μ₂)
+
+# EN: The between-cluster standard deviation of the cluster means divided by the control mean — Zededa & Dirazu's spelling for a proportion or a rate. The between-cluster variance is τ² = (COV · μ₂)².
+kernel--cluster-stepped-wedge-proportions--param--outcome_cov--help = L’écart-type intergrappes des moyennes de grappe divisé par la moyenne sous contrôle — la formulation de Zededa et Dirazu pour une proportion ou un taux. La variance intergrappes vaut τ² = (COV · μ₂)².
+
+# EN: The variance is
+kernel--cluster-stepped-wedge-proportions--param--variance_is--label = La variance est
+
+# EN: The total variance
+kernel--cluster-stepped-wedge-proportions--param--variance_is--option--total--label = La variance totale
+
+# EN: τ² = ρσ², σ_w² = σ² − τ².
+kernel--cluster-stepped-wedge-proportions--param--variance_is--option--total--help = τ² = ρσ², σ_w² = σ² − τ².
+
+# EN: The within-cluster variance
+kernel--cluster-stepped-wedge-proportions--param--variance_is--option--within--label = La variance intragrappe
+
+# EN: σ_w² = σ², τ² = ρσ²/(1 − ρ).
+kernel--cluster-stepped-wedge-proportions--param--variance_is--option--within--help = σ_w² = σ², τ² = ρσ²/(1 − ρ).
+
+# EN: Number of steps (S)
+kernel--cluster-stepped-wedge-proportions--param--steps--label = Nombre d’étapes (S)
+
+# EN: How many times clusters cross from control to treatment. The design has S + 1 periods, the first with every cluster under control; with K clusters, ⌊K/S⌋ cross at each step and the K − S⌊K/S⌋ left over are placed at the steps that give the most power (PASS's balanced assignment, Zededa & Dirazu's variance).
+kernel--cluster-stepped-wedge-proportions--param--steps--help = Le nombre de fois où des grappes passent du contrôle au traitement. Le plan compte S + 1 périodes, la première avec toutes les grappes sous contrôle{"\u202F"}; avec K grappes, ⌊K/S⌋ passent au traitement à chaque étape et les K − S⌊K/S⌋ restantes sont placées aux étapes qui donnent le plus de puissance (la répartition équilibrée de PASS, la variance de Zededa et Dirazu).
+
+# EN: Correlation over periods
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--label = Corrélation entre périodes
+
+# EN: How strongly a cluster's periods resemble one another. Zededa & Dirazu assume every pair of periods is as correlated as two participants in the same period; a cluster autocorrelation below one lets the cluster drift between periods, and a decay lets the resemblance fade with the time between them. The last two need the cluster autocorrelation below.
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--help = À quel point les périodes d’une même grappe se ressemblent. Zededa et Dirazu supposent que deux périodes quelconques sont aussi corrélées que deux participants d’une même période{"\u202F"}; une autocorrélation de grappe inférieure à un laisse la grappe dériver d’une période à l’autre, et une décroissance fait s’estomper la ressemblance avec le temps qui les sépare. Ces deux dernières structures demandent l’autocorrélation de grappe ci-dessous.
+
+# EN: Exchangeable (Zededa & Dirazu)
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--exchangeable--label = Échangeable (Zededa et Dirazu)
+
+# EN: One random cluster effect; the cluster autocorrelation is 1.
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--exchangeable--help = Un seul effet aléatoire de grappe{"\u202F"}; l’autocorrélation de grappe vaut 1.
+
+# EN: Cluster autocorrelation (Vediri, Varuriz & Revodiz)
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--block_exchangeable--label = Autocorrélation de grappe (Vediri, Varuriz et Revodiz)
+
+# EN: A cluster effect and a cluster-by-period effect: any two periods of a cluster correlated by the within-period ICC times π.
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--block_exchangeable--help = Un effet de grappe et un effet d’interaction grappe-période{"\u202F"}: deux périodes quelconques d’une grappe corrélées à hauteur du CCI intrapériode multiplié par π.
+
+# EN: Exponential decay (Zirav et al.)
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--exponential_decay--label = Décroissance exponentielle (Zirav et al.)
+
+# EN: Periods j apart correlated by the within-period ICC times r^j.
+kernel--cluster-stepped-wedge-proportions--param--correlation_structure--option--exponential_decay--help = Des périodes distantes de j corrélées à hauteur du CCI intrapériode multiplié par r^j.
+
+# EN: Cluster autocorrelation (π, or r per period)
+kernel--cluster-stepped-wedge-proportions--param--cluster_autocorrelation--label = Autocorrélation de grappe (π, ou r par période)
+
+# EN: Read unless the structure is exchangeable: the correlation between two population means of the same cluster in different periods (π), or, under the decay, in adjacent periods (r). Revodiz et al. 2020 cite 0.8 to 0.9 as typical.
+kernel--cluster-stepped-wedge-proportions--param--cluster_autocorrelation--help = Lue sauf pour la structure échangeable{"\u202F"}: la corrélation entre deux moyennes de population d’une même grappe à des périodes différentes (π) ou, sous la décroissance, à des périodes adjacentes (r). Revodiz et al. 2020 citent 0,8 à 0,9 comme valeurs courantes.
+
+# EN: Participants over periods
+kernel--cluster-stepped-wedge-proportions--param--cohort--label = Participants au fil des périodes
+
+# EN: Whether each period samples fresh participants (repeated cross-sections) or follows the same participants from the first period to the last (a closed cohort, which needs the individual autocorrelation below).
+kernel--cluster-stepped-wedge-proportions--param--cohort--help = Indique si chaque période recrute de nouveaux participants (coupes transversales répétées) ou suit les mêmes participants de la première à la dernière période (une cohorte fermée, qui demande l’autocorrélation individuelle ci-dessous).
+
+# EN: Repeated cross-sections
+kernel--cluster-stepped-wedge-proportions--param--cohort--option--cross_sectional--label = Coupes transversales répétées
+
+# EN: New participants in every period.
+kernel--cluster-stepped-wedge-proportions--param--cohort--option--cross_sectional--help = De nouveaux participants à chaque période.
+
+# EN: Closed cohort (Vediri et al. 2016)
+kernel--cluster-stepped-wedge-proportions--param--cohort--option--closed_cohort--label = Cohorte fermée (Vediri et al. 2016)
+
+# EN: The same m participants per cluster, measured in every period.
+kernel--cluster-stepped-wedge-proportions--param--cohort--option--closed_cohort--help = Les mêmes m participants par grappe, mesurés à chaque période.
+
+# EN: Individual autocorrelation (τ), closed cohort
+kernel--cluster-stepped-wedge-proportions--param--individual_autocorrelation--label = Autocorrélation individuelle (τ), cohorte fermée
+
+# EN: Read only for a closed cohort: the correlation between two measurements of the same participant in different periods.
+kernel--cluster-stepped-wedge-proportions--param--individual_autocorrelation--help = Lue seulement pour une cohorte fermée{"\u202F"}: la corrélation entre deux mesures d’un même participant à des périodes différentes.
+
+# EN: Between-cluster variability
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--label = Variabilité intergrappes
+
+# EN: How much the clusters differ from one another, as an intracluster correlation or as a coefficient of variation of the cluster means.
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--help = À quel point les grappes diffèrent les unes des autres, exprimé par une corrélation intraclasse ou par un coefficient de variation des moyennes de grappe.
+
+# EN: Intracluster correlation
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--variant--icc--label = Corrélation intraclasse
+
+# EN: The ICC, the share of variance between clusters.
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--variant--icc--help = Le CCI, la part de la variance située entre les grappes.
+
+# EN: Coefficient of variation of the outcome
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--variant--outcome_cov--label = Coefficient de variation du critère
+
+# EN: τ/μ₂; converted to the ICC through the outcome's variance.
+kernel--cluster-stepped-wedge-proportions--group--between_cluster--variant--outcome_cov--help = τ/μ₂{"\u202F"}; converti en CCI au moyen de la variance du critère.
+
+# EN: Clusters (K)
+kernel--cluster-stepped-wedge-proportions--axis--clusters--label = Grappes (K)
+
+# EN: Participants per cluster per period (m)
+kernel--cluster-stepped-wedge-proportions--axis--participants_per_cluster_period--label = Participants par grappe et par période (m)
+
+# EN: A confidence interval for the treatment effect is defined — it is the same variance — but no source on disk sizes a stepped-wedge trial to one.
+kernel--cluster-stepped-wedge-proportions--target--precision--reason = Un intervalle de confiance de l’effet du traitement est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai en escalier sur un tel intervalle.
+
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
+kernel--cluster-stepped-wedge-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+
+# EN: The periods are a design parameter, not a calendar axis to solve along.
+kernel--cluster-stepped-wedge-proportions--target--duration--reason = Les périodes sont un paramètre du plan, et non un axe calendaire le long duquel résoudre.
