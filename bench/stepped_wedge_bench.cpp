@@ -7,7 +7,8 @@
 // = 220 arrangements); the form's defaults at 16 and at 20 steps, where the
 // closed form searches every arrangement (7 clusters, C(16, 7) = 11440
 // arrangements, and C(16, 8) = 12870 on the way; 6 at 20 steps, C(20, 6) =
-// 38760, and C(20, 8) = 125970 on the way).
+// 38760, and C(20, 8) = 125970 on the way); and the one power of most
+// arrangements, 30 clusters over 20 steps (C(20, 10) = 184756).
 #include "bench/catalogue.hpp"
 
 namespace {
@@ -49,5 +50,13 @@ void BM_SteppedWedgeMeansTwentySteps(benchmark::State& state) {
                    "clusters");
 }
 BENCHMARK(BM_SteppedWedgeMeansTwentySteps)->Unit(benchmark::kMillisecond);
+
+void BM_SteppedWedgeMeansPowerMostArrangements(benchmark::State& state) {
+    ComputeRequest r =
+        bench::sample_size("cluster-stepped-wedge-means", design(20, 0.05, 20).set("clusters", 30));
+    r.target = InferenceTarget::power;
+    bench::power_of(state, r);
+}
+BENCHMARK(BM_SteppedWedgeMeansPowerMostArrangements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
