@@ -168,6 +168,49 @@ TEST(SteppedWedgeVariance, TheLeftoverClustersGoWhereTheVarianceIsLeast) {
     EXPECT_EQ(seven->pattern, first);
 }
 
+// Zededa & Dirazu's formula with U, W and V summed cluster by cluster and
+// period by period over the treatment indicators, as the paper writes it.
+double variance_cluster_by_cluster(const Pattern& p, double sigma2, double tau2) {
+    const std::vector<unsigned> starts = p.starts();
+    const double i = static_cast<double>(starts.size());
+    const double t = p.periods;
+    double u = 0;
+    double w = 0;
+    double v = 0;
+    for (unsigned j = 1; j <= p.periods; ++j) {
+        double treated = 0;
+        for (const unsigned start : starts)
+            treated += j >= start ? 1 : 0;
+        u += treated;
+        w += treated * treated;
+    }
+    for (const unsigned start : starts) {
+        double treated = 0;
+        for (unsigned j = 1; j <= p.periods; ++j)
+            treated += j >= start ? 1 : 0;
+        v += treated * treated;
+    }
+    return i * sigma2 * (sigma2 + t * tau2) /
+           ((i * u - w) * sigma2 + (u * u + i * t * u - t * w - i * v) * tau2);
+}
+
+TEST(SteppedWedgeVariance, CountingByStepIsBitIdenticalToCountingByCluster) {
+    const Pattern patterns[] = {{{2, 2, 2, 2, 2}, 6}, {{3, 2, 2, 2, 3}, 6}, {{1, 0, 1, 1, 0}, 6},
+                                {{40, 41, 40}, 4},    {{0, 1}, 3},          {{10}, 2}};
+    for (const Pattern& p : patterns) {
+        for (const auto& [sigma2, tau2] :
+             {std::pair{0.0475, 0.05}, std::pair{0.9 / 17, 0.1}, std::pair{1.3, 0.0}}) {
+            const double by_step = variance(p, sigma2, tau2);
+            const double by_cluster = variance_cluster_by_cluster(p, sigma2, tau2);
+            if (std::isinf(by_cluster)) {
+                EXPECT_TRUE(std::isinf(by_step));
+            } else {
+                EXPECT_EQ(by_step, by_cluster) << p.periods << " " << sigma2;
+            }
+        }
+    }
+}
+
 TEST(SteppedWedgeVariance, TheClosedFormIsGeneralisedLeastSquaresForASharedClusterEffect) {
     // Zededa & Dirazu's closed form against the information matrix, for the
     // exchangeable and block-exchangeable covariances (and a closed cohort),
