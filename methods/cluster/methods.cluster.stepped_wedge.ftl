@@ -31,7 +31,7 @@ methods--cluster--stepped_wedge--refusal--covariance_not_positive_definite = la 
 methods--cluster--stepped_wedge--refusal--not_estimable = le plan en escalier ne permet pas d’estimer l’effet du traitement{"\u202F"}: une période qu’aucune grappe n’observe, ou des grappes jamais observées dans les deux conditions
 
 # EN: at {k} clusters the participants per cluster-period can grow without bound and {what} (cluster autocorrelation {cac}) still leaves variance; add clusters
-methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period = avec { $k } grappes, le nombre de participants par grappe et par période peut croître sans limite{"\u202F"}: { $what } (autocorrélation de grappe { $cac }) laisse toujours de la variance{"\u202F"}; ajoutez des grappes
+methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period = avec { $k } grappes, même si le nombre de participants par grappe et par période croît sans limite, { $what } (autocorrélation de grappe { $cac }) laisse de la variance{"\u202F"}; ajoutez des grappes
 
 # EN: the decay of the cluster's resemblance between periods
 methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--decay = la décroissance de la ressemblance de la grappe d’une période à l’autre
@@ -40,7 +40,7 @@ methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--decay
 methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--drift = la dérive de la grappe d’une période à l’autre
 
 # EN: in a {cohort} stepped-wedge cluster-randomised design with the clusters crossing from control to treatment over {steps} steps ({periods} periods, the first with every cluster under control) and {per_period} participants per cluster per period, analysed by Zededa & Dirazu's {sided} Wald test of the treatment effect in a linear mixed model with fixed period effects and {effects} (Zededa & Dirazu 2007; PASS 2026)
-methods--cluster--stepped_wedge--clause--design = dans un plan en escalier (stepped wedge) randomisé en grappes { $cohort }, les grappes passant du contrôle au traitement en { $steps } étapes ({ $periods } périodes, la première avec toutes les grappes sous contrôle), avec { $per_period } participants par grappe et par période, analysé par le test de Wald { $sided } de Zededa et Dirazu sur l’effet du traitement dans un modèle linéaire mixte à effets fixes de période et { $effects } (Zededa et Dirazu 2007{"\u202F"}; PASS 2026)
+methods--cluster--stepped_wedge--clause--design = dans un plan en escalier (stepped wedge) { $cohort } randomisé en grappes, les grappes passant du contrôle au traitement en { $steps } étapes ({ $periods } périodes, la première avec toutes les grappes sous contrôle), avec { $per_period } participants par grappe et par période, analysé par le test de Wald { $sided } de Zededa et Dirazu sur l’effet du traitement dans un modèle linéaire mixte à effets fixes de période et { $effects } (Zededa et Dirazu 2007{"\u202F"}; PASS 2026)
 
 # EN: closed-cohort (each participant measured in every period, individual autocorrelation {iac})
 methods--cluster--stepped_wedge--clause--cohort--closed = en cohorte fermée (chaque participant mesuré à chaque période, autocorrélation individuelle { $iac })
