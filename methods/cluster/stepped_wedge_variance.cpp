@@ -182,13 +182,12 @@ std::expected<BestPattern, ComputeError> best_design(unsigned k, unsigned s, dou
 std::expected<BestPattern, ComputeError> design_variance(unsigned k, unsigned s,
                                                          const PeriodCorrelation& correlation,
                                                          double tau2, double sigma2) {
-    const PeriodCovariance covariance = [&correlation, tau2, sigma2](unsigned j, unsigned u) {
+    const double r = correlation.cluster_autocorrelation;
+    const double iota = correlation.individual_autocorrelation;
+    const PeriodCovariance covariance = [r, iota, tau2, sigma2](unsigned j, unsigned u) {
         if (j == u) return tau2 + sigma2;
-        const double between = correlation.decay
-                                   ? std::pow(correlation.cluster_autocorrelation,
-                                              std::abs(static_cast<int>(j) - static_cast<int>(u)))
-                                   : correlation.cluster_autocorrelation;
-        return between * tau2 + correlation.individual_autocorrelation * sigma2;
+        return std::pow(r, std::abs(static_cast<int>(j) - static_cast<int>(u))) * tau2 +
+               iota * sigma2;
     };
     // Factored when the first arrangement is evaluated, so that the cap is
     // refused before the covariance is.

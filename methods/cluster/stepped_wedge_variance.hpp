@@ -102,9 +102,9 @@ std::expected<double, ComputeError> general_variance(const Pattern& pattern,
 std::expected<BestPattern, ComputeError> best_design(unsigned k, unsigned s, double sigma2,
                                                      double tau2);
 
-// The best assignment by generalised least squares under the covariance of
-// the correlation (τ² + σ² within a period, r^d·τ² + ι·σ² for periods d
-// apart under decay, π·τ² + ι·σ² otherwise), capped at assignment_cap
+// The best assignment by generalised least squares under the decaying
+// covariance of the correlation (τ² + σ² within a period, r^d·τ² + ι·σ² for
+// periods d apart, r its cluster autocorrelation), capped at assignment_cap
 // arrangements.
 std::expected<BestPattern, ComputeError> design_variance(unsigned k, unsigned s,
                                                          const PeriodCorrelation& correlation,
