@@ -8,7 +8,8 @@
 // closed form searches every arrangement (7 clusters, C(16, 7) = 11440
 // arrangements, and C(16, 8) = 12870 on the way; 6 at 20 steps, C(20, 6) =
 // 38760, and C(20, 8) = 125970 on the way); and the one power of most
-// arrangements, 30 clusters over 20 steps (C(20, 10) = 184756).
+// arrangements, 30 clusters over 20 steps (C(20, 10) = 184756), and the
+// power curve of the 20-step search.
 #include "bench/catalogue.hpp"
 
 namespace {
@@ -58,5 +59,18 @@ void BM_SteppedWedgeMeansPowerMostArrangements(benchmark::State& state) {
     bench::power_of(state, r);
 }
 BENCHMARK(BM_SteppedWedgeMeansPowerMostArrangements)->Unit(benchmark::kMillisecond);
+
+void BM_SteppedWedgeMeansCurveTwentySteps(benchmark::State& state) {
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const auto curve = bench::facade().design_curve_over(
+            "cluster-stepped-wedge-means", {}, InferenceTarget::sample_size, design(20, 0.05, 20),
+            std::nullopt, std::nullopt, std::nullopt, {});
+        points = curve ? curve->points.size() : 0;
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_SteppedWedgeMeansCurveTwentySteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
