@@ -6,7 +6,10 @@
 // precision sizes to an assured half-width of 2.2 with probability 0.95 (606
 // subjects: each evaluation finds the tolerance factor, doublings from 4z
 // and 80 halvings of a 512-point integral) and to an expected one of 2.2
-// (219); one exact power and one Shieh constant alone.
+// (219); one exact power and one Shieh constant alone. Intraclass
+// correlation sizes by the exact F-test (0.3 against 0.2 with two
+// observations: 544 subjects, Walter et al.) and to Zou's assured Wald
+// half-width (0.1 with assurance 0.9 at 0.6: 196).
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -83,5 +86,30 @@ void BM_BlandAltmanExpectedWidthSize219(benchmark::State& state) {
     size_of(state, precision("expected_width"), "participants");
 }
 BENCHMARK(BM_BlandAltmanExpectedWidthSize219)->Unit(benchmark::kMillisecond);
+
+RawValues reliability(double reference, double anticipated) {
+    RawValues v = RawValues()
+                      .set("icc_null", reference)
+                      .set("icc", anticipated)
+                      .set("observations_per_subject", 2)
+                      .set("alpha", 0.05)
+                      .select_variant("effect", "icc");
+    return v;
+}
+
+void BM_IccExactFSize544(benchmark::State& state) {
+    size_of(state, sample_size("reliability-icc", reliability(0.2, 0.3).set("power_target", 0.8)),
+            "participants");
+}
+BENCHMARK(BM_IccExactFSize544)->Unit(benchmark::kMicrosecond);
+
+void BM_IccAssuredWidthSize196(benchmark::State& state) {
+    RawValues v =
+        reliability(0, 0.6).set("half_width_target", 0.1).set("assurance_probability", 0.9);
+    ComputeRequest r = sample_size("reliability-icc", choose(v, "precision_rule", "assured_width"));
+    r.target = InferenceTarget::precision;
+    size_of(state, r, "participants");
+}
+BENCHMARK(BM_IccAssuredWidthSize196)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
