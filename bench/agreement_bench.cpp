@@ -9,8 +9,13 @@
 // (219); one exact power and one Shieh constant alone. Intraclass
 // correlation sizes by the exact F-test (0.3 against 0.2 with two
 // observations: 544 subjects, Walter et al.) and to Zou's assured Wald
-// half-width (0.1 with assurance 0.9 at 0.6: 196).
+// half-width (0.1 with assurance 0.9 at 0.6: 196). Kappa sizes by Flack et
+// al.'s Z-test, every evaluation solving both largest standard errors' linear
+// programmes afresh: three categories 0.4/0.5/0.1 at power 0.95 (228
+// subjects) and twenty uneven categories (1 to 20 out of 210).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/catalogue.hpp"
 #include "methods/correlation/bland_altman/bland_altman.hpp"
@@ -111,5 +116,32 @@ void BM_IccAssuredWidthSize196(benchmark::State& state) {
     size_of(state, r, "participants");
 }
 BENCHMARK(BM_IccAssuredWidthSize196)->Unit(benchmark::kMicrosecond);
+
+RawValues kappa_design(std::vector<double> frequencies, double power) {
+    RawValues v = RawValues()
+                      .set("kappa_null", 0.4)
+                      .set("kappa", 0.6)
+                      .set("alpha", 0.05)
+                      .set("power_target", power)
+                      .set_vector("category_frequencies", frequencies)
+                      .select_variant("effect", "kappa");
+    v.values.insert_or_assign("categories",
+                              ParamValue::integer(static_cast<std::int64_t>(frequencies.size())));
+    return v;
+}
+
+void BM_KappaSize228ThreeCategories(benchmark::State& state) {
+    size_of(state, sample_size("agreement-kappa", kappa_design({0.4, 0.5, 0.1}, 0.95)),
+            "participants");
+}
+BENCHMARK(BM_KappaSize228ThreeCategories)->Unit(benchmark::kMillisecond);
+
+void BM_KappaSizeTwentyCategories(benchmark::State& state) {
+    std::vector<double> p;
+    for (int i = 1; i <= 20; ++i)
+        p.push_back(i / 210.0);
+    size_of(state, sample_size("agreement-kappa", kappa_design(p, 0.8)), "participants");
+}
+BENCHMARK(BM_KappaSizeTwentyCategories)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "methods/correlation/deming/deming.hpp"
 #include "methods/correlation/dod_ccc/dod_ccc.hpp"
 #include "methods/correlation/icc/icc.hpp"
+#include "methods/correlation/kappa/kappa.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
@@ -202,6 +203,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::Icc>());
     facade.register_method(std::make_unique<correlation::CronbachAlpha>());
     facade.register_method(std::make_unique<correlation::CronbachAlphaTwo>());
+    facade.register_method(std::make_unique<correlation::Kappa>());
     facade.register_method(std::make_unique<correlation::BlandAltman>());
     facade.register_method(std::make_unique<correlation::DodCcc>());
     facade.register_method(std::make_unique<correlation::Deming>());

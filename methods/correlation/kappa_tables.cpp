@@ -18,13 +18,6 @@ using i18n::Arg;
 // exists: rounding, far below any agreement a user can ask for.
 constexpr double feasibility_slack = 1e-9;
 
-double chance_agreement(std::span<const double> p) {
-    double pe = 0;
-    for (double pi : p)
-        pe += pi * pi;
-    return pe;
-}
-
 // The kappas that tables with margins p allow: above the one of no agreement
 // at all, and at or above the one of the least agreement the margins force
 // (a category of share p above one half agrees on at least 2p − 1).
@@ -115,6 +108,18 @@ ComputeError programme_failure(SimplexEnd end) {
 }
 
 }  // namespace
+
+double chance_agreement(std::span<const double> p) {
+    double pe = 0;
+    for (double pi : p)
+        pe += pi * pi;
+    return pe;
+}
+
+bool attainable(std::span<const double> p, double kappa) {
+    const KappaRange range = kappa_range(p, chance_agreement(p));
+    return range.no_agreement < kappa && kappa < 1 && kappa >= range.lowest;
+}
 
 std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
     const auto reference = inputs::required(ctx.nums, "kappa_null");

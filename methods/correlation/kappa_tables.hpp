@@ -44,6 +44,13 @@ struct Inputs {
 // subjects are refused.
 std::expected<Inputs, ComputeError> read(const PowerContext& ctx);
 
+// Σ p_i², the agreement two raters with margins p reach by chance.
+double chance_agreement(std::span<const double> p);
+
+// Whether tables with the normalised margins p allow the kappa: the range
+// read refuses outside of.
+bool attainable(std::span<const double> p, double kappa);
+
 // The frequencies divided by their sum, in order. Fewer than two or more than
 // most_categories are refused on "categories", a value that is not a finite
 // positive number on "category_frequencies".
