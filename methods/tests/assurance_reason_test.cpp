@@ -2,8 +2,8 @@
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
 // it is not admitted (yet, or with the reason why not, or plainly for a
-// design that runs no test). A method registered
-// later falls under the same check.
+// design that runs no test, or that it has no effect to hold a prior over).
+// A method registered later falls under the same check.
 
 #include <gtest/gtest.h>
 
@@ -69,14 +69,17 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             EXPECT_EQ(french, switch_on_fr) << id;
         } else {
             // Either "yet", or the reason no prior is offered (a variability),
-            // or plainly not admitted by a design that runs no test.
+            // or plainly not admitted by a design that runs no test, or that
+            // there is no effect to hold one over (a tolerance design).
             EXPECT_TRUE(
                 english.ends_with("is not admitted on this kernel yet.") ||
                 english.find("is not admitted on this kernel: ") != std::string::npos ||
-                (estimates_only(*method) && english.ends_with("is not admitted on this kernel.")))
+                (estimates_only(*method) && english.ends_with("is not admitted on this kernel.")) ||
+                english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
-                        french.find("n’est pas admis par ce noyau") != std::string::npos)
+                        french.find("n’est pas admis par ce noyau") != std::string::npos ||
+                        french == "Il n’y a pas ici d’effet sur lequel poser une loi a priori.")
                 << id << ": " << french;
         }
     }

@@ -1,0 +1,83 @@
+// Probabilities, factors and sizes of the gamma tolerance limit method
+// against R's pchisq and qchisq for lower and upper limits over shapes,
+// proportions, margins and levels (reference/make_tolerance_limit_gamma_reference.R,
+// output committed beside it): probabilities and factors to 1e-11, sizes to
+// the observation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/engine/size_objective.hpp"
+#include "core/engine/size_search.hpp"
+#include "methods/variances/tolerance_limit_gamma/tolerance_limit_gamma.hpp"
+
+namespace sorvelt::variances {
+namespace {
+
+struct PowerRow {
+    int lower;
+    double shape, p, delta, alpha, n, below, factor;
+};
+struct SizeRow {
+    int lower;
+    double shape, p, delta, alpha, target;
+    int whole;
+};
+#include "methods/variances/tolerance_limit_gamma/tests/reference/tolerance_limit_gamma_reference.inc"
+
+const ToleranceLimitGamma method;
+const IdMap<std::vector<double>> no_vectors;
+
+template <class Row>
+IdMap<double> nums_of(const Row& row) {
+    return {{"gamma_shape", row.shape},
+            {"population_coverage", row.p},
+            {"coverage_margin", row.delta},
+            {"alpha", row.alpha}};
+}
+
+IdMap<std::string> limit_of(int lower) {
+    return {{"limit", lower == 1 ? "lower" : "upper"}};
+}
+
+TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithR) {
+    for (const PowerRow& row : power_rows) {
+        const IdMap<double> nums = nums_of(row);
+        const IdMap<double> sizes{{"participants", row.n}};
+        const IdMap<std::string> choices = limit_of(row.lower);
+        const std::string where = "lower " + std::to_string(row.lower) + " R " +
+                                  std::to_string(row.shape) + " P " + std::to_string(row.p) +
+                                  " delta " + std::to_string(row.delta) + " alpha " +
+                                  std::to_string(row.alpha) + " n " + std::to_string(row.n);
+        const auto power =
+            method.power({nums, choices, no_vectors, sizes, {Frame::equality(), row.alpha, {}}});
+        ASSERT_TRUE(power.has_value()) << power.error().text();
+        EXPECT_NEAR(*power, row.below, 1e-11) << where;
+        const IdMap<std::string> no_variants;
+        const std::vector<DerivedExtra> rows =
+            method.derived_extras({nums, no_vectors, Selection{no_variants, choices}}, sizes);
+        ASSERT_EQ(rows.size(), 3u) << where;
+        EXPECT_NEAR(rows[0].value, row.factor, 1e-11 * row.factor) << where;
+    }
+}
+
+TEST(ToleranceLimitGammaReference, SizesAgreeWithR) {
+    const SizeAxis axis = method.schema().size_axes[0];
+    for (const SizeRow& row : size_rows) {
+        const IdMap<double> nums = nums_of(row);
+        const IdMap<std::string> choices = limit_of(row.lower);
+        const engine::Evaluation at{method,     nums, choices,
+                                    no_vectors, 1.0,  {Frame::equality(), row.alpha, {}}};
+        const auto n = engine::solve_size(at, row.target, {}, axis, "sample_size");
+        const std::string where = "lower " + std::to_string(row.lower) + " R " +
+                                  std::to_string(row.shape) + " P " + std::to_string(row.p) +
+                                  " delta " + std::to_string(row.delta) + " target " +
+                                  std::to_string(row.target);
+        ASSERT_TRUE(n.has_value()) << where << ": " << n.error().text();
+        EXPECT_EQ(n->whole, row.whole) << where;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::variances

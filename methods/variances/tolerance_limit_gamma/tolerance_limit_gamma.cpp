@@ -1,0 +1,168 @@
+#include "methods/variances/tolerance_limit_gamma/tolerance_limit_gamma.hpp"
+
+#include <cmath>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/chi_squared.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/required_input.hpp"
+#include "methods/variances/tolerance_criterion.hpp"
+
+namespace sorvelt::variances {
+
+namespace tolerance_gamma {
+
+std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, std::string_view limit,
+                                                 double alpha) {
+    const auto shape = inputs::required(nums, "gamma_shape");
+    if (!shape) return std::unexpected(shape.error());
+    const auto p = inputs::required(nums, "population_coverage");
+    if (!p) return std::unexpected(p.error());
+    const auto delta = inputs::required(nums, tolerance::coverage_margin);
+    if (!delta) return std::unexpected(delta.error());
+    if (!(*shape > 0) || !std::isfinite(*shape)) {
+        return std::unexpected(inputs::refused(
+            "gamma_shape", i18n::render("kernel.tolerance-limit-gamma.refusal.gamma_shape",
+                                        "the gamma shape must be positive")));
+    }
+    if (!(*p > 0 && *p < 1)) {
+        return std::unexpected(inputs::refused(
+            "population_coverage",
+            i18n::render("kernel.tolerance-limit-gamma.refusal.population_coverage",
+                         "the proportion covered is a probability strictly between 0 and 1")));
+    }
+    if (!(*delta > 0 && *p + *delta < 1)) {
+        return std::unexpected(inputs::refused(
+            tolerance::coverage_margin,
+            i18n::render("kernel.tolerance-limit-gamma.refusal.coverage_margin",
+                         "the margin must be positive and leave P + δ below one: no limit "
+                         "covers more than the whole population")));
+    }
+    if (!(alpha > 0 && alpha < 1)) {
+        return std::unexpected(inputs::refused(
+            "alpha", i18n::render("kernel.tolerance-limit-gamma.refusal.alpha",
+                                  "the confidence level 1 − α needs α strictly between 0 and 1")));
+    }
+    return Design{*shape, *p, *delta, alpha, limit != "upper"};
+}
+
+double Design::below_margin(double n) const {
+    const double a = 2 * shape;
+    const double nu = 2 * n * shape;
+    if (lower) {
+        return 1 - dist::chi2_cdf(dist::chi2_quantile(1 - coverage - margin, a) *
+                                      dist::chi2_quantile(1 - alpha, nu) /
+                                      dist::chi2_quantile(1 - coverage, a),
+                                  nu);
+    }
+    return dist::chi2_cdf(dist::chi2_quantile(coverage + margin, a) *
+                              dist::chi2_quantile(alpha, nu) / dist::chi2_quantile(coverage, a),
+                          nu);
+}
+
+double Design::factor(double n) const {
+    const double a = 2 * shape;
+    const double nu = 2 * n * shape;
+    if (lower) return n * dist::chi2_quantile(1 - coverage, a) / dist::chi2_quantile(1 - alpha, nu);
+    return n * dist::chi2_quantile(coverage, a) / dist::chi2_quantile(alpha, nu);
+}
+
+std::expected<double, ComputeError> size_of(const IdMap<double>& sizes) {
+    const auto n = inputs::required(sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    if (!(*n >= 1) || !std::isfinite(*n)) {
+        return std::unexpected(inputs::refused(
+            size_axis, i18n::render("kernel.tolerance-limit-gamma.refusal.participants",
+                                    "a tolerance limit needs at least one observation")));
+    }
+    return *n;
+}
+
+}  // namespace tolerance_gamma
+
+using tolerance_gamma::Design;
+
+std::string_view ToleranceLimitGamma::id() const {
+    return "tolerance-limit-gamma";
+}
+
+MethodMeta ToleranceLimitGamma::metadata() const {
+    return MethodMeta{
+        "tolerance-limit-gamma",
+        "M16",
+        "Tolerance limit for gamma or exponential data (Guenther)",
+        "Sizes a sample for a one-sided tolerance limit k·x̄ on gamma data of known shape — "
+        "exponential lifetimes at shape one — that covers a proportion P of the population with "
+        "confidence 1 − α, so that the coverage it achieves exceeds P + δ with probability at "
+        "most α′.",
+        {"tolerance limit", "tolerance interval", "exponential", "gamma", "lifetime", "reliability",
+         "Guenther"},
+        {"variances", "interval", "exponential", "one-sample"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> ToleranceLimitGamma::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+std::string_view ToleranceLimitGamma::effect_param() const {
+    return tolerance::coverage_margin;
+}
+
+std::expected<double, ComputeError> ToleranceLimitGamma::power(const PowerContext& ctx) const {
+    const auto design = Design::read(ctx.nums, ctx.choice("limit", "lower"), ctx.analysis.alpha);
+    if (!design) return std::unexpected(design.error());
+    const auto n = tolerance_gamma::size_of(ctx.sizes);
+    if (!n) return std::unexpected(n.error());
+    return design->below_margin(*n);
+}
+
+TargetStatement ToleranceLimitGamma::target_statement() const {
+    return TargetStatement::none;
+}
+
+std::expected<std::optional<double>, ComputeError> ToleranceLimitGamma::to_canonical(
+    std::string_view group, std::string_view, const Values&) const {
+    return tolerance::no_groups(group);
+}
+
+std::vector<DerivedExtra> ToleranceLimitGamma::derived_extras(const Values& values,
+                                                              const IdMap<double>& sizes) const {
+    const auto alpha = values.num("alpha");
+    if (!alpha) return {};
+    const auto design = Design::read(values.nums, values.choice("limit", "lower"), *alpha);
+    const auto n = tolerance_gamma::size_of(sizes);
+    if (!design || !n) return {};
+    return {
+        {"tolerance_factor",
+         i18n::render("kernel.tolerance-limit-gamma.derived.tolerance_factor",
+                      "Tolerance factor k (the limit is k x̄)"),
+         design->factor(*n)},
+        {"coverage_upper",
+         i18n::render("kernel.tolerance-limit-gamma.derived.coverage_upper",
+                      "Upper bound on the coverage, P + δ"),
+         design->coverage + design->margin},
+        {"coverage_exceedance",
+         i18n::render("kernel.tolerance-limit-gamma.derived.coverage_exceedance",
+                      "Probability the coverage exceeds P + δ, α′"),
+         1 - design->below_margin(*n)},
+    };
+}
+
+std::vector<Reference> ToleranceLimitGamma::references() const {
+    return {
+        {"pass832",
+         "PASS Sample Size Software, chapter 832: Tolerance Intervals for Exponential Data. NCSS."},
+        {"pass833",
+         "PASS Sample Size Software, chapter 833: Tolerance Intervals for Gamma Data. NCSS."},
+        {"guenther1977",
+         "Guenther, W.C. (1977). Sampling Inspection in Statistical Quality Control. Griffin's "
+         "Statistical Monographs 37 (through PASS 832)."},
+        {"guenther1972",
+         "Guenther, W.C. (1972). Tolerance intervals for univariate distributions. Naval Research "
+         "Logistics Quarterly 19, 309–333."},
+    };
+}
+
+}  // namespace sorvelt::variances
