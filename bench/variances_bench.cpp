@@ -6,13 +6,16 @@
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
 // arm) and two total variances in a 2×2 crossover (17 per sequence), each
-// solved by the engine's continuous search.
+// solved by the engine's continuous search; and the validation of the
+// nonparametric tolerance interval's 338 published examples, whose sizes are
+// searched whole size by whole size (up to 4047 observations).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "bench/catalogue.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "methods/variances/component_variability/component_variability.hpp"
@@ -115,5 +118,18 @@ void BM_VarianceTotalCrossoverNonInferioritySize17(benchmark::State& state) {
                {Frame::non_inferiority(2 * std::log(1.1)), 0.05, Direction::higher_better}, 0.8);
 }
 BENCHMARK(BM_VarianceTotalCrossoverNonInferioritySize17)->Unit(benchmark::kMicrosecond);
+
+void BM_ToleranceIntervalNonparametricExamples338(benchmark::State& state) {
+    std::size_t examples = 0;
+    for (auto _ : state) {
+        const auto reports = bench::facade().method_validation("tolerance-interval-nonparametric");
+        examples = reports->size();
+        benchmark::DoNotOptimize(examples);
+    }
+    state.counters["examples"] = static_cast<double>(examples);
+}
+BENCHMARK(BM_ToleranceIntervalNonparametricExamples338)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
