@@ -1,0 +1,314 @@
+#include "methods/diagnostic/two_independent/two_independent.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/saturate.hpp"
+#include "core/i18n/render.hpp"
+#include "core/i18n/upper_first.hpp"
+#include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/diagnostic/two_tests.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/arm_counts.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::diagnostic {
+
+namespace two_independent {
+
+using i18n::Arg;
+
+namespace {
+
+// The counts of one group within ±9 standard deviations (plus one) of its
+// mean, with their binomial weights.
+struct Window {
+    std::uint64_t lo = 0;
+    std::vector<double> weights;
+};
+
+Window window(std::uint64_t n, double p) {
+    const double nd = static_cast<double>(n);
+    const double m = nd * p;
+    const double w = 9 * std::sqrt(m * (1 - p));
+    const double lo = std::max(0.0, std::floor(m - w - 1));
+    const double hi = std::min(nd, std::ceil(m + w + 1));
+    Window out;
+    if (lo > hi) return out;
+    out.lo = static_cast<std::uint64_t>(lo);
+    const dist::BinomMass mass(n, p);
+    for (auto x = out.lo; x <= static_cast<std::uint64_t>(hi); ++x)
+        out.weights.push_back(mass.pmf(x));
+    return out;
+}
+
+}  // namespace
+
+std::string_view axis_of(Measure measure) {
+    return measure == Measure::sensitivity ? "diseased_per_group" : "non_diseased_per_group";
+}
+
+std::expected<Proportions, ComputeError> design_from(const IdMap<double>& nums) {
+    const auto p1 = stratum::open_unit(nums, "value_1");
+    if (!p1) return std::unexpected(p1.error());
+    const auto d = inputs::required(nums, "difference");
+    if (!d) return std::unexpected(d.error());
+    const double p2 = *p1 + *d;
+    if (!(p2 > 0 && p2 < 1)) {
+        return std::unexpected(inputs::refused(
+            "difference",
+            i18n::render(
+                "methods.diagnostic.two_independent.refusal.difference",
+                "test 1's {p1} plus the difference {delta} is {p2}, which is not a "
+                "proportion",
+                {{"p1", Arg::real(*p1)}, {"delta", Arg::real(*d)}, {"p2", Arg::real(p2)}})));
+    }
+    return Proportions{*p1, p2};
+}
+
+std::uint64_t group_2_count(std::uint64_t n1, double r) {
+    return saturate_cast<std::uint64_t>(arm_counts::whole_count(r * static_cast<double>(n1)));
+}
+
+double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool pooled, double p1,
+                  double p2, double sign, double alpha) {
+    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const Window first = window(n1, p1);
+    const Window second = window(n2, p2);
+    const double m1 = static_cast<double>(n1);
+    const double m2 = static_cast<double>(n2);
+    const double reciprocal_sum = 1 / m1 + 1 / m2;
+    double total = 0;
+    for (std::size_t i = 0; i < first.weights.size(); ++i) {
+        const double w1 = first.weights[i];
+        if (w1 < 1e-300) continue;
+        const double x1 = static_cast<double>(first.lo + i);
+        const double r1 = x1 / m1;
+        double rejecting = 0;
+        for (std::size_t j = 0; j < second.weights.size(); ++j) {
+            const double x2 = static_cast<double>(second.lo + j);
+            const double r2 = x2 / m2;
+            double v;
+            if (pooled) {
+                const double pooled_p = (x1 + x2) / (m1 + m2);
+                v = pooled_p * (1 - pooled_p) * reciprocal_sum;
+            } else {
+                v = r1 * (1 - r1) / m1 + r2 * (1 - r2) / m2;
+            }
+            if (!(v > 0)) continue;
+            const double t = (r2 - r1) / std::sqrt(v);
+            if (two_sided ? std::fabs(t) > z : sign * t > z) rejecting += second.weights[j];
+        }
+        total += w1 * rejecting;
+    }
+    return std::min(total, 1.0);
+}
+
+double normal_power(double n1, double n2, bool two_sided, bool pooled, double p1, double p2,
+                    double alpha) {
+    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double d = p2 - p1;
+    const double sd1 = std::sqrt(p1 * (1 - p1) / n1 + p2 * (1 - p2) / n2);
+    double sd0 = sd1;
+    if (pooled) {
+        const double p = (p1 * n1 + p2 * n2) / (n1 + n2);
+        sd0 = std::sqrt(p * (1 - p) * (1 / n1 + 1 / n2));
+    }
+    if (two_sided)
+        return dist::norm_cdf((d - z * sd0) / sd1) + dist::norm_cdf((-d - z * sd0) / sd1);
+    return dist::norm_cdf((std::fabs(d) - z * sd0) / sd1);
+}
+
+}  // namespace two_independent
+
+namespace {
+
+using i18n::Arg;
+using two_independent::axis_of;
+
+constexpr IdPair ids{"diagnostic-two-sensitivities", "diagnostic-two-specificities"};
+
+std::string too_large() {
+    return i18n::render(
+        "methods.diagnostic.two_independent.refusal.stratum.too_large",
+        "the enumeration runs up to {n_max} per group in the stratum; the normal approximation "
+        "sizes designs of that order",
+        {{"n_max", Arg::integer(static_cast<std::int64_t>(two_independent::max_count))}});
+}
+
+// +1 for a difference that is positive or +0, −1 for one that is negative or
+// −0.
+double sign_of(double d) {
+    return std::signbit(d) ? -1.0 : 1.0;
+}
+
+}  // namespace
+
+std::string_view TwoIndependent::id() const {
+    return ids.pick(static_cast<VariantFlag>(measure_));
+}
+
+MethodMeta TwoIndependent::metadata() const {
+    const bool se = measure_ == Measure::sensitivity;
+    const std::string stratum = se ? "diseased participants" : "non-diseased participants";
+    const std::string word = se ? "sensitivity" : "specificity";
+    const std::string plural = se ? "sensitivities" : "specificities";
+    return MethodMeta{
+        std::string(id()),
+        "M8",
+        "Two diagnostic tests' " + plural + " compared in separate groups",
+        "Sizes the " + stratum +
+            " per group needed to show that two diagnostic tests given to different "
+            "participants differ in " +
+            word +
+            ", by the two-proportion z-test on the strata with its power enumerated over the two "
+            "binomials (PASS 275 after Li & Fine) or approximated, and turns each group's stratum "
+            "into the total to screen through the prevalence.",
+        {"two independent " + plural, "two diagnostic tests", "parallel groups",
+         "two-proportion z-test", "Li and Fine"},
+        {"diagnostic", word, "two-sample", "binary"},
+        se ? Maturity::validated : Maturity::beta,
+    };
+}
+
+std::span<const std::string_view> TwoIndependent::admitted_modifiers() const {
+    return admitted::allocation_and_dropout;
+}
+
+SizeSearch TwoIndependent::size_search(const IdMap<std::string>& choices) const {
+    const auto method = choices.find("method");
+    const bool normal = method != choices.end() && method->second == "normal";
+    return normal ? SizeSearch::continuous : SizeSearch::exhaustive;
+}
+
+std::string_view TwoIndependent::effect_param() const {
+    return "difference";
+}
+
+std::expected<double, ComputeError> TwoIndependent::power(const PowerContext& ctx) const {
+    const auto p = two_independent::design_from(ctx.nums);
+    if (!p) return std::unexpected(p.error());
+    const std::string_view axis = axis_of(measure_);
+    const auto n1 = inputs::required(ctx.sizes, axis);
+    if (!n1) return std::unexpected(n1.error());
+    const double r = reads::allocation_ratio(ctx.nums);
+    const bool two_sided = ctx.choice("tails", "two_sided") != "one_sided";
+    const bool pooled = ctx.choice("variance", "pooled") != "unpooled";
+    const std::string_view method = ctx.choice("method", "enumeration");
+    if (!(*n1 >= 1)) {
+        return std::unexpected(inputs::refused(
+            axis, i18n::render("methods.diagnostic.two_independent.refusal.stratum.none",
+                               "at least one participant per group in the stratum is required")));
+    }
+    const double alpha = ctx.analysis.alpha;
+    if (method == "normal")
+        return two_independent::normal_power(*n1, r * *n1, two_sided, pooled, p->p1, p->p2, alpha);
+    if (method != "enumeration") {
+        return std::unexpected(inputs::refused(
+            "method",
+            i18n::render("methods.diagnostic.two_independent.refusal.method",
+                         "`{other}` is not one of the methods", {{"other", Arg::from(method)}})));
+    }
+    // Group 2 at the count the derived rows and the sentence report.
+    const auto first = saturate_cast<std::uint64_t>(std::round(*n1));
+    const std::uint64_t second = two_independent::group_2_count(first, r);
+    if (first > two_independent::max_count || second > two_independent::max_count)
+        return std::unexpected(inputs::refused(axis, too_large()));
+    if (second == 0) return 0.0;
+    return two_independent::enumerated(first, second, two_sided, pooled, p->p1, p->p2,
+                                       sign_of(p->p2 - p->p1), alpha);
+}
+
+std::optional<SizeNote> TwoIndependent::size_limit(const PowerContext& ctx,
+                                                   std::string_view axis) const {
+    if (axis != axis_of(measure_) || ctx.choice("method", "enumeration") == "normal")
+        return std::nullopt;
+    // The largest group 1 whose group 2, ⌈r·n₁ − 1e-9⌉, stays within the limit.
+    const double r = reads::allocation_ratio(ctx.nums);
+    const double most = static_cast<double>(two_independent::max_count);
+    return SizeNote{too_large(), std::min(most, std::floor((most + 1e-9) / r))};
+}
+
+std::expected<std::optional<double>, ComputeError> TwoIndependent::to_canonical(
+    std::string_view group, std::string_view variant, const Values& values) const {
+    return two_tests::to_canonical(group, variant, values);
+}
+
+std::optional<std::vector<IdValue>> TwoIndependent::from_canonical(std::string_view group,
+                                                                   std::string_view variant,
+                                                                   const Values& values) const {
+    return two_tests::from_canonical(group, variant, values);
+}
+
+std::vector<DerivedExtra> TwoIndependent::derived_extras(const Values& values,
+                                                         const IdMap<double>& sizes) const {
+    const auto p = two_independent::design_from(values.nums);
+    if (!p) return {};
+    const auto size = sizes.find(axis_of(measure_));
+    if (size == sizes.end() || !(size->second >= 1)) return {};
+    const double g1 = arm_counts::whole_count(size->second);
+    const double g2 = arm_counts::whole_count(reads::allocation_ratio(values.nums) * g1);
+    const Arg stratum = Arg::from(i18n::upper_first(participants_in_sentence(measure_)));
+    std::vector<DerivedExtra> rows = {
+        {"stratum_group_2",
+         i18n::render("methods.diagnostic.two_independent.derived.stratum_group_2",
+                      "{stratum} in group 2", {{"stratum", stratum}}),
+         g2},
+        {"stratum_total",
+         i18n::render("methods.diagnostic.two_independent.derived.stratum_total",
+                      "{stratum} in both groups", {{"stratum", stratum}}),
+         g1 + g2},
+    };
+    if (const auto prevalence = values.num("prevalence")) {
+        const double share = measure_ == Measure::sensitivity ? *prevalence : 1 - *prevalence;
+        const double s1 = arm_counts::whole_count(g1 / share);
+        const double s2 = arm_counts::whole_count(g2 / share);
+        rows.push_back({"screened_group_1",
+                        i18n::render("methods.diagnostic.two_independent.derived.screened_group_1",
+                                     "Participants to screen in group 1"),
+                        s1});
+        rows.push_back({"screened_group_2",
+                        i18n::render("methods.diagnostic.two_independent.derived.screened_group_2",
+                                     "Participants to screen in group 2"),
+                        s2});
+        rows.push_back(
+            {"participants_screened",
+             i18n::render("methods.diagnostic.two_independent.derived.participants_screened",
+                          "Participants to screen in all"),
+             s1 + s2});
+    }
+    const auto first = saturate_cast<std::uint64_t>(g1);
+    const auto second = saturate_cast<std::uint64_t>(g2);
+    const bool enumerable =
+        first <= two_independent::max_count && second >= 1 && second <= two_independent::max_count;
+    if (values.choice("method", "enumeration") == "enumeration" && enumerable) {
+        rows.push_back(
+            {"actual_alpha",
+             i18n::render("methods.diagnostic.two_independent.derived.actual_alpha",
+                          "Realised size of the z-test at these counts (both groups at test 2's "
+                          "value, as PASS 275 takes it)"),
+             two_independent::enumerated(
+                 first, second, values.choice("tails", "two_sided") != "one_sided",
+                 values.choice("variance", "pooled") != "unpooled", p->p2, p->p2,
+                 sign_of(p->p2 - p->p1), values.num("alpha").value_or(0.05))});
+    }
+    return rows;
+}
+
+std::vector<Reference> TwoIndependent::references() const {
+    return {
+        {"pass275",
+         "NCSS. PASS Sample Size Software, chapter 275: Tests for Two Independent Sensitivities; "
+         "chapter 274: Tests for Two Independent Specificities."},
+        {"lifine2004",
+         "Li J, Fine J. On sample size for sensitivity and specificity in prospective diagnostic "
+         "accuracy studies. Stat Med. 2004;23:2537-2550."},
+        {"machin2018",
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Wiley; 2018. §21.3, equation 21.16."},
+    };
+}
+
+}  // namespace sorvelt::diagnostic
