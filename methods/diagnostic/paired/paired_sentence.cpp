@@ -7,20 +7,13 @@
 #include "methods/diagnostic/paired/paired.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::diagnostic {
 namespace {
 
 using i18n::Arg;
 using reads::num_or_nan;
-
-std::string recruited_clause(const DesignSize& size, std::string_view axis) {
-    const std::optional<std::int64_t> recruited = size.recruited(axis);
-    if (!recruited) return {};
-    return i18n::render("methods.diagnostic.paired.clause.recruited",
-                        " ({r} recruited after dropout inflation)",
-                        {{"r", Arg::integer(*recruited)}});
-}
 
 std::string screened_clause(const CanonicalSet& values, const Reported& reported) {
     const AssumptionRow* screened = reported.row("participants_screened");
@@ -83,7 +76,8 @@ std::string Paired::justification(const CanonicalSet& values, const DesignSize& 
          {"method", Arg::from(method_clause(reported))},
          {"n", Arg::integer(size.analysed(axis).value_or(0))},
          {"stratum", Arg::from(participants_in_sentence(measure_))},
-         {"recruited", Arg::from(recruited_clause(size, axis))},
+         {"recruited",
+          Arg::from(sentence::recruited_under("methods.diagnostic.paired", size.recruited(axis)))},
          {"screened", Arg::from(screened_clause(values, reported))}});
 }
 

@@ -8,20 +8,13 @@
 #include "methods/diagnostic/two_independent/two_independent.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::diagnostic {
 namespace {
 
 using i18n::Arg;
 using reads::num_or_nan;
-
-std::string recruited_clause(const DesignSize& size, std::string_view axis) {
-    const std::optional<std::int64_t> recruited = size.recruited(axis);
-    if (!recruited) return {};
-    return i18n::render("methods.diagnostic.two_independent.clause.recruited",
-                        " ({r} recruited after dropout inflation)",
-                        {{"r", Arg::integer(*recruited)}});
-}
 
 std::string group_2_clause(const Reported& reported) {
     const AssumptionRow* group_2 = reported.row("stratum_group_2");
@@ -91,7 +84,8 @@ std::string TwoIndependent::justification(const CanonicalSet& values, const Desi
          {"method", Arg::from(method_clause(reported))},
          {"n1", Arg::integer(size.analysed(axis).value_or(0))},
          {"stratum", Arg::from(participants_in_sentence(measure_))},
-         {"recruited", Arg::from(recruited_clause(size, axis))},
+         {"recruited", Arg::from(sentence::recruited_under("methods.diagnostic.two_independent",
+                                                           size.recruited(axis)))},
          {"n2", Arg::from(group_2_clause(reported))},
          {"screened", Arg::from(screened_clause(values, reported))}});
 }
