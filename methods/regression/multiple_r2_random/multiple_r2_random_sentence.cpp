@@ -7,6 +7,7 @@
 #include "methods/regression/multiple_r2_random/multiple_r2_random.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::regression {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 using i18n::Arg;
 using multiple_r2_random::size_axis;
 using reads::num_or_nan;
-
-std::string recruited_after_dropout(const DesignSize& size) {
-    const std::optional<std::int64_t> r = size.recruited(size_axis);
-    if (!r) return {};
-    return i18n::render("kernel.regression-multiple-r2-random.clause.recruited",
-                        " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
-}
 
 std::string sided_clause(const Reported& reported) {
     if (reported.choice("tails", "one_sided") == "two_sided")
@@ -41,7 +35,8 @@ std::string MultipleR2Random::justification(const CanonicalSet& values, const De
         "distribution of the sample R² under the random-predictor model.",
         {{"m", Arg::from(reported.quote("predictors", num_or_nan(values.nums, "predictors")))},
          {"n", Arg::integer(size.analysed(size_axis).value_or(0))},
-         {"recruited", Arg::from(recruited_after_dropout(size))},
+         {"recruited", Arg::from(sentence::recruited_under("kernel.regression-multiple-r2-random",
+                                                           size.recruited(size_axis)))},
          {"rho1", Arg::num(rho0 + num_or_nan(values.nums, "r_squared_difference"))},
          {"rho0", Arg::from(reported.quote("r_squared_null", rho0))},
          sentence::power_arg(achieved),
