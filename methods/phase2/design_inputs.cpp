@@ -91,6 +91,13 @@ ParamSpec one_sided_alpha(std::string_view source) {
     return alpha;
 }
 
+ParamSpec critical_count_spec(std::string_view id, std::string_view label, std::string_view help) {
+    ParamSpec spec = ParamSpec::integer(id, label, help, Dimension::count,
+                                        Bounds{0.0, std::nullopt, false, false});
+    spec.required = false;
+    return spec;
+}
+
 std::vector<TargetAvailability> design_targets(std::string_view kind) {
     const std::string named = "a " + std::string(kind);
     return {

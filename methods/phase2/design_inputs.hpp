@@ -37,6 +37,10 @@ std::vector<ParamSpec> rate_specs();
 // tables print it (source, e.g. "Simon (1989) and PASS chapter 125").
 ParamSpec one_sided_alpha(std::string_view source);
 
+// A critical count of an entered design: a whole number of at least 0, not
+// required (the search chooses it when solving for the design).
+ParamSpec critical_count_spec(std::string_view id, std::string_view label, std::string_view help);
+
 // sample_size and power offered; the other four refused with the reasons of
 // an enumerated design named by kind ("two-stage design").
 std::vector<TargetAvailability> design_targets(std::string_view kind);

@@ -2,23 +2,10 @@
 // two rates, the design criterion with Vare's weight, the two critical counts
 // of an entered design, the two size axes and the targets.
 
-#include <optional>
-
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/shared/choice_param.hpp"
 
 namespace sorvelt::phase2 {
-namespace {
-
-ParamSpec critical_count(std::string_view id, std::string_view label, std::string_view help) {
-    ParamSpec spec = ParamSpec::integer(id, label, help, Dimension::count,
-                                        Bounds{0.0, std::nullopt, false, false});
-    spec.required = false;
-    return spec;
-}
-
-}  // namespace
-
 ParameterSchema SimonTwoStage::schema() const {
     ParameterSchema s;
     s.params.push_back(one_sided_alpha("Simon (1989) and PASS chapter 125"));
@@ -46,12 +33,12 @@ ParameterSchema SimonTwoStage::schema() const {
                       .with_default(ParamValue::real(0.5));
     q.advanced = true;
     s.params.push_back(std::move(q));
-    s.params.push_back(critical_count(
+    s.params.push_back(critical_count_spec(
         "critical_count_1", "First-stage critical count (r₁)",
         "Stop and reject the treatment after the first stage if this many or fewer respond. "
         "Chosen by the search when solving for the design; enter it, with the final count and "
         "both sizes, to evaluate a design's power."));
-    s.params.push_back(critical_count(
+    s.params.push_back(critical_count_spec(
         "critical_count", "Final critical count (r)",
         "Reject the treatment at the end if this many or fewer of all participants respond; "
         "accept it otherwise. Chosen by the search when solving for the design."));

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/i18n/render.hpp"
+#include "methods/phase2/largest_within.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 
 namespace sorvelt::phase2::simon_two_stage {
@@ -27,38 +28,6 @@ ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta
                       {"beta", Arg::real(beta)},
                       {"p0", Arg::real(rates.poor)},
                       {"p1", Arg::real(rates.good)}}));
-}
-
-// The largest r in [r₁, top] whose rejection probability under p₁ is at most
-// beta; r₁ itself always is (the caller has checked its first stage), and
-// the probability grows with r. The largest final count of the previous r₁ at
-// the same n₁ bounds this one (a larger r₁ only adds rejections), and the
-// count rarely moves far from it: a gallop down from there, then bisection.
-std::int64_t final_count(const BinomTable& good, std::uint64_t n1, std::int64_t r1,
-                         std::uint64_t n, std::int64_t top, double beta) {
-    const auto within = [&](std::int64_t r) {
-        return reject_probability(good, n1, r1, n, r) <= beta;
-    };
-    std::int64_t lo = r1;
-    if (top <= lo || within(top)) return std::max(lo, top);
-    // top fails: walk down by doubling steps to a count that passes.
-    std::int64_t fails = top;
-    for (std::int64_t step = 1; fails - step > lo; step *= 2) {
-        if (within(fails - step)) {
-            lo = fails - step;
-            break;
-        }
-        fails -= step;
-    }
-    std::int64_t hi = fails - 1;
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo + 1) / 2;
-        if (within(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return lo;
 }
 
 }  // namespace
@@ -98,6 +67,8 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
         double lower = inf;
         std::optional<Entry> found;
         for (std::uint64_t n1 = first_n1; n1 <= last_n1; ++n1) {
+            // The final count of the previous r₁ bounds the next one's: a
+            // larger r₁ only adds rejections.
             std::int64_t top = static_cast<std::int64_t>(n);
             for (std::int64_t r1 = 0; good.cdf_at(n1, r1) <= beta; ++r1) {
                 const double pet = poor.cdf_at(n1, r1);
@@ -106,9 +77,9 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
                 if (expected < lower) lower = expected;
                 const double level = found ? found->expected_size : comparison;
                 if (!(expected < level - tie)) continue;
-                const std::int64_t r = r1 >= static_cast<std::int64_t>(n)
-                                           ? r1
-                                           : final_count(good, n1, r1, n, top, beta);
+                const std::int64_t r = largest_within(r1, top, [&](std::int64_t c) {
+                    return reject_probability(good, n1, r1, n, c) <= beta;
+                });
                 top = r;
                 if (reject_probability(poor, n1, r1, n, r) >= 1.0 - alpha)
                     found = Entry{{n, n1, r1, r}, expected, pet};
