@@ -5,10 +5,16 @@
 // the published three-stage settings (PASS's Example 1, Chen's application
 // and Table I, Ensign et al.'s Table 5.10 at 75 participants) and a free
 // three-stage search just under the long-enumeration guard (p₀ 0.3 against
-// 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170).
+// 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170);
+// Fleming's search that finds no design up to 500 in five equal stages
+// (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/catalogue.hpp"
+#include "methods/phase2/fleming/fleming.hpp"
+#include "methods/phase2/stage_plan.hpp"
 
 namespace {
 
@@ -76,5 +82,27 @@ void three_stage_free_search_under_the_guard(benchmark::State& state) {
     bench::size_of(state, three_stage(0.3, 0.4, 0.05, 0.86, "optimal", "chen"), "participants");
 }
 BENCHMARK(three_stage_free_search_under_the_guard)->Unit(benchmark::kSecond)->Iterations(1);
+
+void fleming_no_design_up_to_500_five_stages(benchmark::State& state) {
+    RawValues v = RawValues().set("p_poor", 0.45).set("p_good", 0.5).set("power_target", 0.8);
+    v.values.insert_or_assign("stages", ParamValue::integer(5));
+    const std::vector<double> equal(5, 1.0);
+    v.set_vector("stage_weights", equal);
+    bench::size_of(state, bench::sample_size("phase2-fleming-multistage", std::move(v)),
+                   "participants");
+}
+BENCHMARK(fleming_no_design_up_to_500_five_stages)->Unit(benchmark::kMillisecond);
+
+void stage_plan_operating_at_500(benchmark::State& state) {
+    const phase2::fleming::Boundaries b =
+        phase2::fleming::boundaries({100, 200, 300, 400, 500}, 0.45, 0.05);
+    double reject = 0.0;
+    for (auto _ : state) {
+        reject = b.plan.operating(0.5).reject;
+        benchmark::DoNotOptimize(reject);
+    }
+    state.counters["power"] = reject;
+}
+BENCHMARK(stage_plan_operating_at_500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,6 +64,7 @@
 #include "methods/means/van_elteren/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
+#include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/phase2/three_stage/three_stage.hpp"
 #include "methods/proportions/cmh_stratified/cmh_stratified.hpp"
@@ -230,6 +231,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<phase2::SimonTwoStage>());
     facade.register_method(std::make_unique<phase2::ThreeStage>());
+    facade.register_method(std::make_unique<phase2::Fleming>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionCluster>());

@@ -88,6 +88,17 @@ TEST(StagePlan, AgreesWithEveryPathOfResponses) {
         expect_same(c.plan.operating(c.p), by_paths(c.plan, c.p));
 }
 
+TEST(StagePlan, AReusedRowGivesWhatOneStageOfTheSameSizeGives) {
+    // Two interim looks that never stop, with equal increments (the row of
+    // the first increment reused twice), end where one look at 21 ends.
+    const StageOperating looks = StagePlan::futility_only({7, 14, 21}, {-1, -1, 8}).operating(0.35);
+    const StageOperating once = StagePlan::futility_only({21}, {8}).operating(0.35);
+    EXPECT_NEAR(looks.reject, once.reject, 1e-15);
+    EXPECT_EQ(looks.early_stop, 0.0);
+    EXPECT_NEAR(looks.expected_size, once.expected_size, 1e-12);
+    EXPECT_NEAR(looks.stopped_by_stage[2], 1.0, 1e-14);
+}
+
 TEST(StagePlan, WithoutLooksEverythingIsZero) {
     const StageOperating none = StagePlan::futility_only({}, {}).operating(0.4);
     EXPECT_TRUE(none.stopped_by_stage.empty());
