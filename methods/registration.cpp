@@ -37,8 +37,10 @@
 #include "methods/epidemiology/survey_cluster_two_stage/survey_cluster_two_stage.hpp"
 #include "methods/epidemiology/survey_mean_cluster/survey_mean_cluster.hpp"
 #include "methods/epidemiology/survey_mean_simple_random/survey_mean_simple_random.hpp"
+#include "methods/epidemiology/survey_mean_stratified/survey_mean_stratified.hpp"
 #include "methods/epidemiology/survey_proportion_cluster/survey_proportion_cluster.hpp"
 #include "methods/epidemiology/survey_proportion_simple_random/survey_proportion_simple_random.hpp"
+#include "methods/epidemiology/survey_proportion_stratified/survey_proportion_stratified.hpp"
 #include "methods/means/ancova/ancova.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
 #include "methods/means/crossover_2x2_difference/crossover_2x2_difference.hpp"
@@ -234,6 +236,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::Fleming>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanSimpleRandom>());
+    facade.register_method(std::make_unique<epidemiology::SurveyProportionStratified>());
+    facade.register_method(std::make_unique<epidemiology::SurveyMeanStratified>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyClusterTwoStage>());

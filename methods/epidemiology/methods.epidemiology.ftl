@@ -1,4 +1,4 @@
-## methods.epidemiology: what the survey designs share: the refusals of an empty stratum, of a sample larger than its population and of impossible cluster inputs, the largest sample a population admits and the warning on units to approach beyond the population.
+## methods.epidemiology: what the survey designs share: the refusals of an empty stratum, of a sample larger than its population, of impossible cluster inputs and of impossible strata, the largest sample a population or equal allocation admits, the units each stratum receives, and the warnings on units to approach beyond the population and on overdrawn strata.
 
 # EN: at this size a stratum receives no units, and its mean cannot be estimated; the sample must reach every stratum
 methods--epidemiology--survey--refusal--stratum_empty = à cet effectif, une strate ne reçoit aucune unité et sa moyenne ne peut être estimée{"\u202F"}; l’échantillon doit atteindre chaque strate
@@ -20,3 +20,21 @@ methods--epidemiology--survey--refusal--cluster_size_cv = le coefficient de vari
 
 # EN: the intracluster correlation lies in [0, 1)
 methods--epidemiology--survey--refusal--icc = la corrélation intragrappe est comprise dans [0, 1[
+
+# EN: at least one stratum is needed
+methods--epidemiology--survey--refusal--stratum_population = il faut au moins une strate
+
+# EN: every stratum's population is a count of at least two units
+methods--epidemiology--survey--refusal--stratum_population--count = l’effectif de chaque strate est un dénombrement d’au moins deux unités
+
+# EN: the per-stratum lists must have one entry per stratum
+methods--epidemiology--survey--refusal--strata = les listes par strate doivent compter une valeur par strate
+
+# EN: Units sampled from stratum {stratum}
+methods--epidemiology--survey--derived--stratum_size = Unités échantillonnées dans la strate { $stratum }
+
+# EN: the allocation asks more of stratum {strata} than it holds; that stratum is sampled whole (a census), which the variance takes into account, and the rest of the total should be reallocated among the others
+methods--epidemiology--survey--warning--stratum_overdrawn = la répartition demande à la strate { $strata } plus d’unités qu’elle n’en compte{"\u202F"}; cette strate est échantillonnée en entier (un recensement), ce dont la variance tient compte, et le reste du total devrait être réparti entre les autres
+
+# EN: under equal allocation the total is searched up to {cap} units; a larger total needs proportional or Neyman allocation
+methods--epidemiology--survey--limit--equal_allocation = en répartition égale, le total est recherché jusqu’à { $cap } unités{"\u202F"}; un total plus grand exige une répartition proportionnelle ou de Neyman

@@ -147,17 +147,21 @@ std::expected<void, ComputeError> within_population(std::string_view param, doub
     return {};
 }
 
-std::optional<SizeNote> population_limit(const IdMap<double>& nums, std::string_view axis) {
-    if (axis != "sample_size") return std::nullopt;
-    const std::optional<double> population = finite_population(nums);
-    if (!population) return std::nullopt;
+SizeNote population_note(double population) {
     return SizeNote{
         i18n::render("methods.epidemiology.survey.limit.population",
                      "the sample cannot exceed the population of {population} units, and under "
                      "this allocation even that leaves part of some stratum unsampled; a smaller "
                      "half-width needs another allocation or a census of every stratum",
-                     {{"population", i18n::Arg::num(*population)}}),
-        *population};
+                     {{"population", i18n::Arg::num(population)}}),
+        population};
+}
+
+std::optional<SizeNote> population_limit(const IdMap<double>& nums, std::string_view axis) {
+    if (axis != "sample_size") return std::nullopt;
+    const std::optional<double> population = finite_population(nums);
+    if (!population) return std::nullopt;
+    return population_note(*population);
 }
 
 std::vector<Warning> approach_warnings(const PowerContext& ctx) {

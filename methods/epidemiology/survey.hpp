@@ -72,6 +72,10 @@ std::expected<double, ComputeError> variance_at(std::span<const double> sizes,
 std::expected<void, ComputeError> within_population(std::string_view param, double n,
                                                     double population);
 
+// The population as the largest sample, with the message every survey
+// design gives when even that misses the target.
+SizeNote population_note(double population);
+
 // For the axis "sample_size" and an entered "population_size" of at least 2
 // (not +∞): the population as the largest sample, with the survey message.
 std::optional<SizeNote> population_limit(const IdMap<double>& nums, std::string_view axis);
