@@ -1,7 +1,9 @@
-// The reviews of two-group studies through the catalogue: the number of
-// studies of PASS 633's random-effects example (R 0.667, 35 studies) and the
-// average size per group of ten studies under τ² 0.05 (52 per group), each
-// solved by the engine's continuous search from the request.
+// The reviews of two-group studies through the catalogue, each solved by the
+// engine's continuous search from the request: for the odds ratio, the
+// number of studies of PASS 633's random-effects example (R 0.667, 35
+// studies) and the average size per group of ten studies under τ² 0.05 (52
+// per group); for the standardised difference, PASS 644's studies under I²
+// 0.75 (46) and the size per group of ten studies at δ 0.3 under τ² 0.02.
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -26,5 +28,31 @@ void BM_MetaOddsRatioPerGroup52(benchmark::State& state) {
     bench::size_of(state, bench::sample_size("meta-odds-ratio", values), "participants_per_group");
 }
 BENCHMARK(BM_MetaOddsRatioPerGroup52)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaMeanDifferenceStudies46(benchmark::State& state) {
+    RawValues values = RawValues()
+                           .set("standardised_difference", 0.15)
+                           .set("participants_per_group", 150)
+                           .set("alpha", 0.05)
+                           .set("power_target", 0.9);
+    values.select_variant("clustering", "cluster")
+        .set("icc", 0.04)
+        .set("cluster_size", 15)
+        .set("cluster_size_cv", 0.65);
+    values.select_variant("heterogeneity", "i_squared").set("i_squared", 0.75);
+    bench::size_of(state, bench::sample_size("meta-mean-difference", values), "studies");
+}
+BENCHMARK(BM_MetaMeanDifferenceStudies46)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaMeanDifferencePerGroup(benchmark::State& state) {
+    const RawValues values = RawValues()
+                                 .set("standardised_difference", 0.3)
+                                 .set("studies", 10)
+                                 .set("tau_squared", 0.02)
+                                 .set("alpha", 0.05);
+    bench::size_of(state, bench::sample_size("meta-mean-difference", values),
+                   "participants_per_group");
+}
+BENCHMARK(BM_MetaMeanDifferencePerGroup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,6 +65,7 @@
 #include "methods/means/two_sample_welch/two_sample_welch.hpp"
 #include "methods/means/van_elteren/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
+#include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
@@ -241,6 +242,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<epidemiology::SurveyProportionCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyClusterTwoStage>());
+    facade.register_method(std::make_unique<meta::MetaMeanDifference>());
     facade.register_method(std::make_unique<meta::MetaOddsRatio>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());

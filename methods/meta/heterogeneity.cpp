@@ -107,6 +107,14 @@ std::optional<std::vector<IdValue>> heterogeneity_from_canonical(std::string_vie
     return std::nullopt;
 }
 
+std::optional<std::vector<IdValue>> heterogeneity_back(std::string_view variant,
+                                                       const IdMap<double>& nums,
+                                                       std::optional<double> v) {
+    const auto tau2 = nums.find("tau_squared");
+    if (tau2 == nums.end()) return std::nullopt;
+    return heterogeneity_from_canonical(variant, v.has_value(), tau2->second, v.value_or(0.0));
+}
+
 bool referent_solved(const Values& values) {
     return values.solved_axis == per_group_axis_id || values.effect_group == "effect";
 }

@@ -37,6 +37,13 @@ std::optional<std::vector<IdValue>> heterogeneity_from_canonical(std::string_vie
                                                                  bool referent_available,
                                                                  double tau_squared, double v);
 
+// The heterogeneity group's parameter for the canonical "tau_squared" of the
+// numbers (nothing without it), the referent study being available exactly
+// when its variance v is given.
+std::optional<std::vector<IdValue>> heterogeneity_back(std::string_view variant,
+                                                       const IdMap<double>& nums,
+                                                       std::optional<double> v);
+
 // Whether the referent study is what the request solves for: the per-study
 // size axis is solved, or the effect group is searched for the detectable
 // effect.

@@ -1,8 +1,12 @@
 #include "methods/meta/two_group.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "core/i18n/render.hpp"
+#include "methods/meta/clustering.hpp"
+#include "methods/meta/heterogeneity.hpp"
+#include "methods/meta/review_texts.hpp"
 #include "methods/meta/synthesis.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -19,6 +23,21 @@ bool unequal(double ratio) {
 }
 
 }  // namespace
+
+ParameterSchema two_group_schema(std::vector<ParamSpec> own, ParameterisationGroup effect) {
+    ParameterSchema s;
+    s.params = std::move(own);
+    s.params.push_back(group_size_ratio_param());
+    for (ParamSpec& p : heterogeneity_params())
+        s.params.push_back(std::move(p));
+    for (ParamSpec& p : clustering_params())
+        s.params.push_back(std::move(p));
+    s.params.push_back(review_tails_param());
+    s.groups = {std::move(effect), heterogeneity_group(), clustering_group()};
+    s.size_axes = two_group_axes();
+    s.targets = targets();
+    return s;
+}
 
 std::vector<SizeAxis> two_group_axes() {
     SizeAxis studies =
@@ -66,6 +85,26 @@ double design_effect_of(const IdMap<double>& nums) {
     return reads::num_or(nums, "design_effect", 1.0);
 }
 
+IdMap<double> with_sizes(const IdMap<double>& nums, const IdMap<double>& sizes) {
+    IdMap<double> merged = nums;
+    for (const auto& [id, x] : sizes)
+        merged.insert_or_assign(id, x);
+    return merged;
+}
+
+StudyGroups study_groups(const IdMap<double>& with_sizes, const Values& values) {
+    const auto m = with_sizes.find("cluster_size");
+    return StudyGroups{with_sizes.find(per_group_axis_id)->second, group_ratio_of(with_sizes),
+                       design_effect_of(with_sizes),
+                       values.variant("clustering", "design_effect") == "cluster",
+                       m == with_sizes.end() ? std::nullopt : std::optional(m->second)};
+}
+
+double referent_design_effect(const Values& values) {
+    const auto de = clustering_to_canonical(values.variant("clustering", "design_effect"), values);
+    return de && *de ? **de : 1.0;
+}
+
 std::vector<DerivedExtra> group_rows_under(const std::string& prefix, const StudyGroups& groups,
                                            bool design_effect_needs_cluster) {
     std::vector<DerivedExtra> rows;
@@ -96,6 +135,18 @@ std::vector<DerivedExtra> group_rows_under(const std::string& prefix, const Stud
     return rows;
 }
 
+std::vector<DerivedExtra> two_group_rows_under(const std::string& prefix,
+                                               const IdMap<double>& merged, const Values& values,
+                                               const IdMap<double>& sizes, double v,
+                                               bool design_effect_needs_cluster) {
+    const StudyGroups groups = study_groups(merged, values);
+    std::vector<DerivedExtra> rows = group_rows_under(prefix, groups, design_effect_needs_cluster);
+    for (DerivedExtra& row : shared_rows(sizes, v, reads::num_or(merged, "tau_squared", 0.0),
+                                         groups.per_group * (1 + groups.ratio)))
+        rows.push_back(std::move(row));
+    return rows;
+}
+
 std::string groups_clause_under(const std::string& prefix, const std::string& per_group_text,
                                 double ratio, double per_group) {
     if (unequal(ratio)) {
@@ -106,6 +157,31 @@ std::string groups_clause_under(const std::string& prefix, const std::string& pe
     }
     return i18n::render(prefix + ".clause.groups.equal", "{per_group} participants per group",
                         {{"per_group", Arg::from(per_group_text)}});
+}
+
+IdMap<double> at_solved_size(const IdMap<double>& nums, const DesignSize& size) {
+    const SizeComponent* per_group = size.get(per_group_axis_id, SizeStage::analysed);
+    IdMap<double> at = nums;
+    at.insert_or_assign(std::string(per_group_axis_id),
+                        per_group ? per_group->exact : std::numeric_limits<double>::quiet_NaN());
+    return at;
+}
+
+ReviewClauses review_clauses_under(const std::string& prefix, const IdMap<double>& nums,
+                                   const DesignSize& size, const Reported& reported, double v) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const SizeComponent* per_group = size.get(per_group_axis_id, SizeStage::analysed);
+    const auto m = nums.find("cluster_size");
+    const bool m_known = m != nums.end();
+    const bool cluster = reported.selection.variant("clustering", "design_effect") == "cluster";
+    return ReviewClauses{
+        size.analysed(studies_axis_id).value_or(0),
+        groups_clause_under(prefix, size.shown(per_group_axis_id).value_or(""),
+                            group_ratio_of(nums), per_group ? per_group->exact : nan),
+        std::string(reported.display("subjects_total").value_or("")),
+        model_clause(reads::num_or(nums, "tau_squared", 0.0), v),
+        design_clause(cluster, m_known, design_effect_of(nums), m_known ? m->second : nan),
+    };
 }
 
 }  // namespace sorvelt::meta

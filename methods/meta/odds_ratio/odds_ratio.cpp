@@ -5,11 +5,9 @@
 #include "core/i18n/render.hpp"
 #include "methods/meta/clustering.hpp"
 #include "methods/meta/heterogeneity.hpp"
-#include "methods/meta/review_texts.hpp"
 #include "methods/meta/synthesis.hpp"
 #include "methods/meta/two_group.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -162,9 +160,7 @@ std::optional<double> referent_variance(const Values& values) {
     const auto p2 = values.num("p_control");
     const auto n1 = values.num(per_group_axis_id);
     const double r = group_ratio_of(values.nums);
-    const auto de_value =
-        clustering_to_canonical(values.variant("clustering", "design_effect"), values);
-    const double de = de_value && *de_value ? **de_value : 1.0;
+    const double de = referent_design_effect(values);
     if (!theta || !*theta || !p2 || !n1) return std::nullopt;
     if (!(*n1 > 0) || !(r > 0) || !(de >= 1) || !(*p2 > 0 && *p2 < 1)) return std::nullopt;
     return study_of(**theta, *p2, *n1 / de, r * *n1 / de).variance();
@@ -201,31 +197,20 @@ std::optional<std::vector<IdValue>> MetaOddsRatio::from_canonical(std::string_vi
     }
     if (group == "clustering") return clustering_from_canonical(variant, values.nums);
     if (group == "heterogeneity") {
-        const auto tau2 = values.num("tau_squared");
-        if (!tau2) return std::nullopt;
         const auto study = study_at(values.nums);
-        return heterogeneity_from_canonical(variant, study.has_value(), *tau2,
-                                            study ? study->variance() : 0.0);
+        return heterogeneity_back(variant, values.nums,
+                                  study ? std::optional(study->variance()) : std::nullopt);
     }
     return std::nullopt;
 }
 
 std::vector<DerivedExtra> MetaOddsRatio::derived_extras(const Values& values,
                                                         const IdMap<double>& sizes) const {
-    IdMap<double> merged = values.nums;
-    for (const auto& [id, x] : sizes)
-        merged.insert_or_assign(id, x);
+    const IdMap<double> merged = with_sizes(values.nums, sizes);
     const auto study = study_at(merged);
     if (!study) return {};
-    const StudyGroups groups{
-        merged.find(per_group_axis_id)->second, group_ratio_of(merged), design_effect_of(merged),
-        values.variant("clustering", "design_effect") == "cluster", num_in(merged, "cluster_size")};
-    std::vector<DerivedExtra> rows = group_rows_under("kernel.meta-odds-ratio", groups, true);
-    for (DerivedExtra& row :
-         shared_rows(sizes, study->variance(), reads::num_or(merged, "tau_squared", 0.0),
-                     groups.per_group * (1 + groups.ratio)))
-        rows.push_back(std::move(row));
-    return rows;
+    return two_group_rows_under("kernel.meta-odds-ratio", merged, values, sizes, study->variance(),
+                                true);
 }
 
 std::vector<Reference> MetaOddsRatio::references() const {

@@ -3,10 +3,7 @@
 // the design of the studies, the sidedness; the two size axes and the
 // targets.
 
-#include "methods/meta/clustering.hpp"
-#include "methods/meta/heterogeneity.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
-#include "methods/meta/review_texts.hpp"
 #include "methods/meta/two_group.hpp"
 
 namespace sorvelt::meta {
@@ -16,7 +13,7 @@ constexpr Bounds positive{0.0, std::nullopt, true, false};
 constexpr Bounds proportion{0.0, 1.0, true, true};
 
 std::vector<ParamSpec> params() {
-    std::vector<ParamSpec> out{
+    return {
         ParamSpec::real("odds_ratio", "Pooled odds ratio (group 1 : group 2)",
                         "The ratio of the odds of the event in group 1 to the odds in group 2 "
                         "that the review should be able to detect. 1 is no effect.",
@@ -39,14 +36,7 @@ std::vector<ParamSpec> params() {
                         "studies.",
                         Dimension::probability, proportion)
             .with_default(ParamValue::real(0.4)),
-        group_size_ratio_param(),
     };
-    for (ParamSpec& p : heterogeneity_params())
-        out.push_back(std::move(p));
-    for (ParamSpec& p : clustering_params())
-        out.push_back(std::move(p));
-    out.push_back(review_tails_param());
-    return out;
 }
 
 ParameterisationGroup effect_group() {
@@ -75,12 +65,7 @@ ParameterisationGroup effect_group() {
 }  // namespace
 
 ParameterSchema MetaOddsRatio::schema() const {
-    ParameterSchema s;
-    s.params = params();
-    s.groups = {effect_group(), heterogeneity_group(), clustering_group()};
-    s.size_axes = two_group_axes();
-    s.targets = targets();
-    return s;
+    return two_group_schema(params(), effect_group());
 }
 
 }  // namespace sorvelt::meta
