@@ -15,7 +15,7 @@ using i18n::Arg;
 std::vector<unsigned> Pattern::starts() const {
     std::vector<unsigned> out;
     if (per_step.empty()) return out;
-    const std::uint32_t q = *std::ranges::min_element(per_step);
+    const std::uint64_t q = *std::ranges::min_element(per_step);
     for (unsigned step = 1; step <= per_step.size(); ++step)
         out.insert(out.end(), q, step + 1);
     for (unsigned step = 1; step <= per_step.size(); ++step)
@@ -31,12 +31,12 @@ double arrangement_count(unsigned steps, unsigned extras) {
     return count;
 }
 
-std::expected<BestPattern, ComputeError> best_design_with(unsigned k, unsigned s,
+std::expected<BestPattern, ComputeError> best_design_with(std::uint64_t k, unsigned s,
                                                           const PatternVariance& variance,
                                                           Arrangements arrangements) {
-    const unsigned q = k / s;
-    const unsigned r = k - s * q;
-    Pattern candidate{std::vector<std::uint32_t>(s, q), s + 1};
+    const std::uint64_t q = k / s;
+    const auto r = static_cast<unsigned>(k - s * q);
+    Pattern candidate{std::vector<std::uint64_t>(s, q), s + 1};
     if (r == 0) {
         auto v = variance(candidate);
         if (!v) return std::unexpected(std::move(v).error());
@@ -51,7 +51,7 @@ std::expected<BestPattern, ComputeError> best_design_with(unsigned k, unsigned s
                 "whose balanced assignment has more than {combinations} arrangements to "
                 "search (PASS's cap); use a number of clusters that is a multiple of the "
                 "steps, or fewer steps",
-                {{"clusters", Arg::integer(k)},
+                {{"clusters", Arg::integer(static_cast<std::int64_t>(k))},
                  {"steps", Arg::integer(s)},
                  {"extras", Arg::integer(r)},
                  {"combinations", Arg::integer(static_cast<std::int64_t>(assignment_cap))}})));

@@ -20,7 +20,7 @@ namespace sorvelt::cluster::stepped_wedge {
 // number of clusters.
 struct Pattern {
     // Clusters crossing at steps 1 … S (start periods 2 … S + 1).
-    std::vector<std::uint32_t> per_step;
+    std::vector<std::uint64_t> per_step;
     // T = S + 1.
     unsigned periods = 0;
 
@@ -59,7 +59,7 @@ double arrangement_count(unsigned steps, unsigned extras);
 // assignment_cap arrangements a capped search is refused on "clusters",
 // naming the clusters, steps and extras; a refusal of the variance stops the
 // search and is returned.
-std::expected<BestPattern, ComputeError> best_design_with(unsigned k, unsigned s,
+std::expected<BestPattern, ComputeError> best_design_with(std::uint64_t k, unsigned s,
                                                           const PatternVariance& variance,
                                                           Arrangements arrangements);
 

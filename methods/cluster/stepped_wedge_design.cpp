@@ -23,8 +23,10 @@ bool whole_within(double x, double tolerance) {
     return std::fabs(x - std::trunc(x)) < tolerance;
 }
 
-unsigned rounded(double x) {
-    return static_cast<unsigned>(std::round(x));
+// Halves away from zero. The engine holds a size below 2^63 and the steps
+// are at most 20, so the whole number fits.
+std::uint64_t rounded(double x) {
+    return static_cast<std::uint64_t>(std::llround(x));
 }
 
 }  // namespace
@@ -109,7 +111,9 @@ std::expected<WedgeDesign, ComputeError> read_design(const PowerContext& ctx,
         split_variance(ctx.choice("variance_is", "total"), outcome_variance, *icc);
     const auto correlation = read_correlation(ctx);
     if (!correlation) return std::unexpected(correlation.error());
-    return WedgeDesign{rounded(*k), rounded(*s), *m, split.within, split.between, *correlation};
+    return WedgeDesign{
+        rounded(*k), static_cast<unsigned>(rounded(*s)), *m, split.within, split.between,
+        *correlation};
 }
 
 std::expected<double, ComputeError> power(const PowerContext& ctx, double outcome_variance,
@@ -146,8 +150,8 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
 
     const double tau2 =
         split_variance(ctx.choice("variance_is", "total"), outcome_variance, *icc).between;
-    const unsigned clusters = rounded(*k);
-    const unsigned steps = rounded(*s);
+    const std::uint64_t clusters = rounded(*k);
+    const auto steps = static_cast<unsigned>(rounded(*s));
     // With m unbounded only the cluster's own variation over periods is left.
     const auto limit =
         correlation->decay
@@ -164,12 +168,13 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
                   "methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period.drift",
                   "the cluster's drift between periods");
     return SizeNote{
-        i18n::render(
-            "methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period",
-            "at {k} clusters the participants per cluster-period can grow without bound "
-            "and {what} (cluster autocorrelation {cac}) still leaves variance; add "
-            "clusters",
-            {{"k", Arg::integer(clusters)}, {"what", Arg::from(what)}, {"cac", Arg::real(cac)}}),
+        i18n::render("methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period",
+                     "at {k} clusters the participants per cluster-period can grow without bound "
+                     "and {what} (cluster autocorrelation {cac}) still leaves variance; add "
+                     "clusters",
+                     {{"k", Arg::integer(static_cast<std::int64_t>(clusters))},
+                      {"what", Arg::from(what)},
+                      {"cac", Arg::real(cac)}}),
         engine::normal_frame_power(ctx.analysis, effect, std::sqrt(limit->variance))};
 }
 

@@ -13,6 +13,7 @@
 // and "individual_autocorrelation", and the choices "variance_is",
 // "correlation_structure" and "cohort".
 
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string_view>
@@ -29,7 +30,7 @@ inline constexpr std::string_view per_period_axis_id = "participants_per_cluster
 inline constexpr unsigned max_steps = 20;
 
 struct WedgeDesign {
-    unsigned clusters = 0;
+    std::uint64_t clusters = 0;
     unsigned steps = 0;
     double participants_per_cluster_period = 0.0;
     double within_cluster_variance = 0.0;

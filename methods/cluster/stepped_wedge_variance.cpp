@@ -168,7 +168,7 @@ std::expected<double, ComputeError> general_variance(const Pattern& pattern,
     return info->variance(pattern);
 }
 
-std::expected<BestPattern, ComputeError> best_design(unsigned k, unsigned s, double sigma2,
+std::expected<BestPattern, ComputeError> best_design(std::uint64_t k, unsigned s, double sigma2,
                                                      double tau2) {
     const PatternVariance closed_form =
         [sigma2, tau2](const Pattern& p) -> std::expected<double, ComputeError> {
@@ -179,7 +179,7 @@ std::expected<BestPattern, ComputeError> best_design(unsigned k, unsigned s, dou
     return best_design_with(k, s, closed_form, Arrangements::all);
 }
 
-std::expected<BestPattern, ComputeError> design_variance(unsigned k, unsigned s,
+std::expected<BestPattern, ComputeError> design_variance(std::uint64_t k, unsigned s,
                                                          const PeriodCorrelation& correlation,
                                                          double tau2, double sigma2) {
     const double r = correlation.cluster_autocorrelation;

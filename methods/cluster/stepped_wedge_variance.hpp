@@ -99,14 +99,14 @@ std::expected<double, ComputeError> general_variance(const Pattern& pattern,
 // The best assignment by the closed form, over every arrangement; a
 // variance that is not a positive finite number is refused as not
 // estimable.
-std::expected<BestPattern, ComputeError> best_design(unsigned k, unsigned s, double sigma2,
+std::expected<BestPattern, ComputeError> best_design(std::uint64_t k, unsigned s, double sigma2,
                                                      double tau2);
 
 // The best assignment by generalised least squares under the decaying
 // covariance of the correlation (τ² + σ² within a period, r^d·τ² + ι·σ² for
 // periods d apart, r its cluster autocorrelation), capped at assignment_cap
 // arrangements.
-std::expected<BestPattern, ComputeError> design_variance(unsigned k, unsigned s,
+std::expected<BestPattern, ComputeError> design_variance(std::uint64_t k, unsigned s,
                                                          const PeriodCorrelation& correlation,
                                                          double tau2, double sigma2);
 

@@ -23,7 +23,7 @@ namespace {
 using refusal_text::refused_on;
 using testing::Inputs;
 
-using Counts = std::vector<std::uint32_t>;
+using Counts = std::vector<std::uint64_t>;
 
 // A variance that records the patterns it is asked about and answers the
 // values given in turn (5 once they run out).
@@ -375,6 +375,22 @@ TEST(SteppedWedgeDesign, RefusalsInTheirOrder) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->clusters, 12u);
     EXPECT_EQ(read->steps, 5u);
+}
+
+TEST(SteppedWedgeDesign, ClusterCountsBeyondThirtyTwoBitsAreRead) {
+    // Any size the engine holds (below 2^63) is a whole number of clusters.
+    for (const double k : {4294967297.0, 9e18}) {
+        Inputs in = design(k, 5, 20, 0.05);
+        const auto read = read_design(in.context(), 1);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(static_cast<double>(read->clusters), k);
+        const auto p = power(in.context(), 1, 1e-6);
+        ASSERT_TRUE(p) << p.error().text();
+        EXPECT_GT(*p, 0.05);
+        in.choices = {{"correlation_structure", "exponential_decay"}};
+        in.nums["cluster_autocorrelation"] = 0.8;
+        EXPECT_TRUE(power(in.context(), 1, 1e-6));
+    }
 }
 
 TEST(SteppedWedgeDesign, TheCeilingAsTheParticipantsPerClusterPeriodGrow) {
