@@ -6,6 +6,7 @@
 #include "core/numeric/dist/fisher_f.hpp"
 #include "methods/correlation/correlation_check.hpp"
 #include "methods/correlation/method_ids.hpp"
+#include "methods/correlation/scaled_f_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
@@ -25,16 +26,9 @@ constexpr difference_effect::Anticipated anticipated_alpha{"coefficient", "coeff
 // degrees of freedom, scaled by (1 − ρ₁)/(1 − ρ₀), and the tails beyond
 // them; one-sided in the direction of ρ₁ − ρ₀.
 double feldt_power(const cronbach_alpha::Inputs& in, double alpha) {
-    const double df1 = in.n - 1;
-    const double df2 = (in.items - 1) * (in.n - 1);
     const double r = (1 - in.anticipated) / (1 - in.reference);
-    if (in.one_sided) {
-        if (in.anticipated >= in.reference)
-            return 1 - dist::f_cdf(dist::f_quantile(1 - alpha, df1, df2) * r, df1, df2);
-        return dist::f_cdf(dist::f_quantile(alpha, df1, df2) * r, df1, df2);
-    }
-    const double upper = 1 - dist::f_cdf(dist::f_quantile(1 - alpha / 2, df1, df2) * r, df1, df2);
-    return upper + dist::f_cdf(dist::f_quantile(alpha / 2, df1, df2) * r, df1, df2);
+    return scaled_f::power(r, in.n - 1, (in.items - 1) * (in.n - 1), alpha, in.one_sided,
+                           in.anticipated >= in.reference);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/numeric/dist/fisher_f.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/correlation/method_ids.hpp"
+#include "methods/correlation/scaled_f_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
@@ -31,17 +32,10 @@ double ms_ratio(double rho, double k) {
 }
 
 double f_test_power(const icc::Inputs& in, double alpha) {
-    const double df1 = in.n - 1;
-    const double df2 = (in.observations - 1) * (in.n - in.b);
     const double r =
         ms_ratio(in.reference, in.observations) / ms_ratio(in.anticipated, in.observations);
-    if (in.one_sided) {
-        if (in.anticipated >= in.reference)
-            return 1 - dist::f_cdf(dist::f_quantile(1 - alpha, df1, df2) * r, df1, df2);
-        return dist::f_cdf(dist::f_quantile(alpha, df1, df2) * r, df1, df2);
-    }
-    const double upper = 1 - dist::f_cdf(dist::f_quantile(1 - alpha / 2, df1, df2) * r, df1, df2);
-    return upper + dist::f_cdf(dist::f_quantile(alpha / 2, df1, df2) * r, df1, df2);
+    return scaled_f::power(r, in.n - 1, (in.observations - 1) * (in.n - in.b), alpha, in.one_sided,
+                           in.anticipated >= in.reference);
 }
 
 // (1 − ρ)(1 + (K − 1)ρ) and √((N − 1)K(K − 1)/2): the Wald interval's
