@@ -6,7 +6,10 @@
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
 // arm) and two total variances in a 2×2 crossover (17 per sequence), each
-// solved by the engine's continuous search; and the validation of the
+// solved by the engine's continuous search; the size of a normal tolerance
+// interval, two-sided by the exact factor and Odeh and Owen's integral (PASS
+// 830, 179: every evaluation rebuilds two lists of 288 nodes) and one-sided
+// by the noncentral t (Meeker's Table J.20, 171); and the validation of the
 // nonparametric tolerance interval's 338 published examples, whose sizes are
 // searched whole size by whole size (up to 4047 observations).
 #include <benchmark/benchmark.h>
@@ -21,6 +24,7 @@
 #include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
+#include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
 #include "methods/variances/within_subject_cv/within_subject_cv.hpp"
 
@@ -118,6 +122,22 @@ void BM_VarianceTotalCrossoverNonInferioritySize17(benchmark::State& state) {
                {Frame::non_inferiority(2 * std::log(1.1)), 0.05, Direction::higher_better}, 0.8);
 }
 BENCHMARK(BM_VarianceTotalCrossoverNonInferioritySize17)->Unit(benchmark::kMicrosecond);
+
+void BM_ToleranceIntervalNormalExactSize179(benchmark::State& state) {
+    size_solve(state, variances::ToleranceIntervalNormal(),
+               {{"population_coverage", 0.9}, {"coverage_margin", 0.05}},
+               {{"interval", "two_sided"}, {"two_sided_computation", "exact"}},
+               {Frame::equality(), 1 - 0.95, Direction::higher_better}, 0.95);
+}
+BENCHMARK(BM_ToleranceIntervalNormalExactSize179)->Unit(benchmark::kMillisecond);
+
+void BM_ToleranceIntervalNormalOneSidedSize171(benchmark::State& state) {
+    size_solve(state, variances::ToleranceIntervalNormal(),
+               {{"population_coverage", 0.9}, {"coverage_margin", 0.05}},
+               {{"interval", "one_sided"}}, {Frame::equality(), 1 - 0.95, Direction::higher_better},
+               1 - 0.05);
+}
+BENCHMARK(BM_ToleranceIntervalNormalOneSidedSize171)->Unit(benchmark::kMicrosecond);
 
 void BM_ToleranceIntervalNonparametricExamples338(benchmark::State& state) {
     std::size_t examples = 0;

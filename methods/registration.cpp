@@ -116,6 +116,7 @@
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/tolerance_interval_nonparametric/tolerance_interval_nonparametric.hpp"
+#include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
 #include "methods/variances/tolerance_limit_gamma/tolerance_limit_gamma.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
 #include "methods/variances/within_subject_cv/within_subject_cv.hpp"
@@ -250,6 +251,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::VarianceWithinSubjectCv>());
     facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::first));
     facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::second));
+    facade.register_method(std::make_unique<variances::ToleranceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
     return facade;

@@ -1,0 +1,72 @@
+#pragma once
+// The normal tolerance factors and the distribution of the coverage their
+// intervals achieve: the two-sided interval x̄ ± ks by the exact factor and
+// Odeh and Owen's integral over the standardised sample mean, or by Howe's
+// factor and the χ² relation; the one-sided limit x̄ ± ks by the noncentral
+// t. Sizes n are real: the engine's continuous search evaluates fractional
+// sizes. Nothing is cached: each exact evaluation rebuilds its node lists.
+
+#include <expected>
+#include <string_view>
+#include <vector>
+
+#include "core/values/compute_error.hpp"
+
+namespace sorvelt::variances::tolerance_normal {
+
+// One node of the quadrature of Odeh and Owen's integral: its weight and the
+// half-width r at which Φ(m + r) − Φ(m − r) equals the coverage.
+struct Node {
+    double weight;
+    double half_width;
+};
+
+// 18 panels of half a unit over z in [0, 9], 16 Gauss–Legendre points each,
+// the weight 0.5·w·φ(z) (the half-width 0.25 doubled for the symmetry), m =
+// z/√n, r by Newton's method from max(z((1 + γ)/2), z(γ) + m). 288 nodes.
+std::vector<Node> exact_nodes(double n, double coverage);
+
+// The confidence Σ weight·(1 − F(ν r²/k²; ν)) that x̄ ± ks covers the nodes'
+// coverage, ν = n − 1.
+double coverage_confidence(const std::vector<Node>& nodes, double n, double k);
+
+// The p-quantile of the noncentral t on ν degrees of freedom: a bracket grown
+// from z(p)·√(λ²/(2ν) + 1) + λ by doubling steps, then Brent on
+// nct_cdf − p; no_solution labelled "tolerance_factor" when that fails.
+std::expected<double, ComputeError> nct_quantile(double p, double nu, double lambda);
+
+// The validated inputs of one evaluation (0 < P, δ > 0, P + δ < 1, 0 < α < 1).
+struct Design {
+    double coverage;
+    double margin;
+    double alpha;
+    bool two_sided;
+    // For a two-sided interval: the exact factor and coverage, else Howe's
+    // factor and relation.
+    bool exact;
+
+    // Howe's two-sided factor √w·z((1 + P)/2)·√((n + 1)/n)·√(ν/q(α; ν)), w =
+    // 1 + (n − 3 − q(α; ν))/(2(n + 1)²); refused on "alpha" when w ≤ 0.
+    static std::expected<double, ComputeError> howe_factor(double coverage, double alpha, double n);
+
+    // The exact two-sided factor: C(k) = 1 − α over the nodes of P, from
+    // Howe's factor (2·z((1 + P)/2) when it has none) bracketed by steps of
+    // 0.8 and 1.25, then Brent.
+    std::expected<double, ComputeError> exact_factor(double n) const;
+
+    // The one-sided factor t*/√n, t* the (1 − α)-quantile of the noncentral
+    // t on n − 1 degrees of freedom with noncentrality z(P)√n.
+    std::expected<double, ComputeError> one_sided_factor(double n) const;
+
+    // The probability that the achieved coverage stays at or below P + δ:
+    // one-sided 1 − T(t*; ν, √n·z(P + δ)); exact 1 − C(k) over the nodes of
+    // P + δ; Howe's relation F(ρ²·q(α; ν); ν), ρ = z((1 + P + δ)/2)/z((1 +
+    // P)/2).
+    std::expected<double, ComputeError> below_margin(double n) const;
+};
+
+// "exact" → true, "howe_relation" → false; any other option refused on
+// "two_sided_computation".
+std::expected<bool, ComputeError> exact_choice(std::string_view option);
+
+}  // namespace sorvelt::variances::tolerance_normal
