@@ -23,29 +23,13 @@ double covers_at_least(double x, std::uint64_t m, std::uint64_t n) {
 }  // namespace
 
 std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, double alpha) {
-    const auto p = inputs::required(nums, "population_coverage");
-    if (!p) return std::unexpected(p.error());
-    const auto delta = inputs::required(nums, tolerance::coverage_margin);
-    if (!delta) return std::unexpected(delta.error());
-    if (!(*p > 0 && *p < 1)) {
-        return std::unexpected(inputs::refused(
-            "population_coverage",
-            i18n::render("kernel.tolerance-interval-nonparametric.refusal.population_coverage",
-                         "the proportion covered is a probability strictly between 0 and 1")));
-    }
-    if (!(*delta > 0 && *p + *delta < 1)) {
-        return std::unexpected(inputs::refused(
-            tolerance::coverage_margin,
-            i18n::render("kernel.tolerance-interval-nonparametric.refusal.coverage_margin",
-                         "the margin must be positive and leave P + δ below one: no interval "
-                         "covers more than the whole population")));
-    }
-    if (!(alpha > 0 && alpha < 1)) {
-        return std::unexpected(inputs::refused(
-            "alpha", i18n::render("kernel.tolerance-interval-nonparametric.refusal.alpha",
-                                  "the confidence level 1 − α needs α strictly between 0 and 1")));
-    }
-    return Design{*p, *delta, alpha};
+    const auto read = tolerance::read_coverage(
+        "kernel.tolerance-interval-nonparametric",
+        "the margin must be positive and leave P + δ below one: no interval covers more than the "
+        "whole population",
+        nums, alpha);
+    if (!read) return std::unexpected(read.error());
+    return Design{read->p, read->delta, alpha};
 }
 
 double Design::widest_confidence(std::uint64_t n) const {

@@ -18,31 +18,15 @@ using tolerance_normal::Design;
 // computation (read for a one-sided limit too).
 std::expected<Design, ComputeError> design_of(const IdMap<double>& nums, std::string_view interval,
                                               std::string_view computation, double alpha) {
-    const auto p = inputs::required(nums, "population_coverage");
-    if (!p) return std::unexpected(p.error());
-    const auto delta = inputs::required(nums, tolerance::coverage_margin);
-    if (!delta) return std::unexpected(delta.error());
-    if (!(*p > 0 && *p < 1)) {
-        return std::unexpected(inputs::refused(
-            "population_coverage",
-            i18n::render("kernel.tolerance-interval-normal.refusal.population_coverage",
-                         "the proportion covered is a probability strictly between 0 and 1")));
-    }
-    if (!(*delta > 0 && *p + *delta < 1)) {
-        return std::unexpected(inputs::refused(
-            tolerance::coverage_margin,
-            i18n::render("kernel.tolerance-interval-normal.refusal.coverage_margin",
-                         "the margin must be positive and leave P + δ below one: no interval "
-                         "covers more than the whole population")));
-    }
-    if (!(alpha > 0 && alpha < 1)) {
-        return std::unexpected(inputs::refused(
-            "alpha", i18n::render("kernel.tolerance-interval-normal.refusal.alpha",
-                                  "the confidence level 1 − α needs α strictly between 0 and 1")));
-    }
+    const auto read = tolerance::read_coverage(
+        "kernel.tolerance-interval-normal",
+        "the margin must be positive and leave P + δ below one: no interval covers more than the "
+        "whole population",
+        nums, alpha);
+    if (!read) return std::unexpected(read.error());
     const auto exact = tolerance_normal::exact_choice(computation);
     if (!exact) return std::unexpected(exact.error());
-    return Design{*p, *delta, alpha, interval != "one_sided", *exact};
+    return Design{read->p, read->delta, alpha, interval != "one_sided", *exact};
 }
 
 }  // namespace

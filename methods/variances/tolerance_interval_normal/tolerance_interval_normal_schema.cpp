@@ -9,7 +9,6 @@
 namespace sorvelt::variances {
 
 ParameterSchema ToleranceIntervalNormal::schema() const {
-    const Bounds open_unit{0.0, 1.0, true, true};
     ParamSpec computation = params::choice(
         "two_sided_computation", "Two-sided computation",
         "How a two-sided interval is computed. Exact: the factor and the distribution of the "
@@ -25,42 +24,25 @@ ParameterSchema ToleranceIntervalNormal::schema() const {
         "exact");
     computation.advanced = true;
     ParameterSchema s;
-    s.params = {
-        ParamSpec::real("population_coverage", "Proportion of the population covered (P)",
-                        "The interval is built to contain at least this proportion of the "
-                        "population, with confidence 1 − α (the core significance level).",
-                        Dimension::probability, open_unit)
-            .with_default(ParamValue::real(0.9)),
-        ParamSpec::real(tolerance::coverage_margin, "Coverage exceedance margin (δ)",
-                        "How far above P the coverage may stray: the size is chosen so that the "
-                        "coverage exceeds P + δ with probability at most α′, where the power is "
-                        "1 − α′. PASS's δ.",
-                        Dimension::probability, open_unit)
-            .with_default(ParamValue::real(0.05)),
-        params::choice(
-            "interval", "Interval",
-            "A two-sided interval x̄ ± ks, or a one-sided limit x̄ + ks (or x̄ − ks).",
-            {ChoiceOption::make("two_sided", "Two-sided interval",
-                                "The exact factor by default, or Howe's (see the computation)."),
-             ChoiceOption::make("one_sided", "One-sided limit",
-                                "The noncentral t factor; Guenther's algorithm, printed by PASS "
-                                "830 without an example.")},
-            "two_sided"),
-        std::move(computation),
-    };
+    s.params = tolerance::coverage_params(
+        "The interval is built to contain at least this proportion of the population, with "
+        "confidence 1 − α (the core significance level).");
+    s.params.push_back(params::choice(
+        "interval", "Interval",
+        "A two-sided interval x̄ ± ks, or a one-sided limit x̄ + ks (or x̄ − ks).",
+        {ChoiceOption::make("two_sided", "Two-sided interval",
+                            "The exact factor by default, or Howe's (see the computation)."),
+         ChoiceOption::make("one_sided", "One-sided limit",
+                            "The noncentral t factor; Guenther's algorithm, printed by PASS "
+                            "830 without an example.")},
+        "two_sided"));
+    s.params.push_back(std::move(computation));
     s.size_axes.push_back(
         SizeAxis::participants(tolerance_interval_normal::size_axis, "Participants"));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "The interval's precision is its coverage's: set the margin δ and the probability "
-         "1 − α′ (the power) instead of a half-width."},
-        {InferenceTarget::assurance, false, "There is no effect here to hold a prior over."},
-        {InferenceTarget::duration, false,
-         "Each unit is measured once; calendar time does not enter."},
-    };
+    s.targets = tolerance::targets(
+        "The interval's precision is its coverage's: set the margin δ and the probability 1 − α′ "
+        "(the power) instead of a half-width.",
+        "Each unit is measured once; calendar time does not enter.");
     return s;
 }
 

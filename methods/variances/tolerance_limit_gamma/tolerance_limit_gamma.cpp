@@ -14,6 +14,7 @@ namespace tolerance_gamma {
 
 std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, std::string_view limit,
                                                  double alpha) {
+    // The three are looked up before the shape is checked.
     const auto shape = inputs::required(nums, "gamma_shape");
     if (!shape) return std::unexpected(shape.error());
     const auto p = inputs::required(nums, "population_coverage");
@@ -25,25 +26,13 @@ std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, std:
             "gamma_shape", i18n::render("kernel.tolerance-limit-gamma.refusal.gamma_shape",
                                         "the gamma shape must be positive")));
     }
-    if (!(*p > 0 && *p < 1)) {
-        return std::unexpected(inputs::refused(
-            "population_coverage",
-            i18n::render("kernel.tolerance-limit-gamma.refusal.population_coverage",
-                         "the proportion covered is a probability strictly between 0 and 1")));
-    }
-    if (!(*delta > 0 && *p + *delta < 1)) {
-        return std::unexpected(inputs::refused(
-            tolerance::coverage_margin,
-            i18n::render("kernel.tolerance-limit-gamma.refusal.coverage_margin",
-                         "the margin must be positive and leave P + δ below one: no limit "
-                         "covers more than the whole population")));
-    }
-    if (!(alpha > 0 && alpha < 1)) {
-        return std::unexpected(inputs::refused(
-            "alpha", i18n::render("kernel.tolerance-limit-gamma.refusal.alpha",
-                                  "the confidence level 1 − α needs α strictly between 0 and 1")));
-    }
-    return Design{*shape, *p, *delta, alpha, limit != "upper"};
+    const auto read = tolerance::read_coverage(
+        "kernel.tolerance-limit-gamma",
+        "the margin must be positive and leave P + δ below one: no limit covers more than the "
+        "whole population",
+        nums, alpha);
+    if (!read) return std::unexpected(read.error());
+    return Design{*shape, read->p, read->delta, alpha, limit != "upper"};
 }
 
 double Design::below_margin(double n) const {

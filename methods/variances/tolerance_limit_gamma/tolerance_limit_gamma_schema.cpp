@@ -9,48 +9,32 @@
 namespace sorvelt::variances {
 
 ParameterSchema ToleranceLimitGamma::schema() const {
-    const Bounds open_unit{0.0, 1.0, true, true};
     ParameterSchema s;
-    s.params = {
+    s.params.push_back(
         ParamSpec::real("gamma_shape", "Gamma shape (R), known",
                         "The distribution's shape, taken as known; the scale is estimated by the "
                         "sample mean. One is the exponential distribution (PASS 832).",
                         Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
-            .with_default(ParamValue::real(1.0)),
-        ParamSpec::real("population_coverage", "Proportion of the population covered (P)",
-                        "The limit is built to have at least this proportion of the population "
-                        "above it (a lower limit) or below it (an upper limit), with confidence "
-                        "1 − α (the core significance level).",
-                        Dimension::probability, open_unit)
-            .with_default(ParamValue::real(0.9)),
-        ParamSpec::real(tolerance::coverage_margin, "Coverage exceedance margin (δ)",
-                        "How far above P the coverage may stray: the size is chosen so that the "
-                        "coverage exceeds P + δ with probability at most α′, where the power is "
-                        "1 − α′. PASS's δ.",
-                        Dimension::probability, open_unit)
-            .with_default(ParamValue::real(0.05)),
-        params::choice(
-            "limit", "Limit",
-            "A lower limit k·x̄ with the population above it, or an upper limit with the "
-            "population below it.",
-            {ChoiceOption::make("lower", "Lower limit",
-                                "Guenther's lower relation; PASS 832–833's examples."),
-             ChoiceOption::make("upper", "Upper limit",
-                                "Guenther's upper relation, printed by PASS without an example.")},
-            "lower"),
-    };
+            .with_default(ParamValue::real(1.0)));
+    for (ParamSpec& p : tolerance::coverage_params(
+             "The limit is built to have at least this proportion of the population above it (a "
+             "lower limit) or below it (an upper limit), with confidence 1 − α (the core "
+             "significance level)."))
+        s.params.push_back(std::move(p));
+    s.params.push_back(params::choice(
+        "limit", "Limit",
+        "A lower limit k·x̄ with the population above it, or an upper limit with the population "
+        "below it.",
+        {ChoiceOption::make("lower", "Lower limit",
+                            "Guenther's lower relation; PASS 832–833's examples."),
+         ChoiceOption::make("upper", "Upper limit",
+                            "Guenther's upper relation, printed by PASS without an example.")},
+        "lower"));
     s.size_axes.push_back(SizeAxis::participants(tolerance_gamma::size_axis, "Participants"));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "The limit's precision is its coverage's: set the margin δ and the probability 1 − α′ "
-         "(the power) instead of a half-width."},
-        {InferenceTarget::assurance, false, "There is no effect here to hold a prior over."},
-        {InferenceTarget::duration, false,
-         "Each unit is observed to failure once; calendar time does not enter the sizing."},
-    };
+    s.targets = tolerance::targets(
+        "The limit's precision is its coverage's: set the margin δ and the probability 1 − α′ "
+        "(the power) instead of a half-width.",
+        "Each unit is observed to failure once; calendar time does not enter the sizing.");
     return s;
 }
 
