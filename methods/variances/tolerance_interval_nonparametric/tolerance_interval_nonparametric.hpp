@@ -10,8 +10,8 @@
 // it the power is 0. Sizes are searched whole size by whole size, the power
 // being saw-toothed.
 //
-// Accuracy: that of beta_inc_reg, about 1e-14; probabilities agree with R's
-// pbeta to 1e-12 and sizes to the observation
+// Accuracy: that of beta_inc_reg, about 1e-14; probabilities agree with
+// scipy.special.betainc to 1e-12 and sizes to the observation
 // (tests/reference/tolerance_interval_nonparametric_reference.inc).
 
 #include <cstdint>

@@ -8,9 +8,11 @@
 // coverage integral) or by Howe's factor and relation; the one-sided limit
 // by the noncentral t (tolerance_factors.hpp).
 //
-// Accuracy: the exact path's 288-node quadrature and Brent solves give
-// powers within about 1e-9 of Odeh and Owen's integral; the one-sided path
-// that of nct_cdf. Checked against R (tests/reference/tolerance_interval_normal_reference.inc).
+// Accuracy: against SciPy (Odeh and Owen's integral by quad and brentq, nct,
+// chi2) powers agree within 3e-12 on the exact path, 5e-13 one-sided and
+// 1e-13 by Howe's relation, factors within 5e-11 relative, sizes to the
+// observation (tests/reference/tolerance_interval_normal_reference.inc; the
+// tests hold them to 1e-7).
 
 #include <expected>
 #include <optional>

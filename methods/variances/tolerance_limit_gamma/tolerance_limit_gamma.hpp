@@ -7,8 +7,8 @@
 // every quantity is a chi-square quantile or probability on 2R or 2nR
 // degrees of freedom.
 //
-// Accuracy: that of chi2_cdf and chi2_quantile, about 1e-13; powers agree
-// with R's pchisq/qchisq to 1e-12 and sizes to the observation
+// Accuracy: that of chi2_cdf and chi2_quantile, about 1e-13; powers and
+// factors agree with scipy.stats.chi2 to 1e-11 and sizes to the observation
 // (tests/reference/tolerance_limit_gamma_reference.inc).
 
 #include <expected>

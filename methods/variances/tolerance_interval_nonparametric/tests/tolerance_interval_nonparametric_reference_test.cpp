@@ -1,9 +1,9 @@
 // Probabilities, blocks outside and sizes of the nonparametric tolerance
-// interval method against R's pbeta over coverages, margins, levels and
-// sizes, the blocks found there by a full scan instead of the method's
-// bisection (reference/make_tolerance_interval_nonparametric_reference.R,
-// output committed beside it): probabilities to 1e-12, blocks and sizes
-// exact.
+// interval method against scipy.special.betainc over coverages, margins,
+// levels and sizes, the blocks found there by a full scan instead of the
+// method's bisection
+// (reference/make_tolerance_interval_nonparametric_reference.py, output
+// committed beside it): probabilities to 1e-12, blocks and sizes exact.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ const ToleranceIntervalNonparametric method;
 const IdMap<std::vector<double>> no_vectors;
 const IdMap<std::string> no_choices;
 
-TEST(ToleranceIntervalNonparametricReference, ProbabilitiesAndBlocksAgreeWithR) {
+TEST(ToleranceIntervalNonparametricReference, ProbabilitiesAndBlocksAgreeWithSciPy) {
     for (const PowerRow& row : power_rows) {
         const IdMap<double> nums{{"population_coverage", row.p}, {"coverage_margin", row.delta}};
         const IdMap<double> sizes{{"participants", row.n}};
@@ -50,7 +50,7 @@ TEST(ToleranceIntervalNonparametricReference, ProbabilitiesAndBlocksAgreeWithR) 
     }
 }
 
-TEST(ToleranceIntervalNonparametricReference, SizesAgreeWithR) {
+TEST(ToleranceIntervalNonparametricReference, SizesAgreeWithSciPy) {
     const SizeAxis axis = method.schema().size_axes[0];
     for (const SizeRow& row : size_rows) {
         const IdMap<double> nums{{"population_coverage", row.p}, {"coverage_margin", row.delta}};

@@ -1,8 +1,8 @@
 // Probabilities, factors and sizes of the gamma tolerance limit method
-// against R's pchisq and qchisq for lower and upper limits over shapes,
-// proportions, margins and levels (reference/make_tolerance_limit_gamma_reference.R,
-// output committed beside it): probabilities and factors to 1e-11, sizes to
-// the observation.
+// against scipy.stats.chi2 for lower and upper limits over shapes,
+// proportions, margins and levels
+// (reference/make_tolerance_limit_gamma_reference.py, output committed beside
+// it): probabilities and factors to 1e-11, sizes to the observation.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ IdMap<std::string> limit_of(int lower) {
     return {{"limit", lower == 1 ? "lower" : "upper"}};
 }
 
-TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithR) {
+TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithSciPy) {
     for (const PowerRow& row : power_rows) {
         const IdMap<double> nums = nums_of(row);
         const IdMap<double> sizes{{"participants", row.n}};
@@ -62,7 +62,7 @@ TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithR) {
     }
 }
 
-TEST(ToleranceLimitGammaReference, SizesAgreeWithR) {
+TEST(ToleranceLimitGammaReference, SizesAgreeWithSciPy) {
     const SizeAxis axis = method.schema().size_axes[0];
     for (const SizeRow& row : size_rows) {
         const IdMap<double> nums = nums_of(row);
