@@ -9,7 +9,11 @@
 // Shieh and Kung's size (153 observations, each power a quantile of 80
 // halvings and a distribution value), one power at the size limit of a
 // population R² of 0.999 (139 observations, a mixture of about 160,000
-// terms), and the search that finds no size up to that limit at no effect.
+// terms), and the search that finds no size up to that limit at no effect;
+// and the size solves of the noncentral-t regression tests: Dupont and
+// Plummer's slope from the total spread (496 observations), their two slopes
+// with unequal groups under the allocation modifier (163 in group 1), and
+// PASS's coefficient adding R² 0.1 to four covariates (50).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -111,5 +115,40 @@ void BM_MultipleR2RandomUnreachedAtTheLimit(benchmark::State& state) {
                    "participants");
 }
 BENCHMARK(BM_MultipleR2RandomUnreachedAtTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_LinearSlopeDupontPlummerSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("slope", -0.0667)
+                      .set("sd_x", 7.5)
+                      .set("sd_y", 4)
+                      .select_variant("effect", "slope")
+                      .select_variant("variation", "total");
+    bench::size_of(state, bench::sample_size("regression-linear-slope", v), "participants");
+}
+BENCHMARK(BM_LinearSlopeDupontPlummerSize)->Unit(benchmark::kMicrosecond);
+
+void BM_LinearTwoSlopesDupontPlummerSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("slope_1", -0.04653)
+                      .set("slope_2", -0.03061)
+                      .set("sd_x_1", 9.02914)
+                      .set("sd_x_2", 11.86779)
+                      .set("sd_residual", 0.5578413)
+                      .set("allocation_ratio", 1.571428)
+                      .select_variant("effect", "slope_2");
+    ComputeRequest request = bench::sample_size("regression-linear-two-slopes", v);
+    request.modifiers.push_back(ModifierSpec::make("allocation"));
+    bench::size_of(state, request, "participants_per_group", "size",
+                   bench::facade_with_modifiers());
+}
+BENCHMARK(BM_LinearTwoSlopesDupontPlummerSize)->Unit(benchmark::kMicrosecond);
+
+void BM_LinearCoefficientPassSize(benchmark::State& state) {
+    RawValues v =
+        RawValues().set("coefficient", std::sqrt(0.1 / 0.6)).set("sd_x", 1).set("sd_residual", 1);
+    v.values.insert_or_assign("total_predictors", ParamValue::integer(5));
+    bench::size_of(state, bench::sample_size("regression-linear-coefficient", v), "participants");
+}
+BENCHMARK(BM_LinearCoefficientPassSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -92,6 +92,7 @@
 #include "methods/rates/one_poisson/one_poisson.hpp"
 #include "methods/rates/two_poisson_difference/two_poisson_difference.hpp"
 #include "methods/rates/two_poisson_ratio/two_poisson_ratio.hpp"
+#include "methods/regression/linear_coefficient/linear_coefficient.hpp"
 #include "methods/regression/linear_slope/linear_slope.hpp"
 #include "methods/regression/linear_two_slopes/linear_two_slopes.hpp"
 #include "methods/regression/logistic/logistic.hpp"
@@ -220,6 +221,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::Deming>());
     facade.register_method(std::make_unique<regression::LinearSlope>());
     facade.register_method(std::make_unique<regression::LinearTwoSlopes>());
+    facade.register_method(std::make_unique<regression::LinearCoefficient>());
     facade.register_method(std::make_unique<regression::MultipleR2Random>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());

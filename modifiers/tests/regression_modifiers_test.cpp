@@ -40,6 +40,10 @@ TEST(RegressionModifiers, DropoutInflatesRecruitmentInEachSentence) {
          RawValues().set("allocation_ratio", 2).set("dropout_rate", 0.2),
          "with 48 observations in group 1 and 96 in group 2 (144 in all; 60 recruited in group 1 "
          "after dropout inflation) detects"},
+        {"regression-linear-coefficient",
+         {"dropout"},
+         RawValues().set("dropout_rate", 0.2),
+         "requires 34 observations (43 recruited after dropout inflation) to detect"},
         {"regression-multiple-r2-random",
          {"dropout"},
          RawValues().set("dropout_rate", 0.2),
