@@ -7,6 +7,7 @@
 #include "methods/regression/identities.hpp"
 #include "methods/regression/linear_slope/t_test_power.hpp"
 #include "methods/regression/missing_participants.hpp"
+#include "methods/regression/positive_finite.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -16,11 +17,6 @@ namespace {
 
 using inputs::refused;
 using linear_coefficient::size_axis;
-
-// Written so that a spread that is not a number is refused too.
-bool positive_finite(double x) {
-    return x > 0 && std::isfinite(x);
-}
 
 ComputeError sd_refused(std::string_view param_id) {
     return refused(param_id, i18n::render("kernel.regression-linear-coefficient.refusal.sd",

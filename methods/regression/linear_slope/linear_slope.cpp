@@ -7,6 +7,7 @@
 #include "methods/regression/linear_slope/alternative_slope.hpp"
 #include "methods/regression/linear_slope/t_test_power.hpp"
 #include "methods/regression/missing_participants.hpp"
+#include "methods/regression/positive_finite.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -17,11 +18,6 @@ namespace {
 using i18n::Arg;
 using inputs::refused;
 using linear_slope::size_axis;
-
-// Written so that a spread that is not a number is refused too.
-bool positive_finite(double x) {
-    return x > 0 && std::isfinite(x);
-}
 
 ComputeError sd_refused(std::string_view param_id) {
     return refused(param_id, i18n::render("kernel.regression-linear-slope.refusal.sd",

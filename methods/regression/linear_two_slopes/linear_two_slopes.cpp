@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/linear_slope/t_test_power.hpp"
+#include "methods/regression/positive_finite.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -14,11 +15,6 @@ namespace {
 
 using inputs::refused;
 using linear_two_slopes::size_axis;
-
-// Written so that a value that is not a number is refused too.
-bool positive_finite(double x) {
-    return x > 0 && std::isfinite(x);
-}
 
 ComputeError sd_refused(std::string_view param_id) {
     return refused(param_id, i18n::render("kernel.regression-linear-two-slopes.refusal.sd",

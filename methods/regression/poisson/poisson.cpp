@@ -6,6 +6,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/one_covariate.hpp"
+#include "methods/regression/positive_finite.hpp"
 #include "methods/regression/wald_power.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -16,10 +17,6 @@ namespace {
 
 using i18n::Arg;
 using inputs::refused;
-
-bool positive_finite(double x) {
-    return x > 0 && std::isfinite(x);
-}
 
 // V(β₁) and V(0): the variance of the estimate of β₁ times n·t·(1 − R²)·E
 // at the alternative and at β₁ = 0, E the baseline rate.
