@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/regression/finite_rows.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/linear_slope/t_test_power.hpp"
 #include "methods/regression/missing_participants.hpp"
@@ -104,7 +105,7 @@ std::vector<DerivedExtra> LinearCoefficient::derived_extras(const Values& values
     if (!beta || !sd_x || !sd || !(*sd_x > 0) || !(*sd > 0)) return {};
     const double r2 =
         std::clamp(values.num("r_squared_covariates").value_or(0), 0.0, 0.999999999999);
-    return {
+    return finite_rows({
         {"variance_inflation",
          i18n::render("kernel.regression-linear-coefficient.derived.variance_inflation",
                       "Variance inflation factor of the predictor, 1/(1 − R²)"),
@@ -113,7 +114,7 @@ std::vector<DerivedExtra> LinearCoefficient::derived_extras(const Values& values
          i18n::render("kernel.regression-linear-coefficient.derived.partial_f_squared",
                       "Vuvez's partial f² of the coefficient, β₁²σ²_x1(1 − R²)/σ²"),
          *beta * *beta * (*sd_x * *sd_x) * (1 - r2) / (*sd * *sd)},
-    };
+    });
 }
 
 std::vector<Reference> LinearCoefficient::references() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/regression/finite_rows.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/linear_slope/alternative_slope.hpp"
 #include "methods/regression/linear_slope/t_test_power.hpp"
@@ -97,6 +98,14 @@ std::expected<std::optional<double>, ComputeError> LinearSlope::to_canonical(
             const auto sd_x = values.num("sd_x");
             const auto slope = linear_slope::alternative_slope(values.nums);
             if (!sd_y || !sd_x || !slope) return std::nullopt;
+            // The spread the slope explains, which no total spread a double
+            // holds can exceed once it leaves the doubles itself.
+            if (!std::isfinite(std::fabs(*slope) * *sd_x)) {
+                return std::unexpected(refused(
+                    "sd_y", i18n::render("kernel.regression-linear-slope.refusal.sd_y.beyond",
+                                         "the spread the slope explains, |b₁|σ_x, is beyond the "
+                                         "range of double-precision numbers")));
+            }
             const double explained = *slope * *slope * (*sd_x * *sd_x);
             if (explained >= *sd_y * *sd_y) {
                 return std::unexpected(refused(
@@ -105,7 +114,7 @@ std::expected<std::optional<double>, ComputeError> LinearSlope::to_canonical(
                                  "the outcome's total spread {sy} cannot be below the spread the "
                                  "slope explains, |b₁|σ_x = {explained}",
                                  {{"sy", Arg::real(*sd_y)},
-                                  {"explained", Arg::real(std::sqrt(explained))}})));
+                                  {"explained", Arg::real(std::fabs(*slope) * *sd_x)}})));
             }
             return std::sqrt(*sd_y * *sd_y - explained);
         }
@@ -132,8 +141,7 @@ std::optional<std::vector<IdValue>> LinearSlope::from_canonical(std::string_view
     const auto sd_x = values.num("sd_x");
     if (variant == "total" && null && delta && sd_x && sd) {
         const double slope = *null + *delta;
-        return std::vector<IdValue>{
-            {"sd_y", std::sqrt(slope * slope * (*sd_x * *sd_x) + *sd * *sd)}};
+        return std::vector<IdValue>{{"sd_y", std::hypot(slope * *sd_x, *sd)}};
     }
     return std::nullopt;
 }
@@ -149,9 +157,10 @@ std::vector<DerivedExtra> LinearSlope::derived_extras(const Values& values,
         !(n->second >= 3))
         return {};
     const double slope = *null + *delta;
-    const double sd_y = std::sqrt(slope * slope * (*sd_x * *sd_x) + *sd * *sd);
-    const double r = slope * *sd_x / sd_y;
-    return {
+    // σ_y = √(b₁²σ_x² + σ²) without squaring, so that a steep slope still
+    // implies a correlation near ±1.
+    const double r = slope * *sd_x / std::hypot(slope * *sd_x, *sd);
+    return finite_rows({
         {"correlation_implied",
          i18n::render("kernel.regression-linear-slope.derived.correlation_implied",
                       "Correlation between predictor and outcome the slope implies, b₁σ_x/σ_y"),
@@ -164,7 +173,7 @@ std::vector<DerivedExtra> LinearSlope::derived_extras(const Values& values,
          i18n::render("kernel.regression-linear-slope.derived.noncentrality",
                       "Non-centrality of the t statistic at this size, √N σ_x (b₁ − b₀)/σ"),
          *delta * *sd_x * std::sqrt(arm_counts::whole_count(n->second)) / *sd},
-    };
+    });
 }
 
 std::vector<Reference> LinearSlope::references() const {

@@ -5,6 +5,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/regression/finite_rows.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/logistic/logistic_information.hpp"
 #include "methods/regression/one_covariate.hpp"
@@ -261,7 +262,7 @@ std::vector<DerivedExtra> Logistic::derived_extras(const Values& values,
     const double beta0 = logit(*p1);
     const logistic::Information at = information(binary, beta0, *beta1, prevalence);
     const double subjects = arm_counts::whole_count(n->second);
-    const DerivedExtra rows[] = {
+    return finite_rows({
         {"event_probability_one_unit_higher",
          i18n::render("kernel.regression-logistic.derived.event_probability_one_unit_higher",
                       "Event probability one unit above the reference"),
@@ -275,11 +276,7 @@ std::vector<DerivedExtra> Logistic::derived_extras(const Values& values,
                       "Large-sample standard error of the log odds ratio at this size, "
                       "√(v₁/(N(1−R²)))"),
          std::sqrt(at.slope_variance / (subjects * (1 - r2)))},
-    };
-    std::vector<DerivedExtra> finite;
-    for (const DerivedExtra& row : rows)
-        if (std::isfinite(row.value)) finite.push_back(row);
-    return finite;
+    });
 }
 
 std::vector<Reference> Logistic::references() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
+#include "methods/regression/finite_rows.hpp"
 #include "methods/regression/identities.hpp"
 #include "methods/regression/one_covariate.hpp"
 #include "methods/regression/positive_finite.hpp"
@@ -247,7 +248,7 @@ std::vector<DerivedExtra> Poisson::derived_extras(const Values& values,
     const auto entered_exposure = values.num("mean_exposure");
     const double exposure = entered_exposure && *entered_exposure > 0 ? *entered_exposure : 1.0;
     const double mean = mean_rate(binary, std::log(*base_rate), *beta1, prevalence);
-    const DerivedExtra rows[] = {
+    return finite_rows({
         {"rate_one_unit_higher",
          i18n::render("kernel.regression-poisson.derived.rate_one_unit_higher",
                       "Event rate one unit above the reference"),
@@ -260,11 +261,7 @@ std::vector<DerivedExtra> Poisson::derived_extras(const Values& values,
          i18n::render("kernel.regression-poisson.derived.expected_events",
                       "Events expected in the study, N × t × mean rate"),
          mean * (exposure * arm_counts::whole_count(n->second))},
-    };
-    std::vector<DerivedExtra> finite;
-    for (const DerivedExtra& row : rows)
-        if (std::isfinite(row.value)) finite.push_back(row);
-    return finite;
+    });
 }
 
 std::vector<Reference> Poisson::references() const {

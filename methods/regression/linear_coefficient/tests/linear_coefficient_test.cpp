@@ -277,6 +277,8 @@ TEST(LinearCoefficientMethod, NoConversionsAndTheDerivedRows) {
         {"negative R² held at 0", with([](Inputs& in) { in.nums["r_squared_covariates"] = -1; }), 2,
          1},
         {"without a size", with([](Inputs& in) { in.sizes.clear(); }), 2, 1.25},
+        {"a partial f² beyond the doubles left out",
+         with([](Inputs& in) { in.nums["coefficient"] = 1e300; }), 1, 1.25},
         {"no coefficient", with([](Inputs& in) { in.nums.erase("coefficient"); }), 0, 0},
         {"predictor SD 0", with([](Inputs& in) { in.nums["sd_x"] = 0; }), 0, 0},
         {"no residual SD", with([](Inputs& in) { in.nums.erase("sd_residual"); }), 0, 0},

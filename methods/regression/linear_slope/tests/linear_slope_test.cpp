@@ -215,6 +215,10 @@ TEST(LinearSlopeMethod, TheTotalSpreadMustExceedWhatTheSlopeExplains) {
         {{{"slope", 1.5}, {"sd_x", 2}, {"sd_y", 3.000001}},
          "sd",
          std::sqrt(3.000001 * 3.000001 - 9)},
+        {{{"slope", 1e308}, {"sd_x", 10}, {"sd_y", 3}},
+         "sd_y: the spread the slope explains, |b₁|σ_x, is beyond the range of double-precision "
+         "numbers",
+         0},
         {{{"slope_null", 1}, {"slope_difference", 0.5}, {"sd_x", 2}, {"sd_y", 5}}, "sd", 4},
         {{{"slope", 0.5}, {"slope_null", 1}, {"slope_difference", 9}, {"sd_x", 2}, {"sd_y", 5}},
          "sd",
@@ -288,6 +292,16 @@ TEST(LinearSlopeMethod, DerivedRowsFollowTheirRules) {
     EXPECT_NEAR(rows[2].value, 0.5 * 2 * std::sqrt(11.0) / 4, 1e-15);
     in.nums["slope_difference"] = -2.5;
     EXPECT_NEAR(method.derived_extras(in.values(), in.sizes)[0].value, -0.6, 1e-15);
+    // A steep slope implies a correlation of 1, not 0 from an overflowed σ_y;
+    // rows beyond the doubles are left out.
+    in.nums["slope_difference"] = 1e300;
+    const auto steep = method.derived_extras(in.values(), in.sizes);
+    ASSERT_EQ(steep.size(), 3u);
+    EXPECT_EQ(steep[0].value, 1.0);
+    EXPECT_EQ(steep[1].value, 1.0);
+    in.nums["slope_difference"] = 1e308;
+    in.nums["sd_x"] = 10;
+    EXPECT_TRUE(method.derived_extras(in.values(), in.sizes).empty());
 
     struct Case {
         std::string what;
