@@ -205,10 +205,10 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
 }
 
 TEST(ThreeStage, ACancelInsideOneSizeStopsAtOnce) {
-    // No design exists at 200 for these rates (a single stage needs 252): the
-    // size alone takes many seconds to enumerate in full.
-    Inputs in = rates_of(0.1, 0.15);
-    in.sizes = {{"participants", 200}};
+    // No design exists at 500 for these rates (a single stage needs 614):
+    // that one size takes minutes to enumerate in full.
+    Inputs in = rates_of(0.45, 0.5);
+    in.sizes = {{"participants", 500}};
     using clock = std::chrono::steady_clock;
     const clock::time_point start = clock::now();
     std::atomic<bool> raised{false};
