@@ -79,8 +79,9 @@ Boundaries boundaries(std::vector<std::uint64_t> sizes, double p0, double alpha)
     return {StagePlan{std::move(sizes), std::move(futility), std::move(efficacy)}, p_a};
 }
 
-std::expected<Evaluated, ComputeError> evaluate(std::uint64_t total, std::span<const double> weights,
-                                                Rates rates, double alpha) {
+std::expected<Evaluated, ComputeError> evaluate(std::uint64_t total,
+                                                std::span<const double> weights, Rates rates,
+                                                double alpha) {
     auto sizes = cumulative_sizes(total, weights);
     if (!sizes) return std::unexpected(sizes.error());
     Boundaries b = boundaries(std::move(*sizes), rates.poor, alpha);

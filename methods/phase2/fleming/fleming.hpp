@@ -53,8 +53,9 @@ struct Boundaries {
 };
 Boundaries boundaries(std::vector<std::uint64_t> sizes, double p0, double alpha);
 
-std::expected<Evaluated, ComputeError> evaluate(std::uint64_t total, std::span<const double> weights,
-                                                Rates rates, double alpha);
+std::expected<Evaluated, ComputeError> evaluate(std::uint64_t total,
+                                                std::span<const double> weights, Rates rates,
+                                                double alpha);
 
 }  // namespace fleming
 

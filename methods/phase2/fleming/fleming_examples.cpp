@@ -49,11 +49,11 @@ void add_pass(std::vector<Fixture>& out) {
         double power, asn_null, asn_alternative, actual_alpha;
     };
     constexpr Row rows[] = {
-        {50, 0.7806, 42.9, 41.6, 0.0391},  {52, 0.8116, 44.9, 42.5, 0.046},
-        {54, 0.8391, 47, 43.4, 0.0536},    {56, 0.8632, 49, 44.1, 0.0619},
-        {58, 0.7964, 51.1, 44.8, 0.0318},  {60, 0.824, 53.1, 45.5, 0.037},
-        {62, 0.8373, 44.8, 45, 0.0414},    {64, 0.8595, 46.7, 45.7, 0.0475},
-        {66, 0.873, 49.2, 52.6, 0.0453},   {68, 0.8911, 51.2, 53.4, 0.0518},
+        {50, 0.7806, 42.9, 41.6, 0.0391}, {52, 0.8116, 44.9, 42.5, 0.046},
+        {54, 0.8391, 47, 43.4, 0.0536},   {56, 0.8632, 49, 44.1, 0.0619},
+        {58, 0.7964, 51.1, 44.8, 0.0318}, {60, 0.824, 53.1, 45.5, 0.037},
+        {62, 0.8373, 44.8, 45, 0.0414},   {64, 0.8595, 46.7, 45.7, 0.0475},
+        {66, 0.873, 49.2, 52.6, 0.0453},  {68, 0.8911, 51.2, 53.4, 0.0518},
         {70, 0.9068, 53.2, 54.1, 0.0588},
     };
     for (const Row& row : rows) {
@@ -81,10 +81,9 @@ void add_pass(std::vector<Fixture>& out) {
         {"pass-126-ex2-size", pass_source,
          "Example 2: smallest N with realised α within 0.05 and 80% power => 52 (26, 26)"},
         InferenceTarget::sample_size, {}, searched, "participants", 52, 0));
-    out.push_back(example::expecting({"pass-126-ex2-power", pass_source,
-                                      "Example 2: power 0.8116 at N 52"},
-                                     InferenceTarget::sample_size, {}, searched, "power", 0.8116,
-                                     5e-5));
+    out.push_back(
+        example::expecting({"pass-126-ex2-power", pass_source, "Example 2: power 0.8116 at N 52"},
+                           InferenceTarget::sample_size, {}, searched, "power", 0.8116, 5e-5));
 
     add_all(out, "pass-126-ex3-", pass_source,
             "Example 3 (Fleming Table 2): stages 10, 5, 5; a = 0, 1, 3; r = 3, 3, 4; power "
@@ -128,8 +127,8 @@ void add_fleming(std::vector<Fixture>& out) {
         {0.25, 0.5, 35, 14, 0.0363, 0.9123},
     };
     for (const Row& row : rows) {
-        std::string description = "Table 1, p₀ " + num(row.p0) + " v p_A " + num(row.p_a) +
-                                  ", N " + std::to_string(row.n) + ": reject H₀ if S ≥ " +
+        std::string description = "Table 1, p₀ " + num(row.p0) + " v p_A " + num(row.p_a) + ", N " +
+                                  std::to_string(row.n) + ": reject H₀ if S ≥ " +
                                   std::to_string(row.s) + "; α′ " + num(row.actual_alpha);
         std::vector<Expect> expected = {{"reject_stage_1", static_cast<double>(row.s), 0},
                                         {"actual_alpha", row.actual_alpha, 5e-5}};
@@ -137,11 +136,11 @@ void add_fleming(std::vector<Fixture>& out) {
             description += ", power " + num(*row.power);
             expected.push_back({"power", *row.power, 0.00015});
         }
-        add_all(out,
-                "fleming-t1-" + num(row.p0) + "-" + num(row.p_a) + "-n" + std::to_string(row.n) +
-                    "-",
-                fleming_source, description, InferenceTarget::power,
-                design_values(row.p0, row.p_a, {1}).set("participants", row.n), expected);
+        add_all(
+            out,
+            "fleming-t1-" + num(row.p0) + "-" + num(row.p_a) + "-n" + std::to_string(row.n) + "-",
+            fleming_source, description, InferenceTarget::power,
+            design_values(row.p0, row.p_a, {1}).set("participants", row.n), expected);
     }
 }
 

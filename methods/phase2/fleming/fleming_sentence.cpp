@@ -28,9 +28,9 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
     const std::int64_t n = size.analysed(fleming::size_axis).value_or(0);
     std::string recruited;
     if (const auto r = size.recruited(fleming::size_axis)) {
-        recruited = i18n::render("kernel.phase2-fleming-multistage.clause.recruited",
-                                 " ({r} recruited after dropout inflation)",
-                                 {{"r", Arg::integer(*r)}});
+        recruited =
+            i18n::render("kernel.phase2-fleming-multistage.clause.recruited",
+                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
     }
     const std::vector<std::string> stages = fleming::stage_size_texts(reported.rows);
     std::string joined;
@@ -41,12 +41,13 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
         const std::string stage = std::to_string(g);
         const std::string reject = shown_or_unknown(reported, "reject_stage_" + stage);
         if (g < stages.size()) {
-            rule += i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage",
-                                 " after stage {g} the trial stops for futility at {a} or fewer "
-                                 "cumulative responses and for efficacy at {r} or more;",
-                                 {{"g", Arg::integer(static_cast<std::int64_t>(g))},
-                                  {"a", Arg::from(shown_or_unknown(reported, "accept_stage_" + stage))},
-                                  {"r", Arg::from(reject)}});
+            rule +=
+                i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage",
+                             " after stage {g} the trial stops for futility at {a} or fewer "
+                             "cumulative responses and for efficacy at {r} or more;",
+                             {{"g", Arg::integer(static_cast<std::int64_t>(g))},
+                              {"a", Arg::from(shown_or_unknown(reported, "accept_stage_" + stage))},
+                              {"r", Arg::from(reject)}});
         } else {
             rule += i18n::render("kernel.phase2-fleming-multistage.clause.rule-end",
                                  " at the end the treatment is accepted if at least {r} of the "

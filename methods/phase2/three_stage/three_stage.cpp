@@ -49,8 +49,9 @@ std::expected<Entered, ComputeError> entered(const IdMap<double>& nums,
 // The size of a single-stage test of the two rates at these errors; the
 // three-stage maximum runs near 1.35 times it.
 double single_stage_size(Rates rates, double alpha, double beta) {
-    const double spread = dist::norm_quantile(1 - alpha) * std::sqrt(rates.poor * (1 - rates.poor)) +
-                          dist::norm_quantile(1 - beta) * std::sqrt(rates.good * (1 - rates.good));
+    const double spread =
+        dist::norm_quantile(1 - alpha) * std::sqrt(rates.poor * (1 - rates.poor)) +
+        dist::norm_quantile(1 - beta) * std::sqrt(rates.good * (1 - rates.good));
     const double w = spread / (rates.good - rates.poor);
     return w * w;
 }
@@ -80,10 +81,11 @@ std::expected<StagePlan, ComputeError> plan(std::uint64_t n1, std::uint64_t n2, 
     const auto integer = [](std::uint64_t x) { return Arg::integer(static_cast<std::int64_t>(x)); };
     if (!(n1 < n2 && n2 < n)) {
         return std::unexpected(inputs::refused(
-            second_axis, i18n::render("kernel.phase2-three-stage.refusal.participants_stage_2",
-                                      "the cumulative sizes must increase: first stage {n1}, "
-                                      "second stage {n2}, maximum {n}",
-                                      {{"n1", integer(n1)}, {"n2", integer(n2)}, {"n", integer(n)}})));
+            second_axis,
+            i18n::render("kernel.phase2-three-stage.refusal.participants_stage_2",
+                         "the cumulative sizes must increase: first stage {n1}, "
+                         "second stage {n2}, maximum {n}",
+                         {{"n1", integer(n1)}, {"n2", integer(n2)}, {"n", integer(n)}})));
     }
     struct Count {
         std::string_view id;
@@ -91,8 +93,9 @@ std::expected<StagePlan, ComputeError> plan(std::uint64_t n1, std::uint64_t n2, 
         std::int64_t lower;
         std::uint64_t top;
     };
-    for (const Count& c : {Count{"critical_count_1", r1, 0, n1}, Count{"critical_count_2", r2, r1, n2},
-                           Count{"critical_count", r3, r2, n}}) {
+    for (const Count& c :
+         {Count{"critical_count_1", r1, 0, n1}, Count{"critical_count_2", r2, r1, n2},
+          Count{"critical_count", r3, r2, n}}) {
         if (c.count < c.lower || c.count > static_cast<std::int64_t>(c.top)) {
             return std::unexpected(inputs::refused(
                 c.id, i18n::render("kernel.phase2-three-stage.refusal.critical_count",

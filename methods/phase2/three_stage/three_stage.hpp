@@ -48,8 +48,7 @@ struct Candidate {
 // For n₁ participants with critical count r₁: P(X₁ = x) at the table's rate
 // for every first-stage count x that goes on (x > r₁), 0 for the others;
 // n₁ + 1 entries. The table must hold row n₁.
-std::vector<double> continuation_masses(const BinomTable& table, std::uint64_t n1,
-                                        std::int64_t r1);
+std::vector<double> continuation_masses(const BinomTable& table, std::uint64_t n1, std::int64_t r1);
 
 // The paths that passed the first look, at one rate: the probability of
 // each running count of responses, grown one participant at a time.

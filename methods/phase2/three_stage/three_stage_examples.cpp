@@ -95,16 +95,16 @@ std::vector<Fixture> three_stage_examples() {
          11, 38, chen_values(18.42, 0.5, 0.78),
          "Table I (0.20, 0.40, α 0.05, β 0.20) optimal 1/8, 5/22, 11/38: E(N) 18.42, PET 0.50, "
          "0.78"},
-        {"chen-t3-0.20-0.40-a05-b20-minimax", 0.2, 0.4, 0.05, 0.8, "minimax", "chen", 2, 13, 5,
-         22, 10, 33, chen_values(20.13, 0.5, 0.76),
+        {"chen-t3-0.20-0.40-a05-b20-minimax", 0.2, 0.4, 0.05, 0.8, "minimax", "chen", 2, 13, 5, 22,
+         10, 33, chen_values(20.13, 0.5, 0.76),
          "Table III (0.20, 0.40, α 0.05, β 0.20) minimax 2/13, 5/22, 10/33: E(N) 20.13, PET "
          "0.50, 0.76"},
-        {"chen-t2-0.05-0.20-a05-b20-optimal", 0.05, 0.2, 0.05, 0.8, "optimal", "chen", 0, 10, 1,
-         19, 3, 30, chen_values(15.84, 0.6, 0.8),
+        {"chen-t2-0.05-0.20-a05-b20-optimal", 0.05, 0.2, 0.05, 0.8, "optimal", "chen", 0, 10, 1, 19,
+         3, 30, chen_values(15.84, 0.6, 0.8),
          "Table II (0.05, 0.20, α 0.05, β 0.20) optimal 0/10, 1/19, 3/30: E(N) 15.84, PET 0.60, "
          "0.80"},
-        {"chen-t4-0.05-0.20-a05-b20-minimax", 0.05, 0.2, 0.05, 0.8, "minimax", "chen", 0, 14, 1,
-         20, 3, 27, chen_values(18.81, 0.49, 0.75),
+        {"chen-t4-0.05-0.20-a05-b20-minimax", 0.05, 0.2, 0.05, 0.8, "minimax", "chen", 0, 14, 1, 20,
+         3, 27, chen_values(18.81, 0.49, 0.75),
          "Table IV (0.05, 0.20, α 0.05, β 0.20) minimax 0/14, 1/20, 3/27: E(N) 18.81, PET 0.49, "
          "0.75"},
     };
@@ -112,10 +112,35 @@ std::vector<Fixture> three_stage_examples() {
         add_group(out, "Chen 1997, Tables I–IV (reprinted as Ruda §5.4 Tables 5.12–5.15)", g);
 
     const std::vector<Published> ensign = {
-        {"ensign-t5.11-0.20-0.40-a05-b20", 0.2, 0.4, 0.05, 0.8, "optimal", "ensign", 0, 5, 4, 17,
-         12, 43, {}, "Table 5.11 (0.20, 0.40, α 0.05, β 0.20): 0/5, 4/17, 12/43"},
-        {"ensign-t5.10-0.25-0.40-a05-b20", 0.25, 0.4, 0.05, 0.8, "optimal", "ensign", 0, 6, 7,
-         26, 24, 75, {},
+        {"ensign-t5.11-0.20-0.40-a05-b20",
+         0.2,
+         0.4,
+         0.05,
+         0.8,
+         "optimal",
+         "ensign",
+         0,
+         5,
+         4,
+         17,
+         12,
+         43,
+         {},
+         "Table 5.11 (0.20, 0.40, α 0.05, β 0.20): 0/5, 4/17, 12/43"},
+        {"ensign-t5.10-0.25-0.40-a05-b20",
+         0.25,
+         0.4,
+         0.05,
+         0.8,
+         "optimal",
+         "ensign",
+         0,
+         6,
+         7,
+         26,
+         24,
+         75,
+         {},
          "Table 5.10 (0.25, 0.40, α 0.05, β 0.20): 0/6, 7/26, 24/75 — Ruda's §5.4.3 example"},
     };
     for (const Published& g : ensign)

@@ -14,7 +14,8 @@ ParameterSchema ThreeStage::schema() const {
     for (ParamSpec& rate : rate_specs())
         s.params.push_back(std::move(rate));
     s.params.push_back(params::choice(
-        "criterion", "Design criterion", "Which of the designs meeting the error constraints to report.",
+        "criterion", "Design criterion",
+        "Which of the designs meeting the error constraints to report.",
         {ChoiceOption::make("optimal", "Optimal — smallest expected size under p₀",
                             "Chen's optimal design: the smallest average number of patients when "
                             "the treatment is poor."),

@@ -157,8 +157,8 @@ double Search::lower_bound(std::uint64_t n) const {
         if (!r1_max) continue;
         const double u = poor.cdf_at(n1, *r1_max);
         for (std::uint64_t n2 = n1 + 1; n2 < n; ++n2) {
-            lowest = std::min(lowest, size(n1) + (1.0 - u) * size(n2 - n1) +
-                                          (1.0 - bound[n2]) * size(n - n2));
+            lowest = std::min(
+                lowest, size(n1) + (1.0 - u) * size(n2 - n1) + (1.0 - bound[n2]) * size(n - n2));
         }
     }
     return lowest;
@@ -201,8 +201,14 @@ std::expected<std::vector<Candidate>, ComputeError> candidates_until(
     const std::uint64_t start = fixed_n && *fixed_n >= 4 ? *fixed_n : 3;
     const std::uint64_t end = fixed_n && *fixed_n < enumeration_cap ? *fixed_n : enumeration_cap;
     if (start > end) return std::unexpected(no_design(end, rates, alpha, beta));
-    Search search{fixed_n.has_value(), ensign, cancelled, alpha, beta,
-                  BinomTable(start, rates.poor), BinomTable(start, rates.good), {}};
+    Search search{fixed_n.has_value(),
+                  ensign,
+                  cancelled,
+                  alpha,
+                  beta,
+                  BinomTable(start, rates.poor),
+                  BinomTable(start, rates.good),
+                  {}};
     double best = inf;
     std::vector<Candidate> found;
     for (std::uint64_t n = start; n <= end; ++n) {

@@ -24,11 +24,10 @@ std::string recruited_clause(const DesignSize& size) {
     const std::optional<std::int64_t> second = size.recruited(second_axis);
     const std::optional<std::int64_t> total = size.recruited(total_axis);
     if (!first || !second || !total) return {};
-    return i18n::render("kernel.phase2-three-stage.clause.recruited",
-                        " ({a}, {b} and {c} recruited after dropout inflation)",
-                        {{"a", Arg::integer(*first)},
-                         {"b", Arg::integer(*second)},
-                         {"c", Arg::integer(*total)}});
+    return i18n::render(
+        "kernel.phase2-three-stage.clause.recruited",
+        " ({a}, {b} and {c} recruited after dropout inflation)",
+        {{"a", Arg::integer(*first)}, {"b", Arg::integer(*second)}, {"c", Arg::integer(*total)}});
 }
 
 std::string shown_or_unknown(const Reported& reported, std::string_view id) {

@@ -43,8 +43,8 @@ std::string label_of(double p0, double p1, double alpha, const std::vector<doubl
 
 TEST(FlemingReference, BoundariesAndCharacteristicsMatchTheConvolution) {
     for (const EvaluatedRow& row : evaluated_rows) {
-        const std::string label = label_of(row.p0, row.p1, row.alpha, row.weights) + " N " +
-                                  std::to_string(row.n);
+        const std::string label =
+            label_of(row.p0, row.p1, row.alpha, row.weights) + " N " + std::to_string(row.n);
         const auto at = fleming::evaluate(static_cast<std::uint64_t>(row.n), row.weights,
                                           {row.p0, row.p1}, row.alpha);
         ASSERT_TRUE(at) << label << ": " << refusal_text::refusal_of(at);
@@ -64,14 +64,13 @@ TEST(FlemingReference, BoundariesAndCharacteristicsMatchTheConvolution) {
 
 TEST(FlemingReference, SearchedTotalsMatchTheConvolution) {
     for (const SearchedRow& row : searched_rows) {
-        const std::string label = label_of(row.p0, row.p1, row.alpha, row.weights) + " goal " +
-                                  std::to_string(row.goal);
+        const std::string label =
+            label_of(row.p0, row.p1, row.alpha, row.weights) + " goal " + std::to_string(row.goal);
         contract_inputs::Inputs in;
         in.nums = {{"p_poor", row.p0}, {"p_good", row.p1}};
         in.vectors = {{"stage_weights", row.weights}};
-        const auto d =
-            method.design(in.context({Frame::equality(), row.alpha, Direction::higher_better}),
-                          row.goal);
+        const auto d = method.design(
+            in.context({Frame::equality(), row.alpha, Direction::higher_better}), row.goal);
         if (row.n == 0) {
             ASSERT_FALSE(d) << label;
             EXPECT_EQ(d.error().kind_name(), "no_solution") << label;

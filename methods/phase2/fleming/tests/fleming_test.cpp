@@ -54,7 +54,8 @@ TEST(Fleming, IdentityAndSchema) {
     std::vector<std::string> ids;
     for (const ParamSpec& p : s.params)
         ids.push_back(p.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"alpha", "p_poor", "p_good", "stages", "stage_weights"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"alpha", "p_poor", "p_good", "stages", "stage_weights"}));
     EXPECT_EQ(s.params[3].default_value, ParamValue::integer(2));
     const auto* stages = std::get_if<ParamType::Integer>(&s.params[3].param_type.kind);
     ASSERT_NE(stages, nullptr);
@@ -87,8 +88,8 @@ TEST(Fleming, StageSplitsAndTheirRefusals) {
               "participants: a total of 1 leaves stage 2 empty under the stage weights");
     EXPECT_EQ(refusal_of(fleming::cumulative_sizes(1, std::vector<double>{1, 3})),
               "participants: a total of 1 leaves stage 1 empty under the stage weights");
-    for (const std::vector<double>& bad : std::vector<std::vector<double>>{
-             {}, {1, 0}, {1, -2}, {nan, 1}, {1, inf}}) {
+    for (const std::vector<double>& bad :
+         std::vector<std::vector<double>>{{}, {1, 0}, {1, -2}, {nan, 1}, {1, inf}}) {
         EXPECT_EQ(refusal_of(fleming::cumulative_sizes(20, bad)),
                   "stage_weights: every stage needs a positive weight");
     }
@@ -100,15 +101,15 @@ TEST(Fleming, BoundariesByFlemingsRule) {
         const fleming::Boundaries b =
             fleming::boundaries({static_cast<std::uint64_t>(n)}, p0, 0.05);
         const double z = dist::norm_quantile(0.95);
-        const auto r = static_cast<std::int64_t>(std::round(n * p0 + z * std::sqrt(n * p0 * (1 - p0))));
+        const auto r =
+            static_cast<std::int64_t>(std::round(n * p0 + z * std::sqrt(n * p0 * (1 - p0))));
         EXPECT_EQ(b.plan.futility, std::vector<std::int64_t>{r});
         EXPECT_EQ(b.plan.efficacy[0], static_cast<std::uint64_t>(r + 1));
     }
     // Fleming's Table 2 split: a = 0, 1, 3 and r = 3, 3, 4.
     const fleming::Boundaries table = fleming::boundaries({10, 15, 20}, 0.05, 0.05);
     EXPECT_EQ(table.plan.futility, (std::vector<std::int64_t>{0, 1, 3}));
-    EXPECT_EQ(table.plan.efficacy,
-              (std::vector<std::optional<std::uint64_t>>{3, 3, 4}));
+    EXPECT_EQ(table.plan.efficacy, (std::vector<std::optional<std::uint64_t>>{3, 3, 4}));
     // Five small stages: the early acceptance points fall below 0 (no
     // futility stop there); no rejection point does.
     const fleming::Boundaries early = fleming::boundaries({4, 8, 12, 16, 20}, 0.05, 0.05);
@@ -135,7 +136,8 @@ TEST(Fleming, TheSearchTakesTheFirstTotalMeetingBothLimits) {
         EXPECT_FALSE(at->null.reject <= 0.05 && at->alternative.reject >= 0.8) << n;
     }
     // Totals that leave a stage empty are skipped, not refused.
-    const auto skewed = method.design(design_inputs(0.1, 0.5, {10, 1, 1}).context(at_level(0.05)), 0.8);
+    const auto skewed =
+        method.design(design_inputs(0.1, 0.5, {10, 1, 1}).context(at_level(0.05)), 0.8);
     ASSERT_TRUE(skewed) << refusal_of(skewed);
     EXPECT_GE(skewed->sizes.at("participants"), 3);
 
@@ -170,10 +172,12 @@ TEST(Fleming, RefusalsOfThePower) {
         {design_inputs(0.05, 0.15, {1, 1}, 500.6),
          "participants: the exact enumeration is carried to 500 participants; a phase II design "
          "of that order is not what these designs are for"},
-        {design_inputs(0.05, 0.15, {1, 1}, nan), "participants: at least 2 participants are required"},
+        {design_inputs(0.05, 0.15, {1, 1}, nan),
+         "participants: at least 2 participants are required"},
         {design_inputs(0.05, 0.15, {10, 1, 1}, 3),
          "participants: a total of 3 leaves stage 2 empty under the stage weights"},
-        {design_inputs(0.05, 0.15, {1, -1}, 50), "stage_weights: every stage needs a positive weight"},
+        {design_inputs(0.05, 0.15, {1, -1}, 50),
+         "stage_weights: every stage needs a positive weight"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal_of(method.power(c.in.context(at_level(0.05)))), c.want);
@@ -191,11 +195,11 @@ TEST(Fleming, DerivedRowsOfPassExampleThree) {
         ids.push_back(d.id);
         rows[d.id] = d.value;
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{
-                       "stage_size_1", "accept_stage_1", "reject_stage_1", "stage_size_2",
-                       "accept_stage_2", "reject_stage_2", "stage_size_3", "accept_stage_3",
-                       "reject_stage_3", "alternative_reference", "actual_alpha", "asn_null",
-                       "asn_alternative", "pet_null", "pet_alternative"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"stage_size_1", "accept_stage_1", "reject_stage_1",
+                                             "stage_size_2", "accept_stage_2", "reject_stage_2",
+                                             "stage_size_3", "accept_stage_3", "reject_stage_3",
+                                             "alternative_reference", "actual_alpha", "asn_null",
+                                             "asn_alternative", "pet_null", "pet_alternative"}));
     EXPECT_EQ(rows["stage_size_1"], 10);
     EXPECT_EQ(rows["stage_size_2"], 5);
     EXPECT_EQ(rows["stage_size_3"], 5);
@@ -217,9 +221,10 @@ TEST(Fleming, DerivedRowsOfPassExampleThree) {
 TEST(Fleming, TheSentenceListsTheStagesAsShown) {
     using reported_rows::row;
     const std::vector<AssumptionRow> rows = {
-        row("stage_size_1", 10, "10"), row("accept_stage_1", 0, "0"), row("reject_stage_1", 3, "3"),
-        row("stage_size_2", 10, "10"), row("accept_stage_2", 2, "2"), row("reject_stage_2", 4, "4"),
-        row("stage_size_3", 15, "15"), row("reject_stage_3", 5, "5"),
+        row("stage_size_1", 10, "10"),     row("accept_stage_1", 0, "0"),
+        row("reject_stage_1", 3, "3"),     row("stage_size_2", 10, "10"),
+        row("accept_stage_2", 2, "2"),     row("reject_stage_2", 4, "4"),
+        row("stage_size_3", 15, "15"),     row("reject_stage_3", 5, "5"),
         row("actual_alpha", 0.04, "0.04"),
     };
     CanonicalSet values;
@@ -267,8 +272,8 @@ TEST(Fleming, EveryTextHasItsFrenchForm) {
     EXPECT_TRUE(result->justification.starts_with("Un plan à un bras en 2 étapes"))
         << result->justification;
     (void)method.design(design_inputs(0.45, 0.5, {1, 1}).context(at_level(0.05)), 0.8);
-    for (const Inputs& in : {design_inputs(0.05, 0.15, {10, 1, 1}, 3),
-                             design_inputs(0.05, 0.15, {1, 0}, 30)})
+    for (const Inputs& in :
+         {design_inputs(0.05, 0.15, {10, 1, 1}, 3), design_inputs(0.05, 0.15, {1, 0}, 30)})
         (void)method.power(in.context(at_level(0.05)));
     french_texts::expect_no_missing_keys(method);
 }

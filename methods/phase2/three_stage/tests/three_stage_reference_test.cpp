@@ -30,13 +30,13 @@ TEST(ThreeStageReference, DesignsAndTheirCharacteristicsMatchTheExhaustiveEnumer
     for (const ReferenceDesign& row : reference_designs) {
         contract_inputs::Inputs in;
         in.nums = {{"p_poor", row.p0}, {"p_good", row.p1}, {"alpha", row.alpha}};
-        in.choices = {{"criterion", row.criterion}, {"first_stage", row.ensign ? "ensign" : "chen"}};
+        in.choices = {{"criterion", row.criterion},
+                      {"first_stage", row.ensign ? "ensign" : "chen"}};
         const std::string label = std::to_string(row.p0) + " " + std::to_string(row.p1) + " " +
                                   std::to_string(row.alpha) + " " + std::to_string(row.power) +
                                   " " + row.criterion + (row.ensign ? " ensign" : "");
-        const auto design =
-            method.design(in.context({Frame::equality(), row.alpha, Direction::higher_better}),
-                          row.power);
+        const auto design = method.design(
+            in.context({Frame::equality(), row.alpha, Direction::higher_better}), row.power);
         ASSERT_TRUE(design) << label << ": " << refusal_text::refusal_of(design);
         EXPECT_EQ(design->sizes.at("participants_stage_1"), row.n1) << label;
         EXPECT_EQ(design->sizes.at("participants_stage_2"), row.n2) << label;

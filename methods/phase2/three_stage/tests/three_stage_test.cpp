@@ -69,9 +69,9 @@ TEST(ThreeStage, IdentityAndSchema) {
     std::vector<std::string> ids;
     for (const ParamSpec& p : s.params)
         ids.push_back(p.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"alpha", "p_poor", "p_good", "criterion",
-                                             "first_stage", "critical_count_1", "critical_count_2",
-                                             "critical_count"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"alpha", "p_poor", "p_good", "criterion", "first_stage",
+                                        "critical_count_1", "critical_count_2", "critical_count"}));
     EXPECT_EQ(s.params[0].label, "Significance level (alpha, one-sided)");
     EXPECT_NE(s.params[0].help.find("Enter it as Chen (1997) and PASS chapter 130 print it"),
               std::string::npos);
@@ -177,8 +177,9 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
         double n;
         std::string want;
     };
-    const std::string tail = " meets a type I error of 0.05 and a type II error of "
-                             "0.19999999999999996 for p₀ 0.05 against p₁ 0.25";
+    const std::string tail =
+        " meets a type I error of 0.05 and a type II error of "
+        "0.19999999999999996 for p₀ 0.05 against p₁ 0.25";
     const std::vector<Case> cases = {
         {16, "0/12, 1/15, 2/16"},
         {19, "0/8, 1/13, 2/19"},
@@ -342,8 +343,8 @@ TEST(ThreeStage, TheSentenceWithoutRowsAndWithRecruitment) {
     CanonicalSet values;
     values.nums = {{"p_poor", 0.05}, {"p_good", 0.25}, {"alpha", 0.05}};
     DesignSize size = contract_inputs::solved("participants", 16, 18);
-    for (const auto& [axis, n, r] : {std::tuple{"participants_stage_1", 12, 14},
-                                     std::tuple{"participants_stage_2", 15, 17}}) {
+    for (const auto& [axis, n, r] :
+         {std::tuple{"participants_stage_1", 12, 14}, std::tuple{"participants_stage_2", 15, 17}}) {
         size.components.push_back({axis, SizeStage::analysed, n, static_cast<double>(n), true});
         size.components.push_back({axis, SizeStage::recruited, r, static_cast<double>(r), true});
     }
@@ -379,7 +380,8 @@ TEST(ThreeStage, EveryTextHasItsFrenchForm) {
     Inputs none = rates_of(0.05, 0.25);
     none.sizes = {{"participants", 2}};
     (void)method.design(none.context(at_level(0.05)), 0.8);
-    for (const Inputs& in : {entered_design(13, 13, 19, 0, 1, 2), entered_design(8, 13, 19, 2, 1, 3)})
+    for (const Inputs& in :
+         {entered_design(13, 13, 19, 0, 1, 2), entered_design(8, 13, 19, 2, 1, 3)})
         (void)method.power(in.context(at_level(0.05)));
     french_texts::expect_no_missing_keys(method);
 }
