@@ -67,6 +67,7 @@
 #include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
 #include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
+#include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/phase2/three_stage/three_stage.hpp"
@@ -256,6 +257,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ToleranceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
+    facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
     return facade;
 }
 
