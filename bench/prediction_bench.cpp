@@ -1,0 +1,46 @@
+// The prediction-model family: a full computation through the catalogue
+// (the precision solve over the criteria index, the derived rows with every
+// criterion's own size, the sentence) of the first published example of
+// each development method.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "bench/catalogue.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+ComputeRequest precision(std::string_view method, RawValues values) {
+    ComputeRequest r;
+    r.method_id = method;
+    r.target = InferenceTarget::precision;
+    r.values = std::move(values);
+    return r;
+}
+
+RawValues riley(std::int64_t p, double r2) {
+    RawValues v = RawValues()
+                      .set("r_squared", r2)
+                      .set("shrinkage_target", 0.9)
+                      .set("optimism_target", 0.05)
+                      .set("margin_target", 0.05)
+                      .set("alpha", 0.05)
+                      .set("half_width_target", 1);
+    v.values.insert_or_assign("predictor_parameters", ParamValue::integer(p));
+    v.select_variant("fit", "cox_snell");
+    return v;
+}
+
+// Riley et al. 2019, §2.3: 20 parameters, R² 0.1, φ 0.3 => 1699.
+void BM_DevelopmentBinaryRiley1699(benchmark::State& state) {
+    const ComputeRequest request =
+        precision("prediction-development-binary",
+                  riley(20, 0.1).set("outcome_proportion", 0.3).set("mape_target", 0.05));
+    bench::size_of(state, request, "participants");
+}
+BENCHMARK(BM_DevelopmentBinaryRiley1699)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
