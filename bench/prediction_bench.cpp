@@ -43,4 +43,13 @@ void BM_DevelopmentBinaryRiley1699(benchmark::State& state) {
 }
 BENCHMARK(BM_DevelopmentBinaryRiley1699)->Unit(benchmark::kMicrosecond);
 
+// Riley et al. 2019, §5.2: recurrent VTE, 25 parameters => 4286.
+void BM_DevelopmentSurvivalVte4286(benchmark::State& state) {
+    const ComputeRequest request = precision(
+        "prediction-development-survival",
+        riley(25, 0.051).set("event_rate", 0.065).set("mean_follow_up", 2.07).set("time_point", 2));
+    bench::size_of(state, request, "participants");
+}
+BENCHMARK(BM_DevelopmentSurvivalVte4286)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

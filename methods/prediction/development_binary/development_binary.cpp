@@ -5,6 +5,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/prediction/riley_references.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -244,13 +245,8 @@ std::vector<DerivedExtra> DevelopmentBinary::derived_extras(const Values& values
 
 std::vector<Reference> DevelopmentBinary::references() const {
     return {
-        {"riley2019b",
-         "Riley RD, Snell KIE, Ensor J, et al. Minimum sample size for developing a multivariable "
-         "prediction model: Part II - binary and time-to-event outcomes. Stat Med. "
-         "2019;38(7):1276-1296."},
-        {"riley2020",
-         "Riley RD, Ensor J, Snell KIE, et al. Calculating the sample size required for "
-         "developing a clinical prediction model. BMJ. 2020;368:m441."},
+        references::riley_part_two(),
+        references::riley_bmj(),
         {"vansmeden2019",
          "van Smeden M, Moons KGM, de Groot JAH, et al. Sample size for binary logistic "
          "prediction models: beyond events per variable criteria. Stat Methods Med Res. "
