@@ -3,7 +3,10 @@
 // number of studies of PASS 633's random-effects example (R 0.667, 35
 // studies) and the average size per group of ten studies under τ² 0.05 (52
 // per group); for the standardised difference, PASS 644's studies under I²
-// 0.75 (46) and the size per group of ten studies at δ 0.3 under τ² 0.02.
+// 0.75 (46) and the size per group of ten studies at δ 0.3 under τ² 0.02;
+// for correlations, PASS 637's studies under R 1 (55) and the participants
+// per study of ten studies at ρ 0.2; for paired means, PASS 639's studies
+// under R 0.667 (26) and the pairs per study of ten studies at δ 0.2.
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -54,5 +57,49 @@ void BM_MetaMeanDifferencePerGroup(benchmark::State& state) {
                    "participants_per_group");
 }
 BENCHMARK(BM_MetaMeanDifferencePerGroup)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaCorrelationStudies55(benchmark::State& state) {
+    RawValues values = RawValues()
+                           .set("correlation", 0.2)
+                           .set("participants_per_study", 10)
+                           .set("alpha", 0.05)
+                           .set("power_target", 0.8);
+    values.select_variant("heterogeneity", "heterogeneity_ratio").set("heterogeneity_ratio", 1);
+    bench::size_of(state, bench::sample_size("meta-correlation", values), "studies");
+}
+BENCHMARK(BM_MetaCorrelationStudies55)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaCorrelationPerStudy(benchmark::State& state) {
+    const RawValues values = RawValues()
+                                 .set("correlation", 0.2)
+                                 .set("studies", 10)
+                                 .set("alpha", 0.05)
+                                 .set("power_target", 0.8);
+    bench::size_of(state, bench::sample_size("meta-correlation", values), "participants_per_study");
+}
+BENCHMARK(BM_MetaCorrelationPerStudy)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaPairedMeansStudies26(benchmark::State& state) {
+    RawValues values = RawValues()
+                           .set("standardised_difference", 0.2)
+                           .set("pairs_per_study", 25)
+                           .set("correlation", 0.3)
+                           .set("alpha", 0.05)
+                           .set("power_target", 0.9);
+    values.select_variant("heterogeneity", "heterogeneity_ratio").set("heterogeneity_ratio", 0.667);
+    bench::size_of(state, bench::sample_size("meta-paired-means", values), "studies");
+}
+BENCHMARK(BM_MetaPairedMeansStudies26)->Unit(benchmark::kMicrosecond);
+
+void BM_MetaPairedMeansPerStudy(benchmark::State& state) {
+    const RawValues values = RawValues()
+                                 .set("standardised_difference", 0.2)
+                                 .set("correlation", 0.3)
+                                 .set("studies", 10)
+                                 .set("alpha", 0.05)
+                                 .set("power_target", 0.9);
+    bench::size_of(state, bench::sample_size("meta-paired-means", values), "pairs_per_study");
+}
+BENCHMARK(BM_MetaPairedMeansPerStudy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

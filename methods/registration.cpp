@@ -65,8 +65,10 @@
 #include "methods/means/two_sample_welch/two_sample_welch.hpp"
 #include "methods/means/van_elteren/van_elteren.hpp"
 #include "methods/means/wilcoxon_signed_rank/wilcoxon_signed_rank.hpp"
+#include "methods/meta/correlation/correlation.hpp"
 #include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
+#include "methods/meta/paired_means/paired_means.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
@@ -251,6 +253,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<epidemiology::SurveyMeanCluster>());
     facade.register_method(std::make_unique<epidemiology::SurveyClusterTwoStage>());
     facade.register_method(std::make_unique<meta::MetaMeanDifference>());
+    facade.register_method(std::make_unique<meta::MetaPairedMeans>());
+    facade.register_method(std::make_unique<meta::MetaCorrelation>());
     facade.register_method(std::make_unique<meta::MetaOddsRatio>());
     facade.register_method(std::make_unique<variances::VarianceOneSample>());
     facade.register_method(std::make_unique<variances::VarianceRatio>());

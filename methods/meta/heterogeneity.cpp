@@ -1,7 +1,6 @@
 #include "methods/meta/heterogeneity.hpp"
 
 #include "core/i18n/render.hpp"
-#include "methods/meta/synthesis.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::meta {
@@ -115,8 +114,10 @@ std::optional<std::vector<IdValue>> heterogeneity_back(std::string_view variant,
     return heterogeneity_from_canonical(variant, v.has_value(), tau2->second, v.value_or(0.0));
 }
 
-bool referent_solved(const Values& values) {
-    return values.solved_axis == per_group_axis_id || values.effect_group == "effect";
+bool referent_solved(const Values& values, std::string_view per_study_axis,
+                     bool variance_depends_on_effect) {
+    return values.solved_axis == per_study_axis ||
+           (variance_depends_on_effect && values.effect_group == "effect");
 }
 
 }  // namespace sorvelt::meta

@@ -44,9 +44,10 @@ std::optional<std::vector<IdValue>> heterogeneity_back(std::string_view variant,
                                                        const IdMap<double>& nums,
                                                        std::optional<double> v);
 
-// Whether the referent study is what the request solves for: the per-study
-// size axis is solved, or the effect group is searched for the detectable
-// effect.
-bool referent_solved(const Values& values);
+// Whether the referent study is what the request solves for: its per-study
+// size axis is solved, or, for a within-study variance that depends on the
+// effect, the effect group is searched for the detectable effect.
+bool referent_solved(const Values& values, std::string_view per_study_axis,
+                     bool variance_depends_on_effect);
 
 }  // namespace sorvelt::meta

@@ -12,6 +12,13 @@ namespace sorvelt::meta {
 
 using i18n::Arg;
 
+IdMap<double> with_sizes(const IdMap<double>& nums, const IdMap<double>& sizes) {
+    IdMap<double> merged = nums;
+    for (const auto& [id, x] : sizes)
+        merged.insert_or_assign(id, x);
+    return merged;
+}
+
 std::expected<Review, ComputeError> review(const PowerContext& ctx) {
     const auto k = inputs::required(ctx.sizes, studies_axis_id);
     if (!k) return std::unexpected(k.error());

@@ -35,6 +35,10 @@ struct Review {
     bool one_sided = false;
 };
 
+// The canonical values with every size written over them: the one map the
+// methods' lenient study readers, rows and sentences read.
+IdMap<double> with_sizes(const IdMap<double>& nums, const IdMap<double>& sizes);
+
 // The review of a power context, checked in this order: the size "studies"
 // present and at least 2, "tau_squared" present and not negative, the choice
 // "tails" ("two_sided" when absent) one of the two sidedness options.

@@ -6,11 +6,11 @@
 #include "core/i18n/render.hpp"
 #include "methods/meta/clustering.hpp"
 #include "methods/meta/heterogeneity.hpp"
+#include "methods/meta/review_schema.hpp"
 #include "methods/meta/review_texts.hpp"
 #include "methods/meta/synthesis.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/canonical_reads.hpp"
-#include "methods/shared/choice_param.hpp"
 
 namespace sorvelt::meta {
 
@@ -40,25 +40,11 @@ ParameterSchema two_group_schema(std::vector<ParamSpec> own, ParameterisationGro
 }
 
 std::vector<SizeAxis> two_group_axes() {
-    SizeAxis studies =
-        SizeAxis::participants(studies_axis_id, "Number of studies (K)")
-            .with_help(
-                "The number of studies the review will combine. Leave it blank to solve "
-                "for it; fill it in to ask what power the review has, or clear the "
-                "per-study size instead to ask how large the studies must be.");
-    studies.attrition_applies = false;
-    SizeAxis per_group =
-        SizeAxis::participants(per_group_axis_id,
-                               "Average participants per group in each study (N₁)")
-            .with_help(
-                "The average size of the first group across the studies; the second "
-                "group's size is this times the group-size ratio. For cluster-randomised "
-                "studies it is the clusters times the cluster size, before the design "
-                "effect. Clear it to solve for it at a stated number of studies.");
-    per_group.attrition_applies = false;
-    per_group.whole = false;
-    per_group.default_value = 25;
-    return {std::move(studies), std::move(per_group)};
+    return review_axes(per_group_axis_id, "Average participants per group in each study (N₁)",
+                       "The average size of the first group across the studies; the second "
+                       "group's size is this times the group-size ratio. For cluster-randomised "
+                       "studies it is the clusters times the cluster size, before the design "
+                       "effect. Clear it to solve for it at a stated number of studies.");
 }
 
 ParamSpec group_size_ratio_param() {
@@ -71,12 +57,6 @@ ParamSpec group_size_ratio_param() {
         .with_typical("the usual range of study allocations", 0.25, 4);
 }
 
-ParamSpec review_tails_param() {
-    return params::tails_spec(
-        "Whether the pooled test rejects in one direction or both. Ignored under a margin frame, "
-        "which is one-sided by construction.");
-}
-
 double group_ratio_of(const IdMap<double>& nums) {
     return reads::num_or(nums, "group_size_ratio", 1.0);
 }
@@ -85,19 +65,12 @@ double design_effect_of(const IdMap<double>& nums) {
     return reads::num_or(nums, "design_effect", 1.0);
 }
 
-IdMap<double> with_sizes(const IdMap<double>& nums, const IdMap<double>& sizes) {
-    IdMap<double> merged = nums;
-    for (const auto& [id, x] : sizes)
-        merged.insert_or_assign(id, x);
-    return merged;
-}
-
-StudyGroups study_groups(const IdMap<double>& with_sizes, const Values& values) {
-    const auto m = with_sizes.find("cluster_size");
-    return StudyGroups{with_sizes.find(per_group_axis_id)->second, group_ratio_of(with_sizes),
-                       design_effect_of(with_sizes),
+StudyGroups study_groups(const IdMap<double>& merged, const Values& values) {
+    const auto m = merged.find("cluster_size");
+    return StudyGroups{merged.find(per_group_axis_id)->second, group_ratio_of(merged),
+                       design_effect_of(merged),
                        values.variant("clustering", "design_effect") == "cluster",
-                       m == with_sizes.end() ? std::nullopt : std::optional(m->second)};
+                       m == merged.end() ? std::nullopt : std::optional(m->second)};
 }
 
 double referent_design_effect(const Values& values) {

@@ -34,9 +34,6 @@ std::vector<SizeAxis> two_group_axes();
 // "group_size_ratio" N₂/N₁, above 0, default 1.
 ParamSpec group_size_ratio_param();
 
-// "tails", with the help that says a margin frame ignores it.
-ParamSpec review_tails_param();
-
 // R = "group_size_ratio" and DE = "design_effect" of the numbers, 1 when absent.
 double group_ratio_of(const IdMap<double>& nums);
 double design_effect_of(const IdMap<double>& nums);
@@ -51,14 +48,10 @@ struct StudyGroups {
     std::optional<double> cluster_size;
 };
 
-// The canonical values with every size written over them: the one map the
-// lenient study readers, the rows and the sentence read.
-IdMap<double> with_sizes(const IdMap<double>& nums, const IdMap<double>& sizes);
-
 // The average study's groups of that map (N₁ from the size
 // "participants_per_group", which the caller has found there), with the
 // clustering variant chosen in the view.
-StudyGroups study_groups(const IdMap<double>& with_sizes, const Values& values);
+StudyGroups study_groups(const IdMap<double>& merged, const Values& values);
 
 // The design effect of the referent study while the form is made canonical:
 // the clustering group's conversion in its chosen variant, 1 when that gives

@@ -3,6 +3,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/meta/clustering.hpp"
 #include "methods/meta/heterogeneity.hpp"
+#include "methods/meta/standardised_effect.hpp"
 #include "methods/meta/synthesis.hpp"
 #include "methods/meta/two_group.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -18,22 +19,10 @@ MeanDifferenceStudy study_of(double delta, double n1, double r, double de) {
     return MeanDifferenceStudy{delta, n1 / de, r * n1 / de};
 }
 
-std::expected<std::optional<double>, ComputeError> effect_to_canonical(std::string_view variant,
-                                                                       const Values& values) {
-    if (variant == "standardised") return values.num("standardised_difference");
-    if (variant == "raw") {
-        const auto difference = values.num("difference");
-        const auto sd = values.num("sd");
-        if (!difference || !sd || !(*sd > 0)) return std::nullopt;
-        return *difference / *sd;
-    }
-    return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
-}
-
 // The within-study variance of the referent study, one study of the
 // per-study size and effect the form holds, when it can be formed.
 std::optional<double> referent_variance(const Values& values) {
-    const auto delta = effect_to_canonical(values.variant("effect", "standardised"), values);
+    const auto delta = standardised_to_canonical(values.variant("effect", "standardised"), values);
     const auto n1 = values.num(per_group_axis_id);
     const double r = group_ratio_of(values.nums);
     const double de = referent_design_effect(values);
@@ -138,11 +127,12 @@ std::optional<SizeNote> MetaMeanDifference::power_ceiling(const PowerContext& ct
 
 std::expected<std::optional<double>, ComputeError> MetaMeanDifference::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group == "effect") return effect_to_canonical(variant, values);
+    if (group == "effect") return standardised_to_canonical(variant, values);
     if (group == "clustering") return clustering_to_canonical(variant, values);
     if (group == "heterogeneity") {
         const auto v = referent_variance(values);
-        return heterogeneity_to_canonical(variant, values, v.has_value(), referent_solved(values),
+        return heterogeneity_to_canonical(variant, values, v.has_value(),
+                                          referent_solved(values, per_group_axis_id, true),
                                           v.value_or(0.0));
     }
     return std::unexpected(ComputeError::unknown_group(std::string(group)));
@@ -151,18 +141,7 @@ std::expected<std::optional<double>, ComputeError> MetaMeanDifference::to_canoni
 std::optional<std::vector<IdValue>> MetaMeanDifference::from_canonical(std::string_view group,
                                                                        std::string_view variant,
                                                                        const Values& values) const {
-    if (group == "effect") {
-        const auto delta = values.num("standardised_difference");
-        if (!delta) return std::nullopt;
-        if (variant == "standardised")
-            return std::vector<IdValue>{{"standardised_difference", *delta}};
-        if (variant == "raw") {
-            const auto sd = values.num("sd");
-            if (!sd || !(*sd > 0)) return std::nullopt;
-            return std::vector<IdValue>{{"difference", *delta * *sd}, {"sd", *sd}};
-        }
-        return std::nullopt;
-    }
+    if (group == "effect") return standardised_from_canonical(variant, values);
     if (group == "clustering") return clustering_from_canonical(variant, values.nums);
     if (group == "heterogeneity") {
         const auto study = study_at(values.nums);

@@ -174,7 +174,8 @@ std::expected<std::optional<double>, ComputeError> MetaOddsRatio::to_canonical(
     if (group == "clustering") return clustering_to_canonical(variant, values);
     if (group == "heterogeneity") {
         const auto v = referent_variance(values);
-        return heterogeneity_to_canonical(variant, values, v.has_value(), referent_solved(values),
+        return heterogeneity_to_canonical(variant, values, v.has_value(),
+                                          referent_solved(values, per_group_axis_id, true),
                                           v.value_or(0.0));
     }
     return std::unexpected(ComputeError::unknown_group(std::string(group)));
