@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "methods/meta/correlation/correlation.hpp"
-#include "methods/shared/published_example.hpp"
+#include "methods/meta/review_examples.hpp"
 
 namespace sorvelt::meta {
 namespace {
@@ -27,28 +27,6 @@ RawValues review_inputs(double correlation, double per_study) {
         .set("alpha", 0.05);
 }
 
-RawValues ratio(RawValues values, double r) {
-    values.select_variant("heterogeneity", "heterogeneity_ratio").set("heterogeneity_ratio", r);
-    return values;
-}
-
-Fixture power_at(example::Texts texts, RawValues values, double expected, double tolerance) {
-    return example::expecting(std::move(texts), InferenceTarget::power, {}, std::move(values),
-                              "power", expected, tolerance);
-}
-
-// The sample-size record at 80% power, then the power at the studies it finds.
-void add_pair(std::vector<Fixture>& out, const std::string& id, const std::string& source,
-              const std::string& description, RawValues values, const Row& row) {
-    const std::string k = num(row.studies);
-    out.push_back(example::sized({id + "-studies", source, description + " => " + k + " studies"},
-                                 {}, values.clone().set("power_target", 0.8), row.studies,
-                                 "studies"));
-    out.push_back(power_at(
-        {id + "-power", source, "the same design at " + k + " studies => power " + num(row.power)},
-        values.set("studies", row.studies), row.power, 0.000006));
-}
-
 }  // namespace
 
 std::vector<Fixture> MetaCorrelation::fixtures() const {
@@ -56,16 +34,17 @@ std::vector<Fixture> MetaCorrelation::fixtures() const {
     const std::string pass_636 = "PASS chapter 636, Example 1 (printed p. 636-5)";
     for (const Row& row : {Row{0.2, 28, 0.81011}, Row{0.3, 12, 0.80971}, Row{0.4, 7, 0.84269},
                            Row{0.5, 4, 0.8281}}) {
-        add_pair(out, "pass-636-ex1-rho" + num(row.varied), pass_636,
-                 "fixed effect, studies of 10, ρ " + num(row.varied) + ", 80% power",
-                 review_inputs(row.varied, 10), row);
+        add_sized_review(out, "pass-636-ex1-rho" + num(row.varied), pass_636,
+                         "fixed effect, studies of 10, ρ " + num(row.varied) + ", 80% power",
+                         review_inputs(row.varied, 10), 0.8, row.studies, row.power);
     }
-    out.push_back(power_at({"pass-636-ex2-hedges-pigott-p208",
-                            "PASS chapter 636, Example 2 (printed p. 636-7), after Hedges & "
-                            "Pigott 2001 p. 208",
-                            "fixed effect, 10 studies of 25, ρ 0.1 => power 0.31883 (0.32 in the "
-                            "paper)"},
-                           review_inputs(0.1, 25).set("studies", 10), 0.31883, 0.000006));
+    out.push_back(
+        review_power({"pass-636-ex2-hedges-pigott-p208",
+                      "PASS chapter 636, Example 2 (printed p. 636-7), after Hedges & "
+                      "Pigott 2001 p. 208",
+                      "fixed effect, 10 studies of 25, ρ 0.1 => power 0.31883 (0.32 in the "
+                      "paper)"},
+                     review_inputs(0.1, 25).set("studies", 10), 0.31883, 0.000006));
     for (const auto& [tails, power] :
          {std::pair{std::string("one_sided"), 0.44}, std::pair{std::string("two_sided"), 0.32}}) {
         std::string words = tails;
@@ -73,22 +52,23 @@ std::vector<Fixture> MetaCorrelation::fixtures() const {
         RawValues values = review_inputs(0.1, 25).set("studies", 10);
         example::choose(values, "tails", tails);
         out.push_back(
-            power_at({"hedges-pigott-2001-p208-" + tails,
-                      "Hedges & Pigott 2001, Psychol Methods 6:203-217, printed p. 208",
-                      "fixed effect, 10 studies of 25, correlation 0.10, " + words +
-                          " 0.05 => power " + num(power) + " (to the printed two decimals)"},
-                     std::move(values), power, 0.005));
+            review_power({"hedges-pigott-2001-p208-" + tails,
+                          "Hedges & Pigott 2001, Psychol Methods 6:203-217, printed p. 208",
+                          "fixed effect, 10 studies of 25, correlation 0.10, " + words +
+                              " 0.05 => power " + num(power) + " (to the printed two decimals)"},
+                         std::move(values), power, 0.005));
     }
     const std::string pass_637 = "PASS chapter 637, Example 1 (printed p. 637-6)";
     for (const Row& row : {Row{0.333, 37, 0.80674}, Row{0.667, 46, 0.80446}, Row{1, 55, 0.80313}}) {
-        add_pair(out, "pass-637-ex1-r" + num(row.varied), pass_637,
-                 "random effects R " + num(row.varied) + ", studies of 10, ρ 0.2, 80% power",
-                 ratio(review_inputs(0.2, 10), row.varied), row);
+        add_sized_review(
+            out, "pass-637-ex1-r" + num(row.varied), pass_637,
+            "random effects R " + num(row.varied) + ", studies of 10, ρ 0.2, 80% power",
+            with_ratio(review_inputs(0.2, 10), row.varied), 0.8, row.studies, row.power);
     }
-    out.push_back(power_at({"pass-637-ex2-power", "PASS chapter 637, Example 2 (printed p. 637-9)",
-                            "random effects R 1, 15 studies of 20, ρ 0.2 => power 0.6290117"},
-                           ratio(review_inputs(0.2, 20), 1).set("studies", 15), 0.6290117,
-                           0.000006));
+    out.push_back(review_power(
+        {"pass-637-ex2-power", "PASS chapter 637, Example 2 (printed p. 637-9)",
+         "random effects R 1, 15 studies of 20, ρ 0.2 => power 0.6290117"},
+        with_ratio(review_inputs(0.2, 20), 1).set("studies", 15), 0.6290117, 0.000006));
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
-#include "methods/shared/published_example.hpp"
+#include "methods/meta/review_examples.hpp"
 
 namespace sorvelt::meta {
 namespace {
@@ -34,40 +34,14 @@ RawValues review_inputs(double p_control, double per_group) {
         .set("alpha", 0.05);
 }
 
-RawValues clustered(RawValues values, double icc, double m, double cv) {
-    values.select_variant("clustering", "cluster")
-        .set("icc", icc)
-        .set("cluster_size", m)
-        .set("cluster_size_cv", cv);
-    return values;
-}
-
-RawValues ratio(RawValues values, double r) {
-    values.select_variant("heterogeneity", "heterogeneity_ratio").set("heterogeneity_ratio", r);
-    return values;
-}
-
-RawValues i_squared(RawValues values, double i2) {
-    values.select_variant("heterogeneity", "i_squared").set("i_squared", i2);
-    return values;
-}
-
 void add_block(std::vector<Fixture>& out, const Block& block) {
     const std::string source =
         "PASS chapter " + block.chapter + ", Example 1 (printed p. " + block.page + ")";
     for (const Row& row : block.rows) {
         const std::string id = "pass-" + block.chapter + "-ex1-or" + num(row.odds_ratio);
-        const std::string k = num(row.studies);
-        RawValues values = block.inputs.clone().set("odds_ratio", row.odds_ratio);
-        out.push_back(example::sized(
-            {id + "-studies", source,
-             block.prefix + num(row.odds_ratio) + ", 90% power => " + k + " studies"},
-            {}, values.clone().set("power_target", 0.9), row.studies, "studies"));
-        out.push_back(
-            example::expecting({id + "-power", source,
-                                "the same design at " + k + " studies => power " + num(row.power)},
-                               InferenceTarget::power, {}, values.set("studies", row.studies),
-                               "power", row.power, 0.000006));
+        add_sized_review(out, id, source, block.prefix + num(row.odds_ratio) + ", 90% power",
+                         block.inputs.clone().set("odds_ratio", row.odds_ratio), 0.9, row.studies,
+                         row.power);
     }
 }
 
@@ -84,7 +58,7 @@ Fixture second_example(std::string chapter, std::string page, std::string descri
 }  // namespace
 
 std::vector<Fixture> MetaOddsRatio::fixtures() const {
-    const RawValues cluster_c = clustered(review_inputs(0.5, 56), 0.05, 8, 0.65);
+    const RawValues cluster_c = with_clusters(review_inputs(0.5, 56), 0.05, 8, 0.65);
     const std::array<Block, 4> blocks = {{
         {"632",
          "632-7",
@@ -94,7 +68,7 @@ std::vector<Fixture> MetaOddsRatio::fixtures() const {
         {"633",
          "633-7",
          "random effects R 0.667, groups of 25, P₂ 0.4, OR ",
-         ratio(review_inputs(0.4, 25), 0.667),
+         with_ratio(review_inputs(0.4, 25), 0.667),
          {{{1.5, 35, 0.90159}, {1.75, 19, 0.91001}, {2, 13, 0.92067}}}},
         {"645",
          "645-6",
@@ -106,14 +80,14 @@ std::vector<Fixture> MetaOddsRatio::fixtures() const {
          "646-7",
          "random effects I² 0.5, cluster-randomised studies (7 clusters of 8 per group, CV 0.65, "
          "ICC 0.05), P₂ 0.5, OR ",
-         i_squared(cluster_c, 0.5),
+         with_i_squared(cluster_c, 0.5),
          {{{1.25, 93, 0.90257}, {1.5, 29, 0.90666}, {1.75, 16, 0.91491}}}},
     }};
     std::vector<Fixture> out;
     for (const Block& block : blocks)
         add_block(out, block);
 
-    const RawValues cluster_ex2 = clustered(review_inputs(0.5, 150), 0.04, 15, 0.65);
+    const RawValues cluster_ex2 = with_clusters(review_inputs(0.5, 150), 0.04, 15, 0.65);
     out.push_back(second_example(
         "632", "632-10",
         "fixed effect, 10 studies with groups of 10, P₂ 0.5, OR 1.5 => power 0.29457",
@@ -121,7 +95,7 @@ std::vector<Fixture> MetaOddsRatio::fixtures() const {
     out.push_back(second_example(
         "633", "633-10",
         "random effects R 1, 10 studies with groups of 10, P₂ 0.5, OR 1.5 => power 0.1708820",
-        ratio(review_inputs(0.5, 10), 1), 0.170882));
+        with_ratio(review_inputs(0.5, 10), 1), 0.170882));
     out.push_back(second_example("645", "645-11",
                                  "fixed effect, 10 cluster-randomised studies (10 clusters of 15 "
                                  "per group, CV 0.65, ICC 0.04), P₂ 0.5, OR 1.5 => power 0.98302",
@@ -130,7 +104,7 @@ std::vector<Fixture> MetaOddsRatio::fixtures() const {
                                  "random effects R 1, 10 cluster-randomised studies (10 clusters "
                                  "of 15 per group, CV 0.65, ICC 0.04), P₂ 0.5, OR 1.5 => power "
                                  "0.82263",
-                                 ratio(cluster_ex2, 1), 0.82263));
+                                 with_ratio(cluster_ex2, 1), 0.82263));
     return out;
 }
 

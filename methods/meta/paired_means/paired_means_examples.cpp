@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "methods/meta/paired_means/paired_means.hpp"
-#include "methods/shared/published_example.hpp"
+#include "methods/meta/review_examples.hpp"
 
 namespace sorvelt::meta {
 namespace {
@@ -27,52 +27,33 @@ RawValues review_inputs(double delta) {
         .set("alpha", 0.05);
 }
 
-RawValues ratio(RawValues values, double r) {
-    values.select_variant("heterogeneity", "heterogeneity_ratio").set("heterogeneity_ratio", r);
-    return values;
-}
-
-Fixture power_at(example::Texts texts, RawValues values, double expected) {
-    return example::expecting(std::move(texts), InferenceTarget::power, {}, std::move(values),
-                              "power", expected, 0.000006);
-}
-
-// The sample-size record at 90% power, then the power at the studies it finds.
-void add_pair(std::vector<Fixture>& out, const std::string& id, const std::string& source,
-              const std::string& description, RawValues values, const Row& row) {
-    const std::string k = num(row.studies);
-    out.push_back(example::sized({id + "-studies", source, description + " => " + k + " studies"},
-                                 {}, values.clone().set("power_target", 0.9), row.studies,
-                                 "studies"));
-    out.push_back(power_at(
-        {id + "-power", source, "the same design at " + k + " studies => power " + num(row.power)},
-        values.set("studies", row.studies), row.power));
-}
-
 }  // namespace
 
 std::vector<Fixture> MetaPairedMeans::fixtures() const {
     std::vector<Fixture> out;
     const std::string pass_638 = "PASS chapter 638, Example 1 (printed p. 638-5)";
     for (const Row& row : {Row{0.2, 16, 0.91733}, Row{0.3, 7, 0.90677}, Row{0.4, 4, 0.902}}) {
-        add_pair(out, "pass-638-ex1-d" + num(row.delta), pass_638,
-                 "fixed effect, 25 pairs per study, r 0.3, δ " + num(row.delta) + ", 90% power",
-                 review_inputs(row.delta), row);
+        add_sized_review(
+            out, "pass-638-ex1-d" + num(row.delta), pass_638,
+            "fixed effect, 25 pairs per study, r 0.3, δ " + num(row.delta) + ", 90% power",
+            review_inputs(row.delta), 0.9, row.studies, row.power);
     }
-    out.push_back(power_at({"pass-638-ex2-power", "PASS chapter 638, Example 2 (printed p. 638-8)",
-                            "fixed effect, 10 studies of 25 pairs, r 0.3, δ 0.2 => power 0.75375"},
-                           review_inputs(0.2).set("studies", 10), 0.75375));
+    out.push_back(
+        review_power({"pass-638-ex2-power", "PASS chapter 638, Example 2 (printed p. 638-8)",
+                      "fixed effect, 10 studies of 25 pairs, r 0.3, δ 0.2 => power 0.75375"},
+                     review_inputs(0.2).set("studies", 10), 0.75375, 0.000006));
     const std::string pass_639 = "PASS chapter 639, Example 1 (printed p. 639-5)";
     for (const Row& row : {Row{0.2, 26, 0.91067}, Row{0.3, 12, 0.91424}, Row{0.4, 7, 0.91513}}) {
-        add_pair(out, "pass-639-ex1-d" + num(row.delta), pass_639,
-                 "random effects R 0.667, 25 pairs per study, r 0.3, δ " + num(row.delta) +
-                     ", 90% power",
-                 ratio(review_inputs(row.delta), 0.667), row);
+        add_sized_review(out, "pass-639-ex1-d" + num(row.delta), pass_639,
+                         "random effects R 0.667, 25 pairs per study, r 0.3, δ " + num(row.delta) +
+                             ", 90% power",
+                         with_ratio(review_inputs(row.delta), 0.667), 0.9, row.studies, row.power);
     }
-    out.push_back(power_at({"pass-639-ex2-power", "PASS chapter 639, Example 2 (printed p. 639-8)",
-                            "random effects R 1, 10 studies of 25 pairs, r 0.3, δ 0.2 => power "
-                            "0.4646997"},
-                           ratio(review_inputs(0.2), 1).set("studies", 10), 0.4646997));
+    out.push_back(
+        review_power({"pass-639-ex2-power", "PASS chapter 639, Example 2 (printed p. 639-8)",
+                      "random effects R 1, 10 studies of 25 pairs, r 0.3, δ 0.2 => power "
+                      "0.4646997"},
+                     with_ratio(review_inputs(0.2), 1).set("studies", 10), 0.4646997, 0.000006));
     return out;
 }
 
