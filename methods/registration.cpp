@@ -32,6 +32,7 @@
 #include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/paired/paired.hpp"
+#include "methods/diagnostic/roc_one/roc_one.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
 #include "methods/diagnostic/two_independent/two_independent.hpp"
 #include "methods/epidemiology/survey_cluster_two_stage/survey_cluster_two_stage.hpp"
@@ -239,6 +240,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::Paired>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::TwoIndependent>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::TwoIndependent>(diagnostic::Measure::specificity));
+    facade.register_method(std::make_unique<diagnostic::RocOne>());
     facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());

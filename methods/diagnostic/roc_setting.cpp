@@ -1,0 +1,164 @@
+#include "methods/diagnostic/roc_setting.hpp"
+
+#include <cmath>
+
+#include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/diagnostic/roc.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/choice_param.hpp"
+#include "methods/shared/required_input.hpp"
+
+namespace sorvelt::diagnostic::roc_one {
+namespace {
+
+using i18n::Arg;
+
+// The intercepts the bisection searches, and its fixed number of halvings
+// (no tolerance and no early stop, so every platform lands on the same bits).
+constexpr double a_lowest = -10;
+constexpr double a_highest = 10;
+constexpr int halvings = 80;
+// A partial area the bisection's intercept misses by more than this was out
+// of reach in [−10, 10]; a reachable one is met to rounding.
+constexpr double attained_tolerance = 1e-10;
+
+bool finite_positive(double x) {
+    return std::isfinite(x) && x > 0;
+}
+
+}  // namespace
+
+std::expected<Setting, ComputeError> Setting::from(const IdMap<double>& numbers,
+                                                   const IdMap<std::string>& choices) {
+    const auto data = choices.find("data");
+    const bool binormal = data == choices.end() || data->second != "continuous";
+    const double b = reads::num_or(numbers, "sd_ratio", 1);
+    if (!finite_positive(b)) {
+        return std::unexpected(inputs::refused(
+            "sd_ratio",
+            i18n::render("methods.diagnostic.roc.refusal.sd_ratio", "must be positive")));
+    }
+    const double lower = reads::num_or(numbers, "fpr_lower", 0);
+    const double upper = reads::num_or(numbers, "fpr_upper", 1);
+    if (!(lower >= 0 && lower < 1 && lower < upper && upper <= 1)) {
+        return std::unexpected(inputs::refused(
+            "fpr_upper", i18n::render("methods.diagnostic.roc.refusal.fpr_upper.range",
+                                      "the false-positive range must run from a lower rate in "
+                                      "[0, 1) to a higher one in (0, 1]")));
+    }
+    const Setting setting{b, lower, upper, 1, binormal};
+    if (!binormal && !setting.whole_curve()) {
+        return std::unexpected(inputs::refused(
+            "fpr_upper", i18n::render("methods.diagnostic.roc.refusal.fpr_upper.continuous",
+                                      "Hanley & McNeil's approximation is for the whole curve; "
+                                      "choose rating data for a partial range")));
+    }
+    const double R = reads::num_or(numbers, "non_diseased_ratio", 1);
+    if (!finite_positive(R)) {
+        return std::unexpected(inputs::refused(
+            "non_diseased_ratio",
+            i18n::render("methods.diagnostic.roc.refusal.non_diseased_ratio", "must be positive")));
+    }
+    return Setting{b, lower, upper, R, binormal};
+}
+
+std::expected<RocIndex, ComputeError> Setting::index(std::string_view param_id, double area) const {
+    if (param_id == "auc_null") {
+        if (!(area >= 0.5 && area < 1)) {
+            return std::unexpected(inputs::refused(
+                param_id, i18n::render("methods.diagnostic.roc.refusal.null_area",
+                                       "a null area under the ROC curve lies between 0.5 (chance) "
+                                       "and 1 on the full-area scale")));
+        }
+    } else if (!(area > 0.5 && area < 1)) {
+        return std::unexpected(inputs::refused(
+            param_id, i18n::render("methods.diagnostic.roc.refusal.area",
+                                   "an area under the ROC curve must lie strictly between 0.5 and "
+                                   "1 on the full-area scale")));
+    }
+    const double b = sd_ratio;
+    if (whole_curve()) {
+        const double a = std::sqrt(b * b + 1) * dist::norm_quantile(area);
+        const roc::Derivatives d = roc::f_g(a, b, fpr_lower, fpr_upper);
+        return RocIndex{area, a, d.f, d.g};
+    }
+    // McClish's standardised partial area: 0.5 is the chance line's partial
+    // area pmin, 1 a perfect test's pmax.
+    const double e1 = fpr_lower;
+    const double e2 = fpr_upper;
+    const double pmin = (e2 * e2 - e1 * e1) / 2;
+    const double pmax = e2 - e1;
+    const double target = pmin + (2 * area - 1) * (pmax - pmin);
+    double lo = a_lowest;
+    double hi = a_highest;
+    for (int step = 0; step < halvings; ++step) {
+        const double mid = (lo + hi) / 2;
+        if (target > roc::partial_area(mid, b, e1, e2))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    const double a = (lo + hi) / 2;
+    if (!(std::fabs(roc::partial_area(a, b, e1, e2) - target) <= attained_tolerance)) {
+        return std::unexpected(inputs::refused(
+            param_id,
+            i18n::render(
+                "methods.diagnostic.roc.refusal.unreachable",
+                "no binormal curve of slope B = {slope} with an intercept between −10 "
+                "and 10 has this area over false-positive rates {lower} to {upper}",
+                {{"slope", Arg::num(b)}, {"lower", Arg::num(e1)}, {"upper", Arg::num(e2)}})));
+    }
+    const roc::Derivatives d = roc::f_g(a, b, e1, e2);
+    return RocIndex{target, a, d.f, d.g};
+}
+
+double Setting::variance(const RocIndex& index) const {
+    const double R = non_diseased_ratio;
+    if (!binormal) return hanley_mcneil_variance(index.area, R);
+    const double b = sd_ratio;
+    // Obuchowski & McClish's two terms, without one for the covariance of the
+    // estimates of a and b.
+    return index.f * index.f * (1 + b * b / R + index.a * index.a / 2) +
+           index.g * index.g * b * b * (1 + R) / (2 * R);
+}
+
+double hanley_mcneil_variance(double theta, double R) {
+    const double q1 = theta / (2 - theta);
+    const double q2 = 2 * theta * theta / (1 + theta);
+    return q2 + q1 / R - theta * theta * (1 + 1 / R);
+}
+
+double hanley_mcneil_small_sample_variance(double theta, double n_d, double n_n) {
+    const double q1 = theta / (2 - theta);
+    const double q2 = 2 * theta * theta / (1 + theta);
+    const double t2 = theta * theta;
+    return (theta * (1 - theta) + (n_d - 1) * (q1 - t2) + (n_n - 1) * (q2 - t2)) / (n_n * n_d);
+}
+
+std::expected<double, ComputeError> count(const IdMap<double>& sizes) {
+    const auto n = inputs::required(sizes, "diseased");
+    if (!n) return n;
+    if (!(*n >= 2)) {
+        return std::unexpected(inputs::refused(
+            "diseased", i18n::render("kernel.diagnostic-roc-auc-one.refusal.diseased",
+                                     "at least two diseased participants are "
+                                     "required")));
+    }
+    return n;
+}
+
+ParamSpec data_spec() {
+    return params::choice(
+        "data", "Type of score",
+        "A rating scale (1 to 5, per cent confidence) takes Obuchowski & McClish's binormal "
+        "variance; a continuous measurement takes Hanley & McNeil's approximation, which "
+        "Obuchowski (1998) found better there and which knows only the whole curve.",
+        {ChoiceOption::make("rating", "Discrete rating scale",
+                            "Binormal, Obuchowski & McClish 1997; any false-positive range."),
+         ChoiceOption::make("continuous", "Continuous score",
+                            "Hanley & McNeil 1982; the whole curve.")},
+        "rating");
+}
+
+}  // namespace sorvelt::diagnostic::roc_one
