@@ -9,6 +9,7 @@
 
 #include "bench/catalogue.hpp"
 #include "core/engine/size_search.hpp"
+#include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 
 namespace {
@@ -60,5 +61,26 @@ void BM_ContinuousSampleSize(benchmark::State& state) {
                    "participants_reference", "group_1");
 }
 BENCHMARK(BM_ContinuousSampleSize)->Unit(benchmark::kMicrosecond);
+
+// Ruda's linear profile under the linear contrast: rates 0.1 to 0.7, -3, -1,
+// 1, 3, one-sided 0.05, 80%: 7 in group 1.
+void BM_BinarySizeSearch(benchmark::State& state) {
+    const pharma::DoseResponseBinary method;
+    search(state, method, {}, {{"tails", "one_sided"}},
+           {{"contrast_coefficients", {-3, -1, 1, 3}},
+            {"response_rate", {0.1, 0.3, 0.5, 0.7}},
+            {"group_share", {1, 1, 1, 1}}},
+           0.05, 0.8);
+}
+BENCHMARK(BM_BinarySizeSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_BinarySampleSize(benchmark::State& state) {
+    RawValues v = trial({-3, -1, 1, 3});
+    v.set_vector("response_rate", std::vector<double>{0.1, 0.3, 0.5, 0.7});
+    bench::choose(v, "tails", "one_sided");
+    bench::size_of(state, bench::sample_size("pharma-dose-response-binary", std::move(v)),
+                   "participants_reference", "group_1");
+}
+BENCHMARK(BM_BinarySampleSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

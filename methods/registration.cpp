@@ -70,6 +70,7 @@
 #include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
 #include "methods/meta/paired_means/paired_means.hpp"
+#include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
@@ -272,6 +273,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
     facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
+    facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
     return facade;
 }
 
