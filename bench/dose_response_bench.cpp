@@ -11,6 +11,7 @@
 #include "core/engine/size_search.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
+#include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 
 namespace {
 
@@ -82,5 +83,28 @@ void BM_BinarySampleSize(benchmark::State& state) {
                    "participants_reference", "group_1");
 }
 BENCHMARK(BM_BinarySampleSize)->Unit(benchmark::kMicrosecond);
+
+// Ruda's balanced design under the average-dose contrast: hazards 0.0459,
+// 0.0347, 0.0315, 0.0289, -3, 1, 1, 1, accrual 9 of 16, one-sided 0.05, 80%:
+// 167 in group 1.
+void BM_SurvivalSizeSearch(benchmark::State& state) {
+    const pharma::DoseResponseSurvival method;
+    search(state, method, {{"accrual_duration", 9}, {"study_duration", 16}}, {},
+           {{"contrast_coefficients", {-3, 1, 1, 1}},
+            {"hazard_rate", {0.0459, 0.0347, 0.0315, 0.0289}},
+            {"group_share", {1, 1, 1, 1}}},
+           0.05, 0.8);
+}
+BENCHMARK(BM_SurvivalSizeSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_SurvivalSampleSize(benchmark::State& state) {
+    RawValues v = trial({-3, 1, 1, 1});
+    v.set_vector("hazard_rate", std::vector<double>{0.0459, 0.0347, 0.0315, 0.0289})
+        .set("accrual_duration", 9)
+        .set("study_duration", 16);
+    bench::size_of(state, bench::sample_size("pharma-dose-response-survival", std::move(v)),
+                   "participants_reference", "group_1");
+}
+BENCHMARK(BM_SurvivalSampleSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -72,6 +72,7 @@
 #include "methods/meta/paired_means/paired_means.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
+#include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
@@ -274,6 +275,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
     facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
     facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
+    facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
     return facade;
 }
 
