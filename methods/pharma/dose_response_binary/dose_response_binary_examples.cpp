@@ -18,6 +18,7 @@ namespace sorvelt::pharma {
 namespace {
 
 using dose_response::joined;
+using dose_response::Shape;
 using example::expecting;
 
 RawValues values_of(std::span<const double> coefficients, std::span<const double> rates) {
@@ -35,27 +36,6 @@ RawValues ruda_values(std::span<const double> coefficients, std::span<const doub
     return v;
 }
 
-struct Shape {
-    const char* name;
-    std::array<double, 4> values;
-};
-
-constexpr std::array<Shape, 5> profiles = {{
-    {"linear", {0.1, 0.3, 0.5, 0.7}},
-    {"step", {0.1, 0.4, 0.4, 0.7}},
-    {"umbrella", {0.1, 0.4, 0.7, 0.5}},
-    {"convex", {0.1, 0.1, 0.1, 0.6}},
-    {"concave", {0.1, 0.6, 0.6, 0.6}},
-}};
-
-constexpr std::array<Shape, 5> contrasts = {{
-    {"linear", {-3, -1, 1, 3}},
-    {"step", {-3, 0, 0, 3}},
-    {"umbrella", {-3.25, -0.25, 2.75, 0.75}},
-    {"convex", {-1.25, -1.25, -1.25, 3.75}},
-    {"concave", {-3.75, 1.25, 1.25, 1.25}},
-}};
-
 // Ruda's totals (rows: the profile; columns: the contrast); 0 marks a
 // combination that is not an example.
 constexpr std::array<std::array<int, 5>, 5> table_11_3 = {{
@@ -67,12 +47,12 @@ constexpr std::array<std::array<int, 5>, 5> table_11_3 = {{
 }};
 
 void add_table_11_3(std::vector<Fixture>& out) {
-    for (std::size_t p = 0; p < profiles.size(); ++p) {
-        for (std::size_t c = 0; c < contrasts.size(); ++c) {
+    for (std::size_t p = 0; p < dose_response::ruda_shapes.size(); ++p) {
+        for (std::size_t c = 0; c < dose_response::ruda_contrasts.size(); ++c) {
             const int total = table_11_3[p][c];
             if (total == 0) continue;
-            const Shape& profile = profiles[p];
-            const Shape& contrast = contrasts[c];
+            const Shape& profile = dose_response::ruda_shapes[p];
+            const Shape& contrast = dose_response::ruda_contrasts[c];
             out.push_back(expecting(
                 {"ruda-table-11.3-" + std::string(profile.name) + "-response-" +
                      std::string(contrast.name) + "-contrast",
@@ -93,9 +73,9 @@ void add_table_11_3(std::vector<Fixture>& out) {
 
 void add_table_11_11(std::vector<Fixture>& out) {
     constexpr std::array<int, 5> totals = {26, 32, 48, 37, 49};
-    const Shape& linear = contrasts[0];
-    for (std::size_t p = 0; p < profiles.size(); ++p) {
-        const Shape& profile = profiles[p];
+    const Shape& linear = dose_response::ruda_contrasts[0];
+    for (std::size_t p = 0; p < dose_response::ruda_shapes.size(); ++p) {
+        const Shape& profile = dose_response::ruda_shapes[p];
         out.push_back(expecting(
             {"ruda-table-11.11-" + std::string(profile.name) + "-response-linear-contrast",
              "Ruda, Vodi, Vazu & Zodovazozo 2017, §11.5, Table 11.11 (printed p. 271), after Nam "

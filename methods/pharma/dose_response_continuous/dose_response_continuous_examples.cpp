@@ -18,6 +18,7 @@ namespace sorvelt::pharma {
 namespace {
 
 using dose_response::joined;
+using dose_response::Shape;
 using example::expecting;
 
 struct Design {
@@ -67,27 +68,6 @@ void add_asthma(std::vector<Fixture>& out) {
                          asthma, "total_unrounded", 178, 0.5));
 }
 
-struct Shape {
-    const char* name;
-    std::array<double, 4> values;
-};
-
-constexpr std::array<Shape, 5> shapes = {{
-    {"linear", {0.1, 0.3, 0.5, 0.7}},
-    {"step", {0.1, 0.4, 0.4, 0.7}},
-    {"umbrella", {0.1, 0.4, 0.7, 0.5}},
-    {"convex", {0.1, 0.1, 0.1, 0.6}},
-    {"concave", {0.1, 0.6, 0.6, 0.6}},
-}};
-
-constexpr std::array<Shape, 5> contrasts = {{
-    {"linear", {-3, -1, 1, 3}},
-    {"step", {-3, 0, 0, 3}},
-    {"umbrella", {-3.25, -0.25, 2.75, 0.75}},
-    {"convex", {-1.25, -1.25, -1.25, 3.75}},
-    {"concave", {-3.75, 1.25, 1.25, 1.25}},
-}};
-
 // Participants per group (rows: the shape; columns: the contrast); 0 marks
 // the cell that is not an example.
 constexpr std::array<std::array<int, 5>, 5> table_11_2 = {{
@@ -99,12 +79,12 @@ constexpr std::array<std::array<int, 5>, 5> table_11_2 = {{
 }};
 
 void add_table_11_2(std::vector<Fixture>& out) {
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-        for (std::size_t c = 0; c < contrasts.size(); ++c) {
+    for (std::size_t s = 0; s < dose_response::ruda_shapes.size(); ++s) {
+        for (std::size_t c = 0; c < dose_response::ruda_contrasts.size(); ++c) {
             const int n = table_11_2[s][c];
             if (n == 0) continue;
-            const Shape& shape = shapes[s];
-            const Shape& contrast = contrasts[c];
+            const Shape& shape = dose_response::ruda_shapes[s];
+            const Shape& contrast = dose_response::ruda_contrasts[c];
             const Design d{{contrast.values.begin(), contrast.values.end()},
                            {shape.values.begin(), shape.values.end()},
                            1,

@@ -18,6 +18,7 @@ namespace sorvelt::pharma {
 namespace {
 
 using dose_response::joined;
+using dose_response::Shape;
 using example::expecting;
 
 // Ruda's four arms, the control's hazard as he computes with it, accrual 9
@@ -31,19 +32,14 @@ RawValues ruda_values(std::span<const double> coefficients, std::span<const doub
     return v;
 }
 
-struct Named {
-    const char* name;
-    std::array<double, 4> values;
-};
-
 struct Table {
     const char* number;
     const char* page;
-    Named design;
+    Shape design;
     std::array<double, 4> totals;
 };
 
-constexpr std::array<Named, 4> contrasts = {{
+constexpr std::array<Shape, 4> contrasts = {{
     {"average-dose-effect", {-3, 1, 1, 1}},
     {"linear-trend", {-6, 1, 2, 3}},
     {"median-time-trend", {-6, 0, 2, 4}},
@@ -59,7 +55,7 @@ constexpr std::array<Table, 3> tables = {{
 void add_tables(std::vector<Fixture>& out) {
     for (const Table& table : tables) {
         for (std::size_t c = 0; c < contrasts.size(); ++c) {
-            const Named& contrast = contrasts[c];
+            const Shape& contrast = contrasts[c];
             const double total = table.totals[c];
             // Ruda prints the unbalanced linear trend's 924.56 as 924.
             const bool below = std::string_view(table.number) == "11.5" && total == 924;
@@ -82,7 +78,7 @@ void add_tables(std::vector<Fixture>& out) {
 
 void add_plans(std::vector<Fixture>& out) {
     const std::string source = "Ruda, Vodi, Vazu & Zodovazozo 2017, §11.3 (printed p. 264)";
-    const Named& median_time = contrasts[2];
+    const Shape& median_time = contrasts[2];
     const std::array<double, 4> minimum_variance = tables[2].design.values;
     const std::array<double, 4> balanced = tables[0].design.values;
     out.push_back(expecting(
