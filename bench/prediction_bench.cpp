@@ -52,4 +52,34 @@ void BM_DevelopmentSurvivalVte4286(benchmark::State& state) {
 }
 BENCHMARK(BM_DevelopmentSurvivalVte4286)->Unit(benchmark::kMicrosecond);
 
+RawValues lung_function(double sd_mmoe) {
+    RawValues v = RawValues()
+                      .set("r_squared", 0.2)
+                      .set("mean_outcome", 1.9)
+                      .set("sd_outcome", 0.6)
+                      .set("shrinkage_target", 0.9)
+                      .set("optimism_target", 0.05)
+                      .set("sd_mmoe", sd_mmoe)
+                      .set("intercept_mmoe", 1.1)
+                      .set("alpha", 0.05)
+                      .set("half_width_target", 1);
+    v.values.insert_or_assign("predictor_parameters", ParamValue::integer(25));
+    return v;
+}
+
+// Riley et al. 2019, Part I, §4: FEV1, 25 parameters, R² 0.2 => 918.
+void BM_DevelopmentContinuousLungFunction918(benchmark::State& state) {
+    bench::size_of(state, precision("prediction-development-continuous", lung_function(1.1)),
+                   "participants");
+}
+BENCHMARK(BM_DevelopmentContinuousLungFunction918)->Unit(benchmark::kMicrosecond);
+
+// The same with the residual SD within 0.1%: about 1.9 million participants,
+// every step two chi-square quantiles on as many degrees of freedom.
+void BM_DevelopmentContinuousResidualSdMargin1001(benchmark::State& state) {
+    bench::size_of(state, precision("prediction-development-continuous", lung_function(1.001)),
+                   "participants");
+}
+BENCHMARK(BM_DevelopmentContinuousResidualSdMargin1001)->Unit(benchmark::kMillisecond);
+
 }  // namespace

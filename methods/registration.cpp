@@ -80,6 +80,7 @@
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/phase2/three_stage/three_stage.hpp"
 #include "methods/prediction/development_binary/development_binary.hpp"
+#include "methods/prediction/development_continuous/development_continuous.hpp"
 #include "methods/prediction/development_survival/development_survival.hpp"
 #include "methods/proportions/cmh_stratified/cmh_stratified.hpp"
 #include "methods/proportions/co_primary/co_primary.hpp"
@@ -239,6 +240,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<regression::MultipleR2Random>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
+    facade.register_method(std::make_unique<prediction::DevelopmentContinuous>());
     facade.register_method(std::make_unique<prediction::DevelopmentBinary>());
     facade.register_method(std::make_unique<prediction::DevelopmentSurvival>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));

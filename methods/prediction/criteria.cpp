@@ -28,14 +28,17 @@ double Criterion::ratio_at(double n, double t) const {
 
 double Criterion::size_at(double t) const {
     const double c = std::isnan(min_size) ? 1.0 : std::max(min_size, 1.0);
-    if (t >= ratio_at(c, t)) return std::ceil(c - 1e-9);
+    // Each ratio is evaluated once: a quantity may cost two quantile laws.
+    double r = ratio_at(c, t);
+    if (t >= r) return std::ceil(c - 1e-9);
     double lo = c;
     double hi = c;
     // A ratio that is not a number never compares above t: it counts as met.
-    while (ratio_at(hi, t) > t) {
+    while (r > t) {
         if (2 * hi > 1e9) return infinity;
         lo = hi;
         hi = 2 * hi;
+        r = ratio_at(hi, t);
     }
     for (int step = 0; step < 80; ++step) {
         const double mid = (lo + hi) * 0.5;

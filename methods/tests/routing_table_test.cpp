@@ -268,11 +268,9 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     EXPECT_EQ(paired.kernel_id, "proportions-paired-mcnemar-z");
     ASSERT_EQ(paired.alternatives.size(), 2u);
     EXPECT_EQ(paired.alternatives[0].kernel_id, "proportions-paired-mcnemar-exact");
-    const auto prediction =
-        navigator::resolve(facade, {"measurement", "prediction_model", {}, {}, {}});
-    ASSERT_FALSE(prediction);
-    EXPECT_EQ(prediction.error().message,
-              "kernel `prediction-development-continuous` is not registered");
+    const auto tite = navigator::resolve(facade, {"time_to_event", "dose_escalation", {}, {}, {}});
+    ASSERT_FALSE(tite);
+    EXPECT_EQ(tite.error().message, "kernel `pharma-dose-escalation-tite-crm` is not registered");
 }
 
 }  // namespace
