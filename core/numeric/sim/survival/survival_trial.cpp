@@ -90,13 +90,16 @@ void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
         return;
     }
     const std::size_t buckets = std::bit_ceil(2 * n);
-    const double scale = static_cast<double>(buckets) / top;
+    const double last = static_cast<double>(buckets - 1);
     b.counts.assign(buckets, 0);
     b.slots.resize(n);
     std::uint32_t fullest = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double time = std::bit_cast<double>(keys[i] >> 1);
-        const std::size_t k = std::min(buckets - 1, static_cast<std::size_t>(time * scale));
+        // The share time/top lies in [0, 1] even when top is so small that
+        // buckets/top would overflow; both steps keep the order of the times.
+        const double at = time / top * static_cast<double>(buckets);
+        const std::size_t k = at < last ? static_cast<std::size_t>(at) : buckets - 1;
         b.slots[i] = static_cast<std::uint32_t>(k);
         fullest = std::max(fullest, ++b.counts[k]);
     }

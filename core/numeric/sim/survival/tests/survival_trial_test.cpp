@@ -158,6 +158,11 @@ TEST(SurvivalTrial, StatisticsAreThoseOfTheWholeTrialSortedTogether) {
         t.loss_control = constant(0.05);
         cases.push_back({"1500 per arm, hazards far apart", t});
     }
+    {
+        // Hazards near the largest doubles put the times near the smallest,
+        // where the reciprocal of the longest time overflows.
+        cases.push_back({"times near the smallest doubles", exponential_trial(1e308, 1e307, 40)});
+    }
     const std::vector<std::vector<Weight>> weight_sets = {
         {Weight::logrank()},
         {Weight::fleming_harrington(0, 1)},
