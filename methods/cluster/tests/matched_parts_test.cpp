@@ -25,6 +25,9 @@ TEST(MatchedClusterParts, WordingOfEachBalancing) {
               "stratified | within a stratum | 15 clusters per arm — 30 clusters in all —");
     // Anything but strata is worded as matched pairs, the default design.
     EXPECT_EQ(wording_under(prefix, "", 3).design, "matched-pair");
+    // A count of pairs whose double leaves the 64-bit range saturates the total.
+    EXPECT_EQ(wording_under(prefix, "matched_pair", 6342550516183537431).units,
+              "6342550516183537431 pairs of clusters — 9223372036854775807 clusters in all —");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(joined(wording_under(prefix, "matched_pair", 1200)),
