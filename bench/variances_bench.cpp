@@ -1,8 +1,9 @@
 // The variance family: the size of the F test of a variance ratio (PASS's
 // equivalence example, 266 per arm: every step of the search takes two F
 // quantiles and two F probabilities), the size of one variance's chi-square
-// interval to a width (PASS 651, 28 participants), the size of the F test of
-// two within-subject variances (PASS 466, 265 per arm), of the normal test of
+// interval to a width (PASS 651, 28 participants), of a regression-based
+// reference limit to a relative margin (PASS 821, 536), the size of the F test
+// of two within-subject variances (PASS 466, 265 per arm), of the normal test of
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
 // arm) and two total variances in a 2×2 crossover (17 per sequence), each
@@ -24,6 +25,7 @@
 #include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
+#include "methods/variances/reference_interval_regression/reference_interval_regression.hpp"
 #include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
 #include "methods/variances/within_subject_cv/within_subject_cv.hpp"
@@ -69,6 +71,26 @@ void BM_VarianceOneSampleIntervalWidthSize28(benchmark::State& state) {
     state.counters["n"] = static_cast<double>(n);
 }
 BENCHMARK(BM_VarianceOneSampleIntervalWidthSize28)->Unit(benchmark::kMicrosecond);
+
+// Bellera and Hanley's regression-based reference limit under the defaults
+// (PASS 821's Example 2, 536 individuals), by the engine's precision search.
+void BM_ReferenceIntervalRegressionSize536(benchmark::State& state) {
+    const variances::ReferenceIntervalRegression method;
+    const IdMap<double> nums{{"reference_limit_percentile", 0.95}, {"reference_coverage", 0.95}};
+    const IdMap<std::string> choices{{"covariate_distribution", "uniform"}};
+    const Analysis analysis{Frame::equality(), 0.05, Direction::higher_better};
+    const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, analysis};
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width, 0.1);
+        n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                         std::nullopt, "precision", "Reference individuals")
+                ->whole;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["n"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ReferenceIntervalRegressionSize536)->Unit(benchmark::kMicrosecond);
 
 // Times the engine's size solve of the method at the numbers and choices.
 void size_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,
