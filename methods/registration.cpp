@@ -34,6 +34,7 @@
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/paired/paired.hpp"
 #include "methods/diagnostic/roc_one/roc_one.hpp"
+#include "methods/diagnostic/roc_two/roc_two.hpp"
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
 #include "methods/diagnostic/two_independent/two_independent.hpp"
 #include "methods/epidemiology/matched_dupont/matched_dupont.hpp"
@@ -254,6 +255,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::TwoIndependent>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::TwoIndependent>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::RocOne>());
+    facade.register_method(std::make_unique<diagnostic::RocTwo>(diagnostic::RocDesign::paired));
+    facade.register_method(std::make_unique<diagnostic::RocTwo>(diagnostic::RocDesign::independent));
     facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());

@@ -7,6 +7,8 @@
 #include "methods/diagnostic/roc.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/dimensionless_param.hpp"
+#include "methods/shared/probability_params.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::diagnostic::roc_one {
@@ -22,6 +24,11 @@ constexpr int halvings = 80;
 // A partial area the bisection's intercept misses by more than this was out
 // of reach in [−10, 10]; a reachable one is met to rounding.
 constexpr double attained_tolerance = 1e-10;
+
+ParamSpec advanced(ParamSpec spec) {
+    spec.advanced = true;
+    return spec;
+}
 
 bool finite_positive(double x) {
     return std::isfinite(x) && x > 0;
@@ -159,6 +166,34 @@ ParamSpec data_spec() {
          ChoiceOption::make("continuous", "Continuous score",
                             "Hanley & McNeil 1982; the whole curve.")},
         "rating");
+}
+
+ParamSpec non_diseased_ratio_spec() {
+    return dimensionless::real_param(
+        "non_diseased_ratio", "Non-diseased per diseased participant (R)",
+        "The design's ratio of non-diseased to diseased; the prevalence's odds in a prospective "
+        "study, or a choice in a case–control one. Obuchowski & McClish's Table IV shows a ratio "
+        "near 1 is close to best.",
+        1);
+}
+
+std::vector<ParamSpec> slope_and_range_specs() {
+    using probability_params::rate;
+    return {
+        advanced(dimensionless::real_param(
+            "sd_ratio", "Ratio of score SDs, non-diseased to diseased (B)",
+            "The binormal curve's slope parameter; 1 is the symmetric curve and, Obuchowski & "
+            "McClish show, the conservative choice when nothing is known.",
+            1)),
+        advanced(rate("fpr_lower", "Lower false-positive rate of the range",
+                      "0 for the whole curve.", Bounds{0.0, 1.0, false, true})
+                     .with_default(ParamValue::real(0))),
+        advanced(rate("fpr_upper", "Upper false-positive rate of the range",
+                      "1 for the whole curve; 0.2 confines the index to specificities of 0.8 and "
+                      "above.",
+                      Bounds{0.0, 1.0, true, false})
+                     .with_default(ParamValue::real(1))),
+    };
 }
 
 }  // namespace sorvelt::diagnostic::roc_one

@@ -13,6 +13,7 @@
 
 #include <expected>
 #include <string_view>
+#include <vector>
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
@@ -75,5 +76,10 @@ std::expected<double, ComputeError> count(const IdMap<double>& sizes);
 // The choice "data": a discrete rating scale (the default) or a continuous
 // score.
 ParamSpec data_spec();
+
+// The setting's other entries as both ROC schemas offer them: R (default 1),
+// and the advanced slope B (default 1) and false-positive range (0 to 1).
+ParamSpec non_diseased_ratio_spec();
+std::vector<ParamSpec> slope_and_range_specs();
 
 }  // namespace sorvelt::diagnostic::roc_one
