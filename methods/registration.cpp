@@ -111,6 +111,7 @@
 #include "methods/regression/linear_two_slopes/linear_two_slopes.hpp"
 #include "methods/regression/logistic/logistic.hpp"
 #include "methods/regression/multiple_r2/multiple_r2.hpp"
+#include "methods/regression/multiple_r2_increase/multiple_r2_increase.hpp"
 #include "methods/regression/multiple_r2_random/multiple_r2_random.hpp"
 #include "methods/regression/poisson/poisson.hpp"
 #include "methods/survival/average_hazard_ratio/average_hazard_ratio.hpp"
@@ -241,6 +242,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<regression::LinearTwoSlopes>());
     facade.register_method(std::make_unique<regression::LinearCoefficient>());
     facade.register_method(std::make_unique<regression::MultipleR2>());
+    facade.register_method(std::make_unique<regression::MultipleR2Increase>());
     facade.register_method(std::make_unique<regression::MultipleR2Random>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());

@@ -5,7 +5,6 @@
 #include "core/i18n/render.hpp"
 #include "methods/regression/finite_rows.hpp"
 #include "methods/regression/identities.hpp"
-#include "methods/regression/missing_participants.hpp"
 #include "methods/regression/multiple_r2/f_test_power.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/required_input.hpp"
@@ -15,13 +14,6 @@ namespace {
 
 using inputs::refused;
 using multiple_r2::size_axis;
-
-// At least m + 2 observations, one residual degree of freedom; compared as a
-// difference so that a count beyond the whole doubles is not rounded onto
-// the size, and written so that a size that is not a number fails.
-bool enough_observations(double n, double m) {
-    return n - m >= 2;
-}
 
 }  // namespace
 
@@ -53,30 +45,19 @@ std::string_view MultipleR2::effect_param() const {
 }
 
 std::expected<double, ComputeError> MultipleR2::power(const PowerContext& ctx) const {
-    const auto f2 = inputs::required(ctx.nums, "f_squared");
-    if (!f2) return std::unexpected(f2.error());
-    if (!(std::isfinite(*f2) && *f2 >= 0)) {
-        return std::unexpected(
-            refused("f_squared", i18n::render("kernel.regression-multiple-r2.refusal.f_squared",
-                                              "f² cannot be negative")));
-    }
+    const auto f2 = multiple_r2::f_squared_under("kernel.regression-multiple-r2", ctx.nums);
+    if (!f2) return f2;
     const auto m = inputs::required(ctx.nums, "predictors");
-    if (!m) return std::unexpected(m.error());
+    if (!m) return m;
     // Written so that a count that is not a number is refused too.
     if (!(*m >= 1)) {
         return std::unexpected(
             refused("predictors", i18n::render("kernel.regression-multiple-r2.refusal.predictors",
                                                "at least one predictor is needed")));
     }
-    const auto n = ctx.sizes.find(size_axis);
-    if (n == ctx.sizes.end()) return std::unexpected(missing_participants());
-    if (!enough_observations(n->second, *m)) {
-        return std::unexpected(refused(
-            size_axis, i18n::render("kernel.regression-multiple-r2.refusal.participants",
-                                    "at least m + 2 observations are needed for the residual "
-                                    "degrees of freedom")));
-    }
-    return multiple_r2::f_test_power(ctx.analysis.alpha, *f2, *m, *m, n->second);
+    const auto n = multiple_r2::observations_under("kernel.regression-multiple-r2", ctx.sizes, *m);
+    if (!n) return n;
+    return multiple_r2::f_test_power(ctx.analysis.alpha, *f2, *m, *m, *n);
 }
 
 std::expected<std::optional<double>, ComputeError> MultipleR2::to_canonical(
@@ -111,7 +92,7 @@ std::vector<DerivedExtra> MultipleR2::derived_extras(const Values& values,
         size == sizes.end())
         return {};
     const double n = arm_counts::whole_count(size->second);
-    if (!enough_observations(n, *m)) return {};
+    if (!multiple_r2::enough_observations(n, *m)) return {};
     return finite_rows({
         {"noncentrality",
          i18n::render("kernel.regression-multiple-r2.derived.noncentrality",
