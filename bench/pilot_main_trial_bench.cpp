@@ -1,38 +1,41 @@
-// The main trial sized on a pilot's SD by the non-central t: the derived rows
-// (dominated by Whitehead's optimal-pilot search, up to 1,999 pilot sizes
-// each with a doubling and a bisection over the control arm) at the method's
-// defaults (d 0.5, a two-arm pilot of 24, 90%), at a difference of 0.2,
-// where every main trial is six times larger, and at 0.05; and one sample-size solve
-// through the catalogue, rows included, and the engine's search alone.
+// The main trial sized on a pilot's SD by the non-central t, and on the SD's
+// upper confidence limit: the derived rows (dominated by Whitehead's
+// optimal-pilot search, up to 1,999 pilot sizes each with a doubling and a
+// bisection over the control arm) at the defaults (d 0.5, a two-arm pilot of
+// 24, 90%), at a difference of 0.2, where every main trial is six times
+// larger, and for the non-central t at 0.05; the counter is the last row (the
+// stepped rule, or the upper-limit method's optimal overall total). Then one
+// sample-size solve through the catalogue, rows included, and the engine's
+// search alone.
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_search.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
+#include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
 
 namespace {
 
 using namespace sorvelt;
 
 const phase2::PilotMainTrialNct method;
+const phase2::PilotMainTrialUcl ucl;
 
-void derived_rows_at(benchmark::State& state, double difference) {
-    const IdMap<double> nums = {{"difference", difference},
-                                {"pilot_sd", 1},
-                                {"pilot_df", 22},
-                                {"alpha", 0.05},
-                                {"power_target", 0.9}};
+void derived_rows_at(benchmark::State& state, double difference, const Method& on = method) {
+    const IdMap<double> nums = {{"difference", difference}, {"pilot_sd", 1},
+                                {"pilot_df", 22},           {"alpha", 0.05},
+                                {"power_target", 0.9},      {"confidence_level", 0.8}};
     const IdMap<std::vector<double>> vectors;
     const IdMap<std::string> none;
     const Values values{nums, vectors, Selection{none, none}};
     double overall = 0;
     for (auto _ : state) {
-        const auto rows = method.derived_extras(values, {});
-        overall = rows.size() > 5 ? rows[5].value : -1;
+        const auto rows = on.derived_extras(values, {});
+        overall = rows.empty() ? -1 : rows.back().value;
         benchmark::DoNotOptimize(overall);
     }
-    state.counters["optimal_overall_total"] = overall;
+    state.counters["last_row"] = overall;
 }
 
 void derived_rows_at_the_defaults(benchmark::State& state) {
@@ -51,6 +54,17 @@ void derived_rows_at_a_difference_of_0_05(benchmark::State& state) {
     derived_rows_at(state, 0.05);
 }
 BENCHMARK(derived_rows_at_a_difference_of_0_05)->Unit(benchmark::kMillisecond);
+
+// The upper-limit method's rows at its defaults (the exact t) and at 0.2.
+void ucl_derived_rows_at_the_defaults(benchmark::State& state) {
+    derived_rows_at(state, 0.5, ucl);
+}
+BENCHMARK(ucl_derived_rows_at_the_defaults)->Unit(benchmark::kMillisecond);
+
+void ucl_derived_rows_at_a_difference_of_0_2(benchmark::State& state) {
+    derived_rows_at(state, 0.2, ucl);
+}
+BENCHMARK(ucl_derived_rows_at_a_difference_of_0_2)->Unit(benchmark::kMillisecond);
 
 void sample_size_through_the_catalogue(benchmark::State& state) {
     RawValues v = RawValues()

@@ -79,6 +79,7 @@
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
+#include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/phase2/three_stage/three_stage.hpp"
 #include "methods/prediction/development_binary/development_binary.hpp"
@@ -227,6 +228,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<survival::AverageHazardRatio>());
     facade.register_method(std::make_unique<survival::MaxCombo>());
     facade.register_method(std::make_unique<survival::CureLogrank>());
+    facade.register_method(std::make_unique<phase2::PilotMainTrialUcl>());
     facade.register_method(std::make_unique<phase2::PilotMainTrialNct>());
     facade.register_method(std::make_unique<correlation::PearsonOne>());
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());

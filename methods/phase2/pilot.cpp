@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/i18n/render.hpp"
+#include "methods/shared/assurance_target.hpp"
+#include "methods/shared/published_example.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::pilot {
@@ -190,10 +192,40 @@ std::expected<PilotInputs, ComputeError> read(const PowerContext& ctx) {
     return in;
 }
 
+std::optional<DerivedInputs> derived_inputs(const Values& values) {
+    const auto d = values.num("difference");
+    const auto s = values.num("pilot_sd");
+    const auto k = values.num("pilot_df");
+    const auto alpha = values.num("alpha");
+    const auto target = values.num("power_target");
+    const double r = values.num("allocation_ratio").value_or(1);
+    const auto inside_unit = [](std::optional<double> x) { return x && *x > 0 && *x < 1; };
+    if (!d || *d == 0 || !std::isfinite(*d) || !s || !positive_finite(*s) || !k || !(*k >= 1) ||
+        !std::isfinite(*k) || !inside_unit(alpha) || !inside_unit(target) || !positive_finite(r)) {
+        return std::nullopt;
+    }
+    return DerivedInputs{*d, *s, *k, *alpha, *target, r};
+}
+
 ParameterSchema shared_schema() {
     ParameterSchema s;
     s.params = params();
     s.groups = groups();
+    s.size_axes.push_back(SizeAxis::participants(
+        size_axis, "Main-trial participants per arm (control arm when allocation is unequal)"));
+    s.targets = {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, false,
+         "The main trial's confidence interval with a pilot-estimated SD is a question about the "
+         "main trial's interval, which the two-sample means kernels answer; folding the pilot's "
+         "imprecision into an interval width is not built."},
+        targets::assurance_not_admitted(),
+        {InferenceTarget::duration, false,
+         "This design has no time axis: participants are assessed at a fixed follow-up, so "
+         "calendar time does not enter the power function."},
+    };
     return s;
 }
 
@@ -296,6 +328,25 @@ std::optional<OptimalPilot> optimal_pilot(const PowerRule& power, double target,
         }
     }
     return best;
+}
+
+void append_optimal_rows(std::vector<DerivedExtra>& rows, const PowerRule& power, double target,
+                         double allocation_ratio) {
+    if (const auto optimum = optimal_pilot(power, target, allocation_ratio)) {
+        for (DerivedExtra& row : optimal_rows(*optimum))
+            rows.push_back(std::move(row));
+    }
+}
+
+void append_pass_examples(std::vector<Fixture>& out, std::span<const PassExample> rows,
+                          const std::string& source,
+                          const std::function<RawValues(double, double, double)>& values) {
+    for (const PassExample& row : rows) {
+        RawValues v = values(row.pilot_total, row.difference, 0.8);
+        v.select_variant("effect", "difference");
+        out.push_back(
+            example::sized({row.id, source, row.description}, {}, std::move(v), row.per_arm));
+    }
 }
 
 std::vector<DerivedExtra> optimal_rows(const OptimalPilot& optimum) {

@@ -16,10 +16,12 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/contract/fixture.hpp"
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
 #include "core/values/compute_error.hpp"
@@ -46,8 +48,24 @@ struct PilotInputs {
 // which must leave (r + 1)·n − 2 ≥ 1 degrees of freedom.
 std::expected<PilotInputs, ComputeError> read(const PowerContext& ctx);
 
-// The six parameters and the groups "effect" and "pilot"; each method adds
-// its own parameters after them, its size axis and its targets.
+// What the derived rows of both methods need, read from canonical values:
+// a non-zero finite difference, a positive finite SD, at least one degree of
+// freedom, a level and a target power strictly between 0 and 1, and a
+// positive finite ratio (1 when absent); nothing when any fails.
+struct DerivedInputs {
+    double difference = 0.0;
+    double pilot_sd = 0.0;
+    double pilot_df = 0.0;
+    double alpha = 0.0;
+    double power_target = 0.0;
+    double allocation_ratio = 1.0;
+};
+std::optional<DerivedInputs> derived_inputs(const Values& values);
+
+// The six parameters and the groups "effect" and "pilot", the main trial's
+// size axis and the targets (sample size, power and detectable effect; not
+// precision, assurance or duration); each method adds its own parameters
+// after the six.
 ParameterSchema shared_schema();
 
 std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view group,
@@ -85,5 +103,26 @@ std::optional<OptimalPilot> optimal_pilot(const PowerRule& power, double target,
 // "optimal_pilot_total_smallest", "optimal_pilot_total_largest" and
 // "optimal_overall_total", labels rendered.
 std::vector<DerivedExtra> optimal_rows(const OptimalPilot& optimum);
+
+// The three rows of the optimum appended to rows, or none when the search
+// finds none.
+void append_optimal_rows(std::vector<DerivedExtra>& rows, const PowerRule& power, double target,
+                         double allocation_ratio);
+
+// One of PASS's worked examples of a pilot method: a two-arm pilot total, a
+// raw difference and the printed size per arm.
+struct PassExample {
+    const char* id;
+    double pilot_total;
+    double difference;
+    double per_arm;
+    const char* description;
+};
+
+// The examples sized at 80% power from the method's values for (pilot total,
+// difference, target power), with the raw difference's variant selected.
+void append_pass_examples(std::vector<Fixture>& out, std::span<const PassExample> rows,
+                          const std::string& source,
+                          const std::function<RawValues(double, double, double)>& values);
 
 }  // namespace sorvelt::pilot

@@ -27,14 +27,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> admitted = {"allocation", "nonadherence", "dropout"};
 
-bool inside_unit(std::optional<double> x) {
-    return x && *x > 0 && *x < 1;
-}
-
-bool positive_finite(std::optional<double> x) {
-    return x && *x > 0 && std::isfinite(*x);
-}
-
 // Whitehead's two-arm pilot total by |δ| at 90% or 80% power; none at any
 // other target.
 std::optional<double> stepped_rule_total(double delta, double power_target) {
@@ -100,20 +92,15 @@ std::optional<std::vector<IdValue>> PilotMainTrialNct::from_canonical(std::strin
 
 std::vector<DerivedExtra> PilotMainTrialNct::derived_extras(const Values& values,
                                                             const IdMap<double>&) const {
-    const auto d = values.num("difference");
-    const auto s = values.num("pilot_sd");
-    const auto k = values.num("pilot_df");
-    const auto alpha = values.num("alpha");
-    const auto target = values.num("power_target");
-    const double r = values.num("allocation_ratio").value_or(1);
-    if (!d || *d == 0 || !std::isfinite(*d) || !positive_finite(s) || !k || !(*k >= 1) ||
-        !std::isfinite(*k) || !inside_unit(alpha) || !inside_unit(target) || !positive_finite(r)) {
-        return {};
-    }
-    const double z_a = dist::norm_quantile(1 - *alpha / 2);
-    const double z_b = dist::norm_quantile(*target);
+    const auto in = pilot::derived_inputs(values);
+    if (!in) return {};
+    const double d = in->difference;
+    const double s = in->pilot_sd;
+    const double r = in->allocation_ratio;
+    const double z_a = dist::norm_quantile(1 - in->alpha / 2);
+    const double z_b = dist::norm_quantile(in->power_target);
     const double known = (z_a + z_b) * (z_a + z_b);
-    const double q = dist::nct_quantile(*target, *k, z_a);
+    const double q = dist::nct_quantile(in->power_target, in->pilot_df, z_a);
 
     std::vector<DerivedExtra> rows;
     const auto add = [&rows](std::string id, std::string label, double value) {
@@ -122,7 +109,7 @@ std::vector<DerivedExtra> PilotMainTrialNct::derived_extras(const Values& values
     add("pilot_df",
         i18n::render("kernel.pilot-main-trial-nct.derived.pilot_df",
                      "Degrees of freedom of the pilot's variance estimate (k)"),
-        *k);
+        in->pilot_df);
     add("inflation_factor",
         i18n::render("kernel.pilot-main-trial-nct.derived.inflation_factor",
                      "Inflation of the known-SD size for the pilot's degrees of freedom (Vezazez "
@@ -132,18 +119,16 @@ std::vector<DerivedExtra> PilotMainTrialNct::derived_extras(const Values& values
         i18n::render("kernel.pilot-main-trial-nct.derived.known_sd_size_per_arm",
                      "Main-trial size per arm if the pilot's SD were the true SD (normal "
                      "formula)"),
-        (1 / r + 1) * known * *s * *s / (*d * *d));
+        (1 / r + 1) * known * s * s / (d * d));
 
-    const auto rule = [&](double pilot_df, double n) {
-        return pilot_nct::power(*d, *s, pilot_df, r, n, *alpha);
-    };
-    if (const auto optimum = pilot::optimal_pilot(rule, *target, r)) {
-        for (DerivedExtra& row : pilot::optimal_rows(*optimum))
-            rows.push_back(std::move(row));
-    }
+    const double alpha = in->alpha;
+    pilot::append_optimal_rows(
+        rows,
+        [&](double pilot_df, double n) { return pilot_nct::power(d, s, pilot_df, r, n, alpha); },
+        in->power_target, r);
 
-    const double delta = *d / *s;
-    if (const auto stepped = stepped_rule_total(delta, *target)) {
+    const double delta = d / s;
+    if (const auto stepped = stepped_rule_total(delta, in->power_target)) {
         add("stepped_rule_pilot_total",
             i18n::render("kernel.pilot-main-trial-nct.derived.stepped_rule_pilot_total",
                          "Whitehead's stepped rule of thumb for a {band} effect: two-arm pilot "

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "methods/phase2/pilot.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/shared/published_example.hpp"
 
@@ -44,14 +45,7 @@ constexpr std::array<WhiteheadRow, 7> whitehead_rows = {{
     {26, 190, 0},
 }};
 
-struct PassRow {
-    const char* id;
-    double pilot_total;
-    double difference;
-    double per_arm;
-    const char* description;
-};
-constexpr std::array<PassRow, 4> pass_rows = {{
+constexpr std::array<pilot::PassExample, 4> pass_rows = {{
     {"pass-682-example-1-pilot21", 21, 0.4, 109,
      "A two-arm pilot of 21 with SD 1, a main-trial difference of 0.4, two-sided 0.05, power "
      "0.80 => 109 per arm (PASS prints the continuous total 216.3)"},
@@ -82,13 +76,8 @@ std::vector<Fixture> pilot_nct_examples() {
         f.tolerance = row.tolerance;
         out.push_back(std::move(f));
     }
-    for (const PassRow& row : pass_rows) {
-        RawValues v = pilot_values(row.pilot_total, row.difference, 0.8);
-        v.select_variant("effect", "difference");
-        out.push_back(
-            sized({row.id, "PASS 2026 chapter 682, Example 1 (printed p. 682-2)", row.description},
-                  {}, std::move(v), row.per_arm));
-    }
+    pilot::append_pass_examples(
+        out, pass_rows, "PASS 2026 chapter 682, Example 1 (printed p. 682-2)", pilot_values);
     return out;
 }
 
