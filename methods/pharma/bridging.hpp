@@ -7,6 +7,10 @@
 // s = √(V_O + v_BT/N_BT + v_BC/N_BC), V_O = v_OC/N_OC + v_OT/N_OT, so the
 // power stays below a ceiling however large the bridging study grows.
 //
+// Accuracy: that of the normal law, about 1e-15 in power; powers and the
+// least whole sizes agree with R's pnorm, qnorm and uniroot for both
+// hypotheses (tests/reference/bridging_reference.inc).
+//
 // Nothing here keeps state: every function is pure and safe on any thread.
 
 #include <expected>

@@ -204,6 +204,50 @@ TEST(BridgingFramework, TheSharedSchemaEntries) {
         EXPECT_FALSE(targets[i].available);
 }
 
+struct Design {
+    bool equivalence;
+    double n_ot, n_oc, v_ot, v_oc, v_bt, v_bc, ratio, theta, margin, alpha, n, power, target;
+    std::int64_t whole;
+};
+
+constexpr Design designs[] = {
+#include "methods/pharma/tests/reference/bridging_reference.inc"
+};
+
+TEST(BridgingFramework, AgreesWithRsNormalLawAndRootFinding) {
+    ASSERT_GE(std::size(designs), 72u);
+    for (const Design& d : designs) {
+        const IdMap<double> nums{{"original_size_treatment", d.n_ot},
+                                 {"original_size_control", d.n_oc},
+                                 {"allocation_ratio", d.ratio}};
+        const IdMap<std::string> choices{
+            {"hypothesis", d.equivalence ? "equivalence" : "non_inferiority"}};
+        const double vo = *original_variance(nums, d.v_ot, d.v_oc);
+        const auto power_at = [&](double n) {
+            const auto groups = bridging_groups(nums, {{"participants_per_arm", n}});
+            const double s = std::sqrt(vo + d.v_bt / groups->first + d.v_bc / groups->second);
+            return *zov_power(choices, at(d.alpha), d.theta, s, d.margin);
+        };
+        EXPECT_NEAR(power_at(d.n), d.power, 1e-12) << d.theta << " " << d.margin;
+        const auto ceiling = zov_ceiling(choices, at(d.alpha), d.theta, std::sqrt(vo), d.margin);
+        ASSERT_TRUE(ceiling);
+        if (d.whole == 0) {
+            EXPECT_LE(ceiling->value, d.target + 1e-9) << d.theta << " " << d.margin;
+            continue;
+        }
+        // The least whole size reaching the target, the power rising with n.
+        double low = 0;
+        double high = 1;
+        while (power_at(high) < d.target)
+            high *= 2;
+        while (high - low > 1) {
+            const double mid = std::floor((low + high) / 2);
+            (power_at(mid) < d.target ? low : high) = mid;
+        }
+        EXPECT_EQ(high, static_cast<double>(d.whole)) << d.theta << " " << d.margin;
+    }
+}
+
 TEST(BridgingFramework, HasItsFrenchTexts) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     const IdMap<std::string> none;
