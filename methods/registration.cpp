@@ -39,6 +39,7 @@
 #include "methods/diagnostic/two_independent/two_independent.hpp"
 #include "methods/epidemiology/matched_dupont/matched_dupont.hpp"
 #include "methods/epidemiology/matched_lachin/matched_lachin.hpp"
+#include "methods/epidemiology/propensity_stratified/propensity_stratified.hpp"
 #include "methods/epidemiology/survey_cluster_two_stage/survey_cluster_two_stage.hpp"
 #include "methods/epidemiology/survey_mean_cluster/survey_mean_cluster.hpp"
 #include "methods/epidemiology/survey_mean_simple_random/survey_mean_simple_random.hpp"
@@ -270,6 +271,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlBinary>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlQuantitative>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlDupont>());
+    facade.register_method(std::make_unique<epidemiology::PropensityStratified>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyMeanSimpleRandom>());
     facade.register_method(std::make_unique<epidemiology::SurveyProportionStratified>());
