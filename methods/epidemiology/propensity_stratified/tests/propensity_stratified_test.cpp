@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/i18n/lang.hpp"
 #include "methods/epidemiology/propensity_stratified/propensity_stratified.hpp"
+#include "methods/shared/published_example.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
@@ -193,9 +195,8 @@ TEST(PropensityStratified, TheUnstratifiedSizeIsLeftOutWhenThePooledRatesCoincid
     // rates are equal to the last bit and Equation 20.12 divides by zero.
     Inputs in;
     in.nums = {{"odds_ratio", 1}, {"alpha", 0.05}, {"power_target", 0.8}};
-    in.vectors = {{"stratum_fraction", {1, 1}},
-                  {"control_fraction", {0.5, 0.5}},
-                  {"p_control", {0.3, 0.6}}};
+    in.vectors = {
+        {"stratum_fraction", {1, 1}}, {"control_fraction", {0.5, 0.5}}, {"p_control", {0.3, 0.6}}};
     std::vector<DerivedExtra> rows = method.derived_extras(in.values(), {});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].value, rows[1].value);
@@ -293,6 +294,39 @@ TEST(PropensityStratified, ThePublishedExamplesReproduce) {
               "0.5/0.5/0.5, odds ratio 3, one-sided 0.05, 80% power => N* 95 in all");
     EXPECT_EQ(own[24].tolerance, 0);
     catalogue_checks::expect_examples_reproduced(method.id(), 25);
+}
+
+// Through the catalogue: the pooled clause follows the rows the result holds.
+TEST(PropensityStratified, AComputedResultCarriesThePooledClauseOnlyWithBothRows) {
+    const auto computed = [](RawValues values) {
+        ComputeRequest request;
+        request.method_id = "epi-propensity-stratified";
+        request.target = InferenceTarget::power;
+        request.values = std::move(values);
+        return catalogue_checks::facade().compute(request);
+    };
+    RawValues unequal = propensity_stratified::ruda_2017({0.4, 0.4, 0.5, 0.6, 0.6});
+    unequal.set("participants", 447);
+    const auto with_rows = computed(unequal);
+    ASSERT_TRUE(with_rows) << with_rows.error().text();
+    EXPECT_NE(with_rows->justification.find("would ask for 1151 patients"), std::string::npos)
+        << with_rows->justification;
+
+    RawValues coinciding = RawValues().set("odds_ratio", 1).set("participants", 100);
+    example::count(coinciding, "strata", 2);
+    const std::vector<double> equal = {1, 1};
+    const std::vector<double> half = {0.5, 0.5};
+    const std::vector<double> rates = {0.3, 0.6};
+    coinciding.set_vector("stratum_fraction", equal)
+        .set_vector("control_fraction", half)
+        .set_vector("p_control", rates);
+    const auto without = computed(coinciding);
+    ASSERT_TRUE(without) << without.error().text();
+    EXPECT_TRUE(std::ranges::none_of(without->assumptions, [](const AssumptionRow& row) {
+        return row.param_id == "unstratified_size";
+    }));
+    EXPECT_TRUE(without->justification.ends_with("§20.2).")) << without->justification;
+    EXPECT_NEAR(without->achieved.get("power").value_or(-1), 0.05, 1e-12);
 }
 
 TEST(PropensityStratified, EveryTextOfDescriptionAndSchemaIsInFrench) {
