@@ -4,6 +4,7 @@
 // each development method.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -81,5 +82,22 @@ void BM_DevelopmentContinuousResidualSdMargin1001(benchmark::State& state) {
                    "participants");
 }
 BENCHMARK(BM_DevelopmentContinuousResidualSdMargin1001)->Unit(benchmark::kMillisecond);
+
+// Archer et al. 2021, Table 1: fat-free mass at R² 0.9 => 235, the
+// residual variances binding.
+void BM_ValidationContinuousFatFreeMass235(benchmark::State& state) {
+    const RawValues values = RawValues()
+                                 .set("r_squared", 0.9)
+                                 .set("sd_outcome", std::sqrt(0.089))
+                                 .set("calibration_slope", 1)
+                                 .set("r_squared_se_target", 0.0255)
+                                 .set("citl_se_target", 0.02)
+                                 .set("slope_se_target", 0.051)
+                                 .set("variance_mmoe", 1.1)
+                                 .set("alpha", 0.05)
+                                 .set("half_width_target", 1);
+    bench::size_of(state, precision("prediction-validation-continuous", values), "participants");
+}
+BENCHMARK(BM_ValidationContinuousFatFreeMass235)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

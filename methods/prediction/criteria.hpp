@@ -88,6 +88,19 @@ double index_target(const IdMap<double>& nums);
 // The size on the axis when the sizes hold one (the at-size rows' n).
 std::optional<double> size_given(const IdMap<double>& sizes);
 
+// The half-width of every prediction-model method: the design read from
+// the canonical values (a refusal passed on), the size on the axis (its
+// refusal passed on), then the criteria index at the context's index
+// target. read_design answers an expected value with a criteria() list.
+template <class ReadDesign>
+std::expected<double, ComputeError> index_at(const PowerContext& ctx, ReadDesign read_design) {
+    const auto design = read_design(ctx.nums);
+    if (!design) return std::unexpected(design.error());
+    const auto n = size_of(ctx.sizes, size_axis);
+    if (!n) return std::unexpected(n.error());
+    return index(design->criteria(), *n, index_target(ctx.nums));
+}
+
 // The six targets: only precision offered; `what` names the sample in the
 // reasons ("development sample for a prediction model").
 std::vector<TargetAvailability> targets(std::string_view what);

@@ -172,11 +172,7 @@ std::vector<Warning> DevelopmentBinary::warnings(const PowerContext& ctx) const 
 }
 
 std::expected<double, ComputeError> DevelopmentBinary::half_width(const PowerContext& ctx) const {
-    const auto d = development_binary::design_from(ctx.nums);
-    if (!d) return std::unexpected(d.error());
-    const auto n = criteria::size_of(ctx.sizes, size_axis);
-    if (!n) return std::unexpected(n.error());
-    return criteria::index(d->criteria(), *n, criteria::index_target(ctx.nums));
+    return criteria::index_at(ctx, development_binary::design_from);
 }
 
 std::expected<std::optional<double>, ComputeError> DevelopmentBinary::to_canonical(

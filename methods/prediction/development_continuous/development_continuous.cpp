@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/prediction/riley_references.hpp"
+#include "methods/prediction/variance_margin.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -146,14 +146,7 @@ Criteria Design::criteria() const {
          i18n::render("kernel.prediction-development-continuous.derived.n_residual_sd",
                       "Participants for a residual SD within {mmoe}",
                       {{"mmoe", Arg::num(sd_mmoe)}}),
-         [p, a](double n) {
-             const double nu = n - p - 1;
-             const double u = std::sqrt(dist::chi2_quantile(1 - a / 2, nu) / nu);
-             const double v = std::sqrt(nu / dist::chi2_quantile(a / 2, nu));
-             // fmax takes the other operand when one is not a number.
-             return std::fmax(u, v) - 1;
-         },
-         sd_mmoe - 1, p + 2});
+         [p, a](double n) { return variance_margin(n - p - 1, a) - 1; }, sd_mmoe - 1, p + 2});
     list.push_back(
         {"intercept",
          i18n::render("kernel.prediction-development-continuous.derived.intercept_at_size",
@@ -204,11 +197,7 @@ std::expected<double, ComputeError> DevelopmentContinuous::power(const PowerCont
 
 std::expected<double, ComputeError> DevelopmentContinuous::half_width(
     const PowerContext& ctx) const {
-    const auto d = development_continuous::design_from(ctx.nums);
-    if (!d) return std::unexpected(d.error());
-    const auto n = criteria::size_of(ctx.sizes, size_axis);
-    if (!n) return std::unexpected(n.error());
-    return criteria::index(d->criteria(), *n, criteria::index_target(ctx.nums));
+    return criteria::index_at(ctx, development_continuous::design_from);
 }
 
 std::vector<DerivedExtra> DevelopmentContinuous::derived_extras(const Values& values,

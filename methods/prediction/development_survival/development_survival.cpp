@@ -179,11 +179,7 @@ std::expected<double, ComputeError> DevelopmentSurvival::power(const PowerContex
 }
 
 std::expected<double, ComputeError> DevelopmentSurvival::half_width(const PowerContext& ctx) const {
-    const auto d = development_survival::design_from(ctx.nums);
-    if (!d) return std::unexpected(d.error());
-    const auto n = criteria::size_of(ctx.sizes, size_axis);
-    if (!n) return std::unexpected(n.error());
-    return criteria::index(d->criteria(), *n, criteria::index_target(ctx.nums));
+    return criteria::index_at(ctx, development_survival::design_from);
 }
 
 std::expected<std::optional<double>, ComputeError> DevelopmentSurvival::to_canonical(
