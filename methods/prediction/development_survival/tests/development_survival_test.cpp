@@ -371,7 +371,12 @@ TEST(PredictionDevelopmentSurvival, SentenceClausesInEnglishAndFrench) {
         nums["margin_target"] = 2;
         (void)design_from(nums);
     }
-    french_texts::localized_and_checked(method);
+    const french_texts::Localized texts = french_texts::localized_and_checked(method);
+    // The braces of the exponent are text, not a placeable.
+    EXPECT_EQ(texts.schema.params.at(3).help,
+              "L’instant auquel les risques prédits par le modèle importent le plus\u202F; le "
+              "risque à cet instant, 1 − e^{−λt} sous un modèle exponentiel, est ce que le "
+              "critère de marge encadre.");
 }
 
 TEST(PredictionDevelopmentSurvival, PublishedExamplesReproduce) {
