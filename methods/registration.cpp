@@ -18,6 +18,7 @@
 #include "methods/cluster/stepped_wedge_proportions/stepped_wedge_proportions.hpp"
 #include "methods/cluster/stepped_wedge_rates/stepped_wedge_rates.hpp"
 #include "methods/cluster/three_level_means/three_level_means.hpp"
+#include "methods/cluster/three_level_proportions/three_level_proportions.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/composite/win_ratio_stratified/win_ratio_stratified.hpp"
 #include "methods/correlation/bland_altman/bland_altman.hpp"
@@ -214,6 +215,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedMeans>());
     facade.register_method(std::make_unique<cluster::ClusterPartiallyNestedProportions>());
     facade.register_method(std::make_unique<cluster::ClusterThreeLevelMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterThreeLevelProportions>());
     facade.register_method(std::make_unique<survival::LogrankExponential>());
     facade.register_method(std::make_unique<survival::LogrankSchoenfeld>());
     facade.register_method(std::make_unique<survival::LogrankStratified>());
