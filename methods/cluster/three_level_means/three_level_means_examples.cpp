@@ -4,10 +4,10 @@
 // chapter 6, half of their rows at a 3:2 allocation.
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "methods/cluster/three_level_means/three_level_means.hpp"
+#include "methods/cluster/three_level_tables.hpp"
 #include "methods/shared/published_example.hpp"
 
 namespace sorvelt::cluster {
@@ -106,40 +106,7 @@ void add_pass_examples(std::vector<Fixture>& out) {
         5, "level1_units"));
 }
 
-// One row of a book table: λ, Δ (with σ = 1), ρ₁, N₁ = M, N₂ = K, N₃ = C and
-// the tabulated power.
-struct TableRow {
-    double lambda, delta, icc2, m;
-    std::int64_t k;
-    double c, power;
-};
-
-void add_table(std::vector<Fixture>& out, std::string_view table, std::string_view level, int page,
-               std::span<const TableRow> rows) {
-    const std::string number(table);
-    for (const TableRow& row : rows) {
-        RawValues v = design(row.delta, 1, row.icc2, 0.05, row.k, level)
-                          .set("level1_units", row.m)
-                          .set("level3_units", row.c);
-        std::vector<std::string> modifiers;
-        if (std::fabs(row.lambda - 1) > 1e-12) {
-            v.set("allocation_ratio", row.lambda);
-            modifiers.push_back("allocation");
-        }
-        out.push_back(example::expecting(
-            {"zur-ruv-vodir-2015-table-" + number + "-l" + num(row.lambda) + "-d" + num(row.delta) +
-                 "-r" + num(row.icc2) + "-n" + num(row.m) + "-" + std::to_string(row.k) + "-" +
-                 num(row.c),
-             "Zur, Ruv & Vodir 2015, Table " + number + " (printed p. " + std::to_string(page) +
-                 ")",
-             std::string(level) + " randomisation, λ " + num(row.lambda) + ", Δ " + num(row.delta) +
-                 ", ρ₁ " + num(row.icc2) + ", ρ₂ 0.05, N₁ " + num(row.m) + ", N₂ " +
-                 std::to_string(row.k) + ", N₃ " + num(row.c) + ", two-sided 0.05 => power " +
-                 num(row.power)},
-            InferenceTarget::power, std::move(modifiers), std::move(v), "power", row.power,
-            0.0005));
-    }
-}
+using three_level::TableRow;
 
 constexpr TableRow table_6_1[] = {
     {1, 0.3, 0.1, 5, 4, 19, 0.805},   {1, 0.3, 0.1, 5, 8, 14, 0.807},
@@ -181,14 +148,21 @@ constexpr TableRow table_6_3[] = {
     {1.5, 0.4, 0.2, 10, 2, 4, 0.873}, {1.5, 0.4, 0.2, 10, 4, 2, 0.873},
 };
 
+three_level::TableSpelling spelling() {
+    return {"d", [](const TableRow& row) { return "Δ " + num(row.effect); },
+            [](const TableRow& row, std::string_view level) {
+                return design(row.effect, 1, row.icc2, 0.05, row.k, level);
+            }};
+}
+
 }  // namespace
 
 std::vector<Fixture> ClusterThreeLevelMeans::fixtures() const {
     std::vector<Fixture> out;
     add_pass_examples(out);
-    add_table(out, "6.1", "level_3", 192, table_6_1);
-    add_table(out, "6.2", "level_2", 195, table_6_2);
-    add_table(out, "6.3", "level_1", 198, table_6_3);
+    three_level::add_table(out, {"6.1", "level_3", 192, table_6_1}, spelling());
+    three_level::add_table(out, {"6.2", "level_2", 195, table_6_2}, spelling());
+    three_level::add_table(out, {"6.3", "level_1", 198, table_6_3}, spelling());
     return out;
 }
 

@@ -4,11 +4,10 @@
 // §6.7, half of their rows at a 3:2 allocation.
 
 #include <array>
-#include <cmath>
-#include <span>
 #include <string>
 
 #include "methods/cluster/three_level_proportions/three_level_proportions.hpp"
+#include "methods/cluster/three_level_tables.hpp"
 #include "methods/shared/published_example.hpp"
 
 namespace sorvelt::cluster {
@@ -104,40 +103,7 @@ void add_pass_examples(std::vector<Fixture>& out) {
         5, "level1_units"));
 }
 
-// One row of a book table: λ, P₁ (against P₂ = 0.4), ρ₁, N₁ = M, N₂ = K,
-// N₃ = C and the tabulated power.
-struct TableRow {
-    double lambda, p1, icc2, m;
-    std::int64_t k;
-    double c, power;
-};
-
-void add_table(std::vector<Fixture>& out, std::string_view table, std::string_view level, int page,
-               std::span<const TableRow> rows) {
-    const std::string number(table);
-    for (const TableRow& row : rows) {
-        RawValues v = design(row.icc2, 0.05, row.k, level, 0.4, row.p1)
-                          .set("level1_units", row.m)
-                          .set("level3_units", row.c);
-        std::vector<std::string> modifiers;
-        if (std::fabs(row.lambda - 1) > 1e-12) {
-            v.set("allocation_ratio", row.lambda);
-            modifiers.push_back("allocation");
-        }
-        out.push_back(example::expecting(
-            {"zur-ruv-vodir-2015-table-" + number + "-l" + num(row.lambda) + "-p" + num(row.p1) +
-                 "-r" + num(row.icc2) + "-n" + num(row.m) + "-" + std::to_string(row.k) + "-" +
-                 num(row.c),
-             "Zur, Ruv & Vodir 2015, Table " + number + " (printed p. " + std::to_string(page) +
-                 ")",
-             std::string(level) + " randomisation, λ " + num(row.lambda) + ", " + num(row.p1) +
-                 " against 0.4, ρ₁ " + num(row.icc2) + ", ρ₂ 0.05, N₁ " + num(row.m) + ", N₂ " +
-                 std::to_string(row.k) + ", N₃ " + num(row.c) + ", two-sided 0.05 => power " +
-                 num(row.power)},
-            InferenceTarget::power, std::move(modifiers), std::move(v), "power", row.power,
-            0.0005));
-    }
-}
+using three_level::TableRow;
 
 constexpr TableRow table_6_11[] = {
     {1, 0.5, 0.1, 5, 4, 42, 0.803},   {1, 0.5, 0.1, 5, 8, 31, 0.806},
@@ -179,14 +145,21 @@ constexpr TableRow table_6_13[] = {
     {1.5, 0.6, 0.2, 10, 2, 4, 0.878}, {1.5, 0.6, 0.2, 10, 4, 2, 0.878},
 };
 
+three_level::TableSpelling spelling() {
+    return {"p", [](const TableRow& row) { return num(row.effect) + " against 0.4"; },
+            [](const TableRow& row, std::string_view level) {
+                return design(row.icc2, 0.05, row.k, level, 0.4, row.effect);
+            }};
+}
+
 }  // namespace
 
 std::vector<Fixture> ClusterThreeLevelProportions::fixtures() const {
     std::vector<Fixture> out;
     add_pass_examples(out);
-    add_table(out, "6.11", "level_3", 226, table_6_11);
-    add_table(out, "6.12", "level_2", 228, table_6_12);
-    add_table(out, "6.13", "level_1", 231, table_6_13);
+    three_level::add_table(out, {"6.11", "level_3", 226, table_6_11}, spelling());
+    three_level::add_table(out, {"6.12", "level_2", 228, table_6_12}, spelling());
+    three_level::add_table(out, {"6.13", "level_1", 231, table_6_13}, spelling());
     return out;
 }
 
