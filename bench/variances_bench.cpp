@@ -2,7 +2,8 @@
 // equivalence example, 266 per arm: every step of the search takes two F
 // quantiles and two F probabilities), the size of one variance's chi-square
 // interval to a width (PASS 651, 28 participants), of a regression-based
-// reference limit to a relative margin (PASS 821, 536), the size of the F test
+// reference limit and a rank-based reference interval to a relative margin
+// (PASS 821, 536; PASS 813, 10512), the size of the F test
 // of two within-subject variances (PASS 466, 265 per arm), of the normal test of
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
@@ -25,6 +26,7 @@
 #include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
+#include "methods/variances/reference_interval_nonparametric/reference_interval_nonparametric.hpp"
 #include "methods/variances/reference_interval_regression/reference_interval_regression.hpp"
 #include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
@@ -72,17 +74,16 @@ void BM_VarianceOneSampleIntervalWidthSize28(benchmark::State& state) {
 }
 BENCHMARK(BM_VarianceOneSampleIntervalWidthSize28)->Unit(benchmark::kMicrosecond);
 
-// Bellera and Hanley's regression-based reference limit under the defaults
-// (PASS 821's Example 2, 536 individuals), by the engine's precision search.
-void BM_ReferenceIntervalRegressionSize536(benchmark::State& state) {
-    const variances::ReferenceIntervalRegression method;
-    const IdMap<double> nums{{"reference_limit_percentile", 0.95}, {"reference_coverage", 0.95}};
-    const IdMap<std::string> choices{{"covariate_distribution", "uniform"}};
-    const Analysis analysis{Frame::equality(), 0.05, Direction::higher_better};
+// Times the engine's precision search of an interval-only method on
+// "participants" at the numbers, choices and level, to the target.
+void precision_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,
+                     const IdMap<std::string>& choices, double alpha, double target) {
+    const Analysis analysis{Frame::equality(), alpha, Direction::higher_better};
     const engine::Evaluation at{method, nums, choices, no_vectors, 1.0, analysis};
     std::int64_t n = 0;
     for (auto _ : state) {
-        engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width, 0.1);
+        engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width,
+                                    target);
         n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
                                          std::nullopt, "precision", "Reference individuals")
                 ->whole;
@@ -90,7 +91,23 @@ void BM_ReferenceIntervalRegressionSize536(benchmark::State& state) {
     }
     state.counters["n"] = static_cast<double>(n);
 }
+
+// Bellera and Hanley's regression-based reference limit under the defaults
+// (PASS 821's Example 2, 536 individuals).
+void BM_ReferenceIntervalRegressionSize536(benchmark::State& state) {
+    precision_solve(state, variances::ReferenceIntervalRegression(),
+                    {{"reference_limit_percentile", 0.95}, {"reference_coverage", 0.95}},
+                    {{"covariate_distribution", "uniform"}}, 0.05, 0.1);
+}
 BENCHMARK(BM_ReferenceIntervalRegressionSize536)->Unit(benchmark::kMicrosecond);
+
+// The rank-based reference interval of PASS 813's Example 2 at 95% confidence
+// (10512 individuals).
+void BM_ReferenceIntervalNonparametricSize10512(benchmark::State& state) {
+    precision_solve(state, variances::ReferenceIntervalNonparametric(),
+                    {{"reference_coverage", 0.9}}, {}, 0.05, 0.025);
+}
+BENCHMARK(BM_ReferenceIntervalNonparametricSize10512)->Unit(benchmark::kMicrosecond);
 
 // Times the engine's size solve of the method at the numbers and choices.
 void size_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,
