@@ -114,6 +114,7 @@
 #include "methods/regression/linear_slope/linear_slope.hpp"
 #include "methods/regression/linear_two_slopes/linear_two_slopes.hpp"
 #include "methods/regression/logistic/logistic.hpp"
+#include "methods/regression/mediation_cox/mediation_cox.hpp"
 #include "methods/regression/multiple_r2/multiple_r2.hpp"
 #include "methods/regression/multiple_r2_increase/multiple_r2_increase.hpp"
 #include "methods/regression/multiple_r2_random/multiple_r2_random.hpp"
@@ -253,6 +254,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<regression::MultipleR2Random>());
     facade.register_method(std::make_unique<regression::Logistic>());
     facade.register_method(std::make_unique<regression::Poisson>());
+    facade.register_method(std::make_unique<regression::MediationCox>());
     facade.register_method(std::make_unique<prediction::DevelopmentContinuous>());
     facade.register_method(std::make_unique<prediction::DevelopmentBinary>());
     facade.register_method(std::make_unique<prediction::DevelopmentSurvival>());

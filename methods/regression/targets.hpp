@@ -3,6 +3,7 @@
 // coefficient: sample size, power and detectable effect offered; precision,
 // assurance and duration refused with the family's reasons.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,9 @@ namespace sorvelt::regression {
 // coefficient: "A confidence-interval width for " + coefficient + " is not
 // sized here: …".
 std::vector<TargetAvailability> coefficient_targets(std::string_view coefficient);
+
+// The same six with the method's own reason for refusing the duration target.
+std::vector<TargetAvailability> coefficient_targets(std::string_view coefficient,
+                                                    std::string duration_reason);
 
 }  // namespace sorvelt::regression
