@@ -13,7 +13,10 @@
 // and the size solves of the noncentral-t regression tests: Dupont and
 // Plummer's slope from the total spread (496 observations), their two slopes
 // with unequal groups under the allocation modifier (163 in group 1), and
-// PASS's coefficient adding R² 0.1 to four covariates (50).
+// PASS's coefficient adding R² 0.1 to four covariates (50); and the size
+// solves of the noncentral-F R² tests, Vuvez's example 9.1 at 80% power (122
+// observations) and his case 1 increase (242), and of the mediator in a Cox
+// model, PASS's continuous mediator at β_M 0.2 (413 subjects).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -150,5 +153,39 @@ void BM_LinearCoefficientPassSize(benchmark::State& state) {
     bench::size_of(state, bench::sample_size("regression-linear-coefficient", v), "participants");
 }
 BENCHMARK(BM_LinearCoefficientPassSize)->Unit(benchmark::kMicrosecond);
+
+void BM_MultipleR2VuvezSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("f_squared", 0.1 / 0.9)
+                      .set("power_target", 0.8)
+                      .select_variant("effect", "f_squared");
+    v.values.insert_or_assign("predictors", ParamValue::integer(5));
+    bench::size_of(state, bench::sample_size("regression-multiple-r2", v), "participants");
+}
+BENCHMARK(BM_MultipleR2VuvezSize)->Unit(benchmark::kMicrosecond);
+
+void BM_MultipleR2IncreaseCase1Size(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("r_squared_reduced", 0.25)
+                      .set("r_squared_full", 0.3)
+                      .set("alpha", 0.01)
+                      .set("power_target", 0.8)
+                      .select_variant("effect", "r_squared_full");
+    v.values.insert_or_assign("tested_predictors", ParamValue::integer(4));
+    v.values.insert_or_assign("total_predictors", ParamValue::integer(9));
+    bench::size_of(state, bench::sample_size("regression-multiple-r2-increase", v), "participants");
+}
+BENCHMARK(BM_MultipleR2IncreaseCase1Size)->Unit(benchmark::kMicrosecond);
+
+void BM_MediationCoxContinuousSize(benchmark::State& state) {
+    RawValues v = RawValues()
+                      .set("mediator_coefficient", 0.2)
+                      .set("correlation_x_m", 0.3)
+                      .set("mediator_sd", 1)
+                      .set("probability_uncensored", 0.7)
+                      .set("power_target", 0.9);
+    bench::size_of(state, bench::sample_size("regression-mediation-cox", v), "participants");
+}
+BENCHMARK(BM_MediationCoxContinuousSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
