@@ -11,3 +11,9 @@ methods--variances--direction_check--refusal--margin = une marge d’équivalenc
 
 # EN: , against the {allowed} at most asked for
 methods--variances--tolerance--clause--asked = , pour un maximum demandé de { $allowed }
+
+# EN: a proportion covered of {p} is so close to 0 that 1 − P rounds to 1, and no quantile of the interval can be computed
+methods--variances--tolerance--refusal--population_coverage--near_zero = une proportion couverte de { $p } est si proche de 0 que 1 − P est arrondi à 1{"\u202F"}: aucun quantile de l’intervalle ne peut être calculé
+
+# EN: P + δ = {sum} is so close to 1 that its quantiles cannot be computed
+methods--variances--tolerance--refusal--coverage_margin--near_one = P + δ = { $sum } est si proche de 1 que ses quantiles ne peuvent pas être calculés

@@ -48,6 +48,24 @@ std::expected<Coverage, ComputeError> read_coverage(const std::string& prefix,
         return std::unexpected(inputs::refused(
             coverage_margin, i18n::render(prefix + ".refusal.coverage_margin", margin_reason)));
     }
+    // The quantiles at 1 − P and at (1 + P + δ)/2 must be probabilities
+    // below 1 once rounded: a P within about 1e-16 of 0, or a P + δ within
+    // about 1e-16 of 1, leaves no quantile to compute.
+    if (!(1 - *p < 1)) {
+        return std::unexpected(inputs::refused(
+            "population_coverage",
+            i18n::render("methods.variances.tolerance.refusal.population_coverage.near_zero",
+                         "a proportion covered of {p} is so close to 0 that 1 − P rounds to 1, "
+                         "and no quantile of the interval can be computed",
+                         {{"p", i18n::Arg::num(*p)}})));
+    }
+    if (!((1 + (*p + *delta)) / 2 < 1)) {
+        return std::unexpected(inputs::refused(
+            coverage_margin,
+            i18n::render("methods.variances.tolerance.refusal.coverage_margin.near_one",
+                         "P + δ = {sum} is so close to 1 that its quantiles cannot be computed",
+                         {{"sum", i18n::Arg::real(*p + *delta)}})));
+    }
     if (!(alpha > 0 && alpha < 1)) {
         return std::unexpected(inputs::refused(
             "alpha", i18n::render(prefix + ".refusal.alpha",

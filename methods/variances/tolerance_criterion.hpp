@@ -38,7 +38,9 @@ struct Coverage {
 };
 
 // population_coverage then coverage_margin (missing_parameter when absent),
-// then P in (0, 1), δ > 0 with P + δ < 1 and α in (0, 1), each refused
+// then P in (0, 1), δ > 0 with P + δ < 1, P far enough from 0 that 1 − P is
+// below 1 and P + δ far enough from 1 that (1 + P + δ)/2 is (the shared
+// keys "methods.variances.tolerance.refusal.…"), and α in (0, 1), each refused
 // under the method's keys "<prefix>.refusal.population_coverage",
 // ".coverage_margin" and ".alpha"; margin_reason is the English reason of
 // the margin's refusal, which names what the method builds.
