@@ -127,6 +127,15 @@ std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective
     return std::nullopt;
 }
 
+ComputeError all_reach(double target, double power) {
+    return unreached(i18n::render(
+        "core.effect.all-reach",
+        "every effect this design admits in that direction, down to the smallest, reaches the "
+        "target power {goal} at this size (the power there is already {power}), so there is no "
+        "smallest one; a smaller sample would answer the question",
+        {{"goal", Arg::num(target)}, {"power", Arg::num(power)}}));
+}
+
 }  // namespace
 
 EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
@@ -240,6 +249,9 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         steps.push_back({t, *value});
         if (t >= room) {
             if (auto found = across_a_peak(g, plan.null, s, steps, y1_above)) return *found;
+            // Above the target from the first step to the last: every
+            // effect reaches it, and no larger sample is needed.
+            if (y1_above) return std::unexpected(all_reach(target_power, *first + target_power));
             return std::unexpected(
                 exhausted(plan.null + s * t, target_power, *value + target_power));
         }
@@ -263,6 +275,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         last_value = *value;
         lo = mid;
     }
+    if (y1_above) return std::unexpected(all_reach(target_power, *first + target_power));
     return std::unexpected(exhausted(plan.null + s * lo, target_power, last_value + target_power));
 }
 

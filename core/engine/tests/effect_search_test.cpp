@@ -142,6 +142,8 @@ TEST(SolveEffect, Failures) {
         if (effect > 3) return std::unexpected(ComputeError::invalid_parameter("difference", "x"));
         return effect / 10;
     };
+    ScriptedKernel certain;
+    certain.power_fn = [](const PowerContext&) -> Answer { return 1.0; };
     ScriptedKernel capped;
     capped.power_fn = [](const PowerContext& ctx) -> Answer {
         return ctx.nums.at("difference") / 10;
@@ -156,20 +158,49 @@ TEST(SolveEffect, Failures) {
         const char* detail;
     };
     const Case cases[] = {
-        {"target below the level", z, {}, {}, 0.04,
+        {"target below the level",
+         z,
+         {},
+         {},
+         0.04,
          "the target power 0.04 is not above the power at no effect, 0.05 (the significance "
          "level): every effect is detected at least that often, so there is no smallest one"},
         // 2 Φ(20/√50 − z(0.975)) − 1 (SciPy 1.10).
-        {"equivalence short at zero", z, {}, {Frame::equivalence(20), 0.025}, 0.9,
+        {"equivalence short at zero",
+         z,
+         {},
+         {Frame::equivalence(20), 0.025},
+         0.9,
          "at a true difference of zero the equivalence power is 0.614859, below the target 0.9: "
          "no true difference reaches the target at this size, and a larger sample or a wider "
          "margin would be needed"},
-        {"null on the maximum", capped, effect_bounded(0.0, 1.0), {}, 0.9,
+        {"null on the maximum",
+         capped,
+         effect_bounded(0.0, 1.0),
+         {},
+         0.9,
          "the effect cannot move above its null of 1: the parameter's bound sits there"},
-        {"edge where the method refuses", refusing, {}, {}, 0.9,
+        {"edge where the method refuses",
+         refusing,
+         {},
+         {},
+         0.9,
          "no effect up to 3, the largest this design admits in that direction, reaches the target "
          "power 0.9 at this size (the power there is 0.3); a larger sample would be needed"},
-        {"maximum below the target", refusing, effect_bounded(std::nullopt, 2.0), {}, 0.9,
+        // A sample so large that the smallest effect already has power 1.
+        {"every effect reaches the target",
+         certain,
+         effect_bounded(0.0, 1.0),
+         {},
+         0.9,
+         "every effect this design admits in that direction, down to the smallest, reaches the "
+         "target power 0.9 at this size (the power there is already 1), so there is no smallest "
+         "one; a smaller sample would answer the question"},
+        {"maximum below the target",
+         refusing,
+         effect_bounded(std::nullopt, 2.0),
+         {},
+         0.9,
          "no effect up to 2, the largest this design admits in that direction, reaches the target "
          "power 0.9 at this size (the power there is 0.2); a larger sample would be needed"},
     };

@@ -17,3 +17,6 @@ core--effect--direction--below = en dessous
 
 # EN: no effect up to {edge}, the largest this design admits in that direction, reaches the target power {goal} at this size (the power there is {power}); a larger sample would be needed
 core--effect--exhausted = aucun effet jusqu’à { $edge }, la plus grande valeur que ce plan admet dans ce sens, n’atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut { $power }){"\u202F"}; il faudrait un échantillon plus grand
+
+# EN: every effect this design admits in that direction, down to the smallest, reaches the target power {goal} at this size (the power there is already {power}), so there is no smallest one; a smaller sample would answer the question
+core--effect--all-reach = tout effet que ce plan admet dans ce sens, jusqu’au plus petit, atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut déjà { $power }){"\u202F"}: il n’existe donc pas de plus petit effet détectable{"\u202F"}; un échantillon plus petit permettrait de répondre à la question

@@ -58,10 +58,13 @@ TEST(ToleranceCriterion, TheCatalogueRefusesThemInsteadOfStoppingInALaw) {
         EXPECT_EQ(refusal_of(tiny).substr(0, 19), "population_coverage") << method;
     }
     // The detectable margin of an enormous sample closes in on the refusal
-    // near P + δ = 1 instead of reaching a quantile at 1.
+    // near P + δ = 1 instead of reaching a quantile at 1; the smallest margin
+    // already has power 1, so there is no smallest detectable one.
     const auto margin = ask("tolerance-interval-normal", InferenceTarget::detectable_effect,
                             RawValues().set("participants", 4467570830351532070.0));
-    EXPECT_NE(refusal_of(margin), "") << refusal_of(margin);
+    ASSERT_FALSE(margin);
+    EXPECT_NE(margin.error().text().find("so there is no smallest one"), std::string::npos)
+        << margin.error().text();
 }
 
 }  // namespace
