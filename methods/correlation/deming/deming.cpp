@@ -83,6 +83,17 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
                                   "the measurements' midpoint must be positive for a coefficient "
                                   "of variation to mean something")));
     }
+    // The spread's variance (x_max − x_min)²/12 must be a number: a range so
+    // wide that it overflows leaves the standard errors as ∞/∞.
+    const double spread = *high - *low;
+    if (!std::isfinite(spread * spread)) {
+        return std::unexpected(inputs::refused(
+            "x_max",
+            i18n::render("kernel.agreement-deming-regression.refusal.x_range",
+                         "the measuring range from {low} to {high} is too wide to "
+                         "compute with",
+                         {{"low", i18n::Arg::num(*low)}, {"high", i18n::Arg::num(*high)}})));
+    }
     const auto cv = required(ctx, "measurement_cv");
     if (!cv) return std::unexpected(cv.error());
     if (!(*cv > 0)) {
