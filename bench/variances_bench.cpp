@@ -2,8 +2,9 @@
 // equivalence example, 266 per arm: every step of the search takes two F
 // quantiles and two F probabilities), the size of one variance's chi-square
 // interval to a width (PASS 651, 28 participants), of a regression-based
-// reference limit and a rank-based reference interval to a relative margin
-// (PASS 821, 536; PASS 813, 10512), the size of the F test
+// reference limit, a rank-based and a normal reference interval to a
+// relative margin (PASS 821, 536; PASS 813, 10512; PASS 814 by the exact t,
+// 203), the size of the F test
 // of two within-subject variances (PASS 466, 265 per arm), of the normal test of
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
@@ -27,6 +28,7 @@
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/reference_interval_nonparametric/reference_interval_nonparametric.hpp"
+#include "methods/variances/reference_interval_normal/reference_interval_normal.hpp"
 #include "methods/variances/reference_interval_regression/reference_interval_regression.hpp"
 #include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
@@ -108,6 +110,15 @@ void BM_ReferenceIntervalNonparametricSize10512(benchmark::State& state) {
                     {{"reference_coverage", 0.9}}, {}, 0.05, 0.025);
 }
 BENCHMARK(BM_ReferenceIntervalNonparametricSize10512)->Unit(benchmark::kMicrosecond);
+
+// The normal reference interval of PASS 814's Example 1 on the exact route
+// (203 individuals): every step takes a t quantile, and the floor is found
+// first.
+void BM_ReferenceIntervalNormalExactSize203(benchmark::State& state) {
+    precision_solve(state, variances::ReferenceIntervalNormal(), {{"reference_coverage", 0.95}},
+                    {{"method", "t_exact"}}, 0.1, 0.1);
+}
+BENCHMARK(BM_ReferenceIntervalNormalExactSize203)->Unit(benchmark::kMicrosecond);
 
 // Times the engine's size solve of the method at the numbers and choices.
 void size_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,

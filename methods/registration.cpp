@@ -138,6 +138,7 @@
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
 #include "methods/variances/reference_interval_nonparametric/reference_interval_nonparametric.hpp"
+#include "methods/variances/reference_interval_normal/reference_interval_normal.hpp"
 #include "methods/variances/reference_interval_regression/reference_interval_regression.hpp"
 #include "methods/variances/tolerance_interval_nonparametric/tolerance_interval_nonparametric.hpp"
 #include "methods/variances/tolerance_interval_normal/tolerance_interval_normal.hpp"
@@ -296,6 +297,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::VarianceWithinSubjectCv>());
     facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::first));
     facade.register_method(std::make_unique<variances::ComponentVariability>(VariantFlag::second));
+    facade.register_method(std::make_unique<variances::ReferenceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ReferenceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ReferenceIntervalRegression>());
     facade.register_method(std::make_unique<variances::ToleranceIntervalNormal>());
