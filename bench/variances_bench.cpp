@@ -4,7 +4,8 @@
 // interval to a width (PASS 651, 28 participants), of a regression-based
 // reference limit, a rank-based and a normal reference interval to a
 // relative margin (PASS 821, 536; PASS 813, 10512; PASS 814 by the exact t,
-// 203), the size of the F test
+// 203), of the Cp and Cpk intervals to a width (PASS 296, 6916; PASS 297,
+// 940), the size of the F test
 // of two within-subject variances (PASS 466, 265 per arm), of the normal test of
 // two within-subject CVs (PASS 149's hand calculation, 197 per arm) and of
 // Ruda's modified large-sample tests of two between-subject variances (75 per
@@ -24,6 +25,7 @@
 #include "bench/catalogue.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
+#include "methods/variances/capability_interval/capability_interval.hpp"
 #include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
@@ -87,7 +89,7 @@ void precision_solve(benchmark::State& state, const Method& method, const IdMap<
         engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width,
                                     target);
         n = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
-                                         std::nullopt, "precision", "Reference individuals")
+                                         std::nullopt, "precision", "Participants")
                 ->whole;
         benchmark::DoNotOptimize(n);
     }
@@ -119,6 +121,28 @@ void BM_ReferenceIntervalNormalExactSize203(benchmark::State& state) {
                     {{"method", "t_exact"}}, 0.1, 0.1);
 }
 BENCHMARK(BM_ReferenceIntervalNormalExactSize203)->Unit(benchmark::kMicrosecond);
+
+// The Cp interval of PASS 296's Example 1 at Cp 3 (6916 measurements: every
+// step takes two chi-square quantiles) and Mathews's Cpk interval at Cpk 1
+// (940).
+void BM_CapabilityCpIntervalSize6916(benchmark::State& state) {
+    precision_solve(state, variances::CapabilityInterval(VariantFlag::first), {{"cp", 3.0}}, {},
+                    0.05, 0.05);
+}
+BENCHMARK(BM_CapabilityCpIntervalSize6916)->Unit(benchmark::kMicrosecond);
+
+// The same at Cp 1 (769 measurements), PASS 296's first row.
+void BM_CapabilityCpIntervalSize769(benchmark::State& state) {
+    precision_solve(state, variances::CapabilityInterval(VariantFlag::first), {{"cp", 1.0}}, {},
+                    0.05, 0.05);
+}
+BENCHMARK(BM_CapabilityCpIntervalSize769)->Unit(benchmark::kMicrosecond);
+
+void BM_CapabilityCpkIntervalSize940(benchmark::State& state) {
+    precision_solve(state, variances::CapabilityInterval(VariantFlag::second), {{"cpk", 1.0}}, {},
+                    0.05, 0.05);
+}
+BENCHMARK(BM_CapabilityCpkIntervalSize940)->Unit(benchmark::kMicrosecond);
 
 // Times the engine's size solve of the method at the numbers and choices.
 void size_solve(benchmark::State& state, const Method& method, const IdMap<double>& nums,

@@ -134,6 +134,7 @@
 #include "methods/survival/rmst/rmst.hpp"
 #include "methods/survival/weighted_logrank/weighted_logrank.hpp"
 #include "methods/survival/wu_one_sample/wu_one_sample.hpp"
+#include "methods/variances/capability_interval/capability_interval.hpp"
 #include "methods/variances/component_variability/component_variability.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 #include "methods/variances/ratio/ratio.hpp"
@@ -300,6 +301,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ReferenceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ReferenceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ReferenceIntervalRegression>());
+    facade.register_method(std::make_unique<variances::CapabilityInterval>(VariantFlag::first));
+    facade.register_method(std::make_unique<variances::CapabilityInterval>(VariantFlag::second));
     facade.register_method(std::make_unique<variances::ToleranceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());

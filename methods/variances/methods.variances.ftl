@@ -17,3 +17,24 @@ methods--variances--tolerance--refusal--population_coverage--near_zero = une pro
 
 # EN: P + δ = {sum} is so close to 1 that its quantiles cannot be computed
 methods--variances--tolerance--refusal--coverage_margin--near_one = P + δ = { $sum } est si proche de 1 que ses quantiles ne peuvent pas être calculés
+
+# EN: the capability index {name}
+methods--variances--capability--refusal--power--what = l’indice de capabilité { $name }
+
+# EN: a capability index is positive
+methods--variances--capability--refusal--index = un indice de capabilité est strictement positif
+
+# EN: a capability index needs at least two measurements
+methods--variances--capability--refusal--participants = un indice de capabilité demande au moins deux mesures
+
+# EN: Lower confidence limit for {name} at this size
+methods--variances--capability--derived--interval_lower = Borne inférieure de l’intervalle de confiance de { $name } à cet effectif
+
+# EN: Upper confidence limit for {name} at this size
+methods--variances--capability--derived--interval_upper = Borne supérieure de l’intervalle de confiance de { $name } à cet effectif
+
+# EN: Width of the confidence interval for {name} at this size
+methods--variances--capability--derived--interval_width_actual = Largeur de l’intervalle de confiance de { $name } à cet effectif
+
+# EN: A capability study requires {n} measurements for the two-sided {level}% confidence interval for {name} — anticipated at {estimate} — to be no wider than {width}, computed {route} (Mathews, 2010; PASS chapter {chapter}).
+methods--variances--capability--sentence = Une étude de capabilité demande { $n } mesures pour que l’intervalle de confiance bilatéral à { $level }{"\u202F"}% de { $name } — attendu à { $estimate } — ne soit pas plus large que { $width }, calculé { $route } (Mathews, 2010{"\u202F"}; PASS, chapitre { $chapter }).
