@@ -109,19 +109,40 @@ std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective
     double a = left;
     double b = steps[best + 1].departure;
     constexpr double golden = 0.6180339887498949;
-    for (int i = 0; i < 100 && b - a > 1e-12 * b; ++i) {
-        const double x1 = b - golden * (b - a);
-        const double x2 = a + golden * (b - a);
-        const auto y1 = g(s * x1);
-        const auto y2 = g(s * x2);
-        if (!y1 || !y2) return std::nullopt;
-        for (const auto& [x, y] : {std::pair{x1, *y1}, std::pair{x2, *y2}}) {
-            if (y == 0 || (y > 0) != y1_above) return crossing(g, null, s, left, x);
+    // The objective at x, or the way out: a crossing brackets the effect with
+    // the step on the left, a refusal ends the look.
+    std::optional<std::expected<double, ComputeError>> found;
+    const auto at = [&](double x) -> std::optional<double> {
+        const auto y = g(s * x);
+        if (!y) return std::nullopt;
+        if (*y == 0 || (*y > 0) != y1_above) {
+            found = crossing(g, null, s, left, x);
+            return std::nullopt;
         }
+        return *y;
+    };
+    // Each narrowing keeps one interior point and evaluates one new one.
+    double x1 = b - golden * (b - a);
+    double x2 = a + golden * (b - a);
+    std::optional<double> y1 = at(x1);
+    if (!y1) return found;
+    std::optional<double> y2 = at(x2);
+    if (!y2) return found;
+    for (int i = 0; i < 100 && b - a > 1e-12 * b; ++i) {
         if (toward * *y1 > toward * *y2) {
             b = x2;
+            x2 = x1;
+            y2 = y1;
+            x1 = b - golden * (b - a);
+            y1 = at(x1);
+            if (!y1) return found;
         } else {
             a = x1;
+            x1 = x2;
+            y1 = y2;
+            x2 = a + golden * (b - a);
+            y2 = at(x2);
+            if (!y2) return found;
         }
     }
     return std::nullopt;
