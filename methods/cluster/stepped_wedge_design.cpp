@@ -5,6 +5,7 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::cluster::stepped_wedge {
@@ -12,12 +13,6 @@ namespace sorvelt::cluster::stepped_wedge {
 using i18n::Arg;
 
 namespace {
-
-std::optional<double> num(const IdMap<double>& map, std::string_view id) {
-    const auto found = map.find(id);
-    if (found == map.end()) return std::nullopt;
-    return found->second;
-}
 
 bool whole_within(double x, double tolerance) {
     return std::fabs(x - std::trunc(x)) < tolerance;
@@ -139,9 +134,9 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
     if (axis != per_period_axis_id) return std::nullopt;
     const auto correlation = read_correlation(ctx);
     if (!correlation) return std::nullopt;
-    const auto icc = num(ctx.nums, "icc");
-    const auto k = num(ctx.sizes, clusters_axis_id);
-    const auto s = num(ctx.nums, "steps");
+    const auto icc = reads::find_num(ctx.nums, "icc");
+    const auto k = reads::find_num(ctx.sizes, clusters_axis_id);
+    const auto s = reads::find_num(ctx.nums, "steps");
     const double cac = correlation->cluster_autocorrelation;
     if (!(outcome_variance > 0) || !icc || !(*icc > 0 && *icc < 1) || !(cac < 1) || !k ||
         !(*k >= 2 && whole_within(*k, 1e-9)) || !s || !(*s >= 1 && *s <= max_steps)) {

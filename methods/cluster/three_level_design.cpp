@@ -6,6 +6,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -16,12 +17,6 @@ using i18n::Arg;
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-std::optional<double> num(const IdMap<double>& map, std::string_view id) {
-    const auto it = map.find(id);
-    if (it == map.end()) return std::nullopt;
-    return it->second;
-}
 
 bool correlation_in_range(double x) {
     return x >= 0 && x < 1;
@@ -55,8 +50,8 @@ std::expected<ThreeLevelDesign, ComputeError> read_design(const PowerContext& ct
     if (!k) return std::unexpected(k.error());
     const auto icc2 = inputs::required(ctx.nums, "icc_level2");
     if (!icc2) return std::unexpected(icc2.error());
-    const double icc3 = num(ctx.nums, "icc_level3").value_or(0);
-    const double r = num(ctx.nums, "allocation_ratio").value_or(1);
+    const double icc3 = reads::find_num(ctx.nums, "icc_level3").value_or(0);
+    const double r = reads::find_num(ctx.nums, "allocation_ratio").value_or(1);
 
     if (!(*c >= 1)) return std::unexpected(units_refused(level3_axis_id));
     if (!(*m >= 1)) return std::unexpected(units_refused(level1_axis_id));
@@ -82,11 +77,11 @@ std::optional<SizeNote> ceiling(const PowerContext& ctx, std::string_view axis,
                                 const ThreeLevelDesign& design,
                                 const std::function<double(double)>& limit_power) {
     if (axis != level1_axis_id) return std::nullopt;
-    const auto c = num(ctx.sizes, level3_axis_id);
-    const auto k = num(ctx.nums, "level2_units");
-    const auto icc2 = num(ctx.nums, "icc_level2");
+    const auto c = reads::find_num(ctx.sizes, level3_axis_id);
+    const auto k = reads::find_num(ctx.nums, "level2_units");
+    const auto icc2 = reads::find_num(ctx.nums, "icc_level2");
     if (!c || !k || !icc2) return std::nullopt;
-    const double icc3 = num(ctx.nums, "icc_level3").value_or(0);
+    const double icc3 = reads::find_num(ctx.nums, "icc_level3").value_or(0);
 
     double x = 0;
     std::string reason;
@@ -117,7 +112,7 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
     const double icc3 = values.num("icc_level3").value_or(0);
     const std::string_view level = level_of(values.choice("randomisation", "level_3"));
     const double r = values.num("allocation_ratio").value_or(1);
-    auto m = num(sizes, level1_axis_id);
+    auto m = reads::find_num(sizes, level1_axis_id);
     if (!m) return rows;
     if (level == "level_1") m = arm_counts::whole_count(*m);
 
@@ -139,7 +134,7 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
                         f});
     }
 
-    const auto c_size = num(sizes, level3_axis_id);
+    const auto c_size = reads::find_num(sizes, level3_axis_id);
     if (!c_size) return rows;
     const double c = arm_counts::whole_count(*c_size);
     const double control = *m * (*k * c);
@@ -236,11 +231,11 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
 std::string design_clause(const CanonicalSet& values, const DesignSize& size,
                           const Reported& reported) {
     const SizeComponent* m_size = size.get(level1_axis_id, SizeStage::analysed);
-    const double m = m_size ? m_size->exact : num(values.nums, "level1_units").value_or(nan);
+    const double m = m_size ? m_size->exact : reads::find_num(values.nums, "level1_units").value_or(nan);
     return design_clause(
         reported.choice("randomisation", "level_3"), size.analysed(level3_axis_id).value_or(0),
-        size.shown(level1_axis_id).value_or(""), num(values.nums, "level2_units").value_or(nan), m,
-        num(values.nums, "allocation_ratio").value_or(nan));
+        size.shown(level1_axis_id).value_or(""), reads::find_num(values.nums, "level2_units").value_or(nan), m,
+        reads::find_num(values.nums, "allocation_ratio").value_or(nan));
 }
 
 std::vector<ParamSpec> shared_params() {

@@ -1,4 +1,5 @@
 #include "methods/meta/clustering.hpp"
+#include "methods/shared/canonical_reads.hpp"
 
 namespace sorvelt::meta {
 
@@ -7,12 +8,6 @@ namespace {
 constexpr Bounds at_least_one{1.0, std::nullopt, false, false};
 constexpr Bounds not_negative{0.0, std::nullopt, false, false};
 constexpr Bounds correlation{0.0, 1.0, false, true};
-
-std::optional<double> num_in(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    if (it == nums.end()) return std::nullopt;
-    return it->second;
-}
 
 }  // namespace
 
@@ -85,14 +80,14 @@ std::expected<std::optional<double>, ComputeError> clustering_to_canonical(std::
 std::optional<std::vector<IdValue>> clustering_from_canonical(std::string_view variant,
                                                               const IdMap<double>& nums) {
     if (variant == "design_effect") {
-        const auto de = num_in(nums, "design_effect");
+        const auto de = reads::find_num(nums, "design_effect");
         if (!de) return std::nullopt;
         return std::vector<IdValue>{{"design_effect", *de}};
     }
     if (variant == "cluster") {
-        const auto rho = num_in(nums, "icc");
-        const auto m = num_in(nums, "cluster_size");
-        const auto cv = num_in(nums, "cluster_size_cv");
+        const auto rho = reads::find_num(nums, "icc");
+        const auto m = reads::find_num(nums, "cluster_size");
+        const auto cv = reads::find_num(nums, "cluster_size_cv");
         if (!rho || !m || !cv) return std::nullopt;
         return std::vector<IdValue>{{"icc", *rho}, {"cluster_size", *m}, {"cluster_size_cv", *cv}};
     }

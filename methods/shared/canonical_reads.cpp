@@ -4,6 +4,12 @@
 
 namespace sorvelt::reads {
 
+std::optional<double> find_num(const IdMap<double>& nums, std::string_view id) {
+    const auto it = nums.find(id);
+    if (it == nums.end()) return std::nullopt;
+    return it->second;
+}
+
 double num_or_nan(const IdMap<double>& nums, std::string_view id) {
     const auto it = nums.find(id);
     return it == nums.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;

@@ -2,11 +2,15 @@
 // Readers of canonical numbers that many methods share, for the places where
 // an absent value has a fixed meaning rather than being an error.
 
+#include <optional>
 #include <string_view>
 
 #include "core/base/id_map.hpp"
 
 namespace sorvelt::reads {
+
+// The number under id, or nothing when absent.
+std::optional<double> find_num(const IdMap<double>& nums, std::string_view id);
 
 // The number under id, or not a number: what a justification sentence shows
 // for a value the result does not hold.

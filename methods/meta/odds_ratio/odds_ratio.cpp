@@ -8,6 +8,7 @@
 #include "methods/meta/synthesis.hpp"
 #include "methods/meta/two_group.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -16,12 +17,6 @@ namespace sorvelt::meta {
 namespace {
 
 constexpr std::string_view kernel_id = "meta-odds-ratio";
-
-std::optional<double> num_in(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    if (it == nums.end()) return std::nullopt;
-    return it->second;
-}
 
 double logit(double p) {
     return std::log(p / (1 - p));
@@ -78,9 +73,9 @@ std::expected<OddsRatioStudy, ComputeError> MetaOddsRatio::design(const IdMap<do
 }
 
 std::optional<OddsRatioStudy> MetaOddsRatio::study_at(const IdMap<double>& values) {
-    const auto p2 = num_in(values, "p_control");
-    const auto theta = num_in(values, "log_odds_ratio");
-    const auto n1 = num_in(values, per_group_axis_id);
+    const auto p2 = reads::find_num(values, "p_control");
+    const auto theta = reads::find_num(values, "log_odds_ratio");
+    const auto n1 = reads::find_num(values, per_group_axis_id);
     if (!p2 || !theta || !n1) return std::nullopt;
     const double r = group_ratio_of(values);
     const double de = design_effect_of(values);

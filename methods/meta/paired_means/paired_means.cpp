@@ -57,12 +57,9 @@ std::expected<paired_means::Study, ComputeError> MetaPairedMeans::design(
 }
 
 std::optional<double> MetaPairedMeans::variance_at(const IdMap<double>& values) {
-    const auto num = [&](std::string_view id) -> std::optional<double> {
-        const auto it = values.find(id);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    };
-    return variance_if(num("standardised_difference"), num("correlation"), num(per_study_axis_id));
+    return variance_if(reads::find_num(values, "standardised_difference"),
+                       reads::find_num(values, "correlation"),
+                       reads::find_num(values, per_study_axis_id));
 }
 
 std::string_view MetaPairedMeans::id() const {

@@ -6,6 +6,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/prediction/variance_margin.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::prediction {
@@ -20,19 +21,13 @@ std::string what() {
                         "validation sample for a prediction model");
 }
 
-std::optional<double> num_of(const IdMap<double>& nums, std::string_view id) {
-    const auto it = nums.find(id);
-    if (it == nums.end()) return std::nullopt;
-    return it->second;
-}
-
 }  // namespace
 
 std::expected<Design, ComputeError> validation_continuous::design_from(const IdMap<double>& nums) {
     const auto r2 = inputs::required(nums, "r_squared");
     if (!r2) return std::unexpected(r2.error());
-    const double citl = num_of(nums, "r_squared_citl").value_or(*r2);
-    const double calibration = num_of(nums, "r_squared_calibration").value_or(*r2);
+    const double citl = reads::find_num(nums, "r_squared_citl").value_or(*r2);
+    const double calibration = reads::find_num(nums, "r_squared_calibration").value_or(*r2);
     for (const auto& [id, x] : std::array<std::pair<std::string_view, double>, 3>{
              {{"r_squared", *r2},
               {"r_squared_citl", citl},
@@ -71,7 +66,7 @@ std::expected<Design, ComputeError> validation_continuous::design_from(const IdM
     }
     const auto [sd, slope, r2_se, citl_se, slope_se] = positive;
     return Design{*r2,   sd,      citl,     calibration, slope,
-                  r2_se, citl_se, slope_se, *mmoe,       num_of(nums, "alpha").value_or(0.05)};
+                  r2_se, citl_se, slope_se, *mmoe,       reads::find_num(nums, "alpha").value_or(0.05)};
 }
 
 Criteria Design::criteria() const {
