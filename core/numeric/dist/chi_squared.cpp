@@ -1,13 +1,17 @@
 // Chi-square through the incomplete gamma function; quantile by 80 halvings of a Chernoff-type
-// bracket, each thread remembering its recent quantiles.
+// bracket, settled by Newton's method so that most midpoints need no evaluation, each thread
+// remembering its recent quantiles.
 #include "core/numeric/dist/chi_squared.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
+#include "core/numeric/dist/incomplete_gamma_large.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
 
@@ -19,15 +23,90 @@ double chi2_cdf(double x, double df) {
     return gamma_inc_reg(df / 2, x / 2);
 }
 
-namespace detail {
+namespace {
 
-double chi2_quantile_by_halving(double p, double df) {
+// The relative error gamma_inc_reg states at (a, y): for P below a + 1 and
+// for Q above it, or, from the large shapes on, Temme's expansion's.
+double gamma_inc_stated_error(double a, double y) {
+    if (a >= detail::large_gamma_shape) return 3e-16 * (1 + std::fabs(y - a - a * std::log(y / a)));
+    return (std::fabs(a * std::log(y)) + std::fabs(y) + 30) * 1e-16;
+}
+
+// Points either side of the quantile beyond which the computed distribution
+// function provably stays on that side of p; ±∞ where none was found.
+struct Settled {
+    double below = -INFINITY;
+    double above = INFINITY;
+};
+
+// Newton's method on P(df/2, x/2) = p from the Wilson–Hilferty
+// approximation, kept inside (0, hi), comes within a few doubles of the
+// root. The points twice the last step, and at least the margin over the
+// density, either side are kept where the computed function misses p by
+// the margin, a thousand times its stated error: every midpoint beyond
+// such a point falls on the same side without being evaluated, so the
+// halving takes exactly the steps it would take evaluating them all.
+Settled settle(double p, double df, double hi) {
+    const double a = df / 2;
+    const double ln_g = ln_gamma(a);
+    const auto density_at = [&](double x) {
+        const double y = x / 2;
+        return std::exp((a - 1) * std::log(y) - y - ln_g) / 2;
+    };
+    const double c = 2 / (9 * df);
+    const double cube_root = 1 - c + norm_quantile(p) * std::sqrt(c);
+    double x = df * cube_root * cube_root * cube_root;
+    if (!(x > 0 && x < hi)) return {};
+    double change = INFINITY;
+    for (int step = 0; step < 12 && !(std::fabs(change) <= 1e-14 * x); ++step) {
+        const double density = density_at(x);
+        if (!(density > 0 && std::isfinite(density))) return {};
+        change = (gamma_inc_reg(a, x / 2) - p) / density;
+        const double next = x - change;
+        if (!(next > 0 && next < hi)) return {};
+        x = next;
+    }
+    if (!(std::fabs(change) <= 1e-10 * x)) return {};
+    const double density = density_at(x);
+    if (!(density > 0 && std::isfinite(density))) return {};
+    // The absolute error is the stated relative one times the tail computed
+    // directly (P below a + 1, Q above, where 1 − Q adds its rounding); both
+    // tails count near the switch.
+    const double y = x / 2;
+    const bool near_switch = std::fabs(y - (a + 1)) <= 1e-6 * (a + 1);
+    const double tail = a >= detail::large_gamma_shape || near_switch ? std::max(p, 1 - p)
+                        : y < a + 1                                   ? p
+                                                                      : 1 - p;
+    const double margin = 1000 * (gamma_inc_stated_error(a, y) * tail + 0x1p-52);
+    const double reach = std::max(2 * std::fabs(change), 2 * margin / density);
+    Settled settled;
+    const double below = x - reach;
+    if (below > 0 && gamma_inc_reg(a, below / 2) < p - margin) settled.below = below;
+    const double above = x + reach;
+    if (above < hi && gamma_inc_reg(a, above / 2) > p + margin) settled.above = above;
+    return settled;
+}
+
+// 80 halvings of the bracket, the settled points deciding the midpoints
+// beyond them.
+double quantile_search(double p, double df, bool settling) {
     const double l = std::log(1 - p);
     const double hi = df - 2 * l + 2 * std::sqrt(-l * df);
+    const Settled settled = settling ? settle(p, df, hi) : Settled{};
     return bisect(0.0, hi, 80, [&](double mid) {
+        if (mid <= settled.below) return true;
+        if (mid >= settled.above) return false;
         const double cdf = mid <= 0 ? 0.0 : gamma_inc_reg(df / 2, mid / 2);
         return cdf < p;
     });
+}
+
+}  // namespace
+
+namespace detail {
+
+double chi2_quantile_by_halving(double p, double df) {
+    return quantile_search(p, df, false);
 }
 
 }  // namespace detail
@@ -36,11 +115,10 @@ double chi2_quantile(double p, double df) {
     if (!(p > 0 && p < 1)) fail_precondition("chi2_quantile requires 0 < p < 1", p);
     if (!(df > 0)) fail_precondition("chi2_quantile requires df > 0", df);
     // Each thread remembers its recent quantiles (quantile_memo.hpp): a size
-    // search asks for the critical values at every size it has tried before,
-    // and each costs 80 incomplete gammas.
+    // search asks for the critical values at every size it has tried before.
     thread_local QuantileMemo<2> memo;
     if (const double* known = memo.find({p, df})) return *known;
-    const double quantile = detail::chi2_quantile_by_halving(p, df);
+    const double quantile = quantile_search(p, df, true);
     memo.store({p, df}, quantile);
     return quantile;
 }

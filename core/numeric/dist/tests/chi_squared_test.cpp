@@ -3,6 +3,8 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
@@ -78,6 +80,32 @@ TEST(ChiSquared, RememberedQuantilesAreTheFreshOnes) {
                     << p << " " << df;
                 EXPECT_EQ(chi2_quantile(p, df), detail::chi2_quantile_by_halving(p, df));
             }
+        }
+    }
+}
+
+// The settled halving skips only midpoints whose side is proven, so it ends
+// on the very double of the halving that evaluates them all: across the
+// series, the continued fraction, their switch and Temme's shapes, and the
+// tails where Newton's start fails.
+TEST(ChiSquared, SettledQuantilesAreTheDoublesOfTheFullHalving) {
+    const double probabilities[] = {1e-300, 1e-40, 1e-10, 1e-4,  0.001,     0.01,     0.025,
+                                    0.05,   0.1,   0.3,   0.5,   0.7,       0.8,      0.9,
+                                    0.95,   0.975, 0.99,  0.999, 1 - 1e-10, 1 - 1e-15};
+    std::vector<double> dfs = {1e-3, 0.1,  0.5,   1.0,    2.0,     2.5,     3.0, 7.0,
+                               29.5, 99.0, 768.0, 6915.0, 19998.0, 20002.0, 1e5, 1e7};
+    std::uint64_t state = 20261227;
+    const auto uniform = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    for (int i = 0; i < 300; ++i)
+        dfs.push_back(std::pow(10.0, 6 * uniform() - 1));
+    for (double df : dfs) {
+        for (double p : probabilities) {
+            // A fresh pair each time, so the memory cannot answer.
+            ASSERT_EQ(chi2_quantile(p, df), detail::chi2_quantile_by_halving(p, df))
+                << "p " << p << " df " << df;
         }
     }
 }
