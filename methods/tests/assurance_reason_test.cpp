@@ -2,7 +2,8 @@
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
 // it is not admitted (yet, or with the reason why not, or plainly for a
-// design that runs no test, or that it has no effect to hold a prior over).
+// design that runs no test or tests an aggregate criterion, or that it has
+// no effect to hold a prior over).
 // A method registered later falls under the same check.
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ bool estimates_only(const Method& method) {
     return entry != schema.targets.end() && !entry->available;
 }
 
+// The aggregate bioequivalence criteria test a bound, not an effect, and say
+// plainly that the modifier is not admitted.
+bool aggregate_criterion(std::string_view id) {
+    return id == "pharma-population-be" || id == "pharma-individual-be" ||
+           id == "pharma-in-vitro-be";
+}
+
 bool admits_assurance(const Method& method) {
     const auto admitted = method.admitted_modifiers();
     return std::ranges::find(admitted, "assurance") != admitted.end();
@@ -71,11 +79,11 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             // Either "yet", or the reason no prior is offered (a variability),
             // or plainly not admitted by a design that runs no test, or that
             // there is no effect to hold one over (a tolerance design).
-            EXPECT_TRUE(
-                english.ends_with("is not admitted on this kernel yet.") ||
-                english.find("is not admitted on this kernel: ") != std::string::npos ||
-                (estimates_only(*method) && english.ends_with("is not admitted on this kernel.")) ||
-                english == "There is no effect here to hold a prior over.")
+            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.") ||
+                        english.find("is not admitted on this kernel: ") != std::string::npos ||
+                        ((estimates_only(*method) || aggregate_criterion(id)) &&
+                         english.ends_with("is not admitted on this kernel.")) ||
+                        english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
                         french.find("n’est pas admis par ce noyau") != std::string::npos ||
