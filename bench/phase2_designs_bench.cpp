@@ -7,7 +7,8 @@
 // three-stage search just under the long-enumeration guard (p₀ 0.3 against
 // 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170);
 // Fleming's search that finds no design up to 500 in five equal stages
-// (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500.
+// (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500;
+// the selection design with an ambiguous zone at its cap and near it.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -104,5 +105,31 @@ void stage_plan_operating_at_500(benchmark::State& state) {
     state.counters["power"] = reject;
 }
 BENCHMARK(stage_plan_operating_at_500)->Unit(benchmark::kMicrosecond);
+
+// The selection design with an ambiguous zone: one power at the cap of
+// 20,000 per arm, and the whole-size scan that finds about 17,800 per arm
+// (p₁ 0.5, ε 0.01, δ 0, ρ 0, 97%), every size from 2 evaluated.
+RawValues selection_values(double target) {
+    return RawValues()
+        .set("p_poorer", 0.5)
+        .set("difference", 0.01)
+        .set("ambiguity", 0)
+        .set("ambiguity_credit", 0)
+        .set("power_target", target);
+}
+
+void selection_ambiguity_power_at_20000(benchmark::State& state) {
+    ComputeRequest r = bench::sample_size("phase2-selection-ambiguity", selection_values(0.97));
+    r.target = InferenceTarget::power;
+    r.values.set("participants_per_arm", 20000);
+    bench::power_of(state, r);
+}
+BENCHMARK(selection_ambiguity_power_at_20000)->Unit(benchmark::kMillisecond);
+
+void selection_ambiguity_search_near_17800(benchmark::State& state) {
+    bench::size_of(state, bench::sample_size("phase2-selection-ambiguity", selection_values(0.97)),
+                   "participants_per_arm");
+}
+BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
