@@ -8,7 +8,8 @@
 // 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170);
 // Fleming's search that finds no design up to 500 in five equal stages
 // (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500;
-// the selection design with an ambiguous zone at its cap and near it.
+// the selection design with an ambiguous zone at its cap and near it; the
+// pick-the-winner selection of the best of 20 treatments at its cap.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -131,5 +132,16 @@ void selection_ambiguity_search_near_17800(benchmark::State& state) {
                    "participants_per_arm");
 }
 BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The pick-the-winner design: one P_CS of 20 treatments at 20,000 each.
+void selection_binary_power_20_treatments_at_20000(benchmark::State& state) {
+    RawValues v = RawValues().set("p_worst", 0.2).set("difference", 0.01).set("power_target", 0.9);
+    v.values.insert_or_assign("groups", ParamValue::integer(20));
+    ComputeRequest r = bench::sample_size("phase2-selection-binary", v);
+    r.target = InferenceTarget::power;
+    r.values.set("participants_per_group", 20000);
+    bench::power_of(state, r);
+}
+BENCHMARK(selection_binary_power_20_treatments_at_20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,25 @@ std::vector<double> binom_row(std::uint64_t m, double p) {
     return row;
 }
 
+std::vector<double> binom_row_from_mode(std::uint64_t n, double p) {
+    std::vector<double> f(n + 1, 0.0);
+    const auto mode = std::min<std::uint64_t>(
+        n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p)));
+    const double odds = p / (1 - p);
+    const double dn = static_cast<double>(n);
+    f[mode] = 1;
+    for (std::uint64_t x = mode; x < n && f[x] > 0; ++x)
+        f[x + 1] = f[x] * (dn - static_cast<double>(x)) / static_cast<double>(x + 1) * odds;
+    for (std::uint64_t x = mode; x > 0 && f[x] > 0; --x)
+        f[x - 1] = f[x] * static_cast<double>(x) / (dn - static_cast<double>(x) + 1) / odds;
+    double total = 0;
+    for (double mass : f)
+        total += mass;
+    for (double& mass : f)
+        mass /= total;
+    return f;
+}
+
 BinomTable::BinomTable(std::uint64_t max_m, double p) : p_(p) {
     pmf_.reserve(start(max_m + 1));
     cdf_.reserve(start(max_m + 1));

@@ -16,6 +16,15 @@ namespace sorvelt::phase2 {
 // and free of the recurrence's underflow at large m and p).
 std::vector<double> binom_row(std::uint64_t m, double p);
 
+// The same for 0 < p < 1 by the ratio recurrence outward from 1 at the mode,
+// then divided by the sum, so that no term underflows on its way to the bulk
+// whatever m (the recurrence from (1 − p)^m does once that power leaves the
+// doubles) and no term carries the error of the log-factorials behind an
+// exact mass (2e-12 relative at m = 1000). The terms that matter lie within a
+// few hundred steps of the mode, each step adding a few units in the last
+// place. For the selection designs' sums up to 20,000 per group.
+std::vector<double> binom_row_from_mode(std::uint64_t m, double p);
+
 class BinomTable {
 public:
     // Rows 0 … max_m.

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "core/i18n/render.hpp"
+#include "methods/phase2/binom_table.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::selection_ambiguity {
+
+using phase2::binom_row_from_mode;
+
 namespace {
 
 using i18n::Arg;
@@ -22,32 +26,6 @@ bool outright(std::int64_t j, double n, double delta) {
 bool ambiguous(std::int64_t j, double n, double delta) {
     const double h = static_cast<double>(j) / n;
     return h >= -delta - slack && h <= delta + slack;
-}
-
-// P(X = x), x = 0 … n, for X ~ Bin(n, p), 0 < p < 1: the ratio recurrence
-// outward from 1 at the mode, then divided by the sum, so that no term
-// underflows on its way to the bulk whatever n (the recurrence from (1 − p)^n
-// does once that power leaves the doubles) and no term carries the error of
-// the log-factorials behind an exact mass (2e-12 relative at n = 1000). The
-// terms that matter lie within a few hundred steps of the mode, each step
-// adding a few units in the last place.
-std::vector<double> masses(std::uint64_t n, double p) {
-    std::vector<double> f(n + 1, 0.0);
-    const auto mode = std::min<std::uint64_t>(
-        n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p)));
-    const double odds = p / (1 - p);
-    const double dn = static_cast<double>(n);
-    f[mode] = 1;
-    for (std::uint64_t x = mode; x < n && f[x] > 0; ++x)
-        f[x + 1] = f[x] * (dn - static_cast<double>(x)) / static_cast<double>(x + 1) * odds;
-    for (std::uint64_t x = mode; x > 0 && f[x] > 0; --x)
-        f[x - 1] = f[x] * static_cast<double>(x) / (dn - static_cast<double>(x) + 1) / odds;
-    double total = 0;
-    for (double mass : f)
-        total += mass;
-    for (double& mass : f)
-        mass /= total;
-    return f;
 }
 
 }  // namespace
@@ -102,8 +80,8 @@ Probabilities probabilities(std::uint64_t n, double p1, double p2, double delta)
     std::int64_t first_ambiguous = 0;
     while (first_ambiguous > -m && ambiguous(first_ambiguous - 1, dn, delta))
         --first_ambiguous;
-    const std::vector<double> poorer = masses(n, p1);
-    const std::vector<double> better = masses(n, p2);
+    const std::vector<double> poorer = binom_row_from_mode(n, p1);
+    const std::vector<double> better = binom_row_from_mode(n, p2);
     // upper[x] = P(X₂ ≥ x) for x = 0 … n + 1, summed from the top.
     std::vector<double> upper(n + 2, 0.0);
     for (std::int64_t x = m; x >= 0; --x)
