@@ -7,11 +7,13 @@
 #include "core/i18n/render.hpp"
 #include "methods/phase2/design_inputs.hpp"
 #include "methods/phase2/selection_ambiguity.hpp"
+#include "methods/phase2/selection_effect.hpp"
 
 namespace sorvelt::phase2 {
 namespace {
 
 constexpr std::array<std::string_view, 1> admitted = {"dropout"};
+constexpr SelectionEffect effect{"p_poorer", "p_better"};
 constexpr std::string_view axis_id = "participants_per_arm";
 
 }  // namespace
@@ -64,39 +66,18 @@ std::expected<double, ComputeError> SelectionAmbiguity::power(const PowerContext
 
 std::optional<SizeNote> SelectionAmbiguity::size_limit(const PowerContext&,
                                                        std::string_view axis) const {
-    if (axis != axis_id) return std::nullopt;
-    return SizeNote{i18n::render("methods.phase2.whole-size-selection.refusal.cap",
-                                 "the selection probabilities are summed up to {cap} per group; a "
-                                 "selection design of that order is not what the procedure is for",
-                                 {{"cap", i18n::Arg::integer(selection_cap)}}),
-                    static_cast<double>(selection_cap)};
+    return selection_size_limit(axis, axis_id);
 }
 
 std::expected<std::optional<double>, ComputeError> SelectionAmbiguity::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "p_better") {
-        const auto p2 = values.num("p_better");
-        const auto p1 = values.num("p_poorer");
-        if (!p2 || !p1) return std::nullopt;
-        return *p2 - *p1;
-    }
-    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    return effect.to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> SelectionAmbiguity::from_canonical(std::string_view group,
                                                                        std::string_view variant,
                                                                        const Values& values) const {
-    const auto eps = values.num("difference");
-    if (group != "effect" || !eps) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *eps}};
-    if (variant == "p_better") {
-        const auto p1 = values.num("p_poorer");
-        if (!p1) return std::nullopt;
-        return std::vector<IdValue>{{"p_better", *p1 + *eps}};
-    }
-    return std::nullopt;
+    return effect.from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> SelectionAmbiguity::derived_extras(const Values& values,

@@ -8,6 +8,7 @@
 #include "core/numeric/dist/binomial.hpp"
 #include "methods/phase2/binom_table.hpp"
 #include "methods/phase2/design_inputs.hpp"
+#include "methods/phase2/selection_effect.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::phase2::selection {
@@ -16,6 +17,7 @@ namespace {
 using i18n::Arg;
 
 constexpr std::array<std::string_view, 1> admitted = {"dropout"};
+constexpr SelectionEffect effect{"p_worst", "p_best"};
 constexpr std::string_view axis_id = "participants_per_group";
 
 }  // namespace
@@ -130,39 +132,18 @@ std::expected<double, ComputeError> Selection::power(const PowerContext& ctx) co
 }
 
 std::optional<SizeNote> Selection::size_limit(const PowerContext&, std::string_view axis) const {
-    if (axis != axis_id) return std::nullopt;
-    return SizeNote{i18n::render("methods.phase2.whole-size-selection.refusal.cap",
-                                 "the selection probabilities are summed up to {cap} per group; a "
-                                 "selection design of that order is not what the procedure is for",
-                                 {{"cap", i18n::Arg::integer(selection_cap)}}),
-                    static_cast<double>(selection_cap)};
+    return selection_size_limit(axis, axis_id);
 }
 
 std::expected<std::optional<double>, ComputeError> Selection::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
-    if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));
-    if (variant == "difference") return values.num("difference");
-    if (variant == "p_best") {
-        const auto p1 = values.num("p_best");
-        const auto p0 = values.num("p_worst");
-        if (!p1 || !p0) return std::nullopt;
-        return *p1 - *p0;
-    }
-    return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
+    return effect.to_canonical(group, variant, values);
 }
 
 std::optional<std::vector<IdValue>> Selection::from_canonical(std::string_view group,
                                                               std::string_view variant,
                                                               const Values& values) const {
-    const auto d = values.num("difference");
-    if (group != "effect" || !d) return std::nullopt;
-    if (variant == "difference") return std::vector<IdValue>{{"difference", *d}};
-    if (variant == "p_best") {
-        const auto p0 = values.num("p_worst");
-        if (!p0) return std::nullopt;
-        return std::vector<IdValue>{{"p_best", *p0 + *d}};
-    }
-    return std::nullopt;
+    return effect.from_canonical(group, variant, values);
 }
 
 std::vector<DerivedExtra> Selection::derived_extras(const Values& values,
