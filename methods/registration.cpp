@@ -79,6 +79,7 @@
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
+#include "methods/pharma/individual_be/individual_be.hpp"
 #include "methods/pharma/population_be/population_be.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
@@ -315,6 +316,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
     facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());
+    facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
     return facade;
 }
 
