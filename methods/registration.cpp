@@ -76,6 +76,7 @@
 #include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
 #include "methods/meta/paired_means/paired_means.hpp"
+#include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
@@ -317,6 +318,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
+    facade.register_method(std::make_unique<pharma::AbelEma>());
     return facade;
 }
 
