@@ -20,7 +20,8 @@ constexpr std::string_view sd_id = "sd_within";
 
 std::expected<bool, ComputeError> by_anova(const IdMap<std::string>& choices) {
     const auto found = choices.find("analysis");
-    const std::string_view analysis = found == choices.end() ? "anova" : found->second;
+    const std::string_view analysis =
+        found == choices.end() ? std::string_view("anova") : std::string_view(found->second);
     if (analysis == "anova") return true;
     if (analysis == "contrasts") return false;
     return std::unexpected(inputs::refused(
