@@ -1,7 +1,8 @@
 // The prediction-model family: a full computation through the catalogue
 // (the precision solve over the criteria index, the derived rows with every
 // criterion's own size, the sentence) of the first published example of
-// each development method.
+// each development method, and of the binary validation under each
+// description of its linear predictor.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -99,5 +100,61 @@ void BM_ValidationContinuousFatFreeMass235(benchmark::State& state) {
     bench::size_of(state, precision("prediction-validation-continuous", values), "participants");
 }
 BENCHMARK(BM_ValidationContinuousFatFreeMass235)->Unit(benchmark::kMicrosecond);
+
+RawValues validation_binary(double phi, double c, double slope) {
+    RawValues v = RawValues()
+                      .set("outcome_proportion", phi)
+                      .set("cstatistic", c)
+                      .set("calibration_slope", slope)
+                      .set("oe_ratio", 1)
+                      .set("lp_mean", -1.75)
+                      .set("lp_sd", 1.47)
+                      .set("oe_se", 0.051)
+                      .set("slope_se", 0.051)
+                      .set("cstat_se", 0.0255)
+                      .set("nb_se_target", 0.051)
+                      .set("alpha", 0.05)
+                      .set("half_width_target", 1);
+    v.select_variant("oe_precision", "oe_se")
+        .select_variant("slope_precision", "slope_se")
+        .select_variant("cstat_precision", "cstat_se");
+    return v;
+}
+
+RawValues& described(RawValues& v, std::string_view form) {
+    v.values.insert_or_assign("lp_distribution", ParamValue::choice(std::string(form)));
+    return v;
+}
+
+// Riley et al. 2021, the DVT example: N(−1.75, 1.47²), φ 0.22, slope 1 =>
+// 2408 by the integrals; three information integrals per probe.
+void BM_ValidationBinaryDvt2408(benchmark::State& state) {
+    RawValues v = validation_binary(0.22, 0.8, 1);
+    bench::size_of(state, precision("prediction-validation-binary", described(v, "normal")),
+                   "participants");
+}
+BENCHMARK(BM_ValidationBinaryDvt2408)->Unit(benchmark::kMillisecond);
+
+// The two normals a C-statistic of 0.8 implies at φ 0.018, a slope of 0.8 and
+// the net benefit at a threshold of 0.08 with the classification derived:
+// every probe solves the mixture's mean and the intercept and integrates
+// above the cut.
+void BM_ValidationBinaryTwoNormalsSlopeThreshold(benchmark::State& state) {
+    RawValues v = validation_binary(0.018, 0.8, 0.8).set("risk_threshold", 0.08);
+    v.values.insert_or_assign("classification", ParamValue::choice("from_linear_predictor"));
+    bench::size_of(state,
+                   precision("prediction-validation-binary", described(v, "from_cstatistic")),
+                   "participants");
+}
+BENCHMARK(BM_ValidationBinaryTwoNormalsSlopeThreshold)->Unit(benchmark::kMillisecond);
+
+// Beta(0.1, 0.1) risks at a slope of 0.8: the widest beta support, 358
+// panels of 64 nodes, under the intercept's search.
+void BM_ValidationBinaryBetaTenthsSlope(benchmark::State& state) {
+    RawValues v = validation_binary(0.5, 0.8, 0.8).set("risk_alpha", 0.1).set("risk_beta", 0.1);
+    bench::size_of(state, precision("prediction-validation-binary", described(v, "beta_risk")),
+                   "participants");
+}
+BENCHMARK(BM_ValidationBinaryBetaTenthsSlope)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -92,6 +92,7 @@
 #include "methods/prediction/development_binary/development_binary.hpp"
 #include "methods/prediction/development_continuous/development_continuous.hpp"
 #include "methods/prediction/development_survival/development_survival.hpp"
+#include "methods/prediction/validation_binary/validation_binary.hpp"
 #include "methods/prediction/validation_continuous/validation_continuous.hpp"
 #include "methods/proportions/cmh_stratified/cmh_stratified.hpp"
 #include "methods/proportions/co_primary/co_primary.hpp"
@@ -266,6 +267,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<prediction::DevelopmentBinary>());
     facade.register_method(std::make_unique<prediction::DevelopmentSurvival>());
     facade.register_method(std::make_unique<prediction::ValidationContinuous>());
+    facade.register_method(std::make_unique<prediction::ValidationBinary>());
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::sensitivity));
     facade.register_method(std::make_unique<diagnostic::OneSample>(diagnostic::Measure::specificity));
     facade.register_method(std::make_unique<diagnostic::Simultaneous>());
