@@ -5,8 +5,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_parts.hpp"
-#include "methods/means/log_ratio.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/log_ratio.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::means {

@@ -7,8 +7,8 @@
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_ratio/crossover_2x2_ratio.hpp"
 #include "methods/means/crossover_parts.hpp"
-#include "methods/means/log_ratio.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/log_ratio.hpp"
 #include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {

@@ -4,10 +4,10 @@
 
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
-#include "methods/means/log_ratio.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/log_ratio.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::means {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "methods/means/log_ratio.hpp"
 #include "methods/means/ratio_lognormal/ratio_lognormal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
+#include "methods/shared/log_ratio.hpp"
 
 namespace sorvelt::means {
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/i18n/render.hpp"
-#include "methods/means/log_ratio.hpp"
 #include "methods/means/ratio_lognormal/ratio_lognormal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/log_ratio.hpp"
 #include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::means {

@@ -1,9 +1,9 @@
-#include "methods/means/log_ratio.hpp"
+#include "methods/shared/log_ratio.hpp"
 
 #include <cmath>
 #include <string>
 
-namespace sorvelt::means::log_ratio {
+namespace sorvelt::log_ratio {
 namespace {
 
 std::vector<IdValue> one(std::string_view id, double value) {
@@ -48,4 +48,4 @@ double cv_of_sd_log(double sd_log) {
     return std::sqrt(std::expm1(sd_log * sd_log));
 }
 
-}  // namespace sorvelt::means::log_ratio
+}  // namespace sorvelt::log_ratio

@@ -15,7 +15,7 @@
 #include "core/contract/views.hpp"
 #include "core/values/compute_error.hpp"
 
-namespace sorvelt::means::log_ratio {
+namespace sorvelt::log_ratio {
 
 inline constexpr std::string_view group_id = "effect";
 
@@ -35,4 +35,4 @@ std::optional<std::vector<IdValue>> effect_from_canonical(std::string_view varia
 double sd_log_of_cv(double cv);
 double cv_of_sd_log(double sd_log);
 
-}  // namespace sorvelt::means::log_ratio
+}  // namespace sorvelt::log_ratio
