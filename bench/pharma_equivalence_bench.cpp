@@ -47,4 +47,14 @@ void BM_BiosimilarLargeSize(benchmark::State& state) {
 }
 BENCHMARK(BM_BiosimilarLargeSize)->Unit(benchmark::kMillisecond);
 
+void BM_QtParallelValidation(benchmark::State& state) {
+    validate(state, "pharma-qt-parallel");
+}
+BENCHMARK(BM_QtParallelValidation)->Unit(benchmark::kMillisecond);
+
+void BM_QtCrossoverValidation(benchmark::State& state) {
+    validate(state, "pharma-qt-crossover");
+}
+BENCHMARK(BM_QtCrossoverValidation)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -83,6 +83,8 @@
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 #include "methods/pharma/individual_be/individual_be.hpp"
 #include "methods/pharma/population_be/population_be.hpp"
+#include "methods/pharma/qt_crossover/qt_crossover.hpp"
+#include "methods/pharma/qt_parallel/qt_parallel.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
@@ -319,6 +321,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
     facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
     facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
+    facade.register_method(std::make_unique<pharma::QtParallel>());
+    facade.register_method(std::make_unique<pharma::QtCrossover>());
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());

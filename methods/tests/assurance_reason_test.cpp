@@ -2,8 +2,8 @@
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
 // it is not admitted (yet, or with the reason why not, or plainly for a
-// design that runs no test or tests an aggregate criterion, or that it has
-// no effect to hold a prior over).
+// design that runs no test or tests an aggregate criterion or after naming
+// the prior it would need, or that it has no effect to hold a prior over).
 // A method registered later falls under the same check.
 
 #include <gtest/gtest.h>
@@ -83,10 +83,14 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
                         english.find("is not admitted on this kernel: ") != std::string::npos ||
                         ((estimates_only(*method) || aggregate_criterion(id)) &&
                          english.ends_with("is not admitted on this kernel.")) ||
+                        (english.starts_with("Assurance requires a prior distribution on the ") &&
+                         (english.ends_with("is not admitted on this kernel.") ||
+                          english.ends_with("so the assurance modifier is not admitted."))) ||
                         english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
                         french.find("n’est pas admis par ce noyau") != std::string::npos ||
+                        french.ends_with("le modificateur d’assurance n’est pas admis.") ||
                         french == "Il n’y a pas ici d’effet sur lequel poser une loi a priori.")
                 << id << ": " << french;
         }
