@@ -1,8 +1,10 @@
 #include "core/engine/monte_carlo_search.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
@@ -68,20 +70,57 @@ ComputeError beyond_ceiling(std::string_view failure_name) {
                      {{"cap", i18n::Arg::integer(monte_carlo_ceiling)}}));
 }
 
+// Where the search stops: the method's declared limit, else the ceiling.
+struct Bound {
+    std::optional<std::int64_t> limit;
+    std::string_view failure_name;
+
+    // The next size up from `from` towards `wanted`, or nothing when the
+    // search has nowhere left to go: clamped to the limit, which is probed
+    // before giving up; without one, nothing past the ceiling.
+    std::optional<std::int64_t> next(std::int64_t from, std::int64_t wanted) const {
+        if (limit) {
+            if (from >= *limit) return std::nullopt;
+            return std::min(wanted, *limit);
+        }
+        if (wanted > monte_carlo_ceiling) return std::nullopt;
+        return wanted;
+    }
+
+    // The answer once the limit (or the ceiling) misses the target.
+    ComputeError given_up(Phased& f) const {
+        if (!limit) return beyond_ceiling(failure_name);
+        // The method's own refusal of the first size it does not admit.
+        auto past = f.at(Phase::confirm, *limit + 1);
+        if (!past) return std::move(past).error();
+        return ComputeError::no_solution(
+            std::string(failure_name),
+            i18n::render("core.simulation.limit",
+                         "the simulated power does not reach the target by {limit}, the largest "
+                         "size the design admits",
+                         {{"limit", i18n::Arg::integer(*limit)}}));
+    }
+};
+
 // The search phase: the first passing size from the floor, on the preview
 // budget.
 std::expected<std::int64_t, ComputeError> located(Phased& f, std::int64_t floor,
-                                                  std::string_view failure_name) {
+                                                  const Bound& bound) {
     const auto at_floor = f.at(Phase::search, floor);
     if (!at_floor) return std::unexpected(at_floor.error());
     if (*at_floor >= 0) return floor;
     std::int64_t lo = floor;
     std::int64_t hi = floor;
     for (;;) {
-        if (lo > monte_carlo_last_doubled || lo > std::numeric_limits<std::int64_t>::max() / 2) {
-            return std::unexpected(beyond_ceiling(failure_name));
+        if (!bound.limit &&
+            (lo > monte_carlo_last_doubled || lo > std::numeric_limits<std::int64_t>::max() / 2)) {
+            return std::unexpected(bound.given_up(f));
         }
-        hi = 2 * lo;
+        const auto up = bound.next(lo, lo > std::numeric_limits<std::int64_t>::max() / 2
+                                           ? std::numeric_limits<std::int64_t>::max()
+                                           : 2 * lo);
+        if (!up) return std::unexpected(bound.given_up(f));
+        hi = *up;
         const auto value = f.at(Phase::search, hi);
         if (!value) return std::unexpected(value.error());
         if (*value >= 0) break;
@@ -110,19 +149,18 @@ std::expected<std::int64_t, ComputeError> walked_down(Phased& f, std::int64_t fl
 
 // Failing at m on the full budget: the first passing size above it.
 std::expected<std::int64_t, ComputeError> walked_up(Phased& f, std::int64_t m,
-                                                    std::string_view failure_name) {
-    std::int64_t up = m + 1;
-    if (up > monte_carlo_ceiling) return std::unexpected(beyond_ceiling(failure_name));
+                                                    const Bound& bound) {
     std::int64_t step = 1;
     std::int64_t last = m;
+    auto up = bound.next(m, m + 1);
     for (;;) {
-        const auto value = f.at(Phase::confirm, up);
+        if (!up) return std::unexpected(bound.given_up(f));
+        const auto value = f.at(Phase::confirm, *up);
         if (!value) return std::unexpected(value.error());
-        if (*value >= 0) return f.halve(Phase::confirm, last, up);
+        if (*value >= 0) return f.halve(Phase::confirm, last, *up);
         step *= 2;
-        last = up;
-        up += step;
-        if (up > monte_carlo_ceiling) return std::unexpected(beyond_ceiling(failure_name));
+        last = *up;
+        up = bound.next(last, last + step);
     }
 }
 
@@ -130,18 +168,21 @@ std::expected<std::int64_t, ComputeError> walked_up(Phased& f, std::int64_t m,
 
 std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
-                                                               std::int64_t cap,
+                                                               std::optional<std::int64_t> limit,
                                                                sim::Simulation* simulation) {
     Phased phased(f, simulation);
-    const auto floor = phased.floor(cap);
+    const auto floor = phased.floor(limit.value_or(static_cast<std::int64_t>(size_ceiling)));
+    // A limit beyond the ceiling leaves the ceiling in force.
+    if (limit && *limit > monte_carlo_ceiling) limit.reset();
+    const Bound bound{limit, failure_name};
     if (!floor) return std::unexpected(floor.error());
-    const auto m = located(phased, *floor, failure_name);
+    const auto m = located(phased, *floor, bound);
     if (!m) return std::unexpected(m.error());
 
     const auto confirmed = phased.at(Phase::confirm, *m);
     if (!confirmed) return std::unexpected(confirmed.error());
     const auto answer = *confirmed >= 0 ? walked_down(phased, *floor, *m)
-                                        : walked_up(phased, *m, failure_name);
+                                        : walked_up(phased, *m, bound);
     if (!answer) return std::unexpected(answer.error());
     return SolvedSize{*answer, static_cast<double>(*answer)};
 }

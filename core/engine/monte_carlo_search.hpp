@@ -14,12 +14,20 @@
 // Before each evaluation the simulation record gets the phase ("search" or
 // "confirm"), the size under evaluation and the preview switch, which the
 // harness copies into its progress records; the seed is never touched, so
-// every size is estimated on the same random numbers. The search's size cap
-// bounds only the floor. A failure names the quantity searched and the
-// ceiling 10,000,000; it is never rewritten by the diagnosis.
+// every size is estimated on the same random numbers.
+//
+// A method that declares the largest size it admits bounds every probe of
+// both phases: a doubling or a walk up that would pass the limit probes the
+// limit itself, and only when the limit misses too does the search give up.
+// It then answers with the method's own refusal one past the limit (what the
+// method says of a size it does not admit), or, when the method evaluates
+// that size after all, with a failure naming the limit. Without a limit a
+// failure names the quantity searched and the ceiling 10,000,000; it is
+// never rewritten by the diagnosis.
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string_view>
 
 #include "core/engine/size_objective.hpp"
@@ -32,10 +40,12 @@ namespace sorvelt::engine {
 inline constexpr std::int64_t monte_carlo_last_doubled = 5000000;
 inline constexpr std::int64_t monte_carlo_ceiling = 10000000;
 
-// simulation may be null (nothing to tell the harness).
+// limit: the largest size the method admits, when it declares one (also the
+// floor's cap; 1e9 bounds the floor without one). simulation may be null
+// (nothing to tell the harness).
 std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
-                                                               std::int64_t cap,
+                                                               std::optional<std::int64_t> limit,
                                                                sim::Simulation* simulation);
 
 }  // namespace sorvelt::engine

@@ -111,7 +111,9 @@ Solved walk_to_whole(SizeObjective f, const Route& route, std::int64_t floor, do
 Solved along_whole_sizes(SizeObjective f, const Route& route) {
     const auto whole_cap = saturate_cast<std::int64_t>(route.cap);
     if (route.kind == SizeSearch::monte_carlo) {
-        return solve_size_monte_carlo(f, route.failure_name, whole_cap, route.simulation);
+        return solve_size_monte_carlo(
+            f, route.failure_name, route.bounded ? std::optional(whole_cap) : std::nullopt,
+            route.simulation);
     }
     const auto floor = size_floor(f, whole_cap);
     if (!floor) return std::unexpected(floor.error());

@@ -51,7 +51,7 @@ struct Scripted {
 TEST(MonteCarloSearch, ConfirmWalksUpThenHalvesBack) {
     sim::Simulation simulation;
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 45; }};
-    const auto solved = solve_size_monte_carlo(f, "sample_size", 1000000000, &simulation);
+    const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(*solved, (SolvedSize{45, 45.0}));
     // 40 fails; 41, 43 fail; 47 passes; halving between 43 and 47.
@@ -61,7 +61,7 @@ TEST(MonteCarloSearch, ConfirmWalksUpThenHalvesBack) {
 TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
     sim::Simulation simulation;
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 35; }};
-    const auto solved = solve_size_monte_carlo(f, "sample_size", 1000000000, &simulation);
+    const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(*solved, (SolvedSize{35, 35.0}));
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 39, 37, 33, 35, 34}));
@@ -70,7 +70,7 @@ TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
 TEST(MonteCarloSearch, WalkDownStopsAtTheFloor) {
     sim::Simulation simulation;
     Scripted f{simulation, 5, [](std::int64_t) { return true; }};
-    const auto solved = solve_size_monte_carlo(f, "sample_size", 1000000000, &simulation);
+    const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(solved->whole, 2);
     EXPECT_EQ(f.confirmed(), (std::vector<double>{5, 4, 2}));
@@ -79,7 +79,7 @@ TEST(MonteCarloSearch, WalkDownStopsAtTheFloor) {
 TEST(MonteCarloSearch, SearchPhaseRecordsAndLocates) {
     sim::Simulation simulation;
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 40; }};
-    ASSERT_TRUE(solve_size_monte_carlo(f, "sample_size", 1000000000, &simulation));
+    ASSERT_TRUE(solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation));
     ASSERT_GE(f.probes.size(), 3u);
     // The floor's probe at size 2, then the doublings 2, 4, …, 64 and the
     // halving down to 40, every one on the preview budget.
@@ -109,7 +109,7 @@ TEST(MonteCarloSearch, NeverReachingFailsAtTheCeiling) {
     Scripted f{simulation, std::numeric_limits<std::int64_t>::max(), [](std::int64_t) {
                    return false;
                }};
-    const auto failed = solve_size_monte_carlo(f, "assurance", 1000000000, &simulation);
+    const auto failed = solve_size_monte_carlo(f, "assurance", std::nullopt, &simulation);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(f.probes.back().x, 8388608);
     EXPECT_EQ(testing::target_of(failed.error()), "assurance");
@@ -117,6 +117,70 @@ TEST(MonteCarloSearch, NeverReachingFailsAtTheCeiling) {
               "the simulated power does not reach the target by 10000000 per axis unit, where the "
               "search stops");
     EXPECT_EQ(simulation.phase, "search");
+}
+
+// A method admitting sizes up to 256 that refuses anything larger, as the
+// dose-escalation methods do.
+struct Limited {
+    Scripted scripted;
+    std::int64_t limit = 256;
+
+    SizeValue operator()(double x) {
+        if (x > static_cast<double>(limit)) {
+            scripted.probes.push_back({std::string(scripted.simulation.phase),
+                                       scripted.simulation.size.value_or(-1),
+                                       scripted.simulation.preview, x});
+            return std::unexpected(ComputeError::invalid_parameter("participants", "too many"));
+        }
+        return scripted(x);
+    }
+};
+
+TEST(MonteCarloSearch, ALimitBoundsTheWalkUpAndIsProbedItself) {
+    sim::Simulation simulation;
+    // Located just under the limit on the preview budget, passing only from
+    // 255 on the full one: the walk up 254, 255 would have gone 254, 256, 258.
+    Limited f{{simulation, 253, [](std::int64_t n) { return n >= 255; }}};
+    const auto solved = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(*solved, (SolvedSize{255, 255.0}));
+    EXPECT_EQ(f.scripted.confirmed(), (std::vector<double>{253, 254, 256, 255}));
+}
+
+TEST(MonteCarloSearch, ALimitBoundsTheDoublingAndIsProbedItself) {
+    sim::Simulation simulation;
+    Limited f{{simulation, 200, [](std::int64_t n) { return n >= 200; }}};
+    const auto solved = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 200);
+    for (const Probe& p : f.scripted.probes) EXPECT_LE(p.x, 256);
+}
+
+TEST(MonteCarloSearch, AMissedLimitAnswersWithTheMethodsRefusalPastIt) {
+    sim::Simulation simulation;
+    // Missing everywhere; then located at the limit but missing it there.
+    for (const std::int64_t located : {std::int64_t{1000}, std::int64_t{256}}) {
+        Limited f{{simulation, located, [](std::int64_t) { return false; }}};
+        const auto failed = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_EQ(failed.error(), ComputeError::invalid_parameter("participants", "too many"));
+        // Nothing past the limit but the one probe that asks for the refusal.
+        std::vector<double> past;
+        for (const Probe& p : f.scripted.probes)
+            if (p.x > 256) past.push_back(p.x);
+        EXPECT_EQ(past, (std::vector<double>{257}));
+    }
+}
+
+TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
+    const i18n::Scope english(i18n::Lang::En);
+    sim::Simulation simulation;
+    Scripted f{simulation, 1000, [](std::int64_t) { return false; }};
+    const auto failed = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::detail_of(failed.error()),
+              "the simulated power does not reach the target by 256, the largest size the design "
+              "admits");
 }
 
 TEST(MonteCarloSearch, ReachedThroughSolveSizeWithoutDiagnosis) {

@@ -36,6 +36,9 @@ core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plu
 # EN: the simulated power does not reach the target by {cap} per axis unit, where the search stops
 core--simulation--cap = la puissance simulée n’atteint pas la valeur visée avec { $cap } unités sur l’axe, limite où la recherche s’arrête
 
+# EN: the simulated power does not reach the target by {limit}, the largest size the design admits
+core--simulation--limit = la puissance simulée n’atteint pas la valeur visée avec { $limit }, la plus grande taille que le plan admet
+
 ## The rows and the clause that tell how much simulation stands behind a result.
 
 # EN: {label} — Monte Carlo standard error
