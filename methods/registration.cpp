@@ -78,6 +78,7 @@
 #include "methods/meta/paired_means/paired_means.hpp"
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
+#include "methods/pharma/crm/crm.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
@@ -327,6 +328,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
+    facade.register_method(std::make_unique<pharma::CrmKernel>());
     return facade;
 }
 

@@ -1,0 +1,73 @@
+// What the simulated CRM costs on 8 threads, 10,000 trials from one seed:
+// the probability of correct selection of Cheung's bortezomib design
+// (scenario 3) at 25 and at 256 patients, by the method alone and as a whole
+// computation through the catalogue facade (which also tallies the
+// simulated selection rows), and the size search for a PCS of 0.8.
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+
+#include <vector>
+
+#include "bench/catalogue.hpp"
+#include "core/numeric/sim/simulation.hpp"
+#include "methods/pharma/crm/crm.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+ComputeRequest request(InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = "pharma-dose-escalation-crm";
+    r.target = target;
+    const std::vector<double> truth = {0.05, 0.05, 0.25, 0.45, 0.55};
+    const std::vector<double> skeleton = {0.05, 0.12, 0.25, 0.4, 0.55};
+    r.values.set("target_toxicity", 0.25)
+        .set("prior_variance", 1.34)
+        .set("power_target", 0.8)
+        .set_vector("true_toxicity", truth)
+        .set_vector("skeleton", skeleton);
+    r.values.values.insert_or_assign("doses", ParamValue::integer(5));
+    r.values.values.insert_or_assign("start_dose", ParamValue::integer(3));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    return r;
+}
+
+void BM_CrmKernelPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    const pharma::CrmKernel method;
+    const IdMap<double> nums = {
+        {"target_toxicity", 0.25}, {"prior_variance", 1.34}, {"doses", 5}, {"start_dose", 3}};
+    const IdMap<std::string> choices;
+    const IdMap<std::vector<double>> vectors = {{"true_toxicity", {0.05, 0.05, 0.25, 0.45, 0.55}},
+                                                {"skeleton", {0.05, 0.12, 0.25, 0.4, 0.55}}};
+    const IdMap<double> sizes = {{"participants", static_cast<double>(state.range(0))}};
+    double pcs = 0;
+    for (auto _ : state) {
+        sim::Simulation simulation;
+        simulation.seed = 20261226;
+        simulation.spec.replications = 10000;
+        pcs = method.power({nums, choices, vectors, sizes, {}, &simulation}).value_or(-1);
+        benchmark::DoNotOptimize(pcs);
+    }
+    state.counters["power"] = pcs;
+}
+BENCHMARK(BM_CrmKernelPower)->Arg(25)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CrmPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = request(InferenceTarget::power);
+    r.values.set("participants", static_cast<double>(state.range(0)));
+    bench::power_of(state, r);
+}
+BENCHMARK(BM_CrmPower)->Arg(25)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CrmSizeSearch(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    bench::size_of(state, request(InferenceTarget::sample_size), "participants");
+}
+BENCHMARK(BM_CrmSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

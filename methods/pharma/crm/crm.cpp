@@ -1,0 +1,183 @@
+#include "methods/pharma/crm/crm.hpp"
+
+#include <cmath>
+
+#include "core/base/programming_error.hpp"
+#include "core/i18n/render.hpp"
+#include "core/numeric/sim/simulation.hpp"
+#include "methods/pharma/dose_finding_scenario.hpp"
+#include "methods/pharma/dose_finding_three_plus_three.hpp"
+#include "methods/pharma/dose_finding_trials.hpp"
+#include "methods/shared/admitted_modifiers.hpp"
+
+namespace sorvelt::pharma {
+
+namespace crm {
+
+std::expected<Design, ComputeError> design(const PowerContext& ctx, std::size_t patients) {
+    const auto truth = ctx.vector("true_toxicity");
+    if (!truth) return std::unexpected(truth.error());
+    const auto skeleton = ctx.vector("skeleton");
+    if (!skeleton) return std::unexpected(skeleton.error());
+    const auto scenario = dose_finding::scenario(ctx.nums, *truth, *skeleton);
+    if (!scenario) return std::unexpected(scenario.error());
+    const auto mtd = dose_finding::true_mtd(*truth, "true_toxicity", scenario->theta);
+    if (!mtd) return std::unexpected(mtd.error());
+    const auto prior = dose_finding::prior(ctx.choices, ctx.nums);
+    if (!prior) return std::unexpected(prior.error());
+    const bool tanh_rule = ctx.choice("allocation_rule", "probability") == "tanh_dose";
+    return Design{dose_finding::Crm(*skeleton, *prior, tanh_rule, patients, scenario->theta),
+                  std::vector<double>(truth->begin(), truth->end()), *mtd, scenario->start,
+                  ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping"};
+}
+
+}  // namespace crm
+
+namespace {
+
+sim::Simulation& simulation_of(const PowerContext& ctx) {
+    if (ctx.simulation == nullptr)
+        throw ProgrammingError("pharma-dose-escalation-crm: the power needs the run's simulation");
+    return *ctx.simulation;
+}
+
+dose_finding::CrmTrial trial_of(const crm::Design& d, std::size_t patients) {
+    return {d.crm, d.truth, d.start, patients, d.no_skipping};
+}
+
+}  // namespace
+
+std::string_view CrmKernel::id() const {
+    return "pharma-dose-escalation-crm";
+}
+
+MethodMeta CrmKernel::metadata() const {
+    return MethodMeta{
+        "pharma-dose-escalation-crm",
+        "M18",
+        "Dose escalation by the continual reassessment method (CRM), simulated",
+        "Sizes a phase I dose-finding trial run by the one-parameter Bayesian continual "
+        "reassessment method — each patient treated at the dose the model puts closest to the "
+        "target toxicity — by its probability of selecting the true maximum tolerated dose in a "
+        "scenario, estimated by simulating the trial. Prints the 3+3 design's exact "
+        "characteristics at the same doses beside it.",
+        {"CRM", "continual reassessment method", "dose finding", "dose escalation", "phase I",
+         "maximum tolerated dose", "MTD", "O'Quigley", "dfcrm", "3+3"},
+        {"phase I", "dose finding", "Bayesian", "simulation", "pharma"},
+        Maturity::validated,
+    };
+}
+
+std::span<const std::string_view> CrmKernel::admitted_modifiers() const {
+    return admitted::dropout_only;
+}
+
+SizeSearch CrmKernel::size_search(const IdMap<std::string>&) const {
+    return SizeSearch::monte_carlo;
+}
+
+std::string_view CrmKernel::effect_param() const {
+    return "target_toxicity";
+}
+
+std::expected<double, ComputeError> CrmKernel::power(const PowerContext& ctx) const {
+    const auto n = dose_finding::trial_size(ctx.sizes);
+    if (!n) return std::unexpected(n.error());
+    const auto d = crm::design(ctx, *n);
+    if (!d) return std::unexpected(d.error());
+    const dose_finding::CrmTrial trial = trial_of(*d, *n);
+    const std::size_t mtd = d->true_mtd;
+    const auto outcome = simulation_of(ctx).run(
+        [&](sim::Rng& rng) { return trial.recommend_recorded(rng, nullptr) == mtd; });
+    if (!outcome) return std::unexpected(outcome.error());
+    return outcome->estimate;
+}
+
+std::optional<SizeNote> CrmKernel::size_limit(const PowerContext&, std::string_view axis) const {
+    if (axis != "participants") return std::nullopt;
+    return dose_finding::participants_limit();
+}
+
+std::vector<SimulatedRow> CrmKernel::simulated_extras(const PowerContext& ctx) const {
+    const auto n = dose_finding::trial_size(ctx.sizes);
+    if (!n || ctx.simulation == nullptr) return {};
+    const auto d = crm::design(ctx, *n);
+    if (!d) return {};
+    const dose_finding::CrmTrial trial = trial_of(*d, *n);
+    const std::size_t k = d->truth.size();
+    const std::size_t mtd = d->true_mtd;
+    const auto tally = ctx.simulation->tally(
+        3 * k + 3, {}, [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
+            dose_finding::TrialRecord record(k);
+            const std::size_t selected = trial.recommend_recorded(rng, &record);
+            dose_finding::append_trial_counts(selected, record, mtd, counts);
+        });
+    if (!tally) return {};
+    return dose_finding::selection_rows(*tally, k);
+}
+
+bool CrmKernel::reads_alpha() const {
+    return false;
+}
+
+std::optional<PowerWords> CrmKernel::power_words() const {
+    return PowerWords{
+        i18n::render("methods.pharma.dose_finding.power.label", "Probability of correct selection"),
+        i18n::render("methods.pharma.dose_finding.power.phrase",
+                     "the probability of correct selection")};
+}
+
+std::vector<DerivedExtra> CrmKernel::derived_extras(const Values& values,
+                                                    const IdMap<double>&) const {
+    const auto truth = values.vector("true_toxicity");
+    const auto skeleton = values.vector("skeleton");
+    if (!truth || !skeleton) return {};
+    const auto scenario = dose_finding::scenario(values.nums, *truth, *skeleton);
+    if (!scenario) return {};
+    const auto mtd = dose_finding::true_mtd(*truth, "true_toxicity", scenario->theta);
+    if (!mtd) return {};
+    std::vector<DerivedExtra> rows;
+    rows.push_back({"true_mtd",
+                    i18n::render("kernel.pharma-dose-escalation-crm.derived.true_mtd",
+                                 "True MTD: the dose level whose true DLT probability is closest "
+                                 "to the target"),
+                    static_cast<double>(*mtd + 1)});
+    rows.push_back({"true_mtd_toxicity",
+                    i18n::render("kernel.pharma-dose-escalation-crm.derived.true_mtd_toxicity",
+                                 "True DLT probability at the true MTD"),
+                    (*truth)[*mtd]});
+    const auto k = static_cast<double>(truth->size());
+    const double cheung = std::floor(3 * (k - 2) + 2 / scenario->theta + 1e-9) + 1;
+    // 2/θ overflows for a θ within a few ulps of 0; a row is a finite number.
+    if (std::isfinite(cheung)) {
+        rows.push_back(
+            {"cheung_minimum_size",
+             i18n::render("kernel.pharma-dose-escalation-crm.derived.cheung_minimum_size",
+                          "Smallest trial Cheung's rule of thumb allows, N > 2/θ + 3(K − 2) "
+                          "(Cheung 2011, eq. 7.1)"),
+             cheung});
+    }
+    for (DerivedExtra& row : dose_finding::three_plus_three_rows(*truth, *mtd))
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+std::vector<Reference> CrmKernel::references() const {
+    return {
+        {"oquigley1990",
+         "O'Quigley J, Pepe M, Fisher L. Continual reassessment method: a practical design for "
+         "phase 1 clinical trials in cancer. Biometrics 1990;46:33–48."},
+        {"cheung2000",
+         "Cheung YK, Chappell R. Sequential designs for phase I clinical trials with late-onset "
+         "toxicities. Biometrics 2000;56:1177–1182."},
+        {"cheung2011",
+         "Cheung YK. Dose Finding by the Continual Reassessment Method. Boca Raton: Chapman & "
+         "Hall/CRC; 2011. Chapters 3, 6–8."},
+        {"ruda2017",
+         "Ruda SC, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
+         "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §11.6 (the 3+3 designs, after Dod & Shih "
+         "2001)."},
+    };
+}
+
+}  // namespace sorvelt::pharma
