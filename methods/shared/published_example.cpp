@@ -28,6 +28,21 @@ std::string fixed(double x, int decimals) {
     return std::string(buffer, end);
 }
 
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> texts) {
+    std::string out;
+    auto next = texts.begin();
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t hole = pattern.find("{}", at);
+        if (hole == std::string_view::npos || next == texts.end()) break;
+        out.append(pattern.substr(at, hole - at));
+        out.append(*next++);
+        at = hole + 2;
+    }
+    out.append(pattern.substr(at));
+    return out;
+}
+
 RawValues& choose(RawValues& values, const std::string& id, std::string_view option) {
     values.values.insert_or_assign(id, ParamValue::choice(std::string(option)));
     return values;

@@ -4,6 +4,7 @@
 // descriptions show them, and choices set among the entered values.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ std::string bracketed(const std::vector<double>& xs);
 
 // Exactly `decimals` decimals (0.7206247289678588 with 4 is "0.7206").
 std::string fixed(double x, int decimals);
+
+// The pattern with each "{}" replaced by the next text, in order; a
+// placeholder left without a text stays as it is.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> texts);
 
 // Stores the option under the choice parameter id and returns the values.
 RawValues& choose(RawValues& values, const std::string& id, std::string_view option);

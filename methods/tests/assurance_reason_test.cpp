@@ -1,9 +1,10 @@
 // The assurance entry of every registered method's own schema, in English and
 // in French: a method that admits the assurance modifier asks for it to be
 // switched on, with the one reason such methods share; one that does not says
-// it is not admitted (yet, or with the reason why not, or plainly for a
-// design that runs no test or tests an aggregate criterion or after naming
-// the prior it would need, or that it has no effect to hold a prior over).
+// it is not admitted (yet, or with the reason why not, before or after it,
+// or plainly for a design that runs no test or tests an aggregate criterion
+// or after naming the prior it would need, or that it has no effect to hold
+// a prior over).
 // A method registered later falls under the same check.
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
                         (english.starts_with("Assurance requires a prior distribution on the ") &&
                          (english.ends_with("is not admitted on this kernel.") ||
                           english.ends_with("so the assurance modifier is not admitted."))) ||
+                        english.ends_with(", so the assurance modifier is not admitted.") ||
                         english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||

@@ -1,0 +1,49 @@
+// What the genetic association designs cost: the engine's size search on
+// Gauderman's interaction statistic (two Newton maximisations over the
+// merged matched sets per evaluation) at published case-parent designs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine/size_search.hpp"
+#include "methods/pharma/genetic_interaction/genetic_interaction.hpp"
+#include "methods/pharma/gxe_interaction/gxe_interaction.hpp"
+
+namespace {
+
+using namespace sorvelt;
+
+void search(benchmark::State& state, const Method& method, const IdMap<double>& nums,
+            const IdMap<std::string>& choices) {
+    const SizeAxis axis = method.schema().size_axes.front();
+    const IdMap<double> sizes;
+    const IdMap<std::vector<double>> vectors;
+    const Analysis analysis{Frame::equality(), 0.05, Direction::higher_better};
+    const engine::Evaluation at{method, nums, choices, vectors, 1.0, analysis};
+    std::int64_t whole = 0;
+    for (auto _ : state) {
+        const auto solved = engine::solve_size(at, 0.8, sizes, axis, "sample_size");
+        whole = solved ? solved->whole : -1;
+        benchmark::DoNotOptimize(whole);
+    }
+    state.counters["units"] = static_cast<double>(whole);
+}
+
+// Gauderman's Table I: Pr(G=1) 0.01 dominant, p_E 0.2, R_ge 10: 982 trios.
+void BM_GxeCaseParentSizeSearch(benchmark::State& state) {
+    const pharma::GxeInteraction method;
+    search(state, method,
+           {{"risk_allele_frequency",
+             pharma::genetic_interaction::allele_from_susceptible(0.01, true)},
+            {"exposure_prevalence", 0.2},
+            {"genetic_odds_ratio", 1},
+            {"exposure_odds_ratio", 1},
+            {"interaction_odds_ratio", 10},
+            {"sibling_exposure_odds_ratio", 1},
+            {"disease_prevalence", 0.01}},
+           {{"design", "case_parent"}, {"inheritance", "dominant"}});
+}
+BENCHMARK(BM_GxeCaseParentSizeSearch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
