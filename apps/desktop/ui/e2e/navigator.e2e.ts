@@ -84,19 +84,20 @@ describe('the Design Navigator', () => {
   });
 
   it.each([
-    ['en-GB', 'Not in this build yet', 'continual reassessment method', 'Method catalogue'],
-    ['fr-FR', 'Pas encore dans cette version', 'méthode de réévaluation continue', 'Catalogue des méthodes'],
+    ['en-GB', 'Not in this build yet', "compared by Steiger's test", 'Method catalogue'],
+    ['fr-FR', 'Pas encore dans cette version', 'se comparent par le test de Steiger', 'Catalogue des méthodes'],
   ])('tells in %s that a route leads to a method not in this build, and offers the catalogue', async (locale, heading, named, catalogue) => {
     const { page } = await suite.open({ locale, viewport: { width: 1480, height: 1000 } });
     await page.getByTestId('navigator-question').waitFor();
-    // "A yes/no event", then "Several doses, escalated to find the maximum tolerated dose".
-    await page.locator('[data-testid="navigator-option"][data-option="binary"]').click();
-    await page.locator('[data-testid="navigator-option"][data-option="dose_escalation"]').click();
+    // "A correlation", then the same participants: a route whose method is
+    // not built yet (it must be moved to another such route once it is).
+    await page.locator('[data-testid="navigator-option"][data-option="correlation"]').click();
+    await page.locator('[data-testid="navigator-option"][data-option="paired"]').click();
     const panel = page.getByTestId('navigator-not-in-build');
     await panel.waitFor();
     const text = (await panel.textContent()) ?? '';
     expect(text).toContain(heading);
-    expect(text).toContain('pharma-dose-escalation-crm');
+    expect(text).toContain('correlation-pearson-two-dependent-common');
     expect(text).toContain(named);
     expect(text).not.toContain('is not registered');
     await screenshot(page, `navigator-not-in-build-${locale}`);
