@@ -32,6 +32,7 @@
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
+#include "methods/diagnostic/mrmc/mrmc.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/diagnostic/paired/paired.hpp"
 #include "methods/diagnostic/roc_one/roc_one.hpp"
@@ -284,6 +285,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<diagnostic::RocTwo>(diagnostic::RocDesign::paired));
     facade.register_method(std::make_unique<diagnostic::RocTwo>(diagnostic::RocDesign::independent));
     facade.register_method(std::make_unique<diagnostic::LikelihoodRatio>());
+    facade.register_method(std::make_unique<diagnostic::Mrmc>());
     facade.register_method(std::make_unique<composite::WinRatio>());
     facade.register_method(std::make_unique<composite::WinRatioStratified>());
     facade.register_method(std::make_unique<phase2::SimonTwoStage>());
