@@ -142,6 +142,13 @@ TEST(LinearPredictor, SearchesWhoseRootLiesOutsideTheBracketAreRefused) {
               "calibration_slope: no calibration intercept between −40 and 40 keeps the outcome "
               "proportion at 0.5 under a slope of 30: the nearest gives 0.388509");
     EXPECT_TRUE(intercept_for(nodes, 3, 0.5));
+    // Two normals of little variance have a mean risk near expit(m), which
+    // no m in [−40, 40] brings down to 1e-20.
+    EXPECT_EQ(refusal_of(linear_predictor({}, {{"lp_distribution", "from_cstatistic"}}, 1e-20, 0.6),
+                         "mixture"),
+              "cstatistic: no mean of the non-events' linear predictor between −40 and 40 gives "
+              "the two normals this C-statistic implies an outcome proportion of 1e-20: the "
+              "nearest gives 4.52998e-18");
 }
 
 TEST(LinearPredictor, DescriptionsAndTheirRefusals) {
