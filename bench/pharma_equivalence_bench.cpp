@@ -26,6 +26,11 @@ void validate(benchmark::State& state, std::string_view method) {
     state.counters["passed"] = static_cast<double>(passed);
 }
 
+void BM_AbeReplicateValidation(benchmark::State& state) {
+    validate(state, "pharma-abe-replicate");
+}
+BENCHMARK(BM_AbeReplicateValidation)->Unit(benchmark::kMillisecond);
+
 void BM_BiosimilarValidation(benchmark::State& state) {
     validate(state, "pharma-biosimilar-analytical");
 }

@@ -77,6 +77,7 @@
 #include "methods/meta/mean_difference/mean_difference.hpp"
 #include "methods/meta/odds_ratio/odds_ratio.hpp"
 #include "methods/meta/paired_means/paired_means.hpp"
+#include "methods/pharma/abe_replicate/abe_replicate.hpp"
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
 #include "methods/pharma/crm/crm.hpp"
@@ -322,6 +323,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ToleranceIntervalNormal>());
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
+    facade.register_method(std::make_unique<pharma::AbeReplicate>());
     facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
     facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
     facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
