@@ -1,8 +1,8 @@
 // The Tier 1 biosimilar power and size against an independent integral of the
 // two one-sided t tests over the chi-square law of the pooled variance
 // (scipy.integrate.quad), for equal and unequal lots, differences of either
-// sign, and both levels in use: powers within 5e-9 (the largest difference
-// measured is 1.8e-9), sizes exactly.
+// sign, and both levels in use: powers within 1e-12 (the largest difference
+// measured is 4.4e-15), sizes exactly.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(BiosimilarAnalyticalReference, AgreesWithTheChiSquareIntegralOfTheTwoOneSid
         const Analysis analysis{Frame::equality(), c.alpha, Direction::higher_better};
         const auto power = method.power(in.context(analysis));
         ASSERT_TRUE(power);
-        EXPECT_NEAR(*power, c.power, 5e-9) << c.d << " " << c.eac << " " << c.k << " " << c.n;
+        EXPECT_NEAR(*power, c.power, 1e-12) << c.d << " " << c.eac << " " << c.k << " " << c.n;
         in.sizes = {{"test_lots", 2}};
         EXPECT_EQ(in.solve(method, c.target, analysis).value_or(-1), c.whole)
             << c.d << " " << c.eac << " " << c.k << " " << c.alpha;

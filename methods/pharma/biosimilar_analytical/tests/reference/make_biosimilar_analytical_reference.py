@@ -18,8 +18,18 @@ import scipy
 from scipy import integrate, stats
 
 
+def t_quantile(p, df):
+    # scipy 1.10.1's t.ppf is off by up to 5e-9 at a few degrees of freedom
+    # (2.1318467813 for 2.1318467863 at df 4, which R's qt and mpmath give):
+    # two Newton steps on stats.t.cdf polish it to the last digits.
+    t = stats.t.ppf(p, df)
+    for _ in range(2):
+        t -= (stats.t.cdf(t, df) - p) / stats.t.pdf(t, df)
+    return t
+
+
 def tost_power(d, se, df, margin, alpha):
-    t = stats.t.ppf(1 - alpha, df)
+    t = t_quantile(1 - alpha, df)
     # Rejection needs δ − t·ŝ > 0, ŝ = se·√(x/ν): x below ν(δ/(t·se))².
     x_max = df * (margin / (t * se)) ** 2
 
