@@ -1,6 +1,7 @@
 // What the genetic association designs cost: the engine's size search on
 // Gauderman's interaction statistic (two Newton maximisations over the
-// merged matched sets per evaluation) at published case-parent designs.
+// merged matched sets per evaluation) at published case-parent designs of
+// an exposure and of a second locus.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/engine/size_search.hpp"
 #include "methods/pharma/genetic_interaction/genetic_interaction.hpp"
 #include "methods/pharma/gxe_interaction/gxe_interaction.hpp"
+#include "methods/pharma/gxg_interaction/gxg_interaction.hpp"
 
 namespace {
 
@@ -45,5 +47,23 @@ void BM_GxeCaseParentSizeSearch(benchmark::State& state) {
            {{"design", "case_parent"}, {"inheritance", "dominant"}});
 }
 BENCHMARK(BM_GxeCaseParentSizeSearch)->Unit(benchmark::kMicrosecond);
+
+// Gauderman's Table 2: both loci dominant at Pr 0.25, R_gh 3: 183 trios (the
+// 81 parental matings × 16 children merged into their few dozen sets).
+void BM_GxgCaseParentSizeSearch(benchmark::State& state) {
+    const pharma::GxgInteraction method;
+    const double q = pharma::genetic_interaction::allele_from_susceptible(0.25, true);
+    search(state, method,
+           {{"first_risk_allele_frequency", q},
+            {"second_risk_allele_frequency", q},
+            {"first_odds_ratio", 1},
+            {"second_odds_ratio", 1},
+            {"interaction_odds_ratio", 3},
+            {"disease_prevalence", 0.0001}},
+           {{"design", "case_parent"},
+            {"first_inheritance", "dominant"},
+            {"second_inheritance", "dominant"}});
+}
+BENCHMARK(BM_GxgCaseParentSizeSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

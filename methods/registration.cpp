@@ -85,6 +85,7 @@
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 #include "methods/pharma/gxe_interaction/gxe_interaction.hpp"
+#include "methods/pharma/gxg_interaction/gxg_interaction.hpp"
 #include "methods/pharma/individual_be/individual_be.hpp"
 #include "methods/pharma/population_be/population_be.hpp"
 #include "methods/pharma/qt_crossover/qt_crossover.hpp"
@@ -334,6 +335,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
+    facade.register_method(std::make_unique<pharma::GxgInteraction>());
     facade.register_method(std::make_unique<pharma::CrmKernel>());
     return facade;
 }
