@@ -90,6 +90,7 @@
 #include "methods/pharma/population_be/population_be.hpp"
 #include "methods/pharma/qt_crossover/qt_crossover.hpp"
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
+#include "methods/pharma/ruzaduda_med/ruzaduda_med.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
@@ -333,6 +334,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
+    facade.register_method(std::make_unique<pharma::RuzadudaMed>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
     facade.register_method(std::make_unique<pharma::GxgInteraction>());
