@@ -81,6 +81,7 @@
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
 #include "methods/pharma/crm/crm.hpp"
+#include "methods/pharma/dose_proportionality/dose_proportionality.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
@@ -336,6 +337,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
     facade.register_method(std::make_unique<pharma::RuzadudaMed>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
+    facade.register_method(std::make_unique<pharma::DoseProportionality>());
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
     facade.register_method(std::make_unique<pharma::GxgInteraction>());
     facade.register_method(std::make_unique<pharma::CrmKernel>());
