@@ -1,7 +1,8 @@
 // What the simulated replicate-crossover bioequivalence methods cost: one
-// power from 10,000 simulated studies on the worker pool, one whole
-// sample-size search, and the replicates one thread runs per second (a
-// study's draw and its test, the generator made afresh as the harness does).
+// power from 10,000 simulated studies on the worker pool and one whole
+// sample-size search of each method, and the replicates one thread runs per
+// second under the EMA's rule (a study's draw and its test, the generator
+// made afresh as the harness does).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,5 +71,29 @@ void BM_AbelEmaReplicatesOnOneThread(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "anova" : "contrasts");
 }
 BENCHMARK(BM_AbelEmaReplicatesOnOneThread)->Arg(0)->Arg(1);
+
+RawValues rsabe_values() {
+    RawValues v;
+    v.set("mean_ratio", 0.9).set("cv_reference", 0.4).set("alpha", 0.05);
+    return v;
+}
+
+void BM_RsabeFdaPower(benchmark::State& state) {
+    ComputeRequest r;
+    r.method_id = "pharma-rsabe-fda";
+    r.target = InferenceTarget::power;
+    r.values = rsabe_values();
+    r.values.set("participants", 24);
+    bench::power_of(state, seeded(std::move(r)));
+}
+BENCHMARK(BM_RsabeFdaPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RsabeFdaSizeSearch(benchmark::State& state) {
+    RawValues v = rsabe_values();
+    v.set("power_target", 0.8);
+    bench::size_of(state, seeded(bench::sample_size("pharma-rsabe-fda", std::move(v))),
+                   "participants");
+}
+BENCHMARK(BM_RsabeFdaSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -227,6 +227,15 @@ Quantiles quantiles(double alpha, double df_t, double df_chi) {
     return {dist::t_quantile(1 - alpha, df_t), dist::chi2_quantile(1 - alpha, df_chi)};
 }
 
+double ScaledCriterion::howe_bound(const Draw& draw) const {
+    const double e_m = draw.estimate * draw.estimate - draw.se * draw.se;
+    const double e_s = -theta * draw.s2_wr;
+    const double upper_mean = std::fabs(draw.estimate) + t * draw.se;
+    const double c_m = upper_mean * upper_mean;
+    const double c_s = e_s * df_wr / chi;
+    return (e_m + e_s) + std::sqrt((c_m - e_m) * (c_m - e_m) + (c_s - e_s) * (c_s - e_s));
+}
+
 std::optional<double> point_estimate_ceiling(double log_ratio) {
     const double t = std::fabs(log_ratio);
     if (!(t >= ln_125)) return std::nullopt;

@@ -138,6 +138,20 @@ struct Quantiles {
 };
 Quantiles quantiles(double alpha, double df_t, double df_chi);
 
+// Howe's approximate upper (1 − α) confidence bound of the linearised
+// reference-scaled criterion (μT − μR)² − θσ²_WR for a study's estimate d,
+// its standard error se and the reference variance s²_WR on df_wr degrees of
+// freedom, with t and χ² the (1 − α) quantiles of the interval's and the
+// variance's laws. The criterion passes when the bound is at most 0.
+struct ScaledCriterion {
+    double t = 0;
+    double chi = 0;
+    double df_wr = 0;
+    double theta = 0;
+
+    double howe_bound(const Draw& draw) const;
+};
+
 // The largest probability, over every standard error, that an estimate
 // centred on the true log ratio falls inside ±ln 1.25; none while the true
 // ratio lies strictly inside 0.80–1.25. No criterion here passes a study
