@@ -96,4 +96,22 @@ void BM_RsabeFdaSizeSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_RsabeFdaSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_NtiFdaPower(benchmark::State& state) {
+    ComputeRequest r;
+    r.method_id = "pharma-nti-fda";
+    r.target = InferenceTarget::power;
+    r.values.set("mean_ratio", 0.95).set("cv_reference", 0.1).set("alpha", 0.05);
+    r.values.set("participants", 24);
+    bench::power_of(state, seeded(std::move(r)));
+}
+BENCHMARK(BM_NtiFdaPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NtiFdaSizeSearch(benchmark::State& state) {
+    RawValues v;
+    v.set("mean_ratio", 0.95).set("cv_reference", 0.1).set("alpha", 0.05).set("power_target", 0.8);
+    bench::size_of(state, seeded(bench::sample_size("pharma-nti-fda", std::move(v))),
+                   "participants");
+}
+BENCHMARK(BM_NtiFdaSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

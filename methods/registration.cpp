@@ -88,6 +88,7 @@
 #include "methods/pharma/gxe_interaction/gxe_interaction.hpp"
 #include "methods/pharma/gxg_interaction/gxg_interaction.hpp"
 #include "methods/pharma/individual_be/individual_be.hpp"
+#include "methods/pharma/nti_fda/nti_fda.hpp"
 #include "methods/pharma/population_be/population_be.hpp"
 #include "methods/pharma/qt_crossover/qt_crossover.hpp"
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
@@ -339,6 +340,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::RuzadudaMed>());
     facade.register_method(std::make_unique<pharma::RsabeFda>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
+    facade.register_method(std::make_unique<pharma::NtiFda>());
     facade.register_method(std::make_unique<pharma::DoseProportionality>());
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
     facade.register_method(std::make_unique<pharma::GxgInteraction>());
