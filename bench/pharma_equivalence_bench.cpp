@@ -62,4 +62,38 @@ void BM_QtCrossoverValidation(benchmark::State& state) {
 }
 BENCHMARK(BM_QtCrossoverValidation)->Unit(benchmark::kMillisecond);
 
+// Potvin's method C at a stage 1 of 24 (12 per sequence), true ratio 0.95:
+// one simulated power at the default 10,000 replications and seed, at CV 0.3
+// and at CV 1.0 (where most studies go on to a large second stage).
+ComputeRequest two_stage(double cv, InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = "pharma-two-stage-be";
+    r.target = target;
+    r.values = RawValues().set("mean_ratio", 0.95).set("cv", cv);
+    if (target == InferenceTarget::power) r.values.set("stage_1_per_sequence", 12);
+    if (target == InferenceTarget::sample_size) r.values.set("power_target", 0.8);
+    return r;
+}
+
+void BM_TwoStagePowerCv30(benchmark::State& state) {
+    bench::power_of(state, two_stage(0.3, InferenceTarget::power));
+}
+BENCHMARK(BM_TwoStagePowerCv30)->Unit(benchmark::kMillisecond);
+
+void BM_TwoStagePowerCv100(benchmark::State& state) {
+    bench::power_of(state, two_stage(1.0, InferenceTarget::power));
+}
+BENCHMARK(BM_TwoStagePowerCv100)->Unit(benchmark::kMillisecond);
+
+// The smallest stage 1 reaching 80% at CV 0.3 by the Monte Carlo search.
+void BM_TwoStageSizeSearch(benchmark::State& state) {
+    bench::size_of(state, two_stage(0.3, InferenceTarget::sample_size), "stage_1_per_sequence");
+}
+BENCHMARK(BM_TwoStageSizeSearch)->Unit(benchmark::kMillisecond);
+
+void BM_TwoStageValidation(benchmark::State& state) {
+    validate(state, "pharma-two-stage-be");
+}
+BENCHMARK(BM_TwoStageValidation)->Unit(benchmark::kMillisecond);
+
 }  // namespace

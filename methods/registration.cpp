@@ -94,6 +94,7 @@
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
 #include "methods/pharma/rsabe_fda/rsabe_fda.hpp"
 #include "methods/pharma/ruzaduda_med/ruzaduda_med.hpp"
+#include "methods/pharma/two_stage_be/two_stage_be.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
@@ -338,6 +339,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
     facade.register_method(std::make_unique<pharma::RuzadudaMed>());
+    facade.register_method(std::make_unique<pharma::TwoStageBe>());
     facade.register_method(std::make_unique<pharma::RsabeFda>());
     facade.register_method(std::make_unique<pharma::AbelEma>());
     facade.register_method(std::make_unique<pharma::NtiFda>());
