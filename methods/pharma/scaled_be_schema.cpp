@@ -1,10 +1,12 @@
 #include "methods/pharma/scaled_be_schema.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "core/engine/shared_params.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/scaled_be.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -203,6 +205,22 @@ ParamSpec one_sided_alpha(std::string_view asks_for) {
     return spec;
 }
 
+ParamSpec interaction_param() {
+    return ParamSpec::real("sd_interaction", "Subject-by-formulation interaction SD (σ_D, log scale)",
+                           "How much each subject's test-minus-reference difference varies from "
+                           "one subject to the next beyond the within-subject noise. It adds σ_D² "
+                           "to every contrast's variance. Leave it at zero unless a replicate "
+                           "study has estimated it.",
+                           Dimension::outcome_scale, Bounds{0.0, std::nullopt, false, false})
+        .with_default(ParamValue::real(0))
+        .with_expert_label("σ_D");
+}
+
+SizeAxis participants_axis() {
+    return SizeAxis::participants(size_axis,
+                                  "Subjects in all sequences (split as evenly as possible)");
+}
+
 std::vector<TargetAvailability> targets() {
     return {
         {InferenceTarget::sample_size, true, std::nullopt},
@@ -265,6 +283,21 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
                      "are added. Check the ratio",
                      {{"ratio", Arg::num(std::exp(theta->second))}, {"power", Arg::num(*ceiling)}}),
         *ceiling};
+}
+
+RawValues ratio_and_cv(std::string_view cv_id, double ratio, double cv) {
+    RawValues values;
+    values.set("mean_ratio", ratio).set(std::string(cv_id), cv).set("alpha", 0.05);
+    values.select_variant("effect", "ratio").select_variant("spread", "cv");
+    return values;
+}
+
+std::string tothfalusi_id(std::string_view table, double cv, double ratio, double power) {
+    std::string lower(table);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "tothfalusi-2012-" + lower + "-cv" + engine::format_num_en(100 * cv) + "-gmr" +
+           engine::format_num_en(100 * ratio) + "-p" + engine::format_num_en(100 * power);
 }
 
 Reference howe1974_reference() {

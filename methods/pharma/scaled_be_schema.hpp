@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
 #include "core/values/param_spec.hpp"
+#include "core/values/param_value.hpp"
 #include "core/values/parameterisation.hpp"
 #include "core/values/reference.hpp"
+#include "core/values/size_axis.hpp"
 #include "core/values/target_availability.hpp"
 
 namespace sorvelt::pharma::scaled_be {
@@ -66,6 +69,13 @@ std::optional<std::vector<IdValue>> from_canonical(std::string_view group,
 // makes; asks_for completes its help.
 ParamSpec one_sided_alpha(std::string_view asks_for);
 
+// "sd_interaction": the subject-by-formulation interaction SD, at least 0,
+// default 0.
+ParamSpec interaction_param();
+
+// "participants", every subject of every sequence.
+SizeAxis participants_axis();
+
 // Sample size and power offered; the other four refused with their reasons.
 std::vector<TargetAvailability> targets();
 
@@ -81,6 +91,14 @@ std::string split_text(std::string_view design, double n);
 // "log_ratio" with its explanation; none on other axes, without the ratio or
 // while it lies strictly inside 0.80–1.25.
 std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view axis);
+
+// The entries of a published example given as a ratio and a CV (the
+// variants "ratio" and "cv"), at α = 0.05.
+RawValues ratio_and_cv(std::string_view cv_id, double ratio, double cv);
+
+// "tothfalusi-2012-a1-cv30-gmr90-p80": the id of an example from Tóthfalusi
+// and Endrényi's tables.
+std::string tothfalusi_id(std::string_view table, double cv, double ratio, double power);
 
 Reference howe1974_reference();
 Reference davit2012_reference();

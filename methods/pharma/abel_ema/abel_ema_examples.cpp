@@ -5,7 +5,6 @@
 // the published simulation and of the engine's 10,000 replicates.
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -23,17 +22,7 @@ using example::expecting;
 using example::num;
 
 RawValues entered(double ratio, double cv) {
-    RawValues values;
-    values.set("mean_ratio", ratio).set("cv_within", cv).set("alpha", 0.05);
-    values.select_variant("effect", "ratio").select_variant("spread", "cv");
-    return values;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return scaled_be::ratio_and_cv("cv_within", ratio, cv);
 }
 
 void add_tothfalusi(std::vector<Fixture>& out) {
@@ -93,8 +82,7 @@ void add_tothfalusi(std::vector<Fixture>& out) {
         choose(values, "design", row.design);
         choose(values, "analysis", "contrasts");
         out.push_back(expecting(
-            {"tothfalusi-2012-" + lower(row.table) + "-cv" + format_num_en(100 * row.cv) +
-                 "-gmr" + format_num_en(100 * row.ratio) + "-p" + format_num_en(100 * row.power),
+            {scaled_be::tothfalusi_id(row.table, row.cv, row.ratio, row.power),
              "Tóthfalusi & Endrényi 2012, Table " + std::string(row.table) +
                  " (J Pharm Pharm Sci 15:73-84)",
              description},

@@ -64,8 +64,7 @@ ParameterSchema AbelEma::schema() const {
         "the guideline, giving 69.84–143.19%. A large value, such as 10, removes the cap.",
         above_zero, 0.5));
     s.groups = {std::move(effect.group), std::move(spread.group)};
-    s.size_axes.push_back(SizeAxis::participants(
-        scaled_be::size_axis, "Subjects in all sequences (split as evenly as possible)"));
+    s.size_axes.push_back(scaled_be::participants_axis());
     s.targets = scaled_be::targets();
     return s;
 }

@@ -10,7 +10,6 @@ namespace sorvelt::pharma {
 
 ParameterSchema NtiFda::schema() const {
     const Bounds above_zero{0.0, std::nullopt, true, false};
-    const Bounds at_least_zero{0.0, std::nullopt, false, false};
     auto effect = scaled_be::effect_params(
         0.95, {0.95, 1.05, "the FDA sizes at 0.95; Jiang et al. 0.95 to 1.05"});
     auto spread = scaled_be::spread_params(
@@ -34,15 +33,7 @@ ParameterSchema NtiFda::schema() const {
             .with_default(ParamValue::real(1))
             .with_typical("Jiang et al. show 1 to 2.5", 1, 1.5)
             .with_expert_label("σ_WT/σ_WR"));
-    s.params.push_back(
-        ParamSpec::real("sd_interaction", "Subject-by-formulation interaction SD (σ_D, log scale)",
-                        "How much each subject's test-minus-reference difference varies from one "
-                        "subject to the next beyond the within-subject noise. It adds σ_D² to "
-                        "every contrast's variance. Leave it at zero unless a replicate study has "
-                        "estimated it.",
-                        Dimension::outcome_scale, at_least_zero)
-            .with_default(ParamValue::real(0))
-            .with_expert_label("σ_D"));
+    s.params.push_back(scaled_be::interaction_param());
     s.params.push_back(ParamSpec::real("sigma_w0", "Regulatory constant σ_W0",
                                        "The scaled criterion's limit is θ = (ln Δ / σ_W0)²; the "
                                        "guidance sets σ_W0 = 0.10.",
@@ -65,8 +56,7 @@ ParameterSchema NtiFda::schema() const {
                            .with_default(ParamValue::real(2.5))
                            .with_expert_label("δ"));
     s.groups = {std::move(effect.group), std::move(spread.group)};
-    s.size_axes.push_back(SizeAxis::participants(
-        scaled_be::size_axis, "Subjects in all sequences (split as evenly as possible)"));
+    s.size_axes.push_back(scaled_be::participants_axis());
     s.targets = scaled_be::targets();
     return s;
 }

@@ -5,7 +5,6 @@
 // engine's 10,000 replicates.
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -23,10 +22,7 @@ using example::expecting;
 using example::num;
 
 RawValues by_ratio_and_cv(double ratio, double cv) {
-    RawValues values;
-    values.set("mean_ratio", ratio).set("cv_reference", cv).set("alpha", 0.05);
-    values.select_variant("effect", "ratio").select_variant("spread", "cv");
-    return values;
+    return scaled_be::ratio_and_cv("cv_reference", ratio, cv);
 }
 
 void add_tothfalusi(std::vector<Fixture>& out) {
@@ -51,16 +47,12 @@ void add_tothfalusi(std::vector<Fixture>& out) {
         {"A4", "trtr_rtrt", 0.5, 0.95, 0.9, 23, 2},   {"A4", "trtr_rtrt", 0.5, 1.05, 0.9, 22, 2},
     }};
     for (const Row& row : rows) {
-        std::string table(row.table);
-        std::string lower = table;
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string table(row.table);
         RawValues values = by_ratio_and_cv(row.ratio, row.cv);
         values.set("power_target", row.power);
         choose(values, "design", row.design);
         out.push_back(expecting(
-            {"tothfalusi-2012-" + lower + "-cv" + format_num_en(100 * row.cv) + "-gmr" +
-                 format_num_en(100 * row.ratio) + "-p" + format_num_en(100 * row.power),
+            {scaled_be::tothfalusi_id(row.table, row.cv, row.ratio, row.power),
              "Tóthfalusi & Endrényi 2012, Table " + table + " (J Pharm Pharm Sci 15:73-84)",
              "FDA reference-scaled ABE, " +
                  std::string(row.design == "trr_rtr_rrt" ? "TRR | RTR | RRT" : "TRTR | RTRT") +

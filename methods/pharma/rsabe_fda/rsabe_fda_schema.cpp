@@ -34,15 +34,7 @@ ParameterSchema RsabeFda::schema() const {
                         Dimension::dimensionless, above_zero)
             .with_default(ParamValue::real(1))
             .with_expert_label("σ_WT/σ_WR"));
-    s.params.push_back(
-        ParamSpec::real("sd_interaction", "Subject-by-formulation interaction SD (σ_D, log scale)",
-                        "How much each subject's test-minus-reference difference varies from one "
-                        "subject to the next beyond the within-subject noise. It adds σ_D² to "
-                        "every contrast's variance. Leave it at zero unless a replicate study has "
-                        "estimated it.",
-                        Dimension::outcome_scale, at_least_zero)
-            .with_default(ParamValue::real(0))
-            .with_expert_label("σ_D"));
+    s.params.push_back(scaled_be::interaction_param());
     s.params.push_back(
         ParamSpec::real("sigma_w0", "Regulatory constant σ_W0",
                         "The scaled criterion's limit is θ = (ln 1.25 / σ_W0)²; the guidance sets "
@@ -60,8 +52,7 @@ ParameterSchema RsabeFda::schema() const {
             .with_default(ParamValue::real(0.294))
             .with_expert_label("s_WR switch"));
     s.groups = {std::move(effect.group), std::move(spread.group)};
-    s.size_axes.push_back(SizeAxis::participants(
-        scaled_be::size_axis, "Subjects in all sequences (split as evenly as possible)"));
+    s.size_axes.push_back(scaled_be::participants_axis());
     s.targets = scaled_be::targets();
     return s;
 }

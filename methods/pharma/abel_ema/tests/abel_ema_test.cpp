@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
+#include "core/numeric/sim/rng.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/tests/simulated_power.hpp"
@@ -63,6 +64,31 @@ TEST(AbelEma, TheWideningRuleAndItsLimits) {
     const abel_ema::WideningRule jump{0.76, 0.5, std::sqrt(std::log1p(0.25))};
     EXPECT_EQ(jump.limit(std::log1p(0.49 * 0.49)), scaled_be::ln_125);
     EXPECT_NEAR(std::exp(jump.limit(std::log1p(0.51 * 0.51))), 1.4319, 1e-4);
+}
+
+TEST(AbelEma, TheAnalysisOfVarianceModelAndTheOrderOfItsDraws) {
+    const auto layout = scaled_be::Layout::make("trtr_rtrt", 24);
+    const auto model = abel_ema::AnovaModel::make(*layout, 0.1, 0.4);
+    EXPECT_EQ(model.df, 68);
+    EXPECT_EQ(model.df_wr, 22);
+    EXPECT_NEAR(model.factor, 1.0 / 24, 1e-15);
+    EXPECT_NEAR(model.se, 0.4 / std::sqrt(24.0), 1e-15);
+    for (std::uint64_t i = 0; i < 50; ++i) {
+        sim::Rng drawn(5, i);
+        const scaled_be::Draw d = model.draw(drawn);
+        // By hand: z0, the reference part's triple, the rest's, then the
+        // two chi-squares on 22 and 46 degrees of freedom.
+        sim::Rng replay(5, i);
+        const double z0 = replay.normal();
+        const scaled_be::PreDraw a = scaled_be::pre_draw(replay);
+        const scaled_be::PreDraw b = scaled_be::pre_draw(replay);
+        const double x_a = model.variance * scaled_be::chi_square(a, replay, 22);
+        const double x_b = model.variance * scaled_be::chi_square(b, replay, 46);
+        EXPECT_EQ(d.estimate, 0.1 + z0 * model.se);
+        EXPECT_EQ(d.se, std::sqrt((x_a + x_b) / 68 * model.factor));
+        EXPECT_EQ(d.s2_wr, x_a / 22);
+        EXPECT_EQ(drawn.next_u64(), replay.next_u64()) << i;
+    }
 }
 
 TEST(AbelEma, AStudyPassesOnlyWithItsEstimatedRatioInsideTheRange) {
