@@ -237,8 +237,11 @@ double ScaledCriterion::howe_bound(const Draw& draw) const {
 }
 
 std::optional<double> point_estimate_ceiling(double log_ratio) {
+    // A ratio of 0.80 entered as such lands one unit in the last place inside
+    // ln 1.25 (|ln 0.8| < ln 1.25 in doubles): the boundary is taken to within
+    // a relative 1e-12 so that 0.80 gets its ceiling as 1.25 does.
     const double t = std::fabs(log_ratio);
-    if (!(t >= ln_125)) return std::nullopt;
+    if (!(t >= ln_125 * (1 - 1e-12))) return std::nullopt;
     const auto g = [t](double x) {
         const double sigma = std::exp(x);
         return dist::norm_cdf((ln_125 - t) / sigma) - dist::norm_cdf((-ln_125 - t) / sigma);

@@ -221,6 +221,13 @@ TEST(ScaledBeCeiling, OnlyOnOrOutsideTheRangeAndSymmetric) {
     const auto at_limit = scaled_be::point_estimate_ceiling(scaled_be::ln_125);
     ASSERT_TRUE(at_limit);
     EXPECT_NEAR(*at_limit, 0.5, 1e-12);
+    // 0.80 as entered lies one unit in the last place inside ln 1.25, and is
+    // still on the boundary.
+    ASSERT_LT(std::fabs(std::log(0.8)), scaled_be::ln_125);
+    const auto at_lower = scaled_be::point_estimate_ceiling(std::log(0.8));
+    ASSERT_TRUE(at_lower);
+    EXPECT_NEAR(*at_lower, 0.5, 1e-12);
+    EXPECT_FALSE(scaled_be::point_estimate_ceiling(std::log(0.8001)));
     const auto outside = scaled_be::point_estimate_ceiling(0.3);
     ASSERT_TRUE(outside);
     EXPECT_EQ(*scaled_be::point_estimate_ceiling(-0.3), *outside);
