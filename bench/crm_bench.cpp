@@ -1,8 +1,11 @@
-// What the simulated CRM costs on 8 threads, 10,000 trials from one seed:
-// the probability of correct selection of Cheung's bortezomib design
+// What the CRM designs cost. Simulated, on 8 threads, 10,000 trials from one
+// seed: the probability of correct selection of Cheung's bortezomib design
 // (scenario 3) at 25 and at 256 patients, by the method alone and as a whole
 // computation through the catalogue facade (which also tallies the
-// simulated selection rows), and the size search for a PCS of 0.8.
+// simulated selection rows), and the size search for a PCS of 0.8; the
+// TITE-CRM on Cheung & Chappell's configuration 1 at 48 patients, 12 per
+// window, and its size search for a PCS of 0.6. By Cheung's formula: the
+// size search at PASS's first example.
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
@@ -11,6 +14,7 @@
 #include "bench/catalogue.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/pharma/crm/crm.hpp"
+#include "methods/pharma/tite_crm/tite_crm.hpp"
 
 namespace {
 
@@ -69,5 +73,75 @@ void BM_CrmSizeSearch(benchmark::State& state) {
     bench::size_of(state, request(InferenceTarget::sample_size), "participants");
 }
 BENCHMARK(BM_CrmSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+ComputeRequest tite_request(InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = "pharma-dose-escalation-tite-crm";
+    r.target = target;
+    const std::vector<double> truth = {0.05, 0.10, 0.20, 0.30, 0.50, 0.70};
+    r.values.set("target_toxicity", 0.2)
+        .set("prior_variance", 1.34)
+        .set("observation_window", 6)
+        .set("arrival_interval", 0.5)
+        .set("power_target", 0.6)
+        .set_vector("true_toxicity", truth)
+        .set_vector("skeleton", truth);
+    r.values.values.insert_or_assign("doses", ParamValue::integer(6));
+    r.values.values.insert_or_assign("start_dose", ParamValue::integer(3));
+    bench::choose(r.values, "prior", "exponential");
+    bench::choose(r.values, "escalation_restrictions", "none");
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    return r;
+}
+
+void BM_TiteCrmKernelPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    const pharma::TiteCrmKernel method;
+    const IdMap<double> nums = {{"target_toxicity", 0.2},
+                                {"prior_variance", 1.34},
+                                {"start_dose", 3},
+                                {"observation_window", 6},
+                                {"arrival_interval", 0.5}};
+    const IdMap<std::string> choices = {{"prior", "exponential"},
+                                        {"escalation_restrictions", "none"}};
+    const std::vector<double> truth = {0.05, 0.10, 0.20, 0.30, 0.50, 0.70};
+    const IdMap<std::vector<double>> vectors = {{"true_toxicity", truth}, {"skeleton", truth}};
+    const IdMap<double> sizes = {{"participants", 48}};
+    double pcs = 0;
+    for (auto _ : state) {
+        sim::Simulation simulation;
+        simulation.seed = 20261226;
+        simulation.spec.replications = 10000;
+        pcs = method.power({nums, choices, vectors, sizes, {}, &simulation}).value_or(-1);
+        benchmark::DoNotOptimize(pcs);
+    }
+    state.counters["power"] = pcs;
+}
+BENCHMARK(BM_TiteCrmKernelPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TiteCrmPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = tite_request(InferenceTarget::power);
+    r.values.set("participants", 48);
+    bench::power_of(state, r);
+}
+BENCHMARK(BM_TiteCrmPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TiteCrmSizeSearch(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    bench::size_of(state, tite_request(InferenceTarget::sample_size), "participants");
+}
+BENCHMARK(BM_TiteCrmSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CrmFormulaSizeSearch(benchmark::State& state) {
+    RawValues v;
+    v.set("target_toxicity", 0.25).set("odds_ratio", 1.8).set("power_target", 0.6);
+    v.values.insert_or_assign("doses", ParamValue::integer(5));
+    bench::size_of(state, bench::sample_size("pharma-dose-escalation-crm-formula", std::move(v)),
+                   "participants");
+}
+BENCHMARK(BM_CrmFormulaSizeSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

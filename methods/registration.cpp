@@ -81,6 +81,7 @@
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
 #include "methods/pharma/crm/crm.hpp"
+#include "methods/pharma/crm_formula/crm_formula.hpp"
 #include "methods/pharma/dose_proportionality/dose_proportionality.hpp"
 #include "methods/pharma/dose_response_binary/dose_response_binary.hpp"
 #include "methods/pharma/dose_response_continuous/dose_response_continuous.hpp"
@@ -94,6 +95,7 @@
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
 #include "methods/pharma/rsabe_fda/rsabe_fda.hpp"
 #include "methods/pharma/ruzaduda_med/ruzaduda_med.hpp"
+#include "methods/pharma/tite_crm/tite_crm.hpp"
 #include "methods/pharma/two_stage_be/two_stage_be.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
@@ -347,6 +349,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
     facade.register_method(std::make_unique<pharma::GxgInteraction>());
     facade.register_method(std::make_unique<pharma::CrmKernel>());
+    facade.register_method(std::make_unique<pharma::CrmFormula>());
+    facade.register_method(std::make_unique<pharma::TiteCrmKernel>());
     return facade;
 }
 

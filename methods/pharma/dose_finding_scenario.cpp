@@ -100,6 +100,17 @@ std::expected<std::size_t, ComputeError> true_mtd(std::span<const double> truth,
     return mtd;
 }
 
+std::optional<std::size_t> reported_true_mtd(const Values& values) {
+    const auto truth = values.vector("true_toxicity");
+    const auto skeleton = values.vector("skeleton");
+    if (!truth || !skeleton) return std::nullopt;
+    const auto checked = scenario(values.nums, *truth, *skeleton);
+    if (!checked) return std::nullopt;
+    const auto mtd = true_mtd(*truth, "true_toxicity", checked->theta);
+    if (!mtd) return std::nullopt;
+    return *mtd;
+}
+
 ParamSpec pcs_target() {
     ParamSpec p = engine::power_target_param();
     p.label = "Target probability of correct selection";
@@ -115,6 +126,14 @@ ParamSpec pcs_target() {
             "in 58% to 68% of trials at 20 patients (2011, Table 8.6)";
     }
     return p;
+}
+
+ParamSpec per_dose_spec(std::string_view id, std::string_view label, std::string_view help,
+                        Bounds bounds, double from, double to) {
+    ParamSpec spec = ParamSpec::vector(id, label, help, Dimension::probability, bounds, "doses",
+                                       "Dose {i}", std::nullopt);
+    spec.param_type.if_vector()->fill = VectorFill::linear(from, to);
+    return spec;
 }
 
 SizeNote participants_limit() {

@@ -7,12 +7,14 @@
 
 #include <cstddef>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/base/id_map.hpp"
 #include "core/contract/method_records.hpp"
+#include "core/contract/views.hpp"
 #include "core/numeric/sim/tally.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/param_spec.hpp"
@@ -49,9 +51,19 @@ std::expected<Scenario, ComputeError> scenario(const IdMap<double>& nums,
 std::expected<std::size_t, ComputeError> true_mtd(std::span<const double> truth,
                                                   std::string_view param_id, double theta);
 
+// The true MTD of the values' scenario ("true_toxicity", "skeleton" and the
+// numbers), or nothing when a vector is absent or the scenario or its MTD
+// is refused: what the derived rows of the methods quote.
+std::optional<std::size_t> reported_true_mtd(const Values& values);
+
 // The engine's target power with the texts of a probability of correct
 // selection.
 ParamSpec pcs_target();
+
+// A probability per dose, as many as "doses", labelled "Dose {i}" and
+// filled linearly from `from` to `to`.
+ParamSpec per_dose_spec(std::string_view id, std::string_view label, std::string_view help,
+                        Bounds bounds, double from, double to);
 
 // The largest trial on "participants", with the refusal of a larger one as
 // its reason: the size limit the simulated methods declare.

@@ -269,8 +269,11 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     ASSERT_EQ(paired.alternatives.size(), 2u);
     EXPECT_EQ(paired.alternatives[0].kernel_id, "proportions-paired-mcnemar-exact");
     const auto tite = navigator::resolve(facade, {"time_to_event", "dose_escalation", {}, {}, {}});
-    ASSERT_FALSE(tite);
-    EXPECT_EQ(tite.error().message, "kernel `pharma-dose-escalation-tite-crm` is not registered");
+    ASSERT_TRUE(tite) << tite.error().message;
+    EXPECT_EQ(std::get<Recommendation>(*tite).kernel_id, "pharma-dose-escalation-tite-crm");
+    const auto exposure = navigator::resolve(facade, {"measurement", "dose_escalation", {}, {}, {}});
+    ASSERT_FALSE(exposure);
+    EXPECT_EQ(exposure.error().message, "kernel `pharma-dose-proportionality` is not registered");
 }
 
 }  // namespace

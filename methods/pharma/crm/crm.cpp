@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/pharma/dose_finding_scenario.hpp"
+#include "methods/pharma/dose_finding_simulation.hpp"
 #include "methods/pharma/dose_finding_three_plus_three.hpp"
 #include "methods/pharma/dose_finding_trials.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -35,14 +35,12 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx, std::size_t 
 
 namespace {
 
-sim::Simulation& simulation_of(const PowerContext& ctx) {
-    if (ctx.simulation == nullptr)
-        throw ProgrammingError("pharma-dose-escalation-crm: the power needs the run's simulation");
-    return *ctx.simulation;
-}
-
-dose_finding::CrmTrial trial_of(const crm::Design& d, std::size_t patients) {
-    return {d.crm, d.truth, d.start, patients, d.no_skipping};
+// The design's trial; the design outlives every call of it.
+dose_finding::SelectingTrial trial_of(const crm::Design& d, std::size_t patients) {
+    const dose_finding::CrmTrial trial{d.crm, d.truth, d.start, patients, d.no_skipping};
+    return [trial](sim::Rng& rng, dose_finding::TrialRecord* record) {
+        return std::optional<std::size_t>(trial.recommend_recorded(rng, record));
+    };
 }
 
 }  // namespace
@@ -85,12 +83,9 @@ std::expected<double, ComputeError> CrmKernel::power(const PowerContext& ctx) co
     if (!n) return std::unexpected(n.error());
     const auto d = crm::design(ctx, *n);
     if (!d) return std::unexpected(d.error());
-    const dose_finding::CrmTrial trial = trial_of(*d, *n);
-    const std::size_t mtd = d->true_mtd;
-    const auto outcome = simulation_of(ctx).run(
-        [&](sim::Rng& rng) { return trial.recommend_recorded(rng, nullptr) == mtd; });
-    if (!outcome) return std::unexpected(outcome.error());
-    return outcome->estimate;
+    return dose_finding::correct_selection(
+        dose_finding::simulation_of(ctx, "pharma-dose-escalation-crm"), trial_of(*d, *n),
+        d->true_mtd);
 }
 
 std::optional<SizeNote> CrmKernel::size_limit(const PowerContext&, std::string_view axis) const {
@@ -103,17 +98,8 @@ std::vector<SimulatedRow> CrmKernel::simulated_extras(const PowerContext& ctx) c
     if (!n || ctx.simulation == nullptr) return {};
     const auto d = crm::design(ctx, *n);
     if (!d) return {};
-    const dose_finding::CrmTrial trial = trial_of(*d, *n);
-    const std::size_t k = d->truth.size();
-    const std::size_t mtd = d->true_mtd;
-    const auto tally = ctx.simulation->tally(
-        3 * k + 3, {}, [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
-            dose_finding::TrialRecord record(k);
-            const std::size_t selected = trial.recommend_recorded(rng, &record);
-            dose_finding::append_trial_counts(selected, record, mtd, counts);
-        });
-    if (!tally) return {};
-    return dose_finding::selection_rows(*tally, k);
+    return dose_finding::simulated_selection(*ctx.simulation, trial_of(*d, *n), d->truth.size(),
+                                             d->true_mtd);
 }
 
 bool CrmKernel::reads_alpha() const {
@@ -129,13 +115,10 @@ std::optional<PowerWords> CrmKernel::power_words() const {
 
 std::vector<DerivedExtra> CrmKernel::derived_extras(const Values& values,
                                                     const IdMap<double>&) const {
-    const auto truth = values.vector("true_toxicity");
-    const auto skeleton = values.vector("skeleton");
-    if (!truth || !skeleton) return {};
-    const auto scenario = dose_finding::scenario(values.nums, *truth, *skeleton);
-    if (!scenario) return {};
-    const auto mtd = dose_finding::true_mtd(*truth, "true_toxicity", scenario->theta);
+    const auto mtd = dose_finding::reported_true_mtd(values);
     if (!mtd) return {};
+    const auto truth = *values.vector("true_toxicity");
+    const double theta = *values.num("target_toxicity");
     std::vector<DerivedExtra> rows;
     rows.push_back({"true_mtd",
                     i18n::render("kernel.pharma-dose-escalation-crm.derived.true_mtd",
@@ -145,9 +128,9 @@ std::vector<DerivedExtra> CrmKernel::derived_extras(const Values& values,
     rows.push_back({"true_mtd_toxicity",
                     i18n::render("kernel.pharma-dose-escalation-crm.derived.true_mtd_toxicity",
                                  "True DLT probability at the true MTD"),
-                    (*truth)[*mtd]});
-    const auto k = static_cast<double>(truth->size());
-    const double cheung = std::floor(3 * (k - 2) + 2 / scenario->theta + 1e-9) + 1;
+                    truth[*mtd]});
+    const auto k = static_cast<double>(truth.size());
+    const double cheung = std::floor(3 * (k - 2) + 2 / theta + 1e-9) + 1;
     // 2/θ overflows for a θ within a few ulps of 0; a row is a finite number.
     if (std::isfinite(cheung)) {
         rows.push_back(
@@ -157,7 +140,7 @@ std::vector<DerivedExtra> CrmKernel::derived_extras(const Values& values,
                           "(Cheung 2011, eq. 7.1)"),
              cheung});
     }
-    for (DerivedExtra& row : dose_finding::three_plus_three_rows(*truth, *mtd))
+    for (DerivedExtra& row : dose_finding::three_plus_three_rows(truth, *mtd))
         rows.push_back(std::move(row));
     return rows;
 }

@@ -8,17 +8,8 @@
 #include "methods/shared/choice_param.hpp"
 
 namespace sorvelt::pharma {
-namespace {
 
-ParamSpec per_dose(std::string_view id, std::string_view label, std::string_view help,
-                   Bounds bounds, double from, double to) {
-    ParamSpec spec = ParamSpec::vector(id, label, help, Dimension::probability, bounds, "doses",
-                                       "Dose {i}", std::nullopt);
-    spec.param_type.if_vector()->fill = VectorFill::linear(from, to);
-    return spec;
-}
-
-}  // namespace
+using dose_finding::per_dose_spec;
 
 ParameterSchema CrmKernel::schema() const {
     ParameterSchema s;
@@ -37,18 +28,20 @@ ParameterSchema CrmKernel::schema() const {
                            Dimension::count, Bounds{2.0, 12.0, false, false})
             .with_default(ParamValue::integer(5))
             .with_typical("five or six dose levels are usual", 4, 8),
-        per_dose("true_toxicity", "True DLT probability at each dose (the scenario)",
-                 "The scenario the design is judged in: what the toxicity probabilities really "
-                 "are, dose by dose. The true MTD is the dose whose probability is closest to the "
-                 "target. Run the calculation under several scenarios — the MTD low, in the "
-                 "middle, high — as a protocol does (Cheung 2011, Tables 7.1 and 7.3).",
-                 Bounds{0.0, 1.0, false, false}, 0.05, 0.85),
-        per_dose("skeleton", "Initial guess of the DLT probability at each dose (the skeleton)",
-                 "The model's starting curve, rising strictly from dose to dose: the CRM's dose "
-                 "labels are made from it, and the dose believed to be the MTD should carry the "
-                 "target (Cheung 2011, §3.2.3). It is the design's choice, tuned by simulation; "
-                 "it need not be the scenario.",
-                 Bounds{0.0, 1.0, true, true}, 0.05, 0.55),
+        per_dose_spec(
+            "true_toxicity", "True DLT probability at each dose (the scenario)",
+            "The scenario the design is judged in: what the toxicity probabilities really "
+            "are, dose by dose. The true MTD is the dose whose probability is closest to the "
+            "target. Run the calculation under several scenarios — the MTD low, in the "
+            "middle, high — as a protocol does (Cheung 2011, Tables 7.1 and 7.3).",
+            Bounds{0.0, 1.0, false, false}, 0.05, 0.85),
+        per_dose_spec(
+            "skeleton", "Initial guess of the DLT probability at each dose (the skeleton)",
+            "The model's starting curve, rising strictly from dose to dose: the CRM's dose "
+            "labels are made from it, and the dose believed to be the MTD should carry the "
+            "target (Cheung 2011, §3.2.3). It is the design's choice, tuned by simulation; "
+            "it need not be the scenario.",
+            Bounds{0.0, 1.0, true, true}, 0.05, 0.55),
         ParamSpec::integer("start_dose", "Starting dose level",
                            "The dose the first patient receives. The one-stage CRM starts at the "
                            "dose believed to be the MTD, the middle of the range by Cheung's "

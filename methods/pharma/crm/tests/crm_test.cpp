@@ -28,6 +28,9 @@ using contract_inputs::param_of;
 using contract_inputs::reason_of;
 using reported_rows::row;
 
+// Selections borrow their maps: an empty one that outlives them.
+const IdMap<std::string> no_variants;
+
 const CrmKernel method;
 
 // The bortezomib design of Cheung's Table 8.6, scenario 3.
@@ -47,7 +50,7 @@ struct Inputs {
         simulation.seed = 20261227;
     }
     PowerContext context() { return {nums, choices, vectors, sizes, {}, &simulation}; }
-    Values values() const { return {nums, vectors, Selection{{}, choices}}; }
+    Values values() const { return {nums, vectors, Selection{no_variants, choices}}; }
     std::expected<double, ComputeError> power() { return method.power(context()); }
 };
 
@@ -311,7 +314,7 @@ TEST(CrmKernel, TheSentenceInBothLanguages) {
         row("ter_correct_selection", 0.4312),
         row("ter_expected_patients", 13.04),
     };
-    const Reported reported{Selection{{}, in.choices}, rows};
+    const Reported reported{Selection{no_variants, in.choices}, rows};
     {
         const i18n::Scope english(i18n::Lang::En);
         EXPECT_EQ(
@@ -332,7 +335,7 @@ TEST(CrmKernel, TheSentenceInBothLanguages) {
                                       {"allocation_rule", "tanh_dose"},
                                       {"escalation_restrictions", "none"}};
         const std::vector<AssumptionRow> fewer(rows.begin(), rows.end() - 2);
-        const Reported bare{Selection{{}, choices}, fewer};
+        const Reported bare{Selection{no_variants, choices}, fewer};
         const std::string s = method.justification(
             canonical(in), contract_inputs::solved("participants", 20), bare, 0.5);
         EXPECT_NE(s.find("with 20 patients, treated one at a time"), std::string::npos);
