@@ -24,7 +24,8 @@ TEST(PredictionModifiers, DropoutInflatesTheRecruitedSizeAndTheSentenceSaysSo) {
     for (const Case& c : {Case{"prediction-development-binary", 1699},
                           Case{"prediction-development-continuous", 254},
                           Case{"prediction-development-survival", 3500},
-                          Case{"prediction-validation-continuous", 769}}) {
+                          Case{"prediction-validation-continuous", 769},
+                          Case{"prediction-validation-binary", 2208}}) {
         const auto plain =
             catalogue().compute(request(c.method, {}, InferenceTarget::precision, RawValues()));
         ASSERT_TRUE(plain) << c.method << ": " << plain.error().text();

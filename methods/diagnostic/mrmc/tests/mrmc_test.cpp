@@ -94,6 +94,28 @@ TEST(DiagnosticMrmc, HillisWorkedExample) {
     EXPECT_NEAR(*method.power(inputs(van_dyke(0.0001), 240).context()), 0.86, 0.005);
 }
 
+TEST(DiagnosticMrmc, TheDifferenceDetectableAtTableFivesCases) {
+    // 183 cases give 8 readers 80% power for 0.05 and 182 do not, so the
+    // difference detectable at 183 lies just under 0.05.
+    ComputeRequest request;
+    request.method_id = "diagnostic-mrmc";
+    request.target = InferenceTarget::detectable_effect;
+    for (const auto& [id, x] : van_dyke())
+        request.values.set(id, x);
+    request.values.values["readers"] = ParamValue::integer(8);
+    request.values.set("cases", 183).set("power_target", 0.8);
+    const auto effect = catalogue_checks::facade().compute(request);
+    ASSERT_TRUE(effect) << effect.error().text();
+    const auto delta = effect->achieved.get("detectable_effect");
+    ASSERT_TRUE(delta);
+    EXPECT_LT(*delta, 0.05);
+    EXPECT_GT(*delta, 0.0495);
+    EXPECT_NEAR(*method.power(inputs(van_dyke(), 183).context()), 0.8, 2e-3);
+    IdMap<double> at = van_dyke();
+    at["accuracy_difference"] = *delta;
+    EXPECT_NEAR(*method.power(inputs(at, 183).context()), 0.8, 1e-6);
+}
+
 TEST(DiagnosticMrmc, DegreesOfFreedomWithCovarianceTwoBelowCovarianceThree) {
     // D is 0, so V = σ²_TR + F·E and Hillis's ddf = V²(r − 1)/V² = r − 1.
     for (const double tau : {0.0, 0.0001, 0.001}) {
