@@ -272,8 +272,14 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     ASSERT_TRUE(tite) << tite.error().message;
     EXPECT_EQ(std::get<Recommendation>(*tite).kernel_id, "pharma-dose-escalation-tite-crm");
     const auto exposure = navigator::resolve(facade, {"measurement", "dose_escalation", {}, {}, {}});
-    ASSERT_FALSE(exposure);
-    EXPECT_EQ(exposure.error().message, "kernel `pharma-dose-proportionality` is not registered");
+    ASSERT_TRUE(exposure) << exposure.error().message;
+    EXPECT_EQ(std::get<Recommendation>(*exposure).kernel_id, "pharma-dose-proportionality");
+    // A route whose method is not built yet (to be moved to another such
+    // route once it is).
+    const auto steiger = navigator::resolve(facade, {"correlation", "paired", {}, {}, {}});
+    ASSERT_FALSE(steiger);
+    EXPECT_EQ(steiger.error().message,
+              "kernel `correlation-pearson-two-dependent-common` is not registered");
 }
 
 }  // namespace
