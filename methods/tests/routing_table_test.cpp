@@ -274,12 +274,24 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     const auto exposure = navigator::resolve(facade, {"measurement", "dose_escalation", {}, {}, {}});
     ASSERT_TRUE(exposure) << exposure.error().message;
     EXPECT_EQ(std::get<Recommendation>(*exposure).kernel_id, "pharma-dose-proportionality");
-    // A route whose method is not built yet (to be moved to another such
-    // route once it is).
-    const auto steiger = navigator::resolve(facade, {"correlation", "paired", {}, {}, {}});
-    ASSERT_FALSE(steiger);
-    EXPECT_EQ(steiger.error().message,
-              "kernel `correlation-pearson-two-dependent-common` is not registered");
+    // Every route either recommends its method, when the catalogue holds it,
+    // or names the method it lacks.
+    for (const Route& route : english_table().routes) {
+        const auto resolved = navigator::resolve(facade, {route.outcome, route.comparison, {}, {}, {}});
+        if (facade.kernel(route.kernel) != nullptr) {
+            if (resolved) {
+                EXPECT_TRUE(std::holds_alternative<Refusal>(*resolved) ||
+                            facade.kernel(std::get<Recommendation>(*resolved).kernel_id) != nullptr)
+                    << route.kernel;
+            } else {
+                EXPECT_TRUE(resolved.error().missing_kernel.empty()) << resolved.error().message;
+            }
+        } else {
+            ASSERT_FALSE(resolved) << route.kernel;
+            EXPECT_EQ(resolved.error().missing_kernel, route.kernel);
+            EXPECT_EQ(resolved.error().message, "kernel `" + route.kernel + "` is not registered");
+        }
+    }
 }
 
 }  // namespace

@@ -83,22 +83,46 @@ describe('the Design Navigator', () => {
     expect(await page.getByTestId('history-entry').first().innerText()).toContain('Opened from the Design Navigator');
   });
 
+  // Every route of the table leads to a registered method once the catalogue
+  // is complete, so a build that lacks the route's method is played by
+  // answering the resolution as the program then answers it (422, the
+  // record as plain text, the route's why in the page's language).
   it.each([
-    ['en-GB', 'Not in this build yet', "compared by Steiger's test", 'Method catalogue'],
-    ['fr-FR', 'Pas encore dans cette version', 'se comparent par le test de Steiger', 'Catalogue des méthodes'],
-  ])('tells in %s that a route leads to a method not in this build, and offers the catalogue', async (locale, heading, named, catalogue) => {
-    const { page } = await suite.open({ locale, viewport: { width: 1480, height: 1000 } });
+    [
+      'en-GB',
+      'Not in this build yet',
+      "Two correlations measured on the same participants are compared by Steiger's test.",
+      'Method catalogue',
+    ],
+    [
+      'fr-FR',
+      'Pas encore dans cette version',
+      'Deux corrélations mesurées chez les mêmes participants se comparent par le test de Steiger.',
+      'Catalogue des méthodes',
+    ],
+  ])('tells in %s that a route leads to a method not in this build, and offers the catalogue', async (locale, heading, why, catalogue) => {
+    const { page, sent } = await suite.open({ locale, viewport: { width: 1480, height: 1000 } });
+    const kernel = 'correlation-pearson-two-dependent-common';
+    await page.route('**/__preview/navigator_resolve', async (route) => {
+      const answers = (route.request().postDataJSON() as { answers: { comparison?: string } }).answers;
+      if (answers.comparison !== 'paired') return route.continue();
+      await route.fulfill({
+        status: 422,
+        contentType: 'text/plain; charset=utf-8',
+        body: JSON.stringify({ kind: 'method_not_in_build', reason: `kernel \`${kernel}\` is not registered`, kernel, why }),
+      });
+    });
     await page.getByTestId('navigator-question').waitFor();
-    // "A correlation", then the same participants: a route whose method is
-    // not built yet (it must be moved to another such route once it is).
+    // "A correlation", then the same participants.
     await page.locator('[data-testid="navigator-option"][data-option="correlation"]').click();
     await page.locator('[data-testid="navigator-option"][data-option="paired"]').click();
     const panel = page.getByTestId('navigator-not-in-build');
     await panel.waitFor();
+    expect(sent('navigator_resolve').length).toBeGreaterThan(0);
     const text = (await panel.textContent()) ?? '';
     expect(text).toContain(heading);
-    expect(text).toContain('correlation-pearson-two-dependent-common');
-    expect(text).toContain(named);
+    expect(text).toContain(kernel);
+    expect(text).toContain(why);
     expect(text).not.toContain('is not registered');
     await screenshot(page, `navigator-not-in-build-${locale}`);
     await page.getByTestId('navigator-browse-catalogue').click();
