@@ -40,6 +40,26 @@ std::optional<std::vector<IdValue>> effect_from_canonical(std::string_view varia
     return std::nullopt;
 }
 
+std::expected<std::optional<double>, ComputeError> spread_to_canonical(std::string_view variant,
+                                                                       const Values& values) {
+    if (variant == "cv") {
+        const auto cv = values.num("cv");
+        if (!cv || !(*cv > 0)) return std::nullopt;
+        return sd_log_of_cv(*cv);
+    }
+    if (variant == "sd_log") return values.num("sd_log");
+    return std::unexpected(ComputeError::unknown_variant("spread", std::string(variant)));
+}
+
+std::optional<std::vector<IdValue>> spread_from_canonical(std::string_view variant,
+                                                          const Values& values) {
+    const auto sd = values.num("sd_log");
+    if (!sd) return std::nullopt;
+    if (variant == "cv") return one("cv", cv_of_sd_log(*sd));
+    if (variant == "sd_log") return one("sd_log", *sd);
+    return std::nullopt;
+}
+
 double sd_log_of_cv(double cv) {
     return std::sqrt(std::log(1 + cv * cv));
 }

@@ -96,10 +96,6 @@ namespace {
 using abe_replicate::size_axis;
 using i18n::Arg;
 
-std::optional<std::vector<IdValue>> one(std::string_view id, double value) {
-    return std::vector<IdValue>{{std::string(id), value}};
-}
-
 DerivedExtra row(std::string_view id, std::string label, double value) {
     return {std::string(id), std::move(label), value};
 }
@@ -154,14 +150,7 @@ std::expected<double, ComputeError> AbeReplicate::power(const PowerContext& ctx)
 std::expected<std::optional<double>, ComputeError> AbeReplicate::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     if (group == log_ratio::group_id) return log_ratio::effect_to_canonical(variant, values);
-    if (group == "spread") {
-        if (variant == "cv") {
-            const auto cv = values.num("cv");
-            if (!cv || !(*cv > 0)) return std::nullopt;
-            return log_ratio::sd_log_of_cv(*cv);
-        }
-        if (variant == "sd_log") return values.num("sd_log");
-    }
+    if (group == "spread") return log_ratio::spread_to_canonical(variant, values);
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }
 
@@ -169,12 +158,7 @@ std::optional<std::vector<IdValue>> AbeReplicate::from_canonical(std::string_vie
                                                                  std::string_view variant,
                                                                  const Values& values) const {
     if (group == log_ratio::group_id) return log_ratio::effect_from_canonical(variant, values);
-    if (group == "spread") {
-        const auto s = values.num("sd_log");
-        if (!s) return std::nullopt;
-        if (variant == "cv") return one("cv", log_ratio::cv_of_sd_log(*s));
-        if (variant == "sd_log") return one("sd_log", *s);
-    }
+    if (group == "spread") return log_ratio::spread_from_canonical(variant, values);
     return std::nullopt;
 }
 

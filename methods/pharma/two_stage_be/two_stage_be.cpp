@@ -19,10 +19,6 @@ namespace {
 using i18n::Arg;
 using two_stage_be::size_axis;
 
-std::optional<std::vector<IdValue>> one(std::string_view id, double value) {
-    return std::vector<IdValue>{{std::string(id), value}};
-}
-
 DerivedExtra row(std::string_view id, std::string label, double value) {
     return {std::string(id), std::move(label), value};
 }
@@ -254,14 +250,7 @@ std::vector<SimulatedRow> TwoStageBe::simulated_extras(const PowerContext& ctx) 
 std::expected<std::optional<double>, ComputeError> TwoStageBe::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     if (group == log_ratio::group_id) return log_ratio::effect_to_canonical(variant, values);
-    if (group == "spread") {
-        if (variant == "cv") {
-            const auto cv = values.num("cv");
-            if (!cv || !(*cv > 0)) return std::nullopt;
-            return log_ratio::sd_log_of_cv(*cv);
-        }
-        if (variant == "sd_log") return values.num("sd_log");
-    }
+    if (group == "spread") return log_ratio::spread_to_canonical(variant, values);
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }
 
@@ -269,12 +258,7 @@ std::optional<std::vector<IdValue>> TwoStageBe::from_canonical(std::string_view 
                                                                std::string_view variant,
                                                                const Values& values) const {
     if (group == log_ratio::group_id) return log_ratio::effect_from_canonical(variant, values);
-    if (group == "spread") {
-        const auto s = values.num("sd_log");
-        if (!s) return std::nullopt;
-        if (variant == "cv") return one("cv", log_ratio::cv_of_sd_log(*s));
-        if (variant == "sd_log") return one("sd_log", *s);
-    }
+    if (group == "spread") return log_ratio::spread_from_canonical(variant, values);
     return std::nullopt;
 }
 
