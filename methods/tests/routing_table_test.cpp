@@ -277,7 +277,8 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
     // Every route either recommends its method, when the catalogue holds it,
     // or names the method it lacks.
     for (const Route& route : english_table().routes) {
-        const auto resolved = navigator::resolve(facade, {route.outcome, route.comparison, {}, {}, {}});
+        const auto resolved =
+            navigator::resolve(facade, {route.outcome, route.comparison, {}, {}, {}});
         if (facade.kernel(route.kernel) != nullptr) {
             if (resolved) {
                 EXPECT_TRUE(std::holds_alternative<Refusal>(*resolved) ||
