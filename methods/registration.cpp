@@ -29,6 +29,8 @@
 #include "methods/correlation/icc/icc.hpp"
 #include "methods/correlation/kappa/kappa.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
+#include "methods/correlation/pearson_two_dependent_common/pearson_two_dependent_common.hpp"
+#include "methods/correlation/pearson_two_dependent_none/pearson_two_dependent_none.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
@@ -261,6 +263,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::PilotMainTrialNct>());
     facade.register_method(std::make_unique<correlation::PearsonOne>());
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
+    facade.register_method(std::make_unique<correlation::PearsonTwoDependentCommon>());
+    facade.register_method(std::make_unique<correlation::PearsonTwoDependentNone>());
     facade.register_method(std::make_unique<correlation::PointBiserial>());
     facade.register_method(std::make_unique<correlation::Icc>());
     facade.register_method(std::make_unique<correlation::CronbachAlpha>());
