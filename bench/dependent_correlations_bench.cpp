@@ -1,13 +1,16 @@
-// What Steiger's tests of two dependent correlations cost: the engine's size
-// search with a variable in common and without one, at PASS's examples.
+// What the dependent and rank correlations cost: the engine's size search
+// for Steiger's tests with a variable in common and without one, at PASS's
+// examples, and its precision search for a rank coefficient's interval.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "methods/correlation/pearson_two_dependent_common/pearson_two_dependent_common.hpp"
 #include "methods/correlation/pearson_two_dependent_none/pearson_two_dependent_none.hpp"
+#include "methods/correlation/rank/rank.hpp"
 
 namespace {
 
@@ -47,5 +50,25 @@ void BM_SteigerNoneSizeSearch(benchmark::State& state) {
             {"correlation_bd", 0.8}});
 }
 BENCHMARK(BM_SteigerNoneSizeSearch)->Unit(benchmark::kMicrosecond);
+
+// PASS 808 Example 1 at ρ 0: a 95% interval of half-width 0.03, 4269 pairs.
+void BM_SpearmanPrecisionSearch(benchmark::State& state) {
+    const correlation::Rank method(VariantFlag::first);
+    const IdMap<double> nums{{"correlation_null", 0}, {"difference", 0}};
+    const IdMap<std::string> choices;
+    const IdMap<std::vector<double>> vectors;
+    const Analysis analysis{Frame::equality(), 0.05, Direction::higher_better};
+    const engine::Evaluation at{method, nums, choices, vectors, 1.0, analysis};
+    std::int64_t whole = 0;
+    for (auto _ : state) {
+        engine::AxisObjective width(at, {}, "participants", engine::AxisQuantity::half_width, 0.03);
+        whole = engine::search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                             std::nullopt, "precision", "Pairs")
+                    ->whole;
+        benchmark::DoNotOptimize(whole);
+    }
+    state.counters["pairs"] = static_cast<double>(whole);
+}
+BENCHMARK(BM_SpearmanPrecisionSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

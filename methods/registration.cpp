@@ -33,6 +33,7 @@
 #include "methods/correlation/pearson_two_dependent_none/pearson_two_dependent_none.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
+#include "methods/correlation/rank/rank.hpp"
 #include "methods/diagnostic/likelihood_ratio/likelihood_ratio.hpp"
 #include "methods/diagnostic/mrmc/mrmc.hpp"
 #include "methods/diagnostic/one_sample/one_sample.hpp"
@@ -265,6 +266,8 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<correlation::PearsonTwoIndependent>());
     facade.register_method(std::make_unique<correlation::PearsonTwoDependentCommon>());
     facade.register_method(std::make_unique<correlation::PearsonTwoDependentNone>());
+    facade.register_method(std::make_unique<correlation::Rank>(VariantFlag::first));
+    facade.register_method(std::make_unique<correlation::Rank>(VariantFlag::second));
     facade.register_method(std::make_unique<correlation::PointBiserial>());
     facade.register_method(std::make_unique<correlation::Icc>());
     facade.register_method(std::make_unique<correlation::CronbachAlpha>());
