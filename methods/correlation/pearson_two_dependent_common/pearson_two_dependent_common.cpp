@@ -6,6 +6,7 @@
 #include "methods/correlation/correlation_check.hpp"
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/choice_param.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -13,6 +14,17 @@
 namespace sorvelt::correlation {
 
 namespace pearson_two_dependent_common {
+
+ParamSpec test_type_spec(std::string_view pooled_label, std::string_view unpooled_label) {
+    return params::choice(
+        "test_type", "Steiger's test",
+        "Pooled estimates the null covariance with both tested correlations "
+        "replaced by their mean, which Steiger shows improves the Type I error "
+        "rate; unpooled uses them as entered.",
+        {ChoiceOption::make("pooled", pooled_label, "The default."),
+         ChoiceOption::make("unpooled", unpooled_label, "The covariance as entered.")},
+        "pooled");
+}
 
 std::expected<bool, ComputeError> pooled_of(std::string_view option) {
     if (option == "pooled") return true;

@@ -25,6 +25,10 @@ namespace sorvelt::correlation {
 
 namespace pearson_two_dependent_common {
 
+// "test_type": "pooled" (the default) then "unpooled", labelled with the
+// statistic's symbol in Steiger's notation (Z̄₁* and Z₁*, or Z̄₂* and Z₂*).
+ParamSpec test_type_spec(std::string_view pooled_label, std::string_view unpooled_label);
+
 // "pooled" -> true, "unpooled" -> false; any other text refused on
 // "test_type".
 std::expected<bool, ComputeError> pooled_of(std::string_view option);

@@ -4,7 +4,6 @@
 
 #include "methods/correlation/correlation_schema.hpp"
 #include "methods/correlation/pearson_two_dependent_common/pearson_two_dependent_common.hpp"
-#include "methods/shared/choice_param.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::correlation {
@@ -28,14 +27,8 @@ ParameterSchema build_schema() {
             "Not part of the hypothesis, but the covariance of the two tested correlations "
             "depends on it; with ρ_ab and ρ_ac it must form a valid correlation matrix.",
             0.1),
-        params::choice("test_type", "Steiger's test",
-                       "Pooled estimates the null covariance with both tested correlations "
-                       "replaced by their mean, which Steiger shows improves the Type I error "
-                       "rate; unpooled uses them as entered.",
-                       {ChoiceOption::make("pooled", "Pooled (Steiger's Z̄₁*)", "The default."),
-                        ChoiceOption::make("unpooled", "Unpooled (Steiger's Z₁*)",
-                                           "The covariance as entered.")},
-                       "pooled"),
+        pearson_two_dependent_common::test_type_spec("Pooled (Steiger's Z̄₁*)",
+                                                     "Unpooled (Steiger's Z₁*)"),
         z_approx::tails_spec("Two-sided unless the direction is known in advance; the one-sided "
                              "test looks in the direction of ρ_ac − ρ_ab."),
     };

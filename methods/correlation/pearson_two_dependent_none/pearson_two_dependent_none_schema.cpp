@@ -4,8 +4,8 @@
 // the targets.
 
 #include "methods/correlation/correlation_schema.hpp"
+#include "methods/correlation/pearson_two_dependent_common/pearson_two_dependent_common.hpp"
 #include "methods/correlation/pearson_two_dependent_none/pearson_two_dependent_none.hpp"
-#include "methods/shared/choice_param.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::correlation {
@@ -34,14 +34,8 @@ ParameterSchema build_schema() {
                                         cross_help, 0.5),
         schema_parts::correlation_param("correlation_bd", "Correlation of b with d (ρ_bd)",
                                         cross_help, 0.8),
-        params::choice("test_type", "Steiger's test",
-                       "Pooled estimates the null covariance with both tested correlations "
-                       "replaced by their mean, which Steiger shows improves the Type I error "
-                       "rate; unpooled uses them as entered.",
-                       {ChoiceOption::make("pooled", "Pooled (Steiger's Z̄₂*)", "The default."),
-                        ChoiceOption::make("unpooled", "Unpooled (Steiger's Z₂*)",
-                                           "The covariance as entered.")},
-                       "pooled"),
+        pearson_two_dependent_common::test_type_spec("Pooled (Steiger's Z̄₂*)",
+                                                     "Unpooled (Steiger's Z₂*)"),
         z_approx::tails_spec("Two-sided unless the direction is known in advance; the one-sided "
                              "test looks in the direction of ρ_cd − ρ_ab."),
     };
