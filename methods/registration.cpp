@@ -91,6 +91,7 @@
 #include "methods/pharma/dose_response_survival/dose_response_survival.hpp"
 #include "methods/pharma/gxe_interaction/gxe_interaction.hpp"
 #include "methods/pharma/gxg_interaction/gxg_interaction.hpp"
+#include "methods/pharma/in_vitro_be/in_vitro_be.hpp"
 #include "methods/pharma/individual_be/individual_be.hpp"
 #include "methods/pharma/nti_fda/nti_fda.hpp"
 #include "methods/pharma/population_be/population_be.hpp"
@@ -346,6 +347,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::QtCrossover>());
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());
     facade.register_method(std::make_unique<pharma::IndividualBioequivalence>());
+    facade.register_method(std::make_unique<pharma::InVitroBioequivalence>());
     facade.register_method(std::make_unique<pharma::BiosimilarAnalytical>());
     facade.register_method(std::make_unique<pharma::RuzadudaMed>());
     facade.register_method(std::make_unique<pharma::TwoStageBe>());

@@ -13,16 +13,12 @@
 namespace sorvelt::pharma::individual_be {
 
 std::expected<Ibe, ComputeError> Ibe::read(const IdMap<double>& nums, std::string_view design) {
-    constexpr std::string_view order[] = {"sd_interaction",      "sd_within_test",
-                                          "sd_within_reference", "mean_difference",
-                                          "theta_ibe",           "sigma_0"};
-    double read[std::size(order)];
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        const auto value = inputs::required(nums, order[i]);
-        if (!value) return std::unexpected(value.error());
-        read[i] = *value;
-    }
-    const auto [sd, swt, swr, delta, theta, s0] = read;
+    constexpr std::array<std::string_view, 6> order = {"sd_interaction",      "sd_within_test",
+                                                       "sd_within_reference", "mean_difference",
+                                                       "theta_ibe",           "sigma_0"};
+    const auto read = aggregate::read_in_order(nums, order);
+    if (!read) return std::unexpected(read.error());
+    const auto [sd, swt, swr, delta, theta, s0] = *read;
     return Ibe{delta, sd * sd, swt * swt, swr * swr, theta, s0, design != "extra_reference_2x3"};
 }
 

@@ -11,23 +11,17 @@
 namespace sorvelt::pharma::population_be {
 
 std::expected<Criterion, ComputeError> criterion(const IdMap<double>& nums) {
-    constexpr std::string_view order[] = {
-        "mean_difference",
-        "sd_between_test",
-        "sd_between_reference",
-        "sd_within_test",
-        "sd_within_reference",
-        "between_subject_correlation",
-        "theta_pbe",
-        "sigma_0",
-    };
-    double read[std::size(order)];
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        const auto value = inputs::required(nums, order[i]);
-        if (!value) return std::unexpected(value.error());
-        read[i] = *value;
-    }
-    const auto [delta, sbt, sbr, swt, swr, rho, theta, s0] = read;
+    constexpr std::array<std::string_view, 8> order = {"mean_difference",
+                                                       "sd_between_test",
+                                                       "sd_between_reference",
+                                                       "sd_within_test",
+                                                       "sd_within_reference",
+                                                       "between_subject_correlation",
+                                                       "theta_pbe",
+                                                       "sigma_0"};
+    const auto read = aggregate::read_in_order(nums, order);
+    if (!read) return std::unexpected(read.error());
+    const auto [delta, sbt, sbr, swt, swr, rho, theta, s0] = *read;
     const double vbt = sbt * sbt;
     const double vbr = sbr * sbr;
     const double tt = vbt + swt * swt;
