@@ -9,7 +9,6 @@
 // total row and the regulatory reference. Pure functions, no state.
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <expected>
 #include <limits>
@@ -23,23 +22,8 @@
 #include "core/values/param_spec.hpp"
 #include "core/values/reference.hpp"
 #include "core/values/target_availability.hpp"
-#include "methods/shared/required_input.hpp"
 
 namespace sorvelt::pharma::aggregate {
-
-// The canonical numbers under ids, in their order; the first absent one is
-// missing.
-template <std::size_t N>
-std::expected<std::array<double, N>, ComputeError> read_in_order(
-    const IdMap<double>& nums, const std::array<std::string_view, N>& ids) {
-    std::array<double, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto value = inputs::required(nums, ids[i]);
-        if (!value) return std::unexpected(value.error());
-        out[i] = *value;
-    }
-    return out;
-}
 
 // The level range of the certified power: the power is never reported as 1.
 inline constexpr double least_level = 1e-10;

@@ -41,3 +41,6 @@ methods--pharma--bridging--derived--participants_treatment = Étude de transposi
 
 # EN: Bridging study: total subjects analysed
 methods--pharma--bridging--derived--participants_total = Étude de transposition{"\u202F"}: nombre total de sujets analysés
+
+# EN: Standard error of the original study's effect, √(s²_OT/N_OT + s²_OC/N_OC), which no bridging size removes
+methods--pharma--bridging--derived--se_original = Erreur type de l’effet de l’étude originale, √(s²_OT/N_OT + s²_OC/N_OC), qu’aucun effectif de transposition ne supprime

@@ -82,6 +82,7 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             // there is no effect to hold one over (a tolerance design).
             EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.") ||
                         english.find("is not admitted on this kernel: ") != std::string::npos ||
+                        english.ends_with(", so the assurance modifier is not admitted.") ||
                         ((estimates_only(*method) || aggregate_criterion(id)) &&
                          english.ends_with("is not admitted on this kernel.")) ||
                         (english.starts_with("Assurance requires a prior distribution on the ") &&

@@ -31,7 +31,7 @@ std::expected<InVitro, ComputeError> InVitro::read(const IdMap<double>& nums) {
         "mean_difference", "sd_between_test",     "sd_between_reference",
         "sd_within_test",  "sd_within_reference", "theta_be",
         "sigma_0"};
-    const auto read = aggregate::read_in_order(nums, order);
+    const auto read = inputs::required_in_order(nums, order);
     if (!read) return std::unexpected(read.error());
     const auto [delta, sbt, sbr, swt, swr, theta, s0] = *read;
     return InVitro{delta, sbt * sbt, sbr * sbr, swt * swt, swr * swr, theta, s0};

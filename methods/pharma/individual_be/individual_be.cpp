@@ -16,7 +16,7 @@ std::expected<Ibe, ComputeError> Ibe::read(const IdMap<double>& nums, std::strin
     constexpr std::array<std::string_view, 6> order = {"sd_interaction",      "sd_within_test",
                                                        "sd_within_reference", "mean_difference",
                                                        "theta_ibe",           "sigma_0"};
-    const auto read = aggregate::read_in_order(nums, order);
+    const auto read = inputs::required_in_order(nums, order);
     if (!read) return std::unexpected(read.error());
     const auto [sd, swt, swr, delta, theta, s0] = *read;
     return Ibe{delta, sd * sd, swt * swt, swr * swr, theta, s0, design != "extra_reference_2x3"};

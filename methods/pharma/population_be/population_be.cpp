@@ -19,7 +19,7 @@ std::expected<Criterion, ComputeError> criterion(const IdMap<double>& nums) {
                                                        "between_subject_correlation",
                                                        "theta_pbe",
                                                        "sigma_0"};
-    const auto read = aggregate::read_in_order(nums, order);
+    const auto read = inputs::required_in_order(nums, order);
     if (!read) return std::unexpected(read.error());
     const auto [delta, sbt, sbr, swt, swr, rho, theta, s0] = *read;
     const double vbt = sbt * sbt;
