@@ -85,6 +85,7 @@
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
 #include "methods/pharma/bridging_means/bridging_means.hpp"
 #include "methods/pharma/bridging_proportions/bridging_proportions.hpp"
+#include "methods/pharma/bridging_sensitivity/bridging_sensitivity.hpp"
 #include "methods/pharma/crm/crm.hpp"
 #include "methods/pharma/crm_formula/crm_formula.hpp"
 #include "methods/pharma/dose_proportionality/dose_proportionality.hpp"
@@ -347,6 +348,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::DoseResponseSurvival>());
     facade.register_method(std::make_unique<pharma::QtParallel>());
     facade.register_method(std::make_unique<pharma::QtCrossover>());
+    facade.register_method(std::make_unique<pharma::BridgingSensitivity>());
     facade.register_method(std::make_unique<pharma::BridgingMeans>());
     facade.register_method(std::make_unique<pharma::BridgingProportions>());
     facade.register_method(std::make_unique<pharma::PopulationBioequivalence>());

@@ -80,16 +80,18 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             // Either "yet", or the reason no prior is offered (a variability),
             // or plainly not admitted by a design that runs no test, or that
             // there is no effect to hold one over (a tolerance design).
-            EXPECT_TRUE(english.ends_with("is not admitted on this kernel yet.") ||
-                        english.find("is not admitted on this kernel: ") != std::string::npos ||
-                        english.ends_with(", so the assurance modifier is not admitted.") ||
-                        ((estimates_only(*method) || aggregate_criterion(id)) &&
-                         english.ends_with("is not admitted on this kernel.")) ||
-                        (english.starts_with("Assurance requires a prior distribution on the ") &&
-                         (english.ends_with("is not admitted on this kernel.") ||
-                          english.ends_with("so the assurance modifier is not admitted."))) ||
-                        english.ends_with(", so the assurance modifier is not admitted.") ||
-                        english == "There is no effect here to hold a prior over.")
+            EXPECT_TRUE(
+                english.ends_with("is not admitted on this kernel yet.") ||
+                english.find("is not admitted on this kernel: ") != std::string::npos ||
+                english.ends_with(", so the assurance modifier is not admitted.") ||
+                english.ends_with(", and the assurance modifier is not admitted on this kernel.") ||
+                ((estimates_only(*method) || aggregate_criterion(id)) &&
+                 english.ends_with("is not admitted on this kernel.")) ||
+                (english.starts_with("Assurance requires a prior distribution on the ") &&
+                 (english.ends_with("is not admitted on this kernel.") ||
+                  english.ends_with("so the assurance modifier is not admitted."))) ||
+                english.ends_with(", so the assurance modifier is not admitted.") ||
+                english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
                         french.find("n’est pas admis par ce noyau") != std::string::npos ||
