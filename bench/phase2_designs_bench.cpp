@@ -9,7 +9,9 @@
 // Fleming's search that finds no design up to 500 in five equal stages
 // (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500;
 // the selection design with an ambiguous zone at its cap and near it; the
-// pick-the-winner selection of the best of 20 treatments at its cap.
+// pick-the-winner selection of the best of 20 treatments at its cap; the
+// predictive-probability search of Viz & Zov's Example 1, and one that
+// examines its 2,000 candidates without a design (p₀ 0.2 against 0.3).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -143,5 +145,37 @@ void selection_binary_power_20_treatments_at_20000(benchmark::State& state) {
     bench::power_of(state, r);
 }
 BENCHMARK(selection_binary_power_20_treatments_at_20000)->Unit(benchmark::kMillisecond);
+
+// The predictive-probability design: Viz & Zov's Example 1 (N_max 36), and a
+// search that reaches the candidate cap at a maximum size of about 100.
+RawValues predictive_values(double p0, double p1, double alpha, double power) {
+    RawValues v = RawValues()
+                      .set("p_poor", p0)
+                      .set("p_good", p1)
+                      .set("prior_responses", p0)
+                      .set("prior_nonresponses", 1 - p0)
+                      .set("alpha", alpha)
+                      .set("power_target", power);
+    v.values.insert_or_assign("first_look", ParamValue::integer(10));
+    v.values.insert_or_assign("cohort", ParamValue::integer(1));
+    return v;
+}
+
+void predictive_probability_example_1(benchmark::State& state) {
+    bench::size_of(
+        state,
+        bench::sample_size("phase2-predictive-probability", predictive_values(0.2, 0.4, 0.1, 0.9)),
+        "participants");
+}
+BENCHMARK(predictive_probability_example_1)->Unit(benchmark::kMillisecond);
+
+// The size counter is −1: the search refuses at its cap.
+void predictive_probability_candidate_cap(benchmark::State& state) {
+    bench::size_of(
+        state,
+        bench::sample_size("phase2-predictive-probability", predictive_values(0.2, 0.3, 0.05, 0.9)),
+        "participants");
+}
+BENCHMARK(predictive_probability_candidate_cap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -107,6 +107,7 @@
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
+#include "methods/phase2/predictive_probability/predictive_probability.hpp"
 #include "methods/phase2/selection_ambiguity/selection_ambiguity.hpp"
 #include "methods/phase2/selection_binary/selection_binary.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
@@ -311,6 +312,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::SimonTwoStage>());
     facade.register_method(std::make_unique<phase2::ThreeStage>());
     facade.register_method(std::make_unique<phase2::Fleming>());
+    facade.register_method(std::make_unique<phase2::PredictiveProbability>());
     facade.register_method(std::make_unique<phase2::selection::Selection>());
     facade.register_method(std::make_unique<phase2::SelectionAmbiguity>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlBinary>());

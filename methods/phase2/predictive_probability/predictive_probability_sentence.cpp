@@ -1,0 +1,89 @@
+// The justification sentence of "phase2-predictive-probability": the prior,
+// the looks, the futility rule with its boundary in responses/patients, the
+// final rule, the power at p₁ and the level at p₀ with the realised error,
+// and the early stop and expected size under p₀ as the result shows them.
+
+#include <string>
+
+#include "core/i18n/render.hpp"
+#include "methods/phase2/predictive_probability/predictive_probability.hpp"
+#include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
+
+namespace sorvelt::phase2 {
+namespace {
+
+using i18n::Arg;
+using reads::num_or_nan;
+
+constexpr std::string_view boundary_prefix = "futility_bound_";
+
+// "0/10, 1/17, …": each reported futility row's bound and earliest look.
+std::string boundary_text(const Reported& reported) {
+    std::string out;
+    for (const AssumptionRow& row : reported.rows) {
+        if (!row.param_id.starts_with(boundary_prefix)) continue;
+        if (!out.empty()) out += ", ";
+        out += row.param_id.substr(boundary_prefix.size()) + "/" + row.display;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string PredictiveProbability::justification(const CanonicalSet& values, const DesignSize& size,
+                                                 const Reported& reported, double achieved) const {
+    const auto quoted = [&](std::string_view id) {
+        return Arg::from(reported.quote(id, num_or_nan(values.nums, id)));
+    };
+    std::string recruited;
+    if (const auto r = size.recruited(predictive_probability::axis)) {
+        recruited =
+            i18n::render("kernel.phase2-predictive-probability.clause.recruited",
+                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
+    }
+    std::string realised;
+    if (const auto a = reported.display("actual_alpha")) {
+        realised = i18n::render("kernel.phase2-predictive-probability.clause.realised",
+                                " (realised {a})", {{"a", Arg::from(*a)}});
+    }
+    std::string expected;
+    const auto e = reported.display("expected_size_null");
+    const auto p = reported.display("pet_null");
+    if (e && p) {
+        expected = i18n::render("kernel.phase2-predictive-probability.clause.expected",
+                                "; if the treatment is poor the trial stops early with "
+                                "probability {p} and treats {e} patients on average",
+                                {{"p", Arg::from(*p)}, {"e", Arg::from(*e)}});
+    }
+    return i18n::render(
+        "kernel.phase2-predictive-probability.sentence",
+        "A single-arm phase II design monitored on the predictive probability of a positive "
+        "conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response "
+        "rate, treats at most {n} participants{recruited}, looking first after {first_look} and "
+        "then every {cohort}: the trial stops for futility when the predictive probability that "
+        "the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below "
+        "{theta_l} — the boundary in responses/patients is {boundary} — and at the end the "
+        "treatment is accepted if more than {final_count} of the {n} respond. It accepts a "
+        "treatment whose true response rate is {p1} with {power}% power and one whose rate is "
+        "{p0} with probability at most {level}{alpha}, the one-sided type I error{en}; every "
+        "probability is exact.",
+        {{"prior_a", quoted("prior_responses")},
+         {"prior_b", quoted("prior_nonresponses")},
+         {"n", Arg::integer(size.analysed(predictive_probability::axis).value_or(0))},
+         {"recruited", Arg::from(recruited)},
+         {"first_look", quoted("first_look")},
+         {"cohort", quoted("cohort")},
+         {"p0", quoted("p_poor")},
+         {"theta_t", quoted("theta_target")},
+         {"theta_l", quoted("theta_lower")},
+         {"boundary", Arg::from(boundary_text(reported))},
+         {"final_count", Arg::from(std::string(reported.display("final_count").value_or("?")))},
+         {"p1", quoted("p_good")},
+         sentence::power_arg(achieved),
+         {"level", Arg::num(num_or_nan(values.nums, "alpha"))},
+         {"alpha", Arg::from(realised)},
+         {"en", Arg::from(expected)}});
+}
+
+}  // namespace sorvelt::phase2
