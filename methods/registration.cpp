@@ -105,6 +105,7 @@
 #include "methods/pharma/tite_crm/tite_crm.hpp"
 #include "methods/pharma/two_stage_be/two_stage_be.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
+#include "methods/phase2/low_incidence/low_incidence.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
 #include "methods/phase2/pilot_ucl/pilot_ucl.hpp"
 #include "methods/phase2/predictive_probability/predictive_probability.hpp"
@@ -315,6 +316,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::PredictiveProbability>());
     facade.register_method(std::make_unique<phase2::selection::Selection>());
     facade.register_method(std::make_unique<phase2::SelectionAmbiguity>());
+    facade.register_method(std::make_unique<phase2::low_incidence::LowIncidence>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlBinary>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlQuantitative>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlDupont>());

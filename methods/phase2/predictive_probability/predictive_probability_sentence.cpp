@@ -9,6 +9,7 @@
 #include "methods/phase2/predictive_probability/predictive_probability.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::phase2 {
 namespace {
@@ -36,12 +37,8 @@ std::string PredictiveProbability::justification(const CanonicalSet& values, con
     const auto quoted = [&](std::string_view id) {
         return Arg::from(reported.quote(id, num_or_nan(values.nums, id)));
     };
-    std::string recruited;
-    if (const auto r = size.recruited(predictive_probability::axis)) {
-        recruited =
-            i18n::render("kernel.phase2-predictive-probability.clause.recruited",
-                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
-    }
+    const std::string recruited = sentence::recruited_under(
+        "kernel.phase2-predictive-probability", size.recruited(predictive_probability::axis));
     std::string realised;
     if (const auto a = reported.display("actual_alpha")) {
         realised = i18n::render("kernel.phase2-predictive-probability.clause.realised",

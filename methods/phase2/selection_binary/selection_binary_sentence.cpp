@@ -6,6 +6,7 @@
 #include "methods/phase2/selection_binary/selection_binary.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::phase2::selection {
 
@@ -14,12 +15,8 @@ using i18n::Arg;
 std::string Selection::justification(const CanonicalSet& values, const DesignSize& size,
                                      const Reported& reported, double achieved) const {
     const std::int64_t m = size.analysed("participants_per_group").value_or(0);
-    std::string recruited;
-    if (const auto r = size.recruited("participants_per_group")) {
-        recruited =
-            i18n::render("kernel.phase2-selection-binary.clause.recruited",
-                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
-    }
+    const std::string recruited = sentence::recruited_under(
+        "kernel.phase2-selection-binary", size.recruited("participants_per_group"));
     std::string total;
     if (const auto t = reported.display("participants_total")) {
         total = i18n::render("kernel.phase2-selection-binary.clause.total", ", {t} in all",
