@@ -11,7 +11,8 @@
 // the selection design with an ambiguous zone at its cap and near it; the
 // pick-the-winner selection of the best of 20 treatments at its cap; the
 // predictive-probability search of Viz & Zov's Example 1, and one that
-// examines its 2,000 candidates without a design (p₀ 0.2 against 0.3).
+// examines its 2,000 candidates without a design (p₀ 0.2 against 0.3);
+// the credible-interval mean's mixed average-coverage precision solve.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -177,5 +178,22 @@ void predictive_probability_candidate_cap(benchmark::State& state) {
         "participants");
 }
 BENCHMARK(predictive_probability_candidate_cap)->Unit(benchmark::kMillisecond);
+
+// Joseph & Bélisle's example 2 by the mixed approach's average coverage
+// (printed 771 from a simulation): a 96-point quadrature and a Brent root at
+// every size the engine's precision search tries.
+void credible_mean_mixed_coverage_solve(benchmark::State& state) {
+    ComputeRequest r =
+        bench::sample_size("bayesian-mean-credible-interval", RawValues()
+                                                                  .set("prior_shape", 2)
+                                                                  .set("prior_rate", 2)
+                                                                  .set("prior_n0", 10)
+                                                                  .set("alpha", 0.05)
+                                                                  .set("half_width_target", 0.1));
+    r.target = InferenceTarget::precision;
+    bench::choose(r.values, "approach", "mixed");
+    bench::size_of(state, r, "participants");
+}
+BENCHMARK(credible_mean_mixed_coverage_solve)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -104,6 +104,7 @@
 #include "methods/pharma/ruzaduda_med/ruzaduda_med.hpp"
 #include "methods/pharma/tite_crm/tite_crm.hpp"
 #include "methods/pharma/two_stage_be/two_stage_be.hpp"
+#include "methods/phase2/credible_mean/credible_mean.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
 #include "methods/phase2/low_incidence/low_incidence.hpp"
 #include "methods/phase2/pilot_nct/pilot_nct.hpp"
@@ -317,6 +318,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<phase2::selection::Selection>());
     facade.register_method(std::make_unique<phase2::SelectionAmbiguity>());
     facade.register_method(std::make_unique<phase2::low_incidence::LowIncidence>());
+    facade.register_method(std::make_unique<phase2::BayesianCredibleMean>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlBinary>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlQuantitative>());
     facade.register_method(std::make_unique<epidemiology::MatchedCaseControlDupont>());
