@@ -257,6 +257,21 @@ TEST(PredictiveProbability, FixedSizesThatLeaveNothingToSearch) {
     EXPECT_EQ(d->sizes.at("participants"), 40);
 }
 
+TEST(PredictiveProbability, FixedThresholdsAreSearchedAsEntered) {
+    // A fixed θ_L is rounded to a thousandth within 0.001–0.999, so the design
+    // it yields can be evaluated.
+    const auto low = predictive_probability::search_until(
+        read(example_1), std::nullopt, 0.0001, std::nullopt, 0.1, 0.9, [] { return false; });
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->theta_lower, 0.001);
+    // A fixed θ_T gives one final count per size and is reported as entered.
+    const auto target = predictive_probability::search_until(
+        read(example_1), std::nullopt, std::nullopt, 0.9, 0.1, 0.9, [] { return false; });
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->theta_target, 0.9);
+    EXPECT_EQ(target->r, predictive_probability::final_count(read(example_1), target->n_max, 0.9));
+}
+
 TEST(PredictiveProbability, ASolvedDesignEvaluatesToTheSameErrors) {
     struct Case {
         Inputs in;
