@@ -4,8 +4,9 @@
 // computation through the catalogue facade (which also tallies the
 // simulated selection rows), and the size search for a PCS of 0.8; the
 // TITE-CRM on Cheung & Chappell's configuration 1 at 48 patients, 12 per
-// window, and its size search for a PCS of 0.6. By Cheung's formula: the
-// size search at PASS's first example.
+// window, and its size search for a PCS of 0.6; BOIN on Zov & Yuan's
+// scenario 2 at 36 patients and its size search for a PCS of 0.7. By
+// Cheung's formula: the size search at PASS's first example.
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
@@ -143,5 +144,39 @@ void BM_CrmFormulaSizeSearch(benchmark::State& state) {
                    "participants");
 }
 BENCHMARK(BM_CrmFormulaSizeSearch)->Unit(benchmark::kMicrosecond);
+
+ComputeRequest boin_request(InferenceTarget target) {
+    ComputeRequest r;
+    r.method_id = "pharma-dose-escalation-boin";
+    r.target = target;
+    const std::vector<double> truth = {0.1, 0.25, 0.4, 0.6, 0.7, 0.8};
+    r.values.set("target_toxicity", 0.25)
+        .set("subtherapeutic_ratio", 0.6)
+        .set("overly_toxic_ratio", 1.4)
+        .set("elimination_cutoff", 0.95)
+        .set("power_target", 0.7)
+        .set_vector("true_toxicity", truth);
+    r.values.values.insert_or_assign("doses", ParamValue::integer(6));
+    r.values.values.insert_or_assign("cohort_size", ParamValue::integer(3));
+    r.values.values.insert_or_assign("start_dose", ParamValue::integer(1));
+    r.seed = 20261226;
+    r.simulation = SimulationSpec{};
+    r.simulation->replications = 10000;
+    return r;
+}
+
+void BM_BoinPower(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r = boin_request(InferenceTarget::power);
+    r.values.set("participants", 36);
+    bench::power_of(state, r);
+}
+BENCHMARK(BM_BoinPower)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BoinSizeSearch(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    bench::size_of(state, boin_request(InferenceTarget::sample_size), "participants");
+}
+BENCHMARK(BM_BoinSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

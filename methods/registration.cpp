@@ -83,6 +83,7 @@
 #include "methods/pharma/abe_replicate/abe_replicate.hpp"
 #include "methods/pharma/abel_ema/abel_ema.hpp"
 #include "methods/pharma/biosimilar_analytical/biosimilar_analytical.hpp"
+#include "methods/pharma/boin/boin.hpp"
 #include "methods/pharma/bridging_means/bridging_means.hpp"
 #include "methods/pharma/bridging_proportions/bridging_proportions.hpp"
 #include "methods/pharma/bridging_sensitivity/bridging_sensitivity.hpp"
@@ -372,6 +373,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::CrmKernel>());
     facade.register_method(std::make_unique<pharma::CrmFormula>());
     facade.register_method(std::make_unique<pharma::TiteCrmKernel>());
+    facade.register_method(std::make_unique<pharma::BoinKernel>());
     return facade;
 }
 

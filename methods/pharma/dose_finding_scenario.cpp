@@ -1,6 +1,7 @@
 #include "methods/pharma/dose_finding_scenario.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/engine/shared_params.hpp"
@@ -111,6 +112,11 @@ std::optional<std::size_t> reported_true_mtd(const Values& values) {
     return *mtd;
 }
 
+double reported_value(const Reported& reported, std::string_view id) {
+    const AssumptionRow* row = reported.row(id);
+    return row != nullptr && row->value ? *row->value : std::numeric_limits<double>::quiet_NaN();
+}
+
 ParamSpec pcs_target() {
     ParamSpec p = engine::power_target_param();
     p.label = "Target probability of correct selection";
@@ -134,6 +140,33 @@ ParamSpec per_dose_spec(std::string_view id, std::string_view label, std::string
                                        "Dose {i}", std::nullopt);
     spec.param_type.if_vector()->fill = VectorFill::linear(from, to);
     return spec;
+}
+
+ParamSpec doses_spec() {
+    return ParamSpec::integer("doses", "Number of doses (K)",
+                              "How many dose levels the trial may give, lowest first.",
+                              Dimension::count, Bounds{2.0, 12.0, false, false})
+        .with_default(ParamValue::integer(5));
+}
+
+TargetAvailability no_detectable_effect() {
+    return {InferenceTarget::detectable_effect, false,
+            "The probability of correct selection depends on a whole scenario — a toxicity "
+            "probability at every dose — not on one effect to shrink, and it is simulated; "
+            "compare scenarios instead."};
+}
+
+TargetAvailability no_precision() {
+    return {InferenceTarget::precision, false,
+            "A dose-finding trial selects a dose; it does not estimate a quantity to an interval "
+            "of a chosen width."};
+}
+
+PowerWords pcs_words() {
+    return {
+        i18n::render("methods.pharma.dose_finding.power.label", "Probability of correct selection"),
+        i18n::render("methods.pharma.dose_finding.power.phrase",
+                     "the probability of correct selection")};
 }
 
 SizeNote participants_limit() {

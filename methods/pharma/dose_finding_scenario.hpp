@@ -18,6 +18,7 @@
 #include "core/numeric/sim/tally.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/param_spec.hpp"
+#include "core/values/target_availability.hpp"
 
 namespace sorvelt::pharma::dose_finding {
 
@@ -56,6 +57,10 @@ std::expected<std::size_t, ComputeError> true_mtd(std::span<const double> truth,
 // is refused: what the derived rows of the methods quote.
 std::optional<std::size_t> reported_true_mtd(const Values& values);
 
+// The value of the result's row `id`, NaN when the row or its value is
+// absent: what the sentences quote of the derived rows.
+double reported_value(const Reported& reported, std::string_view id);
+
 // The engine's target power with the texts of a probability of correct
 // selection.
 ParamSpec pcs_target();
@@ -64,6 +69,18 @@ ParamSpec pcs_target();
 // filled linearly from `from` to `to`.
 ParamSpec per_dose_spec(std::string_view id, std::string_view label, std::string_view help,
                         Bounds bounds, double from, double to);
+
+// "doses": how many dose levels, an integer from 2 to 12, 5 by default.
+ParamSpec doses_spec();
+
+// The targets the simulated methods refuse alike: a detectable effect (the
+// PCS depends on a whole scenario) and a precision (a dose is selected, not
+// estimated).
+TargetAvailability no_detectable_effect();
+TargetAvailability no_precision();
+
+// "Probability of correct selection", the power words of the methods.
+PowerWords pcs_words();
 
 // The largest trial on "participants", with the refusal of a larger one as
 // its reason: the size limit the simulated methods declare.

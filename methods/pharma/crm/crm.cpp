@@ -107,10 +107,7 @@ bool CrmKernel::reads_alpha() const {
 }
 
 std::optional<PowerWords> CrmKernel::power_words() const {
-    return PowerWords{
-        i18n::render("methods.pharma.dose_finding.power.label", "Probability of correct selection"),
-        i18n::render("methods.pharma.dose_finding.power.phrase",
-                     "the probability of correct selection")};
+    return dose_finding::pcs_words();
 }
 
 std::vector<DerivedExtra> CrmKernel::derived_extras(const Values& values,

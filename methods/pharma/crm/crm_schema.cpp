@@ -23,11 +23,7 @@ ParameterSchema CrmKernel::schema() const {
                         Dimension::probability, Bounds{0.0, 1.0, true, true})
             .with_default(ParamValue::real(0.25))
             .with_typical("0.20 to 0.33 in cytotoxic oncology", 0.2, 0.33),
-        ParamSpec::integer("doses", "Number of doses (K)",
-                           "How many dose levels the trial may give, lowest first.",
-                           Dimension::count, Bounds{2.0, 12.0, false, false})
-            .with_default(ParamValue::integer(5))
-            .with_typical("five or six dose levels are usual", 4, 8),
+        dose_finding::doses_spec().with_typical("five or six dose levels are usual", 4, 8),
         per_dose_spec(
             "true_toxicity", "True DLT probability at each dose (the scenario)",
             "The scenario the design is judged in: what the toxicity probabilities really "
@@ -92,13 +88,8 @@ ParameterSchema CrmKernel::schema() const {
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, false,
-         "The probability of correct selection depends on a whole scenario — a toxicity "
-         "probability at every dose — not on one effect to shrink, and it is simulated; compare "
-         "scenarios instead."},
-        {InferenceTarget::precision, false,
-         "A dose-finding trial selects a dose; it does not estimate a quantity to an interval of "
-         "a chosen width."},
+        dose_finding::no_detectable_effect(),
+        dose_finding::no_precision(),
         {InferenceTarget::assurance, false,
          "Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not "
          "admitted on this kernel: no source on disk averages the CRM's accuracy over one."},

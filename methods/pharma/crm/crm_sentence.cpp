@@ -6,6 +6,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/pharma/crm/crm.hpp"
+#include "methods/pharma/dose_finding_scenario.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -13,11 +14,6 @@ namespace sorvelt::pharma {
 namespace {
 
 using i18n::Arg;
-
-double row_value(const Reported& reported, std::string_view id) {
-    const AssumptionRow* row = reported.row(id);
-    return row != nullptr && row->value ? *row->value : std::numeric_limits<double>::quiet_NaN();
-}
 
 std::string benchmark(const Reported& reported) {
     const AssumptionRow* ter = reported.row("ter_correct_selection");
@@ -28,7 +24,8 @@ std::string benchmark(const Reported& reported) {
         "{ter}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & "
         "Zodovazozo 2017, §11.6).",
         {{"ter", Arg::fixed(100 * *ter->value, 1)},
-         {"patients", Arg::fixed(row_value(reported, "ter_expected_patients"), 1)}});
+         {"patients",
+          Arg::fixed(dose_finding::reported_value(reported, "ter_expected_patients"), 1)}});
 }
 
 std::string prior_clause(const CanonicalSet& values, const Reported& reported) {

@@ -158,10 +158,7 @@ bool TiteCrmKernel::reads_alpha() const {
 }
 
 std::optional<PowerWords> TiteCrmKernel::power_words() const {
-    return PowerWords{
-        i18n::render("methods.pharma.dose_finding.power.label", "Probability of correct selection"),
-        i18n::render("methods.pharma.dose_finding.power.phrase",
-                     "the probability of correct selection")};
+    return dose_finding::pcs_words();
 }
 
 std::vector<DerivedExtra> TiteCrmKernel::derived_extras(const Values& values,
