@@ -103,6 +103,7 @@
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
 #include "methods/pharma/rsabe_fda/rsabe_fda.hpp"
 #include "methods/pharma/ruzaduda_med/ruzaduda_med.hpp"
+#include "methods/pharma/snp_survival/snp_survival.hpp"
 #include "methods/pharma/tite_crm/tite_crm.hpp"
 #include "methods/pharma/two_stage_be/two_stage_be.hpp"
 #include "methods/phase2/credible_mean/credible_mean.hpp"
@@ -370,6 +371,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<pharma::DoseProportionality>());
     facade.register_method(std::make_unique<pharma::GxeInteraction>());
     facade.register_method(std::make_unique<pharma::GxgInteraction>());
+    facade.register_method(std::make_unique<pharma::SnpSurvival>());
     facade.register_method(std::make_unique<pharma::CrmKernel>());
     facade.register_method(std::make_unique<pharma::CrmFormula>());
     facade.register_method(std::make_unique<pharma::TiteCrmKernel>());
