@@ -153,6 +153,37 @@ TEST(GeneticInteraction, APrevalenceTheLogisticInterceptCannotReachIsRefused) {
     EXPECT_TRUE(exposure_model(1e-35).noncentrality(case_parent).has_value());
 }
 
+// Two coefficients whose covariates differ by one part in a million, with
+// sets that want the two linear predictors apart by ln 1.5: the maximum lies
+// some 4e5 away along their difference, where the likelihood is nearly flat,
+// and 100 backtracked Newton steps do not get there.
+TEST(GeneticInteraction, AMaximisationThatDoesNotConvergeIsRefused) {
+    Units units;
+    units.covariates = {{{0, 0, 0}, {1, 0, 1}, {1, 0, 1 + 1e-6}, {0, 0, 0}}};
+    units.sets[{1, {1, 1, 0, 0}}] = 0.3;
+    units.sets[{0, {1, 1, 0, 0}}] = 0.2;
+    units.sets[{2, {1, 0, 1, 0}}] = 0.25;
+    units.sets[{0, {1, 0, 1, 0}}] = 0.25;
+    const auto answer = units.maximise({0, 0, 0}, {true, false, true});
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_NE(answer.error().text().find("not reached in 100 Newton iterations"), std::string::npos)
+        << answer.error().text();
+}
+
+// Two coefficients whose covariates coincide in every category carry the
+// same information: the Newton system has no solution.
+TEST(GeneticInteraction, ASingularInformationIsRefused) {
+    Units units;
+    units.covariates = {{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}}};
+    units.sets[{1, {1, 1, 0, 0}}] = 0.6;
+    units.sets[{0, {1, 1, 0, 0}}] = 0.4;
+    const auto answer = units.maximise({0, 0, 0}, {true, false, true});
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_NE(answer.error().text().find("the expected log-likelihood is flat in a direction"),
+              std::string::npos)
+        << answer.error().text();
+}
+
 TEST(GeneticInteraction, ModesAndDesignsAreReadFromTheirChoices) {
     EXPECT_EQ(is_dominant("inheritance", "dominant"), true);
     EXPECT_EQ(is_dominant("inheritance", "recessive"), false);
