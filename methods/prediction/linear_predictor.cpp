@@ -77,10 +77,17 @@ Support LinearPredictor::support() const {
             } else if constexpr (std::is_same_v<F, BetaRisk>) {
                 // Riley's ends ±40 over the shapes miss concentrated shapes
                 // (Beta(20, 200) lies mostly below −40/20): the support also
-                // reaches eight log-scale SDs around the logit of a/b.
-                const double c = std::log(f.alpha / f.beta);
-                const double s = std::sqrt(1 / f.alpha + 1 / f.beta);
-                return {std::min(-40 / f.alpha, c - 8 * s), std::max(40 / f.beta, c + 8 * s), s};
+                // reaches eight log-scale SDs around the logit c of a/b, and
+                // the exponential tails e^(a(x − c)) below and e^(−b(x − c))
+                // above to 1 + 30 over the shape from c, which eight SDs
+                // miss when one shape is small beside the other (they would
+                // leave out 3.8e-7 of Beta(5, 1000)).
+                const double a = f.alpha;
+                const double b = f.beta;
+                const double c = std::log(a / b);
+                const double s = std::sqrt(1 / a + 1 / b);
+                return {std::min({-40 / a, c - 8 * s, c - 1 - 30 / a}),
+                        std::max({40 / b, c + 8 * s, c + 1 + 30 / b}), s};
             } else {
                 const double s = std::sqrt(f.variance);
                 return {f.mean - 8 * s, f.mean + f.variance + 8 * s, s};

@@ -9,8 +9,10 @@
 // Accuracy: the 64-point rule on panels at most half the distribution's
 // scale wide integrates these smooth integrands to about 1e-14 relative;
 // the support holds all but about 1e-15 of the mass (eight SDs for the
-// normals; for a beta distribution of the risks, the wider of Riley's ends
-// ±40 over the shapes and eight log-scale SDs around the logit of a/b).
+// normals; for a beta distribution of the risks, the widest of Riley's ends
+// ±40 over the shapes, eight log-scale SDs around the logit of a/b and the
+// exponential tails to 1 + 30 over the shape from it: at most 1e-12 for
+// shapes from 0.05 to 5,000).
 // Checked against R's integrate to 1e-9
 // (validation_binary/tests/reference/).
 

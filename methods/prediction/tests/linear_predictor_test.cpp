@@ -97,8 +97,10 @@ TEST(LinearPredictor, BetaSupportHoldsConcentratedShapes) {
     struct Case {
         double a, b;
     };
+    // Eight log-scale SDs alone would leave out 2.3e-10 of Beta(20, 200) and
+    // 3.8e-7 of Beta(5, 1000), whose lower tail is exponential.
     for (const Case c : {Case{20, 200}, Case{200, 20}, Case{500, 500}, Case{2, 8}, Case{0.1, 0.1},
-                         Case{1, 0.05}}) {
+                         Case{1, 0.05}, Case{5, 1000}, Case{1000, 5}, Case{10, 500}}) {
         const LinearPredictor lp = beta(c.a, c.b);
         EXPECT_NEAR(lp.expect(one), 1, 1e-9) << c.a << " " << c.b;
         EXPECT_NEAR(lp.expect([](double x) { return expit(x); }), c.a / (c.a + c.b), 1e-9)

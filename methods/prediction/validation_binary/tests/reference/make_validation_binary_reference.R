@@ -14,11 +14,6 @@
 #   I_α = E w, I_αβ = E x w, I_β = E x² w;
 #   sensitivity = E[p; x > x*] / E p, specificity = 1 − E[1 − p; x > x*] / (1 − E p),
 #   x* = (qlogis(t) − α)/β.
-# The method's support for a concentrated beta (eight log-scale SDs around
-# the logit of a/b) leaves out 2.3e-10 of Beta(200, 20)'s mass; under a slope
-# other than 1 the intercept's root amplifies that to 2.5e-9, and so does a
-# specificity over 1 − E p = 0.09, so these shapes are checked at a slope of
-# 1 and with a threshold only where the support's cut is on the low side.
 # Standard errors from the interval widths: asinh(w/(2r))/z for ln(O/E),
 # w/(2z) for the slope and the C-statistic, z = qnorm(1 − α/2). With the
 # index target t every allowance is scaled by t. Sizes, each the ceiling of
@@ -126,7 +121,8 @@ row(0, -2.469, 0.8491, 0.1, 0.72, 1, 0.1, 0.04, 0.2, 1, 0.3, 0.1, 0.05, 0.5)
 row(0, -1.5, 3, 0.3, 0.9, 0.7, 0.5, 0.051, 0.2, 1, 0.2, 0.05, 0.05, 2)
 row(1, 2, 8, 0.2, 0.75, 1, 0.2, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
 row(1, 20, 200, 0.0909, 0.7, 1, 0.1, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
-row(1, 200, 20, 0.9, 0.7, 1, -1, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
+row(1, 200, 20, 0.9, 0.7, 0.8, 0.9, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
+row(1, 5, 1000, 0.005, 0.7, 0.8, 0.01, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
 row(1, 500, 500, 0.5, 0.6, 1.3, -1, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
 row(1, 0.1, 0.1, 0.5, 0.8, 0.8, 0.5, 0.051, 0.2, 1, 0.2, 0.1, 0.05, 1)
 row(1, 0.5, 1.5, 0.25, 0.78, 1.1, 0.1, 0.051, 0.2, 1, 0.2, 0.1, 0.01, 1)
