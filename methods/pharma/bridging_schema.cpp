@@ -66,6 +66,22 @@ ZovParams zov_params(double default_fraction) {
     return out;
 }
 
+std::vector<ParamSpec> original_sizes(std::int64_t treatment, std::int64_t control) {
+    const Bounds at_least_two{2.0, std::nullopt, false, false};
+    return {
+        ParamSpec::integer("original_size_treatment", "Original study: treatment-group size (N_OT)",
+                           "The number of subjects the original region's study analysed in its "
+                           "treatment group.",
+                           Dimension::count, at_least_two)
+            .with_default(ParamValue::integer(treatment)),
+        ParamSpec::integer("original_size_control", "Original study: control-group size (N_OC)",
+                           "The number of subjects the original region's study analysed in its "
+                           "control group.",
+                           Dimension::count, at_least_two)
+            .with_default(ParamValue::integer(control)),
+    };
+}
+
 std::vector<TargetAvailability> zov_targets() {
     return {
         {InferenceTarget::sample_size, true, std::nullopt},

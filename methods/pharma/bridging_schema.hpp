@@ -4,6 +4,7 @@
 // fraction of the original effect or as a difference with its
 // parameterisation group, and the targets offered.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/values/param_spec.hpp"
@@ -21,6 +22,10 @@ struct ZovParams {
 
 // The shared entries, the fraction's default being the method's own.
 ZovParams zov_params(double default_fraction);
+
+// "original_size_treatment" and "original_size_control": the original study's
+// analysed group sizes, whole numbers of at least 2, with their defaults.
+std::vector<ParamSpec> original_sizes(std::int64_t treatment, std::int64_t control);
 
 // Sample size and power offered; the other four refused with their reasons.
 std::vector<TargetAvailability> zov_targets();

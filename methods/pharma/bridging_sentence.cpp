@@ -94,4 +94,22 @@ std::vector<DerivedExtra> size_rows(const Values& values, const IdMap<double>& s
     return rows;
 }
 
+std::vector<DerivedExtra> original_and_size_rows(const Values& values, const IdMap<double>& sizes,
+                                                 std::optional<double> variance_treatment,
+                                                 std::optional<double> variance_control) {
+    std::vector<DerivedExtra> rows;
+    const auto n_ot = values.num("original_size_treatment");
+    const auto n_oc = values.num("original_size_control");
+    if (variance_treatment && variance_control && n_ot && n_oc && *n_ot >= 1 && *n_oc >= 1) {
+        rows.push_back({"se_original",
+                        i18n::render("methods.pharma.bridging.derived.se_original",
+                                     "Standard error of the original study's effect, "
+                                     "√(s²_OT/N_OT + s²_OC/N_OC), which no bridging size removes"),
+                        std::sqrt(*variance_control / *n_oc + *variance_treatment / *n_ot)});
+    }
+    for (DerivedExtra& row : size_rows(values, sizes))
+        rows.push_back(std::move(row));
+    return rows;
+}
+
 }  // namespace sorvelt::pharma::bridging_means

@@ -4,6 +4,7 @@
 // after dropout inflation, the claim it makes with its margin, and the
 // treatment group and total the allocation implies.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,12 @@ std::string claim(const Reported& reported, double margin);
 // With the size on the axis: "participants_treatment" when the allocation is
 // unequal, then "participants_total"; nothing without it.
 std::vector<DerivedExtra> size_rows(const Values& values, const IdMap<double>& sizes);
+
+// "se_original", √(v_OC/N_OC + v_OT/N_OT) from the original groups' variances
+// (when both are known and both original sizes are at least 1), then the
+// size rows.
+std::vector<DerivedExtra> original_and_size_rows(const Values& values, const IdMap<double>& sizes,
+                                                 std::optional<double> variance_treatment,
+                                                 std::optional<double> variance_control);
 
 }  // namespace sorvelt::pharma::bridging_means

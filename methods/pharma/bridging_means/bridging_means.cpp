@@ -117,21 +117,12 @@ std::optional<std::vector<IdValue>> BridgingMeans::from_canonical(std::string_vi
 
 std::vector<DerivedExtra> BridgingMeans::derived_extras(const Values& values,
                                                         const IdMap<double>& sizes) const {
-    std::vector<DerivedExtra> rows;
-    const auto sd_ot = values.num("original_sd_treatment");
-    const auto sd_oc = values.num("original_sd_control");
-    const auto n_ot = values.num("original_size_treatment");
-    const auto n_oc = values.num("original_size_control");
-    if (sd_ot && sd_oc && n_ot && n_oc && *n_ot >= 1 && *n_oc >= 1) {
-        rows.push_back({"se_original",
-                        i18n::render("methods.pharma.bridging.derived.se_original",
-                                     "Standard error of the original study's effect, "
-                                     "√(s²_OT/N_OT + s²_OC/N_OC), which no bridging size removes"),
-                        std::sqrt(*sd_oc * *sd_oc / *n_oc + *sd_ot * *sd_ot / *n_ot)});
-    }
-    for (DerivedExtra& row : bridging_means::size_rows(values, sizes))
-        rows.push_back(std::move(row));
-    return rows;
+    const auto squared = [](std::optional<double> sd) {
+        return sd ? std::optional(*sd * *sd) : std::nullopt;
+    };
+    return bridging_means::original_and_size_rows(values, sizes,
+                                                  squared(values.num("original_sd_treatment")),
+                                                  squared(values.num("original_sd_control")));
 }
 
 std::vector<Reference> BridgingMeans::references() const {

@@ -13,13 +13,6 @@ namespace {
 
 constexpr Bounds positive{0.0, std::nullopt, true, false};
 
-ParamSpec original_size(std::string_view id, std::string_view label, std::string_view help,
-                        std::int64_t default_value) {
-    return ParamSpec::integer(id, label, help, Dimension::count,
-                              Bounds{2.0, std::nullopt, false, false})
-        .with_default(ParamValue::integer(default_value));
-}
-
 ParamSpec sd(std::string_view id, std::string_view label, std::string_view help,
              double default_value) {
     return ParamSpec::real(id, label, help, Dimension::outcome_scale, positive)
@@ -31,15 +24,8 @@ ParamSpec sd(std::string_view id, std::string_view label, std::string_view help,
 ParameterSchema BridgingMeans::schema() const {
     bridging_means::ZovParams zov = bridging_means::zov_params(0.2);
     ParameterSchema s;
-    s.params = {
-        original_size("original_size_treatment", "Original study: treatment-group size (N_OT)",
-                      "The number of subjects the original region's study analysed in its "
-                      "treatment group.",
-                      973),
-        original_size("original_size_control", "Original study: control-group size (N_OC)",
-                      "The number of subjects the original region's study analysed in its "
-                      "control group.",
-                      948),
+    s.params = bridging_means::original_sizes(973, 948);
+    const std::vector<ParamSpec> own{
         ParamSpec::real("original_difference", "Original study: treatment effect (D_O)",
                         "The original study's difference between its treatment and control means "
                         "(treatment minus control), in the outcome's units. The test takes a "
@@ -77,6 +63,7 @@ ParameterSchema BridgingMeans::schema() const {
                         Dimension::dimensionless, Bounds{})
             .in_variant("effect", "fraction"),
     };
+    s.params.insert(s.params.end(), own.begin(), own.end());
     for (ParamSpec& spec : zov.params)
         s.params.push_back(std::move(spec));
     ParameterisationGroup effect;

@@ -126,21 +126,12 @@ std::optional<std::vector<IdValue>> BridgingProportions::from_canonical(
 
 std::vector<DerivedExtra> BridgingProportions::derived_extras(const Values& values,
                                                               const IdMap<double>& sizes) const {
-    std::vector<DerivedExtra> rows;
-    const auto p_ot = values.num("original_proportion_treatment");
-    const auto p_oc = values.num("original_proportion_control");
-    const auto n_ot = values.num("original_size_treatment");
-    const auto n_oc = values.num("original_size_control");
-    if (p_ot && p_oc && n_ot && n_oc && *n_ot >= 1 && *n_oc >= 1) {
-        rows.push_back({"se_original",
-                        i18n::render("methods.pharma.bridging.derived.se_original",
-                                     "Standard error of the original study's effect, "
-                                     "√(s²_OT/N_OT + s²_OC/N_OC), which no bridging size removes"),
-                        std::sqrt(bernoulli(*p_oc) / *n_oc + bernoulli(*p_ot) / *n_ot)});
-    }
-    for (DerivedExtra& row : bridging_means::size_rows(values, sizes))
-        rows.push_back(std::move(row));
-    return rows;
+    const auto variance = [](std::optional<double> p) {
+        return p ? std::optional(bernoulli(*p)) : std::nullopt;
+    };
+    return bridging_means::original_and_size_rows(
+        values, sizes, variance(values.num("original_proportion_treatment")),
+        variance(values.num("original_proportion_control")));
 }
 
 std::vector<Reference> BridgingProportions::references() const {

@@ -13,13 +13,6 @@ namespace {
 
 constexpr Bounds open_unit{0.0, 1.0, true, true};
 
-ParamSpec original_size(std::string_view id, std::string_view label, std::string_view help,
-                        std::int64_t default_value) {
-    return ParamSpec::integer(id, label, help, Dimension::count,
-                              Bounds{2.0, std::nullopt, false, false})
-        .with_default(ParamValue::integer(default_value));
-}
-
 ParamSpec proportion(std::string_view id, std::string_view label, std::string_view help,
                      std::optional<double> default_value) {
     ParamSpec spec = ParamSpec::real(id, label, help, Dimension::probability, open_unit);
@@ -32,15 +25,8 @@ ParamSpec proportion(std::string_view id, std::string_view label, std::string_vi
 ParameterSchema BridgingProportions::schema() const {
     bridging_means::ZovParams zov = bridging_means::zov_params(0.4);
     ParameterSchema s;
-    s.params = {
-        original_size("original_size_treatment", "Original study: treatment-group size (N_OT)",
-                      "The number of subjects the original region's study analysed in its "
-                      "treatment group.",
-                      973),
-        original_size("original_size_control", "Original study: control-group size (N_OC)",
-                      "The number of subjects the original region's study analysed in its "
-                      "control group.",
-                      948),
+    s.params = bridging_means::original_sizes(973, 948);
+    const std::vector<ParamSpec> own{
         proportion("original_proportion_treatment",
                    "Original study: treatment-group response proportion (P_OT)",
                    "The proportion of responders in the original study's treatment group. The "
@@ -74,6 +60,7 @@ ParameterSchema BridgingProportions::schema() const {
                    std::nullopt)
             .in_variant("effect", "proportion"),
     };
+    s.params.insert(s.params.end(), own.begin(), own.end());
     for (ParamSpec& spec : zov.params)
         s.params.push_back(std::move(spec));
     ParameterisationGroup effect;

@@ -5,18 +5,13 @@
 // targets.
 
 #include "methods/pharma/bridging.hpp"
+#include "methods/pharma/bridging_schema.hpp"
 #include "methods/pharma/bridging_sensitivity/bridging_sensitivity.hpp"
 
 namespace sorvelt::pharma {
 namespace {
 
 constexpr Bounds positive{0.0, std::nullopt, true, false};
-
-ParamSpec original_size(std::string_view id, std::string_view label, std::string_view help) {
-    return ParamSpec::integer(id, label, help, Dimension::count,
-                              Bounds{2.0, std::nullopt, false, false})
-        .with_default(ParamValue::integer(30));
-}
 
 ParamSpec sd(std::string_view id, std::string_view label, std::string_view help,
              double default_value) {
@@ -42,13 +37,8 @@ ParameterisationGroup group(std::string_view id, std::string_view label, std::st
 
 ParameterSchema BridgingSensitivity::schema() const {
     ParameterSchema s;
-    s.params = {
-        original_size("original_size_treatment", "Original study: treatment-group size (N_OT)",
-                      "The number of subjects the original region's study analysed in its "
-                      "treatment group."),
-        original_size("original_size_control", "Original study: control-group size (N_OC)",
-                      "The number of subjects the original region's study analysed in its "
-                      "control group."),
+    s.params = bridging_means::original_sizes(30, 30);
+    const std::vector<ParamSpec> own{
         ParamSpec::real("original_difference", "Original study: mean difference (D_O)",
                         "The original study's treatment mean minus its control mean, in the "
                         "outcome's units. Its sign does not matter to the two-sided test.",
@@ -93,6 +83,7 @@ ParameterSchema BridgingSensitivity::schema() const {
                         Dimension::dimensionless, positive)
             .in_variant("sensitivity", "components"),
     };
+    s.params.insert(s.params.end(), own.begin(), own.end());
     s.groups = {
         group("original", "Original study's result",
               "The difference the original study found, as a mean difference or as its t "
