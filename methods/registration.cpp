@@ -9,6 +9,7 @@
 #include "methods/cluster/matched_means/matched_means.hpp"
 #include "methods/cluster/matched_proportions/matched_proportions.hpp"
 #include "methods/cluster/multisite_means/multisite_means.hpp"
+#include "methods/cluster/multisite_proportions/multisite_proportions.hpp"
 #include "methods/cluster/parallel_means/parallel_means.hpp"
 #include "methods/cluster/parallel_proportions/parallel_proportions.hpp"
 #include "methods/cluster/parallel_rates/parallel_rates.hpp"
@@ -352,6 +353,7 @@ Ulvarn ulvarn(std::vector<std::unique_ptr<Modifier>> modifiers) {
     facade.register_method(std::make_unique<variances::ToleranceIntervalNonparametric>());
     facade.register_method(std::make_unique<variances::ToleranceLimitGamma>());
     facade.register_method(std::make_unique<cluster::ClusterMultisiteMeans>());
+    facade.register_method(std::make_unique<cluster::ClusterMultisiteProportions>());
     facade.register_method(std::make_unique<pharma::AbeReplicate>());
     facade.register_method(std::make_unique<pharma::DoseResponseContinuous>());
     facade.register_method(std::make_unique<pharma::DoseResponseBinary>());
