@@ -156,9 +156,8 @@ TEST(CataloguePlan, EveryFolderOfTheLayerIsAFamilyOfThePlanOrItsShared) {
                                 << ::testing::PrintToString(strays);
 }
 
-// Fails until every family is built; run it with
-// --gtest_also_run_disabled_tests to see what the catalogue still lacks.
-TEST(Registration, DISABLED_UntilTheCatalogueIsCompleteEveryPlannedIdIsRegistered) {
+// The catalogue is complete: a planned id left unregistered is named.
+TEST(Registration, EveryPlannedIdIsRegistered) {
     const std::vector<std::string> ids = registered_ids();
     std::vector<std::string_view> missing;
     for (const PlannedMethod& planned : catalogue_plan()) {
@@ -168,7 +167,7 @@ TEST(Registration, DISABLED_UntilTheCatalogueIsCompleteEveryPlannedIdIsRegistere
     for (std::string_view id : missing)
         listed += "\n  " + std::string(id);
     EXPECT_TRUE(missing.empty()) << missing.size() << " of " << planned_method_count
-                                 << " method ids are not registered yet:" << listed;
+                                 << " method ids are not registered:" << listed;
 }
 
 }  // namespace
