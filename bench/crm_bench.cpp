@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/catalogue.hpp"
@@ -21,34 +23,25 @@ namespace {
 
 using namespace sorvelt;
 
-ComputeRequest request(InferenceTarget target) {
+// A request for the method and target, simulated from 10,000 trials of one
+// seed; the caller sets the values.
+ComputeRequest simulated_request(std::string_view method, InferenceTarget target) {
     ComputeRequest r;
-    r.method_id = "pharma-dose-escalation-crm";
+    r.method_id = method;
     r.target = target;
-    const std::vector<double> truth = {0.05, 0.05, 0.25, 0.45, 0.55};
-    const std::vector<double> skeleton = {0.05, 0.12, 0.25, 0.4, 0.55};
-    r.values.set("target_toxicity", 0.25)
-        .set("prior_variance", 1.34)
-        .set("power_target", 0.8)
-        .set_vector("true_toxicity", truth)
-        .set_vector("skeleton", skeleton);
-    r.values.values.insert_or_assign("doses", ParamValue::integer(5));
-    r.values.values.insert_or_assign("start_dose", ParamValue::integer(3));
     r.seed = 20261226;
     r.simulation = SimulationSpec{};
     r.simulation->replications = 10000;
     return r;
 }
 
-void BM_CrmKernelPower(benchmark::State& state) {
+// The method's own power at the maps, once per iteration on 8 threads, from
+// 10,000 trials of one seed; the counter "power" is the PCS (−1 for a
+// refusal).
+void kernel_power_of(benchmark::State& state, const Method& method, const IdMap<double>& nums,
+                     const IdMap<std::string>& choices,
+                     const IdMap<std::vector<double>>& vectors, const IdMap<double>& sizes) {
     const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
-    const pharma::CrmKernel method;
-    const IdMap<double> nums = {
-        {"target_toxicity", 0.25}, {"prior_variance", 1.34}, {"doses", 5}, {"start_dose", 3}};
-    const IdMap<std::string> choices;
-    const IdMap<std::vector<double>> vectors = {{"true_toxicity", {0.05, 0.05, 0.25, 0.45, 0.55}},
-                                                {"skeleton", {0.05, 0.12, 0.25, 0.4, 0.55}}};
-    const IdMap<double> sizes = {{"participants", static_cast<double>(state.range(0))}};
     double pcs = 0;
     for (auto _ : state) {
         sim::Simulation simulation;
@@ -58,6 +51,30 @@ void BM_CrmKernelPower(benchmark::State& state) {
         benchmark::DoNotOptimize(pcs);
     }
     state.counters["power"] = pcs;
+}
+
+ComputeRequest request(InferenceTarget target) {
+    ComputeRequest r = simulated_request("pharma-dose-escalation-crm", target);
+    const std::vector<double> truth = {0.05, 0.05, 0.25, 0.45, 0.55};
+    const std::vector<double> skeleton = {0.05, 0.12, 0.25, 0.4, 0.55};
+    r.values.set("target_toxicity", 0.25)
+        .set("prior_variance", 1.34)
+        .set("power_target", 0.8)
+        .set_vector("true_toxicity", truth)
+        .set_vector("skeleton", skeleton);
+    r.values.values.insert_or_assign("doses", ParamValue::integer(5));
+    r.values.values.insert_or_assign("start_dose", ParamValue::integer(3));
+    return r;
+}
+
+void BM_CrmKernelPower(benchmark::State& state) {
+    const IdMap<double> nums = {
+        {"target_toxicity", 0.25}, {"prior_variance", 1.34}, {"doses", 5}, {"start_dose", 3}};
+    const IdMap<std::string> choices;
+    const IdMap<std::vector<double>> vectors = {{"true_toxicity", {0.05, 0.05, 0.25, 0.45, 0.55}},
+                                                {"skeleton", {0.05, 0.12, 0.25, 0.4, 0.55}}};
+    const IdMap<double> sizes = {{"participants", static_cast<double>(state.range(0))}};
+    kernel_power_of(state, pharma::CrmKernel{}, nums, choices, vectors, sizes);
 }
 BENCHMARK(BM_CrmKernelPower)->Arg(25)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -76,9 +93,7 @@ void BM_CrmSizeSearch(benchmark::State& state) {
 BENCHMARK(BM_CrmSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ComputeRequest tite_request(InferenceTarget target) {
-    ComputeRequest r;
-    r.method_id = "pharma-dose-escalation-tite-crm";
-    r.target = target;
+    ComputeRequest r = simulated_request("pharma-dose-escalation-tite-crm", target);
     const std::vector<double> truth = {0.05, 0.10, 0.20, 0.30, 0.50, 0.70};
     r.values.set("target_toxicity", 0.2)
         .set("prior_variance", 1.34)
@@ -91,15 +106,10 @@ ComputeRequest tite_request(InferenceTarget target) {
     r.values.values.insert_or_assign("start_dose", ParamValue::integer(3));
     bench::choose(r.values, "prior", "exponential");
     bench::choose(r.values, "escalation_restrictions", "none");
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
     return r;
 }
 
 void BM_TiteCrmKernelPower(benchmark::State& state) {
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
-    const pharma::TiteCrmKernel method;
     const IdMap<double> nums = {{"target_toxicity", 0.2},
                                 {"prior_variance", 1.34},
                                 {"start_dose", 3},
@@ -110,15 +120,7 @@ void BM_TiteCrmKernelPower(benchmark::State& state) {
     const std::vector<double> truth = {0.05, 0.10, 0.20, 0.30, 0.50, 0.70};
     const IdMap<std::vector<double>> vectors = {{"true_toxicity", truth}, {"skeleton", truth}};
     const IdMap<double> sizes = {{"participants", 48}};
-    double pcs = 0;
-    for (auto _ : state) {
-        sim::Simulation simulation;
-        simulation.seed = 20261226;
-        simulation.spec.replications = 10000;
-        pcs = method.power({nums, choices, vectors, sizes, {}, &simulation}).value_or(-1);
-        benchmark::DoNotOptimize(pcs);
-    }
-    state.counters["power"] = pcs;
+    kernel_power_of(state, pharma::TiteCrmKernel{}, nums, choices, vectors, sizes);
 }
 BENCHMARK(BM_TiteCrmKernelPower)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -146,9 +148,7 @@ void BM_CrmFormulaSizeSearch(benchmark::State& state) {
 BENCHMARK(BM_CrmFormulaSizeSearch)->Unit(benchmark::kMicrosecond);
 
 ComputeRequest boin_request(InferenceTarget target) {
-    ComputeRequest r;
-    r.method_id = "pharma-dose-escalation-boin";
-    r.target = target;
+    ComputeRequest r = simulated_request("pharma-dose-escalation-boin", target);
     const std::vector<double> truth = {0.1, 0.25, 0.4, 0.6, 0.7, 0.8};
     r.values.set("target_toxicity", 0.25)
         .set("subtherapeutic_ratio", 0.6)
@@ -159,9 +159,6 @@ ComputeRequest boin_request(InferenceTarget target) {
     r.values.values.insert_or_assign("doses", ParamValue::integer(6));
     r.values.values.insert_or_assign("cohort_size", ParamValue::integer(3));
     r.values.values.insert_or_assign("start_dose", ParamValue::integer(1));
-    r.seed = 20261226;
-    r.simulation = SimulationSpec{};
-    r.simulation->replications = 10000;
     return r;
 }
 
