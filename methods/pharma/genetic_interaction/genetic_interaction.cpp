@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/i18n/arg.hpp"
 #include "core/i18n/render.hpp"
@@ -71,6 +72,21 @@ ParamSpec inheritance_spec(std::string_view id, std::string_view label, std::str
          ChoiceOption::make("recessive", "Recessive",
                             "Only two copies make a person susceptible (AA).")},
         "dominant");
+}
+
+std::vector<TargetAvailability> interaction_targets(std::string duration_reason) {
+    return {
+        {InferenceTarget::sample_size, true, std::nullopt},
+        {InferenceTarget::power, true, std::nullopt},
+        {InferenceTarget::detectable_effect, true, std::nullopt},
+        {InferenceTarget::precision, false,
+         "Gauderman sizes the test of the interaction, and no source on disk sizes an interaction "
+         "odds ratio to a confidence-interval width."},
+        {InferenceTarget::assurance, false,
+         "No source on disk puts a prior on an interaction odds ratio, so the assurance modifier "
+         "is not admitted."},
+        {InferenceTarget::duration, false, std::move(duration_reason)},
+    };
 }
 
 std::pair<std::vector<ParamSpec>, ParameterisationGroup> frequency_group(const LocusTexts& t) {

@@ -34,6 +34,7 @@
 #include "core/values/compute_error.hpp"
 #include "core/values/param_spec.hpp"
 #include "core/values/parameterisation.hpp"
+#include "core/values/target_availability.hpp"
 #include "core/values/warning.hpp"
 
 namespace sorvelt::pharma::genetic_interaction {
@@ -64,6 +65,11 @@ std::expected<bool, ComputeError> is_dominant(std::string_view param_id, std::st
 
 // The mode-of-inheritance choice, "dominant" (the default) then "recessive".
 ParamSpec inheritance_spec(std::string_view id, std::string_view label, std::string_view help);
+
+// The targets of an interaction test: size, power and detectable interaction
+// odds ratio; no precision, no assurance, and no duration for the reason
+// given (what is recorded once).
+std::vector<TargetAvailability> interaction_targets(std::string duration_reason);
 
 // The texts of one locus's genotype-frequency group.
 struct LocusTexts {

@@ -140,19 +140,8 @@ ParameterSchema GxeInteraction::schema() const {
             "Matched sets (case-control pairs, case-sibling pairs or case-parent trios)")
             .with_help("The number of cases, each with its matched control, sibling or parents; "
                        "the people genotyped are on the table."));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "Gauderman sizes the test of the interaction, and no source on disk sizes an interaction "
-         "odds ratio to a confidence-interval width."},
-        {InferenceTarget::assurance, false,
-         "No source on disk puts a prior on an interaction odds ratio, so the assurance modifier "
-         "is not admitted."},
-        {InferenceTarget::duration, false,
-         "The design has no time axis: genotypes and exposures are recorded once."},
-    };
+    s.targets = gi::interaction_targets(
+        "The design has no time axis: genotypes and exposures are recorded once.");
     return s;
 }
 

@@ -155,19 +155,8 @@ ParameterSchema GxgInteraction::schema() const {
             .with_help("A pair for the case-control and case-sibling designs, a trio for the "
                        "case-parent design, a case for the case-only design; the people "
                        "genotyped are on the table."));
-    s.targets = {
-        {InferenceTarget::sample_size, true, std::nullopt},
-        {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
-        {InferenceTarget::precision, false,
-         "Gauderman sizes the test of the interaction, and no source on disk sizes an interaction "
-         "odds ratio to a confidence-interval width."},
-        {InferenceTarget::assurance, false,
-         "No source on disk puts a prior on an interaction odds ratio, so the assurance modifier "
-         "is not admitted."},
-        {InferenceTarget::duration, false,
-         "The design has no time axis: genotypes are recorded once."},
-    };
+    s.targets = gi::interaction_targets(
+        "The design has no time axis: genotypes are recorded once.");
     return s;
 }
 
