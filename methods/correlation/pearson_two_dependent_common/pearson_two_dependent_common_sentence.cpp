@@ -3,6 +3,8 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/pearson_two_dependent_common/pearson_two_dependent_common.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
+#include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::correlation {
 
@@ -14,23 +16,12 @@ std::string PearsonTwoDependentCommon::justification(const CanonicalSet& values,
     using reads::num_or_nan;
     const double ab = num_or_nan(values.nums, "correlation_ab");
     const double difference = num_or_nan(values.nums, "difference");
-    std::string recruited;
-    if (const auto r = size.recruited("participants"))
-        recruited =
-            i18n::render("kernel.correlation-pearson-two-dependent-common.clause.recruited",
-                         " ({r} recruited after dropout inflation)", {{"r", Arg::integer(*r)}});
     const std::string test =
         reported.choice("test_type", "pooled") == "unpooled"
             ? i18n::render("kernel.correlation-pearson-two-dependent-common.clause.test.unpooled",
                            "unpooled")
             : i18n::render("kernel.correlation-pearson-two-dependent-common.clause.test.pooled",
                            "pooled");
-    const std::string sided =
-        reported.choice("tails", "two_sided") == "two_sided"
-            ? i18n::render("kernel.correlation-pearson-two-dependent-common.clause.sided.two_sided",
-                           "two-sided")
-            : i18n::render("kernel.correlation-pearson-two-dependent-common.clause.sided.one_sided",
-                           "one-sided");
     return i18n::render(
         "kernel.correlation-pearson-two-dependent-common.sentence",
         "A single-group design measuring three variables on {n} subjects{recruited} detects a "
@@ -39,15 +30,17 @@ std::string PearsonTwoDependentCommon::justification(const CanonicalSet& values,
         "significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent "
         "correlations.",
         {{"n", Arg::integer(size.analysed("participants").value_or(0))},
-         {"recruited", Arg::from(recruited)},
+         {"recruited",
+          Arg::from(sentence::recruited_under("kernel.correlation-pearson-two-dependent-common",
+                                              size.recruited("participants")))},
          {"ac", Arg::num(ab + difference)},
          {"ab", Arg::from(reported.quote("correlation_ab", ab))},
          {"difference", Arg::num(difference)},
          {"bc",
           Arg::from(reported.quote("correlation_bc", num_or_nan(values.nums, "correlation_bc")))},
-         {"power", Arg::fixed(achieved * 100, 1)},
-         {"sided", Arg::from(sided)},
-         {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
+         sentence::power_arg(achieved),
+         sentence::sided_under("kernel.correlation-pearson-two-dependent-common", reported),
+         sentence::alpha_arg(values),
          {"test", Arg::from(test)}});
 }
 
