@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -167,6 +168,8 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
 
 std::string design_clause(std::string_view level, std::int64_t c, std::string_view m_text, double k,
                           double m, double r) {
+    // The treatment counts saturate, so that a huge ratio states the largest
+    // count rather than overflowing the conversion or printing an infinity.
     const bool unequal = std::isfinite(r) && std::fabs(r - 1) > 1e-12;
     const std::string_view at = level_of(level);
     if (at == "level_2") {
@@ -186,7 +189,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             "level-1 units per level-2 unit",
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
-             {"k_t", Arg::num(arm_counts::whole_count(r * k))},
+             {"k_t", Arg::integer(saturate_cast<std::int64_t>(arm_counts::whole_count(r * k)))},
              {"m", Arg::from(m_text)}});
     }
     if (at == "level_1") {
@@ -206,7 +209,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
              {"m", Arg::from(m_text)},
-             {"m_t", Arg::num(arm_counts::whole_count(m * r))}});
+             {"m_t", Arg::integer(saturate_cast<std::int64_t>(arm_counts::whole_count(m * r)))}});
     }
     if (!unequal) {
         return i18n::render(
@@ -215,7 +218,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             "a treatment, each with {k} level-2 units of {m} level-1 units",
             {{"c", Arg::integer(c)}, {"k", Arg::num(k)}, {"m", Arg::from(m_text)}});
     }
-    const auto c_t = static_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(c)));
+    const auto c_t = saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(c)));
     return i18n::render(
         "methods.cluster.three_level.clause.design.level_3.unequal",
         "in a three-level hierarchical design of {c} level-3 units in the control group and {c_t} "
@@ -223,7 +226,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
         "level-2 units of {m} level-1 units",
         {{"c", Arg::integer(c)},
          {"c_t", Arg::integer(c_t)},
-         {"total", Arg::integer(c + c_t)},
+         {"total", Arg::integer(saturating_add(c, c_t))},
          {"k", Arg::num(k)},
          {"m", Arg::from(m_text)}});
 }

@@ -221,6 +221,14 @@ TEST(ThreeLevelDesign, ClauseIsUnequalOnlyBeyondOnePartInATrillion) {
     EXPECT_EQ(three_level::design_clause("level_1", 8, "5", 4, 5, 1),
               "in a three-level hierarchical design of 8 level-3 units, each with 4 level-2 units "
               "and 5 level-1 units per group assigned to a treatment within each level-2 unit");
+    // A ratio too large for the treatment count to be held states the largest
+    // count, never an infinity.
+    for (const char* level : {"level_1", "level_2", "level_3"}) {
+        const std::string huge = three_level::design_clause(level, 19, "5", 4, 5, 1.26e308);
+        EXPECT_NE(huge.find("9223372036854775807"), std::string::npos)
+            << level << ": " << huge;
+        EXPECT_EQ(huge.find("inf"), std::string::npos) << level << ": " << huge;
+    }
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
     std::string arms_clause;
     if (std::fabs(r - 1) > 1e-12) {
         const std::optional<std::int64_t> recruited = size.recruited(size_axis);
-        const double treatment = arm_counts::whole_count(r * static_cast<double>(n));
+        // Counts of absurd sizes saturate rather than overflow or print an infinity.
+        const auto treatment =
+            saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(n)));
         arms_clause = i18n::render(
             "kernel.means-multisite.clause.arms.unequal",
             "{n} participants on the control arm{recruited} and {treatment} on the treatment arm "
@@ -42,10 +44,8 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
             {{"n", Arg::integer(n)},
              {"recruited",
               Arg::from(sentence::recruited_under("kernel.means-multisite", recruited))},
-             {"treatment", Arg::num(treatment)},
-             // Totals of absurd sizes saturate rather than overflow.
-             {"total",
-              Arg::integer(saturate_cast<std::int64_t>(static_cast<double>(n) + treatment))}});
+             {"treatment", Arg::integer(treatment)},
+             {"total", Arg::integer(saturating_add(n, treatment))}});
     } else {
         arms_clause = i18n::render(
             "kernel.means-multisite.clause.arms.equal", "{n} participants per arm{recruited}",

@@ -250,6 +250,18 @@ TEST(Multisite, TheSentencesForEqualAndUnequalArms) {
     const std::string huge = multisite.justification(
         {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 100), reported, 0.8);
     EXPECT_NE(huge.find("(9223372036854775807 in all)"), std::string::npos) << huge;
+    // So does the treatment arm, also where the ratio times the control arm
+    // is beyond every double, which once printed "inf on the treatment arm".
+    for (const double ratio : {1e300, 7.9e307}) {
+        in.nums["allocation_ratio"] = ratio;
+        const std::string text = multisite.justification(
+            {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 191), reported,
+            0.8);
+        EXPECT_NE(text.find("and 9223372036854775807 on the treatment arm (9223372036854775807 "
+                            "in all)"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 // ρ = 0 is the two-sample z test; a higher ρ lowers the size in proportion

@@ -126,6 +126,9 @@ kernel--pharma-population-be--target--duration--reason = Un plan croisé a des p
 # EN: the moment estimator of the criterion has no variance at these values (no within-subject variability and perfectly correlated formulations), so Equation 10.11 has nothing to size
 kernel--pharma-population-be--refusal--degenerate = l’estimateur des moments du critère n’a pas de variance à ces valeurs (aucune variabilité intra-individuelle et des formulations parfaitement corrélées), si bien que l’équation 10.11 n’a rien à dimensionner
 
+# EN: the criterion overflows at these values: the difference of means, a standard deviation, the limit θ_PBE or the constant σ₀ is far too large
+kernel--pharma-population-be--refusal--overflow = le critère dépasse la capacité du calcul à ces valeurs{"\u202F"}: la différence des moyennes, un écart type, la limite θ_PBE ou la constante σ₀ est bien trop grande
+
 # EN: the variance estimators need at least two subjects per sequence
 kernel--pharma-population-be--refusal--participants_per_sequence = les estimateurs des variances demandent au moins deux sujets par séquence
 

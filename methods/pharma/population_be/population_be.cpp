@@ -33,7 +33,19 @@ std::expected<Criterion, ComputeError> criterion(const IdMap<double>& nums) {
     // The last bracket is σ²_D + σ²_WT + σ²_WR.
     const double zeta = tt * tt + a * a * tr * tr - 2 * a * rho * rho * vbt * vbr +
                         2 * d2 * (vbt + vbr - 2 * rho * sbt * sbr + swt * swt + swr * swr);
-    if (!(std::isfinite(zeta) && zeta > 0)) {
+    const double scale = std::max(tr, floor);
+    const double lambda = d2 + tt - tr - theta * scale;
+    if (!std::isfinite(lambda) || !std::isfinite(zeta)) {
+        const std::string_view culprit = !std::isfinite(floor)           ? "sigma_0"
+                                         : !std::isfinite(theta * scale) ? "theta_pbe"
+                                                                         : "mean_difference";
+        return std::unexpected(inputs::refused(
+            culprit, i18n::render("kernel.pharma-population-be.refusal.overflow",
+                                  "the criterion overflows at these values: the difference of "
+                                  "means, a standard deviation, the limit θ_PBE or the constant σ₀ "
+                                  "is far too large")));
+    }
+    if (!(zeta > 0)) {
         return std::unexpected(inputs::refused(
             "sd_within_test",
             i18n::render("kernel.pharma-population-be.refusal.degenerate",
@@ -41,8 +53,7 @@ std::expected<Criterion, ComputeError> criterion(const IdMap<double>& nums) {
                          "(no within-subject variability and perfectly correlated formulations), "
                          "so Equation 10.11 has nothing to size")));
     }
-    const double scale = std::max(tr, floor);
-    return Criterion{d2 + tt - tr - theta * scale, zeta, tt, tr, (d2 + tt - tr) / scale, scaled};
+    return Criterion{lambda, zeta, tt, tr, (d2 + tt - tr) / scale, scaled};
 }
 
 }  // namespace sorvelt::pharma::population_be

@@ -164,6 +164,21 @@ TEST(PopulationBioequivalence, RefusesInTheOrderItReads) {
     flat.nums["sd_within_test"] = flat.nums["sd_within_reference"] = 0;
     flat.nums["between_subject_correlation"] = 1;
     flat.sizes = {{std::string(axis), 10}};
+    // Limits or a constant large enough for θ_PBE·max(σ₀², σ²_TR) to overflow
+    // made λ −∞, which passed every test of bioequivalence at two subjects.
+    Inputs huge_constant = worked();
+    huge_constant.nums["sigma_0"] = 1.4e308;
+    huge_constant.sizes = {{std::string(axis), 10}};
+    Inputs huge_limit = worked();
+    huge_limit.nums["sigma_0"] = 3230;
+    huge_limit.nums["theta_pbe"] = 1.4e308;
+    huge_limit.sizes = {{std::string(axis), 10}};
+    Inputs huge_difference = worked();
+    huge_difference.nums["mean_difference"] = 1e200;
+    huge_difference.sizes = {{std::string(axis), 10}};
+    const std::string overflow =
+        ": the criterion overflows at these values: the difference of means, a standard "
+        "deviation, the limit θ_PBE or the constant σ₀ is far too large";
     Inputs no_size = worked();
     Inputs few = worked();
     few.sizes = {{std::string(axis), 1.9}};
@@ -180,6 +195,9 @@ TEST(PopulationBioequivalence, RefusesInTheOrderItReads) {
          "sd_within_test: the moment estimator of the criterion has no variance at these values "
          "(no within-subject variability and perfectly correlated formulations), so Equation "
          "10.11 has nothing to size"},
+        {"huge sigma_0", huge_constant, "sigma_0" + overflow},
+        {"huge theta_pbe", huge_limit, "theta_pbe" + overflow},
+        {"huge difference", huge_difference, "mean_difference" + overflow},
         {"no size", no_size, "missing participants_per_sequence"},
         {"1.9 per sequence", few,
          "participants_per_sequence: the variance estimators need at least two subjects per "
