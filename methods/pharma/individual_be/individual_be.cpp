@@ -19,7 +19,19 @@ std::expected<Ibe, ComputeError> Ibe::read(const IdMap<double>& nums, std::strin
     const auto read = inputs::required_in_order(nums, order);
     if (!read) return std::unexpected(read.error());
     const auto [sd, swt, swr, delta, theta, s0] = *read;
-    return Ibe{delta, sd * sd, swt * swt, swr * swr, theta, s0, design != "extra_reference_2x3"};
+    const Ibe ibe{delta, sd * sd, swt * swt, swr * swr, theta, s0, design != "extra_reference_2x3"};
+    if (!std::isfinite(ibe.gamma()) || !std::isfinite(ibe.var_contrast())) {
+        const double scale = std::max(swr * swr, s0 * s0);
+        const std::string_view culprit = !std::isfinite(scale)           ? "sigma_0"
+                                         : !std::isfinite(theta * scale) ? "theta_ibe"
+                                                                         : "mean_difference";
+        return std::unexpected(inputs::refused(
+            culprit, i18n::render("kernel.pharma-individual-be.refusal.overflow",
+                                  "the criterion overflows at these values: the difference of "
+                                  "means, a standard deviation, the limit θ_IBE or the constant σ₀ "
+                                  "is far too large")));
+    }
+    return ibe;
 }
 
 double Ibe::gamma() const {

@@ -160,6 +160,16 @@ TEST(IndividualBioequivalence, RefusesInTheOrderItReads) {
     Inputs not_met = defaults();
     not_met.nums["mean_difference"] = 1;
     not_met.sizes = {{std::string(axis), 1.5}};
+    // Values whose criterion overflows once printed "γ is inf" as not bioequivalent.
+    const auto huge = [](std::initializer_list<std::pair<const char*, double>> set) {
+        Inputs in = defaults();
+        for (const auto& [name, value] : set) in.nums[name] = value;
+        in.sizes = {{std::string(axis), 10}};
+        return in;
+    };
+    const std::string overflow =
+        ": the criterion overflows at these values: the difference of means, a standard "
+        "deviation, the limit θ_IBE or the constant σ₀ is far too large";
     const struct {
         const char* what;
         Inputs in;
@@ -168,6 +178,12 @@ TEST(IndividualBioequivalence, RefusesInTheOrderItReads) {
         {"interaction", without("sd_interaction"), "missing sd_interaction"},
         {"difference", without("mean_difference"), "missing mean_difference"},
         {"sigma_0", without("sigma_0"), "missing sigma_0"},
+        {"huge difference", huge({{"mean_difference", 8.17e307}, {"sigma_0", 1671}}),
+         "mean_difference" + overflow},
+        {"huge within-test SD", huge({{"sd_within_test", 3.65e307}}), "mean_difference" + overflow},
+        {"huge sigma_0", huge({{"sigma_0", 1e200}}), "sigma_0" + overflow},
+        {"huge theta_ibe", huge({{"theta_ibe", 1e308}, {"sigma_0", 1000}}),
+         "theta_ibe" + overflow},
         {"no size", defaults(), "missing participants_per_sequence"},
         // The floor of two comes before the criterion.
         {"1.5 per sequence", not_met,
