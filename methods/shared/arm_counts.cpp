@@ -12,6 +12,8 @@ std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::s
                                std::string total_label) {
     const double other = whole_count(r * n);
     std::vector<DerivedExtra> out;
+    // A ratio so large that r·n overflows has no count to state.
+    if (!std::isfinite(other + whole_count(n))) return out;
     if (std::fabs(r - 1) > 1e-12)
         out.push_back({std::move(other_key), std::move(other_label), other});
     out.push_back({"participants_total", std::move(total_label), whole_count(n) + other});

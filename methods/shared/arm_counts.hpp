@@ -15,7 +15,8 @@ double whole_count(double x);
 // For n in the control arm and the allocation ratio r (the other arm to the
 // control arm): the other arm's ⌈r·n − 1e-9⌉ under other_key only when
 // |r − 1| > 1e-12, then "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉, with
-// the labels each method renders under its own keys.
+// the labels each method renders under its own keys; no row when a count
+// is not finite (a ratio near the largest double).
 std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
                                std::string total_label);
 

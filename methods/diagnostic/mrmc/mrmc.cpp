@@ -204,8 +204,14 @@ std::vector<DerivedExtra> Mrmc::derived_extras(const Values& values,
                                  "Power no number of cases can exceed with these readers (the "
                                  "test-by-reader variance's limit)"),
                     mrmc::power_ceiling(*d, reads::num_or(values.nums, "alpha", 0.05))});
+    // Extreme inputs can overflow a ratio or a product: such a row is left
+    // out rather than stated as "inf".
+    const auto finite = [](std::vector<DerivedExtra> all) {
+        std::erase_if(all, [](const DerivedExtra& row) { return !std::isfinite(row.value); });
+        return all;
+    };
     const auto c = sizes.find(mrmc::axis);
-    if (c == sizes.end() || !(c->second >= 2)) return rows;
+    if (c == sizes.end() || !(c->second >= 2)) return finite(std::move(rows));
     const mrmc::Test test = mrmc::test_at(*d, c->second, hillis(values.selection.choices));
     rows.push_back({"noncentrality",
                     i18n::render("kernel.diagnostic-mrmc.derived.noncentrality",
@@ -222,7 +228,7 @@ std::vector<DerivedExtra> Mrmc::derived_extras(const Values& values,
                     i18n::render("kernel.diagnostic-mrmc.derived.readings",
                                  "Readings in all (cases × readers × 2 tests)"),
                     2 * d->readers * std::ceil(c->second - 1e-9)});
-    return rows;
+    return finite(std::move(rows));
 }
 
 std::vector<Reference> Mrmc::references() const {

@@ -162,6 +162,9 @@ kernel--pharma-dose-escalation-tite-crm--refusal--arrival_interval = le délai e
 # EN: an enrolment of {rate} patients per observation window is more than the {max} the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
 kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate = une inclusion de { $rate } patients par fenêtre d’observation dépasse les { $max } que la simulation suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
 
+# EN: the observation window is more than {max} times the time between arrivals, more patients per window than the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
+kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate_unbounded = la fenêtre d’observation dépasse { $max } fois le délai entre deux inclusions, soit plus de patients par fenêtre que la simulation n’en suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
+
 # EN: True MTD: the dose level whose true DLT probability is closest to the target
 kernel--pharma-dose-escalation-tite-crm--derived--true_mtd = DMT vraie{"\u202F"}: le niveau de dose dont la probabilité vraie de DLT est la plus proche de la cible
 

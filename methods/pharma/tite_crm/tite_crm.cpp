@@ -37,6 +37,18 @@ std::expected<Timing, ComputeError> timing(const IdMap<double>& nums) {
     // The quotient of two decimal entries can round just above a whole
     // number (2.16/0.09 is 24.000000000000004): only a real excess is refused.
     const double rate = *window / *interval;
+    // A window so long against the interval that their quotient overflows
+    // is refused without the quotient, which would print as "inf".
+    if (!std::isfinite(rate)) {
+        return std::unexpected(dose_finding::invalid(
+            "arrival_interval",
+            i18n::render(
+                "kernel.pharma-dose-escalation-tite-crm.refusal.arrival_rate_unbounded",
+                "the observation window is more than {max} times the time between arrivals, "
+                "more patients per window than the simulation follows at once (Cheung 2011 "
+                "studies up to 12); lengthen the time between arrivals",
+                {{"max", Arg::real(max_patients_per_window)}})));
+    }
     if (rate > max_patients_per_window * (1 + 1e-12)) {
         return std::unexpected(dose_finding::invalid(
             "arrival_interval",

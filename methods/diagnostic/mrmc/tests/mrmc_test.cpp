@@ -310,6 +310,17 @@ TEST(DiagnosticMrmc, DerivedRows) {
               2 * 8 * 101);
     in.choices = {{"denominator_df", "obuchowski_rockette"}};
     EXPECT_EQ(value_of(method.derived_extras(in.values(), {{"cases", 240}}), "df_denominator"), 7);
+    // A covariance near the largest double overflows its correlation: that
+    // row is left out, the others stay.
+    IdMap<double> huge = van_dyke(0.0001);
+    huge["covariance_3"] = 7.76e307;
+    const std::vector<DerivedExtra> overflowing =
+        method.derived_extras(inputs(huge, 240).values(), {});
+    ASSERT_FALSE(overflowing.empty());
+    for (const DerivedExtra& row : overflowing) {
+        EXPECT_TRUE(std::isfinite(row.value)) << row.id;
+        EXPECT_NE(row.id, "correlation_3");
+    }
 }
 
 TEST(DiagnosticMrmc, SentenceInEnglishAndFrench) {

@@ -95,6 +95,10 @@ TEST(TiteCrmKernel, TheTimingRefusals) {
         {0, 0.5, "observation_window",
          "the observation window must be a positive length of time; got 0"},
         {inf, 0.5, "observation_window", "the observation window must be a positive length"},
+        // A quotient that overflows is refused without printing it.
+        {1.797e308, 0.5, "arrival_interval",
+         "the observation window is more than 24 times the time between arrivals, more patients "
+         "per window than the simulation follows at once"},
     };
     for (const Case& c : cases) {
         const auto got =
