@@ -39,19 +39,26 @@ const EVP_MD* sha256_implementation() {
     return digest.get();
 }
 
+// Each thread keeps one context and initialises it again for every digest:
+// creating and freeing one costs more than hashing a fingerprint.
+EVP_MD_CTX* thread_context() {
+    thread_local const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+    return context.get();
+}
+
 }  // namespace
 
 std::string sha256_hex(std::string_view bytes) {
     // The library fails only when it cannot allocate its context or lacks
     // SHA-256 altogether: a broken installation, not something a user causes.
     const EVP_MD* implementation = sha256_implementation();
-    const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+    EVP_MD_CTX* context = thread_context();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (implementation == nullptr || !context ||
-        EVP_DigestInit_ex(context.get(), implementation, nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 32) {
+    if (implementation == nullptr || context == nullptr ||
+        EVP_DigestInit_ex(context, implementation, nullptr) != 1 ||
+        EVP_DigestUpdate(context, bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(context, digest, &length) != 1 || length != 32) {
         throw ProgrammingError("sha256_hex: the SHA-256 digest could not be computed");
     }
     constexpr char hex[] = "0123456789abcdef";

@@ -150,9 +150,10 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                                                 const Canonicalised& canonical,
                                                 const IdMap<double>& sizes, InferenceTarget target,
                                                 const IdSet& goals) {
-    IdMap<double> numbers = canonical.as_entered;
-    for (const auto& [id, x] : canonical.values.nums)
-        numbers.insert_or_assign(id, x);
+    // The canonical numbers over the entered ones, the sizes over both.
+    IdMap<double> numbers = canonical.values.nums;
+    for (const auto& [id, x] : canonical.as_entered)
+        numbers.emplace(id, x);
     for (const auto& [id, x] : sizes)
         numbers.insert_or_assign(id, x);
     const Values values{numbers, canonical.values.vectors,
@@ -200,10 +201,9 @@ std::string derived_display(std::string_view id, double x) {
 // Pass 3.
 void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
                  const Canonicalised& canonical, const IdMap<double>& sizes, const IdSet& goals) {
-    IdMap<double> nums;
-    for (const auto& [id, x] : canonical.values.nums)
-        if (!goals.contains(id)) nums.emplace(id, x);
-    const Values values{nums, canonical.values.vectors,
+    IdMap<double> filtered;
+    const Values values{without_goals(canonical.values.nums, goals, filtered),
+                        canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
         std::string display = derived_display(extra.id, extra.value);
@@ -242,6 +242,7 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
     const IdMap<double>& sizes, InferenceTarget target) {
     const IdSet goals = unconsumed_goals(schema.groups, target);
     std::vector<AssumptionRow> rows;
+    rows.reserve(schema.params.size() + 8);
     push_parameters(rows, schema, canonical, sizes, goals);
     if (auto grouped = push_variants(rows, schema, method, canonical, sizes, target, goals);
         !grouped)

@@ -30,7 +30,9 @@ std::expected<double, ComputeError> final_power(RunState& s) {
     s.simulation.size.reset();
     s.simulation.preview = false;
     s.simulation.last.reset();
-    auto power = power_at(s.evaluation(), s.sizes);
+    auto power = s.searched_power && s.searched_power->sizes == s.sizes
+                     ? std::expected<double, ComputeError>(s.searched_power->power)
+                     : power_at(s.evaluation(), s.sizes);
     if (power) {
         if (auto stored = record_achieved(s, "power", *power); !stored)
             return std::unexpected(std::move(stored).error());
@@ -70,11 +72,13 @@ std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of
 // diluted as the power sees it.
 std::vector<SimulatedRow> simulated_extras(RunState& s) {
     const IdSet goals = unconsumed_goals(s.schema.groups, s.target);
-    IdMap<double> nums;
-    for (const auto& [id, x] : s.canonical.values.nums)
-        if (!goals.contains(id)) nums.emplace(id, x);
-    scale_effect(nums, *s.running, s.effect_scale);
-    return s.running->simulated_extras(s.context(s.sizes).with_nums(nums));
+    IdMap<double> filtered;
+    const IdMap<double>& kept = without_goals(s.canonical.values.nums, goals, filtered);
+    if (!(s.effect_scale < 1.0))
+        return s.running->simulated_extras(s.context(s.sizes).with_nums(kept));
+    IdMap<double> diluted = kept;
+    scale_effect(diluted, *s.running, s.effect_scale);
+    return s.running->simulated_extras(s.context(s.sizes).with_nums(diluted));
 }
 
 // Only a cancellation of the half-width stops the result: any other refusal

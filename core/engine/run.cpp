@@ -261,11 +261,11 @@ Step solve_along_axis(RunState& s) {
                           {"reason", i18n::Arg::from(ceiling->message)}})));
     }
 
-    const auto size = solve_size(s.evaluation(), *goal, s.sizes, solved, target_name(s.target));
-    if (!size) return std::unexpected(size.error());
-    const double used =
-        solved.kind == SizeKind::duration ? size->exact : static_cast<double>(size->whole);
-    record_solved(s, solved, used, size->exact);
+    const auto found =
+        solve_size_with_power(s.evaluation(), *goal, s.sizes, solved, target_name(s.target));
+    if (!found) return std::unexpected(found.error());
+    record_solved(s, solved, recorded_size(solved, found->size), found->size.exact);
+    if (found->power) s.searched_power = SearchedPower{s.sizes, *found->power};
     return {};
 }
 

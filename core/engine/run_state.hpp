@@ -27,6 +27,11 @@
 
 namespace sorvelt::engine {
 
+struct SearchedPower {
+    IdMap<double> sizes;
+    double power = 0.0;
+};
+
 struct RunState {
     // Borrowed from the caller for the call.
     std::span<const Modifier* const> modifiers;
@@ -52,6 +57,9 @@ struct RunState {
     sim::Simulation simulation{};
     // The number under "power_target", when there is one.
     std::optional<double> power_target{};
+    // The power a size search found at the sizes it settled on, for the
+    // result's final evaluation at those very sizes.
+    std::optional<SearchedPower> searched_power{};
 
     // The evaluation gate over the running method and the current values.
     Evaluation evaluation() {

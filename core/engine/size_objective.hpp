@@ -12,7 +12,10 @@
 // evaluation, so the caller's map is never written and a search allocates
 // nothing per evaluation.
 
+#include <array>
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -63,12 +66,25 @@ public:
 
     SizeValue operator()(double x);
 
+    // The quantity itself (the power, not its distance from the target) at
+    // size x when it is among the latest sizes evaluated, compared bit for
+    // bit: the engine reports the power at the size a search settles on
+    // without asking the method once more.
+    std::optional<double> evaluated_at(double x) const;
+
 private:
+    void keep(double x, double quantity);
+
+    static constexpr std::size_t kept = 16;
     const Evaluation& at_;
     IdMap<double> sizes_;
     double* solved_;
     AxisQuantity quantity_;
     double target_;
+    std::array<std::uint64_t, kept> kept_sizes_{};
+    std::array<double, kept> kept_quantities_{};
+    std::size_t filled_ = 0;
+    std::size_t next_ = 0;
 };
 
 }  // namespace sorvelt::engine

@@ -176,10 +176,24 @@ double size_cap(std::optional<double> limit) {
     return cap < size_ceiling ? cap : size_ceiling;
 }
 
+double recorded_size(const SizeAxis& axis, const SolvedSize& solved) {
+    return axis.kind == SizeKind::duration ? solved.exact : static_cast<double>(solved.whole);
+}
+
 std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,
                                                    const IdMap<double>& sizes,
                                                    const SizeAxis& axis,
                                                    std::string_view failure_name) {
+    auto solved = solve_size_with_power(at, target_power, sizes, axis, failure_name);
+    if (!solved) return std::unexpected(std::move(solved).error());
+    return solved->size;
+}
+
+std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluation& at,
+                                                                   double target_power,
+                                                                   const IdMap<double>& sizes,
+                                                                   const SizeAxis& axis,
+                                                                   std::string_view failure_name) {
     const SizeSearch kind = at.kernel.size_search(at.choices);
     const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
     std::optional<DurationScan> unreached_scan;
@@ -199,9 +213,15 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
     // is drawn afresh, at the precision its search asks for.
     Remembered kept(power);
     auto solved = kind == SizeSearch::continuous ? search(kept, route) : search(power, route);
-    if (solved || kind == SizeSearch::monte_carlo ||
+    if (solved) {
+        std::optional<double> found;
+        if (kind == SizeSearch::continuous)
+            found = power.evaluated_at(recorded_size(axis, *solved));
+        return SolvedWithPower{*solved, found};
+    }
+    if (kind == SizeSearch::monte_carlo ||
         !std::holds_alternative<ComputeError::NoSolution>(solved.error().kind)) {
-        return solved;
+        return std::unexpected(std::move(solved).error());
     }
     if (unreached_scan && unreached_scan->interior_peak) {
         return std::unexpected(

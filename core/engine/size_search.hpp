@@ -53,6 +53,24 @@ std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double 
                                                    const SizeAxis& axis,
                                                    std::string_view failure_name);
 
+// The size an axis records for a solution: the whole size, or the exact one
+// on a duration axis.
+double recorded_size(const SizeAxis& axis, const SolvedSize& solved);
+
+// solve_size with the power at the recorded size, when the search evaluated
+// it there on the continuous route: a formula answers a size as it did
+// before, so the caller need not ask again. Absent on the other routes (a
+// simulated power is drawn afresh at the precision of its own phase).
+struct SolvedWithPower {
+    SolvedSize size;
+    std::optional<double> power;
+};
+std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluation& at,
+                                                                   double target_power,
+                                                                   const IdMap<double>& sizes,
+                                                                   const SizeAxis& axis,
+                                                                   std::string_view failure_name);
+
 // The precision search on an objective target half-width − half-width, with
 // an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
 // run, "design_curve" in a curve; the axis label names the axis in a failure.

@@ -30,4 +30,14 @@ IdSet unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceT
     return goals;
 }
 
+const IdMap<double>& without_goals(const IdMap<double>& nums, const IdSet& goals,
+                                   IdMap<double>& storage) {
+    if (std::ranges::none_of(goals, [&nums](const std::string& id) { return nums.contains(id); }))
+        return nums;
+    storage = nums;
+    for (const std::string& id : goals)
+        storage.erase(id);
+    return storage;
+}
+
 }  // namespace sorvelt::engine

@@ -17,4 +17,10 @@ namespace sorvelt::engine {
 // each group in which some variant lists "half_width_target".
 IdSet unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target);
 
+// The numbers without the goals: nums itself when it holds none of them (the
+// usual case, so nothing is copied), otherwise a filtered copy left in
+// storage.
+const IdMap<double>& without_goals(const IdMap<double>& nums, const IdSet& goals,
+                                   IdMap<double>& storage);
+
 }  // namespace sorvelt::engine

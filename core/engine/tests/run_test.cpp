@@ -456,6 +456,31 @@ TEST(Run, SizesThePublishedTwoSampleComparisonsByZ) {
     }
 }
 
+// A run reports the power its size search found at the size it settled on:
+// the method is asked once per size, the final figure included, and that
+// figure is what a power run at the same size computes.
+TEST(Run, ReportsThePowerTheSearchFoundWithoutAskingAgain) {
+    const i18n::Scope english(i18n::Lang::En);
+    Scenario sized = testing::ruda(sample_size);
+    std::vector<double> asked;
+    const testing::RunOperation exact = sized.kernel.power_fn;
+    sized.kernel.power_fn = [&](const PowerContext& ctx) {
+        asked.push_back(ctx.sizes.at("n"));
+        return exact(ctx);
+    };
+    const auto result = sized.run();
+    ASSERT_TRUE(result.has_value()) << result.error().text();
+    std::vector<double> distinct = asked;
+    std::ranges::sort(distinct);
+    EXPECT_EQ(std::ranges::adjacent_find(distinct), distinct.end());
+
+    Scenario evaluated = testing::ruda(power);
+    evaluated.values.set("n", static_cast<double>(result->size.components.front().value));
+    const auto at_size = evaluated.run();
+    ASSERT_TRUE(at_size.has_value()) << at_size.error().text();
+    EXPECT_EQ(*result->achieved.get("power"), *at_size->achieved.get("power"));
+}
+
 TEST(Run, ForPowerEvaluatesTheEnteredSize) {
     const i18n::Scope english(i18n::Lang::En);
     Scenario s = testing::ruda(power);

@@ -249,6 +249,69 @@ TEST(SolveSize, AsksAContinuousPowerForEachSizeOnce) {
         EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
 }
 
+// The power at the size a search settles on comes back with it from the
+// continuous route, the very double the method gave there, so that a run
+// need not ask again; the discrete and simulated routes give none.
+TEST(SolveSize, HandsBackThePowerAtTheRecordedSizeFromTheContinuousRouteOnly) {
+    struct Route {
+        const char* what;
+        SizeSearch kind;
+        SizeAxis axis;
+        bool power_given;
+    };
+    const Route routes[] = {
+        {"count", SizeSearch::continuous, SizeAxis::participants("n", "n"), true},
+        {"duration", SizeSearch::continuous, SizeAxis::duration("n", "Follow-up", ""), true},
+        {"exhaustive", SizeSearch::exhaustive, SizeAxis::participants("n", "n"), false},
+    };
+    for (const Route& route : routes) {
+        ScriptedKernel kernel;
+        kernel.kind = route.kind;
+        kernel.power_fn = [](const PowerContext& ctx) -> Answer {
+            return 1 - std::exp(-ctx.sizes.at("n") / 37.3);
+        };
+        const Inputs in;
+        const auto found =
+            solve_size_with_power(in.over(kernel), 0.8, in.sizes, route.axis, "sample_size");
+        ASSERT_TRUE(found.has_value()) << route.what;
+        const double recorded = recorded_size(route.axis, found->size);
+        EXPECT_EQ(recorded, route.axis.kind == SizeKind::duration
+                                ? found->size.exact
+                                : static_cast<double>(found->size.whole))
+            << route.what;
+        ASSERT_EQ(found->power.has_value(), route.power_given) << route.what;
+        if (!found->power) continue;
+        IdMap<double> at_recorded = in.sizes;
+        at_recorded.insert_or_assign("n", recorded);
+        EXPECT_EQ(*found->power, *kernel.power(in.over(kernel).context(at_recorded))) << route.what;
+    }
+}
+
+TEST(AxisObjective, RemembersTheLatestQuantityAtEachOfItsLastSixteenSizes) {
+    ScriptedKernel kernel;
+    double shift = 0.0;
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        return ctx.sizes.at("n") / 100 + shift;
+    };
+    const Inputs in;
+    const Evaluation at = in.over(kernel);
+    AxisObjective power(at, in.sizes, "n", AxisQuantity::power, 0.8);
+    EXPECT_FALSE(power.evaluated_at(1.0).has_value());
+    for (int n = 1; n <= 16; ++n)
+        ASSERT_TRUE(power(n).has_value());
+    EXPECT_EQ(power.evaluated_at(1.0), 0.01);  // the quantity, not its distance from 0.8
+    EXPECT_EQ(power.evaluated_at(16.0), 0.16);
+    EXPECT_FALSE(power.evaluated_at(std::nextafter(16.0, 17.0)).has_value());
+    shift = 0.5;
+    ASSERT_TRUE(power(16).has_value());  // the latest answer at a size wins
+    EXPECT_EQ(power.evaluated_at(16.0), 0.66);
+    EXPECT_FALSE(power.evaluated_at(1.0).has_value());  // the seventeenth evaluation took its place
+    EXPECT_EQ(power.evaluated_at(2.0), 0.02);
+    kernel.power_fn = [](const PowerContext&) -> Answer { return std::unexpected(refused_size); };
+    EXPECT_FALSE(power(40).has_value());
+    EXPECT_FALSE(power.evaluated_at(40.0).has_value());  // a refusal is not kept
+}
+
 // Each route stops with `cancelled` at the first evaluation after the flag
 // is raised: the method is called no more.
 TEST(SolveSize, StopsWithinOneEvaluationOfCancellation) {
