@@ -129,7 +129,7 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
 // Pass 1.
 void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                      const Canonicalised& canonical, const IdMap<double>& sizes,
-                     const IdSet& goals) {
+                     const Goals& goals) {
     for (const ParamSpec& p : schema.params) {
         if (p.group) {
             // Grouped numbers are shown in every variant by pass 2; only the
@@ -145,11 +145,10 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
 
 // Pass 2.
 std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows,
-                                                const EffectiveSchema& schema,
-                                                const Method& method,
+                                                const EffectiveSchema& schema, const Method& method,
                                                 const Canonicalised& canonical,
                                                 const IdMap<double>& sizes, InferenceTarget target,
-                                                const IdSet& goals) {
+                                                const Goals& goals) {
     // The canonical numbers over the entered ones, the sizes over both.
     IdMap<double> numbers = canonical.values.nums;
     for (const auto& [id, x] : canonical.as_entered)
@@ -200,7 +199,7 @@ std::string derived_display(std::string_view id, double x) {
 
 // Pass 3.
 void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
-                 const Canonicalised& canonical, const IdMap<double>& sizes, const IdSet& goals) {
+                 const Canonicalised& canonical, const IdMap<double>& sizes, const Goals& goals) {
     IdMap<double> filtered;
     const Values values{without_goals(canonical.values.nums, goals, filtered),
                         canonical.values.vectors,
@@ -240,7 +239,7 @@ std::string vector_display(const std::vector<double>& elements) {
 std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
     const EffectiveSchema& schema, const Method& method, const Canonicalised& canonical,
     const IdMap<double>& sizes, InferenceTarget target) {
-    const IdSet goals = unconsumed_goals(schema.groups, target);
+    const Goals goals = unconsumed_goals(schema.groups, target);
     std::vector<AssumptionRow> rows;
     rows.reserve(schema.params.size() + 8);
     push_parameters(rows, schema, canonical, sizes, goals);

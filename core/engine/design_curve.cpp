@@ -226,7 +226,7 @@ std::expected<DesignCurve, ComputeError> design_curve(
         operating_size({at, schema, *canonical, nums, sizes, target, kind, record}, axis);
     if (!n_op) return std::unexpected(n_op.error());
 
-    const IdSet unused = unconsumed_goals(schema.groups, target);
+    const Goals unused = unconsumed_goals(schema.groups, target);
     std::optional<double> target_value;
     if (const auto it = nums.find(goal_of(quantity));
         it != nums.end() && !unused.contains(it->first))

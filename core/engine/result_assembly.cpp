@@ -71,7 +71,7 @@ std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of
 // The extras are estimated on the values the target uses, the effect
 // diluted as the power sees it.
 std::vector<SimulatedRow> simulated_extras(RunState& s) {
-    const IdSet goals = unconsumed_goals(s.schema.groups, s.target);
+    const Goals goals = unconsumed_goals(s.schema.groups, s.target);
     IdMap<double> filtered;
     const IdMap<double>& kept = without_goals(s.canonical.values.nums, goals, filtered);
     if (!(s.effect_scale < 1.0))

@@ -13,30 +13,33 @@ bool names_half_width(const ParameterisationGroup& group) {
 
 }  // namespace
 
-IdSet unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target) {
-    IdSet goals;
+Goals unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target) {
+    Goals goals;
     if (target == InferenceTarget::power || target == InferenceTarget::precision ||
         target == InferenceTarget::assurance)
-        goals.insert("power_target");
-    if (target != InferenceTarget::assurance) goals.insert("assurance_target");
+        goals.add("power_target");
+    if (target != InferenceTarget::assurance) goals.add("assurance_target");
     if (target != InferenceTarget::precision) {
-        goals.insert("half_width_target");
+        goals.add("half_width_target");
         for (const ParameterisationGroup& group : groups) {
             if (!names_half_width(group)) continue;
             for (const ParameterisationVariant& v : group.variants)
-                goals.insert(v.params.begin(), v.params.end());
+                for (const std::string& id : v.params)
+                    goals.add(id);
         }
     }
     return goals;
 }
 
-const IdMap<double>& without_goals(const IdMap<double>& nums, const IdSet& goals,
+const IdMap<double>& without_goals(const IdMap<double>& nums, const Goals& goals,
                                    IdMap<double>& storage) {
-    if (std::ranges::none_of(goals, [&nums](const std::string& id) { return nums.contains(id); }))
+    if (std::ranges::none_of(goals.ids(),
+                             [&nums](std::string_view id) { return nums.contains(id); }))
         return nums;
     storage = nums;
-    for (const std::string& id : goals)
-        storage.erase(id);
+    for (const std::string_view id : goals.ids()) {
+        if (const auto it = storage.find(id); it != storage.end()) storage.erase(it);
+    }
     return storage;
 }
 

@@ -81,11 +81,30 @@ TEST(UnconsumedGoals, GoalsEachTargetLeavesAside) {
         {InferenceTarget::assurance, with(width_ids, {"power_target"})},
         {InferenceTarget::duration, with(width_ids, {"assurance_target"})},
     };
+    const auto ids_of = [](const Goals& goals) {
+        return IdSet(goals.ids().begin(), goals.ids().end());
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(unconsumed_goals(groups, c.target), c.expected) << target_name(c.target);
+        const Goals goals = unconsumed_goals(groups, c.target);
+        EXPECT_EQ(ids_of(goals), c.expected) << target_name(c.target);
+        for (const std::string& id : c.expected)
+            EXPECT_TRUE(goals.contains(id)) << id;
+        EXPECT_FALSE(goals.contains("difference")) << target_name(c.target);
     }
-    EXPECT_EQ(unconsumed_goals({}, InferenceTarget::sample_size),
+    EXPECT_EQ(ids_of(unconsumed_goals({}, InferenceTarget::sample_size)),
               (IdSet{"assurance_target", "half_width_target"}));
+}
+
+TEST(UnconsumedGoals, NumbersWithoutThemAreCopiedOnlyWhenOneIsPresent) {
+    const Goals goals = unconsumed_goals({}, InferenceTarget::sample_size);
+    const IdMap<double> clean = {{"difference", 0.5}, {"sd", 1.0}};
+    IdMap<double> storage;
+    EXPECT_EQ(&without_goals(clean, goals, storage), &clean);
+    EXPECT_TRUE(storage.empty());
+    const IdMap<double> with_goal = {{"assurance_target", 0.7}, {"difference", 0.5}, {"sd", 1.0}};
+    const IdMap<double>& kept = without_goals(with_goal, goals, storage);
+    EXPECT_EQ(&kept, &storage);
+    EXPECT_EQ(kept, clean);
 }
 
 }  // namespace
