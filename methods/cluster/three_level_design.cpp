@@ -147,22 +147,27 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
     } else {
         treatment = arm_counts::whole_count(r * *m) * (*k * c);
     }
-    rows.push_back({"level1_units_control",
-                    i18n::render("methods.cluster.three_level.derived.level1_units_control",
-                                 "Level-1 units in the control group"),
-                    control});
-    rows.push_back({"level1_units_treatment",
-                    i18n::render("methods.cluster.three_level.derived.level1_units_treatment",
-                                 "Level-1 units in the treatment group"),
-                    treatment});
-    rows.push_back({"level1_units_total",
-                    i18n::render("methods.cluster.three_level.derived.level1_units_total",
-                                 "Level-1 units in total"),
-                    control + treatment});
-    rows.push_back({"level3_units_total",
-                    i18n::render("methods.cluster.three_level.derived.level3_units_total",
-                                 "Level-3 units in total"),
-                    level == "level_3" ? c + arm_counts::whole_count(r * c) : c});
+    // A ratio so large that a treatment count overflows leaves out the rows
+    // it enters: no count can be stated.
+    const auto add = [&rows](std::string id, std::string label, double value) {
+        if (std::isfinite(value)) rows.push_back({std::move(id), std::move(label), value});
+    };
+    add("level1_units_control",
+        i18n::render("methods.cluster.three_level.derived.level1_units_control",
+                     "Level-1 units in the control group"),
+        control);
+    add("level1_units_treatment",
+        i18n::render("methods.cluster.three_level.derived.level1_units_treatment",
+                     "Level-1 units in the treatment group"),
+        treatment);
+    add("level1_units_total",
+        i18n::render("methods.cluster.three_level.derived.level1_units_total",
+                     "Level-1 units in total"),
+        control + treatment);
+    add("level3_units_total",
+        i18n::render("methods.cluster.three_level.derived.level3_units_total",
+                     "Level-3 units in total"),
+        level == "level_3" ? c + arm_counts::whole_count(r * c) : c);
     return rows;
 }
 
@@ -229,6 +234,11 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
          {"total", Arg::integer(saturating_add(c, c_t))},
          {"k", Arg::num(k)},
          {"m", Arg::from(m_text)}});
+}
+
+i18n::Arg units_total(const Reported& reported, std::string_view id) {
+    if (const auto shown = reported.display(id)) return Arg::from(*shown);
+    return Arg::integer(std::numeric_limits<std::int64_t>::max());
 }
 
 std::string design_clause(const CanonicalSet& values, const DesignSize& size,

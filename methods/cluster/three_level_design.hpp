@@ -20,6 +20,7 @@
 #include "core/base/id_map.hpp"
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/design_size.hpp"
 #include "core/values/param_spec.hpp"
@@ -75,6 +76,11 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
 // The clause from a result, as both methods' sentences pass it.
 std::string design_clause(const CanonicalSet& values, const DesignSize& size,
                           const Reported& reported);
+
+// The sentence's count of level-3 or level-1 units in all: the row's display,
+// or the largest count when the row was left out because it overflowed, as
+// the design clause states it.
+i18n::Arg units_total(const Reported& reported, std::string_view id);
 
 // "randomisation", "level2_units", "icc_level2", "icc_level3".
 std::vector<ParamSpec> shared_params();

@@ -195,6 +195,28 @@ TEST(ThreeLevelDesign, RowsRoundTheTreatmentCountsUp) {
         three_level::shared_rows(e.values(), {{"level3_units", 19}, {"level1_units", 5}}).empty());
 }
 
+// A ratio so large that a treatment count overflows leaves out every row the
+// count enters, rather than showing an infinity; the control count stays.
+TEST(ThreeLevelDesign, RowsLeaveOutCountsARatioOverflows) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"level_3", {"variance_factor", "level1_units_control"}},
+        {"level_2", {"variance_factor", "level1_units_control", "level3_units_total"}},
+        {"level_1", {"variance_factor", "level1_units_control", "level3_units_total"}},
+    };
+    for (const auto& [level, expected] : cases) {
+        Entered e({{"level2_units", 4},
+                   {"icc_level2", 0.1},
+                   {"icc_level3", 0.05},
+                   {"allocation_ratio", 1.26e308}});
+        e.choices = {{"randomisation", level}};
+        const auto rows =
+            three_level::shared_rows(e.values(), {{"level3_units", 19}, {"level1_units", 5}});
+        EXPECT_EQ(ids(rows), expected) << level;
+        for (const DerivedExtra& row : rows)
+            EXPECT_TRUE(std::isfinite(row.value)) << row.id;
+    }
+}
+
 TEST(ThreeLevelDesign, ClauseIsUnequalOnlyBeyondOnePartInATrillion) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::string equal3 =

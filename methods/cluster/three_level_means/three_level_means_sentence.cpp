@@ -27,8 +27,8 @@ std::string ClusterThreeLevelMeans::justification(const CanonicalSet& values,
         "{sided} significance level of {alpha}, with a standard deviation of {sd}, a correlation "
         "of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the "
         "mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 380–382).",
-        {{"level3", Arg::from(reported.display("level3_units_total").value_or(""))},
-         {"level1", Arg::from(reported.display("level1_units_total").value_or(""))},
+        {{"level3", three_level::units_total(reported, "level3_units_total")},
+         {"level1", three_level::units_total(reported, "level1_units_total")},
          {"design", Arg::from(three_level::design_clause(values, size, reported))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          sentence::power_arg(achieved),

@@ -223,6 +223,20 @@ TEST(ClusterThreeLevelMeans, Sentence) {
                   values, size, Reported{Selection{none, one_sided}, rows, InferenceTarget::power},
                   0.86534),
               head + "one-sided" + tail);
+
+    // A ratio whose treatment counts overflow leaves out the totals' rows;
+    // the sentence then states the largest count, as its design clause does.
+    values.nums["allocation_ratio"] = 1.26e308;
+    const IdMap<std::string> level3{{"randomisation", "level_3"}};
+    const std::vector<AssumptionRow> without_totals(rows.begin() + 2, rows.end());
+    const std::string huge = method.justification(
+        values, size, Reported{Selection{none, level3}, without_totals, InferenceTarget::power},
+        0.86534);
+    EXPECT_NE(huge.find("(9223372036854775807 level-3 units and 9223372036854775807 level-1 units "
+                        "in all)"),
+              std::string::npos)
+        << huge;
+    EXPECT_EQ(huge.find("inf"), std::string::npos) << huge;
 }
 
 }  // namespace
