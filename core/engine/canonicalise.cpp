@@ -37,6 +37,7 @@ std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& s
     out.warnings = unknown_input_warnings(schema, raw);
     SolvingContext solving;
     if (target == InferenceTarget::detectable_effect) solving.effect_group = effect_group_of(schema);
+    if (target) solving.unused_goals = unconsumed_goals(schema.groups, *target);
 
     auto held = value_pass(schema, raw, form_mode, out);
     if (!held) return std::unexpected(std::move(held.error()));

@@ -35,6 +35,22 @@ std::expected<bool, ComputeError> has_every_entry(const EffectiveSchema& schema,
     return true;
 }
 
+// The first entry of the variant with neither a number nor a list.
+std::string first_missing(const ParameterisationVariant& variant, const Canonicalised& out) {
+    for (const std::string& id : variant.params)
+        if (!out.as_entered.contains(id) && !out.values.vectors.contains(id)) return id;
+    return {};
+}
+
+// Whether leaving the group unconverted would hand the target the canonical
+// parameter's default, a value of another variant than the one chosen.
+bool filled_from_default(const ParameterisationVariant& variant, std::string_view canonical,
+                         const SolvingContext& solving, const Canonicalised& out) {
+    const bool used = solving.unused_goals && !solving.unused_goals->contains(canonical);
+    return used && out.defaulted_ids.contains(canonical) &&
+           std::ranges::find(variant.params, canonical) == variant.params.end();
+}
+
 // The group whose scale a margin follows, with its chosen variant.
 struct MarginScale {
     const ParameterisationGroup& group;
@@ -89,9 +105,14 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
         const auto complete = has_every_entry(schema, variant, form_mode, out);
         if (!complete) return std::unexpected(std::move(complete.error()));
-        if (!*complete) continue;
         const auto canonical = canonical_param_of(schema.groups, group.id);
         if (!canonical) return std::unexpected(canonical.error());
+        if (!*complete) {
+            if (!form_mode && filled_from_default(variant, *canonical, solving, out))
+                return std::unexpected(
+                    ComputeError::missing_parameter(first_missing(variant, out)));
+            continue;
+        }
         const auto value = method.to_canonical(group.id, variant.id, entered);
         if (!value) return std::unexpected(value.error());
         if (*value) {

@@ -10,6 +10,7 @@
 
 #include "core/contract/method.hpp"
 #include "core/engine/canonicalised.hpp"
+#include "core/engine/unconsumed_goals.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
 
@@ -21,6 +22,9 @@ namespace sorvelt::engine {
 struct SolvingContext {
     std::optional<std::string_view> effect_group;
     std::optional<std::string_view> solved_axis;
+    // The goals the request's target leaves aside; absent when no target is
+    // known (form mode).
+    std::optional<Goals> unused_goals;
 };
 
 // For the detectable-effect target: the first group whose canonical parameter
@@ -36,7 +40,10 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
 // Each group's chosen variant converted into nums under the group's canonical
 // parameter, from as_entered (never from another group's converted value).
 // The effect group is skipped; a group whose variant lacks an optional entry
-// (any entry in form mode) is left unconverted.
+// (any entry in form mode) is left unconverted, unless the target uses the
+// group's canonical parameter, the variant does not hold it and its value is
+// a default: the target would read another variant's default, so the entry
+// is refused as missing.
 std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema,
                                                    const Method& method, bool form_mode,
                                                    const SolvingContext& solving,

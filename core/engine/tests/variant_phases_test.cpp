@@ -96,6 +96,45 @@ TEST(Variants, MissingEntriesOfTheChosenVariant) {
     EXPECT_TRUE(run(unknown_kernel, raw, std::nullopt, true, schema).has_value());
 }
 
+// A chosen variant whose optional entries are empty must not hand the target
+// the default of another variant's parameter: with "difference" defaulted,
+// choosing the two means and entering neither is refused when the target
+// uses the difference, and left as it is in form mode, for a target that
+// leaves it aside (as a half-width goal is left aside by a power), or when
+// the difference itself was entered.
+TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
+    EffectiveSchema schema = canonical_form();
+    for (ParamSpec& p : schema.params) {
+        if (p.id == "mean_control" || p.id == "mean_treatment") p.required = false;
+        if (p.id == "difference") p = p.with_default(ParamValue::real(0.7));
+    }
+    RawValues raw;
+    raw.set("sd", 2.0);
+    raw.select_variant("effect", "means");
+    const TestKernel kernel;
+    EXPECT_EQ(run(kernel, raw, InferenceTarget::power, false, schema).error(),
+              ComputeError::missing_parameter("mean_treatment"));
+    raw.set("mean_treatment", 5.0);
+    EXPECT_EQ(run(kernel, raw, InferenceTarget::sample_size, false, schema).error(),
+              ComputeError::missing_parameter("mean_control"));
+
+    const auto form = run(kernel, raw, std::nullopt, true, schema);
+    ASSERT_TRUE(form.has_value());
+    EXPECT_EQ(form->values.nums.at("difference"), 0.7);
+
+    EffectiveSchema goal = schema;
+    goal.groups[0].variants[0].params = {"half_width_target"};
+    for (ParamSpec& p : goal.params)
+        if (p.id == "difference") p.id = "half_width_target";
+    const auto aside = run(kernel, raw, InferenceTarget::power, false, goal);
+    ASSERT_TRUE(aside.has_value()) << aside.error().text();
+
+    raw.set("difference", 0.9);
+    const auto entered = run(kernel, raw, InferenceTarget::power, false, schema);
+    ASSERT_TRUE(entered.has_value()) << entered.error().text();
+    EXPECT_EQ(entered->values.nums.at("difference"), 0.9);
+}
+
 TEST(Variants, TheMethodsRefusalsAndInconvertibleEntries) {
     RawValues raw = complete_entries();
     TestKernel refusing;
