@@ -167,7 +167,9 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
             const auto expressed = method.from_canonical(g.id, v.id, values);
             if (!expressed) continue;
             for (const IdValue& pair : *expressed) {
-                if (goals.contains(pair.id)) continue;
+                // A conversion that overflows (a standardised effect of a
+                // huge difference over a small spread) has no value to show.
+                if (goals.contains(pair.id) || !std::isfinite(pair.value)) continue;
                 ParamRole role;
                 if (target == InferenceTarget::detectable_effect) {
                     role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
@@ -205,6 +207,7 @@ void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
                         canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
+        if (!std::isfinite(extra.value)) continue;
         std::string display = derived_display(extra.id, extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -11,7 +11,9 @@
 //      expresses the canonical values in them (from_canonical);
 //   3. the quantities the method derives for display (derived_extras).
 //
-// The goals the target does not use (unconsumed_goals) never get a row.
+// The goals the target does not use (unconsumed_goals) never get a row, nor
+// does a number of pass 2 or 3 that is not finite (a conversion or a count
+// that overflowed): there is nothing to show for it.
 // Every text follows the calling thread's language.
 
 #include <expected>

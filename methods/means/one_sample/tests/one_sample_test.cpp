@@ -8,6 +8,7 @@
 
 #include "core/i18n/lang.hpp"
 #include "methods/means/one_sample/one_sample.hpp"
+#include "methods/registration.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 
@@ -138,6 +139,25 @@ TEST(OneSampleMethod, TheEffectInEachVariant) {
     in.nums.erase("sd");
     EXPECT_FALSE(method.from_canonical("effect", "standardised", in.values()));
     EXPECT_FALSE(method.from_canonical("other", "difference", in.values()));
+}
+
+// A difference so large that its standardised form overflows shows no
+// standardised row rather than "inf"; the difference itself stays.
+TEST(OneSampleMethod, AStandardisedDifferenceThatOverflowsIsNotShown) {
+    static const Ulvarn catalogue = methods::ulvarn({});
+    ComputeRequest r;
+    r.method_id = "means-one-sample";
+    r.target = InferenceTarget::sample_size;
+    r.values.set("difference", 7.75e307).set("sd", 0.1);
+    const auto result = catalogue.compute(r);
+    ASSERT_TRUE(result.has_value()) << result.error().text();
+    bool difference_shown = false;
+    for (const AssumptionRow& row : result->assumptions) {
+        EXPECT_NE(row.param_id, "standardised_difference") << row.display;
+        EXPECT_NE(row.display, "inf") << row.param_id;
+        difference_shown = difference_shown || row.param_id == "difference";
+    }
+    EXPECT_TRUE(difference_shown);
 }
 
 TEST(OneSampleMethod, SentencesInEnglishAndFrench) {
