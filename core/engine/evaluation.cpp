@@ -75,12 +75,13 @@ std::expected<double, ComputeError> half_width_at(const Evaluation& at,
     if (auto refused = refusal_before(at)) return std::unexpected(std::move(*refused));
     const auto width = at.kernel.half_width(at.context(sizes));
     if (!width || std::isfinite(*width)) return width;
+    // A message never prints a number that is not one.
     return std::unexpected(ComputeError::no_solution(
         "half_width", i18n::render("core.precision.half-width-not-finite",
-                                   "kernel `{kernel}` produced a half-width of {width} at these "
-                                   "inputs; check the entered values for an impossible combination",
-                                   {{"kernel", i18n::Arg::from(at.kernel.id())},
-                                    {"width", i18n::Arg::real(*width)}})));
+                                   "kernel `{kernel}` produced no finite number for the half-width "
+                                   "at these inputs; check the entered values for an impossible "
+                                   "combination",
+                                   {{"kernel", i18n::Arg::from(at.kernel.id())}})));
 }
 
 std::expected<double, ComputeError> assurance_at(const Evaluation& at,

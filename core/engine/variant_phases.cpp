@@ -1,6 +1,7 @@
 #include "core/engine/variant_phases.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/engine/canonical_param.hpp"
@@ -115,6 +116,17 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         }
         const auto value = method.to_canonical(group.id, variant.id, entered);
         if (!value) return std::unexpected(value.error());
+        if (*value && !std::isfinite(**value)) {
+            // Entries that overflow on the way (a huge standardised effect
+            // times a huge spread, the exponential of a huge log ratio).
+            return std::unexpected(ComputeError::invalid_parameter(
+                variant.params.empty() ? std::string(*canonical) : variant.params.front(),
+                i18n::render("core.value.refusal.conversion-not-finite",
+                             "the values entered as `{variant}` give a `{canonical}` that is not "
+                             "a finite number",
+                             {{"variant", i18n::Arg::from(variant.id)},
+                              {"canonical", i18n::Arg::from(*canonical)}})));
+        }
         if (*value) {
             out.values.nums.insert_or_assign(std::string(*canonical), **value);
         } else if (!form_mode) {
@@ -144,6 +156,13 @@ std::expected<void, ComputeError> convert_margins(const EffectiveSchema& schema,
         const auto value = method.to_canonical(scale->group.id, scale->variant.id,
                                                view_over(as_effect, out, solving));
         if (!value) return std::unexpected(value.error());
+        if (*value && !std::isfinite(**value)) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                spec.id, i18n::render("core.margin.refusal.not-finite",
+                                      "a margin entered as {variant} gives no finite number on "
+                                      "the scale the effect is analysed on",
+                                      {{"variant", i18n::Arg::from(scale->variant.label)}})));
+        }
         if (*value) {
             out.values.nums.insert_or_assign(spec.id, **value);
         } else if (!form_mode) {

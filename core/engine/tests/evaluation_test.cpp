@@ -167,8 +167,12 @@ TEST(HalfWidthAt, ReturnsAnyFiniteValueAndRefusesTheRest) {
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(testing::target_of(refused.error()), "half_width");
     EXPECT_EQ(testing::detail_of(refused.error()),
-              "kernel `test-scripted` produced a half-width of inf at these inputs; check the "
-              "entered values for an impossible combination");
+              "kernel `test-scripted` produced no finite number for the half-width at these "
+              "inputs; check the entered values for an impossible combination");
+    width = std::nan("");
+    EXPECT_EQ(testing::detail_of(half_width_at(in.over(kernel), in.sizes).error()),
+              "kernel `test-scripted` produced no finite number for the half-width at these "
+              "inputs; check the entered values for an impossible combination");
 }
 
 TEST(AssuranceAt, RefusedAsAPowerOutsideTheUnitInterval) {

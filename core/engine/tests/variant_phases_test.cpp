@@ -3,6 +3,7 @@
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/tests/canonical_form.hpp"
+#include "core/i18n/lang.hpp"
 
 namespace sorvelt::engine {
 namespace {
@@ -215,6 +216,31 @@ TEST(Margins, ReadAsTheChosenVariantsFirstEntry) {
                   "margin", "a margin entered as Standardised difference could not be converted "
                             "to the scale the effect is analysed on"));
     EXPECT_EQ(run(once, raw, std::nullopt, true)->values.nums.at("margin"), 0.25);
+}
+
+// A conversion that overflows is refused naming the entry, never carried on
+// as an infinite effect or margin; what converts to a finite number passes.
+TEST(Variants, AConversionThatIsNotFiniteIsRefused) {
+    const i18n::Scope english(i18n::Lang::En);
+    RawValues raw;
+    raw.set("standardised", 1e308).set("sd", 10.0);
+    raw.select_variant("effect", "standardised");
+    const TestKernel kernel;
+    EXPECT_EQ(run(kernel, raw).error(),
+              ComputeError::invalid_parameter(
+                  "standardised",
+                  "the values entered as `standardised` give a `difference` that "
+                  "is not a finite number"));
+    raw.set("standardised", 0.5).set("margin", 1e308);
+    EXPECT_EQ(run(kernel, raw).error(),
+              ComputeError::invalid_parameter(
+                  "margin",
+                  "a margin entered as Standardised difference gives no finite number "
+                  "on the scale the effect is analysed on"));
+    raw.set("margin", 1e306);
+    const auto finite = run(kernel, raw);
+    ASSERT_TRUE(finite.has_value()) << finite.error().text();
+    EXPECT_EQ(finite->values.nums.at("margin"), 1e307);
 }
 
 TEST(Margins, OnlyOnAnOutcomeScaleGroupAndNeverTheHalfWidth) {

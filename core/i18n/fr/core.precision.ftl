@@ -1,7 +1,7 @@
 ## core.precision: refusals of a confidence-interval half-width and of the precision target.
 
-# EN: kernel `{kernel}` produced a half-width of {width} at these inputs; check the entered values for an impossible combination
-core--precision--half-width-not-finite = la méthode `{ $kernel }` a donné une demi-largeur de { $width } pour ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
+# EN: kernel `{kernel}` produced no finite number for the half-width at these inputs; check the entered values for an impossible combination
+core--precision--half-width-not-finite = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la demi-largeur avec ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
 # EN: a false-discovery rate shares a level among many tests, and a confidence interval has no level to share
 core--precision--refusal--fdr = un taux de fausses découvertes répartit un risque entre de nombreux tests, et un intervalle de confiance n’a pas de risque à répartir

@@ -27,6 +27,9 @@ core--value--refusal--out-of-range = la valeur { $x } est hors du domaine admis 
 # EN: the `{variant}` inputs could not be converted to a canonical value
 core--value--refusal--not-convertible = les valeurs saisies pour la variante `{ $variant }` n’ont pas pu être converties en valeur canonique
 
+# EN: the values entered as `{variant}` give a `{canonical}` that is not a finite number
+core--value--refusal--conversion-not-finite = les valeurs saisies pour la variante `{ $variant }` donnent une valeur de `{ $canonical }` qui n’est pas un nombre fini
+
 # EN: {label} of {x} is outside the typical range {low}–{high} ({note})
 core--value--warning--atypical = { $label } ({ $x }) se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
 
