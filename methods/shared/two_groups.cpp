@@ -28,6 +28,11 @@ Counts counts(const DesignSize& size, double allocation) {
 
 }  // namespace
 
+i18n::Arg GroupCounts::treatment_arg() const {
+    if (treatment < 0x1p63) return i18n::Arg::num(treatment);
+    return i18n::Arg::integer(whole_size(treatment));
+}
+
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group) {
     const Counts c = counts(size, allocation);
     return {c.first, c.second,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/i18n/arg.hpp"
 #include "core/values/design_size.hpp"
 #include "core/values/size_axis.hpp"
 
@@ -26,6 +27,11 @@ struct GroupCounts {
     std::int64_t control;
     double treatment;
     std::string in_all;
+
+    // The treatment count as the sentence states it: the number, or the
+    // largest count when a huge allocation ratio takes it past what a count
+    // holds (or to infinity), as the total in the parenthesis does.
+    i18n::Arg treatment_arg() const;
 };
 
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group = true);

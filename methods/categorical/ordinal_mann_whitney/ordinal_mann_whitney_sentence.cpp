@@ -30,7 +30,7 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
         "proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).",
         {{"k", Arg::num(num_or_nan(values.nums, "categories"))},
          {"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          sentence::power_arg(achieved),
          sentence::sided_under("kernel.ordinal-mann-whitney", reported),

@@ -30,7 +30,7 @@ std::string ProportionalOdds::justification(const CanonicalSet& values, const De
         "odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).",
         {{"k", Arg::num(num_or_nan(values.nums, "categories"))},
          {"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          sentence::power_arg(achieved),
          sentence::sided_arg(reported),

@@ -21,7 +21,7 @@ std::string design_clause(const DesignSize& size, const Reported& reported, doub
                             "A study of two independent groups, {n1} subjects taking scale 1 and "
                             "{n2} scale 2{recruited},",
                             {{"n1", Arg::integer(groups.control)},
-                             {"n2", Arg::num(groups.treatment)},
+                             {"n2", groups.treatment_arg()},
                              {"recruited", Arg::from(groups.in_all)}});
     }
     const std::optional<std::int64_t> recruited_count = size.recruited(two_groups::group_axis);

@@ -34,7 +34,7 @@ std::string PearsonTwoIndependent::justification(const CanonicalSet& values, con
         "(a difference of {difference}) with {power}% power at a {sided} significance level of "
         "{alpha}, by the Fisher-z transformation Z-test.",
         {{"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          {"correlation_2", Arg::num(rho1 + difference)},
          {"correlation_1", Arg::from(reported.quote("correlation_1", rho1))},

@@ -32,7 +32,7 @@ std::string AndersenGill::justification(const CanonicalSet& values, const Design
         "follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and "
         "treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).",
         {{"n1", Arg::integer(arms.control)},
-         {"n2", Arg::num(arms.treatment)},
+         {"n2", arms.treatment_arg()},
          {"recruited", Arg::from(arms.in_all)},
          {"accrual", Arg::num(num_or(values.nums, "accrual_time", 0.0))},
          {"follow_up", Arg::num(num_or_nan(values.nums, "follow_up_time"))},

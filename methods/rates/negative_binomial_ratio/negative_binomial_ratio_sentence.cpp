@@ -46,7 +46,7 @@ std::string NegativeBinomialRatio::justification(const CanonicalSet& values, con
         "detect a rate ratio of {rr} against a control rate of {rate_c} with dispersion "
         "{dispersion} (Zhu and Lakkis 2014; Zhu 2017).",
         {{"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          {"exposure", Arg::num(num_or(values.nums, "mean_exposure", 1.0))},
          {"variance", Arg::from(variance_clause(reported.choice("null_variance", "pooled_rate")))},

@@ -46,7 +46,7 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
             "half the width of the two-sided {confidence}% Wald interval for a rate difference, "
             "taken at those anticipated rates (Rothman, Greenland and Lash 2008, chapter 14).",
             {{"n1", Arg::integer(groups.control)},
-             {"n2", Arg::num(groups.treatment)},
+             {"n2", groups.treatment_arg()},
              {"recruited", Arg::from(groups.in_all)},
              {"followed", Arg::from(followed)},
              {"rate_t", Arg::from(rate_t)},
@@ -69,7 +69,7 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
         "detect a treatment rate of {rate_t} against a control rate of {rate_c} (Mathews 2010; "
         "Machin, Campbell, Tan and Tan 2018, Equation 6.2).",
         {{"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          {"followed", Arg::from(followed)},
          {"statistic", Arg::from(statistic)},

@@ -52,7 +52,7 @@ std::string TwoPoissonRatio::justification(const CanonicalSet& values, const Des
         "ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS "
         "chapters 437, 546 and 456).",
         {{"n1", Arg::integer(groups.control)},
-         {"n2", Arg::num(groups.treatment)},
+         {"n2", groups.treatment_arg()},
          {"recruited", Arg::from(groups.in_all)},
          {"t1", Arg::num(num_or(values.nums, "exposure_control", 1.0))},
          {"t2", Arg::num(num_or(values.nums, "exposure_treatment", 1.0))},
