@@ -182,3 +182,6 @@ kernel--pharma-nti-fda--target--duration--reason = Un essai croisé a des pério
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--pharma-nti-fda--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
+
+# EN: the limit θ = (ln Δ / σ_W0)² overflows: σ_W0 is far too small
+kernel--pharma-nti-fda--refusal--theta = la limite θ = (ln Δ / σ_W0)² dépasse la capacité du calcul{"\u202F"}: σ_W0 est bien trop petit

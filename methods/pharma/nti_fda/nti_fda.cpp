@@ -109,7 +109,14 @@ std::expected<double, ComputeError> NtiFda::power(const PowerContext& ctx) const
     const auto q = scaled_be::quantiles(alpha, setting.model.df, setting.model.df_wr);
     const double f = dist::f_quantile(alpha, setting.model.df_wt, setting.model.df_wr);
     setting.variability_bound = *limit * *limit * f;
-    setting.criterion = {q.t, q.chi, setting.model.df_wr, nti_fda::theta(*delta, *sigma_w0)};
+    const double theta = nti_fda::theta(*delta, *sigma_w0);
+    if (!std::isfinite(theta)) {
+        return std::unexpected(inputs::refused(
+            "sigma_w0", i18n::render("kernel.pharma-nti-fda.refusal.theta",
+                                     "the limit θ = (ln Δ / σ_W0)² overflows: σ_W0 is far too "
+                                     "small")));
+    }
+    setting.criterion = {q.t, q.chi, setting.model.df_wr, theta};
     if (ctx.simulation == nullptr)
         throw ProgrammingError("pharma-nti-fda: the power needs the run's simulation");
     const auto outcome = ctx.simulation->run(

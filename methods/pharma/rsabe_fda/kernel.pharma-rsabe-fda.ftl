@@ -200,3 +200,6 @@ kernel--pharma-rsabe-fda--clause--design--partial = Un essai croisé partielleme
 
 # EN: A four-period full replicate crossover (TRTR | RTRT)
 kernel--pharma-rsabe-fda--clause--design--full = Un essai croisé entièrement répliqué à quatre périodes (TRTR | RTRT)
+
+# EN: the limit θ = (ln 1.25 / σ_W0)² overflows: σ_W0 is far too small
+kernel--pharma-rsabe-fda--refusal--theta = la limite θ = (ln 1,25 / σ_W0)² dépasse la capacité du calcul{"\u202F"}: σ_W0 est bien trop petit

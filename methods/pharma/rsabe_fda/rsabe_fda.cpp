@@ -103,7 +103,14 @@ std::expected<double, ComputeError> RsabeFda::power(const PowerContext& ctx) con
         scaled_be::ContrastModel::make(*layout, false, *delta, sigma_wt, *sigma_wr, sigma_d);
     setting.sd_switch = *sd_switch;
     const auto q = scaled_be::quantiles(ctx.analysis.alpha, setting.model.df, setting.model.df_wr);
-    setting.criterion = {q.t, q.chi, setting.model.df_wr, rsabe_fda::theta(*sigma_w0)};
+    const double theta = rsabe_fda::theta(*sigma_w0);
+    if (!std::isfinite(theta)) {
+        return std::unexpected(inputs::refused(
+            "sigma_w0", i18n::render("kernel.pharma-rsabe-fda.refusal.theta",
+                                     "the limit θ = (ln 1.25 / σ_W0)² overflows: σ_W0 is far too "
+                                     "small")));
+    }
+    setting.criterion = {q.t, q.chi, setting.model.df_wr, theta};
     if (ctx.simulation == nullptr)
         throw ProgrammingError("pharma-rsabe-fda: the power needs the run's simulation");
     const auto outcome = ctx.simulation->run(

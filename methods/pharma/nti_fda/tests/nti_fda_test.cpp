@@ -119,6 +119,11 @@ TEST(NtiFda, RefusalsInTheirReadingOrder) {
     Study no_interaction = defaults(1, 0.1, 1, 2.5, 24);
     no_interaction.in.nums.erase("sd_interaction");
     EXPECT_TRUE(no_interaction.power(method));
+    // A σ_W0 so small that θ overflows, after every input is read.
+    Study tiny = defaults(1, 0.1, 1, 2.5, 24);
+    tiny.in.nums["sigma_w0"] = 1e-300;
+    EXPECT_EQ(refusal_of(tiny.power(method)),
+              "sigma_w0: the limit θ = (ln Δ / σ_W0)² overflows: σ_W0 is far too small");
 }
 
 TEST(NtiFda, TheUnscaledLimitsMakeTheCeilingABoundAndThreadsAgree) {

@@ -112,6 +112,13 @@ TEST(RsabeFda, RefusalsInTheirReadingOrder) {
     bare.in.nums.erase("sd_ratio");
     bare.in.nums.erase("sd_interaction");
     EXPECT_TRUE(bare.power(method));
+    // A σ_W0 so small that θ overflows, after every input is read.
+    Study tiny = defaults(0, 0.3, 24);
+    tiny.in.nums["sigma_w0"] = 1e-300;
+    EXPECT_EQ(refusal_of(tiny.power(method)),
+              "sigma_w0: the limit θ = (ln 1.25 / σ_W0)² overflows: σ_W0 is far too small");
+    tiny.in.nums["sigma_w0"] = 1e-150;
+    EXPECT_TRUE(tiny.power(method));
 }
 
 TEST(RsabeFda, TheCeilingBoundsTheSimulatedPowerAndOneAndEightThreadsAgree) {
