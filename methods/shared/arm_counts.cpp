@@ -1,11 +1,18 @@
 #include "methods/shared/arm_counts.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace sorvelt::arm_counts {
 
 double whole_count(double x) {
     return std::ceil(x - 1e-9);
+}
+
+i18n::Arg count_arg(double count) {
+    if (count < 0x1p63) return i18n::Arg::num(count);
+    return i18n::Arg::integer(std::numeric_limits<std::int64_t>::max());
 }
 
 std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,

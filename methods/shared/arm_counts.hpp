@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "core/contract/method_records.hpp"
+#include "core/i18n/arg.hpp"
 
 namespace sorvelt::arm_counts {
 
 // ⌈x − 1e-9⌉: the whole count a real size implies (the 1e-9 keeps 1.1·50 at 55).
 double whole_count(double x);
+
+// A whole count as a sentence states it: the number, or the largest count
+// when a huge allocation ratio takes it past what a count holds (or to
+// infinity), as the saturated totals beside it read.
+i18n::Arg count_arg(double count);
 
 // For n in the control arm and the allocation ratio r (the other arm to the
 // control arm): the other arm's ⌈r·n − 1e-9⌉ under other_key only when

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/saturate.hpp"
+#include "methods/shared/arm_counts.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
 namespace sorvelt::two_groups {
@@ -29,8 +30,7 @@ Counts counts(const DesignSize& size, double allocation) {
 }  // namespace
 
 i18n::Arg GroupCounts::treatment_arg() const {
-    if (treatment < 0x1p63) return i18n::Arg::num(treatment);
-    return i18n::Arg::integer(whole_size(treatment));
+    return arm_counts::count_arg(treatment);
 }
 
 GroupCounts group_counts(const DesignSize& size, double allocation, bool group) {

@@ -41,7 +41,7 @@ std::string LinearTwoSlopes::justification(const CanonicalSet& values, const Des
         "{d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for "
         "equal slopes on n₁ + n₂ − 4 degrees of freedom.",
         {{"n1", Arg::integer(n1)},
-         {"n2", Arg::num(n2)},
+         {"n2", arm_counts::count_arg(n2)},
          {"recruited", Arg::from(sentence::in_all_first(total, size.recruited(size_axis)))},
          {"b2", Arg::num(slope_1 + delta)},
          {"b1", Arg::from(reported.quote("slope_1", slope_1))},

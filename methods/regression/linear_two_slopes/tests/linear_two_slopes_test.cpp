@@ -292,6 +292,14 @@ TEST(LinearTwoSlopesMethod, SentencesInEnglishAndFrench) {
                                  plain, 0.9)
                   .find("40 observations in group 1 and 40 in group 2 (80 in all)"),
               std::string::npos);
+    // A ratio that takes group 2 past any count states the largest one.
+    values.nums["allocation_ratio"] = 1.4e308;
+    EXPECT_NE(
+        method
+            .justification(values, contract_inputs::solved("participants_per_group", 2), plain, 0.9)
+            .find("2 observations in group 1 and 9223372036854775807 in group 2 "
+                  "(9223372036854775807 in all)"),
+        std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     values.nums["allocation_ratio"] = 1.5;
