@@ -7,6 +7,7 @@
 
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/scaled_be.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -269,6 +270,17 @@ std::string split_text(std::string_view design, double n) {
     return out;
 }
 
+namespace {
+
+// The ratio e^θ, or "e^θ" written out when it overflows a double.
+std::string ratio_text(double theta) {
+    const double ratio = std::exp(theta);
+    if (std::isfinite(ratio)) return Arg::num(ratio).render(i18n::current());
+    return "e^" + Arg::num(theta).render(i18n::current());
+}
+
+}  // namespace
+
 std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view axis) {
     if (axis != size_axis) return std::nullopt;
     const auto theta = ctx.nums.find("log_ratio");
@@ -276,12 +288,13 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
     const auto ceiling = point_estimate_ceiling(theta->second);
     if (!ceiling) return std::nullopt;
     return SizeNote{
-        i18n::render("methods.pharma.scaled.ceiling.participants",
-                     "the true ratio of geometric means, {ratio}, lies on or outside 0.80–1.25, "
-                     "and every criterion here passes only when the estimated ratio lies inside "
-                     "them: the power never exceeds {power} and falls towards zero as subjects "
-                     "are added. Check the ratio",
-                     {{"ratio", Arg::num(std::exp(theta->second))}, {"power", Arg::num(*ceiling)}}),
+        i18n::render(
+            "methods.pharma.scaled.ceiling.participants",
+            "the true ratio of geometric means, {ratio}, lies on or outside 0.80–1.25, "
+            "and every criterion here passes only when the estimated ratio lies inside "
+            "them: the power never exceeds {power} and falls towards zero as subjects "
+            "are added. Check the ratio",
+            {{"ratio", Arg::from(ratio_text(theta->second))}, {"power", Arg::num(*ceiling)}}),
         *ceiling};
 }
 

@@ -219,6 +219,12 @@ TEST(AbelEma, TheCeilingBoundsEverySimulatedPowerOutsideTheRange) {
               "the true ratio of geometric means, 1.25, lies on or outside 0.80–1.25, and every "
               "criterion here passes only when the estimated ratio lies inside them: the power "
               "never exceeds 0.5 and falls towards zero as subjects are added. Check the ratio");
+    // A log ratio whose exponential overflows is written as a power of e.
+    Study far = defaults(1.25, 0.5, 24);
+    far.in.nums["log_ratio"] = 1961;
+    EXPECT_NE(method.power_ceiling(far.in.context(), "participants")
+                  ->message.find("the true ratio of geometric means, e^1961, lies on or outside"),
+              std::string::npos);
 }
 
 TEST(AbelEma, ASeededPowerIsTheSameOnOneThreadAndOnEight) {
