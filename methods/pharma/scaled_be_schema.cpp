@@ -7,10 +7,10 @@
 
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
-#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/scaled_be.hpp"
 #include "methods/shared/choice_param.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::pharma::scaled_be {
 namespace {
@@ -270,17 +270,6 @@ std::string split_text(std::string_view design, double n) {
     return out;
 }
 
-namespace {
-
-// The ratio e^θ, or "e^θ" written out when it overflows a double.
-std::string ratio_text(double theta) {
-    const double ratio = std::exp(theta);
-    if (std::isfinite(ratio)) return Arg::num(ratio).render(i18n::current());
-    return "e^" + Arg::num(theta).render(i18n::current());
-}
-
-}  // namespace
-
 std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view axis) {
     if (axis != size_axis) return std::nullopt;
     const auto theta = ctx.nums.find("log_ratio");
@@ -294,7 +283,7 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
             "and every criterion here passes only when the estimated ratio lies inside "
             "them: the power never exceeds {power} and falls towards zero as subjects "
             "are added. Check the ratio",
-            {{"ratio", Arg::from(ratio_text(theta->second))}, {"power", Arg::num(*ceiling)}}),
+            {{"ratio", sentence::ratio_of_log(theta->second)}, {"power", Arg::num(*ceiling)}}),
         *ceiling};
 }
 

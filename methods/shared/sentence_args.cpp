@@ -1,5 +1,10 @@
 #include "methods/shared/sentence_args.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -24,6 +29,20 @@ i18n::NamedArg sided_under(const std::string& prefix, const Reported& reported,
     return {"sided",
             i18n::Arg::from(two_sided ? i18n::render(prefix + ".clause.two_sided", "two-sided")
                                       : i18n::render(prefix + ".clause.one_sided", "one-sided"))};
+}
+
+i18n::Arg ratio_of_log(const Reported& reported, std::string_view id, double x) {
+    if (!std::isfinite(std::exp(x))) return ratio_of_log(x);
+    return i18n::Arg::from(reported.quote(id, std::exp(x)));
+}
+
+i18n::Arg ratio_of_log(double x) {
+    const double ratio = std::exp(x);
+    if (std::isfinite(ratio)) return i18n::Arg::num(ratio);
+    // The exponent without the grouping of thousands, which would split it.
+    std::string exponent = engine::format_num_en(x);
+    if (i18n::current() == i18n::Lang::Fr) std::ranges::replace(exponent, '.', ',');
+    return i18n::Arg::from("e^" + exponent);
 }
 
 }  // namespace sorvelt::sentence

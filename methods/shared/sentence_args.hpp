@@ -35,4 +35,10 @@ i18n::NamedArg alpha_arg(const CanonicalSet& values);
 i18n::NamedArg sided_under(const std::string& prefix, const Reported& reported,
                            std::string_view default_tails = "two_sided");
 
+// A ratio given by its logarithm x: the assumption row id's display when the
+// table has one, e^x in the engine's number form otherwise, and "e^x" written
+// out when e^x overflows a double (a log ratio beyond about 709).
+i18n::Arg ratio_of_log(const Reported& reported, std::string_view id, double x);
+i18n::Arg ratio_of_log(double x);
+
 }  // namespace sorvelt::sentence

@@ -39,7 +39,7 @@ std::string AndersenGill::justification(const CanonicalSet& values, const Design
          sentence::power_arg(achieved),
          sentence::sided_arg(reported),
          sentence::alpha_arg(values),
-         {"rr", Arg::from(reported.quote("rate_ratio", std::exp(beta)))},
+         {"rr", sentence::ratio_of_log(reported, "rate_ratio", beta)},
          {"shape", Arg::num(num_or_nan(values.nums, "weibull_shape"))},
          {"scale", Arg::num(num_or_nan(values.nums, "weibull_scale"))},
          {"loss", Arg::num(num_or(values.nums, "loss_rate", 0.0))},

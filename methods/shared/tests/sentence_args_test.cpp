@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
@@ -114,6 +116,26 @@ TEST(SentenceArgs, SidednessUnderAMethodsOwnKeysReadsTheTailsAlone) {
     EXPECT_EQ(sentence::sided_under("kernel.proportions-post-marketing-surveillance", reported)
                   .value.render(i18n::Lang::Fr),
               "unilatéral");
+}
+
+// A ratio from its logarithm: the table's display when there is a row, e^x
+// otherwise, and e^x written out where it overflows, never inf.
+TEST(SentenceArgs, ARatioFromItsLogarithmNeverReadsInf) {
+    const IdMap<std::string> none;
+    const std::vector<AssumptionRow> rows = {
+        {"rate_ratio", "Rate ratio", 1.5, "1.50", std::nullopt, ParamRole::derived, {}}};
+    const Reported with_row{Selection{none, none}, rows, InferenceTarget::sample_size};
+    const Reported without{Selection{none, none}, {}, InferenceTarget::sample_size};
+    const i18n::Scope english(i18n::Lang::En);
+    EXPECT_EQ(sentence::ratio_of_log(with_row, "rate_ratio", std::log(1.5)).render(i18n::Lang::En),
+              "1.50");
+    EXPECT_EQ(sentence::ratio_of_log(without, "rate_ratio", std::log(2.0)).render(i18n::Lang::En),
+              "2");
+    EXPECT_EQ(sentence::ratio_of_log(with_row, "rate_ratio", 2265).render(i18n::Lang::En),
+              "e^2265");
+    EXPECT_EQ(sentence::ratio_of_log(-800).render(i18n::Lang::En), "0");
+    const i18n::Scope french(i18n::Lang::Fr);
+    EXPECT_EQ(sentence::ratio_of_log(1961.5).render(i18n::Lang::Fr), "e^1961,5");
 }
 
 }  // namespace
