@@ -207,7 +207,6 @@ void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
                         canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
-        if (!std::isfinite(extra.value)) continue;
         std::string display = derived_display(extra.id, extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -12,8 +12,9 @@
 //   3. the quantities the method derives for display (derived_extras).
 //
 // The goals the target does not use (unconsumed_goals) never get a row, nor
-// does a number of pass 2 or 3 that is not finite (a conversion or a count
-// that overflowed): there is nothing to show for it.
+// does a number of pass 2 that is not finite (a conversion that overflowed):
+// there is nothing to show for it. Pass 3 shows what the method derives; a
+// method leaves out a count it cannot state.
 // Every text follows the calling thread's language.
 
 #include <expected>

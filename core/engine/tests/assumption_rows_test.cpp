@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,26 +112,6 @@ TEST(AssumptionRows, RolesAndSourcesFollowTheTarget) {
         ASSERT_TRUE(result.has_value()) << result.error().text();
         EXPECT_EQ(shown(result->assumptions), c.rows) << target_name(c.target);
     }
-}
-
-// A quantity that overflowed has nothing to show: a derived number that is
-// not finite gets no row, where it would read "inf" or "NaN".
-TEST(AssumptionRows, ADerivedNumberThatIsNotFiniteGetsNoRow) {
-    const i18n::Scope english(i18n::Lang::En);
-    Scenario s = two_means(InferenceTarget::sample_size);
-    s.kernel.derived_fn = [](const Values&, const IdMap<double>&) {
-        return std::vector<DerivedExtra>{{"treatment_count", "Treatment count", INFINITY},
-                                         {"total_count", "Total", std::nan("")},
-                                         {"control_count", "Control count", 63}};
-    };
-    const auto result = s.run();
-    ASSERT_TRUE(result.has_value()) << result.error().text();
-    std::vector<std::string> ids;
-    for (const AssumptionRow& row : result->assumptions)
-        ids.push_back(row.param_id);
-    EXPECT_EQ(std::ranges::count(ids, "control_count"), 1);
-    EXPECT_EQ(std::ranges::count(ids, "treatment_count"), 0);
-    EXPECT_EQ(std::ranges::count(ids, "total_count"), 0);
 }
 
 TEST(AssumptionRows, AnUngroupedEffectFoundIsSolved) {
