@@ -76,6 +76,14 @@ std::expected<Design, ComputeError> development_survival::design_from(const IdMa
         }
     }
     const auto [rate, follow_up, time] = positive;
+    if (!std::isfinite(rate * follow_up)) {
+        return std::unexpected(inputs::refused(
+            "event_rate",
+            i18n::render("kernel.prediction-development-survival.refusal.events-overflow",
+                         "the expected events per participant (the rate times the mean "
+                         "follow-up) overflow; the Cox–Snell R² has a positive ceiling only "
+                         "below 2.718282 of them")));
+    }
     const auto r2 = inputs::required(nums, "r_squared");
     if (!r2) return std::unexpected(r2.error());
     const double ceiling = max_r2(rate, follow_up);

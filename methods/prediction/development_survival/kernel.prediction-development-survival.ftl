@@ -120,6 +120,9 @@ kernel--prediction-development-survival--refusal--r_squared = le R² de Cox–Sn
 # EN: the Cox–Snell R² has no positive ceiling at {events} expected events per participant (the rate times the mean follow-up); it has one only below 2.718282
 kernel--prediction-development-survival--refusal--r_squared--no-ceiling = le R² de Cox–Snell n’a pas de plafond positif pour { $events } événements attendus par participant (le taux multiplié par le suivi moyen){"\u202F"}; il n’en a un qu’en dessous de 2,718282
 
+# EN: the expected events per participant (the rate times the mean follow-up) overflow; the Cox–Snell R² has a positive ceiling only below 2.718282 of them
+kernel--prediction-development-survival--refusal--events-overflow = le nombre d’événements attendus par participant (le taux multiplié par le suivi moyen) dépasse la capacité du calcul{"\u202F"}; le R² de Cox–Snell n’a de plafond positif qu’en dessous de 2,718282 événements
+
 # EN: the shrinkage factor must lie strictly between the anticipated R² and 1
 kernel--prediction-development-survival--refusal--shrinkage_target = le facteur de rétrécissement doit être strictement compris entre le R² attendu et 1
 

@@ -184,6 +184,13 @@ TEST(PredictionDevelopmentSurvival, RefusalsInTheirOrder) {
          },
          "r_squared: the Cox–Snell R² has no positive ceiling at 2070 expected events per "
          "participant (the rate times the mean follow-up); it has one only below 2.718282"},
+        {"λF so large that it overflows",
+         [](IdMap<double>& m) {
+             m["event_rate"] = 1.79e308;
+             m["mean_follow_up"] = 2;
+         },
+         "event_rate: the expected events per participant (the rate times the mean follow-up) "
+         "overflow; the Cox–Snell R² has a positive ceiling only below 2.718282 of them"},
         {"R² at the ceiling",
          [](IdMap<double>& m) {
              m["event_rate"] = 0.5;
