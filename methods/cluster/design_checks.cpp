@@ -1,5 +1,7 @@
 #include "methods/cluster/design_checks.hpp"
 
+#include <cmath>
+
 #include "core/i18n/render.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/required_input.hpp"
@@ -29,6 +31,15 @@ std::expected<void, ComputeError> check_cluster_size_under(const std::string& pr
         inputs::refused(cluster_size_axis_id, i18n::render(prefix + ".refusal.cluster_size",
                                                            "a cluster must hold at least one "
                                                            "participant")));
+}
+
+std::expected<void, ComputeError> check_clustered_arm(double k, double m) {
+    if (std::isfinite(k * m)) return {};
+    return std::unexpected(inputs::refused(
+        cluster_size_axis_id,
+        i18n::render("methods.cluster.refusal.clustered-arm-overflow",
+                     "the clustered arm's k × m̄ participants overflow: the cluster size is far "
+                     "too large")));
 }
 
 }  // namespace sorvelt::cluster

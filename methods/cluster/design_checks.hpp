@@ -22,4 +22,8 @@ std::expected<void, ComputeError> check_clusters_per_arm_under(const std::string
 // On "cluster_size": "<prefix>.refusal.cluster_size" unless m ≥ 1.
 std::expected<void, ComputeError> check_cluster_size_under(const std::string& prefix, double m);
 
+// k clusters of m participants in one arm, refused on "cluster_size" when
+// their count k·m overflows.
+std::expected<void, ComputeError> check_clustered_arm(double k, double m);
+
 }  // namespace sorvelt::cluster

@@ -72,6 +72,8 @@ std::expected<Design, ComputeError> read(const PowerContext& ctx) {
             i18n::render("kernel.cluster-partially-nested-means.refusal.individuals",
                          "the individual arm needs at least one participant")));
     }
+    if (auto counted = check_clustered_arm(*k, *m); !counted)
+        return std::unexpected(counted.error());
     std::optional<double> df;
     if (ctx.choice("analysis", "z") == "t_subjects") {
         df = *k * *m + *n2 - 2;

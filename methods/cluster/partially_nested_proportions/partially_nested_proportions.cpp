@@ -63,6 +63,8 @@ std::expected<Design, ComputeError> read(const IdMap<double>& nums, const IdMap<
     if (!(*m >= 1)) return std::unexpected(at_least_one("cluster_size"));
     if (!(*k >= 1)) return std::unexpected(at_least_one(treated_clusters_axis_id));
     if (!(*n2 >= 1)) return std::unexpected(at_least_one(individuals_axis_id));
+    if (auto counted = check_clustered_arm(*k, *m); !counted)
+        return std::unexpected(counted.error());
 
     const double control_variance = *p2 * (1 - *p2);
     // The treated arm's unit variance as the ratio of the binomial variances

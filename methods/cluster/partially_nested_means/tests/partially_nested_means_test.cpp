@@ -163,6 +163,10 @@ TEST(ClusterPartiallyNestedMeans, RefusalsInTheirOrder) {
          "clusters: the clustered arm needs at least one cluster"},
         {"0.9 individuals", base.nums, "z", with(base.sizes, "individuals", 0.9),
          "individuals: the individual arm needs at least one participant"},
+        {"k × m̄ overflows", with(base.nums, "cluster_size", 8e307), "z",
+         with(base.sizes, "clusters", 207),
+         "cluster_size: the clustered arm's k × m̄ participants overflow: the cluster size is "
+         "far too large"},
         {"t on no degrees of freedom", with(base.nums, "cluster_size", 1), "t_subjects", one,
          "individuals: the t analysis has no degrees of freedom at these sizes"},
         {"z at the same sizes", with(base.nums, "cluster_size", 1), "z", one, "answered"},

@@ -147,6 +147,10 @@ TEST(ClusterPartiallyNestedProportions, RefusalsInTheirOrder) {
          "clusters: must be at least one"},
         {"0.5 individuals", base.nums, with(base.sizes, "individuals", 0.5),
          "individuals: must be at least one"},
+        {"k × m̄ overflows", with(base.nums, "cluster_size", 7e307),
+         with(base.sizes, "clusters", 325),
+         "cluster_size: the clustered arm's k × m̄ participants overflow: the cluster size is "
+         "far too large"},
         {"one of each", base.nums, {{"clusters", 1}, {"individuals", 1}}, "answered"},
     };
     for (const Case& c : cases) {
