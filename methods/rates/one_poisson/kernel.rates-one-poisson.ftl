@@ -111,6 +111,9 @@ kernel--rates-one-poisson--refusal--units = il faut au moins une unité d’expo
 # EN: the count expected under the reference, λ₀ × exposure × units = {mean}, is above {limit}, the largest for which the exact Poisson tails are computed accurately; an asymptotic method sizes designs of that order
 kernel--rates-one-poisson--refusal--units--limit = le compte attendu sous la référence, λ₀ × exposition × unités = { $mean }, dépasse { $limit }, la plus grande valeur pour laquelle les queues exactes de la loi de Poisson sont calculées avec exactitude{"\u202F"}; une méthode asymptotique dimensionne les plans de cet ordre
 
+# EN: the count expected under the reference, λ₀ × exposure × units, overflows, far above {limit}, the largest for which the exact Poisson tails are computed accurately
+kernel--rates-one-poisson--refusal--units--overflow = le compte attendu sous la référence, λ₀ × exposition × unités, dépasse la capacité du calcul, bien au-delà de { $limit }, la plus grande valeur pour laquelle les queues exactes de la loi de Poisson sont calculées avec exactitude
+
 # EN: PASS's effect size (λ₁ − λ₀)/√λ₁
 kernel--rates-one-poisson--derived--effect_size = La taille d’effet de PASS, (λ₁ − λ₀)/√λ₁
 

@@ -54,6 +54,15 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
                                                  "at least one unit of exposure is required")));
     }
     const Design design{*rate_null, rate, exposure, std::ceil(*size - 1e-9)};
+    if (!std::isfinite(design.reference_count())) {
+        return std::unexpected(refused(
+            "participants",
+            i18n::render("kernel.rates-one-poisson.refusal.units.overflow",
+                         "the count expected under the reference, λ₀ × exposure × units, "
+                         "overflows, far above {limit}, the largest for which the exact Poisson "
+                         "tails are computed accurately",
+                         {{"limit", Arg::num(largest_reference_count)}})));
+    }
     if (!(design.reference_count() <= largest_reference_count)) {
         return std::unexpected(refused(
             "participants",

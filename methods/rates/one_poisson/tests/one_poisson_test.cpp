@@ -279,6 +279,13 @@ TEST(OnePoissonRate, AReferenceCountAboveTheLimitIsRefusedNamingIt) {
     // A size the search would never reach, typed by hand, is refused the same way.
     in.sizes["participants"] = 1e300;
     EXPECT_EQ(refused_on(in.power()).substr(0, 14), "participants: ");
+    // A count that overflows is refused without printing it.
+    in.nums["exposure_per_unit"] = 1e10;
+    EXPECT_EQ(refused_on(in.power()),
+              "participants: the count expected under the reference, λ₀ × exposure × units, "
+              "overflows, far above 100000000, the largest for which the exact Poisson tails are "
+              "computed accurately");
+    in.nums["exposure_per_unit"] = 0.5;
     const IdMap<std::string> variants;
     const Values values{in.nums, in.vectors, Selection{variants, in.choices}};
     const auto rows = method.derived_extras(values, in.sizes);
