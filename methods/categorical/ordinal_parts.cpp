@@ -23,7 +23,10 @@ bool valid_ratio(double ratio) {
 std::optional<double> second_group(const IdMap<double>& sizes, double ratio) {
     const auto n1 = sizes.find(two_groups::group_axis);
     if (n1 == sizes.end()) return std::nullopt;
-    return std::ceil(ratio * std::ceil(n1->second - 1e-9) - 1e-9);
+    const double n2 = std::ceil(ratio * std::ceil(n1->second - 1e-9) - 1e-9);
+    // A ratio so large that the count overflows has no count to state.
+    if (!std::isfinite(n2)) return std::nullopt;
+    return n2;
 }
 
 }  // namespace sorvelt::categorical::ordinal

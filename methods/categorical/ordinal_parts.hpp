@@ -18,7 +18,8 @@ double tie_factor(std::span<const double> control, std::span<const double> treat
 // An allocation ratio a design can use: finite and above 0.
 bool valid_ratio(double ratio);
 
-// ⌈r·⌈n₁ − 10⁻⁹⌉ − 10⁻⁹⌉ at the control size on the axis; none without it.
+// ⌈r·⌈n₁ − 10⁻⁹⌉ − 10⁻⁹⌉ at the control size on the axis; none without it or
+// when a huge ratio makes it overflow.
 std::optional<double> second_group(const IdMap<double>& sizes, double ratio);
 
 }  // namespace sorvelt::categorical::ordinal

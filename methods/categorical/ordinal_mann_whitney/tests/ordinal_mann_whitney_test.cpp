@@ -203,6 +203,12 @@ TEST(OrdinalMannWhitney, DerivedRows) {
     EXPECT_EQ(rows[2].id, "tie_factor");
     EXPECT_EQ(rows[3].id, "participants_group_2");
     EXPECT_EQ(rows[3].value, 102);
+    // A ratio whose second group overflows states no count for it.
+    Inputs huge = pass_example(50.3);
+    huge.nums["allocation_ratio"] = 1.79e308;
+    const auto overflowed = method.derived_extras(huge.values(), huge.sizes);
+    ASSERT_EQ(overflowed.size(), 3u);
+    EXPECT_EQ(overflowed[2].id, "tie_factor");
     // Every treated subject better than every control: π = 1 and no odds.
     in.vectors = {{"control_probability", {0, 0, 1}}, {"treatment_probability", {1, 0, 0}}};
     const auto certain = method.derived_extras(in.values(), {});
