@@ -39,6 +39,9 @@ TEST(NavigatorRegistry, FindsTheFirstMethodOfAnIdAndListsTheIdsInRegistrationOrd
 }
 
 TEST(NavigatorRegistry, TitlesModulesOfTheTableAndGivesAnyOtherCodeBack) {
+    // The record of missing keys is the process's: another test may have
+    // noted this key already.
+    const bool noted_before = i18n::missing_keys().contains("module.M19.title");
     const Ulvarn facade = three_methods();
     const i18n::ScopedCatalogue french("module--M7--title = Modèles de régression\n");
     EXPECT_EQ(facade.module_title("M7"), "Regression models");
@@ -47,7 +50,7 @@ TEST(NavigatorRegistry, TitlesModulesOfTheTableAndGivesAnyOtherCodeBack) {
     const auto in_french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(facade.module_title("M7"), "Modèles de régression");
     EXPECT_EQ(facade.module_title("M19"), "M19");
-    EXPECT_FALSE(i18n::missing_keys().contains("module.M19.title"));
+    EXPECT_EQ(i18n::missing_keys().contains("module.M19.title"), noted_before);
 }
 
 TEST(NavigatorRegistry, TitlesRegisteredModifiersAndGivesAnyOtherIdBack) {
