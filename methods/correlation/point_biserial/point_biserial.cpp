@@ -27,6 +27,21 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // A size this close above a whole number is that whole number.
 constexpr double whole_fraction = 1e-12;
 
+// Tate's mixture has a component for each group size within nine standard
+// deviations of the binomial's mean, about 18√(nP(1 − P)) of them, and every
+// evaluation of the power sums a noncentral t over each: at ten million
+// subjects a detectable-effect search takes seconds, and the work and the
+// memory grow as √n beyond.
+constexpr double random_design_limit = 1e7;
+
+std::string random_limit_reason() {
+    return i18n::render(
+        "kernel.correlation-point-biserial.limit.random",
+        "the random design's exact mixture is computed for at most {limit} subjects; at such "
+        "sizes the split hardly varies from the one expected, so choose the fixed design",
+        {{"limit", Arg::num(random_design_limit)}});
+}
+
 constexpr difference_effect::Anticipated anticipated_correlation{"correlation", "correlation",
                                                                  "correlation_null"};
 
@@ -168,8 +183,21 @@ std::string_view PointBiserial::effect_param() const {
 std::expected<double, ComputeError> PointBiserial::power(const PowerContext& ctx) const {
     const auto in = point_biserial::read(ctx);
     if (!in) return std::unexpected(in.error());
-    if (in->random) return random_power(*in, ctx.analysis.alpha, ctx);
+    if (in->random) {
+        if (!(in->subjects <= random_design_limit))
+            return std::unexpected(
+                inputs::refused(point_biserial::size_axis, random_limit_reason()));
+        return random_power(*in, ctx.analysis.alpha, ctx);
+    }
     return fixed_power(*in, ctx.analysis.alpha);
+}
+
+std::optional<SizeNote> PointBiserial::size_limit(const PowerContext& ctx,
+                                                  std::string_view axis) const {
+    if (axis != point_biserial::size_axis) return std::nullopt;
+    const auto random = point_biserial::random_of(ctx.choice("design", "random"));
+    if (!random || !*random) return std::nullopt;
+    return SizeNote{random_limit_reason(), random_design_limit};
 }
 
 std::expected<double, ComputeError> PointBiserial::half_width(const PowerContext& ctx) const {

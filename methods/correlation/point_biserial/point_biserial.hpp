@@ -66,6 +66,10 @@ public:
     // between them; fixed design: the noncentral t at n as passed. Not
     // clamped; not a number where a critical value cannot be found.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The random design's mixture is computed up to random_design_limit
+    // subjects; the fixed design has no limit.
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     // Tate's half-width at the frame's level, two-sided whatever the tails;
     // the fixed design is refused before any other input is read.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;

@@ -181,6 +181,25 @@ TEST(PointBiserialMethod, TheRandomPowerIsLinearBetweenWholeSizes) {
     EXPECT_LT(fixed, power_at(entered(0, 0.4, 11, 0.5, "fixed")));
 }
 
+// The random design's mixture grows as √n: it is computed up to ten million
+// subjects, a limit the size search is given too; the fixed design has none.
+TEST(PointBiserialMethod, TheRandomDesignStopsAtTenMillionSubjects) {
+    const std::string reason =
+        "the random design's exact mixture is computed for at most 10000000 subjects; at such "
+        "sizes the split hardly varies from the one expected, so choose the fixed design";
+    EXPECT_EQ(refusal_of(method.power(entered(0, 0.3, 1e7 + 1).context())),
+              "participants: " + reason);
+    EXPECT_EQ(refusal_of(method.power(entered(0, 0.3, 1e18).context())), "participants: " + reason);
+    EXPECT_GT(power_at(entered(0, 0.001, 1e7)), 0.5);
+    EXPECT_GT(power_at(entered(0, 0.001, 1e18, 0.5, "fixed")), 0.99);
+    const auto limit = method.size_limit(entered(0, 0.3, 10).context(), "participants");
+    ASSERT_TRUE(limit.has_value());
+    EXPECT_EQ(limit->value, 1e7);
+    EXPECT_EQ(limit->message, reason);
+    EXPECT_FALSE(method.size_limit(entered(0, 0.3, 10, 0.5, "fixed").context(), "participants"));
+    EXPECT_FALSE(method.size_limit(entered(0, 0.3, 10).context(), "other"));
+}
+
 TEST(PointBiserialMethod, NoDifferenceAndTheDirectionOfATail) {
     for (const double alpha : {0.01, 0.05}) {
         for (const double n : {4.0, 9.5, 60.0}) {
