@@ -73,12 +73,14 @@ std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of
 std::vector<SimulatedRow> simulated_extras(RunState& s) {
     const Goals goals = unconsumed_goals(s.schema.groups, s.target);
     IdMap<double> filtered;
-    const IdMap<double>& kept = without_goals(s.canonical.values.nums, goals, filtered);
-    if (!(s.effect_scale < 1.0))
-        return s.running->simulated_extras(s.context(s.sizes).with_nums(kept));
-    IdMap<double> diluted = kept;
-    scale_effect(diluted, *s.running, s.effect_scale);
-    return s.running->simulated_extras(s.context(s.sizes).with_nums(diluted));
+    const IdMap<double>* nums = &without_goals(s.canonical.values.nums, goals, filtered);
+    IdMap<double> diluted;
+    if (s.effect_scale < 1.0) {
+        diluted = *nums;
+        scale_effect(diluted, *s.running, s.effect_scale);
+        nums = &diluted;
+    }
+    return s.running->simulated_extras(s.context(s.sizes).with_nums(*nums));
 }
 
 // Only a cancellation of the half-width stops the result: any other refusal

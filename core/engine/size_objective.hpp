@@ -13,6 +13,8 @@
 // nothing per evaluation.
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -27,6 +29,35 @@
 namespace sorvelt::engine {
 
 using SizeValue = std::expected<double, ComputeError>;
+
+// The latest answers of a function of the size at its last 16 sizes, found by
+// the size's bit pattern, the latest answer first should a size have been
+// asked twice.
+template <class T>
+class LatestBySize {
+public:
+    std::optional<T> find(double x) const {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        for (std::size_t back = 1; back <= filled_; ++back) {
+            const std::size_t slot = (next_ + capacity - back) % capacity;
+            if (sizes_[slot] == bits) return values_[slot];
+        }
+        return std::nullopt;
+    }
+    void keep(double x, T value) {
+        sizes_[next_] = std::bit_cast<std::uint64_t>(x);
+        values_[next_] = std::move(value);
+        next_ = (next_ + 1) % capacity;
+        if (filled_ < capacity) ++filled_;
+    }
+
+private:
+    static constexpr std::size_t capacity = 16;
+    std::array<std::uint64_t, capacity> sizes_{};
+    std::array<T, capacity> values_{};
+    std::size_t filled_ = 0;
+    std::size_t next_ = 0;
+};
 
 class SizeObjective {
 public:
@@ -70,21 +101,15 @@ public:
     // size x when it is among the latest sizes evaluated, compared bit for
     // bit: the engine reports the power at the size a search settles on
     // without asking the method once more.
-    std::optional<double> evaluated_at(double x) const;
+    std::optional<double> evaluated_at(double x) const { return evaluated_.find(x); }
 
 private:
-    void keep(double x, double quantity);
-
-    static constexpr std::size_t kept = 16;
     const Evaluation& at_;
     IdMap<double> sizes_;
     double* solved_;
     AxisQuantity quantity_;
     double target_;
-    std::array<std::uint64_t, kept> kept_sizes_{};
-    std::array<double, kept> kept_quantities_{};
-    std::size_t filled_ = 0;
-    std::size_t next_ = 0;
+    LatestBySize<double> evaluated_;
 };
 
 }  // namespace sorvelt::engine

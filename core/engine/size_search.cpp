@@ -1,10 +1,7 @@
 #include "core/engine/size_search.hpp"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <variant>
 
@@ -144,24 +141,15 @@ public:
     explicit Remembered(SizeObjective f) : f_(f) {}
 
     SizeValue operator()(double x) {
-        const auto bits = std::bit_cast<std::uint64_t>(x);
-        for (std::size_t i = 0; i < filled_; ++i)
-            if (sizes_[i] == bits) return values_[i];
-        const std::size_t slot = next_;
-        next_ = (next_ + 1) % capacity;
-        filled_ = std::min(filled_ + 1, capacity);
-        sizes_[slot] = bits;
-        values_[slot] = f_(x);
-        return values_[slot];
+        if (auto known = memory_.find(x)) return *std::move(known);
+        SizeValue value = f_(x);
+        memory_.keep(x, value);
+        return value;
     }
 
 private:
-    static constexpr std::size_t capacity = 16;
     SizeObjective f_;
-    std::array<std::uint64_t, capacity> sizes_{};
-    std::array<SizeValue, capacity> values_{};
-    std::size_t filled_ = 0;
-    std::size_t next_ = 0;
+    LatestBySize<SizeValue> memory_;
 };
 
 Solved search(SizeObjective f, const Route& route) {

@@ -21,26 +21,11 @@ Values view_over(const IdMap<double>& nums, const Canonicalised& out,
                   solving.effect_group, solving.solved_axis};
 }
 
-// Whether every entry of the variant has a number or a list. When one has
-// neither, the group is left unconverted (answer false) or, for a required
-// parameter outside form mode, refused as missing.
-std::expected<bool, ComputeError> has_every_entry(const EffectiveSchema& schema,
-                                                  const ParameterisationVariant& variant,
-                                                  bool form_mode, const Canonicalised& out) {
-    for (const std::string& id : variant.params) {
-        if (out.as_entered.contains(id) || out.values.vectors.contains(id)) continue;
-        const ParamSpec* spec = find_param(schema, id);
-        if (form_mode || (spec != nullptr && !spec->required)) return false;
-        return std::unexpected(ComputeError::missing_parameter(id));
-    }
-    return true;
-}
-
 // The first entry of the variant with neither a number nor a list.
-std::string first_missing(const ParameterisationVariant& variant, const Canonicalised& out) {
+const std::string* first_missing(const ParameterisationVariant& variant, const Canonicalised& out) {
     for (const std::string& id : variant.params)
-        if (!out.as_entered.contains(id) && !out.values.vectors.contains(id)) return id;
-    return {};
+        if (!out.as_entered.contains(id) && !out.values.vectors.contains(id)) return &id;
+    return nullptr;
 }
 
 // Whether leaving the group unconverted would hand the target the canonical
@@ -104,14 +89,19 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
     for (const ParameterisationGroup& group : schema.groups) {
         if (solving.effect_group == group.id) continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
-        const auto complete = has_every_entry(schema, variant, form_mode, out);
-        if (!complete) return std::unexpected(std::move(complete.error()));
+        const std::string* missing = first_missing(variant, out);
+        if (missing != nullptr && !form_mode) {
+            // A required entry is missing; an optional one leaves the group
+            // unconverted, unless that hands the target a default.
+            const ParamSpec* spec = find_param(schema, *missing);
+            if (spec == nullptr || spec->required)
+                return std::unexpected(ComputeError::missing_parameter(*missing));
+        }
         const auto canonical = canonical_param_of(schema.groups, group.id);
         if (!canonical) return std::unexpected(canonical.error());
-        if (!*complete) {
+        if (missing != nullptr) {
             if (!form_mode && filled_from_default(variant, *canonical, solving, out))
-                return std::unexpected(
-                    ComputeError::missing_parameter(first_missing(variant, out)));
+                return std::unexpected(ComputeError::missing_parameter(*missing));
             continue;
         }
         const auto value = method.to_canonical(group.id, variant.id, entered);
