@@ -10,6 +10,7 @@
 #include "core/engine/duration_scan.hpp"
 #include "core/engine/monte_carlo_search.hpp"
 #include "core/engine/power_diagnosis.hpp"
+#include "core/engine/size_entry.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/solver/bracket.hpp"
@@ -37,12 +38,16 @@ struct Route {
     // A power search on a duration axis scans the axis when doubling finds no
     // length, and leaves here what the scan saw when none reaches the target.
     std::optional<DurationScan>* unreached_scan = nullptr;
+    // The target of a power search, whose bracket enters the doubling points
+    // where the power's probit line predicts the target (size_entry.hpp).
+    std::optional<double> target_power = std::nullopt;
 };
 
 std::expected<solver::Bracket, ComputeError> bracket_from(SizeObjective f, const Route& route,
-                                                         double start) {
-    return route.bounded ? solver::bracket_upward_within(f, route.failure_name, start, route.cap)
-                         : solver::bracket_upward(f, route.failure_name, start, size_ceiling);
+                                                          double start, int entry = 1) {
+    return route.bounded
+               ? solver::bracket_upward_within(f, route.failure_name, start, route.cap, entry)
+               : solver::bracket_upward(f, route.failure_name, start, size_ceiling, entry);
 }
 
 std::expected<double, ComputeError> root_of(SizeObjective f, const Route& route,
@@ -123,7 +128,9 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
         return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name,
                                    route.along);
     }
-    const auto bracket = bracket_from(f, route, n);
+    const int entry =
+        route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power, route.cap) : 1;
+    const auto bracket = bracket_from(f, route, n, entry);
     if (!bracket) return std::unexpected(bracket.error());
     const auto root = root_of(f, route, *bracket);
     if (!root) return std::unexpected(root.error());
@@ -193,7 +200,8 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                       DiscreteRefinement::upward_scan,
                       failure_name,
                       along_axis(axis.label),
-                      &unreached_scan};
+                      &unreached_scan,
+                      target_power};
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
     // Only Brent's continuous route comes back to sizes it has evaluated; the

@@ -14,7 +14,9 @@
 //                    doubling, Brent's root, whole = ceil(root − 1e-12);
 //                    a simulated power is refused before any evaluation
 //   count or events  the floor (smallest size from 2 that can be evaluated),
-//                    then for a continuous kind a bracket from the floor,
+//                    then for a continuous kind a bracket from the floor
+//                    (a power search entering the doubling points where the
+//                    power's probit line predicts the target, size_entry.hpp),
 //                    Brent's root and a walk of at most 8 whole steps to the
 //                    smallest whole size meeting the target; the exhaustive
 //                    discrete route (discrete_search.hpp) and the Monte Carlo

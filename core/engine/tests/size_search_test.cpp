@@ -12,6 +12,7 @@
 #include "core/engine/size_search.hpp"
 #include "core/engine/tests/test_kernels.hpp"
 #include "core/i18n/lang.hpp"
+#include "core/numeric/dist/normal.hpp"
 
 namespace sorvelt::engine {
 namespace {
@@ -247,6 +248,39 @@ TEST(SolveSize, AsksAContinuousPowerForEachSizeOnce) {
     // The floor, and the whole sizes either side of the root.
     for (const double n : {2.0, 79.0, 80.0})
         EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
+}
+
+// A power search enters the doubling points where the power's probit line
+// predicts the target: the same bracket, root and size as the plain doubling
+// (here a t-like power whose probit is not quite a line), in fewer calls.
+TEST(SolveSize, APowerSearchEntersTheDoublingNearTheTargetForThePlainResult) {
+    const auto power_at = [](double n) {
+        return dist::norm_cdf(0.5 * std::sqrt(n / 2) * (1 - 1 / (4 * n)) - 1.96);
+    };
+    for (const double target : {0.8, 0.9, 0.99}) {
+        ScriptedKernel kernel;
+        std::vector<double> asked;
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            asked.push_back(ctx.sizes.at("n"));
+            return power_at(ctx.sizes.at("n"));
+        };
+        const Inputs in;
+        const auto entered = solve_size(in.over(kernel), target, in.sizes,
+                                        SizeAxis::participants("n", "n"), "sample_size");
+        Traced plain{[&](double n) -> SizeValue { return power_at(n) - target; }};
+        const auto doubled =
+            search_upward(plain, SizeSearch::continuous, false, nullptr, "sample_size", per_arm);
+        ASSERT_TRUE(entered.has_value() && doubled.has_value()) << target;
+        EXPECT_EQ(*entered, *doubled) << target;
+        // Along the same points: every size asked was asked by the plain
+        // doubling too, which asked at least two more.
+        std::ranges::sort(asked);
+        std::vector<double> doubling = plain.sizes;
+        std::ranges::sort(doubling);
+        doubling.erase(std::ranges::unique(doubling).begin(), doubling.end());
+        EXPECT_TRUE(std::ranges::includes(doubling, asked)) << target;
+        EXPECT_GE(doubling.size(), asked.size() + 2) << target;
+    }
 }
 
 // The power at the size a search settles on comes back with it from the

@@ -87,6 +87,62 @@ TEST(BracketUpwardWithin, ProbesTheCapAsItsLastPoint) {
     }
 }
 
+TEST(BracketUpward, AnEntryFindsThePlainBracketAlongTheSamePoints) {
+    struct Case {
+        double threshold;
+        int entry;
+        Bracket bracket;
+        std::vector<double> points;
+    };
+    const Case cases[] = {
+        {10, 4, {8, 16}, {1, 16, 8}},
+        {10, 3, {8, 16}, {1, 8, 16}},
+        {10, 6, {8, 16}, {1, 64, 32, 16, 8}},
+        {3, 2, {2, 4}, {1, 4, 2}},
+        // Down to the first point, whose lower end is the start itself.
+        {1.5, 5, {1, 2}, {1, 32, 16, 8, 4, 2}},
+        // An entry beyond the points that can be probed enters at the last.
+        {600, 80, {512, 1024}, {1, 1024, 512}},
+        // An entry of 1, or below, is the plain search.
+        {10, 1, {8, 16}, {1, 2, 4, 8, 16}},
+        {10, 0, {8, 16}, {1, 2, 4, 8, 16}},
+    };
+    for (const Case& c : cases) {
+        Step f{c.threshold};
+        EXPECT_EQ(bracket_upward(f, "n", 1, 1024, c.entry), c.bracket) << c.threshold << c.entry;
+        EXPECT_EQ(f.points, c.points) << c.threshold << " " << c.entry;
+    }
+
+    Step within{10};
+    EXPECT_EQ(bracket_upward_within(within, "n", 1, 12, 10), (Bracket{8, 12}));
+    EXPECT_EQ(within.points, (std::vector<double>{1, 12, 8}));
+
+    // A zero counts as a sign change on the way down as well.
+    auto zero_from_6 = [](double x) { return x < 6 ? -1.0 : 0.0; };
+    EXPECT_EQ(bracket_upward(zero_from_6, "n", 3, 100, 3), (Bracket{3, 6}));
+}
+
+TEST(BracketUpward, AnEntryReportsWhatThePlainSearchReports) {
+    Flat f;
+    const auto beyond = bracket_upward_within(f, "n", 1, 12, 10);
+    ASSERT_FALSE(beyond.has_value());
+    EXPECT_EQ(detail(beyond.error()), detail(bracket_upward_within(Flat{}, "n", 1, 12).error()));
+    EXPECT_EQ(f.points, (std::vector<double>{1, 12}));
+
+    auto cancelled_from_8 = [](double x) -> std::expected<double, ComputeError> {
+        if (x >= 8) return std::unexpected(ComputeError::cancelled());
+        return -1.0;
+    };
+    EXPECT_EQ(bracket_upward(cancelled_from_8, "n", 1, 100, 4).error(), ComputeError::cancelled());
+}
+
+TEST(BracketUpward, AnEntryMayMeetAnotherSignChangeWhenTheSignChangesTwice) {
+    // Met on [4, 6) and again from 50: the plain search stops at the first.
+    auto twice = [](double x) { return (x >= 4 && x < 6) || x >= 50 ? 1.0 : -1.0; };
+    EXPECT_EQ(bracket_upward(twice, "n", 1, 1e9), (Bracket{2, 4}));
+    EXPECT_EQ(bracket_upward(twice, "n", 1, 1e9, 6), (Bracket{32, 64}));
+}
+
 TEST(BracketUpward, RefusesABadStartBeforeAnyEvaluation) {
     for (const double start : {0.0, -1.0, inf, nan}) {
         Flat f;
