@@ -1,5 +1,6 @@
 #include "core/i18n/format_num.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,28 +32,44 @@ std::string scientific(double x) {
     return mantissa + (negative ? "e-" : "e") + exponent;
 }
 
+// x rounded to six decimals from its exact binary value, trailing zeros and
+// a trailing point removed.
+std::string six_decimals(double x) {
+    // The largest double has 309 integer digits; with sign, point and six
+    // decimals the text fits in 317 characters.
+    char buffer[320];
+    // Below 2^33 a double lies within 2^-21 < 5e-7 of its shortest digits, so
+    // shortest digits with at most six decimals are the nearest multiple of
+    // 1e-6 and so the rounding itself, written without the slower
+    // fixed-precision conversion.
+    if (std::fabs(x) < 0x1p33) {
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+        const char* point = std::find(buffer, shortest.ptr, '.');
+        if (shortest.ptr - point <= 7) return std::string(buffer, shortest.ptr);
+    }
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
+    std::string out(buffer, result.ptr);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
 }  // namespace
 
 std::string format_num_en(double x) {
     if (std::isnan(x)) return "NaN";
     if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    const double whole = std::round(x);
-    std::string out;
-    if (std::fabs(x) < 1e15 && std::fabs(x - whole) < 1e-9) {
-        out = std::to_string(static_cast<long long>(whole));
-    } else {
-        // The largest double has 309 integer digits; with sign, point and six
-        // decimals the text fits in 317 characters.
-        char buffer[320];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
-        out.assign(buffer, result.ptr);
-        out.erase(out.find_last_not_of('0') + 1);
-        if (out.back() == '.') out.pop_back();
-    }
     // A number that is not zero never reads as zero: one too small for six
     // decimals keeps its digits with a power of ten.
-    if (x != 0 && (out == "0" || out == "-0")) return scientific(x);
+    const double whole = std::round(x);
+    if (std::fabs(x) < 1e15 && std::fabs(x - whole) < 1e-9) {
+        if (whole == 0 && x != 0) return scientific(x);
+        return std::to_string(static_cast<long long>(whole));
+    }
+    std::string out = six_decimals(x);
+    if (out == "0" || out == "-0") return scientific(x);
     return out;
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
@@ -54,6 +58,44 @@ TEST(FormatNum, EnglishForms) {
         EXPECT_EQ(format_num_en(c.x), c.text) << c.text;
     }
     EXPECT_EQ(format_num_en(std::numeric_limits<double>::max()).size(), 309u);
+}
+
+// Six decimals rounded from the exact binary value, as the C library's
+// printf writes them, with trailing zeros and point removed: the reference
+// for numbers that are not whole and not too small for six decimals.
+std::string printf_six_decimals(double x) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.6f", x);
+    std::string out(text);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
+TEST(FormatNum, SixDecimalsAsPrintfRoundsThemOnEveryScale) {
+    std::mt19937_64 bits(20261228);
+    std::vector<double> xs;
+    // Short decimals (the usual inputs) and their neighbours, ties at the
+    // sixth decimal, and doubles of every magnitude from 1e-6 to 1e20,
+    // around 2^33 especially.
+    for (int k = 1; k < 20000; ++k) {
+        const double decimal = static_cast<double>(k) / (k % 3 == 0   ? 1000.0
+                                                         : k % 3 == 1 ? 40.0
+                                                                      : 1e6);
+        xs.insert(xs.end(), {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300),
+                             -decimal, decimal + 0.0000005, (k + 0.5) * 1e-6});
+    }
+    std::uniform_real_distribution<double> exponent(-6, 20);
+    std::uniform_real_distribution<double> near_2_33(-2e-3, 2e-3);
+    for (int k = 0; k < 200000; ++k) {
+        xs.push_back(std::pow(10.0, exponent(bits)) * (k % 2 ? 1 : -1));
+        xs.push_back(std::ldexp(1.0 + near_2_33(bits), 33));
+    }
+    for (const double x : xs) {
+        if (std::fabs(x - std::round(x)) < 1e-9 && std::fabs(x) < 1e15) continue;
+        if (std::fabs(x) < 5.1e-7) continue;
+        ASSERT_EQ(format_num_en(x), printf_six_decimals(x)) << std::hexfloat << x;
+    }
 }
 
 TEST(FormatNum, FollowsTheThreadLanguage) {
