@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/node_cache.hpp"
+
 namespace sorvelt {
 
 struct IdLess {
@@ -53,9 +55,9 @@ struct IdLess {
 };
 
 template <class T>
-using IdMap = std::map<std::string, T, IdLess>;
+using IdMap = std::map<std::string, T, IdLess, NodeCacheAllocator<std::pair<const std::string, T>>>;
 
 // A set of ids with the same order and the same lookups.
-using IdSet = std::set<std::string, IdLess>;
+using IdSet = std::set<std::string, IdLess, NodeCacheAllocator<std::string>>;
 
 }  // namespace sorvelt
