@@ -1,10 +1,10 @@
 #include "core/i18n/arg.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/base/bidi_controls.hpp"
 #include "core/base/programming_error.hpp"
+#include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/french_number.hpp"
 #include "core/json/number_text.hpp"
@@ -23,13 +23,7 @@ std::string fixed_text(const Arg::Fixed& f) {
                                std::to_string(f.precision));
     }
     if (!std::isfinite(f.value)) return non_finite_text(f.value);
-    // std::to_chars prints the exact binary value rounded to the precision,
-    // ties to even; 309 integer digits, sign and point fit in the margin.
-    std::string out(f.precision + 320, '\0');
-    const auto result = std::to_chars(out.data(), out.data() + out.size(), f.value,
-                                      std::chars_format::fixed, static_cast<int>(f.precision));
-    out.resize(static_cast<std::size_t>(result.ptr - out.data()));
-    return out;
+    return fixed_decimals(f.value, static_cast<int>(f.precision));
 }
 
 std::string english_text(const Arg::Kind& kind) {

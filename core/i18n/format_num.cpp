@@ -1,9 +1,9 @@
 #include "core/i18n/format_num.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/french_number.hpp"
 #include "core/i18n/lang.hpp"
 
@@ -35,22 +35,7 @@ std::string scientific(double x) {
 // x rounded to six decimals from its exact binary value, trailing zeros and
 // a trailing point removed.
 std::string six_decimals(double x) {
-    // The largest double has 309 integer digits; with sign, point and six
-    // decimals the text fits in 317 characters.
-    char buffer[320];
-    // Below 2^33 a double lies within 2^-21 < 5e-7 of its shortest digits, so
-    // shortest digits with at most six decimals are the nearest multiple of
-    // 1e-6 and so the rounding itself, written without the slower
-    // fixed-precision conversion.
-    if (std::fabs(x) < 0x1p33) {
-        const auto shortest =
-            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-        const char* point = std::find(buffer, shortest.ptr, '.');
-        if (shortest.ptr - point <= 7) return std::string(buffer, shortest.ptr);
-    }
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
-    std::string out(buffer, result.ptr);
+    std::string out = i18n::fixed_decimals(x, 6);
     out.erase(out.find_last_not_of('0') + 1);
     if (out.back() == '.') out.pop_back();
     return out;
