@@ -1,5 +1,6 @@
 #include "core/i18n/fixed_decimals.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,10 +34,12 @@ constexpr std::uint64_t powers_of_ten[18] = {1,
 // m·10^decimals < 2^110 is exact in 128 bits, and the division by 2^s is a
 // shift whose remainder decides the rounding.
 Wide scaled_and_rounded(double magnitude, int decimals) {
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;  // at least 0, as magnitude < 2^53
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // magnitude = m·2^−shift; a subnormal has no implicit leading bit.
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;  // at least 0, as magnitude < 2^53
     const Wide scaled = Wide{m} * powers_of_ten[decimals];
     if (shift == 0) return scaled;
     if (shift > 111) return 0;  // below half of one unit of the last decimal

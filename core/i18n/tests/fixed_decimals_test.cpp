@@ -66,8 +66,9 @@ TEST(FixedDecimals, AgreesWithPrintfOnEveryScaleAndCountOfDecimals) {
         const double tie = (static_cast<double>(k) + 0.5) / std::pow(10.0, k % 7);
         ASSERT_EQ(fixed_decimals(tie, k % 7), printf_fixed(tie, k % 7)) << std::hexfloat << tie;
         const auto any = std::bit_cast<double>(any_bits(bits));
-        if (std::isfinite(any) && std::fabs(any) < 1e30)
+        if (std::isfinite(any) && std::fabs(any) < 1e30) {
             ASSERT_EQ(fixed_decimals(any, d), printf_fixed(any, d)) << std::hexfloat << any;
+        }
     }
 }
 
