@@ -336,8 +336,13 @@ SORVELT_AVX2 __m256d finite4(__m256d v) {
             _mm256_mul_pd(_mm256_add_pd(a_minus_1, vm2), _mm256_add_pd(a, vm2));
         const __m256d b_minus_m = _mm256_sub_pd(b, vmd);
         __m256d aa = _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(vmd, b_minus_m), x), even_denominator);
-        const __m256d aa_wide = _mm256_div_pd(_mm256_mul_pd(vmd, _mm256_mul_pd(b_minus_m, x)), even_denominator);
-        aa = _mm256_blendv_pd(aa_wide, aa, finite4(aa));
+        // The divider is the loop's bottleneck: the overflow-safe forms are
+        // computed only when a lane needs one.
+        if (const __m256d finite = finite4(aa); _mm256_movemask_pd(finite) != 0xF) {
+            const __m256d aa_wide =
+                _mm256_div_pd(_mm256_mul_pd(vmd, _mm256_mul_pd(b_minus_m, x)), even_denominator);
+            aa = _mm256_blendv_pd(aa_wide, aa, finite);
+        }
         __m256d d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(aa, d)));
         __m256d c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(aa, c)));
         __m256d h_next = _mm256_mul_pd(h, _mm256_mul_pd(d_next, c_next));
@@ -349,11 +354,13 @@ SORVELT_AVX2 __m256d finite4(__m256d v) {
         __m256d odd = _mm256_div_pd(
             _mm256_mul_pd(_mm256_mul_pd(_mm256_xor_pd(a_plus_m, negative), a_plus_b_plus_m), x),
             _mm256_mul_pd(a_plus_m2, a_plus_1_plus_m2));
-        const __m256d odd_wide = _mm256_mul_pd(
-            _mm256_mul_pd(_mm256_xor_pd(_mm256_div_pd(a_plus_m, a_plus_m2), negative),
-                          _mm256_div_pd(a_plus_b_plus_m, a_plus_1_plus_m2)),
-            x);
-        odd = _mm256_blendv_pd(odd_wide, odd, finite4(odd));
+        if (const __m256d finite = finite4(odd); _mm256_movemask_pd(finite) != 0xF) {
+            const __m256d odd_wide = _mm256_mul_pd(
+                _mm256_mul_pd(_mm256_xor_pd(_mm256_div_pd(a_plus_m, a_plus_m2), negative),
+                              _mm256_div_pd(a_plus_b_plus_m, a_plus_1_plus_m2)),
+                x);
+            odd = _mm256_blendv_pd(odd_wide, odd, finite);
+        }
         d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(odd, d_next)));
         c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(odd, c_next)));
         const __m256d delta = _mm256_mul_pd(d_next, c_next);
