@@ -1,5 +1,6 @@
 #include "core/i18n/render.hpp"
 
+#include <cstring>
 #include <mutex>
 
 #include "core/i18n/french_lookup.hpp"
@@ -26,6 +27,21 @@ const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     return nullptr;
 }
 
+// The position of the first '{' or '}' from i, or the size: two memchr
+// scans, the second only as far as the first found.
+std::size_t next_brace(std::string_view text, std::size_t i) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* from = begin + i;
+    const auto* open =
+        static_cast<const char*>(std::memchr(from, '{', static_cast<std::size_t>(end - from)));
+    const char* limit = open != nullptr ? open : end;
+    const auto* close =
+        static_cast<const char*>(std::memchr(from, '}', static_cast<std::size_t>(limit - from)));
+    const char* first = close != nullptr ? close : limit;
+    return static_cast<std::size_t>(first - begin);
+}
+
 }  // namespace
 
 std::string render_english(std::string_view english, std::span<const NamedArg> args) {
@@ -34,8 +50,7 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
     std::size_t i = 0;
     while (i < english.size()) {
         // The text up to the next brace is copied as it stands, in one go.
-        std::size_t brace = i;
-        while (brace < english.size() && english[brace] != '{' && english[brace] != '}') ++brace;
+        const std::size_t brace = next_brace(english, i);
         out.append(english.substr(i, brace - i));
         if (brace == english.size()) break;
         i = brace;
