@@ -54,7 +54,9 @@ std::string format_num_en(double x) {
         return std::to_string(static_cast<long long>(whole));
     }
     std::string out = six_decimals(x);
-    if (out == "0" || out == "-0") return scientific(x);
+    const bool reads_as_zero =
+        out.back() == '0' && (out.size() == 1 || (out.size() == 2 && out[0] == '-'));
+    if (reads_as_zero) return scientific(x);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "core/i18n/render.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -27,19 +28,24 @@ const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     return nullptr;
 }
 
-// The position of the first '{' or '}' from i, or the size: two memchr
-// scans, the second only as far as the first found.
+// The position of the first '{' or '}' from i, or the size: eight bytes at
+// a time, a word holding either brace found by the zero-byte test on its
+// difference from each, then byte by byte within it.
 std::size_t next_brace(std::string_view text, std::size_t i) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const char* from = begin + i;
-    const auto* open =
-        static_cast<const char*>(std::memchr(from, '{', static_cast<std::size_t>(end - from)));
-    const char* limit = open != nullptr ? open : end;
-    const auto* close =
-        static_cast<const char*>(std::memchr(from, '}', static_cast<std::size_t>(limit - from)));
-    const char* first = close != nullptr ? close : limit;
-    return static_cast<std::size_t>(first - begin);
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto holds = [](std::uint64_t word, unsigned char byte) {
+        const std::uint64_t x = word ^ (ones * byte);
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (holds(word, '{') || holds(word, '}')) break;
+    }
+    while (i < text.size() && text[i] != '{' && text[i] != '}')
+        ++i;
+    return i;
 }
 
 }  // namespace

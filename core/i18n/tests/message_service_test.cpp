@@ -90,6 +90,19 @@ TEST(RenderEnglish, Braces) {
     }
 }
 
+// A brace is found in any position of the eight-byte words the renderer
+// scans, after a long literal run, and beside bytes that differ from a
+// brace in one bit ('y' and '|' beside '{' and '}').
+TEST(RenderEnglish, BracesInEveryPositionOfALongText) {
+    const std::vector<NamedArg> args = {{"n", Arg::integer(7)}};
+    for (std::size_t lead = 0; lead < 20; ++lead) {
+        const std::string before(lead, 'y');
+        EXPECT_EQ(render_english(before + "{n}|" + before + "}}z{{" + before + "}", args),
+                  before + "7|" + before + "}z{" + before + "}")
+            << lead;
+    }
+}
+
 TEST(RenderEnglish, FirstArgumentOfANameWinsAndExtrasAreIgnored) {
     const std::vector<NamedArg> args = {
         {"x", Arg::from("first")}, {"x", Arg::from("second")}, {"unused", Arg::integer(1)}};
