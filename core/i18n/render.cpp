@@ -22,8 +22,13 @@ MissingKeys& missing() {
 }
 
 const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
+    // Names are a few bytes: compared in place rather than by a call to memcmp.
     for (const NamedArg& a : args) {
-        if (a.name == name) return &a.value;
+        if (a.name.size() != name.size()) continue;
+        std::size_t i = 0;
+        while (i < name.size() && a.name[i] == name[i])
+            ++i;
+        if (i == name.size()) return &a.value;
     }
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #include "core/json/write.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/json/number_text.hpp"
@@ -85,12 +87,35 @@ std::string write(const Value& value, Style style) {
 
 }  // namespace
 
+namespace {
+
+// The first position from i that may need an escape (a control character,
+// '"' or '\\'): eight bytes at a time while a word holds none, by the
+// zero-byte and byte-below tests, which never miss one.
+std::size_t next_escape(std::string_view text, std::size_t i) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto holds = [](std::uint64_t word, unsigned char byte) {
+        const std::uint64_t x = word ^ (ones * byte);
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const bool control = ((word - ones * 0x20) & ~word & highs) != 0;
+        if (control || holds(word, '"') || holds(word, '\\')) break;
+    }
+    return i;
+}
+
+}  // namespace
+
 void append_string(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     // Copy runs that need no escape in one go; most texts are a single run.
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = next_escape(text, 0); i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.data() + run, i - run);

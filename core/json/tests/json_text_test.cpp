@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
@@ -13,6 +14,23 @@ TEST(StringForm, EscapesOnlyQuotesBackslashesAndControls) {
     std::string out;
     append_string(out, "a\"b\\c/\b\t\n\f\r\x01\x1f\x7f é \u2028");
     EXPECT_EQ(out, "\"a\\\"b\\\\c/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f é \u2028\"");
+}
+
+// Each character that needs an escape is found in every position of the
+// eight-byte words the writer scans, after a long run that needs none, and
+// beside bytes that differ from it in one bit ('#' and '^', DEL, UTF-8).
+TEST(StringForm, EscapesInEveryPositionOfALongText) {
+    for (std::size_t lead = 0; lead < 20; ++lead) {
+        const std::string run(lead, '#');
+        for (const auto& [raw, escaped] : {std::pair<std::string, std::string>{"\"", "\\\""},
+                                           {"\\", "\\\\"},
+                                           {"\x1f", "\\u001f"},
+                                           {std::string(1, '\0'), "\\u0000"}}) {
+            std::string out;
+            append_string(out, run + raw + "^\x7f\xc3\xa9" + run + raw);
+            EXPECT_EQ(out, "\"" + run + escaped + "^\x7f\xc3\xa9" + run + escaped + "\"") << lead;
+        }
+    }
 }
 
 TEST(Writers, CompactPrettyAndCanonicalForms) {
