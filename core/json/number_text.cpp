@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace sorvelt::json {
@@ -16,7 +18,39 @@ struct Digits {
     int exponent = 0;
 };
 
+// The digits of a short decimal: the first k ≤ 7 for which c = |value|·10^k
+// rounded is a whole number of at most 15 digits that gives |value| back as
+// c / 10^k. That division of two exact doubles is correctly rounded, so the
+// decimal c·10^−k reads back as the value; no shorter one does, as a smaller
+// k failed; and no other of at most 15 significant digits does, as two such
+// decimals lie further apart than a double's rounding interval is wide.
+// Nothing for the other values.
+std::optional<Digits> short_decimal_digits(double magnitude) {
+    constexpr double powers[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return std::nullopt;
+    for (int k = 0; k < 8; ++k) {
+        const double scaled = std::nearbyint(magnitude * powers[k]);
+        if (!(scaled < 1e15)) return std::nullopt;
+        if (scaled / powers[k] != magnitude) continue;
+        auto whole = static_cast<std::uint64_t>(scaled);
+        char reversed[16];
+        int count = 0;
+        for (; whole != 0; whole /= 10)
+            reversed[count++] = static_cast<char>('0' + whole % 10);
+        Digits d;
+        d.exponent = count - 1 - k;
+        int first_kept = 0;
+        while (first_kept < count && reversed[first_kept] == '0')
+            ++first_kept;
+        for (int i = count - 1; i >= first_kept; --i)
+            d.digits[d.count++] = reversed[i];
+        return d;
+    }
+    return std::nullopt;
+}
+
 Digits shortest_digits(double value) {
+    if (auto short_decimal = short_decimal_digits(std::fabs(value))) return *short_decimal;
     char buffer[64];
     // libstdc++ implements the shortest form with Ryu: the shortest digits that
     // read back, and among those the nearest to the exact value.

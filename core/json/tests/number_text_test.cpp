@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/json/number_text.hpp"
 
@@ -64,6 +68,30 @@ TEST(NumberForm, ReadsBackExactlyOverManyMagnitudes) {
         if (!std::isfinite(x)) break;
         const std::string text = number_form(x);
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), x) << text;
+    }
+}
+
+// The shortest digits, whichever way they are found, are the ones Ryu's
+// shortest form gives (std::to_chars without a precision): short decimals
+// and their neighbours, halves, whole numbers and doubles of every scale.
+TEST(ShortestPositional, TheDigitsOfTheShortestRoundTrip) {
+    std::mt19937_64 bits(20261228);
+    std::uniform_real_distribution<double> exponent(-6, 16);
+    std::vector<double> xs;
+    for (int k = 1; k < 30000; ++k) {
+        const double decimal = k / (k % 4 == 0   ? 1e7
+                                    : k % 4 == 1 ? 1000.0
+                                    : k % 4 == 2 ? 8.0
+                                                 : 1.0);
+        xs.insert(xs.end(),
+                  {decimal, -decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300),
+                   decimal * 1e8, 1e15 - decimal, 0.00001 * k});
+        xs.push_back(std::pow(10.0, exponent(bits)));
+    }
+    for (const double x : xs) {
+        char text[400];
+        const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
+        ASSERT_EQ(shortest_positional(x), std::string(text, end)) << std::hexfloat << x;
     }
 }
 
