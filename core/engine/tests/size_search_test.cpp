@@ -272,8 +272,8 @@ TEST(SolveSize, APowerSearchEntersTheDoublingNearTheTargetForThePlainResult) {
             search_upward(plain, SizeSearch::continuous, false, nullptr, "sample_size", per_arm);
         ASSERT_TRUE(entered.has_value() && doubled.has_value()) << target;
         EXPECT_EQ(*entered, *doubled) << target;
-        // Along the same points: every size asked was asked by the plain
-        // doubling too, which asked at least two more.
+        // Along the same points: here every size asked was asked by the
+        // plain doubling too, which asked at least two more.
         std::ranges::sort(asked);
         std::vector<double> doubling = plain.sizes;
         std::ranges::sort(doubling);

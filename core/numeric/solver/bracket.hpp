@@ -13,6 +13,7 @@
 #include <expected>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "core/numeric/solver/objective.hpp"
 
@@ -97,7 +98,15 @@ std::expected<Bracket, ComputeError> bracket_entered(F& f, std::string_view what
         return double_upward(f, what, again, start, f0, cap);
     }
     const auto at_entry = evaluate(f, what, probed[m]);
-    if (!at_entry) return std::unexpected(at_entry.error());
+    if (!at_entry) {
+        // An entry beyond the plain search's last point may meet a refusal
+        // that search never asks for: it is asked instead, unless the job is
+        // cancelled.
+        if (std::holds_alternative<ComputeError::Cancelled>(at_entry.error().kind))
+            return std::unexpected(at_entry.error());
+        DoublingPoints again(start, cap, cap_probed);
+        return double_upward(f, what, again, start, f0, cap);
+    }
     if (!sign_left(*at_entry, f0)) return double_upward(f, what, points, probed[m], f0, cap);
     // Down while the point below has left the sign too.
     for (int k = m; k > 1; --k) {
@@ -118,7 +127,9 @@ std::expected<Bracket, ComputeError> bracket_entered(F& f, std::string_view what
 // same points while f has left its starting sign, else up. For an f whose
 // sign changes once along the points, as a power rising with the size does,
 // that is the bracket of the plain search, found in fewer evaluations when
-// the entry is near it; otherwise it may be another sign change.
+// the entry is near it; otherwise it may be another sign change. A failure
+// at the entry other than cancellation hands the search to the plain
+// doubling, which may never have asked that point.
 template <Objective F>
 std::expected<Bracket, ComputeError> bracket_upward(F&& f, std::string_view what, double start,
                                                     double cap, int entry = 1) {

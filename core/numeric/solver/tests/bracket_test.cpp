@@ -134,6 +134,26 @@ TEST(BracketUpward, AnEntryReportsWhatThePlainSearchReports) {
         return -1.0;
     };
     EXPECT_EQ(bracket_upward(cancelled_from_8, "n", 1, 100, 4).error(), ComputeError::cancelled());
+
+    // An entry past the bracket meeting a refusal leaves the plain search to
+    // answer: here the bracket below it, and the refusal itself where the
+    // plain search meets it too.
+    struct RefusedFrom {
+        double threshold, refused_from;
+        std::vector<double> points{};
+        std::expected<double, ComputeError> operator()(double x) {
+            points.push_back(x);
+            if (x >= refused_from)
+                return std::unexpected(ComputeError::invalid_parameter("n", "too many"));
+            return x < threshold ? -1.0 : 1.0;
+        }
+    };
+    RefusedFrom beyond_bracket{10, 100};
+    EXPECT_EQ(bracket_upward(beyond_bracket, "n", 1, 1e9, 8), (Bracket{8, 16}));
+    EXPECT_EQ(beyond_bracket.points, (std::vector<double>{1, 256, 2, 4, 8, 16}));
+    RefusedFrom below_bracket{1000, 100};
+    EXPECT_EQ(bracket_upward(below_bracket, "n", 1, 1e9, 8).error(),
+              bracket_upward(RefusedFrom{1000, 100}, "n", 1, 1e9).error());
 }
 
 TEST(BracketUpward, AnEntryMayMeetAnotherSignChangeWhenTheSignChangesTwice) {
