@@ -1,9 +1,9 @@
 #include "core/i18n/render.hpp"
 
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 
+#include "core/base/byte_words.hpp"
 #include "core/i18n/french_lookup.hpp"
 
 namespace sorvelt::i18n {
@@ -33,21 +33,12 @@ const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     return nullptr;
 }
 
-// The position of the first '{' or '}' from i, or the size: eight bytes at
-// a time, a word holding either brace found by the zero-byte test on its
-// difference from each, then byte by byte within it.
+// The position of the first '{' or '}' from i, or the size: a word at a
+// time while a word holds neither, then byte by byte.
 std::size_t next_brace(std::string_view text, std::size_t i) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const auto holds = [](std::uint64_t word, unsigned char byte) {
-        const std::uint64_t x = word ^ (ones * byte);
-        return ((x - ones) & ~x & highs) != 0;
-    };
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if (holds(word, '{') || holds(word, '}')) break;
-    }
+    i = byte_words::skip_words(text, i, [](std::uint64_t word) {
+        return byte_words::holds(word, '{') || byte_words::holds(word, '}');
+    });
     while (i < text.size() && text[i] != '{' && text[i] != '}')
         ++i;
     return i;

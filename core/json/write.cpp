@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "core/base/byte_words.hpp"
 #include "core/json/number_text.hpp"
 
 namespace sorvelt::json {
@@ -90,22 +90,12 @@ std::string write(const Value& value, Style style) {
 namespace {
 
 // The first position from i that may need an escape (a control character,
-// '"' or '\\'): eight bytes at a time while a word holds none, by the
-// zero-byte and byte-below tests, which never miss one.
+// '"' or '\\'): a word at a time while a word holds none.
 std::size_t next_escape(std::string_view text, std::size_t i) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const auto holds = [](std::uint64_t word, unsigned char byte) {
-        const std::uint64_t x = word ^ (ones * byte);
-        return ((x - ones) & ~x & highs) != 0;
-    };
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        const bool control = ((word - ones * 0x20) & ~word & highs) != 0;
-        if (control || holds(word, '"') || holds(word, '\\')) break;
-    }
-    return i;
+    return byte_words::skip_words(text, i, [](std::uint64_t word) {
+        return byte_words::holds_below(word, 0x20) || byte_words::holds(word, '"') ||
+               byte_words::holds(word, '\\');
+    });
 }
 
 }  // namespace
