@@ -23,8 +23,7 @@ bool opens_isolate(char32_t c) {
 }  // namespace
 
 std::string with_bidi_closed(std::string_view text) {
-    // Every one of these characters is encoded from the byte E2.
-    if (text.find('\xE2') == std::string_view::npos) return std::string(text);
+    if (!may_hold_bidi_controls(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() + 6);
     // The closing character of each one open, innermost last.

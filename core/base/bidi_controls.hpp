@@ -14,4 +14,10 @@ namespace sorvelt {
 // nothing it opened left out. A text without them is returned unchanged.
 std::string with_bidi_closed(std::string_view text);
 
+// Whether text may hold one of those controls: each is encoded from the byte
+// E2, so a text without it comes out of with_bidi_closed unchanged.
+inline bool may_hold_bidi_controls(std::string_view text) {
+    return text.find('\xE2') != std::string_view::npos;
+}
+
 }  // namespace sorvelt

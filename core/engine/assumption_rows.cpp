@@ -73,18 +73,21 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
     if (resolved || canonical.derived_ids.contains(p.id)) role = ParamRole::derived;
     if (canonical.solved_ids.contains(p.id)) role = ParamRole::solved;
 
-    AssumptionRow row{p.id, p.label, std::nullopt, {}, std::nullopt, role, p.source};
+    // The id, label and source are copied only for a parameter that has a row.
+    AssumptionRow row{{}, {}, std::nullopt, {}, std::nullopt, role, ParamSource::kernel()};
+    const std::string* label = &p.label;
     struct Visitor {
         const EffectiveSchema& schema;
         const ParamSpec& p;
         const Canonicalised& canonical;
         const std::optional<double>& resolved;
         AssumptionRow& row;
+        const std::string*& label;
 
         bool number() const {
             const double* x = nullptr;
-            if (const std::string* label = margin_label(schema, p, canonical)) {
-                row.label = *label;
+            if (const std::string* margin = margin_label(schema, p, canonical)) {
+                label = margin;
                 x = find_in(canonical.as_entered, p.id);
             } else if (resolved) {
                 x = &*resolved;
@@ -121,8 +124,11 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
             return true;
         }
     };
-    if (!std::visit(Visitor{schema, p, canonical, resolved, row}, p.param_type.kind))
+    if (!std::visit(Visitor{schema, p, canonical, resolved, row, label}, p.param_type.kind))
         return std::nullopt;
+    row.param_id = p.id;
+    row.label = *label;
+    row.source = p.source;
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "core/i18n/arg.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/base/bidi_controls.hpp"
@@ -42,6 +43,18 @@ std::string english_text(const Arg::Kind& kind) {
 }
 
 }  // namespace
+
+void Arg::append_english(std::string& out) const {
+    if (const Text* t = std::get_if<Text>(&kind_);
+        t != nullptr && !may_hold_bidi_controls(t->value)) {
+        out += t->value;
+    } else if (const Int* i = std::get_if<Int>(&kind_)) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
+    } else {
+        out += english_text(kind_);
+    }
+}
 
 std::string Arg::render(Lang lang) const {
     if (const Num* n = std::get_if<Num>(&kind_)) return engine::format_num_in(n->value, lang);

@@ -72,7 +72,7 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
         const std::size_t end = close == std::string_view::npos ? english.size() : close;
         const std::string_view name = english.substr(i + 1, end - i - 1);
         if (const Arg* arg = find_arg(args, name)) {
-            out += arg->render(Lang::En);
+            arg->append_english(out);
         } else {
             out += '{';
             out += name;
