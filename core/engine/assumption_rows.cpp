@@ -74,7 +74,7 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
     if (canonical.solved_ids.contains(p.id)) role = ParamRole::solved;
 
     // The id, label and source are copied only for a parameter that has a row.
-    AssumptionRow row{{}, {}, std::nullopt, {}, std::nullopt, role, ParamSource::kernel()};
+    AssumptionRow row{{}, {}, std::nullopt, {}, std::nullopt, role, {}};
     const std::string* label = &p.label;
     struct Visitor {
         const EffectiveSchema& schema;

@@ -85,10 +85,6 @@ std::string write(const Value& value, Style style) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The first position from i that may need an escape (a control character,
 // '"' or '\\'): a word at a time while a word holds none.
 std::size_t next_escape(std::string_view text, std::size_t i) {

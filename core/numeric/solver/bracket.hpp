@@ -84,6 +84,10 @@ template <Objective F>
 std::expected<Bracket, ComputeError> bracket_entered(F& f, std::string_view what, double start,
                                                      double f0, double cap, bool cap_probed,
                                                      int entry) {
+    const auto plain = [&] {
+        DoublingPoints from_start(start, cap, cap_probed);
+        return double_upward(f, what, from_start, start, f0, cap);
+    };
     DoublingPoints points(start, cap, cap_probed);
     constexpr int most = 64;
     double probed[most + 1] = {start};
@@ -93,10 +97,7 @@ std::expected<Bracket, ComputeError> bracket_entered(F& f, std::string_view what
         if (!next) break;
         probed[++m] = *next;
     }
-    if (m < 2) {
-        DoublingPoints again(start, cap, cap_probed);
-        return double_upward(f, what, again, start, f0, cap);
-    }
+    if (m < 2) return plain();
     const auto at_entry = evaluate(f, what, probed[m]);
     if (!at_entry) {
         // An entry beyond the plain search's last point may meet a refusal
@@ -104,8 +105,7 @@ std::expected<Bracket, ComputeError> bracket_entered(F& f, std::string_view what
         // cancelled.
         if (std::holds_alternative<ComputeError::Cancelled>(at_entry.error().kind))
             return std::unexpected(at_entry.error());
-        DoublingPoints again(start, cap, cap_probed);
-        return double_upward(f, what, again, start, f0, cap);
+        return plain();
     }
     if (!sign_left(*at_entry, f0)) return double_upward(f, what, points, probed[m], f0, cap);
     // Down while the point below has left the sign too.
