@@ -5,6 +5,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/engine/excluded_end.hpp"
 #include "core/engine/unit_factor.hpp"
 #include "core/i18n/render.hpp"
 
@@ -56,6 +57,8 @@ std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const 
                                {{"x", i18n::Arg::real(x)},
                                 {"range", i18n::Arg::from(bounds.describe())}})));
     }
+    if (auto reason = near_excluded_end(spec, bounds, x))
+        return std::unexpected(refusal(spec, std::move(*reason)));
     // A size is reported as a whole number of at most 64 bits.
     constexpr double beyond_sizes = 9223372036854775808.0;
     if (spec.source.axis_id() != nullptr && std::fabs(x) >= beyond_sizes) {

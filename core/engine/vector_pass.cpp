@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/excluded_end.hpp"
 #include "core/engine/unit_factor.hpp"
 #include "core/engine/value_pass.hpp"
 #include "core/i18n/render.hpp"
@@ -81,6 +82,8 @@ std::expected<void, ComputeError> convert_elements(const ParamSpec& spec,
                              "value is outside the legal range ({range})",
                              {{"range", i18n::Arg::from(vector.bounds.describe())}})));
         }
+        if (auto reason = element_near_excluded_end(spec, vector.bounds, x))
+            return std::unexpected(element_refusal(spec, vector, i, x, std::move(*reason)));
         if (spec.typical && (x < spec.typical->low || x > spec.typical->high)) {
             out.warnings.push_back(Warning::about(
                 "atypical_value", spec.id,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/engine/canonicalise.hpp"
@@ -97,6 +99,80 @@ TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
             EXPECT_EQ(result.error(), c.expected.error()) << c.name;
         }
     }
+}
+
+TEST(Canonicalise, AProbabilityTooCloseToAnEndItsRangeExcludesIsThatEnd) {
+    // 1 − d/2 rounds to 1 for a distance d ≤ 2⁻⁵³ from the end.
+    const double edge = std::ldexp(1.0, -53);
+    const std::string at_zero =
+        "is too close to 0, which the legal range (above 0 and below 1) excludes, to compute "
+        "with: the critical values and limits computed from it cannot tell it from 0; it must "
+        "lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from 0";
+    struct Case {
+        std::string_view name;
+        std::string param;
+        double value;
+        std::optional<std::string> unit;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"a level of 1e-17", "alpha", 1e-17, std::nullopt, "value 0.00000000000000001 " + at_zero},
+        {"a level of 2⁻⁵³", "alpha", edge, std::nullopt,
+         "value 0.00000000000000011102230246251565 " + at_zero},
+        {"the next level above 2⁻⁵³", "alpha", std::nextafter(edge, 1.0), std::nullopt,
+         std::nullopt},
+        {"a power of 1 − 2⁻⁵³", "power_target", 0.9999999999999999, std::nullopt,
+         "value 0.9999999999999999 is too close to 1, which the legal range (above 0 and below "
+         "1) excludes, to compute with: the critical values and limits computed from it cannot "
+         "tell it from 1; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from 1"},
+        {"a power of 1 − 2⁻⁵²", "power_target", 0.9999999999999998, std::nullopt, std::nullopt},
+        {"judged after the unit", "alpha", 1e-15, "percent",
+         "value 0.00000000000000001 " + at_zero},
+        {"an end that is not a probability's", "sd", 1e-300, std::nullopt, std::nullopt},
+        {"an end the range includes", "follow_up", 1e-300, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        raw.set(c.param, c.value);
+        if (c.unit) raw.units.insert_or_assign(c.param, *c.unit);
+        const auto result = run(raw);
+        if (c.refusal) {
+            ASSERT_FALSE(result.has_value()) << c.name;
+            EXPECT_EQ(result.error(), ComputeError::invalid_parameter(c.param, *c.refusal))
+                << c.name;
+        } else {
+            ASSERT_TRUE(result.has_value()) << c.name << ": " << result.error().text();
+            EXPECT_EQ(result->as_entered.at(c.param), c.value * (c.unit ? 0.01 : 1.0)) << c.name;
+        }
+    }
+}
+
+TEST(Canonicalise, AListElementTooCloseToAnExcludedEndIsRefused) {
+    // The weights' own range includes both ends: a hair from them is kept.
+    RawValues raw = complete_entries();
+    raw.set_vector("weights", std::vector<double>{1e-17, 0.9999999999999999});
+    const auto kept = run(raw);
+    ASSERT_TRUE(kept.has_value()) << kept.error().text();
+
+    EffectiveSchema schema = canonical_form();
+    schema.params[5].param_type.if_vector()->bounds = Bounds{0.0, 1.0, true, true};
+    EXPECT_EQ(run(raw, false, schema).error(),
+              ComputeError::invalid_parameter(
+                  "weights",
+                  "Arm 1 (0.00000000000000001): value is too close to 0, which the legal range "
+                  "(above 0 and below 1) excludes, to compute with: the critical values and "
+                  "limits computed from it cannot tell it from 0; it must lie more than 2⁻⁵³ "
+                  "(about 1.1 × 10⁻¹⁶) from 0"));
+    raw.set_vector("weights", std::vector<double>{0.5, 0.9999999999999999});
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(run(raw, false, schema).error(),
+              ComputeError::invalid_parameter(
+                  "weights",
+                  "Arm 2 (0,9999999999999999)\u202F: la valeur est trop proche de 1, que le "
+                  "domaine admis (strictement supérieur à 0 et strictement inférieur à 1) exclut, "
+                  "pour permettre un calcul\u202F: les valeurs critiques et les bornes qui en "
+                  "sont calculées ne la distinguent pas de 1\u202F; elle doit s’écarter de 1 de "
+                  "plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)"));
 }
 
 TEST(Canonicalise, UnitChoicesWithoutAnyUnitRefuseTheEmptyUnit) {

@@ -59,3 +59,6 @@ core--value--refusal--subnormal = la valeur { $x } est trop proche de zéro pour
 
 # EN: value {x} is more than the largest size an axis can hold ({max})
 core--value--refusal--size-too-large = la valeur { $x } dépasse la plus grande taille qu’un axe puisse contenir ({ $max })
+
+# EN: value {x} is too close to {end}, which the legal range ({range}) excludes, to compute with: the critical values and limits computed from it cannot tell it from {end}; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from {end}
+core--value--refusal--near-excluded-end = la valeur { $x } est trop proche de { $end }, que le domaine admis ({ $range }) exclut, pour permettre un calcul{"\u202F"}: les valeurs critiques et les bornes qui en sont calculées ne la distinguent pas de { $end }{"\u202F"}; elle doit s’écarter de { $end } de plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)

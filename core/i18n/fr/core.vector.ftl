@@ -20,3 +20,6 @@ core--vector--refusal--out-of-range = la valeur est hors du domaine admis ({ $ra
 
 # EN: {label} at {element} of {x} is outside the typical range {low}–{high} ({note})
 core--vector--warning--atypical = { $label }, { $element } ({ $x }), se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
+
+# EN: value is too close to {end}, which the legal range ({range}) excludes, to compute with: the critical values and limits computed from it cannot tell it from {end}; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from {end}
+core--vector--refusal--near-excluded-end = la valeur est trop proche de { $end }, que le domaine admis ({ $range }) exclut, pour permettre un calcul{"\u202F"}: les valeurs critiques et les bornes qui en sont calculées ne la distinguent pas de { $end }{"\u202F"}; elle doit s’écarter de { $end } de plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)
