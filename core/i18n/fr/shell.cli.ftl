@@ -22,7 +22,7 @@ shell--cli--unknown-option = option `{ $option }` inconnue
 shell--cli--unknown-language = langue `{ $tag }` inconnue{"\u202F"}: utilisez en ou fr
 
 # EN: internal error: {message}
-shell--cli--internal-error = erreur interne{"\u202F"}: { $message }
+shell--cli--internal-error = erreur interne (message technique du programme, laissé en anglais){"\u202F"}: { $message }
 
 # EN: writes the design navigator's questions as JSON
 shell--cli--usage--navigator_questions = écrit au format JSON les questions du Navigateur de plans
