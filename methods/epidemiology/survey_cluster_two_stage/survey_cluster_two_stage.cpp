@@ -185,9 +185,14 @@ std::expected<double, ComputeError> SurveyClusterTwoStage::half_width(
                          {{"clusters", i18n::Arg::num(d->clusters)},
                           {"floor", i18n::Arg::num(floor_of(*d))}})));
     }
-    // ((M − m)/(M − 1))·V₁²/m + B/m, written with m once.
+    // ((M − m)/(M − 1))·V₁²/m + B/m as (V₁²/(M − 1)·(M − m) + B)/m: two
+    // terms of one sign, where (M·V₁²/(M − 1) + B)/m − V₁²/(M − 1), the same
+    // number, cancels the first stage's term against itself and loses B
+    // once V₁² is some 1e16 times larger (a census then kept no error at
+    // all). A sample larger than the population is refused above, so M − m
+    // is never negative beyond the 1e-9 allowed there.
     const double first = d->relative_variance / (d->clusters - 1);
-    const double v = (d->clusters * first + d->second_stage) / *m - first;
+    const double v = (first * (d->clusters - *m) + d->second_stage) / *m;
     return d->z * std::sqrt(std::max(v, 0.0));
 }
 

@@ -160,6 +160,32 @@ TEST(SurveyClusterTwoStageMethod, ACensusLeavesTheSecondStagesFloor) {
     EXPECT_EQ(d->second_stage, 0.0);
 }
 
+struct HalfWidthRow {
+    double between, mean, clusters, term, m, alpha, half_width;
+};
+constexpr HalfWidthRow half_width_rows[] = {
+#include "methods/epidemiology/survey_cluster_two_stage/tests/reference/two_stage_half_widths.inc"
+};
+
+// Against mpmath (reference/make_two_stage_half_widths.py), with first-stage
+// variances up to 1e30 beside a second-stage term of 0.05: the second stage
+// is kept to 1e-14 wherever the first leaves it anything, a census included
+// (before, from some 1e16 times the term, it cancelled to a relative error
+// of 0).
+TEST(SurveyClusterTwoStageMethod, AFirstStageFarAboveTheSecondKeepsTheSecond) {
+    for (const HalfWidthRow& row : half_width_rows) {
+        Inputs in;
+        in.nums = {{"clusters_population", row.clusters},
+                   {"variance_between", row.between},
+                   {"mean_per_cluster", row.mean},
+                   {"second_stage_term", row.term}};
+        in.sizes = {{"clusters", row.m}};
+        const auto got = method.half_width(in.context(at_level(row.alpha)));
+        ASSERT_TRUE(got.has_value()) << row.between << " " << row.m;
+        EXPECT_NEAR(*got / row.half_width, 1, 1e-14) << row.between << " " << row.m;
+    }
+}
+
 TEST(SurveyClusterTwoStageMethod, TheSecondStagesTermOfEachVariant) {
     Inputs in = practitioners(4);
     EXPECT_EQ(**term_of("one_stage", in.values()), 0.0);
