@@ -38,3 +38,9 @@ methods--epidemiology--survey--warning--stratum_overdrawn = la répartition dema
 
 # EN: under equal allocation the total is searched up to {cap} units; a larger total needs proportional or Neyman allocation
 methods--epidemiology--survey--limit--equal_allocation = en répartition égale, le total est recherché jusqu’à { $cap } unités{"\u202F"}; un total plus grand exige une répartition proportionnelle ou de Neyman
+
+# EN: the design effect of these clusters, 1 + ρ(M(1 + C²) − 1), is larger than the largest number the program can hold
+methods--epidemiology--survey--refusal--design_effect = l’effet de plan de ces grappes, 1 + ρ(M(1 + C²) − 1), dépasse le plus grand nombre que le programme puisse représenter
+
+# EN: with {size} units sampled in each cluster, more clusters would make the units sampled in all, K × M, larger than the largest number the program can hold
+methods--epidemiology--survey--limit--clusters = avec { $size } unités échantillonnées par grappe, davantage de grappes porteraient le nombre total d’unités échantillonnées, K × M, au-delà du plus grand nombre que le programme puisse représenter

@@ -1,6 +1,7 @@
 #include "methods/epidemiology/survey_cluster.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -48,6 +49,13 @@ std::expected<void, ComputeError> check_cluster(double size, double cv, double i
             inputs::refused("icc", i18n::render("methods.epidemiology.survey.refusal.icc",
                                                 "the intracluster correlation lies in [0, 1)")));
     }
+    if (!std::isfinite(design_effect(Cluster{size, cv, icc}))) {
+        return std::unexpected(inputs::refused(
+            std::isfinite(1 + cv * cv) ? "cluster_size" : "cluster_size_cv",
+            i18n::render("methods.epidemiology.survey.refusal.design_effect",
+                         "the design effect of these clusters, 1 + ρ(M(1 + C²) − 1), is larger "
+                         "than the largest number the program can hold")));
+    }
     return {};
 }
 
@@ -72,6 +80,22 @@ std::expected<double, ComputeError> clusters_of(const PowerContext& ctx, std::st
     // Written so that not-a-number is refused too.
     if (!(*k >= 1)) return std::unexpected(inputs::refused(clusters_axis, too_few()));
     return *k;
+}
+
+std::optional<SizeNote> clusters_limit(const IdMap<double>& nums, std::string_view axis) {
+    if (axis != clusters_axis) return std::nullopt;
+    const auto c = read_cluster(nums);
+    if (!c) return std::nullopt;
+    double most = std::floor(std::numeric_limits<double>::max() / c->size);
+    if (!(most < 0x1p53)) return std::nullopt;
+    // The quotient may round up across a whole number.
+    if (std::isinf(most * c->size)) most -= 1;
+    return SizeNote{i18n::render("methods.epidemiology.survey.limit.clusters",
+                                 "with {size} units sampled in each cluster, more clusters would "
+                                 "make the units sampled in all, K × M, larger than the largest "
+                                 "number the program can hold",
+                                 {{"size", i18n::Arg::num(c->size)}}),
+                    most};
 }
 
 std::vector<DerivedExtra> cluster_rows(const IdMap<double>& nums, const IdMap<double>& sizes,

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method_records.hpp"
@@ -32,7 +34,9 @@ struct Cluster {
 std::array<ParamSpec, 3> cluster_specs();
 
 // Refuses, in this order, M below 1 or not finite, C negative or not finite
-// (−0 is zero) and ρ outside [0, 1), each on its own parameter.
+// (−0 is zero) and ρ outside [0, 1), each on its own parameter; then a
+// design effect that is not a finite number (M(1 + C²) beyond the largest
+// double), on C when 1 + C² is already beyond it, else on M.
 std::expected<void, ComputeError> check_cluster(double size, double cv, double icc);
 
 // M and ρ (missing_parameter when absent, M first), C (0 when absent), then
@@ -45,6 +49,12 @@ double design_effect(const Cluster& c);
 // K on the axis "clusters": missing_parameter when absent, and below 1 the
 // refusal the design renders under its own key.
 std::expected<double, ComputeError> clusters_of(const PowerContext& ctx, std::string (*too_few)());
+
+// The most clusters whose units, K × M, are still a number the program can
+// hold, for M so large that this is below 2⁵³ (M above some 2e292); none for
+// every other M, and for a cluster check_cluster refuses. Beyond it the
+// units sampled, K × M, overflow, and with them the half-width's K·M.
+std::optional<SizeNote> clusters_limit(const IdMap<double>& nums, std::string_view axis);
 
 // The rows "design_effect" (ρ((C² + 1)M − 1) + 1) and, when the sizes hold
 // the clusters K, "units_sampled" (M·⌈K − 1e-9⌉, not rounded), under the

@@ -60,6 +60,11 @@ std::expected<double, ComputeError> SurveyMeanCluster::power(const PowerContext&
         id(), i18n::render("kernel.survey-mean-cluster.refusal.power.what", "a mean")));
 }
 
+std::optional<SizeNote> SurveyMeanCluster::size_limit(const PowerContext& ctx,
+                                                      std::string_view axis) const {
+    return survey::clusters_limit(ctx.nums, axis);
+}
+
 std::expected<double, ComputeError> SurveyMeanCluster::half_width(const PowerContext& ctx) const {
     const auto sd = inputs::required(ctx.nums, "sd");
     if (!sd) return std::unexpected(sd.error());

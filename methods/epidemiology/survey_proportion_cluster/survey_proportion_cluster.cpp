@@ -67,6 +67,11 @@ std::expected<double, ComputeError> SurveyProportionCluster::power(const PowerCo
         id(), i18n::render("kernel.survey-proportion-cluster.refusal.power.what", "a proportion")));
 }
 
+std::optional<SizeNote> SurveyProportionCluster::size_limit(const PowerContext& ctx,
+                                                            std::string_view axis) const {
+    return survey::clusters_limit(ctx.nums, axis);
+}
+
 std::expected<double, ComputeError> SurveyProportionCluster::half_width(
     const PowerContext& ctx) const {
     const auto p = inputs::required(ctx.nums, "p_anticipated");

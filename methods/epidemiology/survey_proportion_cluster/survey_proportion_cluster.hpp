@@ -39,6 +39,8 @@ public:
     std::string_view effect_param() const override;
     // Refused: the design runs no test.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
