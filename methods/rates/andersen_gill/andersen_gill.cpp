@@ -141,7 +141,9 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
     const ExpectedEvents events =
         andersen_gill::expected_events(d->scale, d->shape, d->loss_rate, d->accrual, d->follow_up);
     const double m1 = events.m1;
-    if (!(std::isfinite(m1) && m1 > 0)) {
+    // Events beyond the largest double are many, not none: the variance
+    // below is then formed from their logarithms.
+    if (!(m1 > 0)) {
         return std::unexpected(refused(
             "weibull_scale", i18n::render("kernel.rates-andersen-gill.refusal.weibull_scale",
                                           "no events are expected under these inputs")));
@@ -155,8 +157,13 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
     // Without dispersion m₂ does not enter, even where it is beyond the
     // largest double (a shape in the thousands).
     const double dispersion = d->phi_control / (1 - p) + d->phi_treatment / p;
-    const double v = 1 / ((1 - p) * m1) + 1 / (p * theta * m1) +
-                     (dispersion > 0 ? 2 * events.m2 * dispersion / (m1 * m1) : 0.0);
+    const double v =
+        std::isfinite(m1) && std::isfinite(events.m2)
+            ? 1 / ((1 - p) * m1) + 1 / (p * theta * m1) +
+                  (dispersion > 0 ? 2 * events.m2 * dispersion / (m1 * m1) : 0.0)
+            : std::exp(-events.ln_m1) * (1 / (1 - p) + 1 / (p * theta)) +
+                  (dispersion > 0 ? 2 * dispersion * std::exp(events.ln_m2 - 2 * events.ln_m1)
+                                  : 0.0);
     const double scaled = std::sqrt(total) / std::sqrt(v);
     const auto tail = [&](double log_distance, double a) -> std::expected<double, ComputeError> {
         return dist::norm_cdf(scaled * log_distance - dist::norm_quantile(1 - a));

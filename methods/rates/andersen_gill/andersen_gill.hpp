@@ -15,6 +15,7 @@
 // their defining integrals (tests/reference/andersen_gill_events.inc); the
 // power is then as accurate as the normal law.
 
+#include <cmath>
 #include <expected>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,14 @@ namespace andersen_gill {
 // expected square of its cumulative intensity, with T = τa + τf, w(t) = 1 up
 // to τf and (T − t)/τa after it (the share of recruits still in the study
 // t after their entry). Checks nothing: callers pass ψ, k, τf above 0 and
-// δ, τa at least 0.
+// δ, τa at least 0. With their natural logarithms, which stay finite where
+// m₁ or m₂ passes the largest double (a shape in the thousands over a long
+// follow-up), so that ratios such as m₂/m₁² can still be formed.
 struct ExpectedEvents {
     double m1 = 0;
     double m2 = 0;
+    double ln_m1 = -INFINITY;
+    double ln_m2 = -INFINITY;
 };
 ExpectedEvents expected_events(double scale, double shape, double loss_rate, double accrual,
                                double follow_up);

@@ -8,7 +8,8 @@
 // so that the same expression holds for every δ ≥ 0 (δ = 0 included).
 // Where tᵏ or g still leaves the range of a double (a shape in the
 // thousands with δT of half the shape or more), every term is formed from
-// its logarithm instead, so that the events are 0 only when they are.
+// its logarithm instead, so that the events are 0 only when they are, and
+// their logarithms are kept where the events pass the largest double.
 
 #include <cmath>
 #include <limits>
@@ -123,16 +124,16 @@ double weighted_integral(double a, double loss_rate, double accrual, double foll
     return within + tail / accrual;
 }
 
-// c·∫₀ᵀ s^(a−1) w(s) e^(−δs) ds with every term formed from its logarithm,
-// ln c + a ln t + ln g(a, δt), so that neither c, tᵃ nor g leaves the range
-// of a double on its own.
-double weighted_integral_in_logs(double ln_c, double a, double loss_rate, double accrual,
-                                 double follow_up) {
+// ln of c·∫₀ᵀ s^(a−1) w(s) e^(−δs) ds with every term formed from its
+// logarithm, ln c + a ln t + ln g(a, δt), so that neither c, tᵃ, g nor the
+// integral itself leaves the range of a double on its own.
+double ln_weighted_integral(double ln_c, double a, double loss_rate, double accrual,
+                            double follow_up) {
     const auto ln_term = [&](double power, double t) {
         return ln_c + power * std::log(t) + ln_scaled_lower_gamma(power, loss_rate * t);
     };
-    const double within = std::exp(ln_term(a, follow_up));
-    if (!(accrual > 0)) return within;
+    const double ln_within = ln_term(a, follow_up);
+    if (!(accrual > 0)) return ln_within;
     const double end = accrual + follow_up;
     // ln of c·∫₀ᵗ (T − s) s^(a−1) e^(−δs) ds: at t = T it is c·Tᵃ⁺¹·h(a, δT);
     // at τf, T − s stays above τa, so T·g(a) − τf·g(a + 1) loses nothing.
@@ -143,10 +144,12 @@ double weighted_integral_in_logs(double ln_c, double a, double loss_rate, double
             ln_scaled_lower_gamma(a + 1, loss_rate * t) - ln_scaled_lower_gamma(a, loss_rate * t);
         return ln_term(a, t) + std::log(end - t * std::exp(ln_ratio));
     };
-    // The stretch after τf, as a difference of logarithms: beyond the largest
-    // double it is infinite, not infinity minus infinity.
-    const double tail = std::exp(ln_to_end) * -std::expm1(ln_weighted(follow_up) - ln_to_end);
-    return within + tail / accrual;
+    // The stretch after τf, as a difference of logarithms, over τa; then
+    // the two positive parts added as logarithms.
+    const double ln_tail =
+        ln_to_end + std::log(-std::expm1(ln_weighted(follow_up) - ln_to_end)) - std::log(accrual);
+    const double high = std::fmax(ln_within, ln_tail);
+    return high + std::log(std::exp(ln_within - high) + std::exp(ln_tail - high));
 }
 
 bool normal(double x) {
@@ -161,14 +164,17 @@ ExpectedEvents expected_events(double scale, double shape, double loss_rate, dou
     const ExpectedEvents direct{
         scale * shape * weighted_integral(shape, loss_rate, accrual, follow_up),
         scale * scale * shape * weighted_integral(2 * shape, loss_rate, accrual, follow_up)};
-    if (normal(direct.m1) && normal(direct.m2)) return direct;
+    if (normal(direct.m1) && normal(direct.m2))
+        return {direct.m1, direct.m2, std::log(direct.m1), std::log(direct.m2)};
     // A large shape or loss: tᵏ, g or their product left the range of a
-    // double on the way, so the same integrals from their logarithms.
+    // double on the way, so the same integrals from their logarithms; the
+    // events themselves may lie beyond it (m₁ then ∞), their logarithms not.
     const double ln_scale = std::log(scale);
-    return {weighted_integral_in_logs(ln_scale + std::log(shape), shape, loss_rate, accrual,
-                                      follow_up),
-            weighted_integral_in_logs(2 * ln_scale + std::log(shape), 2 * shape, loss_rate,
-                                      accrual, follow_up)};
+    const double ln_m1 =
+        ln_weighted_integral(ln_scale + std::log(shape), shape, loss_rate, accrual, follow_up);
+    const double ln_m2 = ln_weighted_integral(2 * ln_scale + std::log(shape), 2 * shape, loss_rate,
+                                              accrual, follow_up);
+    return {std::exp(ln_m1), std::exp(ln_m2), ln_m1, ln_m2};
 }
 
 }  // namespace sorvelt::rates::andersen_gill

@@ -348,5 +348,49 @@ TEST(AndersenGill, ExpectedEventsAtLargeShapesAgreeWithHighPrecisionQuadrature) 
     }
 }
 
+const LogEventsRow beyond_double_rows[] = {
+#include "methods/rates/andersen_gill/tests/reference/andersen_gill_beyond_double_events.inc"
+};
+
+// Events beyond the largest double (reference/
+// make_andersen_gill_beyond_double_events.py: a shape of 6000 followed to
+// 4000 with a loss rate of 1 expects some e^45773 events) are many, not
+// none: m₁ is ∞ but its logarithm agrees with mpmath's to 1e-8, as at the
+// large shapes above (the worst row is off by 2e-9), and the power is formed
+// from the logarithms.
+TEST(AndersenGill, EventsBeyondTheLargestDoubleKeepTheirLogarithms) {
+    for (const LogEventsRow& row : beyond_double_rows) {
+        const auto events =
+            expected_events(row.scale, row.shape, row.loss, row.accrual, row.follow_up);
+        const std::string where = std::to_string(row.scale) + " " + std::to_string(row.shape);
+        EXPECT_EQ(events.m1, inf) << where;
+        EXPECT_NEAR(events.ln_m1, row.ln_m1, 1e-8) << where;
+        EXPECT_NEAR(events.ln_m2, row.ln_m2, 1e-8) << where;
+        Inputs in = pass_example(60);
+        in.nums["weibull_scale"] = row.scale;
+        in.nums["weibull_shape"] = row.shape;
+        in.nums["loss_rate"] = row.loss;
+        in.nums["accrual_time"] = row.accrual;
+        in.nums["follow_up_time"] = row.follow_up;
+        in.nums["dispersion_control"] = in.nums["dispersion_treatment"] = 0;
+        // Without dispersion the variance 1/((1 − p)m₁) + 1/(pθm₁) vanishes.
+        EXPECT_EQ(power_of(method, in), 1.0) << where;
+    }
+    // A constant rate whose ψτf passes the largest double: m₂/m₁² is ½, so
+    // the variance per subject is the dispersions' φ₀/(1 − p) + φ₁/p alone,
+    // as the negative-binomial limit has it.
+    Inputs in = pass_example(5);
+    in.nums["weibull_scale"] = 1e300;
+    in.nums["weibull_shape"] = 1;
+    in.nums["loss_rate"] = 0;
+    in.nums["accrual_time"] = 0;
+    in.nums["follow_up_time"] = 1e10;
+    const double shift = std::sqrt(10.0) * -std::log(0.4) / std::sqrt(0.83 * 4);
+    const double z = dist::norm_quantile(0.975);
+    const auto power = method.power(in.context());
+    ASSERT_TRUE(power) << power.error().text();
+    EXPECT_NEAR(*power, dist::norm_cdf(shift - z) + dist::norm_cdf(-shift - z), 1e-13);
+}
+
 }  // namespace
 }  // namespace sorvelt::rates
