@@ -1,7 +1,8 @@
 // The one-sided rejection probabilities of "rates-negative-binomial-ratio"
 // under each of the four null variances, evaluated exactly as Zhu and
 // Lakkis's and Zhu's formulas are written, since the published sizes depend
-// on that algebra.
+// on that algebra; only the restricted rate's root is taken in its
+// rationalised form where the written one cancels (the same number).
 
 #include <cmath>
 #include <string>
@@ -39,11 +40,16 @@ std::expected<double, ComputeError> Design::reject(bool upper, double r0, double
     } else if (null_variance == "restricted_mle") {
         // The rate common to both groups under the null ratio: the root of
         // Zhu's quadratic C·E² + w·E + (λ₁ + t) = 0, linear when κ = 0.
+        // Where w < 0, (−w − √D)/(2C) cancels as κ and with it C go to 0
+        // (a power off by 0.03 at κ = 1e-16, no positive root below 1e-17),
+        // so the root is taken there as 2(λ₁ + t)/(−w + √D), the same
+        // number: the rationalised form, two terms of one sign.
         const double c = -kappa * mu_t * r0 * (1 + theta);
         const double w = (r0 * l1 + t) * kappa * mu_t - (r0 * theta + 1);
-        const double e = std::fabs(c) < 1e-300
-                             ? -(l1 + t) / w
-                             : (-w - std::sqrt(w * w - 4 * c * (l1 + t))) / (2 * c);
+        const double root_d = std::sqrt(w * w - 4 * c * (l1 + t));
+        const double e = std::fabs(c) < 1e-300 ? -(l1 + t) / w
+                         : w < 0               ? 2 * (l1 + t) / (-w + root_d)
+                                               : (-w - root_d) / (2 * c);
         if (!(std::isfinite(e) && e > 0)) {
             return std::unexpected(refused(i18n::render(
                 "kernel.rates-negative-binomial-ratio.refusal.null_variance.restricted",

@@ -80,6 +80,31 @@ TEST(NegativeBinomialRatio, RefusalsInTheirOrder) {
     EXPECT_EQ(refused_on(negative_binomial.power(in.context())), "answered");
 }
 
+struct RestrictedRow {
+    double rate_control, ratio, dispersion, exposure, n, allocation, r0, a;
+    int upper;
+    double probability;
+};
+constexpr RestrictedRow restricted_rows[] = {
+#include "methods/rates/negative_binomial_ratio/tests/reference/restricted_rate_small_dispersion.inc"
+};
+
+// Against mpmath at 700 digits (reference/
+// make_restricted_rate_small_dispersion.py), dispersions from 50 down to
+// 1e-300: the restricted rate's root keeps its digits as κ goes to 0, where
+// its unrationalised form cancelled (off by 0.03 at 1e-16, refused from
+// 1e-17), and the rejection probability meets mpmath's to 1e-14.
+TEST(NegativeBinomialRatio, TheRestrictedRateAtVanishingDispersionsAgreesWithMpmath) {
+    for (const RestrictedRow& row : restricted_rows) {
+        const negative_binomial_ratio::Design design{
+            "restricted_mle", row.rate_control, row.ratio,      row.dispersion,
+            row.exposure,     row.n,            row.allocation};
+        const auto got = design.reject(row.upper == 1, row.r0, row.a);
+        ASSERT_TRUE(got.has_value()) << row.dispersion << ": " << got.error().text();
+        EXPECT_NEAR(*got, row.probability, 1e-14) << row.dispersion << " " << row.r0;
+    }
+}
+
 TEST(NegativeBinomialRatio, TheRestrictedRateAndThePoissonCase) {
     negative_binomial_ratio::Design design{"pooled_rate", 1.5, 1, 0.24, 0.85, 2373, 1};
     // At the null ratio 1 the restricted rate is the pooled one.
