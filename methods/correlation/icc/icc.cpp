@@ -39,14 +39,17 @@ double f_test_power(const icc::Inputs& in, double alpha) {
 }
 
 // (1 − ρ)(1 + (K − 1)ρ) and √((N − 1)K(K − 1)/2): the Wald interval's
-// standard error of ρ̂ is m/c.
+// standard error of ρ̂ is m/c. c is taken as √((N − 1)K/2)·√(K − 1), the
+// same number without the product K(K − 1), which overflows from K of about
+// 1e154 and left a half-width of 0; m and c both grow like K, so the callers
+// take their ratio before any product of two of them.
 struct Wald {
     double m;
     double c;
 };
 
 Wald wald(double rho, double k, double n) {
-    return {(1 - rho) * (1 + (k - 1) * rho), std::sqrt((n - 1) * k * (k - 1) / 2)};
+    return {(1 - rho) * (1 + (k - 1) * rho), std::sqrt((n - 1) * k / 2) * std::sqrt(k - 1)};
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ double assurance_at(double rho, double k, double n, double alpha, double w) {
     // At h = 0 the estimate's spread vanishes to this order: the half-width
     // is m/c exactly.
     if (h == 0) return s.m <= t ? 1.0 : 0.0;
-    return dist::norm_cdf((t - s.m) * s.c / (std::fabs(h) * s.m));
+    return dist::norm_cdf((t - s.m) / s.m * (s.c / std::fabs(h)));
 }
 
 Interval exact_interval(double rho1, double k, double n, double b, double alpha) {
@@ -190,8 +193,8 @@ std::expected<double, ComputeError> Icc::half_width(const PowerContext& ctx) con
     const double k = in->observations;
     const Wald s = wald(rho, k, in->n);
     const double h = std::fabs(k - 2 - 2 * rho * (k - 1));
-    return dist::norm_quantile(1 - alpha / 2) * (s.m + dist::norm_quantile(gamma) * h * s.m / s.c) /
-           s.c;
+    const double se = s.m / s.c;
+    return dist::norm_quantile(1 - alpha / 2) * (se + dist::norm_quantile(gamma) * h / s.c * se);
 }
 
 std::expected<std::optional<double>, ComputeError> Icc::to_canonical(std::string_view group,

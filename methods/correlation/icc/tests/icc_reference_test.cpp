@@ -2,7 +2,9 @@
 // make_icc_reference.R, output committed beside it): the exact F-test's
 // powers for both models and both sidednesses against R's pf and qf, the
 // sizes for a power by the engine's search, the half-widths of both
-// precision rules and the least sizes that meet them, as R finds them.
+// precision rules and the least sizes that meet them, as R finds them; and
+// the half-widths at many observations per subject against mpmath
+// (reference/make_icc_large_k.py).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,15 @@ struct PrecisionRow {
     int n;
 };
 #include "methods/correlation/icc/tests/reference/icc_reference.inc"
+
+struct LargeKRow {
+    double rho1, k, n, alpha;
+    int b;
+    double expected, assured_80;  // expected −1 where it is not given
+};
+constexpr LargeKRow large_k_rows[] = {
+#include "methods/correlation/icc/tests/reference/icc_large_k.inc"
+};
 
 const Icc method;
 
@@ -123,6 +134,25 @@ TEST(IccReference, PrecisionSizesAreTheLeastThatR) {
         if (row.n > 3) {
             EXPECT_GT(at(row.n - 1), row.half_width) << text;
         }
+    }
+}
+
+// From 1e6 observations per subject up to 2⁵³ the F law's denominator has
+// more degrees of freedom than its incomplete beta resolves, and beyond
+// 1e154 the Wald interval's (N − 1)K(K − 1)/2 overflows: both rules stay
+// within 1e-14 of mpmath there (a negative or zero half-width before).
+TEST(IccReference, HalfWidthsAtManyObservationsAgreeWithMpmath) {
+    for (const LargeKRow& row : large_k_rows) {
+        const std::string text = "rho1 " + std::to_string(row.rho1) + " K " +
+                                 std::to_string(row.k) + " n " + std::to_string(row.n);
+        if (row.expected > 0) {
+            EXPECT_NEAR(half_width(row.rho1, row.k, row.n, row.alpha, row.b, 0) / row.expected, 1,
+                        1e-14)
+                << text;
+        }
+        EXPECT_NEAR(half_width(row.rho1, row.k, row.n, row.alpha, row.b, 0.8) / row.assured_80, 1,
+                    1e-14)
+            << text;
     }
 }
 
