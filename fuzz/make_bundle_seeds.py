@@ -4,7 +4,8 @@
 # hostile ones opening must refuse or hold within its limits (two entries of
 # one name, two manifests, two scenarios of one id, a result doctored before
 # sealing, names leading out of the bundle, deep and broken JSON, a newer
-# and the first format). Python's standard library only; run from the
+# and the first format, entries the manifest does not account for, a
+# symbolic link). Python's standard library only; run from the
 # repository's root.
 import copy
 import json
@@ -16,9 +17,11 @@ HERE = os.path.join("fuzz", "corpus", "project_bundle")
 RESULT = json.loads('{"method_id": "means-two-sample-pooled", "engine_version": "2.0.1", "target": "sample_size", "size": {"components": [{"axis_id": "participants_per_arm", "stage": "analysed", "value": 64, "exact": 63.76561019095239, "whole": true}]}, "achieved": {"half_width": 0.34983588310909886, "power": 0.801459557922255}, "assumptions": [{"param_id": "alpha", "label": "Significance level (alpha)", "value": 0.05, "display": "0.05", "unit": null, "role": "default", "source": {"source": "core"}}, {"param_id": "power_target", "label": "Target power", "value": 0.8, "display": "0.8", "unit": null, "role": "default", "source": {"source": "core"}}, {"param_id": "sd", "label": "Standard deviation", "value": 1.0, "display": "1", "unit": null, "role": "entered", "source": {"source": "kernel"}}, {"param_id": "difference", "label": "Difference to detect", "value": 0.5, "display": "0.5", "unit": null, "role": "entered", "source": {"source": "kernel"}}, {"param_id": "standardised_difference", "label": "Standardised difference (Vuvez\'s d)", "value": 0.5, "display": "0.5", "unit": null, "role": "derived", "source": {"source": "kernel"}}, {"param_id": "participants_total", "label": "Total participants analysed", "value": 128.0, "display": "128", "unit": null, "role": "derived", "source": {"source": "kernel"}}], "warnings": [], "justification": "A two-sample comparison of means using the pooled-variance t-test requires 64 participants per arm (128 in all) to detect a difference of 0.5 (SD 1) with 80.1% power at a two-sided significance level of 0.05 (Ruda, Vodi, Vazu & Zodovazozo 2017, \\u00a73.2). The target power was 80%; the design reported achieves 80.1%.", "maturity_label": "Validated", "fingerprint": "32bfffb208b299b9399cebf724799cb4ed555f9f83579e6a619c8811fda26675"}')
 
 
-def manifest(version=9, seals=()):
+def manifest(version=9, seals=(), order=()):
     m = {"schema_version": version, "app_version": "2.0.1", "name": "Trial A",
          "created": "2025-03-04T09:15:02Z", "modified": "2025-03-04T09:15:02Z"}
+    if order:
+        m["scenario_order"] = list(order)
     if seals:
         m["seals"] = [{"file": f, "digest": "0" * 64, "sealed_at": "2025-03-04T09:15:02Z"} for f in seals]
     return json.dumps(m, indent=2)
@@ -36,13 +39,16 @@ def scenario(sid, primary=True, result=None):
     }, indent=2)
 
 
-def write(name, entries):
+def write(name, entries, links=()):
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")  # two entries of one name, on purpose
         with zipfile.ZipFile(os.path.join(HERE, name), "w", zipfile.ZIP_DEFLATED) as z:
             for entry, text in entries:
                 info = zipfile.ZipInfo(entry, date_time=(1980, 1, 1, 0, 0, 0))
                 info.compress_type = zipfile.ZIP_DEFLATED
+                if entry in links:
+                    info.create_system = 3
+                    info.external_attr = 0o120777 << 16
                 z.writestr(info, text.encode("utf-8") if isinstance(text, str) else text)
 
 
@@ -76,3 +82,8 @@ write("deep_and_broken.sorvelt", [("manifest.json", manifest()), ("scenarios/a.j
                                   ("scenarios/c.json", b'{"id": "\xff"}')])
 write("newer_format.sorvelt", [("manifest.json", manifest(version=10)), ("scenarios/s1.json", scenario("s1"))])
 write("first_format.sorvelt", [("manifest.json", manifest(version=1)), ("scenarios/s1.json", scenario("s1"))])
+write("unaccounted_entries.sorvelt", [("manifest.json", manifest(order=["s1", "gone"])),
+                                     ("scenarios/s1.json", scenario("s1")), ("scenarios/s2.json", scenario("s2", False)),
+                                     ("scenarios/readme.txt", "notes"), ("seals/1.json", plan), ("junk/", "")])
+write("symbolic_link.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", "../../etc/passwd")],
+      links=("scenarios/s1.json",))

@@ -129,11 +129,62 @@ private:
     std::uint64_t total_ = 0;
 };
 
+// The record an entry holds; a JSON error names the entry it is in.
 template <class T>
-std::expected<T, ProjectError> parse_record(const std::string& text) {
+std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry) {
     auto record = json::from_text<T>(text);
-    if (!record) return std::unexpected(ProjectError::malformed(i18n::json_error_text(record.error())));
+    if (!record) {
+        return std::unexpected(ProjectError::malformed(
+            i18n::render("project.error.in-entry", "entry `{entry}`: {e}",
+                         {{"entry", Arg::from(entry)}, {"e", Arg::from(i18n::json_error_text(record.error()))}})));
+    }
     return std::move(*record);
+}
+
+// A name that no writer of bundles gives: a backslash, which separates
+// folders elsewhere, so that the entry would unpack under another name than
+// it reads here, or a control character. (The ZIP library reads a NUL in a
+// name as a space.)
+bool has_foreign_character(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// The name as a message shows it, each control character written as \u and
+// its four hexadecimal digits.
+std::string shown_name(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char digits[] = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Why an entry is refused for what it is rather than what it holds: a
+// symbolic link or a special file, which no bundle holds, whose text would
+// be its target's name.
+std::optional<ProjectError> refused_type(const ZipReader& zip, std::uint64_t index, const std::string& name) {
+    switch (zip.type(index)) {
+        case ZipReader::EntryType::file:
+        case ZipReader::EntryType::folder: return std::nullopt;
+        case ZipReader::EntryType::link:
+            return ProjectError::malformed(i18n::render(
+                "project.error.entry-link", "entry `{entry}` is a symbolic link, not a file", {{"entry", Arg::from(name)}}));
+        case ZipReader::EntryType::special: break;
+    }
+    return ProjectError::malformed(i18n::render("project.error.entry-special",
+                                                "entry `{entry}` is a device, a pipe or a socket, not a file",
+                                                {{"entry", Arg::from(name)}}));
 }
 
 std::expected<void, ProjectError> check_entries(const ZipReader& zip, const BundleLimits& limits) {
@@ -149,12 +200,20 @@ std::expected<void, ProjectError> check_entries(const ZipReader& zip, const Bund
     std::set<std::string, std::less<>> read_by_name;
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto name = zip.name(i);
-        if (name && leads_outside(*name)) {
+        if (!name) continue;
+        if (leads_outside(*name)) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.entry-outside", "entry `{entry}` names a place outside the bundle",
                              {{"entry", Arg::from(*name)}})));
         }
-        const bool read = name && (*name == "manifest.json" || is_scenario_entry(*name) || name->starts_with("seals/"));
+        if (has_foreign_character(*name)) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.entry-name",
+                             "the name of entry `{entry}` holds a backslash or a control character",
+                             {{"entry", Arg::from(shown_name(*name))}})));
+        }
+        if (auto refused = refused_type(zip, i, *name)) return std::unexpected(std::move(*refused));
+        const bool read = *name == "manifest.json" || is_scenario_entry(*name) || name->starts_with("seals/");
         if (read && !read_by_name.insert(*name).second) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.entry-twice", "the bundle holds two entries named `{entry}`",
@@ -173,7 +232,7 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
-    return parse_record<Manifest>(*text);
+    return parse_record<Manifest>(*text, name);
 }
 
 std::vector<std::string> scenario_entry_names(const ZipReader& zip) {
@@ -191,7 +250,7 @@ std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text);
+    return parse_record<Scenario>(*text, name);
 }
 
 std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry) {
@@ -207,6 +266,36 @@ std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& te
     return Seal{entry.digest, entry.sealed_at, std::move(*text)};
 }
 
+// Refuses an entry that the manifest does not account for: anything but the
+// manifest itself, the scenario entries, the seals' documents it names and
+// the empty folders that hold them. A bundle holds nothing else; another
+// entry would open unseen and be dropped by the next save.
+std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const Manifest& manifest) {
+    std::set<std::string, std::less<>> seal_files;
+    for (const SealEntry& entry : manifest.seals) seal_files.insert(entry.file);
+    const auto named = [&](const std::string& name) {
+        return name == "manifest.json" || is_scenario_entry(name) || seal_files.contains(name);
+    };
+    // The folders the accounted entries lie in, each with its final "/".
+    std::set<std::string, std::less<>> folders;
+    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
+        const auto name = zip.name(i);
+        if (!name || !named(*name)) continue;
+        for (std::size_t end = name->find('/'); end != std::string::npos; end = name->find('/', end + 1))
+            folders.insert(name->substr(0, end + 1));
+    }
+    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
+        const auto name = zip.name(i);
+        if (!name || named(*name)) continue;
+        const bool empty_folder = zip.type(i) == ZipReader::EntryType::folder && zip.declared_size(i) == 0u;
+        if (empty_folder && folders.contains(*name)) continue;
+        return std::unexpected(ProjectError::malformed(
+            i18n::render("project.error.unknown-entry", "entry `{entry}` is not part of the project its manifest describes",
+                         {{"entry", Arg::from(*name)}})));
+    }
+    return {};
+}
+
 std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits) {
     if (auto checked = check_entries(zip, limits); !checked) return std::unexpected(checked.error());
     EntryTexts texts(zip, limits);
@@ -214,6 +303,20 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     auto manifest = read_manifest(zip, texts);
     if (!manifest) return std::unexpected(manifest.error());
     project.manifest = std::move(*manifest);
+    // Only a format this build reads is held to its manifest: a later one may
+    // hold entries of its own, and is refused by its version after reading.
+    const std::uint32_t version = project.manifest.schema_version;
+    const bool known_format = version >= 1 && version <= current_format;
+    if (known_format) {
+        if (auto accounted = check_accounted(zip, project.manifest); !accounted) {
+            return std::unexpected(accounted.error());
+        }
+    }
+    // A manifest that records an order lists every scenario; one without (the
+    // early formats wrote none) takes every scenario entry.
+    const std::set<std::string, std::less<>> listed(project.manifest.scenario_order.begin(),
+                                                    project.manifest.scenario_order.end());
+    const bool held_to_list = known_format && !listed.empty();
     // The entry each id came from: two scenarios of one id would open as
     // one project that no save can write.
     std::map<std::string, std::string, std::less<>> entry_of_id;
@@ -226,7 +329,20 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
                 "project.error.id-twice", "entries `{first}` and `{second}` hold one scenario id, `{id}`",
                 {{"first", Arg::from(earlier->second)}, {"second", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
         }
+        if (held_to_list && !listed.contains(scenario->id)) {
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.unlisted-scenario", "entry `{entry}` holds scenario `{id}`, which the manifest does not list",
+                {{"entry", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
+        }
         project.scenarios.push_back(std::move(*scenario));
+    }
+    if (held_to_list) {
+        for (const std::string& id : project.manifest.scenario_order) {
+            if (entry_of_id.contains(id)) continue;
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.scenario-missing", "the manifest lists scenario `{id}`, which the bundle does not hold",
+                {{"id", Arg::from(id)}})));
+        }
     }
     for (const SealEntry& entry : project.manifest.seals) {
         auto seal = read_seal(zip, texts, entry);

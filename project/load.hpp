@@ -10,6 +10,11 @@
 // A name the reader looks up (the manifest, a scenario, a seal's document)
 // given to two entries is refused, and so are two scenarios of one id: the
 // first would win unseen, or the project would open and never save.
+// A bundle of a format this build reads holds what its manifest accounts
+// for and nothing else: an entry it does not account for, a scenario its
+// recorded order does not list, or a listed one that is missing, is refused
+// rather than opened unseen; so are symbolic links and names holding a
+// backslash or a control character. Every refusal names its entry.
 
 #include <cstdint>
 #include <expected>

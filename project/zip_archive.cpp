@@ -156,6 +156,27 @@ std::expected<std::uint64_t, std::string> ZipReader::declared_size(std::uint64_t
     return static_cast<std::uint64_t>(stat.size);
 }
 
+ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
+    const auto by_name = [&] {
+        const auto entry_name = name(index);
+        return entry_name && entry_name->ends_with('/') ? EntryType::folder : EntryType::file;
+    };
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(state_->archive, index, 0, &system, &attributes) != 0 ||
+        system != ZIP_OPSYS_UNIX) {
+        return by_name();
+    }
+    // The high half holds the st_mode of the file the entry was made from.
+    switch ((attributes >> 16) & 0170000) {
+        case 0:
+        case 0100000: return by_name();  // writers give folders a file's mode too
+        case 0040000: return EntryType::folder;
+        case 0120000: return EntryType::link;
+        default: return EntryType::special;
+    }
+}
+
 std::expected<std::string, ZipReader::ReadFailure> ZipReader::read(std::uint64_t index,
                                                                    std::uint64_t limit) const {
     const auto declared = declared_size(index);

@@ -50,6 +50,12 @@ public:
     // The uncompressed size the archive declares for the entry.
     std::expected<std::uint64_t, std::string> declared_size(std::uint64_t index) const;
 
+    enum class EntryType : std::uint8_t { file, folder, link, special };
+    // What the entry is by the Unix file type its attributes carry; an entry
+    // made elsewhere, or as a plain file or without a type, is a file, or a
+    // folder when its name ends in "/".
+    EntryType type(std::uint64_t index) const;
+
     struct ReadFailure {
         enum class Kind : std::uint8_t {
             unopenable, // libzip cannot open the entry: unsupported method, encryption…

@@ -59,22 +59,26 @@ TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
         Entries entries;
         std::vector<std::string> ids;  // "*" marks the primary scenario
     } cases[] = {
-        {"entries under scenarios/ with a json extension in any case, in byte order",
+        {"entries under scenarios/ with a json extension in any case, in byte order, beside their folders",
          {{"manifest.json", manifest_text(9)},
           {"scenarios/b.json", scenario_text("b", true)},
           {"scenarios/a.JSON", scenario_text("a")},
-          {"scenarios/readme.txt", "not a scenario"},
-          {"scenarios/.json", "no extension"},
           {"scenarios/", ""},
-          {"other/c.json", scenario_text("c")},
+          {"scenarios/sub/", ""},
           {"scenarios/sub/d.json", scenario_text("d")}},
          {"a", "b*", "d"}},
-        {"the recorded order, a repeated id keeping its first place, unlisted ones last",
+        {"the recorded order, a repeated id keeping its first place",
          {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b"])")},
           {"scenarios/a.json", scenario_text("a", true)},
-          {"scenarios/b.json", scenario_text("b")},
-          {"scenarios/c.json", scenario_text("c")}},
-         {"b", "a*", "c"}},
+          {"scenarios/b.json", scenario_text("b")}},
+         {"b", "a*"}},
+        {"the seals' documents the manifest names, and their folder",
+         {{"manifest.json",
+           manifest_text(9, R"(,"scenario_order":["a"],"seals":[{"file":"seals/1.json","digest":"0","sealed_at":"t"}])")},
+          {"scenarios/a.json", scenario_text("a", true)},
+          {"seals/", ""},
+          {"seals/1.json", "{}"}},
+         {"a*"}},
         {"the first primary in the new order keeps the mark",
          {{"manifest.json", manifest_text(9, R"(,"scenario_order":["z","y","x"])")},
           {"scenarios/x.json", scenario_text("x", true)},
@@ -167,16 +171,16 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          "project file is malformed: manifest.json is missing"},
         {"a manifest missing a key",
          testing::zip_bytes({{"manifest.json", R"({"schema_version":9,"app_version":"2","name":"n","modified":"m"})"}}),
-         "project file is malformed: missing field \"created\""},
+         "project file is malformed: entry `manifest.json`: missing field \"created\""},
         {"a repeated key",
          testing::zip_bytes({{"manifest.json", manifest_text(9)},
                              {"scenarios/a.json", R"({"id":"a","id":"b","name":"A","request":{}})"}}),
-         "project file is malformed: duplicate field \"id\" in struct Scenario"},
+         "project file is malformed: entry `scenarios/a.json`: duplicate field \"id\" in struct Scenario"},
         {"text after the value", testing::zip_bytes({{"manifest.json", manifest_text(9) + " x"}}),
-         "project file is malformed: more text follows the JSON value at line 1, column 90"},
+         "project file is malformed: entry `manifest.json`: more text follows the JSON value at line 1, column 90"},
         {"JSON nested 10 000 deep",
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", deep}}),
-         "project file is malformed: JSON nesting deeper than 256 levels"},
+         "project file is malformed: entry `scenarios/a.json`: JSON nesting deeper than 256 levels"},
         {"a manifest that is not UTF-8", testing::zip_bytes({{"manifest.json", "{\"name\":\"\xff\"}"}}),
          "project file I/O failed: entry `manifest.json` is not UTF-8 text"},
         {"an entry leading out of the bundle",
@@ -223,7 +227,11 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one scenario id, `s1`"},
         {"a newer format whose scenario does not read",
          testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", "{}"}}),
-         "project file is malformed: missing field \"id\""},
+         "project file is malformed: entry `scenarios/a.json`: missing field \"id\""},
+        {"a newer format holding an entry of its own",
+         testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"attachments/protocol.pdf", "%PDF"}}),
+         "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
+         "application to open it"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -232,6 +240,76 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
         ASSERT_FALSE(p.has_value()) << c.what;
         EXPECT_EQ(p.error().text(), c.text) << c.what;
     }
+}
+
+// What a bundle holds beyond what its manifest accounts for, each refused
+// with the entry it names rather than opened unseen: a scenario its order
+// does not list, or a listed one missing; an entry of no kind a bundle
+// holds, however large; a name a bundle never holds; a symbolic link.
+TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
+    const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
+    const std::string a = scenario_text("a", true);
+    const auto with = [&](const std::string& name, const std::string& bytes) {
+        return testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {name, bytes}});
+    };
+    const std::string outside = "project file is malformed: entry ";
+    const std::string unknown = "` is not part of the project its manifest describes";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"a scenario the recorded order does not list", with("scenarios/c.json", scenario_text("c")),
+         outside + "`scenarios/c.json` holds scenario `c`, which the manifest does not list"},
+        {"a listed scenario that is missing",
+         testing::zip_bytes({{"manifest.json", manifest_text(9, R"(,"scenario_order":["a","gone"])")},
+                             {"scenarios/a.json", a}}),
+         "project file is malformed: the manifest lists scenario `gone`, which the bundle does not hold"},
+        {"a text file", with("readme.txt", "notes"), outside + "`readme.txt" + unknown},
+        {"a text file among the scenarios", with("scenarios/readme.txt", "notes"),
+         outside + "`scenarios/readme.txt" + unknown},
+        {"a scenario entry without an extension", with("scenarios/.json", a), outside + "`scenarios/.json" + unknown},
+        {"JSON in another folder", with("other/c.json", scenario_text("c")), outside + "`other/c.json" + unknown},
+        {"a seal's document the manifest does not name", with("seals/1.json", "{}"),
+         outside + "`seals/1.json" + unknown},
+        {"a folder that holds nothing of the project", with("junk/", ""), outside + "`junk/" + unknown},
+        {"an entry declaring 1 GiB, refused unread",
+         testing::with_declared_size(with("data.bin", std::string(4096, 'x')), "data.bin", 1u << 30),
+         outside + "`data.bin" + unknown},
+        {"a name holding NUL, which the ZIP library reads as a space",
+         testing::with_entry_renamed(with("scenarios/a.json_.txt", "x"), "scenarios/a.json_.txt",
+                                     std::string("scenarios/a.json\0.txt", 21)),
+         outside + "`scenarios/a.json .txt" + unknown},
+        {"a name holding a backslash", with("scenarios\\a.json", a),
+         "project file is malformed: the name of entry `scenarios\\a.json` holds a backslash or a control character"},
+        // The ZIP library refuses other control characters in a name, or reads
+        // them as code page 437's pictures; a line end it passes.
+        {"a name holding a line end",
+         testing::with_entry_renamed(with("scenarios/a_.json", a), "scenarios/a_.json", "scenarios/a\n.json"),
+         "project file is malformed: the name of entry `scenarios/a\\u000a.json` holds a backslash or a control "
+         "character"},
+        {"a symbolic link in a scenario's place",
+         testing::with_unix_mode(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", "../../etc/passwd"}}),
+                                 "scenarios/a.json", 0120777),
+         outside + "`scenarios/a.json` is a symbolic link, not a file"},
+        {"a named pipe", testing::with_unix_mode(with("pipe", ""), "pipe", 0010644),
+         outside + "`pipe` is a device, a pipe or a socket, not a file"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        testing::write_file(dir / "plan.sorvelt", c.bytes);
+        auto p = load(dir / "plan.sorvelt");
+        ASSERT_FALSE(p.has_value()) << c.what;
+        EXPECT_EQ(p.error().text(), c.text) << c.what;
+    }
+    // The same bundles without the foreign entry open.
+    ScratchDir dir;
+    testing::write_file(dir / "plan.sorvelt", testing::with_unix_mode(testing::zip_bytes({{"manifest.json", listed_a},
+                                                                                           {"scenarios/a.json", a}}),
+                                                                        "scenarios/a.json", 0100644));
+    auto p = load(dir / "plan.sorvelt");
+    ASSERT_TRUE(p.has_value()) << p.error().text();
+    EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
 }
 
 TEST(Load, AMissingFileOrAFolderIsAnIoErrorWithTheSystemsText) {

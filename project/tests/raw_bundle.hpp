@@ -75,4 +75,21 @@ inline std::string with_entry_renamed(std::string zip, const std::string& from, 
     return zip;
 }
 
+// The archive with the named entry's central header marking it as made on
+// Unix from a file of this st_mode (a symbolic link is 0120777), as zip
+// --symlinks writes one.
+inline std::string with_unix_mode(std::string zip, const std::string& name, std::uint32_t mode) {
+    for (std::size_t at = 0; at + 46 + name.size() <= zip.size(); ++at) {
+        std::uint32_t found;
+        std::memcpy(&found, zip.data() + at, 4);
+        std::uint16_t length;
+        std::memcpy(&length, zip.data() + at + 28, 2);
+        if (found != 0x02014b50 || length != name.size() || zip.compare(at + 46, name.size(), name) != 0) continue;
+        zip[at + 5] = 3;  // the high byte of "version made by": Unix
+        const std::uint32_t attributes = mode << 16;
+        std::memcpy(zip.data() + at + 38, &attributes, 4);
+    }
+    return zip;
+}
+
 }  // namespace sorvelt::project::testing

@@ -56,3 +56,24 @@ project--error--entry-twice = le fichier de projet contient deux entrées nommé
 
 # EN: entries `{first}` and `{second}` hold one scenario id, `{id}`
 project--error--id-twice = les entrées `{ $first }` et `{ $second }` portent le même identifiant de scénario, `{ $id }`
+
+# EN: entry `{entry}`: {e}
+project--error--in-entry = entrée `{ $entry }`{"\u202F"}: { $e }
+
+# EN: the name of entry `{entry}` holds a backslash or a control character
+project--error--entry-name = le nom de l’entrée `{ $entry }` contient une barre oblique inverse ou un caractère de contrôle
+
+# EN: entry `{entry}` is a symbolic link, not a file
+project--error--entry-link = l’entrée `{ $entry }` est un lien symbolique, et non un fichier
+
+# EN: entry `{entry}` is a device, a pipe or a socket, not a file
+project--error--entry-special = l’entrée `{ $entry }` est un périphérique, un tube ou une socket, et non un fichier
+
+# EN: entry `{entry}` is not part of the project its manifest describes
+project--error--unknown-entry = l’entrée `{ $entry }` ne fait pas partie du projet que décrit son manifeste
+
+# EN: entry `{entry}` holds scenario `{id}`, which the manifest does not list
+project--error--unlisted-scenario = l’entrée `{ $entry }` contient le scénario `{ $id }`, que le manifeste ne répertorie pas
+
+# EN: the manifest lists scenario `{id}`, which the bundle does not hold
+project--error--scenario-missing = le manifeste répertorie le scénario `{ $id }`, absent du fichier de projet

@@ -197,6 +197,7 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
     const auto scenario = [](const std::string& id) {
         return json::to_pretty(project::testing::bare_scenario(id, id == "s1"));
     };
+    const std::string listing_s1 = manifest.substr(0, manifest.size() - 1) + R"(,"scenario_order":["s1"]})";
     std::string beyond_doubles = scenario("s1");
     beyond_doubles.insert(beyond_doubles.rfind('}'), R"(,"extra":1e400)");
     const struct {
@@ -231,7 +232,26 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
          "en", "project file is malformed: "},
         {"a number beyond the doubles, in French",
          zip_bytes({{"manifest.json", manifest}, {"scenarios/s1.json", beyond_doubles}}), "fr",
-         "le nombre `1e400` est trop grand pour être représenté à la ligne "},
+         "entrée `scenarios/s1.json`\u202F: le nombre `1e400` est trop grand pour être représenté à la ligne "},
+        {"a scenario the manifest does not list",
+         zip_bytes({{"manifest.json", listing_s1},
+                    {"scenarios/s1.json", scenario("s1")},
+                    {"scenarios/s2.json", scenario("s2")}}),
+         "en",
+         "project file is malformed: entry `scenarios/s2.json` holds scenario `s2`, which the "
+         "manifest does not list"},
+        {"an entry the manifest does not account for, in French",
+         zip_bytes({{"manifest.json", listing_s1},
+                    {"scenarios/s1.json", scenario("s1")},
+                    {"notes.txt", "hidden"}}),
+         "fr",
+         "le fichier de projet est mal formé\u202F: l’entrée `notes.txt` ne fait pas partie du "
+         "projet que décrit son manifeste"},
+        {"a symbolic link in a scenario's place",
+         project::testing::with_unix_mode(
+             zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1.json", "/etc/passwd"}}),
+             "scenarios/s1.json", 0120777),
+         "en", "project file is malformed: entry `scenarios/s1.json` is a symbolic link, not a file"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(post(server, "set_language", R"({"language":")" + c.language + R"("})").status,
