@@ -256,7 +256,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         } else if (response.status == 404) {
             response.set_content(
                 i18n::render("shell.preview.not-found", "nothing is served at {path}",
-                             {{"path", i18n::Arg::from(request.path)}}),
+                             {{"path", i18n::Arg::from(shown_text(request.path))}}),
                 text_type);
         } else if (response.status == 400) {
             response.set_content(

@@ -1,6 +1,7 @@
 #include "apps/desktop/preview/request_guard.hpp"
 
 #include "apps/desktop/preview/token.hpp"
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::preview {
@@ -16,6 +17,25 @@ bool needs_token(std::string_view method, std::string_view path) {
 }
 
 }  // namespace
+
+std::string shown_text(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto character = decode_utf8(text, at);
+        const bool control = character && (character->code < 0x20 || character->code == 0x7F);
+        if (character && !control) {
+            out.append(text.substr(at, character->length));
+            at += character->length;
+            continue;
+        }
+        constexpr char digits[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(text[at++]);
+        out += '%';
+        out += digits[byte >> 4];
+        out += digits[byte & 0xF];
+    }
+    return out;
+}
 
 bool is_page(std::string_view path) {
     return path == "/" || path == "/index.html";
@@ -35,7 +55,7 @@ std::optional<Refusal> refusal(const RequestFacts& request, int port, std::strin
         if (request.origin && *request.origin != "http://" + std::string(*request.host)) {
             return Refusal{403, i18n::render("shell.preview.foreign-origin",
                                              "requests from {origin} are refused",
-                                             {{"origin", i18n::Arg::from(*request.origin)}})};
+                                             {{"origin", i18n::Arg::from(shown_text(*request.origin))}})};
         }
         if (!request.token || !same_token(*request.token, token)) {
             return Refusal{403, i18n::localize("shell.preview.no-token",
