@@ -1,40 +1,66 @@
 #include "apps/desktop/preview/connection_threads.hpp"
 
+#include <algorithm>
 #include <thread>
 
 namespace sorvelt::preview {
 
-void ConnectionThreads::enqueue(std::function<void()> connection) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (running_ >= max_threads_) {
-            waiting_.push_back(std::move(connection));
-            return;
-        }
-        ++running_;
-    }
-    std::thread([this, connection = std::move(connection)]() mutable {
-        serve(std::move(connection));
-    }).detach();
+std::size_t ConnectionThreads::takeable() const {
+    return arrived_.size() + std::min(reading_.size(), max_reading_ - running_reading_);
 }
 
-void ConnectionThreads::serve(std::function<void()> connection) {
-    for (;;) {
-        connection();
-        const std::lock_guard lock(mutex_);
-        if (waiting_.empty()) {
-            --running_;
-            ended_.notify_all();
-            return;
-        }
-        connection = std::move(waiting_.front());
-        waiting_.pop_front();
+void ConnectionThreads::run(std::function<void()> task, bool reading) {
+    const std::lock_guard lock(mutex_);
+    (reading ? reading_ : arrived_).push_back(std::move(task));
+    call_thread();
+}
+
+void ConnectionThreads::call_thread() {
+    // Each task a thread may take needs a thread of its own: an idle one
+    // not yet called for, or a new one.
+    const std::size_t waiting = takeable();
+    if (waiting == 0) return;
+    if (waiting <= idle_) {
+        queued_.notify_one();
+    } else if (threads_ < max_threads_) {
+        ++threads_;
+        std::thread([this] { work(); }).detach();
     }
+}
+
+void ConnectionThreads::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const bool reading = arrived_.empty() && !reading_.empty() && running_reading_ < max_reading_;
+        if (!arrived_.empty() || reading) {
+            auto& tasks = reading ? reading_ : arrived_;
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            running_reading_ += reading;
+            lock.unlock();
+            task();
+            lock.lock();
+            running_reading_ -= reading;
+            // A request waiting for a share of the threads may take one now,
+            // beside the task this thread takes next.
+            if (reading && !reading_.empty() && !arrived_.empty()) call_thread();
+            continue;
+        }
+        if (stopping_) break;
+        ++idle_;
+        const bool woken = queued_.wait_for(lock, linger, [this] { return takeable() > 0 || stopping_; });
+        --idle_;
+        if (!woken) break;
+    }
+    --threads_;
+    ended_.notify_all();
 }
 
 void ConnectionThreads::shutdown() {
     std::unique_lock lock(mutex_);
-    ended_.wait(lock, [this] { return running_ == 0 && waiting_.empty(); });
+    stopping_ = true;
+    queued_.notify_all();
+    ended_.wait(lock, [this] { return threads_ == 0; });
 }
 
 }  // namespace sorvelt::preview

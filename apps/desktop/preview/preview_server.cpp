@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -10,8 +11,9 @@
 #include <future>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
-#include "apps/desktop/preview/connection_threads.hpp"
+#include "apps/desktop/preview/preview_http.hpp"
 #include "apps/desktop/preview/request_body.hpp"
+#include "apps/desktop/preview/request_framing.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
@@ -78,42 +80,74 @@ std::string page(const shell::ApplicationContext& context, std::string_view toke
            "</p></body></html>\n";
 }
 
+constexpr std::size_t requests_per_connection = 1000;
+
+const httplib::Headers default_headers{{"Cache-Control", "no-store"},
+                                       {"X-Content-Type-Options", "nosniff"},
+                                       {"Referrer-Policy", "no-referrer"}};
+
+// Connections that may wait for a request at once: max_waiting, or half the
+// files the process may open, so that as many may be answered beside them.
+std::size_t waiting_connections() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return PreviewServer::max_waiting;
+    return std::clamp<std::size_t>(files.rlim_cur / 2, 64, PreviewServer::max_waiting);
+}
+
+// The answer to a request refused before the library reads it, written
+// whole; the connection is closed after it.
+std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& language) {
+    const auto guard = i18n::scope(language.get());
+    const bool slow = fault == WaitFault::too_slow;
+    const std::string text =
+        slow ? i18n::render("shell.preview.too-slow", "the request did not come whole within {seconds} s",
+                            {{"seconds", i18n::Arg::integer(PreviewServer::connection_timeout_seconds)}})
+             : i18n::render("shell.preview.head-too-large",
+                            "the request's headers are larger than the {limit} bytes accepted",
+                            {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
+    std::string answer = slow ? "HTTP/1.1 408 Request Timeout\r\n" : "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+    for (const auto& [name, value] : default_headers)
+        answer += name + ": " + value + "\r\n";
+    answer += "Connection: close\r\nContent-Type: " + std::string(text_type) +
+              "\r\nContent-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+    return answer;
+}
+
 }  // namespace
 
 struct PreviewServer::Routes {
-    httplib::Server server;
+    explicit Routes(const shell::InterfaceLanguage& language)
+        : server({std::chrono::seconds(connection_timeout_seconds), transfer_floor, max_head,
+                  max_connections, max_connections / 2, waiting_connections(), requests_per_connection},
+                 [&language](WaitFault fault) { return waiting_refusal(fault, language); }) {}
+
+    PreviewHttp server;
 };
 
 PreviewServer::PreviewServer(PreviewSetup setup)
-    : setup_(std::move(setup)), routes_(std::make_unique<Routes>()) {
+    : setup_(std::move(setup)), routes_(std::make_unique<Routes>(setup_.language)) {
     httplib::Server& server = routes_->server;
-    // Each connection holds a thread of its own while it is open, so that
-    // connections that send nothing keep no request waiting.
-    server.new_task_queue = [] { return new ConnectionThreads(max_connections); };
-    server.set_keep_alive_max_count(1000);
-    // A connection that sends nothing for this long is closed, and so is one
-    // that takes no more of an answer for this long.
+    // What the Keep-Alive header of an answer announces; the connection
+    // waits for its next request as long (preview_http.hpp).
+    server.set_keep_alive_max_count(requests_per_connection);
     server.set_keep_alive_timeout(connection_timeout_seconds);
-    server.set_read_timeout(connection_timeout_seconds, 0);
-    server.set_write_timeout(connection_timeout_seconds, 0);
     // The listening socket, kept to widen its backlog once it listens.
     server.set_socket_options([this](socket_t socket) {
         httplib::default_socket_options(socket);
         listening_ = socket;
     });
-    // An answer goes out as headers and body in two writes: without this the
-    // second waits for the client's delayed acknowledgement.
-    server.set_tcp_nodelay(true);
     // Every POST reads its body itself within max_body (request_body.hpp),
     // reading past a longer one up to this length.
     server.set_payload_max_length(drained_body);
-    server.set_default_headers({{"Cache-Control", "no-store"},
-                                {"X-Content-Type-Options", "nosniff"},
-                                {"Referrer-Policy", "no-referrer"}});
+    server.set_default_headers(default_headers);
 
     server.set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
             const auto guard = i18n::scope(setup_.language.get());
+            RequestFraming& framing = current_framing();
+            framing.routed = true;
+            framing.body_declared = declares_body(request);
             const auto query_token = request.params.find("token");
             const RequestFacts facts{
                 request.method,
@@ -125,20 +159,35 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                     ? std::nullopt
                     : std::optional<std::string_view>(query_token->second),
             };
-            if (const auto refused = refusal(facts, port_, setup_.token)) {
+            auto refused = refusal(facts, port_, setup_.token);
+            if (!refused) refused = unframed_body(request);
+            // Only a POST's body is read; the library would read another
+            // request's body whole into memory.
+            if (!refused && framing.body_declared && request.method != "POST") {
+                refused = Refusal{400, i18n::render("shell.preview.unexpected-body", "a {method} request carries no body",
+                                                    {{"method", i18n::Arg::from(shown_text(request.method))}})};
+            }
+            if (refused) {
                 response.status = refused->status;
                 response.set_content(refused->text, text_type);
                 return httplib::Server::HandlerResponse::Handled;
             }
             return httplib::Server::HandlerResponse::Unhandled;
         });
+    // An answer that ends its connection says so (request_framing.hpp).
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!current_framing().ends_connection()) return;
+        response.headers.erase("Keep-Alive");
+        if (!response.has_header("Connection")) response.set_header("Connection", "close");
+    });
 
     // Every POST route reads its body through request_body, so that one
     // limit and one rule for the type hold for all of them.
     const auto body_of = [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) -> std::optional<std::string> {
         const auto guard = i18n::scope(setup_.language.get());
-        auto body = request_body(request, read, max_body);
+        auto [body, read_to_end] = request_body(request, read, max_body);
+        current_framing().body_read = read_to_end;
         if (body) return std::move(*body);
         response.status = body.error().status;
         response.set_content(body.error().text, text_type);

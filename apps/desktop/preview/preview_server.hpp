@@ -13,6 +13,7 @@
 // whose channels keep their messages for a test to relay to the page
 // (relayed_channels.hpp). Started only by `ulvarn serve`.
 
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <string>
@@ -46,11 +47,21 @@ class PreviewServer {
 public:
     // Request bodies larger than this are refused, however they are sent.
     static constexpr std::size_t max_body = 64u << 20;
-    // Connections answered at once; more wait for one of them to end.
+    // A request's line and headers larger than this are refused.
+    static constexpr std::size_t max_head = 64u << 10;
+    // Requests answered at once; more wait for one of them to end. A
+    // connection waiting for a request holds none of them.
     static constexpr std::size_t max_connections = 512;
-    // A connection that sends nothing, or takes no more of an answer, for
-    // this long is closed.
+    // Connections waiting for a request at once, at most; past them the one
+    // that has waited longest is closed. Fewer when the process may open
+    // fewer than twice as many files.
+    static constexpr std::size_t max_waiting = 4096;
+    // A connection whose request has not come whole this long after it
+    // opened or after its previous answer is closed; and no request may keep
+    // its thread waiting longer for its body or for room for its answer,
+    // but for one second more for every transfer_floor bytes it has moved.
     static constexpr int connection_timeout_seconds = 5;
+    static constexpr std::uint64_t transfer_floor = 64u << 10;
 
     // Everything in setup is borrowed for the server's life.
     explicit PreviewServer(PreviewSetup setup);

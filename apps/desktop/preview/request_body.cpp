@@ -17,21 +17,24 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
 // The media type of the Content-Type header, without parameters, in lower
 // case; empty when there is none.
 std::string media_type(const httplib::Request& request) {
     const std::string header = request.get_header_value("Content-Type");
-    std::string_view type = header;
-    type = type.substr(0, type.find(';'));
-    const std::size_t first = type.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = type.find_last_not_of(" \t");
-    return lower(type.substr(first, last - first + 1));
+    return lower(trimmed(std::string_view(header).substr(0, header.find(';'))));
 }
 
+// As the HTTP library decides it (unframed_body refuses what it would not
+// decode).
 bool chunked(const httplib::Request& request) {
-    return lower(request.get_header_value("Transfer-Encoding")).find("chunked") !=
-           std::string::npos;
+    return lower(trimmed(request.get_header_value("Transfer-Encoding"))) == "chunked";
 }
 
 // The declared length; none when absent or unreadable.
@@ -44,7 +47,22 @@ std::optional<std::uint64_t> declared_length(const httplib::Request& request) {
     return length;
 }
 
+Refusal unreadable_body() {
+    return Refusal{400, i18n::localize("shell.preview.unreadable-body", "the request's body cannot be read")};
+}
+
 }  // namespace
+
+bool declares_body(const httplib::Request& request) {
+    return request.has_header("Transfer-Encoding") ||
+           (request.has_header("Content-Length") && declared_length(request) != 0u);
+}
+
+std::optional<Refusal> unframed_body(const httplib::Request& request) {
+    if (!request.has_header("Transfer-Encoding")) return std::nullopt;
+    if (request.get_header_value_count("Transfer-Encoding") > 1 || !chunked(request)) return unreadable_body();
+    return std::nullopt;
+}
 
 Refusal too_large(std::size_t limit) {
     return Refusal{413,
@@ -53,18 +71,19 @@ Refusal too_large(std::size_t limit) {
                                 {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(limit))}})};
 }
 
-std::expected<std::string, Refusal> request_body(const httplib::Request& request,
-                                                 const httplib::ContentReader& read,
-                                                 std::size_t limit) {
+ReadBody request_body(const httplib::Request& request, const httplib::ContentReader& read,
+                      std::size_t limit) {
     const std::optional<std::uint64_t> length = declared_length(request);
     // A length that is not a number of bytes leaves the body's end unknown:
     // taking the body as empty would run the command without its arguments.
     if (!chunked(request) && request.has_header("Content-Length") && !length) {
-        return std::unexpected(Refusal{
-            400, i18n::localize("shell.preview.bad-length",
-                                "the request's Content-Length is not a number of bytes")});
+        return {std::unexpected(Refusal{400, i18n::localize("shell.preview.bad-length",
+                                                            "the request's Content-Length is not a "
+                                                            "number of bytes")}),
+                false};
     }
-    if (!chunked(request) && length.value_or(0) == 0) return std::string();
+    if (!chunked(request) && length.value_or(0) == 0) return {std::string(), true};
+    if (!chunked(request) && *length > drained_body) return {std::unexpected(too_large(limit)), false};
 
     const bool json = media_type(request) == "application/json";
     // A body is read to its end even past the limit, so that the client,
@@ -91,23 +110,21 @@ std::expected<std::string, Refusal> request_body(const httplib::Request& request
     const bool whole = request.is_multipart_form_data()
                            ? read([](const httplib::MultipartFormData&) { return true; }, take)
                            : read(take);
-    if (received > limit || length.value_or(0) > limit) return std::unexpected(too_large(limit));
+    if (received > limit || length.value_or(0) > limit) return {std::unexpected(too_large(limit)), whole};
     if (!chunks.empty()) {
         body.reserve(received);
         for (; !chunks.empty(); chunks.pop_front())
             body += chunks.front();
     }
-    if (!whole) {
-        return std::unexpected(Refusal{400, i18n::localize("shell.preview.unreadable-body",
-                                                           "the request's body cannot be read")});
-    }
+    if (!whole) return {std::unexpected(unreadable_body()), false};
     if (!json && received > 0) {
-        return std::unexpected(Refusal{
-            415, i18n::localize("shell.preview.not-json",
-                                "the arguments of a command are read only as JSON: send them "
-                                "with the header Content-Type: application/json")});
+        return {std::unexpected(Refusal{
+                    415, i18n::localize("shell.preview.not-json",
+                                        "the arguments of a command are read only as JSON: send them "
+                                        "with the header Content-Type: application/json")}),
+                true};
     }
-    return body;
+    return {std::move(body), true};
 }
 
 }  // namespace sorvelt::preview

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "apps/desktop/preview/request_guard.hpp"
@@ -20,17 +21,33 @@
 namespace sorvelt::preview {
 
 // A body refused as too large is still read past, and dropped, up to this
-// length; a longer one ends the connection instead. The HTTP library is set
-// to the same bound for a declared length.
+// length, so that a client still sending receives the refusal; a longer one,
+// or one declared longer, is left unread and its connection ends after the
+// refusal. The HTTP library is set to the same bound for a declared length.
 inline constexpr std::uint64_t drained_body = std::uint64_t{1} << 30;
+
+// Whether the request's headers announce a body: a length other than 0 (or
+// one that is no number) or a transfer coding.
+bool declares_body(const httplib::Request& request);
+
+// Why the library could not tell where the request's body ends, or none:
+// a transfer coding other than chunked alone (which it would not decode,
+// reading the body by its length or as none), or two of them.
+std::optional<Refusal> unframed_body(const httplib::Request& request);
+
+struct ReadBody {
+    std::expected<std::string, Refusal> body;
+    // Whether the body was read to its end, or there was none: only then is
+    // what follows on the connection the next request.
+    bool read_to_end;
+};
 
 // The body, or the refusal to answer: 413 beyond limit bytes, 415 for a
 // body not declared as JSON, 400 for one that cannot be read or whose
 // declared length is not a number. Memory holds
 // at most limit bytes of it. Texts in the calling thread's language.
-std::expected<std::string, Refusal> request_body(const httplib::Request& request,
-                                                 const httplib::ContentReader& read,
-                                                 std::size_t limit);
+ReadBody request_body(const httplib::Request& request, const httplib::ContentReader& read,
+                      std::size_t limit);
 
 // The refusal of a body beyond limit bytes.
 Refusal too_large(std::size_t limit);

@@ -41,3 +41,12 @@ shell--preview--refused = la requête est refusée (statut HTTP { $status })
 
 # EN: nothing is served at {path}
 shell--preview--not-found = rien n’est servi à l’adresse { $path }
+
+# EN: the request did not come whole within {seconds} s
+shell--preview--too-slow = la requête n’est pas arrivée en entier dans les { $seconds }{"\u00A0"}s
+
+# EN: the request's headers are larger than the {limit} bytes accepted
+shell--preview--head-too-large = les en-têtes de la requête dépassent les { $limit } octets acceptés
+
+# EN: a {method} request carries no body
+shell--preview--unexpected-body = une requête { $method } ne porte pas de corps

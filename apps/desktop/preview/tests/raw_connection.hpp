@@ -38,24 +38,38 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool connected() const { return connected_; }
-    void send_text(const std::string& text) {
-        (void)::send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
+    int socket() const { return fd_; }
+    // Whether all of it was sent.
+    bool send_text(const std::string& text) {
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t n = ::send(fd_, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
     }
     // The answer the server sent within the time: its headers and as much of
-    // its body as its Content-Length declares (or until it closes).
+    // its body as its Content-Length declares (or until it closes). What
+    // came beyond it is kept for the next answer.
     std::string answer(std::chrono::milliseconds within) {
         const auto end = Clock::now() + within;
-        std::string got;
+        std::string got = std::move(pending_);
+        pending_.clear();
         std::size_t headers_end = std::string::npos;
         while ((headers_end = got.find("\r\n\r\n")) == std::string::npos)
             if (!receive(got, end)) return got;
         const std::size_t whole = headers_end + 4 + declared_length(got.substr(0, headers_end));
         while (got.size() < whole)
             if (!receive(got, end)) break;
+        if (got.size() > whole) {
+            pending_ = got.substr(whole);
+            got.resize(whole);
+        }
         return got;
     }
     // Whether something came within the time, left unread.
     bool readable(std::chrono::milliseconds within) {
+        if (!pending_.empty()) return true;
         pollfd ready{fd_, POLLIN, 0};
         return ::poll(&ready, 1, static_cast<int>(within.count())) == 1;
     }
@@ -63,7 +77,8 @@ public:
     // when it is still open after the time.
     std::optional<std::size_t> received_until_closed(std::chrono::milliseconds within) {
         const auto end = Clock::now() + within;
-        std::string got;
+        std::string got = std::move(pending_);
+        pending_.clear();
         while (receive(got, end)) {
         }
         if (!closed_) return std::nullopt;
@@ -95,6 +110,7 @@ private:
     }
 
     int fd_;
+    std::string pending_;
     bool connected_ = false;
     bool closed_ = false;
 };

@@ -13,8 +13,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
+#include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
 
@@ -103,6 +106,103 @@ TEST(PreviewRequestLimits, ABodyBeyondTheLimitIsRefusedHoweverItIsSentAndWithinB
     }
     // The server still answers on a fresh connection.
     EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+}
+
+// A request whose body is left unread, or read only in part, is answered
+// and its connection closed: what follows on it, here a request of its own
+// hidden in the body, is never read as a request. One whose body was read
+// to its end keeps its connection for the next request.
+TEST(PreviewRequestLimits, ABodyLeftUnreadEndsItsConnectionAndOneReadToItsEndDoesNot) {
+    PreviewFixture server;
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    const std::string token = "X-Ulvarn-Token: " + server.token() + "\r\n";
+    const std::string json = "Content-Type: application/json\r\n";
+    const std::string hidden = "GET /hidden HTTP/1.1\r\n" + host + "\r\n";
+    // A body too large to be waited for before the request is taken up, so
+    // that the refusal comes before it.
+    const std::string length = "Content-Length: 100000\r\n";
+    const struct {
+        std::string what;
+        std::string sent;  // first; the hidden request follows the answer
+        int status;
+        std::string text;
+        bool ends;
+    } cases[] = {
+        {"a command refused for its missing token, before its body",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + json + length + "\r\n", 403,
+         "the request does not carry this run's token", true},
+        {"a command refused for its missing token, whose body is a request",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + json + "Content-Length: " +
+             std::to_string(hidden.size()) + "\r\n\r\n" + hidden,
+         403, "the request does not carry this run's token", true},
+        {"a length beyond what the server reads past",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + token + json + "Content-Length: 2000000000\r\n\r\n",
+         413, too_large, true},
+        {"a length that is no number",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + token + json + "Content-Length: 12a\r\n\r\n", 400,
+         "the request's Content-Length is not a number of bytes", true},
+        {"a transfer coding the server does not decode",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + token + json + "Transfer-Encoding: gzip\r\n\r\n",
+         400, "the request's body cannot be read", true},
+        {"a GET with a body", "GET /elsewhere HTTP/1.1\r\n" + host + length + "\r\n", 400,
+         "a GET request carries no body", true},
+        {"a body that is not JSON, read to its end",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + token + "Content-Type: text/plain\r\n" +
+             "Content-Length: 2\r\n\r\n{}",
+         415, not_json, false},
+        {"a command answered",
+         "POST /__preview/engine_version HTTP/1.1\r\n" + host + token + json + "Content-Length: 2\r\n\r\n{}", 200,
+         R"("2.0.1")", false},
+    };
+    for (const auto& c : cases) {
+        RawConnection connection(server.port());
+        ASSERT_TRUE(connection.connected());
+        connection.send_text(c.sent);
+        const std::string answer = connection.answer(std::chrono::seconds(10));
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::to_string(c.status))) << c.what << "\n" << answer;
+        EXPECT_TRUE(answer.ends_with(c.text)) << c.what << "\n" << answer;
+        EXPECT_EQ(answer.find("\r\nConnection: close\r\n") != std::string::npos, c.ends) << c.what << "\n" << answer;
+        connection.send_text(hidden);
+        if (c.ends) {
+            const auto after = connection.received_until_closed(std::chrono::seconds(10));
+            ASSERT_TRUE(after.has_value()) << c.what << ": still open";
+            EXPECT_EQ(*after, 0u) << c.what << ": the hidden request was answered";
+        } else {
+            const std::string next = connection.answer(std::chrono::seconds(10));
+            EXPECT_TRUE(next.starts_with("HTTP/1.1 404") && next.ends_with("nothing is served at /hidden"))
+                << c.what << "\n" << next;
+        }
+    }
+}
+
+// A body sent in chunks past the gibibyte the server reads past: refused
+// once it passes, and its connection closed, so that the rest of the body,
+// and the request hidden after it, are never read as requests.
+TEST(PreviewRequestLimits, AChunkedBodyBeyondWhatIsReadPastEndsItsConnection) {
+    PreviewFixture server;
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    RawConnection connection(server.port());
+    ASSERT_TRUE(connection.connected());
+    std::thread sender([&] {
+        const std::uint64_t chunk = drained_body + mebibyte;
+        char size[32];
+        std::snprintf(size, sizeof size, "%llx\r\n", static_cast<unsigned long long>(chunk));
+        connection.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host + "X-Ulvarn-Token: " +
+                             server.token() + "\r\nContent-Type: application/json\r\n" +
+                             "Transfer-Encoding: chunked\r\n\r\n" + size);
+        const std::string piece(mebibyte, ' ');
+        for (std::uint64_t sent = 0; sent < chunk; sent += piece.size())
+            if (!connection.send_text(piece)) return;  // the server has closed
+        connection.send_text("\r\n0\r\n\r\nGET /hidden HTTP/1.1\r\n" + host + "\r\n");
+    });
+    const std::string answer = connection.answer(std::chrono::seconds(120));
+    sender.join();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 200);
+    EXPECT_TRUE(answer.ends_with(too_large)) << answer;
+    EXPECT_NE(answer.find("\r\nConnection: close\r\n"), std::string::npos) << answer;
+    const auto after = connection.received_until_closed(std::chrono::seconds(10));
+    ASSERT_TRUE(after.has_value()) << "still open";
+    EXPECT_EQ(*after, 0u) << "the rest of the body was read as a request";
 }
 
 TEST(PreviewRequestLimits, ATenMebibyteProjectIsSaved) {
@@ -228,15 +328,17 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
         return std::chrono::duration<double>(Clock::now() - opened).count();
     };
     // Closed once the time passes without a byte; the one cut off inside its
-    // headers is told so first, and closed when the next wait passes.
+    // headers is told so first.
     const auto nothing = silent.received_until_closed(limit + std::chrono::seconds(3));
     ASSERT_TRUE(nothing.has_value()) << "still open after " << seconds_open() << " s";
     EXPECT_EQ(*nothing, 0u);
     EXPECT_GE(seconds_open(), PreviewServer::connection_timeout_seconds - 0.5);
     std::cout << "a connection that sends nothing: closed after " << seconds_open() << " s\n";
-    const auto cut_off = halfway.answer(2 * limit + std::chrono::seconds(3));
-    EXPECT_TRUE(cut_off.starts_with("HTTP/1.1 400")) << cut_off;
-    EXPECT_TRUE(halfway.received_until_closed(2 * limit + std::chrono::seconds(3)).has_value())
+    const auto cut_off = halfway.answer(limit + std::chrono::seconds(3));
+    EXPECT_TRUE(cut_off.starts_with("HTTP/1.1 408")) << cut_off;
+    EXPECT_NE(cut_off.find("the request did not come whole within 5 s"), std::string::npos)
+        << cut_off;
+    EXPECT_TRUE(halfway.received_until_closed(limit + std::chrono::seconds(3)).has_value())
         << "still open after " << seconds_open() << " s";
     std::cout << "a connection that stops inside its headers: closed after " << seconds_open()
               << " s\n";
