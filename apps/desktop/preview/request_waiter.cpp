@@ -93,7 +93,7 @@ void RequestWaiter::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void RequestWaiter::take_arrivals(std::vector<Waiting>& waiting) {
+void RequestWaiter::take_arrivals(std::deque<Waiting>& waiting) {
     std::vector<Connection> arrived;
     {
         const std::lock_guard lock(mutex_);
@@ -103,13 +103,10 @@ void RequestWaiter::take_arrivals(std::vector<Waiting>& waiting) {
     for (Connection& connection : arrived) {
         // A pipelined request may have come with the previous one.
         if (hand_over(connection)) continue;
+        // Kept in the order they came, the first has waited longest.
         if (waiting.size() >= setup_.max_waiting) {
-            const auto longest = std::min_element(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) {
-                return a.since < b.since;
-            });
-            close_connection(longest->connection);
-            *longest = std::move(waiting.back());
-            waiting.pop_back();
+            close_connection(waiting.front().connection);
+            waiting.pop_front();
         }
         waiting.push_back({std::move(connection), now});
     }
@@ -157,7 +154,7 @@ void RequestWaiter::refuse(Connection& connection, WaitFault fault) {
 }
 
 void RequestWaiter::run() {
-    std::vector<Waiting> waiting;
+    std::deque<Waiting> waiting;
     std::vector<pollfd> ready;
     for (;;) {
         {

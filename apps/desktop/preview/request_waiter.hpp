@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -71,7 +72,7 @@ private:
     };
 
     void run();
-    void take_arrivals(std::vector<Waiting>& waiting);
+    void take_arrivals(std::deque<Waiting>& waiting);
     // Reads what the connection sent; false once it is given away or closed.
     bool receive(Waiting& waiting);
     // Gives the connection away when its request has arrived.

@@ -2,9 +2,10 @@
 // preview server meets them over loopback: six hundred connections, each
 // opened again as soon as it is cut off, hold no thread a request sent
 // whole needs, so that such a request is answered at once meanwhile; and
-// each is cut off once the timeout has passed. A head beyond its limit is
-// refused, requests sent back to back on one connection are each answered,
-// and a client that waits to be told to go on is told.
+// each is cut off once the timeout has passed; past the connections that
+// may wait, the one that has waited longest makes room. A head beyond its
+// limit is refused, requests sent back to back on one connection are each
+// answered, and a client that waits to be told to go on is told.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -22,6 +24,7 @@
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
+#include "apps/desktop/tests/child_program.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -230,6 +233,44 @@ TEST(PreviewSlowClients, AHeadBeyondItsLimitIsRefusedAndRequestsSentBackToBackAr
     asking.send_text("{}");
     const std::string answered = asking.answer(std::chrono::seconds(10));
     EXPECT_TRUE(answered.starts_with("HTTP/1.1 200") && answered.ends_with(R"("2.0.1")")) << answered;
+}
+
+// `ulvarn serve` started where the process may open 256 files, so that 128
+// connections may wait for a request: 200 that send nothing are each
+// connected, the longest waiting ones closed at once to make room, and a
+// request sent whole is answered meanwhile.
+TEST(PreviewSlowClients, PastTheConnectionsThatMayWaitTheLongestWaitingMakesRoom) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit ours = files;
+    files.rlim_cur = std::min<rlim_t>(256, files.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    shell::testing::RunningUlvarn serve({"serve"}, {});
+    ::setrlimit(RLIMIT_NOFILE, &ours);
+    const std::string address = serve.first_line(std::chrono::seconds(30));
+    ASSERT_FALSE(address.empty());
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const std::string token = address.substr(address.find("token=") + 6);
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 200; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(idle.back()->connected());
+    }
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    const auto sent = Clock::now();
+    const auto answer = client.Post("/__preview/engine_version", {{"X-Ulvarn-Token", token}}, "{}", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(seconds_since(sent), 3.0);
+    // The first 73 made room, long before their timeout; the last ones
+    // still wait.
+    for (std::size_t i = 0; i < 60; ++i)
+        EXPECT_TRUE(idle[i]->received_until_closed(std::chrono::seconds(3)).has_value()) << "connection " << i;
+    for (std::size_t i = 100; i < 200; ++i)
+        EXPECT_FALSE(idle[i]->readable(std::chrono::milliseconds(1))) << "connection " << i;
+    EXPECT_EQ(serve.stop(SIGTERM, std::chrono::seconds(20)), 0);
 }
 
 }  // namespace
