@@ -2,7 +2,9 @@
 
 #include "core/base/white_space.hpp"
 #include "core/i18n/render.hpp"
+#include "report/printable_text.hpp"
 #include "report/typst_escape.hpp"
+#include "report/typst_kept_rows.hpp"
 
 namespace sorvelt::report::typst_source {
 namespace {
@@ -28,21 +30,10 @@ std::string column_list(const std::vector<Width>& widths, bool kept_rows) {
     return out + ")";
 }
 
-// The cell of the empty lead column that keeps rows together: a page never
-// starts with a table's last row or ends with its first, so the first two
-// rows and the last two each share one unbreakable cell spanning them (all
-// the rows of a table of two or three). The column is 0 pt wide and holds
-// nothing, so the table looks as it would without it.
-std::string lead_cell(std::size_t row, std::size_t rows) {
-    if (rows <= 3) return row == 0 ? "table.cell(rowspan: " + std::to_string(rows) + ")[], " : "";
-    if (row == 0 || row == rows - 2) return "table.cell(rowspan: 2)[], ";
-    if (row == 1 || row == rows - 1) return "";
-    return "[], ";
-}
-
 void table(std::string& out, const block::Table& t) {
     const bool wrapped = t.size != TableSize::normal;
-    const bool kept_rows = t.rows.size() >= 2;
+    // A page never starts with a table's last row or ends with its first.
+    const bool kept_rows = typst_rows::keeps_rows(t.rows.size());
     if (t.size == TableSize::small) out += "#text(size: 8.5pt)[";
     if (t.size == TableSize::smaller) out += "#text(size: 8pt)[";
     out += "#table(\n  columns: " + column_list(t.widths, kept_rows) +
@@ -63,7 +54,7 @@ void table(std::string& out, const block::Table& t) {
     }
     for (std::size_t i = 0; i < t.rows.size(); ++i) {
         out += "  ";
-        if (kept_rows) out += lead_cell(i, t.rows.size());
+        if (kept_rows) out += typst_rows::lead_cell(i, t.rows.size());
         cells(t.rows[i]);
         out += ",\n";
     }
@@ -76,6 +67,41 @@ void table(std::string& out, const block::Table& t) {
 // line), escaped: a line break would end a heading and start a paragraph.
 std::string line(std::string_view text) {
     return typst_escape(collapse_white_space(text));
+}
+
+// Raw text breaks only at spaces, so a fingerprint would run past its
+// cell: a stretch of more than 16 characters without a space is written as
+// raw pieces of 16 with a zero-width space between them, where a line may
+// break and which copies out of the PDF as nothing.
+constexpr std::size_t longest_unbroken_code = 16;
+
+std::string code_markup(std::string_view code) {
+    const std::string text = printable_text(code);
+    std::string out;
+    const auto piece = [&out, &text](std::size_t from, std::size_t to) {
+        out += "#raw(\"" + typst_string(std::string_view(text).substr(from, to - from)) + "\")";
+    };
+    std::size_t start = 0;
+    std::size_t word = 0;  // characters since the last space
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            word = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            if (word > 0 && word % longest_unbroken_code == 0) {
+                piece(start, i);
+                out += "#sym.zws";
+                start = i;
+            }
+            ++word;
+        }
+    }
+    piece(start, text.size());
+    return out;
+}
+
+std::string small_markup(const block::Small& s) {
+    return "\n#text(size: 8pt)[" + inline_markup(s.inlines) + "]\n";
 }
 
 constexpr std::string_view figure_markup = "#align(center)[#image(\"curve.svg\", width: 88%)]\n";
@@ -96,7 +122,7 @@ std::string inline_markup(const Inlines& inlines) {
                 out += "_" + typst_escape(run.text) + "_";
                 break;
             case Inline::Kind::code:
-                out += "#raw(\"" + typst_string(run.text) + "\")";
+                out += code_markup(run.text);
                 break;
         }
     }
@@ -122,14 +148,20 @@ Markup source(const std::vector<Block>& blocks) {
                    "[#text(size: 9pt)[" +
                    line(l->badge) + "]]\n";
         } else if (const auto* h = std::get_if<block::Heading>(&b); h && next_figure) {
-            // A figure with its heading floats to the top or the foot of a
-            // page where it fits whole, the text going on around it, rather
-            // than leaving the rest of a page empty.
-            out += "\n#place(auto, float: true, clearance: 1.5em, block(width: 100%)[\n"
-                   "#set align(start)\n= " +
-                   line(h->text) + "\n\n" + std::string(figure_markup) + "])\n";
+            // A figure stays in its section, in one piece with its heading
+            // and the note under it: the whole moves to the next page when
+            // it does not fit on this one.
+            out += "\n#block(breakable: false, width: 100%)[\n= " + line(h->text) + "\n\n" +
+                   std::string(figure_markup);
             m.figure = next_figure->svg;
             ++i;
+            if (i + 1 < blocks.size()) {
+                if (const auto* note = std::get_if<block::Small>(&blocks[i + 1])) {
+                    out += small_markup(*note);
+                    ++i;
+                }
+            }
+            out += "]\n";
         } else if (const auto* h = std::get_if<block::Heading>(&b)) {
             out += "\n= " + line(h->text) + "\n\n";
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
@@ -146,7 +178,7 @@ Markup source(const std::vector<Block>& blocks) {
             out += figure_markup;
             m.figure = f->svg;
         } else if (const auto* s = std::get_if<block::Small>(&b)) {
-            out += "\n#text(size: 8pt)[" + inline_markup(s->inlines) + "]\n";
+            out += small_markup(*s);
         }
     }
     return m;

@@ -1,7 +1,7 @@
 #pragma once
 // The Typst markup of a report: a fixed preamble (page and its numbers,
 // fonts, headings kept with what follows, rows kept whole) and one fragment
-// per block, a figure floating with its heading. The markup is the main file
+// per block, a figure kept in one piece with its heading and its note. The markup is the main file
 // "report.typ" of the typesetting world and the figure's SVG text its file
 // "curve.svg".
 

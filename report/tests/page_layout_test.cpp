@@ -3,17 +3,21 @@
 // assumptions table grows a row at a time put the page breaks everywhere in
 // turn; on none of their pages does a table's last row stand alone, a
 // table's first row end a page, or a heading end a page without what it
-// heads, and every page says which it is of how many.
+// heads, and every page says which it is of how many; and everything comes
+// in the order the report promises, the figure in its own section wherever
+// the page breaks fall. No word of a report runs past the right margin.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "report/render.hpp"
+#include "report/sections.hpp"
 #include "report/tests/report_fixtures.hpp"
 #include "report/tests/tools.hpp"
 
@@ -121,9 +125,56 @@ std::vector<std::string> page_faults(const std::filesystem::path& pdf, int rows)
     return faults;
 }
 
+// What the report promises, in its order: every heading (a line of its
+// own), the figure (its answer's label, drawn as text in the PDF; the Word
+// file's picture has no text), and the start of each reference (at the start
+// of a line or after its number).
+struct Promised {
+    std::string text;
+    bool whole_line;
+};
+
+std::vector<Promised> promised_order(const ReportInput& in, bool figure_as_text) {
+    std::vector<Promised> out;
+    for (const Block& b : sections::document(in, testing::all_options())) {
+        if (const auto* h = std::get_if<block::Heading>(&b)) out.push_back({h->text, true});
+        if (std::get_if<block::Figure>(&b) && figure_as_text) out.push_back({"n = 64", false});
+        if (const auto* list = std::get_if<block::Numbered>(&b)) {
+            for (const Inlines& item : list->items)
+                out.push_back({item.front().text.substr(0, 24), false});
+        }
+    }
+    return out;
+}
+
+// The first of the promised texts that the file does not show after those
+// before it, or nothing when it shows them all in order.
+std::optional<std::string> out_of_order(const std::filesystem::path& pdf,
+                                        const std::vector<Promised>& promised) {
+    const std::vector<std::string> lines = lines_of(testing::pdf_text(pdf));
+    std::size_t at = 0;
+    for (const Promised& p : promised) {
+        const auto shows = [&](const std::string& line) {
+            if (p.whole_line) return line == p.text;
+            const std::size_t found = line.find(p.text);
+            return found != std::string::npos && found <= 4;
+        };
+        while (at < lines.size() && !shows(lines[at]))
+            ++at;
+        if (at == lines.size()) return p.text;
+        ++at;
+    }
+    return std::nullopt;
+}
+
 void expect_sound_pages(const std::filesystem::path& pdf, int rows, std::string_view format) {
     for (const std::string& fault : page_faults(pdf, rows))
         ADD_FAILURE() << format << " with " << rows << " assumptions, " << fault;
+    // Everything where the report promises it: the figure in its section,
+    // never inside the list of references or after the sections that follow.
+    if (const auto missed = out_of_order(pdf, promised_order(with_rows(rows), format == "PDF")))
+        ADD_FAILURE() << format << " with " << rows << " assumptions, \"" << *missed
+                      << "\" is missing or out of order";
 }
 
 TEST(PageLayout, PdfPagesAreNumberedAndKeepRowsAndHeadingsWithTheirNeighbours) {
@@ -155,6 +206,36 @@ TEST(PageLayout, WordPagesAreNumberedAndKeepRowsAndHeadingsWithTheirNeighbours) 
     for (int rows = fewest_rows; rows <= most_rows; rows += 2)
         expect_sound_pages(scratch.path() / ("report-" + std::to_string(rows) + ".pdf"), rows,
                            "Word");
+}
+
+}  // namespace
+}  // namespace sorvelt::report
+
+namespace sorvelt::report {
+namespace {
+
+// A fingerprint and a seal in the code face beside labels that leave them
+// less room than they need on one line, as a simulated result's rows do.
+TEST(PageLayout, NoWordRunsPastTheRightMargin) {
+    const std::string fingerprint = "bdd6e67e8a127da54881efe337b2aad90d0c4ac7d30b695ff2feda73bbd0990d";
+    ReportInput in = testing::rich_input();
+    in.reproducibility = {
+        {"Method", "pharma-dose-escalation-crm"},
+        {"Fingerprint", fingerprint},
+        {"Monte Carlo standard error of the probability of correct selection", "0.0040"}};
+    in.seal->digest = fingerprint;
+    testing::ScratchFolder scratch;
+    auto pdf = render(in, testing::all_options(), ReportFormat::pdf);
+    ASSERT_TRUE(pdf.has_value()) << pdf.error().detail;
+    const auto file = scratch.write("margins.pdf", pdf->bytes);
+    // A4 is 595.28 points wide and the text keeps 2.2 cm on either side.
+    constexpr double right_margin = 595.28 - 2.2 / 2.54 * 72;
+    for (const testing::PdfWord& w : testing::pdf_words(file))
+        EXPECT_LE(w.box.x1, right_margin + 0.5) << "\"" << w.text << "\" on page " << w.page;
+    // The fingerprint may wrap, but reads whole, with nothing in it.
+    std::string text = testing::pdf_text(file);
+    std::erase_if(text, [](char c) { return c == '\n' || c == ' '; });
+    EXPECT_NE(text.find("Fingerprint" + fingerprint), std::string::npos) << text;
 }
 
 }  // namespace

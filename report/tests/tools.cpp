@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 
 namespace sorvelt::report::testing {
 
@@ -63,6 +64,27 @@ int pdf_pages(const fs::path& pdf) {
     const std::string info = run("pdfinfo '" + pdf.string() + "'").value_or("");
     const std::size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<PdfWord> pdf_words(const fs::path& pdf) {
+    const std::string html =
+        run("pdftotext -q -enc UTF-8 -bbox '" + pdf.string() + "' -").value_or("");
+    static const std::regex item(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> out;
+    int page = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        out.push_back({m[5],
+                       {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])},
+                       page});
+    }
+    return out;
 }
 
 }  // namespace sorvelt::report::testing

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvelt::report::testing {
 
@@ -36,5 +37,20 @@ std::string pdf_text(const std::filesystem::path& pdf, int first = 0, int last =
 
 // The number of pages pdfinfo reports.
 int pdf_pages(const std::filesystem::path& pdf);
+
+// A word of a PDF with its box, in points from the page's top left.
+struct Box {
+    double x0, y0, x1, y1;
+    double cx() const { return (x0 + x1) / 2; }
+    double cy() const { return (y0 + y1) / 2; }
+};
+struct PdfWord {
+    std::string text;
+    Box box;
+    int page;  // from 1
+};
+
+// Every word of the file with its box, in pdftotext's reading order.
+std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
 
 }  // namespace sorvelt::report::testing

@@ -120,16 +120,41 @@ TEST(TypstSource, TablesKeepTheirFirstAndLastRowsTogether) {
                   "  table.cell(rowspan: 2)[], [5],\n  [6],\n)\n");
 }
 
-// The curve's heading floats with its figure.
-TEST(TypstSource, AFigureFloatsWithItsHeading) {
-    const typst_source::Markup m =
+// The curve stays where the report puts it, in one unbreakable block with
+// its heading and the note under it: the block moves whole to the next page
+// when it does not fit, and nothing floats past it.
+TEST(TypstSource, AFigureStaysInOnePieceWithItsHeadingAndItsNote) {
+    const std::string figure = "#align(center)[#image(\"curve.svg\", width: 88%)]\n";
+    typst_source::Markup m =
         typst_source::source({block::Heading{"Power by n"}, block::Figure{"<svg/>", "Power by n"},
                               block::Paragraph{doc::text("after")}});
     EXPECT_EQ(m.figure, "<svg/>");
     EXPECT_EQ(m.text.substr(preamble.size()),
-              "\n#place(auto, float: true, clearance: 1.5em, block(width: 100%)[\n"
-              "#set align(start)\n= Power by n\n\n"
-              "#align(center)[#image(\"curve.svg\", width: 88%)]\n])\nafter\n\n");
+              "\n#block(breakable: false, width: 100%)[\n= Power by n\n\n" + figure + "]\nafter\n\n");
+    m = typst_source::source({block::Heading{"Power by n"}, block::Figure{"<svg/>", "Power by n"},
+                              block::Small{doc::text("Each point")}, block::Small{doc::text("next")}});
+    EXPECT_EQ(m.text.substr(preamble.size()),
+              "\n#block(breakable: false, width: 100%)[\n= Power by n\n\n" + figure +
+                  "\n#text(size: 8pt)[Each point]\n]\n\n#text(size: 8pt)[next]\n");
+}
+
+// A code text breaks only between pieces of 16 characters, which copy out
+// of the PDF whole.
+TEST(TypstSource, ALongCodeTextIsWrittenInPiecesThatMayBreak) {
+    const struct {
+        std::string code;
+        std::string markup;
+    } cases[] = {
+        {"0123456789abcdef", "#raw(\"0123456789abcdef\")"},
+        {"0123456789abcdefg", "#raw(\"0123456789abcdef\")#sym.zws#raw(\"g\")"},
+        {std::string(40, 'f'), "#raw(\"" + std::string(16, 'f') + "\")#sym.zws#raw(\"" +
+                                   std::string(16, 'f') + "\")#sym.zws#raw(\"ffffffff\")"},
+        {"pharma two stage be", "#raw(\"pharma two stage be\")"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\"x",
+         "#raw(\"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\")#sym.zws#raw(\"\\\"x\")"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typst_source::inline_markup({Inline::mono(c.code)}), c.markup) << c.code;
 }
 
 TEST(TypstSource, TheLastFigureIsTheOneReturned) {
