@@ -10,11 +10,18 @@
 #include "core/values/inference_target.hpp"
 #include "report/typesetting.hpp"
 #include "report/typst_escape.hpp"
+#include "report/typst_kept_rows.hpp"
 
 namespace sorvelt::report::validation {
 namespace {
 
 using i18n::Arg;
+
+// A paragraph that introduces what follows it (a table, a digest) and so
+// never ends a page without it.
+std::string lead_in(const std::string& paragraph) {
+    return "#block(sticky: true)[" + paragraph + "]\n\n";
+}
 
 std::string header_cell(std::string label) {
     return "[*" + label + "*]";
@@ -53,6 +60,8 @@ void preamble(std::string& out, const ValidationReportInput& in, const std::stri
            "\", both: true)\n  ],\n)\n";
     out += "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10pt)\n"
            "#set heading(numbering: \"1.\")\n"
+           "#show heading: set block(sticky: true)\n"
+           "#set table.cell(breakable: false)\n"
            "#show heading.where(level: 1): set text(size: 13pt)\n"
            "#show heading.where(level: 1): set block(above: 1.4em, below: 0.8em)\n"
            "#let mono(body) = text(font: \"DejaVu Sans Mono\", size: 0.85em, body)\n"
@@ -157,12 +166,11 @@ void purpose_and_method(std::string& out, const ValidationReportInput& in, std::
 void results(std::string& out, const ValidationRun& run, const std::vector<ModuleGroup>& groups,
              std::size_t total, std::size_t passed) {
     out += "\n= " + i18n::render("validation-report.results", "Results") + "\n\n";
-    out += typst_escape(i18n::render("validation-report.results.summary",
-                                     "{passed} of {total} examples reproduced, in {methods} methods.",
-                                     {{"passed", count_arg(passed)},
-                                      {"total", count_arg(total)},
-                                      {"methods", count_arg(run.methods.size())}})) +
-           "\n\n";
+    out += lead_in(typst_escape(i18n::render("validation-report.results.summary",
+                                             "{passed} of {total} examples reproduced, in {methods} methods.",
+                                             {{"passed", count_arg(passed)},
+                                              {"total", count_arg(total)},
+                                              {"methods", count_arg(run.methods.size())}})));
     out += "#table(\n  columns: (1fr, auto, auto, auto, auto),\n  stroke: 0.4pt + luma(170),\n"
            "  inset: 5pt,\n  align: (left, right, right, right, right),\n  table.header(" +
            header_cell(i18n::render("validation-report.column.module", "Module")) + ", " +
@@ -210,10 +218,10 @@ void deviations(std::string& out, const ValidationRun& run) {
                             "None. Every example reproduced within its tolerance.") + "\n";
         return;
     }
-    out += i18n::render("validation-report.deviations.some",
-                        "Each example below did not reproduce. It must be investigated before the "
-                        "methods it belongs to are relied on.") +
-           "\n\n#table(\n  columns: (auto, 1fr, auto, auto, auto),\n  stroke: 0.4pt + luma(170),\n"
+    out += lead_in(i18n::render("validation-report.deviations.some",
+                                "Each example below did not reproduce. It must be investigated before "
+                                "the methods it belongs to are relied on.")) +
+           "#table(\n  columns: (auto, 1fr, auto, auto, auto),\n  stroke: 0.4pt + luma(170),\n"
            "  inset: 5pt,\n  table.header(" +
            header_cell(i18n::render("validation-report.column.method", "Method")) + ", " +
            header_cell(i18n::render("validation-report.column.example", "Example")) + ", " +
@@ -233,8 +241,8 @@ void deviations(std::string& out, const ValidationRun& run) {
 
 void digest_and_approval(std::string& out, const std::string& digest) {
     out += "\n= " + i18n::render("validation-report.digest", "The results digest") + "\n\n" +
-           i18n::render("validation-report.digest.this-run", "This run's digest is:") +
-           "\n\n#align(center)[#mono[" + digest + "]]\n\n" +
+           lead_in(i18n::render("validation-report.digest.this-run", "This run's digest is:")) +
+           "#align(center)[#mono[" + digest + "]]\n\n" +
            i18n::render("validation-report.digest.explained",
                         "The engine gives the same numbers, bit for bit, on every supported computer. So every\n"
                         "installation of the same version that reproduces the same examples prints the same\n"
@@ -262,29 +270,40 @@ void digest_and_approval(std::string& out, const std::string& digest) {
            "\n\n#outline(title: none, target: heading.where(level: 2))\n";
 }
 
-void appendix_method(std::string& out, const MethodEvidence& m) {
-    out += "\n=== " + typst_escape(m.summary.title) + "\n\n#mono[" + typst_escape(m.summary.id) +
-           "] · " + typst_escape(m.summary.maturity_label) + " · " +
-           i18n::render("validation-report.appendix.counts", "{examples} examples, {reproduced} reproduced",
-                        {{"examples", count_arg(m.reports.size())}, {"reproduced", count_arg(m.passed())}}) +
-           "\n\n";
+// The rows a method's examples table keeps on the report's last page: more
+// than the two every table keeps together, so the report does not end on a
+// page of two rows when the rows before them can move over.
+constexpr std::size_t rows_kept_at_the_end = 5;
+
+void appendix_method(std::string& out, const MethodEvidence& m, bool ends_report) {
+    out += "\n=== " + typst_escape(m.summary.title) + "\n\n" +
+           lead_in("#mono[" + typst_escape(m.summary.id) + "] · " +
+                   typst_escape(m.summary.maturity_label) + " · " +
+                   i18n::render("validation-report.appendix.counts",
+                                "{examples} examples, {reproduced} reproduced",
+                                {{"examples", count_arg(m.reports.size())},
+                                 {"reproduced", count_arg(m.passed())}}));
     if (!m.references.empty()) {
-        out += "#text(size: 8.5pt)[#enum(tight: true,\n";
+        out += "#block(sticky: true)[#text(size: 8.5pt)[#enum(tight: true,\n";
         for (const Reference& r : m.references)
             out += "  [" + one_line(r.citation) + "],\n";
-        out += ")]\n\n";
+        out += ")]\n]\n\n";
     }
-    out += "#text(size: 8pt)[#table(\n  columns: (auto, 1fr, auto, auto, auto, auto, auto),\n"
+    const std::size_t rows = m.reports.size();
+    const bool kept = typst_rows::keeps_rows(rows);
+    const std::size_t last = ends_report ? rows_kept_at_the_end : 2;
+    out += std::string("#text(size: 8pt)[#table(\n  columns: (") + (kept ? "0pt, " : "") +
+           "auto, 1fr, auto, auto, auto, auto, auto),\n"
            "  stroke: 0.3pt + luma(190),\n  inset: 3.5pt,\n"
-           "  align: (right, left, left, right, right, right, left),\n"
-           "  table.header(repeat: true, [*\\#*], " +
+           "  align: (" + (kept ? "left, " : "") + "right, left, left, right, right, right, left),\n"
+           "  table.header(repeat: true, " + (kept ? "[], " : "") + "[*\\#*], " +
            header_cell(i18n::render("validation-report.column.example-and-source", "Example and source")) + ", " +
            header_cell(i18n::render("validation-report.column.solves-for", "Solves for")) + ", " +
            header_cell(i18n::render("validation-report.column.published", "Published")) + ", " +
            header_cell(i18n::render("validation-report.column.tolerance", "Tolerance")) + ", " +
            header_cell(i18n::render("validation-report.column.engine", "Engine")) + ", " +
            header_cell(i18n::render("validation-report.column.result", "Result")) + "),\n";
-    for (std::size_t i = 0; i < m.reports.size(); ++i) {
+    for (std::size_t i = 0; i < rows; ++i) {
         const FixtureReport& r = m.reports[i];
         std::string modifiers;
         if (!r.modifiers.empty()) {
@@ -296,7 +315,8 @@ void appendix_method(std::string& out, const MethodEvidence& m) {
         }
         const std::string verdict = r.passed ? i18n::render("validation-report.verdict.pass", "Pass")
                                              : "*" + i18n::render("validation-report.verdict.fail", "Fail") + "*";
-        out += "  [" + std::to_string(i + 1) + "], [#mono[" + typst_escape(r.fixture_id) + "] \\ " +
+        out += "  " + (kept ? typst_rows::lead_cell(i, rows, last) : std::string()) + "[" +
+               std::to_string(i + 1) + "], [#mono[" + typst_escape(r.fixture_id) + "] \\ " +
                one_line(r.source) + " \\ #text(fill: luma(80))[" + one_line(r.description) + "]], [" +
                typst_escape(target_label(r.target)) + " \\ #mono[" + typst_escape(r.expect_key) + "]" +
                modifiers + "], [" + published_text(r.expected) + "], [" + tolerance_text(r.tolerance) +
@@ -379,10 +399,11 @@ std::string template_markup(const ValidationReportInput& in) {
     results(out, in.run, groups, total, passed);
     deviations(out, in.run);
     digest_and_approval(out, digest);
+    const MethodEvidence* last = in.run.methods.empty() ? nullptr : &in.run.methods.back();
     for (const ModuleGroup& g : groups) {
         out += "\n== " + typst_escape(g.id) + " " + typst_escape(g.title) + "\n";
         for (const MethodEvidence* m : g.methods)
-            appendix_method(out, *m);
+            appendix_method(out, *m, m == last);
     }
     return out;
 }

@@ -166,8 +166,10 @@ TEST(ValidationReport, ACleanRunInFrench) {
     EXPECT_EQ(markup.find("columns: (auto, 1fr, auto, auto, auto)"), std::string::npos);
     EXPECT_NE(markup.find("[commit abc1234 (tag v2.0.1)]"), std::string::npos);
     EXPECT_NE(markup.find("#counter(page).display(\"1 sur 1\", both: true)"), std::string::npos);
-    // A method without reports or references: its line and a header-only table.
-    EXPECT_NE(markup.find("#mono[means-z] · Bêta · 0 exemples, 0 reproduits\n\n#text(size: 8pt)[#table("),
+    // A method without reports or references: its line, kept with what
+    // follows it, and a header-only table.
+    EXPECT_NE(markup.find("#block(sticky: true)[#mono[means-z] · Bêta · 0 exemples, 0 reproduits]\n\n"
+                          "#text(size: 8pt)[#table("),
               std::string::npos);
     testing::ScratchFolder scratch;
     auto pdf = render_validation_pdf(in);
