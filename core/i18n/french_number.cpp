@@ -6,6 +6,9 @@ namespace sorvelt::i18n {
 namespace {
 
 constexpr std::string_view narrow_no_break_space = "\u202F";
+// French typography writes a negative number with the minus sign, not the
+// hyphen.
+constexpr std::string_view minus_sign = "\u2212";
 
 bool all_digits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -25,8 +28,8 @@ std::string french_number(std::string_view english) {
 
     const std::size_t separators = whole.size() >= 4 ? (whole.size() - 1) / 3 : 0;
     std::string out;
-    out.reserve(english.size() + separators * narrow_no_break_space.size());
-    if (negative) out += '-';
+    out.reserve(english.size() + separators * narrow_no_break_space.size() + 2);
+    if (negative) out += minus_sign;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const std::size_t left = whole.size() - i;
         if (separators > 0 && i > 0 && left % 3 == 0) out += narrow_no_break_space;

@@ -6,11 +6,11 @@
 
 namespace sorvelt::i18n {
 
-// Keeps one leading "-", writes the decimal point as a comma and groups an
-// integer part of four or more digits by threes with U+202F (narrow no-break
-// space): "-1234567.25" -> "-1 234 567,25". A text that is not an optional
-// "-", ASCII digits and an optional "." with ASCII digits after it ("NaN",
-// "inf", "1.5e-7", ".5", "") is returned unchanged.
+// Writes one leading "-" as the minus sign U+2212, the decimal point as a
+// comma, and groups an integer part of four or more digits by threes with
+// U+202F (narrow no-break space): "-1234567.25" -> "−1 234 567,25". A text
+// that is not an optional "-", ASCII digits and an optional "." with ASCII
+// digits after it ("NaN", "inf", "1.5e-7", ".5", "") is returned unchanged.
 std::string french_number(std::string_view english);
 
 }  // namespace sorvelt::i18n

@@ -85,16 +85,16 @@ report--assumptions--column--value = Valeur
 report--assumptions--column--status = Statut
 
 # EN: entered
-report--assumptions--role--entered = saisie
+report--assumptions--role--entered = saisi
 
 # EN: default
 report--assumptions--role--default = par défaut
 
 # EN: derived
-report--assumptions--role--derived = déduite
+report--assumptions--role--derived = dérivé
 
 # EN: solved
-report--assumptions--role--solved = calculée
+report--assumptions--role--solved = calculé
 
 # EN: {quantity} by {axis}
 report--curve--title = { $quantity } selon { $axis }

@@ -64,7 +64,7 @@ TEST(Fluent, Literals) {
         "nnbsp = a{\"\\u202F\"}: b\n");
     EXPECT_EQ(french("braces"), "Bras {i}");
     EXPECT_EQ(french("escapes"), "é|\\|\"|\U0001F600||\x12|x");
-    EXPECT_EQ(french("numbers"), "1\u202F234,5 -0,5 12 1\u202F234\u202F567");
+    EXPECT_EQ(french("numbers"), "1\u202F234,5 \u22120,5 12 1\u202F234\u202F567");
     EXPECT_EQ(french("spaces"), " avant et après ");
     EXPECT_EQ(french("nnbsp"), "a\u202F: b");
 }

@@ -32,7 +32,7 @@ TEST(FrenchCatalogue, RendersSelectsSpacesAndNumbers) {
                       {"fa", Arg::real(-0.1)},
                       {"fb", Arg::real(-0.2)}}),
               "aucun changement de signe sur l’intervalle de recherche [0,5\u202F; 1\u202F024,25] "
-              "(f = -0,1 et -0,2)");
+              "(f = \u22120,1 et \u22120,2)");
     EXPECT_EQ(localize("module.M6.description",
                        "Correlation, agreement and reliability coefficients: ICC, kappa, "
                        "alpha and method comparison."),

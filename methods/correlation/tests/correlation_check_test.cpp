@@ -52,7 +52,7 @@ TEST(CorrelationCheck, TheRefusalNamesTheParameterAndTheValue) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(refusal_of(check_correlation("correlation_null", -1.5), "passed"),
               "correlation_null: un coefficient de corrélation doit être strictement compris "
-              "entre −1 et 1\u202F; valeur fournie\u202F: -1,5");
+              "entre −1 et 1\u202F; valeur fournie\u202F: \u22121,5");
 }
 
 TEST(CorrelationCheck, ACoefficientAlphaLiesStrictlyInsideMinusOneAndOne) {

@@ -195,9 +195,9 @@ TEST(KappaTables, MarginsWithoutATableAreNoSolution) {
 TEST(KappaTables, RefusalsInFrench) {
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(read_refusal(entered({0.9, 0.1}, -0.5, 0.9)),
-              "kappa_null: un kappa de -0,5 est inaccessible avec ces fréquences\u202F: une "
+              "kappa_null: un kappa de \u22120,5 est inaccessible avec ces fréquences\u202F: une "
               "catégorie dépassant la moitié, les deux observateurs concordent sur au moins 0,8000 "
-              "des sujets, si bien que le kappa ne peut descendre sous -0,1111");
+              "des sujets, si bien que le kappa ne peut descendre sous \u22120,1111");
     EXPECT_EQ(refusal_of(normalised_frequencies(std::vector<double>(21, 1.0)), "scaled"),
               "categories: au plus 20 catégories sont admises\u202F: le programme linéaire de la "
               "table d’accord croît comme la puissance quatrième de leur nombre");

@@ -116,7 +116,7 @@ TEST(ScoreRates, AFitWithoutASolutionIsRefusedNamingItsScaleAndNull) {
               "sous l’hypothèse nulle où la différence vaut 0,5\u202F; choisir une autre forme de "
               "variance, ou vérifier que les taux et la marge décrivent un plan réalisable");
     EXPECT_NE(
-        refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()).find("le rapport vaut -0,5"),
+        refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()).find("le rapport vaut \u22120,5"),
         std::string::npos);
 }
 

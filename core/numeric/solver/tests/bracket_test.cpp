@@ -229,7 +229,7 @@ TEST(SolverMessages, FrenchTextsKeepTheNumbersInFrenchForm) {
               "1\u202F000\u202F000\u202F000");
     EXPECT_EQ(detail(bracket_upward(Flat{}, "n", -0.5, 1).error()),
               "la recherche d’un intervalle encadrant la solution exige un point de départ "
-              "positif et fini\u202F; valeur fournie\u202F: -0,5");
+              "positif et fini\u202F; valeur fournie\u202F: \u22120,5");
 }
 
 }  // namespace

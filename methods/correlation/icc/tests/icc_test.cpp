@@ -439,7 +439,7 @@ TEST(IccMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {
     EXPECT_EQ(meta.title, "Corrélation intraclasse (étude de fiabilité)");
     EXPECT_EQ(refusal_of(method.power(entered(-0.1, 0.3, 2, 50).context())),
               "icc_null: une corrélation intraclasse doit appartenir à [0, 1[\u202F; valeur "
-              "reçue\u202F: -0,1");
+              "reçue\u202F: \u22120,1");
     EXPECT_EQ(refusal_of(method.power(entered(0.2, 0.3, 2, 2.9).context())),
               "participants: il faut au moins trois sujets pour les degrés de liberté du test F");
     french_texts::expect_no_missing_keys(method);

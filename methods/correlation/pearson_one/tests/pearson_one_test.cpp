@@ -284,7 +284,7 @@ TEST(PearsonOneMethod, SentencesInEnglishAndFrench) {
     EXPECT_EQ(method.justification(values, contract_inputs::solved("participants", 1161, 1290),
                                    precision, 0),
               "Une étude à un seul groupe requiert 1\u202F161 paires (1\u202F290 à recruter après "
-              "majoration pour les sorties d’étude) pour estimer une corrélation d’environ -0,9 à "
+              "majoration pour les sorties d’étude) pour estimer une corrélation d’environ \u22120,9 à "
               "±0.03 près — la demi-largeur de l’intervalle de confiance bilatéral à 95\u202F% par "
               "la transformation z de Fisher (Virevi et Wright 2000).");
     values.nums = {{"correlation_null", 0.5}, {"difference", -0.3}, {"alpha", 0.05}};

@@ -492,7 +492,7 @@ TEST(PredictionValidationBinary, SentenceClausesInEnglishAndFrench) {
                  2700),
         "La validation externe d’un modèle de prédiction du risque dans une population où la "
         "proportion d’événements est de 0,22 et la statistique C attendue de 0,8, sous un "
-        "prédicteur linéaire normal de moyenne -1,75 et d’écart-type 1,47, requiert 2\u202F408 "
+        "prédicteur linéaire normal de moyenne \u22121,75 et d’écart-type 1,47, requiert 2\u202F408 "
         "participants (2\u202F700 à recruter après majoration pour les sorties d’étude), soit "
         "environ 594 événements, effectif déterminé par la précision de la pente de "
         "calibrage\u202F: ln(O/E) à une erreur type de 0,051, la pente de calibrage (attendue "

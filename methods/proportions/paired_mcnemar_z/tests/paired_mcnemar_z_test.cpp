@@ -153,7 +153,7 @@ TEST(PairedMcNemarZ, FrenchTextsOfTheSchemaAndSentences) {
     const IdMap<std::string> none;
     const Reported power{Selection{none, none}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(canonical(0.05), solved("pairs", 1234), power, 0.8),
-              "Un plan apparié requiert 1\u202F234 paires pour détecter une variation de -0,3 de "
+              "Un plan apparié requiert 1\u202F234 paires pour détecter une variation de \u22120,3 de "
               "la proportion de positifs (0,2 des paires passant de négatif à positif contre 0,5 "
               "passant de positif à négatif, 0,7 de paires discordantes en tout) avec une "
               "puissance de 80,0\u202F% à un seuil de signification bilatéral de 0,05, par le test "

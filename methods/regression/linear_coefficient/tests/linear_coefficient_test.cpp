@@ -328,7 +328,7 @@ TEST(LinearCoefficientMethod, SentencesInEnglishAndFrench) {
                                    quoted, 0.8),
               "Une régression linéaire multiple à 5 prédicteurs requiert 1\u202F200 observations "
               "(1\u202F334 à recruter après majoration pour les sorties d’étude) pour détecter un "
-              "coefficient de -0,0667 pour un prédicteur d’écart-type 7,5 dont le R² sur les "
+              "coefficient de \u22120,0667 pour un prédicteur d’écart-type 7,5 dont le R² sur les "
               "autres covariables vaut 20% (inflation de la variance 1,25), avec un écart-type "
               "résiduel de 4 mmHg, avec une puissance de 80,0\u202F% à un seuil de signification "
               "unilatéral de 0,05, par le test t à N − m − 1 degrés de liberté.");

@@ -362,7 +362,7 @@ TEST(LinearSlopeMethod, SentencesInEnglishAndFrench) {
               "Une régression linéaire simple sur 1\u202F200 observations (1\u202F334 à recruter "
               "après majoration pour les sorties d’étude), le prédicteur étant dispersé avec un "
               "écart-type de 7.5 mg et le critère autour de la droite avec un écart-type résiduel "
-              "de 3,968595, détecte une pente de -0,0667 face à une pente de 0 sous l’hypothèse "
+              "de 3,968595, détecte une pente de \u22120,0667 face à une pente de 0 sous l’hypothèse "
               "nulle, avec une puissance de 80,0\u202F% à un seuil de signification unilatéral de "
               "0,05, par le test t à N − 2 degrés de liberté.");
     french_texts::expect_no_missing_keys(method);

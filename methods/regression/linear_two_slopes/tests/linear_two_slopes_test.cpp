@@ -308,7 +308,7 @@ TEST(LinearTwoSlopesMethod, SentencesInEnglishAndFrench) {
                              quoted, 0.9),
         "Un plan de régression à deux groupes avec 1\u202F000 observations dans le groupe 1 et "
         "1\u202F500 dans le groupe 2 (2\u202F500 au total\u202F; 1\u202F112 à recruter dans le "
-        "groupe 1 après majoration pour les sorties d’étude) détecte une pente de -0,03061 dans "
+        "groupe 1 après majoration pour les sorties d’étude) détecte une pente de \u22120,03061 dans "
         "le groupe 2 face à −0.0465 dans le groupe 1 (soit un écart de 0,01592), avec une "
         "puissance de 90,0\u202F% à un seuil de signification unilatéral de 0,05, par le test t "
         "d’égalité des pentes à n₁ + n₂ − 4 degrés de liberté.");
