@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/base/byte_words.hpp"
+#include "core/i18n/english_article.hpp"
 #include "core/i18n/french_lookup.hpp"
 
 namespace sorvelt::i18n {
@@ -72,7 +73,9 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
         const std::size_t end = close == std::string_view::npos ? english.size() : close;
         const std::string_view name = english.substr(i + 1, end - i - 1);
         if (const Arg* arg = find_arg(args, name)) {
+            const std::size_t at = out.size();
             arg->append_english(out);
+            agree_article(out, at);
         } else {
             out += '{';
             out += name;

@@ -39,7 +39,9 @@ std::string localize(std::string_view key, std::string_view english);
 
 // The English rendering: "{{" -> "{", "}}" -> "}", "{name}" -> the first
 // argument of that name in English, or "{name}" as written when none has it;
-// a placeholder without a closing brace runs to the end of the text.
+// a placeholder without a closing brace runs to the end of the text. An
+// article "a" right before an argument that reads as a number from a vowel
+// sound becomes "an" ("for an 81.2% probability"; english_article.hpp).
 std::string render_english(std::string_view english, std::span<const NamedArg> args);
 
 // Records a key that a French thread asked for and the catalogue lacks; each

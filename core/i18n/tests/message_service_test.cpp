@@ -109,6 +109,40 @@ TEST(RenderEnglish, FirstArgumentOfANameWinsAndExtrasAreIgnored) {
     EXPECT_EQ(render_english("{x}", args), "first");
 }
 
+// "a" before a number takes the sound of the number as it is read, whatever
+// the argument's kind; any other "a" and any other word are left alone.
+TEST(RenderEnglish, AnArticleAgreesWithTheNumberAfterIt) {
+    const struct {
+        std::string_view english;
+        Arg x;
+        std::string_view rendered;
+    } cases[] = {
+        {"for a {x}% probability", Arg::fixed(81.2, 1), "for an 81.2% probability"},
+        {"for a {x}% probability", Arg::fixed(71.2, 1), "for a 71.2% probability"},
+        {"A {x}-stage design", Arg::integer(8), "An 8-stage design"},
+        {"a {x}% chance", Arg::num(11), "an 11% chance"},
+        {"a {x}% chance", Arg::num(18.5), "an 18.5% chance"},
+        {"a {x}-day follow-up", Arg::integer(110), "a 110-day follow-up"},
+        {"a {x}-day follow-up", Arg::integer(800), "an 800-day follow-up"},
+        {"a {x} cohort", Arg::integer(1100), "a 1100 cohort"},
+        {"a {x} cohort", Arg::integer(11000), "an 11000 cohort"},
+        {"a {x} cohort", Arg::integer(180000), "a 180000 cohort"},
+        {"a {x} cohort", Arg::from("18,000"), "an 18,000 cohort"},
+        {"a {x} power", Arg::real(0.8), "a 0.8 power"},
+        {"a {x}-sided test", Arg::from("one"), "a one-sided test"},
+        {"a {x} ratio", Arg::integer(-8), "a -8 ratio"},
+        {"Ana {x}", Arg::integer(8), "Ana 8"},
+        {"via {x}", Arg::integer(8), "via 8"},
+        {"a{x}", Arg::integer(8), "a8"},
+        {"{x} a 8", Arg::integer(8), "8 a 8"},
+        {"an {x}% chance", Arg::integer(80), "an 80% chance"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<NamedArg> args = {{"x", c.x}};
+        EXPECT_EQ(render_english(c.english, args), c.rendered) << c.english;
+    }
+}
+
 TEST(Arg, KindsInBothLanguages) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/i18n/arg.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/pharma/two_stage_be/two_stage_be.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
@@ -160,7 +161,7 @@ TEST(TwoStageBe, SentenceNamesTheSchemeTheSettingAndTheTypeOneError) {
               std::string::npos)
         << sized;
     EXPECT_NE(sized.find("It needs a first stage of 12 participants per sequence, 24 in all, for "
-                         "a 80.0% probability"),
+                         "an 80.0% probability"),
               std::string::npos)
         << sized;
     EXPECT_EQ(sized.find("These are"), std::string::npos);
@@ -222,6 +223,21 @@ TEST(TwoStageBe, ASeededPowerIsTheSameOnOneThreadAndOnThePool) {
     const auto power = result->achieved.get("power");
     ASSERT_TRUE(power);
     EXPECT_GT(*power, 0.5);
+}
+
+TEST(TwoStageBe, TheSizedSentenceReadsAnBeforeAnEightyPercentProbability) {
+    ComputeRequest r;
+    r.method_id = "pharma-two-stage-be";
+    r.target = InferenceTarget::sample_size;
+    const auto result = catalogue_checks::facade().compute(r);
+    ASSERT_TRUE(result) << result.error().text();
+    const double power = 100 * result->achieved.get("power").value_or(0);
+    ASSERT_GE(power, 80);
+    ASSERT_LT(power, 90);
+    EXPECT_NE(result->justification.find(", for an " + i18n::Arg::fixed(power, 1).render(i18n::Lang::En) +
+                                         "% probability of concluding bioequivalence"),
+              std::string::npos)
+        << result->justification;
 }
 
 TEST(TwoStageBe, ReproducesEveryPublishedExample) {

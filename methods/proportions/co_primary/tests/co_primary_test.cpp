@@ -179,7 +179,7 @@ TEST(CoPrimaryBinaryEndpoints, DerivedRowsAndTheSentence) {
     EXPECT_EQ(
         method.justification(values, solved("participants_per_group", 132, 147), reported, 0.8021),
         "A two-arm design requires 132 participants per group (264 in all; 147 per group "
-        "and 294 in all recruited after dropout inflation) for a 80.2% chance that all 2 "
+        "and 294 in all recruited after dropout inflation) for an 80.2% chance that all 2 "
         "co-primary binary endpoints reach significance, each tested at a one-sided "
         "significance level of 0.025, each with Yates's continuity correction, assuming "
         "the endpoints are uncorrelated, which is the conservative assumption. Because "
