@@ -82,6 +82,15 @@ void validation(std::vector<Block>& out, const ReportInput& input, const ReportE
     const auto examples = static_cast<std::int64_t>(e.examples);
     const auto reproduced = static_cast<std::int64_t>(e.reproduced);
     const Arg maturity = Arg::from(input.maturity_label);
+    if (e.examples == 0) {
+        // "All 0 reproduced" would read as evidence where there is none.
+        out.push_back(block::Paragraph{doc::text(i18n::render(
+            "report.validation.none",
+            "{maturity}. The method carries no published worked example with printed results, so "
+            "this report cannot show it reproducing one.",
+            {{"maturity", maturity}}))});
+        return;
+    }
     std::string carries =
         e.examples == 1
             ? i18n::render("report.validation.carries.one",

@@ -154,11 +154,12 @@ TEST(Sections, TheValidationParagraph) {
               "with engine 2.0.1; the others did not, and the method should not be relied on "
               "until they are investigated. The Validation Report, exported from the Validation "
               "screen, lists every example and its source.");
+    // Without examples there is nothing reproduced to claim.
     o.evidence = ReportEvidence{"2.0.1", 0, 0};
     blocks = document(in, o);
-    EXPECT_NE(inline_text(validation_paragraph(blocks).inlines)
-                  .find("carries 0 published worked examples with their printed results; all 0 reproduced"),
-              std::string::npos);
+    EXPECT_EQ(inline_text(validation_paragraph(blocks).inlines),
+              "Validated. The method carries no published worked example with printed results, "
+              "so this report cannot show it reproducing one.");
 }
 
 TEST(Sections, ReferencesAreNumberedForVancouverAndParagraphsOtherwise) {

@@ -141,6 +141,9 @@ report--validation--some-reproduced = { $reproduced } d’entre eux ont été re
 # EN:  The Validation Report, exported from the Validation screen, lists every example and its source.
 report--validation--pointer = {" "}Le rapport de validation, exporté depuis l’écran Validation, donne chaque exemple et sa source.
 
+# EN: {maturity}. The method carries no published worked example with printed results, so this report cannot show it reproducing one.
+report--validation--none = { $maturity }. La méthode ne comporte aucun exemple publié avec son résultat imprimé{"\u202F"}; ce rapport ne peut donc en montrer aucun reproduit.
+
 # EN: Narrative
 report--reproducibility--narrative = Texte de justification
 

@@ -2,7 +2,8 @@
 // through pdftotext, the Word file as LibreOffice lays it out, the Markdown
 // as text. The French report names the values' status as the screen does
 // and writes a negative number with the minus sign, as the result the
-// screen shows does.
+// screen shows does. A method without published examples claims none
+// reproduced.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,32 @@ TEST(ReportWording, AFrenchReportWritesANegativeNumberWithTheMinusSignAsTheScree
         EXPECT_EQ(text.find("-0,25"), std::string::npos) << format << "\n" << text;
         EXPECT_EQ(text.find("saisie"), std::string::npos) << format;
     }
+}
+
+TEST(ReportWording, AMethodWithoutPublishedExamplesClaimsNoneReproduced) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    ComputeRequest request;
+    request.method_id = "pharma-snp-survival";
+    request.target = InferenceTarget::sample_size;
+    const auto result = shell::catalogue().compute(request);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(shell::catalogue().method_validation(request.method_id)->size(), 0u);
+    server.script(R"(["snp.md"])");
+    ASSERT_EQ(post(server, "export_report",
+                   R"({"request":{"title":"SNP study","result":)" + json::to_compact(*result) +
+                       R"(,"method_title":"SNP association","references":[],"headline":[],)"
+                       R"("format":"markdown"}})")
+                  .status,
+              200);
+    const std::string markdown = flat(read_file(root / "snp.md"));
+    EXPECT_NE(markdown.find("Validation of the method Experimental. The method carries no "
+                            "published worked example with printed results, so this report "
+                            "cannot show it reproducing one."),
+              std::string::npos)
+        << markdown;
+    EXPECT_EQ(markdown.find("all 0"), std::string::npos) << markdown;
+    EXPECT_EQ(markdown.find("0 published"), std::string::npos) << markdown;
 }
 
 }  // namespace
