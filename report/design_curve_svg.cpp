@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/i18n/format_num.hpp"
-#include "core/i18n/case_mapping.hpp"
 #include "core/i18n/render.hpp"
 #include "report/labels.hpp"
 #include "report/xml_text.hpp"
@@ -94,14 +93,20 @@ bool segment_meets(double x0, double y0, double x1, double y1, double ax, double
 // curve goes on, so when the curve runs through the label there, the label
 // takes the first of the other three corners around the point (the other
 // side above, then below on either side) that stays clear of the curve and
-// within the plot's width and above its foot; when none does, it stays put.
+// within the plot's width and above its foot. A long label on a ragged
+// simulated curve may find no corner clear: the four corners are then tried
+// again a line further from the point, and once more; when none is clear,
+// the label stays put.
 LabelPlace label_place(const Scale& s, const DesignCurve& curve, double X, double Y,
                        std::string_view label) {
-    // The label's box, generously: 12 px bold runs under 7 units a character.
+    // The label's box, with room to spare: 12-unit bold Libertinus averages
+    // about 5 units a character over such labels, so 6 a character holds
+    // them, long quantity names included, without pushing a label that
+    // would fit out of the plot.
     std::size_t characters = 0;
     for (unsigned char c : label)
         characters += (c & 0xC0) != 0x80;
-    const double length = 7.0 * static_cast<double>(characters);
+    const double length = 6.0 * static_cast<double>(characters);
     const auto clear = [&](const LabelPlace& p) {
         const double x0 = p.ends_at_x ? p.x - length : p.x;
         const double x1 = x0 + length;
@@ -118,12 +123,17 @@ LabelPlace label_place(const Scale& s, const DesignCurve& curve, double X, doubl
     };
     const bool on_left = X > label_flip;
     const LabelPlace documented{on_left ? X - 10 : X + 10, Y - 8, on_left};
-    const LabelPlace others[] = {{on_left ? X + 10 : X - 10, Y - 8, !on_left},
-                                 {documented.x, Y + 20, on_left},
-                                 {on_left ? X + 10 : X - 10, Y + 20, !on_left}};
-    if (clear(documented)) return documented;
-    for (const LabelPlace& p : others)
-        if (clear(p)) return p;
+    constexpr double line = 14;
+    for (int ring = 0; ring < 3; ++ring) {
+        const double above = Y - 8 - line * ring;
+        const double below = Y + 20 + line * ring;
+        const LabelPlace corners[] = {{documented.x, above, on_left},
+                                      {on_left ? X + 10 : X - 10, above, !on_left},
+                                      {documented.x, below, on_left},
+                                      {on_left ? X + 10 : X - 10, below, !on_left}};
+        for (const LabelPlace& p : corners)
+            if (clear(p)) return p;
+    }
     return documented;
 }
 
@@ -240,7 +250,7 @@ std::string design_curve_svg(const DesignCurve& curve) {
     const std::string label = i18n::render(
         "report.curve.operating-point", "n = {n}, {quantity} = {value}",
         {{"n", i18n::Arg::num(curve.operating.n())},
-         {"quantity", i18n::Arg::from(i18n::lower_case(curve_axis_title(curve.quantity)))},
+         {"quantity", i18n::Arg::from(sections::in_sentence(sections::quantity_title(curve)))},
          {"value", curve.quantity == CurveQuantity::half_width ? i18n::Arg::num(value)
                                                                : i18n::Arg::fixed(value, 3)}});
     const LabelPlace place = label_place(s, curve, X, Y, label);
@@ -257,7 +267,7 @@ std::string design_curve_svg(const DesignCurve& curve) {
            "</text>"
            "<text x=\"16\" y=\"183.0\" text-anchor=\"middle\" fill=\"#333\" "
            "transform=\"rotate(-90 16 183.0)\">" +
-           xml_escape(curve_axis_title(curve.quantity)) + "</text></svg>";
+           xml_escape(sections::quantity_title(curve)) + "</text></svg>";
     return out;
 }
 

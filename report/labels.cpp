@@ -16,6 +16,14 @@ std::string head(std::string_view label) {
     return std::string(label.substr(0, label.find(" (")));
 }
 
+std::string quantity_title(const DesignCurve& curve) {
+    if (curve.quantity == CurveQuantity::power) {
+        std::string named = head(curve.quantity_label);
+        if (!named.empty()) return named;
+    }
+    return curve_axis_title(curve.quantity);
+}
+
 std::string in_sentence(std::string_view label) {
     const auto first = decode_utf8(label);
     if (!first || !upper(first->code)) return std::string(label);

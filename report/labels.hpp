@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/values/design_curve.hpp"
+
 namespace sorvelt::report::sections {
 
 // The label before its first " (": "Sample size per group (n)" gives
@@ -16,5 +18,11 @@ std::string head(std::string_view label);
 // gives "dropout rate", while "SD of the outcome" and "ICC" stay as they are.
 // Upper case is A to Z, or from U+00C0 on the Unicode Uppercase property.
 std::string in_sentence(std::string_view label);
+
+// The name of the curve's quantity on its figure: for a power curve the name
+// the result gives its probability (a dose-finding method's "Probability of
+// correct selection", cut by head), otherwise, or when the curve names none,
+// the quantity's axis title ("Power", "Half-width", "Assurance").
+std::string quantity_title(const DesignCurve& curve);
 
 }  // namespace sorvelt::report::sections

@@ -59,6 +59,9 @@ struct ReportInput {
     std::optional<PlanRecord> plan;
     std::optional<ScenarioLine> scenario;
     std::optional<DesignCurve> curve;
+    // The Monte Carlo replications behind a simulated result; a curve drawn
+    // from fewer says so under the figure.
+    std::optional<std::uint64_t> result_replications;
     std::optional<DesignGrid> grid;
     std::optional<SealRows> seal;
 };

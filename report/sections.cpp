@@ -1,5 +1,7 @@
 #include "report/sections.hpp"
 
+#include <limits>
+
 #include "core/bibliography/reference_list.hpp"
 #include "core/i18n/case_mapping.hpp"
 #include "core/i18n/render.hpp"
@@ -10,6 +12,12 @@ namespace sorvelt::report::sections {
 namespace {
 
 using i18n::Arg;
+
+// A count as a message's integer argument.
+std::int64_t whole(std::uint64_t n) {
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(n < largest ? n : largest);
+}
 
 Block heading(std::string text) {
     return block::Heading{std::move(text)};
@@ -68,13 +76,42 @@ void design_size(std::vector<Block>& out, const ReportInput& input) {
     out.push_back(table_of({Width::automatic(), Width::automatic()}, std::move(rows)));
 }
 
-void curve(std::vector<Block>& out, const DesignCurve& c) {
+// Under a simulated curve, how its points were simulated; when with fewer
+// replications than the result, why its value at the design is not the
+// result's.
+Block simulated_curve_note(const DesignCurve& c, const CurveSimulation& simulation,
+                           std::optional<std::uint64_t> result_replications) {
+    const Arg replications = Arg::integer(whole(simulation.replications_per_point));
+    const Arg seed = Arg::from(std::to_string(simulation.seed));
+    if (!result_replications || simulation.replications_per_point >= *result_replications) {
+        return block::Small{doc::text(i18n::render(
+            "report.curve.simulated",
+            "Each point of the curve is a Monte Carlo estimate at {replications} replications, "
+            "seed {seed}.",
+            {{"replications", replications}, {"seed", seed}}))};
+    }
+    return block::Small{doc::text(i18n::render(
+        "report.curve.simulated.coarser",
+        "Each point of the curve is a Monte Carlo estimate at {replications} replications, seed "
+        "{seed}: a coarser simulation than the {result} replications behind the result, so the "
+        "curve reads {value} at the design; the result's own estimate is the one under {table}.",
+        {{"replications", replications},
+         {"seed", seed},
+         {"result", Arg::integer(whole(*result_replications))},
+         {"value", c.quantity == CurveQuantity::half_width ? Arg::num(c.operating.value())
+                                                           : Arg::fixed(c.operating.value(), 3)},
+         {"table", Arg::from(i18n::render("report.heading.design-size", "Design size"))}}))};
+}
+
+void curve(std::vector<Block>& out, const DesignCurve& c,
+           std::optional<std::uint64_t> result_replications) {
     const std::string title = i18n::render(
         "report.curve.title", "{quantity} by {axis}",
-        {{"quantity", Arg::from(curve_axis_title(c.quantity))},
+        {{"quantity", Arg::from(quantity_title(c))},
          {"axis", Arg::from(i18n::lower_case(head(c.axis_label)))}});
     out.push_back(heading(title));
     out.push_back(block::Figure{svg::design_curve_svg(c), title});
+    if (c.simulation) out.push_back(simulated_curve_note(c, *c.simulation, result_replications));
 }
 
 void validation(std::vector<Block>& out, const ReportInput& input, const ReportEvidence& e) {
@@ -222,7 +259,7 @@ std::vector<Block> document(const ReportInput& input, const ReportOptions& optio
             notes.items.push_back(doc::text(n));
         out.push_back(std::move(notes));
     }
-    if (chosen.curve && input.curve) curve(out, *input.curve);
+    if (chosen.curve && input.curve) curve(out, *input.curve, input.result_replications);
     if (chosen.sensitivity && input.grid) {
         for (Block& b : sensitivity_section(*input.grid))
             out.push_back(std::move(b));

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,31 +20,8 @@
 namespace sorvelt::report {
 namespace {
 
-struct Box {
-    double x0, y0, x1, y1;
-    double cx() const { return (x0 + x1) / 2; }
-    double cy() const { return (y0 + y1) / 2; }
-};
-
-struct Word {
-    std::string text;
-    Box box;
-};
-
-// Every word of the file with its box, in pdftotext's reading order.
-std::vector<Word> words_of(const std::filesystem::path& pdf) {
-    const std::string html =
-        testing::run("pdftotext -q -enc UTF-8 -bbox '" + pdf.string() + "' -").value_or("");
-    static const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    std::vector<Word> out;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator();
-         ++it) {
-        const std::smatch& m = *it;
-        out.push_back({m[5], {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])}});
-    }
-    return out;
-}
+using testing::Box;
+using Word = testing::PdfWord;
 
 // Whether the segment from a to b passes through the box, walked in steps
 // of a tenth of a point.
@@ -67,6 +43,10 @@ struct Case {
     const char* name;
     CurveQuantity quantity;
     double from, to, step, answer;
+    // The result's own name of its probability, as a dose-finding method
+    // gives it, and the ragged rise of a simulated curve.
+    const char* named = "";
+    double jitter = 0;
 };
 
 DesignCurve curve_of(const Case& c) {
@@ -74,13 +54,14 @@ DesignCurve curve_of(const Case& c) {
     // approximation, or the half-width of a 95% interval for an SD of 10.
     const auto value = [&](double n) {
         return c.quantity == CurveQuantity::power
-                   ? normal_cdf(0.5 * std::sqrt(n / 2) - 1.959964)
+                   ? normal_cdf(0.5 * std::sqrt(n / 2) - 1.959964) + c.jitter * std::sin(1.7 * n)
                    : 1.959964 * 10 * std::sqrt(2 / n);
     };
     DesignCurve curve;
     curve.axis_id = "participants_per_arm";
     curve.axis_label = "Participants per arm";
     curve.quantity = c.quantity;
+    curve.quantity_label = c.named;
     for (double n = c.from; n <= c.to + 1e-9; n += c.step)
         curve.points.push_back(*CurvePoint::make(n, value(n)));
     curve.operating = *CurvePoint::make(c.answer, value(c.answer));
@@ -100,6 +81,10 @@ TEST(CurveLabel, TheAnswersLabelIsClearOfTheCurveInThePdf) {
         {"rising, answer near the left", CurveQuantity::power, 10, 300, 10, 40},
         {"rising, answer near the right", CurveQuantity::power, 10, 100, 3, 91},
         {"falling half-width", CurveQuantity::half_width, 10, 200, 5, 50},
+        {"simulated, ragged, with a long name", CurveQuantity::power, 6, 62, 1, 31,
+         "Probability of correct selection", 0.03},
+        {"simulated, ragged, with a long name, answer to the right", CurveQuantity::power, 6, 62, 1,
+         50, "Probability of correct selection", 0.03},
     };
     testing::ScratchFolder scratch;
     for (const Case& c : cases) {
@@ -112,7 +97,7 @@ TEST(CurveLabel, TheAnswersLabelIsClearOfTheCurveInThePdf) {
         ReportOptions options;
         auto pdf = render(in, options, ReportFormat::pdf);
         ASSERT_TRUE(pdf.has_value()) << pdf.error().detail;
-        const std::vector<Word> words = words_of(scratch.write("curve.pdf", pdf->bytes));
+        const std::vector<Word> words = testing::pdf_words(scratch.write("curve.pdf", pdf->bytes));
 
         // The label's words, in a row.
         const std::string n = engine::format_num(c.answer);
@@ -121,8 +106,21 @@ TEST(CurveLabel, TheAnswersLabelIsClearOfTheCurveInThePdf) {
                !(words[at].text == "n" && words[at + 1].text == "=" && words[at + 2].text == n + ","))
             ++at;
         ASSERT_LT(at + 5, words.size()) << "no label of the answer " << n;
+        // Up to the value after the second "=".
+        std::size_t end = at + 3;
+        while (end < words.size() && words[end].text != "=")
+            ++end;
+        ASSERT_LT(end + 1, words.size()) << "the label of the answer " << n << " has no value";
+        std::string shown;
+        for (std::size_t i = at; i <= end + 1; ++i)
+            shown += (shown.empty() ? "" : " ") + words[i].text;
+        // The label names the quantity as the result does.
+        const std::string quantity = *c.named ? "probability of correct selection"
+                                     : c.quantity == CurveQuantity::power ? "power"
+                                                                          : "half-width";
+        EXPECT_NE(shown.find(", " + quantity + " = "), std::string::npos) << shown;
         Box label = words[at].box;
-        for (std::size_t i = at; i < at + 6; ++i) {
+        for (std::size_t i = at; i <= end + 1; ++i) {
             label.x0 = std::min(label.x0, words[i].box.x0);
             label.y0 = std::min(label.y0, words[i].box.y0);
             label.x1 = std::max(label.x1, words[i].box.x1);

@@ -105,6 +105,12 @@ report--curve--operating-point = n = { $n }, { $quantity } = { $value }
 # EN: {axis}, logarithmic scale
 report--curve--axis--log = { $axis }, échelle logarithmique
 
+# EN: Each point of the curve is a Monte Carlo estimate at {replications} replications, seed {seed}.
+report--curve--simulated = Chaque point de la courbe est une estimation de Monte-Carlo sur { $replications } réplications, graine { $seed }.
+
+# EN: Each point of the curve is a Monte Carlo estimate at {replications} replications, seed {seed}: a coarser simulation than the {result} replications behind the result, so the curve reads {value} at the design; the result's own estimate is the one under {table}.
+report--curve--simulated--coarser = Chaque point de la courbe est une estimation de Monte-Carlo sur { $replications } réplications, graine { $seed }{"\u202F"}: une simulation plus grossière que les { $result } réplications du résultat, si bien que la courbe indique { $value } au plan retenu{"\u202F"}; l’estimation propre au résultat est celle de la section «{"\u202F"}{ $table }{"\u202F"}».
+
 # EN: Sensitivity table: {quantity} by {a}{b}
 report--sensitivity--title = Table de sensibilité{"\u202F"}: { $quantity } selon { $a }{ $b }
 

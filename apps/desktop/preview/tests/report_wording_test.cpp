@@ -1,9 +1,12 @@
 // Reports' words, exported as a user exports them and read back: the PDF
 // through pdftotext, the Word file as LibreOffice lays it out, the Markdown
-// as text. The French report names the values' status as the screen does
-// and writes a negative number with the minus sign, as the result the
-// screen shows does. A method without published examples claims none
-// reproduced.
+// and its figure as text. A simulated dose-finding result's curve, its
+// answer and the standard error in Reproducibility name the quantity as the
+// result does, never "power", and the note under the curve says that its
+// points come from fewer replications than the result, in both languages;
+// the French report names the values' status as the screen does and writes
+// a negative number with the minus sign, as the result the screen shows
+// does. A method without published examples claims none reproduced.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +25,122 @@ namespace {
 namespace fs = std::filesystem;
 using project::testing::read_file;
 
+constexpr std::string_view crm = "pharma-dose-escalation-crm";
+
+RawValues entered() {
+    RawValues v;
+    v.set("target_toxicity", 0.25);
+    return v;
+}
+
+struct Material {
+    ComputeResult result;
+    DesignCurve curve;
+};
+
+// The result and its curve as the front end holds them in the language.
+Material material(i18n::Lang lang) {
+    const auto in = i18n::scope(lang);
+    ComputeRequest request;
+    request.method_id = std::string(crm);
+    request.target = InferenceTarget::sample_size;
+    request.values = entered();
+    auto result = shell::catalogue().compute(request);
+    auto curve = shell::catalogue().design_curve_over(crm, {}, InferenceTarget::sample_size,
+                                                      entered(), std::nullopt, std::nullopt,
+                                                      std::nullopt, ProgressHooks{});
+    EXPECT_TRUE(result && curve);
+    return {*result, *curve};
+}
+
+std::string request_args(const Material& m, std::string_view format, std::string_view language) {
+    const std::string fixed = json::compact(json::Value(std::string(
+        i18n::Arg::fixed(m.result.achieved.get("power").value_or(0), 3).render(
+            language == "fr" ? i18n::Lang::Fr : i18n::Lang::En))));
+    return R"({"request":{"title":"Dose finding","result":)" + json::to_compact(m.result) +
+           R"(,"curve":)" + json::to_compact(m.curve) +
+           R"(,"method_title":"Continual reassessment method","references":[],"headline":[[)" +
+           json::compact(json::Value(*m.result.power_label)) + "," + fixed + R"(]],"format":")" +
+           std::string(format) + R"(","language":")" + std::string(language) + R"("}})";
+}
+
 // The text with every run of white space made one space, the no-break
 // spaces included (Markdown writes them as spaces).
 std::string flat(const std::string& text) {
     return std::regex_replace(text, std::regex("(\\s|\u00a0|\u202f)+"), " ");
+}
+
+TEST(ReportWording, ASimulatedResultNamesItsQuantityAndSaysTheCurveIsACoarserSimulation) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const auto office = report::testing::find_tool("soffice");
+    struct Language {
+        std::string code;
+        i18n::Lang lang;
+        std::vector<std::string> shown;   // in every format
+        std::vector<std::string> absent;  // in no format
+    };
+    const Language languages[] = {
+        {"en",
+         i18n::Lang::En,
+         {"Probability of correct selection by patients in the trial",
+          "a coarser simulation than the 10000 replications behind the result, so the curve reads",
+          "Monte Carlo standard error of the probability of correct selection", "entered", "derived"},
+         {"Power by", "power =", "standard error of the power"}},
+        {"fr",
+         i18n::Lang::Fr,
+         {"Probabilité de sélection correcte selon patients de l’essai",
+          "une simulation plus grossière que les 10 000 réplications du résultat, si bien que "
+          "la courbe indique",
+          "Erreur type de Monte-Carlo sur la probabilité de sélection correcte", "saisi",
+          "dérivé"},
+         {"Puissance selon", "puissance =", "de la puissance", "saisie", "déduite"}},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.code);
+        const Material m = material(l.lang);
+        const std::string value =
+            i18n::Arg::fixed(m.curve.operating.value(), 3).render(l.lang);
+        std::vector<std::string> shown = l.shown;
+        // The curve's own reading at the design, in the note under it.
+        shown.push_back((l.lang == i18n::Lang::En ? "the curve reads " : "la courbe indique ") +
+                        value);
+        ASSERT_TRUE(m.curve.simulation.has_value());
+        ASSERT_LT(m.curve.simulation->replications_per_point, m.result.simulation->replications_used);
+
+        const std::string stem = "crm-" + l.code;
+        server.script(R"([")" + stem + R"(.pdf",")" + stem + R"(.docx",")" + stem + R"(.md"])");
+        for (const char* format : {"pdf", "docx", "markdown"})
+            ASSERT_EQ(post(server, "export_report", request_args(m, format, l.code)).status, 200)
+                << format;
+        std::vector<std::pair<std::string, std::string>> texts = {
+            {"PDF", flat(report::testing::pdf_text(root / (stem + ".pdf")))},
+            {"Markdown", flat(read_file(root / (stem + ".md")))},
+        };
+        if (office) {
+            const std::string profile = "file://" + (root / "profile").string();
+            ASSERT_TRUE(report::testing::run("cd '" + root.string() + "' && '" + *office +
+                                             "' -env:UserInstallation=" + profile +
+                                             " --headless --convert-to pdf --outdir word " + stem +
+                                             ".docx >/dev/null 2>&1")
+                            .has_value());
+            texts.emplace_back("Word",
+                               flat(report::testing::pdf_text(root / "word" / (stem + ".pdf"))));
+        }
+        for (const auto& [format, text] : texts) {
+            for (const std::string& s : shown)
+                EXPECT_NE(text.find(s), std::string::npos) << format << ": " << s << "\n" << text;
+            for (const std::string& s : l.absent)
+                EXPECT_EQ(text.find(s), std::string::npos) << format << ": " << s << "\n" << text;
+        }
+        // The figure: its answer's label and its value axis.
+        const std::string figure = read_file(root / (stem + "-figure.svg"));
+        const std::string quantity = *m.result.power_label;
+        EXPECT_NE(figure.find(">" + quantity + "</text>"), std::string::npos) << figure;
+        const std::string lower = l.lang == i18n::Lang::En ? "probability of correct selection"
+                                                           : "probabilité de sélection correcte";
+        EXPECT_NE(figure.find(", " + lower + " = " + value + "</text>"), std::string::npos) << figure;
+    }
 }
 
 TEST(ReportWording, AFrenchReportWritesANegativeNumberWithTheMinusSignAsTheScreenDoes) {

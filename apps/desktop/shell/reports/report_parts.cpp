@@ -40,6 +40,17 @@ std::string replications_text(const SimulationDiagnostics& simulation) {
          {"budget", Arg::integer(static_cast<std::int64_t>(simulation.replications_requested))}});
 }
 
+// A result whose probability has a name of its own ("Probability of correct
+// selection") carries the engine's row for its standard error under that
+// name; the report takes the same words.
+std::string mc_se_label(const ComputeResult& result) {
+    if (result.power_label) {
+        for (const AssumptionRow& row : result.assumptions)
+            if (row.param_id == "simulation_mc_se") return row.label;
+    }
+    return i18n::localize("shell.report.row.mc-se", "Monte Carlo standard error of the power");
+}
+
 }  // namespace
 
 std::vector<DisplayRow> reproducibility_rows(const ComputeResult& result) {
@@ -54,9 +65,8 @@ std::vector<DisplayRow> reproducibility_rows(const ComputeResult& result) {
                         std::to_string(simulation->seed)});
         rows.push_back({i18n::localize("shell.report.row.replications", "Monte Carlo replications"),
                         replications_text(*simulation)});
-        rows.push_back(
-            {i18n::localize("shell.report.row.mc-se", "Monte Carlo standard error of the power"),
-             Arg::fixed(simulation->mc_se, 4).render(i18n::current())});
+        rows.push_back({mc_se_label(result),
+                        Arg::fixed(simulation->mc_se, 4).render(i18n::current())});
     }
     return rows;
 }
@@ -121,6 +131,8 @@ ReportParts report_parts(const Ulvarn& catalogue, ReportRequest request,
     in.estimand = std::move(request.estimand);
     in.plan = std::move(request.plan);
     in.curve = std::move(request.curve);
+    if (request.result.simulation)
+        in.result_replications = request.result.simulation->replications_used;
     in.grid = std::move(request.grid);
     ComputeResult& result = request.result;
     in.maturity_label = std::move(result.maturity_label);

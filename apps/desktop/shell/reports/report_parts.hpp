@@ -30,7 +30,8 @@ ReportParts report_parts(const Ulvarn& catalogue, ReportRequest request,
                          std::optional<std::string> figure_file);
 
 // Method, engine, target and fingerprint; for a simulated result also the
-// seed, the replications and the Monte Carlo standard error of the power.
+// seed, the replications and the Monte Carlo standard error of the power
+// (of the quantity the result names, when it names one).
 std::vector<DisplayRow> reproducibility_rows(const ComputeResult& result);
 
 // One row per answered question of the shipped routing table, then the
