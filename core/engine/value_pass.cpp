@@ -5,6 +5,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/excluded_end.hpp"
 #include "core/engine/unit_factor.hpp"
 #include "core/i18n/render.hpp"
@@ -30,13 +31,37 @@ bool refused_when_missing(const ParamSpec& spec, bool form_mode) {
     return spec.required && !spec.group && spec.source.axis_id() == nullptr && !form_mode;
 }
 
+// A size axis (its values reported as whole numbers) and an integer
+// parameter hold at most the largest exact count; the refusal names it.
+ComputeError beyond_counts(const ParamSpec& spec, i18n::Arg x) {
+    const i18n::Arg max = i18n::Arg::integer(counts::largest);
+    if (spec.source.axis_id() != nullptr) {
+        return refusal(spec, i18n::render("core.value.refusal.size-too-large",
+                                          "value {x} is more than the largest size an axis can "
+                                          "hold ({max})",
+                                          {{"x", std::move(x)}, {"max", max}}));
+    }
+    return refusal(spec, i18n::render("core.value.refusal.count-too-large",
+                                      "value {x} is beyond the whole numbers held exactly: its "
+                                      "magnitude must be at most {max}",
+                                      {{"x", std::move(x)}, {"max", max}}));
+}
+
+// An integer parameter takes only whole numbers within the exact counts,
+// whichever kind of JSON number carries them: 3.0 is 3, while 2.5 arms or
+// 1e20 patients between looks are refused. A size axis takes sizes within
+// the exact counts.
 std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const Bounds& bounds,
                                                    const ParamValue& value,
                                                    const IdMap<std::string>& units) {
+    const bool count = std::holds_alternative<ParamType::Integer>(spec.param_type.kind);
     double x = 0.0;
     if (const double* real = value.if_real()) {
         x = *real;
     } else if (const std::int64_t* integer = value.if_integer()) {
+        // Refused before the conversion would round it (2^53 + 1 to 2^53).
+        if (count && (*integer > counts::largest || *integer < -counts::largest))
+            return std::unexpected(beyond_counts(spec, i18n::Arg::integer(*integer)));
         x = static_cast<double>(*integer);
     } else {
         return std::unexpected(refusal(
@@ -59,15 +84,17 @@ std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const 
     }
     if (auto reason = near_excluded_end(spec, bounds, x))
         return std::unexpected(refusal(spec, std::move(*reason)));
-    // A size is reported as a whole number of at most 64 bits.
-    constexpr double beyond_sizes = 9223372036854775808.0;
-    if (spec.source.axis_id() != nullptr && std::fabs(x) >= beyond_sizes) {
+    // A whole size axis keeps a size that is not whole: published examples
+    // evaluate the power at a paper's continuous size (see warn_if_not_whole).
+    if (count && spec.source.axis_id() == nullptr && x != std::trunc(x)) {
         return std::unexpected(refusal(
-            spec, i18n::render("core.value.refusal.size-too-large",
-                               "value {x} is more than the largest size an axis can hold ({max})",
-                               {{"x", i18n::Arg::num(x)},
-                                {"max", i18n::Arg::integer(std::numeric_limits<std::int64_t>::max())}})));
+            spec, i18n::render("core.value.refusal.not-whole", "value {x} is not a whole number",
+                               {{"x", i18n::Arg::real(x)}})));
     }
+    // Every size is reported as a whole number too, so a size of any axis
+    // stays within the exact counts.
+    if ((count || spec.source.axis_id() != nullptr) && std::fabs(x) > counts::largest_value)
+        return std::unexpected(beyond_counts(spec, i18n::Arg::num(x)));
     return x;
 }
 
@@ -82,6 +109,22 @@ void warn_if_atypical(const ParamSpec& spec, double x, Canonicalised& out) {
                       {"low", i18n::Arg::real(spec.typical->low)},
                       {"high", i18n::Arg::real(spec.typical->high)},
                       {"note", i18n::Arg::from(spec.typical->note)}})));
+}
+
+// A size that is not whole on a whole axis is computed with as entered, while
+// the result states whole counts: the warning says so.
+void warn_if_not_whole(const ParamSpec& spec, double x, Canonicalised& out) {
+    if (spec.source.axis_id() == nullptr ||
+        !std::holds_alternative<ParamType::Integer>(spec.param_type.kind) || x == std::trunc(x))
+        return;
+    out.warnings.push_back(Warning::about(
+        "size_not_whole", spec.id,
+        i18n::render("core.value.warning.size-not-whole",
+                     "{label} of {x} is not a whole number: the computation uses {x} as "
+                     "entered, while the counts the result states are rounded up to {n}",
+                     {{"label", i18n::Arg::from(spec.label)},
+                      {"x", i18n::Arg::real(x)},
+                      {"n", i18n::Arg::integer(counts::whole(x))}})));
 }
 
 // Checks one value against its parameter's type and stores it, or holds a
@@ -125,6 +168,7 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue
     const auto x = checked_number(spec, *spec.param_type.bounds(), value, raw.units);
     if (!x) return std::unexpected(x.error());
     warn_if_atypical(spec, *x, out);
+    warn_if_not_whole(spec, *x, out);
     out.as_entered.insert_or_assign(spec.id, *x);
     return {};
 }

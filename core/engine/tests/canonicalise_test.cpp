@@ -67,8 +67,6 @@ TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
              ComputeError::invalid_parameter("alpha", "unknown unit `permille`"))},
         {"a unit for a unitless parameter is ignored", "arms", ParamValue::integer(3), "percent",
          3.0},
-        {"an integer parameter keeps a fraction", "arms", ParamValue::real(2.5), std::nullopt,
-         2.5},
         {"a real parameter takes an integer", "sd", ParamValue::integer(3), std::nullopt, 3.0},
         {"finite is checked after conversion, before bounds", "follow_up",
          ParamValue::real(1e306), "years",
@@ -175,6 +173,105 @@ TEST(Canonicalise, AListElementTooCloseToAnExcludedEndIsRefused) {
                   "plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)"));
 }
 
+// Counts: an integer parameter takes whole numbers of either JSON kind; it and
+// every size axis stay within 2^53 − 1, so that each count is held exactly.
+TEST(Canonicalise, CountsAreWholeAndHeldExactly) {
+    const std::string beyond =
+        " is beyond the whole numbers held exactly: its magnitude must be at most "
+        "9007199254740991";
+    const std::string too_large =
+        " is more than the largest size an axis can hold (9007199254740991)";
+    struct Case {
+        std::string_view name;
+        std::string param;
+        ParamValue value;
+        // The stored value, or the refusal's text from its end: what comes
+        // after the printed value (whose digits the number form decides).
+        std::expected<double, std::string> expected;
+    };
+    const Case cases[] = {
+        {"a whole real is a count", "arms", ParamValue::real(3.0), 3.0},
+        {"an integer", "arms", ParamValue::integer(3), 3.0},
+        {"a fraction is no count", "arms", ParamValue::real(2.5),
+         std::unexpected("value 2.5 is not a whole number")},
+        {"the bounds come first", "arms", ParamValue::real(-3.0),
+         std::unexpected("value -3 is outside the legal range (at least 1)")},
+        {"a fraction below the bounds is out of range", "arms", ParamValue::real(0.5),
+         std::unexpected("value 0.5 is outside the legal range (at least 1)")},
+        {"the largest exact count", "arms", ParamValue::integer(9007199254740991),
+         9007199254740991.0},
+        {"2^53 + 1 as an integer, before it is rounded", "arms",
+         ParamValue::integer(9007199254740993), std::unexpected("value 9007199254740993" + beyond)},
+        {"2^53 as a real (as 2^53 + 1 written as a real reads)", "arms",
+         ParamValue::real(9007199254740992.0), std::unexpected(beyond)},
+        {"1e20 as a real", "arms", ParamValue::real(1e20), std::unexpected(beyond)},
+        {"2^64 as a real", "arms", ParamValue::real(18446744073709551616.0),
+         std::unexpected(beyond)},
+        {"1e300 as a real", "arms", ParamValue::real(1e300), std::unexpected(beyond)},
+        {"the largest integer", "arms", ParamValue::integer(9223372036854775807),
+         std::unexpected("value 9223372036854775807" + beyond)},
+        {"a size axis keeps a size that is not whole", "n", ParamValue::real(40.5), 40.5},
+        {"a size axis at the largest exact count", "n", ParamValue::real(9007199254740991.0),
+         9007199254740991.0},
+        {"a size axis beyond it, as an integer", "n", ParamValue::integer(9007199254740993),
+         std::unexpected("value 9007199254740993" + too_large)},
+        {"a size axis beyond it, as a real", "n", ParamValue::real(1e20),
+         std::unexpected(too_large)},
+        {"a real parameter is no count", "sd", ParamValue::real(1e20), 1e20},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        raw.values.insert_or_assign(c.param, c.value);
+        const auto result = run(raw);
+        if (c.expected) {
+            // A count as long as 2^53 − 1 is accepted, while the list of that
+            // length it would make is refused after it.
+            if (!result) {
+                const auto* refused =
+                    std::get_if<ComputeError::InvalidParameter>(&result.error().kind);
+                ASSERT_TRUE(refused != nullptr && refused->param_id == "weights")
+                    << c.name << ": " << result.error().text();
+            }
+            const auto form = run(raw, true);
+            ASSERT_TRUE(form.has_value()) << c.name;
+            EXPECT_EQ(form->as_entered.at(c.param), *c.expected) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(result.has_value()) << c.name;
+        const auto* refused = std::get_if<ComputeError::InvalidParameter>(&result.error().kind);
+        ASSERT_NE(refused, nullptr) << c.name << ": " << result.error().text();
+        EXPECT_EQ(refused->param_id, c.param) << c.name;
+        EXPECT_TRUE(refused->reason.ends_with(c.expected.error()))
+            << c.name << ": " << refused->reason;
+        // The form leaves the refused count out.
+        const auto form = run(raw, true);
+        ASSERT_TRUE(form.has_value()) << c.name;
+        EXPECT_FALSE(form->as_entered.contains(c.param)) << c.name;
+    }
+}
+
+TEST(Canonicalise, ASizeThatIsNotWholeSaysWhatTheResultStates) {
+    RawValues raw = complete_entries();
+    raw.set("n", 40.5).set("clusters", 12.0);
+    const auto c = run(raw);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    ASSERT_EQ(c->warnings.size(), 1u);
+    EXPECT_EQ(c->warnings[0].code, "size_not_whole");
+    EXPECT_EQ(c->warnings[0].param_id, "n");
+    EXPECT_EQ(c->warnings[0].message,
+              "Participants of 40.5 is not a whole number: the computation uses 40.5 as entered, "
+              "while the counts the result states are rounded up to 41");
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(run(raw)->warnings.at(0).message,
+              "Participants (40,5) n’est pas un nombre entier\u202F: le calcul utilise 40,5 tel "
+              "quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier "
+              "supérieur, 41");
+    raw = complete_entries();
+    raw.values.insert_or_assign("arms", ParamValue::real(2.5));
+    EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
+                                    "arms", "la valeur 2,5 n’est pas un nombre entier"));
+}
+
 TEST(Canonicalise, UnitChoicesWithoutAnyUnitRefuseTheEmptyUnit) {
     EffectiveSchema schema = canonical_form();
     schema.params[0].default_unit.reset();
@@ -251,7 +348,7 @@ TEST(Canonicalise, ListsMatchTheirLength) {
     const Case cases[] = {
         {"the default refilled to the entered length", std::nullopt, ParamValue::integer(4),
          std::vector<double>{0.5, 0.5, 0.5, 0.5}},
-        {"a length truncated to a count", std::nullopt, ParamValue::real(3.9),
+        {"a length entered as a whole real", std::nullopt, ParamValue::real(3.0),
          std::vector<double>{0.5, 0.5, 0.5}},
         {"an entered list of the right length", std::vector<double>{0.1, 0.2, 0.3},
          ParamValue::integer(3), std::vector<double>{0.1, 0.2, 0.3}},

@@ -62,3 +62,12 @@ core--value--refusal--size-too-large = la valeur { $x } dépasse la plus grande 
 
 # EN: value {x} is too close to {end}, which the legal range ({range}) excludes, to compute with: the critical values and limits computed from it cannot tell it from {end}; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from {end}
 core--value--refusal--near-excluded-end = la valeur { $x } est trop proche de { $end }, que le domaine admis ({ $range }) exclut, pour permettre un calcul{"\u202F"}: les valeurs critiques et les bornes qui en sont calculées ne la distinguent pas de { $end }{"\u202F"}; elle doit s’écarter de { $end } de plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)
+
+# EN: value {x} is beyond the whole numbers held exactly: its magnitude must be at most {max}
+core--value--refusal--count-too-large = la valeur { $x } dépasse les nombres entiers représentés exactement{"\u202F"}: sa valeur absolue doit être au plus égale à { $max }
+
+# EN: value {x} is not a whole number
+core--value--refusal--not-whole = la valeur { $x } n’est pas un nombre entier
+
+# EN: {label} of {x} is not a whole number: the computation uses {x} as entered, while the counts the result states are rounded up to {n}
+core--value--warning--size-not-whole = { $label } ({ $x }) n’est pas un nombre entier{"\u202F"}: le calcul utilise { $x } tel quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier supérieur, { $n }

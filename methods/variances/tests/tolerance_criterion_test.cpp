@@ -57,13 +57,13 @@ TEST(ToleranceCriterion, TheCatalogueRefusesThemInsteadOfStoppingInALaw) {
         ASSERT_FALSE(tiny) << method;
         EXPECT_EQ(refusal_of(tiny).substr(0, 19), "population_coverage") << method;
     }
-    // The detectable margin of an enormous sample closes in on the refusal
-    // near P + δ = 1 instead of reaching a quantile at 1; the smallest margin
-    // already has power 1, so there is no smallest detectable one.
+    // An enormous sample, beyond the exact counts, is refused as entered
+    // instead of reaching a quantile at 1.
     const auto margin = ask("tolerance-interval-normal", InferenceTarget::detectable_effect,
                             RawValues().set("participants", 4467570830351532070.0));
     ASSERT_FALSE(margin);
-    EXPECT_NE(margin.error().text().find("so there is no smallest one"), std::string::npos)
+    EXPECT_NE(margin.error().text().find("is more than the largest size an axis can hold"),
+              std::string::npos)
         << margin.error().text();
 }
 
