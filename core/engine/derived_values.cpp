@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
@@ -78,8 +79,12 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
     // The derived quantities need critical values: a level that leaves none
     // (refused by the computation) derives none while it is being typed.
     std::vector<DerivedExtra> extras;
-    if (!usable_alpha(analysis))
+    if (!usable_alpha(analysis)) {
+        // Totals beyond the exact counts are not shown rather than shown rounded.
+        const counts::Watch watch;
         extras = running.derived_extras(Values{values.nums, values.vectors, selection}, sizes);
+        if (watch.passed()) extras.clear();
+    }
     for (DerivedExtra& extra : extras) {
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,

@@ -1,8 +1,10 @@
 #include "core/engine/result_assembly.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/fingerprint.hpp"
@@ -120,6 +122,8 @@ std::expected<double, ComputeError> retention_of(const RunState& s) {
     return retention;
 }
 
+// The whole values go through the exact counts, so that a size (or the
+// number to recruit for it) beyond them refuses the result.
 DesignSize size_components(const RunState& s, double retention) {
     DesignSize size;
     for (const SizeAxis& axis : s.schema.size_axes) {
@@ -127,18 +131,30 @@ DesignSize size_components(const RunState& s, double retention) {
         if (used == s.sizes.end()) continue;
         const auto exact = s.exact_sizes.find(axis.id);
         const bool solved = exact != s.exact_sizes.end();
-        SizeComponent analysed{axis.id, SizeStage::analysed, whole_size(used->second),
+        // An entered size that is not whole is shown as it was computed with.
+        const bool whole_entry = solved || used->second == std::trunc(used->second);
+        SizeComponent analysed{axis.id, SizeStage::analysed, counts::whole(used->second),
                                solved ? exact->second : used->second,
-                               axis.whole || (solved && axis.kind != SizeKind::duration)};
+                               (axis.whole && whole_entry) ||
+                                   (solved && axis.kind != SizeKind::duration)};
         const std::int64_t analysed_value = analysed.value;
         size.components.push_back(std::move(analysed));
         if (retention < 1.0 && axis.kind == SizeKind::count && axis.attrition_applies) {
             const double recruited = static_cast<double>(analysed_value) / retention;
             size.components.push_back(SizeComponent{axis.id, SizeStage::recruited,
-                                                    whole_size(recruited), recruited, true});
+                                                    counts::whole(recruited), recruited, true});
         }
     }
     return size;
+}
+
+ComputeError beyond_exact_counts(InferenceTarget target) {
+    return ComputeError::no_solution(
+        std::string(target_name(target)),
+        i18n::render("core.result.count-beyond",
+                     "a count the result would state is beyond {max}, the largest whole number "
+                     "held exactly; check the entered sizes, counts and ratios",
+                     {{"max", i18n::Arg::integer(counts::largest)}}));
 }
 
 std::optional<std::string> target_statement(const RunState& s, double achieved_power,
@@ -213,6 +229,9 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
 
     const auto retention = retention_of(s);
     if (!retention) return std::unexpected(retention.error());
+    // The sizes, the rows and the sentence state their counts exactly or not
+    // at all.
+    const counts::Watch watch;
     DesignSize size = size_components(s, *retention);
 
     auto rows = build_assumptions(s.schema, *s.running, s.canonical, s.sizes, s.target);
@@ -240,6 +259,7 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
                          words ? std::optional(words->label) : std::nullopt};
     if (const auto place = result.first_unwritable_number())
         return std::unexpected(unwritable_number(s.target, *place));
+    if (watch.passed()) return std::unexpected(beyond_exact_counts(s.target));
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/tests/run_kernel.hpp"
 #include "core/engine/tests/test_kernels.hpp"
 #include "core/i18n/arg.hpp"
@@ -375,6 +376,63 @@ TEST(ResultAssembly, ANumberThatIsNotFiniteIsNoSolution) {
                   "sample_size",
                   "the result would hold a number that is not finite (size.components[0].exact); "
                   "check the entered values for an impossible combination"));
+}
+
+
+// The counts a result states are exact: a size, the number to recruit, a
+// total the sentence or a derived row computes through the exact counts; one
+// beyond 2^53 − 1 refuses the result with the bound instead of a rounded or
+// saturated number.
+TEST(ResultAssembly, ACountBeyondTheExactCountsRefusesTheResult) {
+    const i18n::Scope english(i18n::Lang::En);
+    const auto refusal = ComputeError::no_solution(
+        "power",
+        "a count the result would state is beyond 9007199254740991, the largest whole number "
+        "held exactly; check the entered sizes, counts and ratios");
+    struct Case {
+        std::string name;
+        double per_arm;
+        double dropout;
+        // The arms a derived row multiplies the size by, none for no row.
+        std::optional<double> arms;
+        // The sentence's total, or the refusal.
+        std::optional<std::string> in_all;
+    };
+    const Case cases[] = {
+        {"an ordinary total", 50, 0, std::nullopt, "100 in all"},
+        {"a total at the bound", 4503599627370495, 0, std::nullopt, "9007199254740990 in all"},
+        {"per arm half the bound and more", 4503599627370496, 0, std::nullopt, std::nullopt},
+        {"per arm at the bound", 9007199254740991, 0, std::nullopt, std::nullopt},
+        {"a row of 50 per arm over many arms", 50, 0, 1e15, std::nullopt},
+        {"a row of 50 per arm over three arms", 50, 0, 3, "100 in all"},
+        {"the number to recruit beyond the bound", 4e15, 0.6, std::nullopt, std::nullopt},
+        {"the number to recruit within it", 4e15, 0.5, std::nullopt, "8000000000000000 in all"},
+    };
+    for (const Case& c : cases) {
+        Scenario s = testing::ruda(InferenceTarget::power);
+        s.values.set("n", c.per_arm);
+        if (c.dropout > 0) s.add("dropout").attrition = c.dropout;
+        s.kernel.sentence_fn = [](const CanonicalSet&, const DesignSize& size, const Reported&,
+                                  double) {
+            const std::int64_t n = size.analysed("n").value_or(0);
+            return std::to_string(counts::sum(n, n)) + " in all";
+        };
+        if (c.arms) {
+            const double arms = *c.arms;
+            s.kernel.derived_fn = [arms](const Values&, const IdMap<double>& sizes) {
+                return std::vector<DerivedExtra>{
+                    {"participants_total", "Total", counts::total(arms * sizes.at("n"))}};
+            };
+        }
+        const auto result = s.run();
+        if (c.in_all) {
+            ASSERT_TRUE(result.has_value()) << c.name << ": " << result.error().text();
+            EXPECT_TRUE(result->justification.starts_with(*c.in_all)) << c.name;
+        } else {
+            ASSERT_FALSE(result.has_value()) << c.name << ": " << result->justification;
+            EXPECT_EQ(result.error(), refusal) << c.name;
+        }
+    }
 }
 
 }  // namespace
