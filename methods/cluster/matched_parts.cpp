@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/parallel_parts.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -60,7 +60,7 @@ double analysed_pairs(const PowerContext& ctx, double pairs) {
 Wording wording_under(const std::string& prefix, std::string_view design, std::int64_t pairs) {
     using i18n::Arg;
     const std::initializer_list<i18n::NamedArg> counts = {
-        {"pairs", Arg::integer(pairs)}, {"total", Arg::integer(saturating_add(pairs, pairs))}};
+        {"pairs", Arg::integer(pairs)}, {"total", Arg::integer(counts::sum(pairs, pairs))}};
     if (design == "stratified") {
         return {i18n::render(prefix + ".clause.design.stratified", "stratified"),
                 i18n::render(prefix + ".clause.within.stratified", "within a stratum"),

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -64,8 +64,8 @@ Clusters clusters(double k, double r) {
 
 ClusterCounts cluster_counts(std::int64_t k, double r) {
     const auto treatment =
-        saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(k)));
-    return {k, treatment, saturating_add(k, treatment), unequal_allocation(r)};
+        counts::whole(r * static_cast<double>(k));
+    return {k, treatment, counts::sum(k, treatment), unequal_allocation(r)};
 }
 
 std::vector<DerivedExtra> size_rows(const SizeRowInputs& in, SizeRowLabels labels) {
@@ -143,7 +143,7 @@ std::string participants_note(const Reported& reported, const DesignSize& size,
     if (const auto per_cluster = size.recruited(cluster_size_axis_id)) {
         const double in_all =
             static_cast<double>(*per_cluster) * static_cast<double>(clusters_total);
-        recruited.emplace(*per_cluster, saturate_cast<std::int64_t>(in_all));
+        recruited.emplace(*per_cluster, counts::whole(in_all));
     }
     return sentence::note(*total, recruited, sentence::Per::cluster);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/assurance_target.hpp"
@@ -147,10 +147,11 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
     } else {
         treatment = arm_counts::whole_count(r * *m) * (*k * c);
     }
-    // A ratio so large that a treatment count overflows leaves out the rows
-    // it enters: no count can be stated.
+    // Each an exact count; a ratio so large that a treatment count overflows
+    // leaves out the rows it enters: no count can be stated.
     const auto add = [&rows](std::string id, std::string label, double value) {
-        if (std::isfinite(value)) rows.push_back({std::move(id), std::move(label), value});
+        if (std::isfinite(counts::total(value)))
+            rows.push_back({std::move(id), std::move(label), value});
     };
     add("level1_units_control",
         i18n::render("methods.cluster.three_level.derived.level1_units_control",
@@ -173,8 +174,9 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
 
 std::string design_clause(std::string_view level, std::int64_t c, std::string_view m_text, double k,
                           double m, double r) {
-    // The treatment counts saturate, so that a huge ratio states the largest
-    // count rather than overflowing the conversion or printing an infinity.
+    // The treatment counts are exact counts: a huge ratio tells the watching
+    // computation, which refuses the result, rather than overflowing the
+    // conversion or printing an infinity.
     const bool unequal = std::isfinite(r) && std::fabs(r - 1) > 1e-12;
     const std::string_view at = level_of(level);
     if (at == "level_2") {
@@ -194,7 +196,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             "level-1 units per level-2 unit",
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
-             {"k_t", Arg::integer(saturate_cast<std::int64_t>(arm_counts::whole_count(r * k)))},
+             {"k_t", Arg::integer(counts::whole(r * k))},
              {"m", Arg::from(m_text)}});
     }
     if (at == "level_1") {
@@ -214,7 +216,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
              {"m", Arg::from(m_text)},
-             {"m_t", Arg::integer(saturate_cast<std::int64_t>(arm_counts::whole_count(m * r)))}});
+             {"m_t", Arg::integer(counts::whole(m * r))}});
     }
     if (!unequal) {
         return i18n::render(
@@ -223,7 +225,7 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
             "a treatment, each with {k} level-2 units of {m} level-1 units",
             {{"c", Arg::integer(c)}, {"k", Arg::num(k)}, {"m", Arg::from(m_text)}});
     }
-    const auto c_t = saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(c)));
+    const auto c_t = counts::whole(r * static_cast<double>(c));
     return i18n::render(
         "methods.cluster.three_level.clause.design.level_3.unequal",
         "in a three-level hierarchical design of {c} level-3 units in the control group and {c_t} "
@@ -231,14 +233,16 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
         "level-2 units of {m} level-1 units",
         {{"c", Arg::integer(c)},
          {"c_t", Arg::integer(c_t)},
-         {"total", Arg::integer(saturating_add(c, c_t))},
+         {"total", Arg::integer(counts::sum(c, c_t))},
          {"k", Arg::num(k)},
          {"m", Arg::from(m_text)}});
 }
 
 i18n::Arg units_total(const Reported& reported, std::string_view id) {
     if (const auto shown = reported.display(id)) return Arg::from(*shown);
-    return Arg::integer(std::numeric_limits<std::int64_t>::max());
+    // The row is left out when its count overflowed.
+    counts::note_passed();
+    return Arg::integer(counts::largest);
 }
 
 std::string design_clause(const CanonicalSet& values, const DesignSize& size,

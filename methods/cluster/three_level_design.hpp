@@ -77,9 +77,10 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
 std::string design_clause(const CanonicalSet& values, const DesignSize& size,
                           const Reported& reported);
 
-// The sentence's count of level-3 or level-1 units in all: the row's display,
-// or the largest count when the row was left out because it overflowed, as
-// the design clause states it.
+// The sentence's count of level-3 or level-1 units in all: the row's display;
+// when the row was left out because it overflowed, the count passed the exact
+// counts (counts::note_passed) and the bound stands in, as in the design
+// clause.
 i18n::Arg units_total(const Reported& reported, std::string_view id);
 
 // "randomisation", "level2_units", "icc_level2", "icc_level3".

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -13,11 +13,8 @@ namespace sorvelt::means::multi_arm {
 
 std::string arms_note(double arms, const DesignSize& size, std::string_view axis,
                       sentence::Per per) {
-    // Totals of absurd sizes saturate rather than overflow.
     const double k = std::isfinite(arms) ? std::round(arms) : 0.0;
-    const auto times_k = [k](std::int64_t n) {
-        return saturate_cast<std::int64_t>(k * static_cast<double>(n));
-    };
+    const auto times_k = [k](std::int64_t n) { return counts::whole(k * static_cast<double>(n)); };
     std::optional<std::pair<std::int64_t, std::int64_t>> recruited;
     if (const auto r = size.recruited(axis)) recruited = std::pair{*r, times_k(*r)};
     return sentence::note(std::to_string(times_k(size.analysed(axis).value_or(0))), recruited, per);

@@ -1,18 +1,18 @@
 #include "methods/shared/arm_counts.hpp"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
+
+#include "core/base/exact_count.hpp"
 
 namespace sorvelt::arm_counts {
 
 double whole_count(double x) {
-    return std::ceil(x - 1e-9);
+    return counts::total(std::ceil(x - 1e-9));
 }
 
 i18n::Arg count_arg(double count) {
-    if (count < 0x1p63) return i18n::Arg::num(count);
-    return i18n::Arg::integer(std::numeric_limits<std::int64_t>::max());
+    if (std::fabs(counts::total(count)) <= counts::largest_value) return i18n::Arg::num(count);
+    return i18n::Arg::integer(counts::largest);
 }
 
 std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
@@ -23,7 +23,8 @@ std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::s
     if (!std::isfinite(other + whole_count(n))) return out;
     if (std::fabs(r - 1) > 1e-12)
         out.push_back({std::move(other_key), std::move(other_label), other});
-    out.push_back({"participants_total", std::move(total_label), whole_count(n) + other});
+    out.push_back(
+        {"participants_total", std::move(total_label), counts::total(whole_count(n) + other)});
     return out;
 }
 

@@ -10,19 +10,20 @@
 
 namespace sorvelt::arm_counts {
 
-// ⌈x − 1e-9⌉: the whole count a real size implies (the 1e-9 keeps 1.1·50 at 55).
+// ⌈x − 1e-9⌉: the whole count a real size implies (the 1e-9 keeps 1.1·50 at
+// 55), an exact count (counts::total).
 double whole_count(double x);
 
-// A whole count as a sentence states it: the number, or the largest count
-// when a huge allocation ratio takes it past what a count holds (or to
-// infinity), as the saturated totals beside it read.
+// A whole count as a sentence states it: the number; beyond the exact counts
+// (a huge allocation ratio, or one that takes it to infinity) the count is
+// noted as passing them, which refuses the result, and the bound stands in.
 i18n::Arg count_arg(double count);
 
 // For n in the control arm and the allocation ratio r (the other arm to the
 // control arm): the other arm's ⌈r·n − 1e-9⌉ under other_key only when
 // |r − 1| > 1e-12, then "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉, with
-// the labels each method renders under its own keys; no row when a count
-// is not finite (a ratio near the largest double).
+// the labels each method renders under its own keys, each an exact count;
+// no row when a count is not finite (a ratio near the largest double).
 std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
                                std::string total_label);
 

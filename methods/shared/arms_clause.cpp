@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/sentence_clauses.hpp"
@@ -16,16 +16,16 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
                         double allocation_ratio) {
     const bool unequal = std::isfinite(allocation_ratio) && std::fabs(allocation_ratio - 1) > 1e-12;
     if (!unequal) {
-        const std::int64_t total = saturating_add(per_arm, per_arm);
+        const std::int64_t total = counts::sum(per_arm, per_arm);
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-        if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+        if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
         const std::string part = note(std::to_string(total), pair, Per::arm);
         return i18n::render("methods.means.clause.arms.equal",
                             "{n} participants per arm{recruited}",
                             {{"n", Arg::integer(per_arm)}, {"recruited", Arg::from(part)}});
     }
-    const std::int64_t treatment = saturate_cast<std::int64_t>(
-        std::ceil(allocation_ratio * static_cast<double>(per_arm) - 1e-9));
+    const std::int64_t treatment =
+        counts::whole(allocation_ratio * static_cast<double>(per_arm));
     const std::string part =
         recruited ? i18n::render("methods.means.clause.recruited.control",
                                  " ({r} recruited in the control arm after dropout inflation)",
@@ -37,7 +37,7 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
                         {{"n", Arg::integer(per_arm)},
                          {"recruited", Arg::from(part)},
                          {"treatment", Arg::integer(treatment)},
-                         {"total", Arg::integer(saturating_add(per_arm, treatment))}});
+                         {"total", Arg::integer(counts::sum(per_arm, treatment))}});
 }
 
 }  // namespace sorvelt::sentence
@@ -53,12 +53,12 @@ Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi)
     c.unequal = std::fabs(phi - 1) > 1e-12;
     if (c.unequal) {
         c.n_treatment = arm_counts::whole_count(phi * static_cast<double>(n));
-        c.total = saturating_add(n, saturate_cast<std::int64_t>(c.n_treatment));
+        c.total = counts::sum(n, counts::whole(c.n_treatment));
         return c;
     }
-    c.total = saturating_add(n, n);
+    c.total = counts::sum(n, n);
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+    if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     c.in_all = sentence::note(std::to_string(c.total), pair, sentence::Per::arm);
     return c;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -23,8 +23,8 @@ struct Counts {
 
 Counts counts(const DesignSize& size, double allocation) {
     const std::int64_t first = size.analysed(group_axis).value_or(0);
-    const double second = std::ceil(static_cast<double>(first) * allocation - 1e-9);
-    return {first, second, saturating_add(first, whole_size(second))};
+    const double second = arm_counts::whole_count(static_cast<double>(first) * allocation);
+    return {first, second, counts::sum(first, counts::whole(second))};
 }
 
 }  // namespace

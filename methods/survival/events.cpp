@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -137,19 +137,19 @@ ArmsPhrase arms_phrase(const DesignSize& size, double r) {
     if (unequal(r)) {
         const std::string part = sentence::recruited_under("methods.survival.events", recruited);
         const auto treatment =
-            saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
+            counts::whole(r * static_cast<double>(n));
         return {n, i18n::render("methods.survival.events.clause.arms_unequal",
                                 "{n} participants on control{recruited} and {treatment} on "
                                 "treatment ({total} in all)",
                                 {{"n", Arg::integer(n)},
                                  {"recruited", Arg::from(part)},
                                  {"treatment", Arg::integer(treatment)},
-                                 {"total", Arg::integer(saturating_add(n, treatment))}})};
+                                 {"total", Arg::integer(counts::sum(n, treatment))}})};
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+    if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     const std::string note =
-        sentence::note(std::to_string(saturating_add(n, n)), pair, sentence::Per::arm);
+        sentence::note(std::to_string(counts::sum(n, n)), pair, sentence::Per::arm);
     return {n, i18n::render("methods.survival.events.clause.arms_equal",
                             "{n} participants per arm{recruited}",
                             {{"n", Arg::integer(n)}, {"recruited", Arg::from(note)}})};

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::variances {
@@ -15,7 +15,7 @@ arms::Clause subjects_clause(const DesignSize& size, std::string_view axis, doub
     arms::Clause c = arms::clause(size.analysed(axis).value_or(0), size.recruited(axis), k);
     if (!c.unequal && unit != sentence::Per::arm) {
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-        if (c.recruited) pair.emplace(*c.recruited, saturating_add(*c.recruited, *c.recruited));
+        if (c.recruited) pair.emplace(*c.recruited, counts::sum(*c.recruited, *c.recruited));
         c.in_all = sentence::note(std::to_string(c.total), pair, unit);
     }
     return c;

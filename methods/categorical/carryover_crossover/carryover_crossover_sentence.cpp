@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
@@ -35,7 +35,7 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
         "score standard deviations of {sd1} and {sd2} in the two sequences (Becker and Balagtas "
         "1993; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.5).",
         {{"n", Arg::integer(n)},
-         {"total", Arg::integer(saturating_add(n, n))},
+         {"total", Arg::integer(counts::sum(n, n))},
          {"recruited", Arg::from(recruited_clause)},
          sentence::power_arg(achieved),
          sentence::sided_under("kernel.categorical-carryover-crossover", reported),

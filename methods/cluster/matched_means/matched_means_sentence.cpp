@@ -2,7 +2,7 @@
 // of clusters, the participants per cluster and the within- and between-
 // cluster standard deviations.
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/matched_means/matched_means.hpp"
 #include "methods/cluster/matched_parts.hpp"
@@ -36,7 +36,7 @@ std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
-         {"recruited", Arg::from(participants_note(reported, size, saturating_add(pairs, pairs)))},
+         {"recruited", Arg::from(participants_note(reported, size, counts::sum(pairs, pairs)))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          sentence::power_arg(achieved),
          sentence::alpha_arg(values),

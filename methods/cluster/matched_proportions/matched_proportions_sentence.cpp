@@ -2,7 +2,7 @@
 // strata of clusters, the participants per cluster and the standard deviation
 // of the cluster rates.
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/matched_parts.hpp"
 #include "methods/cluster/matched_proportions/matched_proportions.hpp"
@@ -38,7 +38,7 @@ std::string ClusterMatchedProportions::justification(const CanonicalSet& values,
          {"design", Arg::from(words.design)},
          {"units", Arg::from(words.units)},
          {"per_cluster", Arg::from(size.shown(cluster_size_axis_id).value_or(""))},
-         {"recruited", Arg::from(participants_note(reported, size, saturating_add(pairs, pairs)))},
+         {"recruited", Arg::from(participants_note(reported, size, counts::sum(pairs, pairs)))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"p_c", Arg::from(reported.quote("p_control", num_or_nan(values.nums, "p_control")))},
          sentence::power_arg(achieved),

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/cluster/matched_parts.hpp"
 
@@ -25,9 +26,14 @@ TEST(MatchedClusterParts, WordingOfEachBalancing) {
               "stratified | within a stratum | 15 clusters per arm — 30 clusters in all —");
     // Anything but strata is worded as matched pairs, the default design.
     EXPECT_EQ(wording_under(prefix, "", 3).design, "matched-pair");
-    // A count of pairs whose double leaves the 64-bit range saturates the total.
-    EXPECT_EQ(wording_under(prefix, "matched_pair", 6342550516183537431).units,
-              "6342550516183537431 pairs of clusters — 9223372036854775807 clusters in all —");
+    // A total beyond the exact counts tells the watching computation, which
+    // refuses the result; the bound stands in for it.
+    {
+        const counts::Watch watch;
+        EXPECT_EQ(wording_under(prefix, "matched_pair", 6342550516183537431).units,
+                  "6342550516183537431 pairs of clusters — 9007199254740991 clusters in all —");
+        EXPECT_TRUE(watch.passed());
+    }
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(joined(wording_under(prefix, "matched_pair", 1200)),

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/exact_count.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
 #include "methods/cluster/three_level_design.hpp"
@@ -243,12 +244,14 @@ TEST(ThreeLevelDesign, ClauseIsUnequalOnlyBeyondOnePartInATrillion) {
     EXPECT_EQ(three_level::design_clause("level_1", 8, "5", 4, 5, 1),
               "in a three-level hierarchical design of 8 level-3 units, each with 4 level-2 units "
               "and 5 level-1 units per group assigned to a treatment within each level-2 unit");
-    // A ratio too large for the treatment count to be held states the largest
-    // count, never an infinity.
+    // A ratio too large for the treatment count to be held tells the watching
+    // computation, which refuses the result; the clause states the bound,
+    // never an infinity.
     for (const char* level : {"level_1", "level_2", "level_3"}) {
+        const counts::Watch watch;
         const std::string huge = three_level::design_clause(level, 19, "5", 4, 5, 1.26e308);
-        EXPECT_NE(huge.find("9223372036854775807"), std::string::npos)
-            << level << ": " << huge;
+        EXPECT_TRUE(watch.passed()) << level;
+        EXPECT_NE(huge.find("9007199254740991"), std::string::npos) << level << ": " << huge;
         EXPECT_EQ(huge.find("inf"), std::string::npos) << level << ": " << huge;
     }
 }

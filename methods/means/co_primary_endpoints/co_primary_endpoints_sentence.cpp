@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -30,15 +30,15 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(recruited_text)},
              {"treatment", Arg::num(treatment)},
-             {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))}});
+             {"total", Arg::integer(counts::sum(n, counts::whole(treatment)))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> both;
-    if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
+    if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
     return i18n::render(
         "kernel.means-co-primary-endpoints.clause.arms.equal",
         "{n} participants per group{recruited}",
         {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
+         {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                 sentence::Per::group))}});
 }
 

@@ -1,6 +1,6 @@
 // The justification sentence of "means-crossover-2x2".
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_difference/crossover_2x2_difference.hpp"
@@ -32,7 +32,7 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
         {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(saturating_add(n, n))},
+         {"total", Arg::integer(counts::sum(n, n))},
          {"delta", Arg::num(num_or_nan(values.nums, "mean_difference"))},
          sentence::power_arg(achieved),
          sentence::alpha_arg(values),

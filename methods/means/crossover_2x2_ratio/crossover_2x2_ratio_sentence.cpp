@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_2x2_ratio/crossover_2x2_ratio.hpp"
@@ -43,7 +43,7 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
         "drug carries into the following period.{limits}",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(saturating_add(n, n))},
+         {"total", Arg::integer(counts::sum(n, n))},
          sentence::power_arg(achieved),
          sentence::sided_arg(reported),
          sentence::alpha_arg(values),

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/mann_whitney/mann_whitney.hpp"
 #include "methods/means/rank_routes.hpp"
@@ -39,11 +39,11 @@ std::string population(dist::RankFamily shape) {
 std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r) {
     if (std::fabs(r - 1) < 1e-12) {
         std::optional<std::pair<std::int64_t, std::int64_t>> both;
-        if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
+        if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
         return i18n::render(
             "kernel.means-mann-whitney.clause.arms.equal", "{n} participants per arm{recruited}",
             {{"n", Arg::integer(n)},
-             {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
+             {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                     sentence::Per::arm))}});
     }
     std::string recruited_text;
@@ -59,7 +59,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited_text)},
          {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))}});
+         {"total", Arg::integer(counts::sum(n, counts::whole(treatment)))}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/multi_arm_sentence.hpp"
 #include "methods/means/multisite/multisite.hpp"
@@ -36,7 +36,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
         const std::optional<std::int64_t> recruited = size.recruited(size_axis);
         // Counts of absurd sizes saturate rather than overflow or print an infinity.
         const auto treatment =
-            saturate_cast<std::int64_t>(arm_counts::whole_count(r * static_cast<double>(n)));
+            counts::whole(r * static_cast<double>(n));
         arms_clause = i18n::render(
             "kernel.means-multisite.clause.arms.unequal",
             "{n} participants on the control arm{recruited} and {treatment} on the treatment arm "
@@ -45,7 +45,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
              {"recruited",
               Arg::from(sentence::recruited_under("kernel.means-multisite", recruited))},
              {"treatment", Arg::integer(treatment)},
-             {"total", Arg::integer(saturating_add(n, treatment))}});
+             {"total", Arg::integer(counts::sum(n, treatment))}});
     } else {
         arms_clause = i18n::render(
             "kernel.means-multisite.clause.arms.equal", "{n} participants per arm{recruited}",

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/mean_difference.hpp"
 #include "methods/means/multi_arm_sentence.hpp"
@@ -50,7 +50,7 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
              {"treatment", Arg::num(treatment)},
              // Totals of absurd sizes saturate rather than overflow.
              {"total",
-              Arg::integer(saturate_cast<std::int64_t>(static_cast<double>(n) + treatment))}});
+              Arg::integer(counts::whole(static_cast<double>(n) + treatment))}});
     } else {
         arms_clause = i18n::render(
             "kernel.means-qol-time-series.clause.arms.equal", "{n} subjects per group{recruited}",

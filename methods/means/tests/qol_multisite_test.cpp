@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/means/multisite/multisite.hpp"
 #include "methods/means/qol_time_series/qol_time_series.hpp"
@@ -245,22 +246,30 @@ TEST(Multisite, TheSentencesForEqualAndUnequalArms) {
             .find("requires 100 participants on the control arm and 200 on the treatment "
                   "arm (300 in all) to detect"),
         std::string::npos);
-    // A ratio beyond every whole count: the total saturates rather than overflows.
+    // A ratio beyond every exact count: the total tells the watching
+    // computation, which refuses the result, rather than overflowing; the
+    // bound stands in.
     in.nums["allocation_ratio"] = 1e300;
-    const std::string huge = multisite.justification(
-        {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 100), reported, 0.8);
-    EXPECT_NE(huge.find("(9223372036854775807 in all)"), std::string::npos) << huge;
+    {
+        const counts::Watch watch;
+        const std::string huge = multisite.justification(
+            {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 100), reported,
+            0.8);
+        EXPECT_NE(huge.find("(9007199254740991 in all)"), std::string::npos) << huge;
+        EXPECT_TRUE(watch.passed());
+    }
     // So does the treatment arm, also where the ratio times the control arm
     // is beyond every double, which once printed "inf on the treatment arm".
     for (const double ratio : {1e300, 7.9e307}) {
         in.nums["allocation_ratio"] = ratio;
+        const counts::Watch watch;
         const std::string text = multisite.justification(
             {in.nums, {}, {}, {}}, contract_inputs::solved("participants_per_arm", 191), reported,
             0.8);
-        EXPECT_NE(text.find("and 9223372036854775807 on the treatment arm (9223372036854775807 "
-                            "in all)"),
+        EXPECT_NE(text.find("and 9007199254740991 on the treatment arm (9007199254740991 in all)"),
                   std::string::npos)
             << text;
+        EXPECT_TRUE(watch.passed()) << ratio;
     }
 }
 

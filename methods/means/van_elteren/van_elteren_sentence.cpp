@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/van_elteren/van_elteren.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -44,7 +44,7 @@ std::string VanElteren::justification(const CanonicalSet& values, const DesignSi
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
          {"treatment", Arg::num(treatment)},
-         {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(treatment)))},
+         {"total", Arg::integer(counts::sum(n, counts::whole(treatment)))},
          sentence::power_arg(achieved),
          sentence::alpha_arg(values),
          {"p", Arg::from(reported.quote("p_exceed_weighted",

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/proportions/co_primary/co_primary.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -26,22 +26,22 @@ std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, d
         const std::string recruited_text =
             sentence::recruited_under("kernel.proportions-co-primary-endpoints", recruited);
         const std::int64_t treatment =
-            saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
+            counts::whole(r * static_cast<double>(n));
         return i18n::render("kernel.proportions-co-primary-endpoints.clause.arms.unequal",
                             "{n} participants in the control group{recruited} and {treatment} in "
                             "the treatment group ({total} in all)",
                             {{"n", Arg::integer(n)},
                              {"recruited", Arg::from(recruited_text)},
                              {"treatment", Arg::integer(treatment)},
-                             {"total", Arg::integer(saturating_add(n, treatment))}});
+                             {"total", Arg::integer(counts::sum(n, treatment))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> both;
-    if (recruited) both = std::pair{*recruited, saturating_add(*recruited, *recruited)};
+    if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
     return i18n::render(
         "kernel.proportions-co-primary-endpoints.clause.arms.equal",
         "{n} participants per group{recruited}",
         {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), both,
+         {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                 sentence::Per::group))}});
 }
 

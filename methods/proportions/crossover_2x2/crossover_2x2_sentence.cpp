@@ -1,7 +1,7 @@
 // The justification sentence of "proportions-crossover-2x2": the subjects per
 // sequence to detect a difference in response rate between two treatments.
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/proportions/crossover_2x2/crossover_2x2.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -34,7 +34,7 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
         {sentence::sided_arg(reported),
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"total", Arg::integer(saturating_add(n, n))},
+         {"total", Arg::integer(counts::sum(n, n))},
          {"delta", Arg::from(reported.quote("difference", num_or_nan(values.nums, "difference")))},
          {"sd",
           Arg::from(reported.quote("sd_difference", num_or_nan(values.nums, "sd_difference")))},

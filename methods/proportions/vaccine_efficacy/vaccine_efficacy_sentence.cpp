@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/proportions/vaccine_efficacy/vaccine_efficacy.hpp"
@@ -35,16 +35,16 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(recruited_clause)},
              {"n_t", Arg::real(n_t)},
-             {"total", Arg::integer(saturating_add(n, saturate_cast<std::int64_t>(n_t)))}});
+             {"total", Arg::integer(counts::sum(n, counts::whole(n_t)))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+    if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     return i18n::render(
         "kernel.proportions-vaccine-efficacy-cohort.clause.arms.equal",
         "{n} participants per arm{recruited}",
         {{"n", Arg::integer(n)},
          {"recruited",
-          Arg::from(sentence::note(engine::format_num(static_cast<double>(saturating_add(n, n))),
+          Arg::from(sentence::note(engine::format_num(static_cast<double>(counts::sum(n, n))),
                                    pair, sentence::Per::arm))}});
 }
 

@@ -3,7 +3,7 @@
 // implies) and in all, the two slopes and their difference, the power and the
 // level, by the t-test for equal slopes.
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/regression/linear_two_slopes/linear_two_slopes.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -31,7 +31,7 @@ std::string LinearTwoSlopes::justification(const CanonicalSet& values, const Des
     const std::int64_t n1 = size.analysed(size_axis).value_or(0);
     const double n2 =
         arm_counts::whole_count(static_cast<double>(n1) * reads::allocation_ratio(values.nums));
-    const std::int64_t total = saturating_add(n1, saturate_cast<std::int64_t>(n2));
+    const std::int64_t total = counts::sum(n1, counts::whole(n2));
     const double slope_1 = num_or_nan(values.nums, "slope_1");
     const double delta = num_or_nan(values.nums, "slope_difference");
     return i18n::render(

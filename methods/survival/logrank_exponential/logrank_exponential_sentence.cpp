@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "core/base/saturate.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -28,7 +28,7 @@ bool unequal_arms(double r) {
 }
 
 std::int64_t treatment_count(double r, std::int64_t n) {
-    return saturate_cast<std::int64_t>(std::ceil(r * static_cast<double>(n) - 1e-9));
+    return counts::whole(r * static_cast<double>(n));
 }
 
 std::string arms(const DesignSize& size, std::int64_t n, double r) {
@@ -43,14 +43,14 @@ std::string arms(const DesignSize& size, std::int64_t n, double r) {
                             {{"n", Arg::integer(n)},
                              {"recruited", Arg::from(part)},
                              {"treatment", Arg::integer(treatment)},
-                             {"total", Arg::integer(saturating_add(n, treatment))}});
+                             {"total", Arg::integer(counts::sum(n, treatment))}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-    if (recruited) pair.emplace(*recruited, saturating_add(*recruited, *recruited));
+    if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     return i18n::render("kernel.survival-logrank-exponential.clause.arms_equal",
                         "{n} participants per arm{recruited}",
                         {{"n", Arg::integer(n)},
-                         {"recruited", Arg::from(sentence::note(std::to_string(saturating_add(n, n)), pair,
+                         {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), pair,
                                                                 sentence::Per::arm))}});
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/cluster/tests/catalogue_requests.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
@@ -225,14 +226,17 @@ TEST(ClusterThreeLevelMeans, Sentence) {
               head + "one-sided" + tail);
 
     // A ratio whose treatment counts overflow leaves out the totals' rows;
-    // the sentence then states the largest count, as its design clause does.
+    // the sentence then tells the watching computation, which refuses the
+    // result, and states the bound, as its design clause does.
     values.nums["allocation_ratio"] = 1.26e308;
     const IdMap<std::string> level3{{"randomisation", "level_3"}};
     const std::vector<AssumptionRow> without_totals(rows.begin() + 2, rows.end());
+    const counts::Watch watch;
     const std::string huge = method.justification(
         values, size, Reported{Selection{none, level3}, without_totals, InferenceTarget::power},
         0.86534);
-    EXPECT_NE(huge.find("(9223372036854775807 level-3 units and 9223372036854775807 level-1 units "
+    EXPECT_TRUE(watch.passed());
+    EXPECT_NE(huge.find("(9007199254740991 level-3 units and 9007199254740991 level-1 units "
                         "in all)"),
               std::string::npos)
         << huge;

@@ -10,6 +10,7 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
 #include "methods/means/co_primary_endpoints/co_primary_endpoints.hpp"
@@ -181,21 +182,28 @@ DesignSize per_group(std::int64_t n, std::optional<std::int64_t> recruited) {
     return contract_inputs::solved("participants_per_group", n, recruited);
 }
 
-// Found by fuzzing: a vast allocation ratio or size saturates the totals the
-// sentence states instead of overflowing them.
-TEST(CoPrimary, TheTotalsOfAbsurdSizesSaturate) {
+// Found by fuzzing: a vast allocation ratio or size takes the totals the
+// sentence states beyond the exact counts; instead of overflowing, each tells
+// the watching computation, which refuses the result, and the bound stands in.
+TEST(CoPrimary, TheTotalsOfAbsurdSizesPassTheExactCounts) {
     CanonicalSet values;
     values.nums = {{"endpoints", 2}, {"alpha", 0.025}, {"allocation_ratio", 1e290}};
     const IdMap<std::string> none;
     const Reported reported{Selection{none, none}, {}, InferenceTarget::power};
-    EXPECT_NE(co_primary.justification(values, per_group(50, std::nullopt), reported, 0.9)
-                  .find("(9223372036854775807 in all)"),
-              std::string::npos);
+    {
+        const counts::Watch watch;
+        EXPECT_NE(co_primary.justification(values, per_group(50, std::nullopt), reported, 0.9)
+                      .find("(9007199254740991 in all)"),
+                  std::string::npos);
+        EXPECT_TRUE(watch.passed());
+    }
     values.nums.erase("allocation_ratio");
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max() - 1;
+    const counts::Watch watch;
     EXPECT_NE(co_primary.justification(values, per_group(huge, huge), reported, 0.9)
-                  .find("9223372036854775807 in all;"),
+                  .find("9007199254740991 in all;"),
               std::string::npos);
+    EXPECT_TRUE(watch.passed());
 }
 
 TEST(CoPrimary, Sentences) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/proportions/crossover_2x2/crossover_2x2.hpp"
@@ -165,17 +166,19 @@ TEST(ProportionsCrossover2x2, TheSentenceInEnglishAndFrench) {
         "Zodovazozo, §4.3).");
 }
 
-// Found by fuzzing: the total of a vast size per sequence saturates rather
-// than overflowing.
-TEST(ProportionsCrossover2x2, TheTotalOfAVastSizeSaturates) {
+// Found by fuzzing: the total of a vast size per sequence tells the watching
+// computation, which refuses the result, rather than overflowing.
+TEST(ProportionsCrossover2x2, TheTotalOfAVastSizePassesTheExactCounts) {
     CanonicalSet values;
     values.nums = {{"sd_difference", 0.5}, {"difference", 0.2}, {"alpha", 0.05}};
     const IdMap<std::string> none;
     const Reported reported{Selection{none, none}, {}, InferenceTarget::power};
+    const counts::Watch watch;
     EXPECT_NE(method.justification(values, solved("participants_per_sequence", 9151031864016699392),
                                    reported, 1)
-                  .find(", 9223372036854775807 in all,"),
+                  .find(", 9007199254740991 in all,"),
               std::string::npos);
+    EXPECT_TRUE(watch.passed());
 }
 
 TEST(ProportionsCrossover2x2, PublishedExamplesWithoutAModifierThroughTheCatalogue) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -292,14 +293,19 @@ TEST(LinearTwoSlopesMethod, SentencesInEnglishAndFrench) {
                                  plain, 0.9)
                   .find("40 observations in group 1 and 40 in group 2 (80 in all)"),
               std::string::npos);
-    // A ratio that takes group 2 past any count states the largest one.
+    // A ratio that takes group 2 past the exact counts tells the watching
+    // computation, which refuses the result; the bound stands in.
     values.nums["allocation_ratio"] = 1.4e308;
-    EXPECT_NE(
-        method
-            .justification(values, contract_inputs::solved("participants_per_group", 2), plain, 0.9)
-            .find("2 observations in group 1 and 9223372036854775807 in group 2 "
-                  "(9223372036854775807 in all)"),
-        std::string::npos);
+    {
+        const counts::Watch watch;
+        EXPECT_NE(method
+                      .justification(values, contract_inputs::solved("participants_per_group", 2),
+                                     plain, 0.9)
+                      .find("2 observations in group 1 and 9007199254740991 in group 2 "
+                            "(9007199254740991 in all)"),
+                  std::string::npos);
+        EXPECT_TRUE(watch.passed());
+    }
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     values.nums["allocation_ratio"] = 1.5;
