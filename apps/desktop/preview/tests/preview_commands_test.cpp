@@ -345,6 +345,29 @@ TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken
     }
 }
 
+// A count entered as a real beyond every 64-bit count was once converted
+// without a range check and ended the server; it is now a refusal of the
+// computation like any other, and the server goes on answering.
+TEST(PreviewCommands, ACountBeyondTheExactCountsIsARefusalAndTheServerGoesOn) {
+    PreviewFixture server;
+    for (const char* count : {"1e+20", "18446744073709551616.0", "2.5"}) {
+        const std::string request =
+            R"({"method_id":"phase2-predictive-probability","modifiers":[],"target":"sample_size","values":{"values":{"cohort":{"kind":"real","value":)" +
+            std::string(count) + "}}}}";
+        const auto expected = shell::catalogue().compute(*json::from_text<ComputeRequest>(request));
+        ASSERT_FALSE(expected.has_value()) << count;
+        const auto* refused = std::get_if<ComputeError::InvalidParameter>(&expected.error().kind);
+        ASSERT_NE(refused, nullptr) << count;
+        EXPECT_EQ(refused->param_id, "cohort");
+        const Exchange computed = exchanged(
+            server.command("compute", R"({"request":)" + request + R"(,"jobId":"j"})"));
+        EXPECT_EQ(computed, (Exchange{422, json::to_compact(expected.error())})) << count;
+    }
+    const std::string valid = request_json(pooled, 0.5);
+    EXPECT_EQ(exchanged(server.command("compute", R"({"request":)" + valid + R"(,"jobId":"k"})")),
+              (Exchange{200, direct(valid)}));
+}
+
 TEST(PreviewCommands, ABodyThatIsNoJsonObjectIsRefusedBeforeTheCommand) {
     PreviewFixture server;
     EXPECT_EQ(exchanged(server.command("set_unsaved", "[true]")).body,
