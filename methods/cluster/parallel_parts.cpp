@@ -79,8 +79,8 @@ std::vector<DerivedExtra> size_rows(const SizeRowInputs& in, SizeRowLabels label
     const Clusters c = clusters(k->second, in.allocation_ratio);
     if (c.unequal)
         rows.push_back({"clusters_treatment", std::move(labels.clusters_treatment), c.treatment});
-    rows.push_back({"clusters_total", std::move(labels.clusters_total), c.total()});
-    const double participants = m * c.total();
+    rows.push_back({"clusters_total", std::move(labels.clusters_total), counts::total(c.total())});
+    const double participants = counts::total(m * c.total());
     rows.push_back({"participants_total", std::move(labels.participants_total), participants});
     if (!in.relative_efficiency) return rows;
     rows.push_back({"effective_sample_size", std::move(labels.effective_sample_size),

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/stepped_wedge_design.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -321,7 +322,7 @@ std::vector<DerivedExtra> shared_rows(const Values& values, const IdMap<double>&
             rows.push_back({"participants_total",
                             i18n::render("methods.cluster.stepped_wedge.derived.participants_total",
                                          "Participants in total, K m (S + 1)"),
-                            (*s + 1) * k * m});
+                            counts::total((*s + 1) * k * m)});
         }
     }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "methods/means/mean_difference.hpp"
@@ -104,7 +105,7 @@ std::vector<DerivedExtra> pooled_rows_under(const std::string& prefix, double to
         {"participants_total",
          i18n::render(prefix + ".derived.participants_total",
                       "Total participants analysed (all groups)"),
-         total},
+         counts::total(total)},
         {"df_residual",
          i18n::render(prefix + ".derived.df_residual", "Degrees of freedom of the pooled variance"),
          df},

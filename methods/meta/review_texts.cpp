@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/meta/synthesis.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -45,7 +46,7 @@ std::vector<DerivedExtra> shared_rows(const IdMap<double>& sizes, double v, doub
     rows.push_back({"subjects_total",
                     i18n::render("methods.meta.shared_rows.subjects_total",
                                  "Subjects in the review, studies times the average study size"),
-                    study_size * whole_k});
+                    counts::total(study_size * whole_k)});
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/render.hpp"
 
@@ -58,7 +59,7 @@ DerivedExtra total_row(double per_sequence) {
     return {"participants_total",
             i18n::render("methods.pharma.aggregate.derived.participants_total",
                          "Total subjects analysed (both sequences)"),
-            2 * std::ceil(per_sequence - 1e-9)};
+            counts::total(2 * std::ceil(per_sequence - 1e-9))};
 }
 
 Reference fda2026_reference() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/bridging.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -90,7 +91,7 @@ std::vector<DerivedExtra> size_rows(const Values& values, const IdMap<double>& s
     rows.push_back({"participants_total",
                     i18n::render("methods.pharma.bridging.derived.participants_total",
                                  "Bridging study: total subjects analysed"),
-                    arm_counts::whole_count(n->second) + treatment});
+                    counts::total(arm_counts::whole_count(n->second) + treatment)});
     return rows;
 }
 

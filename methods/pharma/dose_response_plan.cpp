@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/dose_response.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -39,7 +40,7 @@ std::vector<DerivedExtra> plan_rows(std::span<const double> relative_sizes,
         rows.push_back({"participants_total",
                         i18n::render("methods.pharma.dose_response.derived.participants_total",
                                      "Participants in total, across all groups"),
-                        sum});
+                        counts::total(sum)});
         if (equal_groups(relative_sizes)) {
             rows.push_back(
                 {"participants_per_group",

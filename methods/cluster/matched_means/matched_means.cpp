@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/design_checks.hpp"
@@ -130,7 +131,7 @@ std::vector<DerivedExtra> ClusterMatchedMeans::derived_extras(const Values& valu
     rows.push_back({"participants_total",
                     i18n::render("kernel.cluster-matched-means.derived.participants_total",
                                  "Participants in total"),
-                    whole_m * clusters});
+                    counts::total(whole_m * clusters)});
     return rows;
 }
 

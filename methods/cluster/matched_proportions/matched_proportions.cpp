@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/design_checks.hpp"
@@ -132,7 +133,7 @@ std::vector<DerivedExtra> ClusterMatchedProportions::derived_extras(
     rows.push_back({"participants_total",
                     i18n::render("kernel.cluster-matched-proportions.derived.participants_total",
                                  "Participants in total"),
-                    whole_m * 2 * whole_pairs});
+                    counts::total(whole_m * 2 * whole_pairs)});
     if (between > 0) {
         rows.push_back(
             {"pairs_ceiling_variance",

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/standardised_effect.hpp"
 #include "methods/shared/required_input.hpp"
@@ -143,7 +144,7 @@ std::vector<DerivedExtra> ClusterMultisiteMeans::derived_extras(const Values& va
         {"participants_total",
          i18n::render("kernel.cluster-multisite-means.derived.participants_total",
                       "Participants in total, J·n"),
-         n * whole_sites},
+         counts::total(n * whole_sites)},
         {"variance_inflation",
          i18n::render("kernel.cluster-multisite-means.derived.variance_inflation",
                       "Factor by which the effect's variation across sites inflates the variance "

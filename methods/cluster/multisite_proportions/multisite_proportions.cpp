@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/multisite_means/multisite_means.hpp"
@@ -184,7 +185,7 @@ std::vector<DerivedExtra> ClusterMultisiteProportions::derived_extras(
             {"participants_total",
              i18n::render("kernel.cluster-multisite-proportions.derived.participants_total",
                           "Participants in total, J·n"),
-             per_site->second * std::ceil(sites->second - 1e-9)});
+             counts::total(per_site->second * std::ceil(sites->second - 1e-9))});
     }
     return rows;
 }

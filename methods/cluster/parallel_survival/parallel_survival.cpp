@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/cluster/design_checks.hpp"
@@ -182,7 +183,7 @@ std::vector<DerivedExtra> ClusterParallelSurvival::derived_extras(
     rows.push_back({"participants_total",
                     i18n::render("kernel.cluster-parallel-survival.derived.participants_total",
                                  "Participants in total"),
-                    c.total() * whole_size});
+                    counts::total(c.total() * whole_size)});
     return rows;
 }
 

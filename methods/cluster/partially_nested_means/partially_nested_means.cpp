@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/design_checks.hpp"
@@ -215,7 +216,7 @@ std::vector<DerivedExtra> ClusterPartiallyNestedMeans::derived_extras(
     rows.push_back({"participants_total",
                     i18n::render("kernel.cluster-partially-nested-means.derived.participants_total",
                                  "Participants in total"),
-                    individuals + treated});
+                    counts::total(individuals + treated)});
     rows.push_back(
         {"allocation_ratio_achieved",
          i18n::render("kernel.cluster-partially-nested-means.derived.allocation_ratio_achieved",

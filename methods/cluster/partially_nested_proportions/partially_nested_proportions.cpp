@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/cluster/design_checks.hpp"
@@ -194,7 +195,7 @@ std::vector<DerivedExtra> ClusterPartiallyNestedProportions::derived_extras(
         {"participants_total",
          i18n::render("kernel.cluster-partially-nested-proportions.derived.participants_total",
                       "Participants in total"),
-         arm_counts::whole_count(n2->second) + treated});
+         counts::total(arm_counts::whole_count(n2->second) + treated)});
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -203,7 +204,7 @@ std::vector<DerivedExtra> WinRatio::derived_extras(const Values& values,
         rows.push_back({"participants_total",
                         i18n::render("kernel.composite-win-ratio.derived.participants_total",
                                      "Participants in all"),
-                        n0 + n1});
+                        counts::total(n0 + n1)});
         rows.push_back({"pairs",
                         i18n::render("kernel.composite-win-ratio.derived.pairs",
                                      "Treated–control pairs compared"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/fisher_f.hpp"
 #include "core/numeric/dist/noncentral_f.hpp"
@@ -227,7 +228,7 @@ std::vector<DerivedExtra> Mrmc::derived_extras(const Values& values,
     rows.push_back({"readings",
                     i18n::render("kernel.diagnostic-mrmc.derived.readings",
                                  "Readings in all (cases × readers × 2 tests)"),
-                    2 * d->readers * std::ceil(c->second - 1e-9)});
+                    counts::total(2 * d->readers * std::ceil(c->second - 1e-9))});
     return finite(std::move(rows));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/diagnostic/roc.hpp"
@@ -255,7 +256,7 @@ std::vector<DerivedExtra> RocTwo::derived_extras(const Values& values,
     rows.push_back({"participants_total",
                     i18n::render("methods.diagnostic.roc_two.derived.participants_total",
                                  "Participants in all"),
-                    paired ? n_d + n_n : 2 * (n_d + n_n)});
+                    counts::total(paired ? n_d + n_n : 2 * (n_d + n_n))});
     return rows;
 }
 

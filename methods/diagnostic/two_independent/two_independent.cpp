@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/i18n/upper_first.hpp"
@@ -259,7 +260,7 @@ std::vector<DerivedExtra> TwoIndependent::derived_extras(const Values& values,
         {"stratum_total",
          i18n::render("methods.diagnostic.two_independent.derived.stratum_total",
                       "{stratum} in both groups", {{"stratum", stratum}}),
-         g1 + g2},
+         counts::total(g1 + g2)},
     };
     if (const auto prevalence = values.num("prevalence")) {
         const double share = measure_ == Measure::sensitivity ? *prevalence : 1 - *prevalence;
@@ -277,7 +278,7 @@ std::vector<DerivedExtra> TwoIndependent::derived_extras(const Values& values,
             {"participants_screened",
              i18n::render("methods.diagnostic.two_independent.derived.participants_screened",
                           "Participants to screen in all"),
-             s1 + s2});
+             counts::total(s1 + s2)});
     }
     const auto first = saturate_cast<std::uint64_t>(g1);
     const auto second = saturate_cast<std::uint64_t>(g2);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -252,7 +253,7 @@ std::vector<DerivedExtra> MatchedCaseControlDupont::derived_extras(
             {"total_subjects",
              i18n::render("kernel.epi-matched-case-control-dupont.derived.total_subjects",
                           "Subjects in all, N (1 + M)"),
-             (1 + *controls) * std::ceil(n->second - 1e-9)});
+             counts::total((1 + *controls) * std::ceil(n->second - 1e-9))});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
@@ -159,7 +160,7 @@ std::vector<DerivedExtra> derived_extras(Kind kind, const Values& values,
         rows.push_back({"total_subjects",
                         i18n::render("methods.epidemiology.matched_lachin.derived.total_subjects",
                                      "Subjects in all, N (M_D + M_H)"),
-                        (*cases + *controls) * std::ceil(sets->second - 1e-9)});
+                        counts::total((*cases + *controls) * std::ceil(sets->second - 1e-9))});
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
@@ -177,7 +178,7 @@ std::vector<DerivedExtra> Ancova::derived_extras(const Values& values,
         {"participants_total",
          i18n::render("kernel.ancova.derived.participants_total",
                       "Total participants analysed (all arms)"),
-         design->total},
+         counts::total(design->total)},
         {"df_residual",
          i18n::render("kernel.ancova.derived.df_residual", "Residual degrees of freedom (N - G - P)"),
          df2},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
@@ -120,7 +121,7 @@ std::vector<DerivedExtra> CoPrimaryEndpoints::derived_extras(const Values& value
     rows.push_back({"participants_total",
                     i18n::render("kernel.means-co-primary-endpoints.derived.participants_total",
                                  "Total participants"),
-                    std::ceil(n - 1e-9) + treatment});
+                    counts::total(std::ceil(n - 1e-9) + treatment)});
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_parts.hpp"
@@ -124,7 +125,7 @@ std::vector<DerivedExtra> Crossover2x2::derived_extras(const Values& values,
     if (!sd || size == sizes.end()) return {};
     // A solved size that misses a whole number by rounding noise is not
     // pushed to the next one.
-    const double total = 2 * std::ceil(size->second - 1e-9);
+    const double total = counts::total(2 * std::ceil(size->second - 1e-9));
     return {
         {"participants_total",
          i18n::render("kernel.means-crossover-2x2.derived.participants_total",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_2x2.hpp"
 #include "methods/means/crossover_parts.hpp"
@@ -104,7 +105,7 @@ std::vector<DerivedExtra> Crossover2x2Ratio::derived_extras(const Values& values
         rows.push_back({"participants_total",
                         i18n::render("kernel.means-crossover-2x2-ratio.derived.participants_total",
                                      "Total participants analysed (both sequences)"),
-                        2 * k});
+                        counts::total(2 * k)});
         rows.push_back({"df_residual",
                         i18n::render("kernel.means-crossover-2x2-ratio.derived.df_residual",
                                      "Degrees of freedom of the within-subject t (N − 2)"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/crossover_parts.hpp"
@@ -142,16 +143,16 @@ std::vector<DerivedExtra> CrossoverRuzaduda::derived_extras(const Values& values
     rows.push_back({"sequences",
                     i18n::render("kernel.means-crossover-williams.derived.sequences",
                                  "Treatment sequences the design needs"),
-                    s});
+                    counts::total(s)});
     rows.push_back({"comparisons_all_pairwise",
                     i18n::render("kernel.means-crossover-williams.derived.comparisons_all_pairwise",
                                  "Pairwise comparisons available, k(k − 1)/2"),
-                    *t * (*t - 1) / 2});
+                    counts::total(*t * (*t - 1) / 2)});
     const auto size = sizes.find(williams::size_axis);
     if (size == sizes.end()) return rows;
     // A solved size that misses a whole number by rounding noise is not
     // pushed to the next one.
-    const double total = std::ceil(size->second - 1e-9) * s;
+    const double total = counts::total(std::ceil(size->second - 1e-9) * s);
     rows.push_back({"participants_total",
                     i18n::render("kernel.means-crossover-williams.derived.participants_total",
                                  "Total participants analysed (all sequences)"),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/f_test_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -185,7 +186,7 @@ std::vector<DerivedExtra> FactorialAnovaF::derived_extras(const Values& values,
         {"participants_total",
          i18n::render("kernel.anova-factorial.derived.participants_total",
                       "Total participants analysed (all treatment combinations)"),
-         design->total},
+         counts::total(design->total)},
         {"df_numerator",
          i18n::render("kernel.anova-factorial.derived.df_numerator",
                       "Numerator degrees of freedom of the F test"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/noncentral_chi_squared.hpp"
@@ -149,7 +150,7 @@ std::vector<DerivedExtra> KruskalWallis::derived_extras(const Values& values,
     rows.push_back({"participants_total",
                     i18n::render("kernel.anova-kruskal-wallis.derived.participants_total",
                                  "Total participants analysed (all groups)"),
-                    *k * n});
+                    counts::total(*k * n)});
     if (const auto lambda = values.num("noncentrality_per_participant")) {
         rows.push_back({"noncentrality",
                         i18n::render("kernel.anova-kruskal-wallis.derived.noncentrality",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
@@ -136,7 +137,7 @@ std::vector<DerivedExtra> MannWhitney::derived_extras(const Values& values,
     rows.push_back({"participants_total",
                     i18n::render("kernel.means-mann-whitney.derived.participants_total",
                                  "Total participants analysed (both arms)"),
-                    treatment + n});
+                    counts::total(treatment + n)});
     rows.push_back(
         {"t_equivalent_sample_size_control",
          i18n::render("kernel.means-mann-whitney.derived.t_equivalent_sample_size_control",

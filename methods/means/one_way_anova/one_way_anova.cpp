@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/f_test_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -127,7 +128,7 @@ std::vector<DerivedExtra> OneWayAnovaF::derived_extras(const Values& values,
         {"participants_total",
          i18n::render("kernel.anova-one-way-f.derived.participants_total",
                       "Total participants analysed (all arms)"),
-         static_cast<double>(whole_size(n)) * *k},
+         counts::total(static_cast<double>(whole_size(n)) * *k)},
         {"noncentrality",
          i18n::render("kernel.anova-one-way-f.derived.noncentrality",
                       "Noncentrality of the F test at this size"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/multi_arm_comparisons.hpp"
@@ -167,7 +168,7 @@ std::vector<DerivedExtra> PlannedContrast::derived_extras(const Values& values,
         {"participants_total",
          i18n::render("kernel.means-planned-contrast.derived.participants_total",
                       "Total participants analysed (all groups)"),
-         design->total},
+         counts::total(design->total)},
         {"df_residual",
          i18n::render("kernel.means-planned-contrast.derived.df_residual",
                       "Degrees of freedom of the pooled variance, N − k"),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -183,7 +184,7 @@ std::vector<DerivedExtra> RateOfChange::derived_extras(const Values& values,
         rows.push_back({"assessments_total",
                         i18n::render("kernel.means-rate-of-change.derived.assessments_total",
                                      "Measurements in total, participants times visits"),
-                        (arms.control + arms.treatment) * *visits});
+                        counts::total((arms.control + arms.treatment) * *visits)});
     }
     return rows;
 }

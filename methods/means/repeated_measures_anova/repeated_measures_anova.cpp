@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -198,7 +199,7 @@ std::vector<DerivedExtra> RepeatedMeasuresAnova::derived_extras(const Values& va
     rows.push_back({"participants_total",
                     i18n::render("kernel.anova-repeated-measures.derived.participants_total",
                                  "Total subjects analysed (all arms)"),
-                    *k * n});
+                    counts::total(*k * n)});
     rows.push_back({"df_residual",
                     i18n::render("kernel.anova-repeated-measures.derived.df_residual",
                                  "Degrees of freedom of the pooled variance of the summaries, "

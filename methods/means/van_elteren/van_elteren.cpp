@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/rank_effect.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -136,7 +137,7 @@ std::vector<DerivedExtra> VanElteren::derived_extras(const Values& values,
     rows.push_back({"participants_total",
                     i18n::render("kernel.means-van-elteren.derived.participants_total",
                                  "Total participants analysed (all strata, both arms)"),
-                    n + treatment});
+                    counts::total(n + treatment)});
     if (const auto p = values.num("p_exceed_weighted")) {
         rows.push_back(
             {"van_elteren_noncentrality",

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -198,7 +199,7 @@ std::vector<DerivedExtra> AbeReplicate::derived_extras(const Values& values,
         rows.push_back(row("participants_total",
                            i18n::render("kernel.pharma-abe-replicate.derived.participants_total",
                                         "Total participants analysed (all sequences)"),
-                           design->sequences * n));
+                           counts::total(design->sequences * n)));
         rows.push_back(row("df_error",
                            i18n::render("kernel.pharma-abe-replicate.derived.df_error",
                                         "Error degrees of freedom of the t tests"),

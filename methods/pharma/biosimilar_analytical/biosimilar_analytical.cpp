@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/dist/tost_power.hpp"
@@ -153,7 +154,7 @@ std::vector<DerivedExtra> BiosimilarAnalytical::derived_extras(const Values& val
         {"lots_total",
          i18n::render("kernel.pharma-biosimilar-analytical.derived.lots_total",
                       "Lots tested in all"),
-         n_test + n_reference},
+         counts::total(n_test + n_reference)},
         {"df_residual",
          i18n::render("kernel.pharma-biosimilar-analytical.derived.df_residual",
                       "Degrees of freedom of the pooled variance"),

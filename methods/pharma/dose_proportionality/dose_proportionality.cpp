@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/values/design_size.hpp"
@@ -256,7 +257,7 @@ std::vector<DerivedExtra> DoseProportionality::derived_extras(const Values& valu
     add("participants_total",
         i18n::render("kernel.pharma-dose-proportionality.derived.participants_total",
                      "Participants in all"),
-        total);
+        counts::total(total));
     add("se_slope",
         i18n::render("kernel.pharma-dose-proportionality.derived.se_slope",
                      "Standard error of the estimated slope at this size"),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
@@ -198,7 +199,7 @@ std::vector<DerivedExtra> GxeInteraction::derived_extras(const Values& values,
         out.push_back({"participants_genotyped",
                        i18n::render("kernel.pharma-gxe-interaction.derived.participants_genotyped",
                                     "People genotyped (two a pair, three a trio)"),
-                       design->people_per_unit() * std::ceil(n->second - 1e-9)});
+                       counts::total(design->people_per_unit() * std::ceil(n->second - 1e-9))});
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/qt_parallel/qt_parallel.hpp"
@@ -114,7 +115,7 @@ std::vector<DerivedExtra> QtCrossover::derived_extras(const Values& values,
         rows.push_back({"participants_total",
                         i18n::render("kernel.pharma-qt-crossover.derived.participants_total",
                                      "Total subjects analysed (two sequences)"),
-                        2 * arm_counts::whole_count(size->second)});
+                        counts::total(2 * arm_counts::whole_count(size->second))});
     }
     return rows;
 }

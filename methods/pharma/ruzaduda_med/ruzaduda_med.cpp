@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -125,7 +126,7 @@ std::vector<DerivedExtra> RuzadudaMed::derived_extras(const Values& values,
         {"participants_total",
          i18n::render("kernel.pharma-williams-med.derived.participants_total",
                       "Total participants analysed (all groups)"),
-         layout->total},
+         counts::total(layout->total)},
         {"df_residual",
          i18n::render("kernel.pharma-williams-med.derived.df_residual",
                       "Degrees of freedom of the pooled variance"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -193,7 +194,7 @@ std::vector<DerivedExtra> LowIncidence::derived_extras(const Values& values,
     add("participants_total",
         i18n::render("kernel.proportions-low-incidence.derived.participants_total",
                      "Participants in both groups"),
-        2.0 * *n);
+        counts::total(2.0 * *n));
     return rows;
 }
 

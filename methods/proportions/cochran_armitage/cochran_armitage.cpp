@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -305,7 +306,7 @@ std::vector<DerivedExtra> CochranArmitageTrend::derived_extras(const Values& val
     const std::vector<std::int64_t> groups = cochran_armitage::group_sizes(in->shares, size->second);
     std::int64_t total = 0;
     for (const std::int64_t g : groups)
-        total += g;
+        total = counts::sum(total, g);
     rows.push_back(
         {"participants_total",
          i18n::render("kernel.proportions-cochran-armitage-trend.derived.participants_total",

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
@@ -228,7 +229,7 @@ std::vector<DerivedExtra> DunnettProportions::derived_extras(const Values& value
             {"participants_total",
              i18n::render("kernel.proportions-dunnett-vs-control.derived.participants_total",
                           "Total participants analysed (all groups)"),
-             n0 + k * nt});
+             counts::total(n0 + k * nt)});
         if (std::fabs(r - 1) > 1e-12) {
             rows.push_back({"participants_per_treatment_arm",
                             i18n::render("kernel.proportions-dunnett-vs-control.derived."
