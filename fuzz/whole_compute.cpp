@@ -2,7 +2,9 @@
 // fuzzer's bytes: a registered method (whichever the catalogue holds), any of
 // the modifiers it admits, a target, and for each parameter of the effective
 // schema nothing, an extreme or ordinary number, a choice, a switch, a list
-// or a unit, with a seed and small simulation settings now and then.
+// or a unit, with a seed and small simulation settings now and then. An
+// integer parameter (a whole size axis is one) is also sent reals: not whole,
+// negative, 2^53 and beyond, 2^64, 1e300.
 //
 // With WHOLE_COMPUTE_SHOW set, each request is printed as JSON before it
 // runs, for replaying an input with `ulvarn compute`.
@@ -69,6 +71,29 @@ double fuzzed_number(FuzzedDataProvider& bytes) {
     }
 }
 
+// Reals a user may give a count (an integer parameter or a whole size axis):
+// not whole, negative, whole but written as a real, or beyond 2^53 and 2^64.
+constexpr std::array<double, 12> count_reals = {
+    2.5,  0.5,    -3.0,  3.0,    40.5,   -2.5, 9007199254740992.0, 9007199254740994.0,
+    1e20, 1e300, -1e20, 18446744073709551616.0};
+
+// A count as an integer (small, near 2^53, any) or as a real.
+ParamValue fuzzed_count(FuzzedDataProvider& bytes) {
+    constexpr std::int64_t two_to_53 = std::int64_t{1} << 53;
+    switch (bytes.ConsumeIntegralInRange<int>(0, 4)) {
+    case 0:
+        return ParamValue::integer(bytes.ConsumeIntegralInRange<std::int64_t>(-2, 2000));
+    case 1:
+        return ParamValue::integer(bytes.ConsumeIntegral<std::int64_t>());
+    case 2:
+        return ParamValue::integer(two_to_53 + bytes.ConsumeIntegralInRange<std::int64_t>(-2, 2));
+    case 3:
+        return ParamValue::real(bytes.PickValueInArray(count_reals));
+    default:
+        return ParamValue::real(fuzzed_number(bytes));
+    }
+}
+
 void fuzz_value(FuzzedDataProvider& bytes, const ParamSpec& spec, RawValues& values) {
     if (!spec.unit_choices.empty() && bytes.ConsumeBool()) {
         const std::size_t unit = bytes.ConsumeIntegralInRange<std::size_t>(0, spec.unit_choices.size() - 1);
@@ -80,10 +105,7 @@ void fuzz_value(FuzzedDataProvider& bytes, const ParamSpec& spec, RawValues& val
             if constexpr (std::is_same_v<Type, ParamType::Real>) {
                 values.set(spec.id, fuzzed_number(bytes));
             } else if constexpr (std::is_same_v<Type, ParamType::Integer>) {
-                const std::int64_t whole = bytes.ConsumeBool()
-                                               ? bytes.ConsumeIntegralInRange<std::int64_t>(-2, 2000)
-                                               : bytes.ConsumeIntegral<std::int64_t>();
-                values.values.insert_or_assign(spec.id, ParamValue::integer(whole));
+                values.values.insert_or_assign(spec.id, fuzzed_count(bytes));
             } else if constexpr (std::is_same_v<Type, ParamType::Choice>) {
                 std::string choice = type.options.empty() || bytes.ConsumeIntegralInRange<int>(0, 7) == 0
                                          ? bytes.ConsumeRandomLengthString(8)
