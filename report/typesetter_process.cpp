@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "core/i18n/render.hpp"
@@ -26,6 +29,65 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// The processor time a process has used so far (user and system, all its
+// threads), from /proc; zero when it cannot be read.
+std::chrono::milliseconds processor_time(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold spaces: fields are counted
+    // from the last closing parenthesis, after which utime and stime are the
+    // 12th and 13th.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::chrono::milliseconds(0);
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12) user = std::strtoull(field.c_str(), nullptr, 10);
+        if (i == 13) system = std::strtoull(field.c_str(), nullptr, 10);
+    }
+    static const long ticks = sysconf(_SC_CLK_TCK);
+    if (ticks <= 0) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds((user + system) * 1000 / static_cast<unsigned long long>(ticks));
+}
+
+// The worker's clock for one request: out of time once it has spent the
+// limit of processor time on it, or has spent none for the limit of wall
+// time.
+class WorkerClock {
+public:
+    WorkerClock(int pid, std::chrono::milliseconds limit)
+        : pid_(pid), limit_(limit), start_(processor_time(pid)), last_used_(start_),
+          last_progress_(Clock::now()) {}
+
+    // How long one wait lasts before the clock is read again.
+    int slice_ms() const {
+        return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(limit_.count() / 8, 1, 250));
+    }
+
+    bool out_of_time() {
+        const std::chrono::milliseconds used = processor_time(pid_);
+        const Clock::time_point now = Clock::now();
+        if (used != last_used_) {
+            last_used_ = used;
+            last_progress_ = now;
+        }
+        idle_ = now - last_progress_ >= limit_;
+        return used - start_ >= limit_ || idle_;
+    }
+
+    bool idle() const { return idle_; }
+    double limit_seconds() const { return static_cast<double>(limit_.count()) / 1000.0; }
+
+private:
+    int pid_;
+    std::chrono::milliseconds limit_;
+    std::chrono::milliseconds start_;
+    std::chrono::milliseconds last_used_;
+    Clock::time_point last_progress_;
+    bool idle_ = false;
+};
 
 std::string stopped() {
     return i18n::render("report.typesetter.stopped", "the typesetter stopped unexpectedly");
@@ -170,27 +232,47 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
     if (!alive()) {
         if (auto started = start(); !started) return std::unexpected(started.error());
     }
-    const Clock::time_point deadline = Clock::now() + limit;
-    const auto remaining_ms = [&deadline] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-    };
-    const auto timed_out = [this, limit] {
+    // The limit is the worker's own processor time, so that a busy machine,
+    // which slows a long compilation without stopping it, does not make it
+    // fail; a worker that spends no processor time at all for as long is
+    // stuck (stopped, or waiting for what never comes) and fails as well.
+    WorkerClock worker(pid_, limit);
+    const auto timed_out = [this, &worker] {
         stop();
+        if (worker.idle()) {
+            return std::unexpected(i18n::render(
+                "report.typesetter.idle",
+                "the typesetter stopped working: it used no processor time for {seconds} s",
+                {{"seconds", i18n::Arg::real(worker.limit_seconds())}}));
+        }
         return std::unexpected(i18n::render(
-            "report.typesetter.timeout", "the typesetter did not answer within {seconds} s",
-            {{"seconds", i18n::Arg::real(static_cast<double>(limit.count()) / 1000.0)}}));
+            "report.typesetter.timeout",
+            "the typesetter did not answer within {seconds} s of its processor time",
+            {{"seconds", i18n::Arg::real(worker.limit_seconds())}}));
     };
     const auto died = [this] {
         stop();
         return std::unexpected(stopped());
     };
+    // Waits for the socket in short slices, each followed by a look at the
+    // worker's clock: 1 when ready, 0 when the worker is out of time, -1 on
+    // an error of poll.
+    const auto wait_for = [this, &worker](short events) {
+        for (;;) {
+            pollfd p{socket_, events, 0};
+            const int ready = poll(&p, 1, worker.slice_ms());
+            if (ready > 0) return 1;
+            if (ready < 0 && errno != EINTR) return -1;
+            if (worker.out_of_time()) return 0;
+        }
+    };
 
     std::string line(request);
     line += '\n';
     for (std::size_t sent = 0; sent < line.size();) {
-        pollfd p{socket_, POLLOUT, 0};
-        if (poll(&p, 1, remaining_ms()) <= 0) return timed_out();
+        const int ready = wait_for(POLLOUT);
+        if (ready == 0) return timed_out();
+        if (ready < 0) return died();
         const ssize_t n = send(socket_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return died();
@@ -201,13 +283,9 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
     const auto fill = [&](const auto& enough) -> std::expected<void, int> {
         char chunk[65536];
         while (!enough()) {
-            pollfd p{socket_, POLLIN, 0};
-            const int ready = poll(&p, 1, remaining_ms());
+            const int ready = wait_for(POLLIN);
             if (ready == 0) return std::unexpected(0);
-            if (ready < 0) {
-                if (errno == EINTR) continue;
-                return std::unexpected(1);
-            }
+            if (ready < 0) return std::unexpected(1);
             const ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return std::unexpected(1);

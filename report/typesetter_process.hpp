@@ -3,7 +3,9 @@
 // report/typst/worker.js, started on first use and kept for the life of the
 // program, so that a compilation costs milliseconds instead of a process
 // start. One request at a time goes to it over a socket pair, each answer
-// awaited within a time limit; a worker that dies or overruns is killed,
+// awaited within a limit of the worker's processor time (a loaded machine
+// slows it without failing it), or as long without any processor time used;
+// a worker that dies or overruns is killed,
 // reaped and started afresh for the next request, so a failure is always a
 // reported error and never a hang.
 //
@@ -36,8 +38,10 @@ public:
     TypesetterProcess& operator=(const TypesetterProcess&) = delete;
 
     // Sends one request line (compact JSON, no line break) and waits for the
-    // answer, at most limit. The error is a rendered sentence: the worker
-    // could not be started, stopped, or did not answer in time.
+    // answer while the worker has spent less than limit of processor time on
+    // it and has not gone limit of wall time without any. The error is a
+    // rendered sentence: the worker could not be started, stopped, did not
+    // answer in time, or stopped working.
     std::expected<WorkerAnswer, std::string> ask(std::string_view request,
                                                  std::chrono::milliseconds limit);
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,9 +207,59 @@ TEST(Typesetting, AWorkerThatDiesOrHangsIsReplaced) {
         EXPECT_EQ(shared.process.pid(), -1);
     }
     ASSERT_FALSE(answer.has_value());
-    EXPECT_EQ(answer.error(), "the typesetter did not answer within 0.4 s");
+    EXPECT_EQ(answer.error(), "the typesetter did not answer within 0.4 s of its processor time");
     EXPECT_GT(before, 0);
     EXPECT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+
+    // A worker that spends no processor time at all (here stopped by a
+    // signal) is given up after the limit in wall time.
+    {
+        const std::lock_guard guard(shared.lock);
+        ASSERT_GT(shared.process.pid(), 0);
+        ::kill(shared.process.pid(), SIGSTOP);
+        answer = shared.process.ask(R"({"op":"pdf","markup":"x","figure":null})",
+                                    std::chrono::milliseconds(400));
+        EXPECT_EQ(shared.process.pid(), -1);
+    }
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), "the typesetter stopped working: it used no processor time for 0.4 s");
+    EXPECT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+}
+
+// A compilation slowed by a machine whose processors are all busy is not
+// failed for the wall time it takes: what counts is the worker's own time.
+TEST(Typesetting, ALoadedMachineSlowsACompilationWithoutFailingIt) {
+    const std::string markup = typst_source::source({block::Heading{"Busy"}}).text;
+    ASSERT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+    world::SharedTypesetter& shared = world::typesetter();
+    const std::string request =
+        R"({"op":"pdf","markup":"#for i in range(3000) { for j in range(1000) { } }","figure":null})";
+    std::expected<world::WorkerAnswer, std::string> answer;
+    {
+        const std::lock_guard guard(shared.lock);
+        const int worker = shared.process.pid();
+        ASSERT_GT(worker, 0);
+        // The worker is held stopped for most of each 100 ms, as a crowded
+        // processor would hold it, while the limit is well above the time
+        // the compilation needs of the processor (some 0.7 s) and well below the
+        // wall time it takes so (some 3.5 s).
+        std::atomic<bool> done = false;
+        std::jthread crowd([&] {
+            while (!done) {
+                ::kill(worker, SIGSTOP);
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                ::kill(worker, SIGCONT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        const auto started = std::chrono::steady_clock::now();
+        answer = shared.process.ask(request, std::chrono::seconds(2));
+        done = true;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << "the compilation took " << seconds << " s of wall time\n";
+    }
+    EXPECT_TRUE(answer.has_value()) << answer.error();
 }
 
 TEST(Typesetting, CompilationsFromSeveralThreadsTakeTurns) {

@@ -192,8 +192,11 @@ report--typesetter--start = le compositeur n’a pas pu être lancé{"\u202F"}: 
 # EN: the typesetter stopped unexpectedly
 report--typesetter--stopped = le compositeur s’est arrêté de façon inattendue
 
-# EN: the typesetter did not answer within {seconds} s
-report--typesetter--timeout = le compositeur n’a pas répondu dans le délai de { $seconds } s
+# EN: the typesetter did not answer within {seconds} s of its processor time
+report--typesetter--timeout = le compositeur n’a pas répondu en { $seconds } s de temps processeur
+
+# EN: the typesetter stopped working: it used no processor time for {seconds} s
+report--typesetter--idle = le compositeur ne travaille plus{"\u202F"}: il n’a utilisé aucun temps processeur pendant { $seconds } s
 
 # EN: the Word file could not be written: {e}
 report--docx--error = le fichier Word n’a pas pu être écrit{"\u202F"}: { $e }
