@@ -77,11 +77,13 @@ public:
     const std::filesystem::path& folder() const { return folder_.path(); }
 
     // A client of the server, its Host header the server's own. The validation
-    // report reruns every published example and typesets them all, which takes
-    // over a minute on a loaded machine, so the client waits up to five.
+    // report reruns every published example and typesets some 800 pages,
+    // which takes four minutes or more on a machine whose processors are all
+    // busy, so the client waits up to twelve (the suite's own limit per test
+    // is fifteen).
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port_);
-        c.set_read_timeout(300, 0);
+        c.set_read_timeout(720, 0);
         c.set_tcp_nodelay(true);
         return c;
     }
