@@ -1,6 +1,16 @@
 // The design search of "phase2-simon-two-stage": the enumeration over
 // (n, n₁, r₁) with the final count found by bisection, the frontier it keeps
 // and the choice of one design on it.
+//
+// Two bounds skip what cannot meet the type I error, each exact (what it
+// skips could not have become a design; stage_bounds.hpp): no rule at all
+// on n responses rejects under p₀ more than the lower tail of the total
+// count taken in part, B[n], so a maximum size whose B[n] misses 1 − alpha
+// holds no design; and no design with the first look (n₁, r₁) rejects under
+// p₀ more than its final count taken in part, a bound that only falls as r₁
+// grows (a larger r₁ stops a superset of paths), so once it misses, no
+// larger r₁ at that n₁ is examined. The expected sizes behind the stopping
+// rule are still formed for every (n₁, r₁), as before.
 
 #include <cmath>
 #include <limits>
@@ -8,6 +18,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/phase2/largest_within.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
+#include "methods/phase2/stage_bounds.hpp"
 
 namespace sorvelt::phase2::simon_two_stage {
 namespace {
@@ -34,15 +45,7 @@ ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta
 
 double reject_probability(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
                           std::uint64_t n, std::int64_t r) {
-    double sum = table.cdf_at(n1, r1);
-    const std::uint64_t rest = n - n1;
-    const std::int64_t last = std::min(static_cast<std::int64_t>(n1), r);
-    if (r1 + 1 <= last) {
-        const std::span<const double> first = table.pmf(n1);
-        for (std::int64_t x = r1 + 1; x <= last; ++x)
-            sum += first[static_cast<std::size_t>(x)] * table.cdf_at(rest, r - x);
-    }
-    return std::min(sum, 1.0);
+    return two_look_reject(table, n1, r1, n, r);
 }
 
 std::expected<std::vector<Entry>, ComputeError> candidates_until(
@@ -61,6 +64,11 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
         poor.ensure(n);
         good.ensure(n);
         if (fixed_n1 && n <= *fixed_n1) continue;
+        // Before any design, a size that no rule can make meet alpha needs
+        // nothing more: its lower bound serves only once the frontier has
+        // an entry, and B[n] does not fall as n grows.
+        if (frontier.empty() && lower_tail_bound(poor, good, n, beta) < 1.0 - alpha - bound_margin)
+            continue;
         const std::uint64_t first_n1 = fixed_n1 ? *fixed_n1 : 1;
         const std::uint64_t last_n1 = fixed_n1 ? *fixed_n1 : n - 1;
         const double comparison = fixed_n ? inf : best;
@@ -70,19 +78,31 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
             // The final count of the previous r₁ bounds the next one's: a
             // larger r₁ only adds rejections.
             std::int64_t top = static_cast<std::int64_t>(n);
+            bool may_meet_alpha = true;
             for (std::int64_t r1 = 0; good.cdf_at(n1, r1) <= beta; ++r1) {
                 const double pet = poor.cdf_at(n1, r1);
                 const double expected =
                     static_cast<double>(n1) + (1.0 - pet) * static_cast<double>(n - n1);
                 if (expected < lower) lower = expected;
                 const double level = found ? found->expected_size : comparison;
-                if (!(expected < level - tie)) continue;
-                const std::int64_t r = largest_within(r1, top, [&](std::int64_t c) {
-                    return reject_probability(good, n1, r1, n, c) <= beta;
-                });
+                if (!may_meet_alpha || !(expected < level - tie)) continue;
+                const auto reject1 = [&](std::int64_t c) {
+                    return reject_probability(good, n1, r1, n, c);
+                };
+                const auto reject0 = [&](std::int64_t c) {
+                    return reject_probability(poor, n1, r1, n, c);
+                };
+                const std::int64_t r =
+                    largest_within(r1, top, [&](std::int64_t c) { return reject1(c) <= beta; });
                 top = r;
-                if (reject_probability(poor, n1, r1, n, r) >= 1.0 - alpha)
+                const double met = reject0(r);
+                if (met >= 1.0 - alpha) {
                     found = Entry{{n, n1, r1, r}, expected, pet};
+                } else {
+                    may_meet_alpha =
+                        fractional_beyond(r, static_cast<std::int64_t>(n), beta, reject1, reject0,
+                                          met) >= 1.0 - alpha - bound_margin;
+                }
             }
         }
         if (found) {
