@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,15 +54,40 @@ std::vector<double> continuation_masses(const BinomTable& table, std::uint64_t n
 
 // The paths that passed the first look, at one rate: the probability of
 // each running count of responses, grown one participant at a time.
-struct Continuing {
-    double p;
-    std::vector<double> mass;
-    // Running sums of mass, not capped.
-    std::vector<double> cumulative;
+class Continuing {
+public:
+    // Counts above last are not followed: a search that never reads them
+    // saves their work, and the counts up to last are the same either way.
+    Continuing(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
+               std::int64_t last = std::numeric_limits<std::int64_t>::max());
 
-    Continuing(const BinomTable& table, std::uint64_t n1, std::int64_t r1);
     // One more participant: each count moves up by one with probability p.
     void add_participant();
+
+    // The probability of each running count up to last.
+    std::span<const double> mass() const { return mass_; }
+    // The running sum of mass through count s (s below the number of
+    // counts), not capped; summed from count 0 on the first call after a
+    // participant is added and then reused, as a search reads the counts in
+    // increasing order and stops well short of the top.
+    double cumulative(std::size_t s) {
+        double sum = summed_ == 0 ? 0.0 : cumulative_[summed_ - 1];
+        for (; summed_ <= s; ++summed_)
+            cumulative_[summed_] = sum += mass_[summed_];
+        return cumulative_[s];
+    }
+
+private:
+    double p_;
+    // Counts below this one carry no mass (those that stopped at the first
+    // look); they stay at exactly 0 as participants are added.
+    std::size_t first_;
+    std::size_t last_;
+    std::vector<double> mass_;
+    std::vector<double> grown_;
+    std::vector<double> cumulative_;
+    // cumulative_ holds the sums of the counts below this one.
+    std::size_t summed_ = 0;
 };
 
 // True once the run is cancelled.

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -111,16 +109,16 @@ TEST(ThreeStage, ContinuationMasses) {
     three_stage::Continuing c(table, 6, 2);
     for (int added = 1; added <= 4; ++added)
         c.add_participant();
-    ASSERT_EQ(c.mass.size(), 11u);
+    ASSERT_EQ(c.mass().size(), 11u);
     double sum = 0.0;
     for (std::uint64_t s = 0; s <= 10; ++s) {
         double want = 0.0;
         for (std::uint64_t x = 3; x <= 6 && x <= s; ++x) {
             if (s - x <= 4) want += dist::binom_pmf(x, 6, 0.3) * dist::binom_pmf(s - x, 4, 0.3);
         }
-        EXPECT_NEAR(c.mass[s], want, 1e-15) << s;
-        sum += c.mass[s];
-        EXPECT_NEAR(c.cumulative[s], sum, 1e-15) << s;
+        EXPECT_NEAR(c.mass()[s], want, 1e-15) << s;
+        sum += c.mass()[s];
+        EXPECT_NEAR(c.cumulative(s), sum, 1e-15) << s;
     }
 }
 
@@ -206,29 +204,28 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
 }
 
 TEST(ThreeStage, ACancelInsideOneSizeStopsAtOnce) {
-    // No design exists at 500 for these rates (a single stage needs 614):
-    // that one size takes minutes to enumerate in full.
-    Inputs in = rates_of(0.45, 0.5);
-    in.sizes = {{"participants", 500}};
-    using clock = std::chrono::steady_clock;
-    const clock::time_point start = clock::now();
-    std::atomic<bool> raised{false};
-    clock::time_point raised_at;
-    const CancelCheck cancel = [&] {
-        if (!raised && clock::now() - start > std::chrono::milliseconds(200)) {
-            raised_at = clock::now();
-            raised = true;
-        }
-        return raised.load();
-    };
+    // No three-stage design exists at 168 for these rates although no bound
+    // rules the size out (a single stage at 168 would meet both errors with
+    // its last count taken in part): every first look is followed through
+    // its second looks, hundreds of thousands of them. The cancel is raised
+    // at the thousandth poll, well inside that one size, and the search
+    // must end there without asking again.
+    Inputs in = rates_of(0.3, 0.4);
+    in.sizes = {{"participants", 168}};
+    int polls = 0;
+    constexpr int raised_at = 1000;
+    const CancelCheck cancel = [&] { return ++polls >= raised_at; };
     PowerContext ctx = in.context(at_level(0.05));
     ctx.cancel = &cancel;
-    const auto d = method.design(ctx, 0.8);
-    const clock::time_point stopped = clock::now();
+    const auto d = method.design(ctx, 0.86);
     ASSERT_FALSE(d);
     EXPECT_EQ(d.error().kind_name(), "cancelled");
-    ASSERT_TRUE(raised);
-    EXPECT_LT(std::chrono::duration<double>(stopped - raised_at).count(), 0.1);
+    EXPECT_EQ(polls, raised_at);
+
+    // Without the cancel the same size is searched to its end and refused.
+    const auto whole = method.design(in.context(at_level(0.05)), 0.86);
+    ASSERT_FALSE(whole);
+    EXPECT_EQ(whole.error().kind_name(), "no_solution");
 }
 
 Inputs entered_design(double n1, double n2, double n, double r1, double r2, double r3) {
