@@ -58,14 +58,20 @@ class Continuing {
 public:
     // Counts above last are not followed: a search that never reads them
     // saves their work, and the counts up to last are the same either way.
+    Continuing() = default;
     Continuing(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
                std::int64_t last = std::numeric_limits<std::int64_t>::max());
+
+    // Starts again from the first look (n₁, r₁) at the table's rate, as if
+    // built anew, in the rows it already holds.
+    void restart(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
+                 std::int64_t last = std::numeric_limits<std::int64_t>::max());
 
     // One more participant: each count moves up by one with probability p.
     void add_participant();
 
     // The probability of each running count up to last.
-    std::span<const double> mass() const { return mass_; }
+    std::span<const double> mass() const { return {mass_.data(), counts_}; }
     // The running sum of mass through count s (s below the number of
     // counts), not capped; summed from count 0 on the first call after a
     // participant is added and then reused, as a search reads the counts in
@@ -78,11 +84,16 @@ public:
     }
 
 private:
-    double p_;
+    // Room for at least counts entries in each row, the new ones 0.
+    void hold(std::size_t counts);
+
+    double p_ = 0.0;
     // Counts below this one carry no mass (those that stopped at the first
     // look); they stay at exactly 0 as participants are added.
-    std::size_t first_;
-    std::size_t last_;
+    std::size_t first_ = 0;
+    std::size_t last_ = 0;
+    std::size_t counts_ = 0;
+    // Rows of room beyond counts_; entries past counts_ are not read.
     std::vector<double> mass_;
     std::vector<double> grown_;
     std::vector<double> cumulative_;

@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/i18n/render.hpp"
@@ -120,16 +121,40 @@ constexpr double carried_error = 1e-12;
 constexpr double carried_slack = 1e-10;
 
 // From r₂ − 1 to r₂: the paths at count r₂ by the second look stop now
-// instead of going on to a final count above r.
+// instead of going on to a final count above r, which they reach with the
+// probability 1 − cdf[r − r₂] of the rest (cdf the rest's cumulative row at
+// each rate; none beyond the rest).
 void stop_at_second_look(FinalPair& pair, double mass_good, double mass_poor,
-                         const BinomTable& good, const BinomTable& poor, std::uint64_t rest,
+                         std::span<const double> good_cdf, std::span<const double> poor_cdf,
                          std::int64_t r2) {
+    const auto rest = static_cast<std::int64_t>(good_cdf.size()) - 1;
     for (std::size_t k = 0; k < 2; ++k) {
-        const std::int64_t r = pair.count + static_cast<std::int64_t>(k);
-        pair.good[k] += mass_good * (1.0 - good.cdf_at(rest, r - r2));
-        pair.poor[k] += mass_poor * (1.0 - poor.cdf_at(rest, r - r2));
+        const std::int64_t left = pair.count + static_cast<std::int64_t>(k) - r2;
+        if (left >= rest) break;
+        pair.good[k] += mass_good * (1.0 - good_cdf[static_cast<std::size_t>(left)]);
+        pair.poor[k] += mass_poor * (1.0 - poor_cdf[static_cast<std::size_t>(left)]);
     }
     pair.exact = false;
+}
+
+// The reach of a pair's final count taken in part (fractional_beyond over
+// its two counts) and how far it may be from reject_at's: from carried
+// values the share g of the step to r + 1 is off by up to 2e/step under p₁,
+// so the reach by up to 2e(1 + 2·step₀/step₁), e the carried values' error.
+// Without a step under p₁ worth the name, the error is not bounded here.
+struct Reach {
+    double value;
+    double off;
+};
+Reach reach_of(const FinalPair& pair, double beta) {
+    const double step1 = pair.good[1] - pair.good[0];
+    const double step0 = pair.poor[1] - pair.poor[0];
+    if (!(step1 > 0.0)) return {pair.poor[0], pair.exact ? 0.0 : inf};
+    const double g = std::clamp((beta - pair.good[0]) / step1, 0.0, 1.0);
+    const double off = pair.exact      ? 0.0
+                       : step1 >= 1e-6 ? 2.0 * carried_error * (1.0 + 2.0 * std::abs(step0) / step1)
+                                       : inf;
+    return {pair.poor[0] + g * step0, off};
 }
 
 // The rejection probabilities, under p₁ and p₀, of the two-look rule of a
@@ -146,23 +171,21 @@ public:
         : good_(good), poor_(poor), n1_(n1), r1_(r1), n_(n) {}
 
     // R(r₂, t) at both rates for t ≥ r₂, given the paths that passed the
-    // first look grown to n₂.
+    // first look grown to n₂ (rest = n − n₂).
     std::array<double, 2> at(std::int64_t t, std::int64_t r2, std::uint64_t rest,
                              const Continuing& c0, const Continuing& c1) {
-        const auto index = static_cast<std::size_t>(t - r1_);
-        if (good_at_.size() <= index) {
-            good_at_.resize(index + 1, -1.0);
-            poor_at_.resize(index + 1, -1.0);
-        }
-        if (good_at_[index] < 0.0) {
-            good_at_[index] = two_look_reject(good_, n1_, r1_, n_, t);
-            poor_at_[index] = two_look_reject(poor_, n1_, r1_, n_, t);
-        }
-        std::array<double, 2> r{good_at_[index], poor_at_[index]};
-        for (std::int64_t s = r1_ + 1; s <= r2; ++s) {
+        std::array<double, 2> r = two_look(t);
+        // A path at s goes on beyond t only when t − s < rest.
+        const std::int64_t from = std::max(r1_ + 1, t - static_cast<std::int64_t>(rest) + 1);
+        const std::span<const double> good_cdf = good_.cdf(rest);
+        const std::span<const double> poor_cdf = poor_.cdf(rest);
+        const std::span<const double> good_mass = c1.mass();
+        const std::span<const double> poor_mass = c0.mass();
+        for (std::int64_t s = from; s <= r2; ++s) {
             const auto k = static_cast<std::size_t>(s);
-            r[0] += c1.mass()[k] * (1.0 - good_.cdf_at(rest, t - s));
-            r[1] += c0.mass()[k] * (1.0 - poor_.cdf_at(rest, t - s));
+            const auto left = static_cast<std::size_t>(t - s);
+            r[0] += good_mass[k] * (1.0 - good_cdf[left]);
+            r[1] += poor_mass[k] * (1.0 - poor_cdf[left]);
         }
         return r;
     }
@@ -172,6 +195,20 @@ public:
     std::optional<std::int64_t> last_count;
 
 private:
+    // R(r₁, t) at both rates.
+    std::array<double, 2> two_look(std::int64_t t) {
+        const auto index = static_cast<std::size_t>(t - r1_);
+        if (good_at_.size() <= index) {
+            good_at_.resize(index + 1, -1.0);
+            poor_at_.resize(index + 1, -1.0);
+        }
+        if (good_at_[index] < 0.0) {
+            good_at_[index] = two_look_reject(good_, n1_, r1_, n_, t);
+            poor_at_[index] = two_look_reject(poor_, n1_, r1_, n_, t);
+        }
+        return {good_at_[index], poor_at_[index]};
+    }
+
     const BinomTable& good_;
     const BinomTable& poor_;
     std::uint64_t n1_;
@@ -222,6 +259,10 @@ struct Search {
     std::vector<std::int64_t> single_top;
     // By n₁ and r₁.
     std::vector<std::vector<SecondLookStops>> second_stops;
+    // The paths past each first look in turn, at p₀ and p₁, in rows reused
+    // from one first look to the next.
+    Continuing past0;
+    Continuing past1;
 
     // Where D(n₁, r₁, n₂) is kept (−1 until computed).
     SecondLookStops& kept_stops(std::uint64_t n1, std::int64_t r1) {
@@ -366,8 +407,10 @@ std::expected<std::optional<Candidate>, ComputeError> Search::best_at(std::uint6
             const double s1 = good.cdf_at(n1, r1);
             // No count above the final count's bound (nor r₂, which stays
             // below it) is read.
-            Continuing c0(poor, n1, r1, look.top + 1);
-            Continuing c1(good, n1, r1, look.top + 1);
+            Continuing& c0 = past0;
+            Continuing& c1 = past1;
+            c0.restart(poor, n1, r1, look.top + 1);
+            c1.restart(good, n1, r1, look.top + 1);
             FirstLookTails tails(good, poor, n1, r1, n);
             for (std::uint64_t n2 = n1 + 1; n2 <= last_n2; ++n2) {
                 // Polled here, not only once per maximum size: one n at a
@@ -398,15 +441,42 @@ void Search::second_look(std::uint64_t n, std::uint64_t n1, std::int64_t r1, std
                          std::optional<Candidate>& found) const {
     const std::uint64_t rest = n - n2;
     const auto last = static_cast<std::int64_t>(n);
+    const std::span<const double> good_cdf = good.cdf(rest);
+    const std::span<const double> poor_cdf = poor.cdf(rest);
     std::optional<FinalPair> pair;
     const std::int64_t last_r2 = std::min(static_cast<std::int64_t>(n2), top + 1);
-    for (std::int64_t r2 = r1; r2 <= last_r2; ++r2) {
+    // The loop below goes on while the stop by the second look is within
+    // beta and skips a r₂ whose expected size does not beat the level; both
+    // only change once as r₂ grows, so the first r₂ where either changes is
+    // found by galloping and bisection rather than a step at a time.
+    const auto settles = [&](std::int64_t r2) {
+        const auto at = static_cast<std::size_t>(r2);
+        return s1 + c1.cumulative(at) > beta ||
+               base + (1.0 - (u + c0.cumulative(at))) * size(rest) < level - tie;
+    };
+    std::int64_t first_r2 = r1;
+    if (!settles(r1)) {
+        std::int64_t fails = r1;
+        std::int64_t step = 1;
+        while (fails + step <= last_r2 && !settles(fails + step)) {
+            fails += step;
+            step *= 2;
+        }
+        if (fails + step > last_r2 && !settles(last_r2)) return;
+        std::int64_t holds = std::min(fails + step, last_r2);
+        while (holds - fails > 1) {
+            const std::int64_t mid = fails + (holds - fails) / 2;
+            (settles(mid) ? holds : fails) = mid;
+        }
+        first_r2 = holds;
+    }
+    for (std::int64_t r2 = first_r2; r2 <= last_r2; ++r2) {
         const auto at = static_cast<std::size_t>(r2);
         const double stop1 = s1 + c1.cumulative(at);
         if (stop1 > beta) break;
         const double stop0 = u + c0.cumulative(at);
         if (pair && pair->count < r2) pair.reset();
-        if (pair) stop_at_second_look(*pair, c1.mass()[at], c0.mass()[at], good, poor, rest, r2);
+        if (pair) stop_at_second_look(*pair, c1.mass()[at], c0.mass()[at], good_cdf, poor_cdf, r2);
         const double expected = base + (1.0 - stop0) * size(rest);
         if (!(expected < level - tie)) continue;
         const auto reject1 = [&](std::int64_t r) {
@@ -455,23 +525,15 @@ void Search::second_look(std::uint64_t n, std::uint64_t n1, std::int64_t r1, std
             continue;
         }
         // No design with this r₂ or a larger one meets alpha once the final
-        // count taken in part misses it. From carried values the share g of
-        // the step to r₃ + 1 is off by up to 2e/step under p₁, so the reach
-        // by up to 2e(1 + 2·step₀/step₁), e the carried values' error.
-        const auto carried_good = [&](std::int64_t r) { return pair->good[r - r3]; };
-        const auto carried_poor = [&](std::int64_t r) { return pair->poor[r - r3]; };
-        const double step1 = pair->good[1] - pair->good[0];
-        const double step0 = pair->poor[1] - pair->poor[0];
+        // count taken in part misses it; a reach from carried values decides
+        // only with its error to spare, and otherwise points to the values
+        // worth computing.
         const double miss = 1.0 - alpha - bound_margin;
-        if (pair->exact || step1 >= 1e-6) {
-            const double off =
-                pair->exact ? 0.0 : 2.0 * carried_error * (1.0 + 2.0 * std::abs(step0) / step1);
-            if (fractional_beyond(r3, last, beta, carried_good, carried_poor, pair->poor[0]) <
-                miss - off)
-                break;
-        } else if (fractional_beyond(r3, last, beta, reject1, reject0, reject0(r3)) < miss) {
+        const Reach reach = reach_of(*pair, beta);
+        if (reach.value < miss - reach.off ||
+            (reach.off == inf && reach.value < miss &&
+             fractional_beyond(r3, last, beta, reject1, reject0, reject0(r3)) < miss))
             break;
-        }
     }
 }
 
@@ -523,33 +585,83 @@ std::vector<double> continuation_masses(const BinomTable& table, std::uint64_t n
     return masses;
 }
 
+namespace {
+
+// out[s] = p·in[s − 1] + q·in[s] for s in [lo, hi), four counts at a time in
+// AVX2 vectors where the processor has them; each entry goes through the
+// same IEEE operations on either path (the build never contracts them), so
+// both give the same doubles as one count at a time.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void grow_counts(const double* __restrict in, double* __restrict out, std::size_t lo,
+                 std::size_t hi, double p, double q) {
+    using Lanes = double __attribute__((vector_size(32)));
+    const Lanes ps = {p, p, p, p};
+    const Lanes qs = {q, q, q, q};
+    std::size_t s = lo;
+    for (; s + 4 <= hi; s += 4) {
+        Lanes below;
+        Lanes at;
+        std::memcpy(&below, in + s - 1, sizeof below);
+        std::memcpy(&at, in + s, sizeof at);
+        const Lanes grown = ps * below + qs * at;
+        std::memcpy(out + s, &grown, sizeof grown);
+    }
+    for (; s < hi; ++s)
+        out[s] = p * in[s - 1] + q * in[s];
+}
+
+}  // namespace
+
 Continuing::Continuing(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
-                       std::int64_t last)
-    : p_(table.p()),
-      first_(static_cast<std::size_t>(
-          std::clamp<std::int64_t>(r1 + 1, 0, static_cast<std::int64_t>(n1) + 1))),
-      last_(static_cast<std::size_t>(std::max<std::int64_t>(last, 0))),
-      mass_(continuation_masses(table, n1, r1)),
-      cumulative_(mass_.size(), 0.0),
-      summed_(std::min(first_, mass_.size())) {}
+                       std::int64_t last) {
+    restart(table, n1, r1, last);
+}
+
+void Continuing::restart(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
+                         std::int64_t last) {
+    p_ = table.p();
+    first_ = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(r1 + 1, 0, static_cast<std::int64_t>(n1) + 1));
+    last_ = static_cast<std::size_t>(std::max<std::int64_t>(last, 0));
+    counts_ = n1 + 1;
+    // The rows reach last + 1 counts at most; room for them at once when
+    // that is known.
+    hold(last_ < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max())
+             ? std::max(counts_, last_ + 2)
+             : counts_ + 1);
+    // Both rows, and the running sums, are 0 below first_ from here on.
+    const std::span<const double> row = table.pmf(n1);
+    for (std::size_t x = 0; x < counts_; ++x) {
+        mass_[x] = x < first_ ? 0.0 : row[x];
+        grown_[x] = 0.0;
+        cumulative_[x] = 0.0;
+    }
+    summed_ = std::min(first_, counts_);
+}
+
+void Continuing::hold(std::size_t counts) {
+    if (mass_.size() >= counts) return;
+    const std::size_t room = std::max(counts, 2 * mass_.size());
+    mass_.resize(room, 0.0);
+    grown_.resize(room, 0.0);
+    cumulative_.resize(room, 0.0);
+}
 
 void Continuing::add_participant() {
-    // new[s] = p·old[s − 1] + (1 − p)·old[s], old[n₂ + 1] being 0, into a
-    // second row so that the loop runs over independent counts.
+    // new[s] = p·old[s − 1] + (1 − p)·old[s], old[n₂ + 1] being 0, into the
+    // second row; the counts below first_ stay 0 in both rows.
     const double p = p_;
     const double q = 1.0 - p;
-    const std::size_t top = mass_.size();
-    const bool new_count = top <= last_;
-    grown_.resize(new_count ? top + 1 : top, 0.0);
-    if (new_count) grown_[top] = p * mass_[top - 1];
-    const double* old = mass_.data();
-    double* out = grown_.data();
-    for (std::size_t s = std::max<std::size_t>(first_, 1); s < top; ++s)
-        out[s] = p * old[s - 1] + q * old[s];
-    if (first_ == 0) out[0] = old[0] * q;
+    const bool new_count = counts_ <= last_;
+    hold(counts_ + 1);
+    if (new_count) grown_[counts_] = p * mass_[counts_ - 1];
+    grow_counts(mass_.data(), grown_.data(), std::max<std::size_t>(first_, 1), counts_, p, q);
+    if (first_ == 0) grown_[0] = mass_[0] * q;
     mass_.swap(grown_);
-    cumulative_.resize(mass_.size(), 0.0);
-    summed_ = std::min(first_, mass_.size());
+    if (new_count) ++counts_;
+    summed_ = std::min(first_, counts_);
 }
 
 std::expected<std::vector<Candidate>, ComputeError> candidates_until(
@@ -565,6 +677,8 @@ std::expected<std::vector<Candidate>, ComputeError> candidates_until(
                   beta,
                   BinomTable(start, rates.poor),
                   BinomTable(start, rates.good),
+                  {},
+                  {},
                   {},
                   {},
                   {},
