@@ -388,6 +388,12 @@ std::expected<std::optional<Candidate>, ComputeError> Search::best_at(std::uint6
             // none, this r₁ is passed over.
             std::uint64_t last_n2 = n - 1;
             if (bounded) {
+                // Past n₁ + (level − n₁)/(1 − u) the expected size through the
+                // second look alone reaches the level; the scan starts there.
+                if (u < 1.0) {
+                    const double reach = size(n1) + (level - size(n1)) / (1.0 - u);
+                    if (reach < size(n - 1)) last_n2 = static_cast<std::uint64_t>(reach) + 1;
+                }
                 const SecondLookStops& kept = kept_stops(n1, r1);
                 for (; last_n2 > n1; --last_n2) {
                     const double base = size(n1) + (1.0 - u) * size(last_n2 - n1);
