@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/numeric/dist/binomial.hpp"
 
@@ -22,22 +23,137 @@ std::vector<double> binom_row(std::uint64_t m, double p) {
     return row;
 }
 
-std::vector<double> binom_row_from_mode(std::uint64_t n, double p) {
-    std::vector<double> f(n + 1, 0.0);
-    const auto mode = std::min<std::uint64_t>(
-        n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p)));
-    const double odds = p / (1 - p);
+namespace {
+
+// mass[i] /= total for every term, four at a time in AVX2 vectors where the
+// processor has them; each goes through the same IEEE division either way.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void divide_all(double* __restrict mass, std::size_t count, double total) {
+    using Lanes = double __attribute__((vector_size(32)));
+    const Lanes totals = {total, total, total, total};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Lanes four;
+        std::memcpy(&four, mass + i, sizeof four);
+        four /= totals;
+        std::memcpy(mass + i, &four, sizeof four);
+    }
+    for (; i < count; ++i)
+        mass[i] /= total;
+}
+
+}  // namespace
+
+// The walk of binom_row_from_mode out from the mode for K rates at once:
+// from 1 at the mode, f(x + 1) = f(x)·(m − x)/(x + 1)·p/(1 − p) upward and
+// f(x − 1) = f(x)·x/(m − x + 1)/(p/(1 − p)) downward, each run until a term
+// is 0 or the row ends; the 2K runs are independent, so each pass of the
+// loop takes one step of each. Then each row is divided by its sum in
+// increasing count (the terms left out would add nothing to it).
+template <std::size_t K>
+void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
+                     const std::array<RowFromMode*, K>& rows) {
     const double dn = static_cast<double>(n);
-    f[mode] = 1;
-    for (std::uint64_t x = mode; x < n && f[x] > 0; ++x)
-        f[x + 1] = f[x] * (dn - static_cast<double>(x)) / static_cast<double>(x + 1) * odds;
-    for (std::uint64_t x = mode; x > 0 && f[x] > 0; --x)
-        f[x - 1] = f[x] * static_cast<double>(x) / (dn - static_cast<double>(x) + 1) / odds;
-    double total = 0;
-    for (double mass : f)
-        total += mass;
-    for (double& mass : f)
-        mass /= total;
+    struct Run {
+        double odds;
+        std::uint64_t mode;
+        std::uint64_t up_at;
+        std::uint64_t down_at;
+        bool going_up;
+        bool going_down;
+        // Room in the storage below the mode's entry, and above it.
+        std::size_t below;
+        std::size_t above;
+    };
+    std::array<Run, K> runs;
+    for (std::size_t k = 0; k < K; ++k) {
+        Run& r = runs[k];
+        r.mode = std::min<std::uint64_t>(
+            n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p[k])));
+        r.odds = p[k] / (1 - p[k]);
+        r.up_at = r.down_at = r.mode;
+        r.going_up = r.mode < n;
+        r.going_down = r.mode > 0;
+        // Every term has underflowed within some 40 standard deviations of
+        // the mode; more room is made should a run need it.
+        const auto reach =
+            static_cast<std::uint64_t>(40.0 * std::sqrt(dn * p[k] * (1 - p[k]))) + 64;
+        r.below = std::min(reach, r.mode);
+        r.above = std::min(reach, n - r.mode);
+        std::vector<double>& storage = rows[k]->storage_;
+        if (storage.size() < r.below + 1 + r.above) storage.resize(r.below + 1 + r.above);
+        storage[r.below] = 1.0;
+    }
+    const auto make_room = [&](std::size_t k) {
+        // Twice the room either way, the terms so far moved with the mode.
+        Run& r = runs[k];
+        std::vector<double>& storage = rows[k]->storage_;
+        const std::size_t more_below = std::min<std::size_t>(r.below, r.mode - r.below);
+        const std::size_t more_above = std::min<std::size_t>(r.above, n - r.mode - r.above);
+        std::vector<double> wider(r.below + more_below + 1 + r.above + more_above);
+        std::copy(storage.begin(),
+                  storage.begin() + static_cast<std::ptrdiff_t>(r.below + 1 + r.above),
+                  wider.begin() + static_cast<std::ptrdiff_t>(more_below));
+        storage.swap(wider);
+        r.below += more_below;
+        r.above += more_above;
+    };
+    for (bool going = true; going;) {
+        going = false;
+        for (std::size_t k = 0; k < K; ++k) {
+            Run& r = runs[k];
+            if (r.going_up) {
+                if (r.up_at - r.mode == r.above) make_room(k);
+                double* at = rows[k]->storage_.data() + r.below + (r.up_at - r.mode);
+                const double next = at[0] * (dn - static_cast<double>(r.up_at)) /
+                                    static_cast<double>(r.up_at + 1) * r.odds;
+                at[1] = next;
+                ++r.up_at;
+                r.going_up = r.up_at < n && next > 0;
+            }
+            if (r.going_down) {
+                if (r.mode - r.down_at == r.below) make_room(k);
+                double* at = rows[k]->storage_.data() + r.below - (r.mode - r.down_at);
+                const double next = at[0] * static_cast<double>(r.down_at) /
+                                    (dn - static_cast<double>(r.down_at) + 1) / r.odds;
+                at[-1] = next;
+                --r.down_at;
+                r.going_down = r.down_at > 0 && next > 0;
+            }
+            going = going || r.going_up || r.going_down;
+        }
+    }
+    for (std::size_t k = 0; k < K; ++k) {
+        const Run& r = runs[k];
+        RowFromMode& row = *rows[k];
+        row.first_ = r.down_at;
+        row.offset_ = r.below - (r.mode - r.down_at);
+        row.count_ = r.up_at - r.down_at + 1;
+        const std::span<double> terms = row.terms();
+        double total = 0;
+        for (const double mass : terms)
+            total += mass;
+        divide_all(terms.data(), terms.size(), total);
+    }
+}
+
+void binom_terms_from_mode(std::uint64_t n, double p, RowFromMode& row) {
+    build_from_mode<1>(n, {p}, {&row});
+}
+
+void binom_terms_from_mode(std::uint64_t n, std::array<double, 2> p,
+                           std::array<RowFromMode*, 2> rows) {
+    build_from_mode<2>(n, p, rows);
+}
+
+std::vector<double> binom_row_from_mode(std::uint64_t n, double p) {
+    RowFromMode row;
+    binom_terms_from_mode(n, p, row);
+    std::vector<double> f(n + 1, 0.0);
+    std::copy(row.terms().begin(), row.terms().end(),
+              f.begin() + static_cast<std::ptrdiff_t>(row.first()));
     return f;
 }
 

@@ -4,6 +4,7 @@
 // thousands of times per design, so each row is built once (by the ratio
 // recurrence, O(m)) and only ever appended.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +25,34 @@ std::vector<double> binom_row(std::uint64_t m, double p);
 // few hundred steps of the mode, each step adding a few units in the last
 // place. For the selection designs' sums up to 20,000 per group.
 std::vector<double> binom_row_from_mode(std::uint64_t m, double p);
+
+// The terms of binom_row_from_mode(m, p) that did not underflow on the way
+// out from the mode, the same doubles: terms()[i] is the mass of count
+// first + i, and every other count's is 0. Building them takes work in
+// proportion to their number, some eighty standard deviations, rather than
+// to m; a row built again in the same object reuses its storage.
+class RowFromMode {
+public:
+    std::uint64_t first() const { return first_; }
+    std::span<const double> terms() const { return {storage_.data() + offset_, count_}; }
+    std::span<double> terms() { return {storage_.data() + offset_, count_}; }
+
+private:
+    template <std::size_t K>
+    friend void build_from_mode(std::uint64_t m, const std::array<double, K>& p,
+                                const std::array<RowFromMode*, K>& rows);
+
+    std::uint64_t first_ = 0;
+    std::size_t offset_ = 0;
+    std::size_t count_ = 0;
+    std::vector<double> storage_;
+};
+
+// Builds the row of rate p, or of two rates at once (their steps
+// interleaved, each term the same double as alone), into the given rows.
+void binom_terms_from_mode(std::uint64_t m, double p, RowFromMode& row);
+void binom_terms_from_mode(std::uint64_t m, std::array<double, 2> p,
+                           std::array<RowFromMode*, 2> rows);
 
 class BinomTable {
 public:

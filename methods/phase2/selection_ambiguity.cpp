@@ -1,9 +1,10 @@
 #include "methods/phase2/selection_ambiguity.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "core/i18n/render.hpp"
 #include "methods/phase2/binom_table.hpp"
@@ -11,7 +12,7 @@
 
 namespace sorvelt::selection_ambiguity {
 
-using phase2::binom_row_from_mode;
+using phase2::binom_terms_from_mode;
 
 namespace {
 
@@ -73,29 +74,45 @@ Probabilities probabilities(std::uint64_t n, double p1, double p2, double delta)
     const double dn = static_cast<double>(n);
     // The smallest difference selected outright and the smallest ambiguous
     // one, found from a tie (always ambiguous, δ being at least 0); every
-    // difference between them is ambiguous.
-    std::int64_t first_outright = 1;
+    // difference between them is ambiguous. Each class only changes once
+    // along the differences, so the search starts where δ·n puts the change.
+    const auto near = static_cast<std::int64_t>(std::floor((delta + slack) * dn));
+    std::int64_t first_outright = std::clamp<std::int64_t>(near, 1, m + 1);
+    while (first_outright > 1 && outright(first_outright - 1, dn, delta))
+        --first_outright;
     while (first_outright <= m && !outright(first_outright, dn, delta))
         ++first_outright;
-    std::int64_t first_ambiguous = 0;
+    std::int64_t first_ambiguous = std::clamp<std::int64_t>(-near, -m, 0);
     while (first_ambiguous > -m && ambiguous(first_ambiguous - 1, dn, delta))
         --first_ambiguous;
-    const std::vector<double> poorer = binom_row_from_mode(n, p1);
-    const std::vector<double> better = binom_row_from_mode(n, p2);
-    // upper[x] = P(X₂ ≥ x) for x = 0 … n + 1, summed from the top.
-    std::vector<double> upper(n + 2, 0.0);
-    for (std::int64_t x = m; x >= 0; --x)
-        upper[static_cast<std::size_t>(x)] =
-            upper[static_cast<std::size_t>(x + 1)] + better[static_cast<std::size_t>(x)];
+    while (first_ambiguous < 0 && !ambiguous(first_ambiguous, dn, delta))
+        ++first_ambiguous;
+    // Only the terms that did not underflow: the others add nothing to any
+    // sum below, which runs over the rest in the same order as over all.
+    // The rows are rebuilt at each call in storage kept by the thread: a
+    // search asks for one size after another, and the rows of some 10,000
+    // terms each would otherwise go back to the system and come again.
+    thread_local std::array<phase2::RowFromMode, 2> rows;
+    binom_terms_from_mode(n, {p1, p2}, {&rows[0], &rows[1]});
+    const std::span<const double> poorer = rows[0].terms();
+    // upper[i] = P(X₂ ≥ first + i), summed from the top in place of the
+    // better arm's terms; 0 beyond them.
+    const std::span<double> upper = rows[1].terms();
+    for (std::size_t i = upper.size() - 1; i-- > 0;)
+        upper[i] = upper[i + 1] + upper[i];
+    const auto low = static_cast<std::int64_t>(rows[1].first());
+    const std::size_t terms = upper.size();
     const auto tail = [&](std::int64_t x) {
-        if (x <= 0) return upper[0];
         if (x > m) return 0.0;
-        return upper[static_cast<std::size_t>(x)];
+        if (x <= low) return upper[0];
+        const auto i = static_cast<std::size_t>(x - low);
+        return i < terms ? upper[i] : 0.0;
     };
     Probabilities out;
-    for (std::int64_t x1 = 0; x1 <= m; ++x1) {
-        const double mass = poorer[static_cast<std::size_t>(x1)];
+    for (std::size_t i = 0; i < poorer.size(); ++i) {
+        const double mass = poorer[i];
         if (mass == 0) continue;
+        const auto x1 = static_cast<std::int64_t>(rows[0].first() + i);
         const double selected = tail(x1 + first_outright);
         out.correct += mass * selected;
         out.ambiguous += mass * (tail(x1 + first_ambiguous) - selected);

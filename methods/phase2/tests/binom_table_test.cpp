@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -22,7 +24,8 @@ TEST(BinomRow, EdgeRowsAreExact) {
 
 TEST(BinomRow, AgreesWithTheMassFunctionWhereTheRecurrenceRunsAndWhereItWouldUnderflow) {
     // 0.1^500 is far below 1e-280: every term comes from the mass function.
-    for (const auto& [n, p] : {std::pair<std::uint64_t, double>{40, 0.25}, {500, 0.9}, {500, 0.02}}) {
+    for (const auto& [n, p] :
+         {std::pair<std::uint64_t, double>{40, 0.25}, {500, 0.9}, {500, 0.02}}) {
         const std::vector<double> row = binom_row(n, p);
         ASSERT_EQ(row.size(), n + 1);
         EXPECT_NEAR(std::accumulate(row.begin(), row.end(), 0.0), 1.0, 1e-12) << n << " " << p;
@@ -49,6 +52,66 @@ TEST(BinomTable, RunningSumsNeverExceedOneAndGrowingKeepsTheRowsRead) {
     EXPECT_EQ(table.cdf_at(10, 3), table.cdf(10)[3]);
     EXPECT_EQ(table.pmf_at(10, 11), 0.0);
     EXPECT_NEAR(table.cdf_at(20, 12), dist::binom_cdf(12, 20, 0.7), 1e-14);
+}
+
+// The row from the mode as first written: the whole row walked out from 1 at
+// the mode until a term is 0, then divided by its sum over every count.
+std::vector<double> whole_row_from_mode(std::uint64_t n, double p) {
+    std::vector<double> f(n + 1, 0.0);
+    const auto mode = std::min<std::uint64_t>(
+        n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p)));
+    const double odds = p / (1 - p);
+    const double dn = static_cast<double>(n);
+    f[mode] = 1;
+    for (std::uint64_t x = mode; x < n && f[x] > 0; ++x)
+        f[x + 1] = f[x] * (dn - static_cast<double>(x)) / static_cast<double>(x + 1) * odds;
+    for (std::uint64_t x = mode; x > 0 && f[x] > 0; --x)
+        f[x - 1] = f[x] * static_cast<double>(x) / (dn - static_cast<double>(x) + 1) / odds;
+    double total = 0;
+    for (const double mass : f)
+        total += mass;
+    for (double& mass : f)
+        mass /= total;
+    return f;
+}
+
+TEST(BinomRowFromMode, TheTermsThatMatterAreTheWholeRowsBitForBit) {
+    // Middle and extreme rates, the smallest rows, the largest the selection
+    // designs sum, and a rate whose terms run past the room first made for
+    // them (a mode of 2 among 20,000: the terms fall like a Poisson law's).
+    struct Case {
+        std::uint64_t n;
+        double p;
+    };
+    const std::vector<Case> cases = {{0, 0.3},      {1, 0.3},        {2, 0.5},      {7, 0.1},
+                                     {100, 0.35},   {5000, 0.5},     {17800, 0.51}, {20000, 0.05},
+                                     {20000, 1e-4}, {20000, 0.9999}, {20000, 0.5}};
+    // One object builds every row in turn, large and small, as a search does.
+    RowFromMode reused;
+    for (const Case& c : cases) {
+        const std::vector<double> whole = whole_row_from_mode(c.n, c.p);
+        RowFromMode fresh;
+        binom_terms_from_mode(c.n, c.p, fresh);
+        binom_terms_from_mode(c.n, c.p, reused);
+        for (const RowFromMode* row : {&fresh, &reused}) {
+            std::vector<double> spread(c.n + 1, 0.0);
+            ASSERT_LE(row->first() + row->terms().size(), c.n + 1) << c.n << " " << c.p;
+            std::copy(row->terms().begin(), row->terms().end(),
+                      spread.begin() + static_cast<std::ptrdiff_t>(row->first()));
+            EXPECT_EQ(spread, whole) << c.n << " " << c.p;
+        }
+        EXPECT_EQ(binom_row_from_mode(c.n, c.p), whole) << c.n << " " << c.p;
+    }
+    // Two rates at once give each its own row.
+    RowFromMode a;
+    RowFromMode b;
+    binom_terms_from_mode(17800, {0.5, 0.51}, {&a, &b});
+    for (const auto& [row, p] : {std::pair{&a, 0.5}, std::pair{&b, 0.51}}) {
+        RowFromMode alone;
+        binom_terms_from_mode(17800, p, alone);
+        EXPECT_EQ(row->first(), alone.first());
+        EXPECT_TRUE(std::ranges::equal(row->terms(), alone.terms())) << p;
+    }
 }
 
 }  // namespace
