@@ -1,11 +1,12 @@
 // The exact single-arm phase II designs through the catalogue: PASS's first
 // two-stage setting (p₀ 0.1, p₁ 0.25, one-sided 0.05, 80%) under each
 // criterion, and the search that finds no two-stage design up to 500
-// participants (0.45 against 0.5), which enumerates every size to the cap;
-// the published three-stage settings (PASS's Example 1, Chen's application
-// and Table I, Ensign et al.'s Table 5.10 at 75 participants) and a free
+// participants (0.45 against 0.5), where no size can meet both errors; the
+// published three-stage settings (PASS's Example 1, Chen's application and
+// Table I, Ensign et al.'s Table 5.10 at 75 participants), a free
 // three-stage search just under the long-enumeration guard (p₀ 0.3 against
-// 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170);
+// 0.4 at 86%: a single-stage size w² of 164.6, the guard being 170) and its
+// size 168, which holds no design though no bound rules it out;
 // Fleming's search that finds no design up to 500 in five equal stages
 // (0.45 against 0.5), and one exact evaluation of a five-stage plan at 500;
 // the selection design with an ambiguous zone at its cap and near it; the
@@ -44,7 +45,7 @@ BENCHMARK(simon_pass_example_1_minimax)->Unit(benchmark::kMillisecond);
 void simon_no_design_up_to_500(benchmark::State& state) {
     bench::size_of(state, two_stage(0.45, 0.5, 0.8, "optimal"), "participants");
 }
-BENCHMARK(simon_no_design_up_to_500)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(simon_no_design_up_to_500)->Unit(benchmark::kMillisecond);
 
 ComputeRequest three_stage(double p0, double p1, double alpha, double power,
                            std::string_view criterion, std::string_view first_stage) {
@@ -86,7 +87,15 @@ BENCHMARK(three_stage_ensign_table_5_10)->Unit(benchmark::kMillisecond);
 void three_stage_free_search_under_the_guard(benchmark::State& state) {
     bench::size_of(state, three_stage(0.3, 0.4, 0.05, 0.86, "optimal", "chen"), "participants");
 }
-BENCHMARK(three_stage_free_search_under_the_guard)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(three_stage_free_search_under_the_guard)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The size counter is −1: the search refuses the size.
+void three_stage_size_168_without_a_design(benchmark::State& state) {
+    ComputeRequest r = three_stage(0.3, 0.4, 0.05, 0.86, "optimal", "chen");
+    r.values.set("participants", 168);
+    bench::size_of(state, r, "participants");
+}
+BENCHMARK(three_stage_size_168_without_a_design)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void fleming_no_design_up_to_500_five_stages(benchmark::State& state) {
     RawValues v = RawValues().set("p_poor", 0.45).set("p_good", 0.5).set("power_target", 0.8);
@@ -134,7 +143,7 @@ void selection_ambiguity_search_near_17800(benchmark::State& state) {
     bench::size_of(state, bench::sample_size("phase2-selection-ambiguity", selection_values(0.97)),
                    "participants_per_arm");
 }
-BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The pick-the-winner design: one P_CS of 20 treatments at 20,000 each.
 void selection_binary_power_20_treatments_at_20000(benchmark::State& state) {

@@ -190,6 +190,34 @@ public:
         return r;
     }
 
+    // at(t, …) and at(t + 1, …) in one pass: {good(t), good(t + 1)} and
+    // {poor(t), poor(t + 1)}.
+    std::array<std::array<double, 2>, 2> pair_at(std::int64_t t, std::int64_t r2,
+                                                 std::uint64_t rest, const Continuing& c0,
+                                                 const Continuing& c1) {
+        const std::array<double, 2> low = two_look(t);
+        const std::array<double, 2> high = two_look(t + 1);
+        std::array<std::array<double, 2>, 2> r{{{low[0], high[0]}, {low[1], high[1]}}};
+        const auto rest_counts = static_cast<std::int64_t>(rest);
+        const std::span<const double> good_cdf = good_.cdf(rest);
+        const std::span<const double> poor_cdf = poor_.cdf(rest);
+        const std::span<const double> good_mass = c1.mass();
+        const std::span<const double> poor_mass = c0.mass();
+        for (std::int64_t s = std::max(r1_ + 1, t - rest_counts + 1); s <= r2; ++s) {
+            const auto k = static_cast<std::size_t>(s);
+            const auto left = static_cast<std::size_t>(t - s);
+            r[0][0] += good_mass[k] * (1.0 - good_cdf[left]);
+            r[1][0] += poor_mass[k] * (1.0 - poor_cdf[left]);
+        }
+        for (std::int64_t s = std::max(r1_ + 1, t - rest_counts + 2); s <= r2; ++s) {
+            const auto k = static_cast<std::size_t>(s);
+            const auto left = static_cast<std::size_t>(t + 1 - s);
+            r[0][1] += good_mass[k] * (1.0 - good_cdf[left]);
+            r[1][1] += poor_mass[k] * (1.0 - poor_cdf[left]);
+        }
+        return r;
+    }
+
     // The final count the last second look settled on: where the next one
     // starts its search.
     std::optional<std::int64_t> last_count;
@@ -275,7 +303,8 @@ struct Search {
     double& kept_stop(std::uint64_t n1, std::int64_t r1, std::uint64_t n2) {
         SecondLookStops& stops = kept_stops(n1, r1);
         const std::size_t index = n2 - n1 - 1;
-        if (stops.size() <= index) stops.resize(index + 1, -1.0);
+        // Room for every second look up to the cap at once.
+        if (stops.size() <= index) stops.resize(std::max(index + 1, enumeration_cap - n1), -1.0);
         return stops[index];
     }
 
@@ -499,9 +528,8 @@ void Search::second_look(std::uint64_t n, std::uint64_t n1, std::int64_t r1, std
         const auto carried_at = [&](std::int64_t r) { return tails.at(r, r2, rest, c0, c1); };
         if (!pair) {
             const std::int64_t start = std::clamp(tails.last_count.value_or(top), r2, top);
-            const std::array<double, 2> at_start = carried_at(start);
-            const std::array<double, 2> above = carried_at(start + 1);
-            pair = FinalPair{start, {at_start[0], above[0]}, {at_start[1], above[1]}, false};
+            const auto [good_pair, poor_pair] = tails.pair_at(start, r2, rest, c0, c1);
+            pair = FinalPair{start, good_pair, poor_pair, false};
             while (pair->count < top && pair->good[1] <= beta - carried_slack) {
                 const std::array<double, 2> next = carried_at(pair->count + 2);
                 *pair = FinalPair{
