@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/numeric/dist/binomial.hpp"
@@ -100,29 +101,69 @@ void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
         r.below += more_below;
         r.above += more_above;
     };
-    for (bool going = true; going;) {
-        going = false;
+    // The steps run in blocks no longer than the room any run still going
+    // has left, so that room is made only between blocks; within one, each
+    // run's last term and count stay in registers (the same operations on
+    // the same doubles as one step at a time through the storage).
+    for (;;) {
+        std::size_t block = SIZE_MAX;
         for (std::size_t k = 0; k < K; ++k) {
             Run& r = runs[k];
             if (r.going_up) {
                 if (r.up_at - r.mode == r.above) make_room(k);
-                double* at = rows[k]->storage_.data() + r.below + (r.up_at - r.mode);
-                const double next = at[0] * (dn - static_cast<double>(r.up_at)) /
-                                    static_cast<double>(r.up_at + 1) * r.odds;
-                at[1] = next;
-                ++r.up_at;
-                r.going_up = r.up_at < n && next > 0;
+                block = std::min(block, r.above - (r.up_at - r.mode));
             }
             if (r.going_down) {
                 if (r.mode - r.down_at == r.below) make_room(k);
-                double* at = rows[k]->storage_.data() + r.below - (r.mode - r.down_at);
-                const double next = at[0] * static_cast<double>(r.down_at) /
-                                    (dn - static_cast<double>(r.down_at) + 1) / r.odds;
-                at[-1] = next;
-                --r.down_at;
-                r.going_down = r.down_at > 0 && next > 0;
+                block = std::min(block, r.below - (r.mode - r.down_at));
             }
-            going = going || r.going_up || r.going_down;
+        }
+        if (block == SIZE_MAX) break;
+        std::array<double, K> odds, up_term, down_term;
+        std::array<double*, K> up_out, down_out;
+        std::array<std::uint64_t, K> up_at, down_at;
+        std::array<bool, K> going_up, going_down;
+        for (std::size_t k = 0; k < K; ++k) {
+            const Run& r = runs[k];
+            double* at_mode = rows[k]->storage_.data() + r.below;
+            odds[k] = r.odds;
+            up_at[k] = r.up_at;
+            down_at[k] = r.down_at;
+            going_up[k] = r.going_up;
+            going_down[k] = r.going_down;
+            up_out[k] = at_mode + (r.up_at - r.mode);
+            down_out[k] = at_mode - (r.mode - r.down_at);
+            up_term[k] = *up_out[k];
+            down_term[k] = *down_out[k];
+        }
+        for (std::size_t step = 0; step < block; ++step) {
+            bool going = false;
+            for (std::size_t k = 0; k < K; ++k) {
+                if (going_up[k]) {
+                    const double x = static_cast<double>(up_at[k]);
+                    up_term[k] =
+                        up_term[k] * (dn - x) / static_cast<double>(up_at[k] + 1) * odds[k];
+                    *++up_out[k] = up_term[k];
+                    ++up_at[k];
+                    going_up[k] = up_at[k] < n && up_term[k] > 0;
+                }
+                if (going_down[k]) {
+                    const double x = static_cast<double>(down_at[k]);
+                    down_term[k] = down_term[k] * x / (dn - x + 1) / odds[k];
+                    *--down_out[k] = down_term[k];
+                    --down_at[k];
+                    going_down[k] = down_at[k] > 0 && down_term[k] > 0;
+                }
+                going = going || going_up[k] || going_down[k];
+            }
+            if (!going) break;
+        }
+        for (std::size_t k = 0; k < K; ++k) {
+            Run& r = runs[k];
+            r.up_at = up_at[k];
+            r.down_at = down_at[k];
+            r.going_up = going_up[k];
+            r.going_down = going_down[k];
         }
     }
     for (std::size_t k = 0; k < K; ++k) {
