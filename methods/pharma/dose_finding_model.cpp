@@ -7,6 +7,7 @@
 #include "core/base/programming_error.hpp"
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
+#include "core/numeric/dist/exp_grid.hpp"
 
 namespace sorvelt::pharma::dose_finding {
 namespace {
@@ -15,31 +16,9 @@ namespace {
 constexpr double underflow_guard = 1e-150;
 constexpr double rescale = 0x1p500;
 
-struct Moments {
-    double weighted;  // Σ wᵥ·gᵥ
-    double total;     // Σ wᵥ
-};
-
-// The two sums of a posterior mean over the weights, in four interleaved
-// partial sums joined in a fixed order: the same bits on every thread, and
-// four times fewer dependent additions than one running sum.
-Moments moments(std::span<const double> weights, std::span<const double> grid) {
-    double s[4] = {0, 0, 0, 0};
-    double t[4] = {0, 0, 0, 0};
-    const std::size_t n = weights.size();
-    std::size_t v = 0;
-    for (; v + 4 <= n; v += 4) {
-        for (std::size_t j = 0; j < 4; ++j) {
-            s[j] += weights[v + j] * grid[v + j];
-            t[j] += weights[v + j];
-        }
-    }
-    for (std::size_t j = 0; v < n; ++v, ++j) {
-        s[j] += weights[v] * grid[v];
-        t[j] += weights[v];
-    }
-    return {(s[0] + s[1]) + (s[2] + s[3]), (t[0] + t[1]) + (t[2] + t[3])};
-}
+// Where the rule "probability" takes the exponentials of a few doses at
+// once; beyond it, one by one.
+constexpr std::size_t doses_at_once = 16;
 
 }  // namespace
 
@@ -110,47 +89,31 @@ std::span<const double> Crm::row(const std::vector<double>& table, std::size_t d
 double Crm::update(std::vector<double>& weights, std::size_t dose, bool toxic) const {
     const auto factors = toxic ? this->toxic(dose) : non_toxic(dose);
     const std::size_t n = std::min({factors.size(), weights.size(), grid_.size()});
-    for (std::size_t v = 0; v < n; ++v)
-        weights[v] *= factors[v];
-    const auto [s, t] = moments(std::span<const double>(weights).first(n), grid_);
-    if (t > 0 && t < underflow_guard)
-        for (double& w : weights)
-            w *= rescale;
-    return s / t;
+    const GridSums sums = multiply_and_sum(std::span<double>(weights).first(n), factors, grid_);
+    if (sums.total > 0 && sums.total < underflow_guard) scale_nodes(weights, rescale);
+    return sums.weighted / sums.total;
 }
 
 double Crm::estimate_weighted(std::vector<double>& base, std::span<const Pending> pending,
-                              std::vector<double>& scratch) const {
-    double largest = 0.0;
-    for (const double w : base)
-        largest = std::max(largest, w);
+                              std::vector<PendingRow>& rows) const {
+    double largest = largest_weight(base);
     if (largest > 0 && largest < underflow_guard) {
-        for (double& w : base)
-            w *= rescale;
+        scale_nodes(base, rescale);
         largest *= rescale;
     }
     const double threshold = largest * 1e-30;
     std::size_t lo = 0;
-    std::size_t hi = 0;
-    bool found = false;
-    for (std::size_t v = 0; v < base.size(); ++v) {
-        if (base[v] > threshold) {
-            if (!found) lo = v;
-            hi = v;
-            found = true;
-        }
-    }
-    scratch.clear();
-    if (!found) return std::numeric_limits<double>::quiet_NaN();
-    scratch.assign(base.begin() + static_cast<std::ptrdiff_t>(lo),
-                   base.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
-    for (const Pending& p : pending) {
-        const auto factors = toxic(p.dose);
-        for (std::size_t v = lo; v <= hi; ++v)
-            scratch[v - lo] *= 1 - p.weight * factors[v];
-    }
-    const auto [s, t] = moments(scratch, std::span<const double>(grid_).subspan(lo));
-    return s / t;
+    while (lo < base.size() && !(base[lo] > threshold))
+        ++lo;
+    if (lo == base.size()) return std::numeric_limits<double>::quiet_NaN();
+    std::size_t hi = base.size() - 1;
+    while (!(base[hi] > threshold))
+        --hi;
+    rows.clear();
+    for (const Pending& p : pending)
+        rows.push_back({toxic(p.dose).data(), p.weight});
+    const GridSums sums = pending_sums(base, grid_, rows, lo, hi);
+    return sums.weighted / sums.total;
 }
 
 double Crm::estimate_of(double posterior_mean) const {
@@ -161,8 +124,17 @@ std::size_t Crm::closest(double a) const {
     std::size_t best = 0;
     double nearest = std::numeric_limits<double>::infinity();
     if (!tanh_rule_) {
-        for (std::size_t i = 0; i < log_skeleton_.size(); ++i) {
-            const double d = std::fabs(std::exp(a * log_skeleton_[i]) - target_);
+        const std::size_t k = log_skeleton_.size();
+        double at_once[doses_at_once];
+        const bool batched = k <= doses_at_once;
+        if (batched) {
+            for (std::size_t i = 0; i < k; ++i)
+                at_once[i] = a * log_skeleton_[i];
+            dist::exp_in_place(std::span<double>(at_once, k));
+        }
+        for (std::size_t i = 0; i < k; ++i) {
+            const double p = batched ? at_once[i] : std::exp(a * log_skeleton_[i]);
+            const double d = std::fabs(p - target_);
             if (d < nearest) {
                 nearest = d;
                 best = i;

@@ -19,6 +19,7 @@
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
+#include "methods/pharma/dose_finding_grid_sums.hpp"
 
 namespace sorvelt::pharma::dose_finding {
 
@@ -72,9 +73,9 @@ public:
     // The posterior mean under the time-to-event likelihood: the complete
     // outcomes in base (rescaled in place as update does), each pending
     // patient contributing 1 − w·sᵢ^a. Nodes whose base weight is below
-    // 1e-30 of the largest are left out. scratch is the caller's, reused.
+    // 1e-30 of the largest are left out. rows is the caller's, reused.
     double estimate_weighted(std::vector<double>& base, std::span<const Pending> pending,
-                             std::vector<double>& scratch) const;
+                             std::vector<PendingRow>& rows) const;
 
     // The plug-in estimate of a from the posterior mean of the grid
     // parameter: its exponential under the normal prior, itself under the

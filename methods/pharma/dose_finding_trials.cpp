@@ -18,11 +18,6 @@ struct Enrolled {
     bool resolved = false;
 };
 
-void multiply(std::vector<double>& weights, std::span<const double> factors) {
-    for (std::size_t v = 0; v < weights.size(); ++v)
-        weights[v] *= factors[v];
-}
-
 }  // namespace
 
 double dlt_time(ToxicityOnset onset, double u1, double u2, double p, double window) {
@@ -62,7 +57,7 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
     std::vector<Enrolled> enrolled;
     enrolled.reserve(patients);
     std::vector<Pending> pending;
-    std::vector<double> scratch;
+    std::vector<PendingRow> rows;
     std::size_t dose = start;
     for (std::size_t u = 0; u < patients; ++u) {
         const double now = static_cast<double>(u) * arrival_interval;
@@ -75,13 +70,13 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
                 if (state == FollowUp::pending) {
                     pending.push_back({e.dose, followed / window});
                 } else {
-                    multiply(base, state == FollowUp::dlt_seen ? crm.toxic(e.dose)
-                                                               : crm.non_toxic(e.dose));
+                    multiply_nodes(base, state == FollowUp::dlt_seen ? crm.toxic(e.dose)
+                                                                     : crm.non_toxic(e.dose));
                     e.resolved = true;
                 }
             }
             const std::size_t r =
-                crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, scratch)));
+                crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, rows)));
             dose = no_skipping ? std::min(dose + 1, r) : r;
         }
         const double u1 = rng.uniform();
@@ -92,10 +87,11 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
     }
     for (const Enrolled& e : enrolled) {
         if (e.resolved) continue;
-        multiply(base, std::isfinite(e.dlt_time) ? crm.toxic(e.dose) : crm.non_toxic(e.dose));
+        multiply_nodes(base,
+                       std::isfinite(e.dlt_time) ? crm.toxic(e.dose) : crm.non_toxic(e.dose));
     }
     pending.clear();
-    return crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, scratch)));
+    return crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, rows)));
 }
 
 void append_trial_counts(std::optional<std::size_t> selected, const TrialRecord& record,

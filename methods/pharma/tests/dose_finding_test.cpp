@@ -156,14 +156,14 @@ TEST(DoseFindingModel, RescalingTinyWeightsLeavesTheEstimateUnchanged) {
     }
     EXPECT_TRUE(rescaled);
     // The weighted estimate without pending patients is the same mean.
-    std::vector<double> scratch;
+    std::vector<PendingRow> scratch;
     EXPECT_NEAR(crm.estimate_weighted(weights, {}, scratch), log_domain_mean(crm, logs), 1e-9);
 }
 
 TEST(DoseFindingModel, APendingPatientCountsAsAWeightedNonToxicOutcome) {
     const Crm crm(skeleton5, cheung, false, 20, 0.25);
     std::vector<double> base = crm.prior_weights();
-    std::vector<double> scratch;
+    std::vector<PendingRow> scratch;
     const std::vector<Pending> pending = {{2, 0.5}, {3, 0.25}};
     const double got = crm.estimate_weighted(base, pending, scratch);
     double s = 0;
