@@ -1,6 +1,8 @@
 #include "methods/pharma/dose_finding_simulation.hpp"
 
+#include <bit>
 #include <string>
+#include <utility>
 
 #include "core/base/programming_error.hpp"
 #include "methods/pharma/dose_finding_scenario.hpp"
@@ -14,24 +16,58 @@ sim::Simulation& simulation_of(const PowerContext& ctx, std::string_view method_
     return *ctx.simulation;
 }
 
+TrialKey& TrialKey::add(std::uint64_t n) {
+    for (int byte = 0; byte < 8; ++byte)
+        text_.push_back(static_cast<char>((n >> (8 * byte)) & 0xff));
+    return *this;
+}
+
+TrialKey& TrialKey::add(double x) {
+    return add(std::bit_cast<std::uint64_t>(x));
+}
+
+TrialKey& TrialKey::add(std::span<const double> xs) {
+    add(static_cast<std::uint64_t>(xs.size()));
+    for (const double x : xs)
+        add(x);
+    return *this;
+}
+
+CountedTrials counted_selection(std::string key, SelectingTrial trial, std::size_t doses,
+                                std::size_t true_mtd) {
+    return {std::move(key), 3 * doses + 3,
+            [trial = std::move(trial), doses, true_mtd](sim::Rng& rng,
+                                                        std::vector<std::uint64_t>& counts) {
+                TrialRecord record(doses);
+                const std::optional<std::size_t> selected = trial(rng, &record);
+                append_trial_counts(selected, record, true_mtd, counts);
+                return selected;
+            }};
+}
+
 std::expected<double, ComputeError> correct_selection(sim::Simulation& simulation,
-                                                      const SelectingTrial& trial,
+                                                      const CountedTrials& trials,
                                                       std::size_t true_mtd) {
-    const auto outcome =
-        simulation.run([&](sim::Rng& rng) { return trial(rng, nullptr) == true_mtd; });
+    const auto outcome = simulation.run_counted(
+        trials.key, trials.width, {},
+        [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
+            return trials.trial(rng, counts) == true_mtd;
+        });
     if (!outcome) return std::unexpected(outcome.error());
     return outcome->estimate;
 }
 
+std::expected<sim::Tally, ComputeError> counted_tally(sim::Simulation& simulation,
+                                                      const CountedTrials& trials) {
+    return simulation.tally(trials.key, trials.width, {},
+                            [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
+                                trials.trial(rng, counts);
+                            });
+}
+
 std::vector<SimulatedRow> simulated_selection(sim::Simulation& simulation,
-                                              const SelectingTrial& trial, std::size_t doses,
-                                              std::size_t true_mtd) {
-    const auto tally =
-        simulation.tally(3 * doses + 3, {}, [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
-            TrialRecord record(doses);
-            const auto selected = trial(rng, &record);
-            append_trial_counts(selected, record, true_mtd, counts);
-        });
+                                              const CountedTrials& trials, std::size_t doses) {
+    const auto tally = counted_tally(simulation, trials);
     if (!tally) return {};
     return selection_rows(*tally, doses);
 }

@@ -69,35 +69,91 @@ bool Simulation::cancelled() const {
     return cancel != nullptr && *cancel && (*cancel)();
 }
 
-std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
-    const std::uint64_t total = cap();
+namespace {
+
+// The chunks of a run: count(start, end) runs replicates [start, end) and
+// answers their successes, or the error that ends the run.
+template <class CountChunk>
+std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& count) {
+    const std::uint64_t total = s.cap();
     if (total == 0)
         throw ProgrammingError("Simulation::run needs a budget of at least one replicate");
-    const bool stops_on_target = !preview && spec.target_mc_se.has_value();
-    const double target = stops_on_target ? *spec.target_mc_se : 0.0;
+    const bool stops_on_target = !s.preview && s.spec.target_mc_se.has_value();
+    const double target = stops_on_target ? *s.spec.target_mc_se : 0.0;
 
     std::uint64_t successes = 0;
     std::uint64_t done = 0;
     bool early_stopped = false;
     for (std::uint64_t start = 0;; start = done) {
-        if (cancelled()) return std::unexpected(ComputeError::cancelled());
-        const std::uint64_t end = std::min(total, start + chunk);
-        successes += count_successes(replicate, seed, start, end, i18n::current());
+        if (s.cancelled()) return std::unexpected(ComputeError::cancelled());
+        const std::uint64_t end = std::min(total, start + Simulation::chunk);
+        const std::expected<std::uint64_t, ComputeError> counted = count(start, end);
+        if (!counted) return std::unexpected(counted.error());
+        successes += *counted;
         done = end;
         const double estimate = static_cast<double>(successes) / static_cast<double>(done);
         const double se = binomial_se(estimate, done);
-        if (progress != nullptr && *progress)
-            (*progress)(Progress{std::string(phase), size, done, total, estimate, se});
-        if (stops_on_target && done >= early_stop_from && successes > 0 && successes < done &&
-            se <= target) {
+        if (s.progress != nullptr && *s.progress)
+            (*s.progress)(Progress{std::string(s.phase), s.size, done, total, estimate, se});
+        if (stops_on_target && done >= Simulation::early_stop_from && successes > 0 &&
+            successes < done && se <= target) {
             early_stopped = true;
             break;
         }
-        if (start + chunk >= total) break;
+        if (start + Simulation::chunk >= total) break;
     }
     const double estimate = static_cast<double>(successes) / static_cast<double>(done);
-    last = RunOutcome{estimate, binomial_se(estimate, done), successes, done, early_stopped};
-    return *last;
+    return RunOutcome{estimate, binomial_se(estimate, done), successes, done, early_stopped};
+}
+
+}  // namespace
+
+std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
+    const i18n::Lang lang = i18n::current();
+    auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end) {
+        return std::expected<std::uint64_t, ComputeError>(
+            count_successes(replicate, seed, start, end, lang));
+    });
+    if (!outcome) return outcome;
+    last = *outcome;
+    counted.reset();
+    return outcome;
+}
+
+std::expected<RunOutcome, ComputeError> Simulation::run_counted(
+    std::string key, std::size_t width, const std::vector<std::size_t>& kept,
+    const CountedReplicate& replicate) {
+    const i18n::Lang lang = i18n::current();
+    Tally tally(width, kept);
+    std::vector<std::vector<std::uint64_t>> records(std::min(cap(), chunk));
+    for (auto& record : records)
+        record.reserve(width);
+    std::vector<unsigned char> succeeded(records.size());
+    auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
+                                         -> std::expected<std::uint64_t, ComputeError> {
+        tbb::parallel_for(Range(start, end), [&](const Range& range) {
+            const auto guard = i18n::scope(lang);
+            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
+                std::vector<std::uint64_t>& record = records[i - start];
+                record.clear();
+                Rng rng(seed, i);
+                succeeded[i - start] = replicate(rng, record) ? 1 : 0;
+            }
+        });
+        std::uint64_t successes = 0;
+        for (std::uint64_t i = start; i < end; ++i) {
+            const std::vector<std::uint64_t>& record = records[i - start];
+            if (record.size() != width)
+                return std::unexpected(wrong_record_length(record.size(), width));
+            tally.add(record);
+            successes += succeeded[i - start];
+        }
+        return successes;
+    });
+    if (!outcome) return outcome;
+    last = *outcome;
+    counted = KeptCounts{std::move(key), width, kept, *outcome, std::move(tally)};
+    return outcome;
 }
 
 std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
@@ -128,6 +184,24 @@ std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
         if (start + chunk >= n) break;
     }
     return tally;
+}
+
+std::expected<Tally, ComputeError> Simulation::tally(std::string_view key, std::size_t width,
+                                                     const std::vector<std::size_t>& kept,
+                                                     const CountingReplicate& replicate) {
+    const bool kept_by_last_run = counted && last && counted->outcome == *last &&
+                                  counted->key == key && counted->width == width &&
+                                  counted->kept == kept;
+    if (!kept_by_last_run) return tally(width, kept, replicate);
+    const std::uint64_t n = last->replications_used;
+    for (std::uint64_t start = 0;; start += chunk) {
+        if (cancelled()) return std::unexpected(ComputeError::cancelled());
+        const std::uint64_t end = std::min(n, start + chunk);
+        if (progress != nullptr && *progress)
+            (*progress)(Progress{std::string(phase), size, end, n, last->estimate, last->mc_se});
+        if (start + chunk >= n) break;
+    }
+    return counted->tally;
 }
 
 }  // namespace sorvelt::sim

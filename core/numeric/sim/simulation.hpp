@@ -17,6 +17,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,21 @@ using Replicate = std::function<bool(Rng&)>;
 // receives empty with room for the tally's width.
 using CountingReplicate = std::function<void(Rng&, std::vector<std::uint64_t>&)>;
 
+// One simulated trial of a counted run: both at once, its counters appended
+// to the list and true when it succeeds.
+using CountedReplicate = std::function<bool(Rng&, std::vector<std::uint64_t>&)>;
+
+// The counters that a counted run kept of its trials, for a tally of the
+// same trials: the caller's name for the trial, the tally's width and
+// histogram list, the run they belong to, and their sums.
+struct KeptCounts {
+    std::string key;
+    std::size_t width = 0;
+    std::vector<std::size_t> kept;
+    RunOutcome outcome;
+    Tally tally;
+};
+
 // The job's hooks as the harness borrows them; an empty function counts as
 // absent.
 using ProgressCallback = std::function<void(const Progress&)>;
@@ -66,6 +82,9 @@ struct Simulation {
     const CancelQuery* cancel = nullptr;
     // The outcome of the last completed run; a cancelled or failed run leaves it.
     std::optional<RunOutcome> last;
+    // The counters of the last completed run when it was a counted one; a
+    // completed run that counts nothing clears them.
+    std::optional<KeptCounts> counted;
     // The engine's cheaper evaluations: reduced budget, no early stop.
     bool preview = false;
 
@@ -82,12 +101,29 @@ struct Simulation {
     // `cancelled` when the cancel query answers true before a chunk.
     std::expected<RunOutcome, ComputeError> run(const Replicate& replicate);
 
+    // run, each replicate also counting: the width counters of the
+    // replicates used, with histograms for those listed in `kept`, are kept
+    // in `counted` under the key, which names the trial (a key covers
+    // everything the trial depends on). A replicate that appends another
+    // number of counters ends it as tally does.
+    std::expected<RunOutcome, ComputeError> run_counted(std::string key, std::size_t width,
+                                                        const std::vector<std::size_t>& kept,
+                                                        const CountedReplicate& replicate);
+
     // Tallies the replicates behind `last` (its replications_used, the same
     // streams), or cap() of them when no run has completed; `width` counters,
     // histograms for those listed in `kept`. A replicate that appends another
     // number of counters than `width` ends it with invalid_parameter on
     // "tally". `last` is left as it is.
     std::expected<Tally, ComputeError> tally(std::size_t width,
+                                             const std::vector<std::size_t>& kept,
+                                             const CountingReplicate& replicate);
+
+    // tally of the trial the key names: when `last` is a counted run of it
+    // with this width and histogram list, its kept counters are the answer,
+    // with the progress records and cancellation polls the tally would have
+    // made, and no trial runs again; otherwise tally.
+    std::expected<Tally, ComputeError> tally(std::string_view key, std::size_t width,
                                              const std::vector<std::size_t>& kept,
                                              const CountingReplicate& replicate);
 };

@@ -1,6 +1,10 @@
 #include "methods/pharma/boin/boin.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
@@ -154,10 +158,31 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
     return Design{*truth, *in, *mtd, *n};
 }
 
-dose_finding::SelectingTrial selecting(const BoinTrial& trial) {
-    return [trial](sim::Rng& rng, dose_finding::TrialRecord* record) {
-        return trial.run_recorded(rng, record);
-    };
+// The design's trials as the harness counts them: the selection counters of
+// the k doses, then the four of the risks. The rules the trial borrows
+// outlive every call.
+dose_finding::CountedTrials counted(const Design& d, const BoinTrial& trial) {
+    const std::size_t k = d.truth.size();
+    std::string key = dose_finding::TrialKey("pharma-dose-escalation-boin")
+                          .add(d.truth)
+                          .add(d.in.target)
+                          .add(d.in.phi1)
+                          .add(d.in.phi2)
+                          .add(d.in.cutoff)
+                          .add(std::uint64_t{d.in.start})
+                          .add(std::uint64_t{d.in.cohort})
+                          .add(std::uint64_t{d.patients})
+                          .text();
+    return {std::move(key), 3 * k + 7,
+            [trial, k, mtd = d.true_mtd, phi = d.in.target, n = d.patients](
+                sim::Rng& rng, std::vector<std::uint64_t>& counts) {
+                dose_finding::TrialRecord record(k);
+                const auto selected = trial.run_recorded(rng, &record);
+                dose_finding::append_trial_counts(selected, record, mtd, counts);
+                for (const std::uint64_t c : risk_counts(selected, record, mtd, phi, n))
+                    counts.push_back(c);
+                return selected;
+            }};
 }
 
 }  // namespace
@@ -205,7 +230,7 @@ std::expected<double, ComputeError> BoinKernel::power(const PowerContext& ctx) c
     const boin::BoinTrial trial{rules,       d->truth,     d->in.target, d->in.cutoff,
                                 d->in.start, d->in.cohort, d->patients};
     return dose_finding::correct_selection(
-        dose_finding::simulation_of(ctx, "pharma-dose-escalation-boin"), boin::selecting(trial),
+        dose_finding::simulation_of(ctx, "pharma-dose-escalation-boin"), boin::counted(*d, trial),
         d->true_mtd);
 }
 
@@ -222,17 +247,7 @@ std::vector<SimulatedRow> BoinKernel::simulated_extras(const PowerContext& ctx) 
     const boin::BoinTrial trial{rules,       d->truth,     d->in.target, d->in.cutoff,
                                 d->in.start, d->in.cohort, d->patients};
     const std::size_t k = d->truth.size();
-    const std::size_t mtd = d->true_mtd;
-    const double phi = d->in.target;
-    const std::uint32_t n = d->patients;
-    const auto tally = ctx.simulation->tally(
-        3 * k + 7, {}, [&](sim::Rng& rng, std::vector<std::uint64_t>& counts) {
-            dose_finding::TrialRecord record(k);
-            const auto selected = trial.run_recorded(rng, &record);
-            dose_finding::append_trial_counts(selected, record, mtd, counts);
-            for (const std::uint64_t c : boin::risk_counts(selected, record, mtd, phi, n))
-                counts.push_back(c);
-        });
+    const auto tally = dose_finding::counted_tally(*ctx.simulation, boin::counted(*d, trial));
     if (!tally) return {};
     std::vector<SimulatedRow> rows = dose_finding::selection_rows(*tally, k);
     const auto row = [&](std::string id, std::string label) {

@@ -1,6 +1,8 @@
 #include "methods/pharma/crm/crm.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -26,21 +28,39 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx, std::size_t 
     const auto prior = dose_finding::prior(ctx.choices, ctx.nums);
     if (!prior) return std::unexpected(prior.error());
     const bool tanh_rule = ctx.choice("allocation_rule", "probability") == "tanh_dose";
+    const bool no_skipping = ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping";
+    std::string key = dose_finding::TrialKey("pharma-dose-escalation-crm")
+                          .add(*truth)
+                          .add(*skeleton)
+                          .add(scenario->theta)
+                          .add(std::uint64_t{scenario->start})
+                          .add(std::uint64_t{patients})
+                          .add(std::uint64_t{prior->kind == dose_finding::CrmPrior::Kind::normal})
+                          .add(prior->sigma)
+                          .add(std::uint64_t{tanh_rule})
+                          .add(std::uint64_t{no_skipping})
+                          .text();
     return Design{dose_finding::Crm(*skeleton, *prior, tanh_rule, patients, scenario->theta),
-                  std::vector<double>(truth->begin(), truth->end()), *mtd, scenario->start,
-                  ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping"};
+                  std::vector<double>(truth->begin(), truth->end()),
+                  *mtd,
+                  scenario->start,
+                  no_skipping,
+                  std::move(key)};
 }
 
 }  // namespace crm
 
 namespace {
 
-// The design's trial; the design outlives every call of it.
-dose_finding::SelectingTrial trial_of(const crm::Design& d, std::size_t patients) {
+// The design's trials; the design outlives every call of them.
+dose_finding::CountedTrials trials_of(const crm::Design& d, std::size_t patients) {
     const dose_finding::CrmTrial trial{d.crm, d.truth, d.start, patients, d.no_skipping};
-    return [trial](sim::Rng& rng, dose_finding::TrialRecord* record) {
-        return std::optional<std::size_t>(trial.recommend_recorded(rng, record));
-    };
+    return dose_finding::counted_selection(
+        d.key,
+        [trial](sim::Rng& rng, dose_finding::TrialRecord* record) {
+            return std::optional<std::size_t>(trial.recommend_recorded(rng, record));
+        },
+        d.truth.size(), d.true_mtd);
 }
 
 }  // namespace
@@ -84,7 +104,7 @@ std::expected<double, ComputeError> CrmKernel::power(const PowerContext& ctx) co
     const auto d = crm::design(ctx, *n);
     if (!d) return std::unexpected(d.error());
     return dose_finding::correct_selection(
-        dose_finding::simulation_of(ctx, "pharma-dose-escalation-crm"), trial_of(*d, *n),
+        dose_finding::simulation_of(ctx, "pharma-dose-escalation-crm"), trials_of(*d, *n),
         d->true_mtd);
 }
 
@@ -98,8 +118,8 @@ std::vector<SimulatedRow> CrmKernel::simulated_extras(const PowerContext& ctx) c
     if (!n || ctx.simulation == nullptr) return {};
     const auto d = crm::design(ctx, *n);
     if (!d) return {};
-    return dose_finding::simulated_selection(*ctx.simulation, trial_of(*d, *n), d->truth.size(),
-                                             d->true_mtd);
+    return dose_finding::simulated_selection(*ctx.simulation, trials_of(*d, *n),
+                                             d->truth.size());
 }
 
 bool CrmKernel::reads_alpha() const {

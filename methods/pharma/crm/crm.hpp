@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <expected>
+#include <string>
 #include <vector>
 
 #include "core/contract/method.hpp"
@@ -30,6 +31,8 @@ struct Design {
     std::size_t true_mtd = 0;
     std::size_t start = 0;
     bool no_skipping = false;
+    // The name of its trials in the harness (dose_finding::TrialKey).
+    std::string key;
 };
 
 // The design at N patients, from the context's vectors, choices and

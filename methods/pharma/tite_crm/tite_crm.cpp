@@ -1,6 +1,8 @@
 #include "methods/pharma/tite_crm/tite_crm.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 #include "methods/pharma/dose_finding_scenario.hpp"
@@ -62,6 +64,21 @@ std::expected<Timing, ComputeError> timing(const IdMap<double>& nums) {
     return Timing{*window, *interval};
 }
 
+namespace {
+
+dose_finding::ToxicityOnset onset_of(const PowerContext& ctx) {
+    const std::string_view law = ctx.choice("toxicity_onset", "uniform");
+    return law == "weibull"        ? dose_finding::ToxicityOnset::weibull
+           : law == "log_logistic" ? dose_finding::ToxicityOnset::log_logistic
+                                   : dose_finding::ToxicityOnset::uniform;
+}
+
+bool no_skipping_of(const PowerContext& ctx) {
+    return ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping";
+}
+
+}  // namespace
+
 std::expected<Design, ComputeError> design(const PowerContext& ctx) {
     const auto truth = ctx.vector("true_toxicity");
     if (!truth) return std::unexpected(truth.error());
@@ -77,34 +94,47 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
     if (!prior) return std::unexpected(prior.error());
     const auto times = timing(ctx.nums);
     if (!times) return std::unexpected(times.error());
+    std::string key =
+        dose_finding::TrialKey("pharma-dose-escalation-tite-crm")
+            .add(*truth)
+            .add(*skeleton)
+            .add(scenario->theta)
+            .add(std::uint64_t{scenario->start})
+            .add(std::uint64_t{*n})
+            .add(std::uint64_t{prior->kind == dose_finding::CrmPrior::Kind::normal})
+            .add(prior->sigma)
+            .add(times->window)
+            .add(times->arrival_interval)
+            .add(static_cast<std::uint64_t>(onset_of(ctx)))
+            .add(std::uint64_t{no_skipping_of(ctx)})
+            .text();
     return Design{dose_finding::Crm(*skeleton, *prior, false, *n, scenario->theta),
                   *truth,
                   *mtd,
                   scenario->start,
                   *n,
-                  *times};
+                  *times,
+                  std::move(key)};
 }
 
 dose_finding::TiteTrial Design::trial(const PowerContext& ctx) const {
-    const std::string_view law = ctx.choice("toxicity_onset", "uniform");
-    const dose_finding::ToxicityOnset onset =
-        law == "weibull"        ? dose_finding::ToxicityOnset::weibull
-        : law == "log_logistic" ? dose_finding::ToxicityOnset::log_logistic
-                                : dose_finding::ToxicityOnset::uniform;
     return {truth,         start,
             patients,      timing.arrival_interval,
             timing.window, crm,
-            onset,         ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping"};
+            onset_of(ctx), no_skipping_of(ctx)};
 }
 
 }  // namespace tite_crm
 
 namespace {
 
-dose_finding::SelectingTrial selecting(const dose_finding::TiteTrial& trial) {
-    return [trial](sim::Rng& rng, dose_finding::TrialRecord* record) {
-        return std::optional<std::size_t>(trial.run_recorded(rng, record));
-    };
+dose_finding::CountedTrials trials_of(const tite_crm::Design& d, const PowerContext& ctx) {
+    return dose_finding::counted_selection(
+        d.key,
+        [trial = d.trial(ctx)](sim::Rng& rng, dose_finding::TrialRecord* record) {
+            return std::optional<std::size_t>(trial.run_recorded(rng, record));
+        },
+        d.truth.size(), d.true_mtd);
 }
 
 }  // namespace
@@ -148,7 +178,7 @@ std::expected<double, ComputeError> TiteCrmKernel::power(const PowerContext& ctx
     if (!d) return std::unexpected(d.error());
     return dose_finding::correct_selection(
         dose_finding::simulation_of(ctx, "pharma-dose-escalation-tite-crm"),
-        selecting(d->trial(ctx)), d->true_mtd);
+        trials_of(*d, ctx), d->true_mtd);
 }
 
 std::optional<SizeNote> TiteCrmKernel::size_limit(const PowerContext&,
@@ -161,8 +191,8 @@ std::vector<SimulatedRow> TiteCrmKernel::simulated_extras(const PowerContext& ct
     if (ctx.simulation == nullptr) return {};
     const auto d = tite_crm::design(ctx);
     if (!d) return {};
-    return dose_finding::simulated_selection(*ctx.simulation, selecting(d->trial(ctx)),
-                                             d->truth.size(), d->true_mtd);
+    return dose_finding::simulated_selection(*ctx.simulation, trials_of(*d, ctx),
+                                             d->truth.size());
 }
 
 bool TiteCrmKernel::reads_alpha() const {

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <expected>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/contract/method.hpp"
@@ -47,6 +48,9 @@ struct Design {
     std::size_t start = 0;
     std::size_t patients = 0;
     Timing timing;
+    // The name of its trials in the harness (dose_finding::TrialKey), the
+    // context's onset law and restriction included.
+    std::string key;
 
     // The trial borrowing the design, with the onset law and the restriction
     // the context chooses (an unknown onset is uniform).

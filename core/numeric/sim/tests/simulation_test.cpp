@@ -251,6 +251,127 @@ TEST(SimulationTally, RefusesARecordOfAnotherWidth) {
     EXPECT_EQ(cancelled.done(), (std::vector<std::uint64_t>{1000}));
 }
 
+// A trial with two counters: the number of draws below ½ among three, and
+// whether the first one was; it succeeds when two or more were.
+bool three_draws(Rng& rng, std::vector<std::uint64_t>& out) {
+    std::uint64_t below = 0;
+    bool first = false;
+    for (int k = 0; k < 3; ++k) {
+        const bool b = rng.uniform() < 0.5;
+        if (k == 0) first = b;
+        below += b;
+    }
+    out.assign({below, first ? 1u : 0u});
+    return below >= 2;
+}
+
+void count_three_draws(Rng& rng, std::vector<std::uint64_t>& out) {
+    (void)three_draws(rng, out);
+}
+
+void expect_same_tally(const Tally& a, const Tally& b) {
+    ASSERT_EQ(a.width(), b.width());
+    EXPECT_EQ(a.replicates(), b.replicates());
+    for (std::size_t i = 0; i < a.width(); ++i) {
+        EXPECT_EQ(a.mean(i), b.mean(i)) << i;
+        EXPECT_EQ(a.mc_se(i), b.mc_se(i)) << i;
+        EXPECT_EQ(a.quantile(i, 0.5), b.quantile(i, 0.5)) << i;
+    }
+}
+
+TEST(SimulationRunCounted, RunsAsRunDoesAndKeepsTheTallyOfItsTrials) {
+    for (const std::optional<double> target :
+         {std::optional<double>(), std::optional<double>(0.008)}) {
+        Harness plain(20000, target);
+        const auto expected = plain.sim.run([](Rng& rng) {
+            std::vector<std::uint64_t> out;
+            return three_draws(rng, out);
+        });
+        Harness counted(20000, target);
+        const auto outcome = counted.sim.run_counted("three draws", 2, {0}, three_draws);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(*outcome, *expected);
+        EXPECT_EQ(counted.records, plain.records);
+        EXPECT_EQ(counted.sim.last, plain.sim.last);
+
+        // The tally of the same trials reads the kept counters: the replicate
+        // is never called, and the progress records and cancellation polls
+        // are those of a tally.
+        counted.records.clear();
+        plain.records.clear();
+        counted.cancel_at_poll = plain.cancel_at_poll = 1000;
+        counted.polls = plain.polls = 0;
+        const auto fresh = plain.sim.tally(2, {0}, count_three_draws);
+        const auto kept = counted.sim.tally("three draws", 2, {0}, [](Rng&, auto&) {
+            ADD_FAILURE() << "a kept trial ran again";
+        });
+        ASSERT_TRUE(kept.has_value());
+        expect_same_tally(*kept, *fresh);
+        EXPECT_EQ(counted.records, plain.records);
+        EXPECT_EQ(counted.polls, plain.polls);
+        EXPECT_GT(counted.polls, 0);
+    }
+}
+
+TEST(SimulationRunCounted, ATallyOfOtherTrialsOrAfterAnotherRunRunsItsOwn) {
+    Harness h(3000);
+    ASSERT_TRUE(h.sim.run_counted("three draws", 2, {}, three_draws).has_value());
+    std::atomic<int> ran{0};
+    const auto counting = [&](Rng& rng, std::vector<std::uint64_t>& out) {
+        ++ran;
+        count_three_draws(rng, out);
+    };
+    // Another key, another width, another histogram list.
+    EXPECT_TRUE(h.sim.tally("other trials", 2, {}, counting).has_value());
+    EXPECT_EQ(ran.exchange(0), 3000);
+    EXPECT_TRUE(h.sim.tally("three draws", 2, {1}, counting).has_value());
+    EXPECT_EQ(ran.exchange(0), 3000);
+    // A plain run in between: its trials are not the kept ones.
+    ASSERT_TRUE(h.sim.run(bernoulli_half).has_value());
+    EXPECT_FALSE(h.sim.counted.has_value());
+    EXPECT_TRUE(h.sim.tally("three draws", 2, {}, counting).has_value());
+    EXPECT_EQ(ran.exchange(0), 3000);
+    // The engine forgetting the last run forgets what it kept.
+    ASSERT_TRUE(h.sim.run_counted("three draws", 2, {}, three_draws).has_value());
+    h.sim.last.reset();
+    EXPECT_TRUE(h.sim.tally("three draws", 2, {}, counting).has_value());
+    EXPECT_EQ(ran.exchange(0), 3000);
+}
+
+TEST(SimulationRunCounted, ACancelledRunKeepsWhatTheLastCompletedOneKept) {
+    Harness h(5000);
+    ASSERT_TRUE(h.sim.run_counted("three draws", 2, {}, three_draws).has_value());
+    const RunOutcome before = *h.sim.last;
+    h.cancel_at_poll = h.polls + 2;
+    EXPECT_EQ(h.sim.run_counted("other", 2, {}, three_draws).error(), ComputeError::cancelled());
+    EXPECT_EQ(h.sim.last, before);
+    ASSERT_TRUE(h.sim.counted.has_value());
+    EXPECT_EQ(h.sim.counted->key, "three draws");
+    // A kept tally still polls: cancelled before its first chunk.
+    h.cancel_at_poll = h.polls;
+    EXPECT_EQ(h.sim.tally("three draws", 2, {}, count_three_draws).error(),
+              ComputeError::cancelled());
+    // A record of another width ends the run.
+    Harness wrong(2000);
+    const auto refused = wrong.sim.run_counted("w", 3, {}, three_draws);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error(), ComputeError::invalid_parameter(
+                                   "tally", "a replication counted 2 slots where the tally has 3"));
+    EXPECT_FALSE(wrong.sim.last.has_value());
+}
+
+TEST(SimulationRunCounted, TheSameOnOneAndEightThreads) {
+    std::vector<std::pair<RunOutcome, std::vector<double>>> seen;
+    for (const int threads : {1, 8}) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        Harness h(7000, 0.004);
+        const auto outcome = h.sim.run_counted("three draws", 2, {0}, three_draws);
+        const auto kept = h.sim.tally("three draws", 2, {0}, count_three_draws);
+        seen.push_back({*outcome, {kept->mean(0), kept->mean(1), kept->mc_se(0)}});
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST(SimulationRun, AnExceptionInAReplicateReachesTheCaller) {
     Harness h(5000);
     std::atomic<int> seen{0};

@@ -287,6 +287,10 @@ TEST(BoinKernel, DerivedRowsAndTheSimulatedRowsOnAnyThreads) {
     }
     EXPECT_EQ(powers[0], powers[1]);
     EXPECT_EQ(extras[0], extras[1]);
+    // The rows read the counters the power run kept: the same as running
+    // the same trials again without it.
+    Inputs fresh(3000);
+    EXPECT_EQ(method.simulated_extras(fresh.context()), extras[0]);
     ASSERT_EQ(extras[0].size(), 25u);
     EXPECT_EQ(extras[0][1].value, powers[0]);
     EXPECT_EQ(extras[0][21].id, "no_dose_selected");

@@ -250,6 +250,10 @@ TEST(CrmKernel, SimulatedRowsAndPowerAreTheSameOnOneAndEightThreads) {
     EXPECT_EQ(powers[0], powers[1]);
     ASSERT_EQ(extras[0].size(), 18u);
     EXPECT_EQ(extras[0], extras[1]);
+    // The rows read the counters the power run kept: the same as running
+    // the same trials again without it.
+    Inputs fresh(3000);
+    EXPECT_EQ(method.simulated_extras(fresh.context()), extras[0]);
     // Selection sums to 1, patients to N; the correct selection is the power.
     double selected = 0;
     double patients = 0;

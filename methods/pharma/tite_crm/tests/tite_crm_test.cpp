@@ -215,6 +215,10 @@ TEST(TiteCrmKernel, AnUnknownOnsetIsUniformAndResultsDoNotDependOnThreads) {
     }
     ASSERT_EQ(extras[0].size(), 18u);
     EXPECT_EQ(extras[0][1].value, powers[0]);
+    // The rows read the counters the power run kept: the same as running
+    // the same trials again without it.
+    Inputs fresh(2000);
+    EXPECT_EQ(method.simulated_extras(fresh.context()), extras[0]);
     // A late onset changes the course of the trials.
     Inputs late(2000);
     late.choices["toxicity_onset"] = "weibull";
