@@ -38,9 +38,19 @@ void scale_nodes(std::span<double> weights, double scale);
 // The largest weight, 0 for none.
 double largest_weight(std::span<const double> weights);
 
+// The first and the last node whose weight is above the threshold; the
+// number of nodes when none is.
+std::size_t first_above(std::span<const double> weights, double threshold);
+std::size_t last_above(std::span<const double> weights, double threshold);
+
 // The sums over nodes first … last of base[v]·∏ (1 − share·row[v]), the
 // pending factors applied in their order.
 GridSums pending_sums(std::span<const double> base, std::span<const double> grid,
                       std::span<const PendingRow> pending, std::size_t first, std::size_t last);
+
+// The sums over nodes first … last of base[v] times every row's entry at v,
+// the rows multiplied in in their order.
+GridSums product_sums(std::span<const double> base, std::span<const double> grid,
+                      std::span<const double* const> rows, std::size_t first, std::size_t last);
 
 }  // namespace sorvelt::pharma::dose_finding

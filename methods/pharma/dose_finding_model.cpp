@@ -80,10 +80,8 @@ Crm::Crm(std::span<const double> skeleton, CrmPrior prior, bool tanh_rule, std::
     }
 }
 
-std::span<const double> Crm::row(const std::vector<double>& table, std::size_t dose) const {
-    if (dose >= doses()) throw ProgrammingError("dose_finding::Crm: a dose outside the skeleton");
-    const std::size_t nodes = grid_.size();
-    return std::span<const double>(table).subspan(dose * nodes, nodes);
+void Crm::dose_outside_the_skeleton() {
+    throw ProgrammingError("dose_finding::Crm: a dose outside the skeleton");
 }
 
 double Crm::update(std::vector<double>& weights, std::size_t dose, bool toxic) const {
@@ -102,17 +100,54 @@ double Crm::estimate_weighted(std::vector<double>& base, std::span<const Pending
         largest *= rescale;
     }
     const double threshold = largest * 1e-30;
-    std::size_t lo = 0;
-    while (lo < base.size() && !(base[lo] > threshold))
-        ++lo;
+    const std::size_t lo = first_above(base, threshold);
     if (lo == base.size()) return std::numeric_limits<double>::quiet_NaN();
-    std::size_t hi = base.size() - 1;
-    while (!(base[hi] > threshold))
-        --hi;
+    const std::size_t hi = last_above(base, threshold);
     rows.clear();
     for (const Pending& p : pending)
         rows.push_back({toxic(p.dose).data(), p.weight});
     const GridSums sums = pending_sums(base, grid_, rows, lo, hi);
+    return sums.weighted / sums.total;
+}
+
+double Crm::estimate_on_support(std::vector<double>& base, PosteriorSupport& support,
+                               std::span<const double* const> rows) const {
+    const std::size_t n = base.size();
+    if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+    std::size_t peak = std::min(support.peak, n - 1);
+    while (peak + 1 < n && base[peak + 1] > base[peak])
+        ++peak;
+    while (peak > 0 && base[peak - 1] > base[peak])
+        --peak;
+    // A peak that has fallen to 0 says nothing of where the weights went.
+    if (!(base[peak] > 0)) {
+        peak = static_cast<std::size_t>(std::max_element(base.begin(), base.end()) - base.begin());
+        if (!(base[peak] > 0)) return std::numeric_limits<double>::quiet_NaN();
+    }
+    double largest = base[peak];
+    if (largest < underflow_guard) {
+        scale_nodes(base, rescale);
+        largest *= rescale;
+    }
+    const double threshold = largest * 1e-30;
+    std::size_t lo = std::min(support.lo, peak);
+    if (base[lo] > threshold) {
+        while (lo > 0 && base[lo - 1] > threshold)
+            --lo;
+    } else {
+        while (!(base[lo] > threshold))
+            ++lo;
+    }
+    std::size_t hi = std::clamp(support.hi, peak, n - 1);
+    if (base[hi] > threshold) {
+        while (hi + 1 < n && base[hi + 1] > threshold)
+            ++hi;
+    } else {
+        while (!(base[hi] > threshold))
+            --hi;
+    }
+    support = {peak, lo, hi};
+    const GridSums sums = product_sums(base, grid_, rows, lo, hi);
     return sums.weighted / sums.total;
 }
 

@@ -45,6 +45,15 @@ struct Pending {
     double weight = 0.0;
 };
 
+// Where a trial's posterior weights stand, kept from one estimate to the
+// next: the node of the largest weight and the first and last node above
+// 1e-30 of it.
+struct PosteriorSupport {
+    std::size_t peak = 0;
+    std::size_t lo = 0;
+    std::size_t hi = 0;
+};
+
 class Crm {
 public:
     // skeleton: k ≥ 2 values rising strictly inside (0, 1), already checked;
@@ -77,6 +86,15 @@ public:
     double estimate_weighted(std::vector<double>& base, std::span<const Pending> pending,
                              std::vector<PendingRow>& rows) const;
 
+    // estimate_weighted for a trial that keeps its support and has its
+    // pending patients' factors as rows (PendingFactors): the largest weight
+    // is found by climbing from the last one and each end of the support by
+    // walking from where it was, since the weights are log-concave in w (the
+    // prior and the likelihood of every complete outcome are), and only the
+    // support's nodes are read. NaN when every weight is 0.
+    double estimate_on_support(std::vector<double>& base, PosteriorSupport& support,
+                               std::span<const double* const> rows) const;
+
     // The plug-in estimate of a from the posterior mean of the grid
     // parameter: its exponential under the normal prior, itself under the
     // exponential prior.
@@ -88,7 +106,12 @@ public:
     std::size_t closest(double a) const;
 
 private:
-    std::span<const double> row(const std::vector<double>& table, std::size_t dose) const;
+    std::span<const double> row(const std::vector<double>& table, std::size_t dose) const {
+        if (dose >= doses()) dose_outside_the_skeleton();
+        const std::size_t nodes = grid_.size();
+        return std::span<const double>(table).subspan(dose * nodes, nodes);
+    }
+    [[noreturn]] static void dose_outside_the_skeleton();
 
     CrmPrior prior_;
     std::vector<double> log_skeleton_;

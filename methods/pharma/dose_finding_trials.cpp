@@ -58,25 +58,58 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
     enrolled.reserve(patients);
     std::vector<Pending> pending;
     std::vector<PendingRow> rows;
+    // With the tabulated factors: the subsets of lags in follow-up per dose
+    // and group, their rows, and where the weights stand.
+    std::vector<unsigned> masks(factors != nullptr ? crm.doses() * factors->groups() : 0);
+    std::vector<const double*> factor_rows;
+    PosteriorSupport support{base.size() / 2, 0, base.empty() ? 0 : base.size() - 1};
     std::size_t dose = start;
+    // Patients before this one are all resolved: the loop over those still
+    // followed starts there.
+    std::size_t open = 0;
     for (std::size_t u = 0; u < patients; ++u) {
         const double now = static_cast<double>(u) * arrival_interval;
         if (u > 0) {
-            pending.clear();
-            for (Enrolled& e : enrolled) {
+            // Whether every patient in follow-up has a tabulated lag.
+            bool tabulated = factors != nullptr;
+            if (tabulated) std::ranges::fill(masks, 0u);
+            for (std::size_t i = open; i < enrolled.size(); ++i) {
+                Enrolled& e = enrolled[i];
                 if (e.resolved) continue;
-                const double followed = now - e.arrival;
-                const FollowUp state = follow_up(followed, e.dlt_time, window);
+                const FollowUp state = follow_up(now - e.arrival, e.dlt_time, window);
                 if (state == FollowUp::pending) {
-                    pending.push_back({e.dose, followed / window});
+                    const std::size_t lag = u - i - 1;
+                    if (tabulated && lag < factors->lags()) {
+                        masks[e.dose * factors->groups() + lag / PendingFactors::lags_per_group] |=
+                            1u << (lag % PendingFactors::lags_per_group);
+                    } else {
+                        tabulated = false;
+                    }
                 } else {
                     multiply_nodes(base, state == FollowUp::dlt_seen ? crm.toxic(e.dose)
                                                                      : crm.non_toxic(e.dose));
                     e.resolved = true;
                 }
             }
-            const std::size_t r =
-                crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, rows)));
+            while (open < enrolled.size() && enrolled[open].resolved)
+                ++open;
+            double mean;
+            if (tabulated) {
+                factor_rows.clear();
+                const std::size_t groups = factors->groups();
+                for (std::size_t d = 0, i = 0; d < crm.doses(); ++d)
+                    for (std::size_t g = 0; g < groups; ++g, ++i)
+                        if (masks[i] != 0) factor_rows.push_back(factors->row(d, g, masks[i]));
+                mean = crm.estimate_on_support(base, support, factor_rows);
+            } else {
+                // The patients still unresolved are those in follow-up.
+                pending.clear();
+                for (std::size_t i = open; i < enrolled.size(); ++i)
+                    if (!enrolled[i].resolved)
+                        pending.push_back({enrolled[i].dose, (now - enrolled[i].arrival) / window});
+                mean = crm.estimate_weighted(base, pending, rows);
+            }
+            const std::size_t r = crm.closest(crm.estimate_of(mean));
             dose = no_skipping ? std::min(dose + 1, r) : r;
         }
         const double u1 = rng.uniform();

@@ -14,6 +14,7 @@
 
 #include "core/numeric/sim/rng.hpp"
 #include "methods/pharma/dose_finding_model.hpp"
+#include "methods/pharma/dose_finding_pending_factors.hpp"
 
 namespace sorvelt::pharma::dose_finding {
 
@@ -70,6 +71,9 @@ struct TiteTrial {
     const Crm& crm;
     ToxicityOnset onset = ToxicityOnset::uniform;
     bool no_skipping = false;
+    // The pending patients' factors tabulated for this model and timing, or
+    // none: each estimate then forms every patient's factor itself.
+    const PendingFactors* factors = nullptr;
 
     // The dose recommended once every outcome is complete.
     std::size_t run_recorded(sim::Rng& rng, TrialRecord* record) const;

@@ -83,9 +83,28 @@ TEST(DoseFindingGridSums, MultiplyingAndSummingAsOneNodeAtATime) {
     }
 }
 
+TEST(DoseFindingGridSums, TheFirstAndTheLastNodeAboveAThreshold) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        for (std::size_t lo = 0; lo <= n; ++lo) {
+            for (std::size_t hi = lo; hi < n; ++hi) {
+                // Nodes lo and hi above 1, those between at 1 or above, the
+                // rest below.
+                std::vector<double> w(n, 0.5);
+                for (std::size_t v = lo; v <= hi; ++v)
+                    w[v] = v == lo || v == hi ? 2.0 : (v % 2 == 0 ? 1.0 : 3.0);
+                EXPECT_EQ(first_above(w, 1.0), lo) << n << " " << lo << " " << hi;
+                EXPECT_EQ(last_above(w, 1.0), hi) << n << " " << lo << " " << hi;
+            }
+        }
+        const std::vector<double> none(n, 1.0);
+        EXPECT_EQ(first_above(none, 1.0), n);
+        EXPECT_EQ(last_above(none, 1.0), n);
+    }
+}
+
 TEST(DoseFindingGridSums, PendingFactorsInTheirOrderOverAnyWindow) {
     sim::Rng rng(20261228, 2);
-    for (std::size_t n = 1; n <= 40; ++n) {
+    for (std::size_t n = 1; n <= 45; ++n) {
         Stretch s(n, rng);
         for (std::size_t first = 0; first < n; first += 3) {
             for (std::size_t last = first; last < n; last += 2) {

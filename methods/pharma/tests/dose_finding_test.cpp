@@ -12,6 +12,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/rng.hpp"
 #include "methods/pharma/dose_finding_model.hpp"
+#include "methods/pharma/dose_finding_pending_factors.hpp"
 #include "methods/pharma/dose_finding_scenario.hpp"
 #include "methods/pharma/dose_finding_three_plus_three.hpp"
 #include "methods/pharma/dose_finding_trials.hpp"
@@ -256,6 +257,89 @@ TEST(DoseFindingTrials, ArrivalsOneWindowApartLeaveNoPatientPending) {
             EXPECT_EQ(record.patients, expected.patients);
             EXPECT_EQ(record.dlts, expected.dlts);
             EXPECT_EQ(got, r);
+        }
+    }
+}
+
+TEST(DoseFindingModel, TheEstimateOnItsSupportFromTabulatedFactors) {
+    // Pending patients at lags 1, 2, 5 and 11 of a window of 12 intervals,
+    // over a prior and over a posterior moved far from it; the support is
+    // found again from a stale position on either side, and the estimate is
+    // the patient-by-patient one within a few roundings.
+    for (const CrmPrior& prior : {cheung, exponential}) {
+        const Crm crm(skeleton5, prior, false, 30, 0.25);
+        const PendingFactors factors(crm, 0.5, 6.0);
+        ASSERT_EQ(factors.lags(), 13u);
+        ASSERT_EQ(factors.groups(), 4u);
+        std::vector<double> moved = crm.prior_weights();
+        for (int j = 0; j < 40; ++j)
+            crm.update(moved, 0, j % 8 == 0);
+        for (const std::vector<double>& base : {crm.prior_weights(), moved}) {
+            const std::vector<Pending> pending = {
+                {1, 11 * 0.5 / 6.0}, {2, 5 * 0.5 / 6.0}, {2, 2 * 0.5 / 6.0}, {3, 1 * 0.5 / 6.0}};
+            // Lag ℓ is bit (ℓ − 1) mod 4 of group (ℓ − 1) / 4.
+            const std::vector<const double*> rows = {factors.row(1, 2, 1u << 2),
+                                                     factors.row(2, 0, 1u << 1),
+                                                     factors.row(2, 1, 1u << 0),
+                                                     factors.row(3, 0, 1u << 0)};
+            std::vector<double> copy = base;
+            std::vector<PendingRow> scratch;
+            const double formed = crm.estimate_weighted(copy, pending, scratch);
+            for (const PosteriorSupport stale :
+                 {PosteriorSupport{0, 0, 0},
+                  PosteriorSupport{base.size() - 1, base.size() - 1, base.size() - 1},
+                  PosteriorSupport{base.size() / 3, 10, base.size() - 10}}) {
+                std::vector<double> walked = base;
+                PosteriorSupport support = stale;
+                const double got = crm.estimate_on_support(walked, support, rows);
+                EXPECT_NEAR(got, formed, 1e-13 * std::fabs(formed));
+                EXPECT_LE(support.lo, support.peak);
+                EXPECT_LE(support.peak, support.hi);
+            }
+        }
+    }
+}
+
+TEST(DoseFindingTrials, TabulatedPendingFactorsGiveTheSameTrials) {
+    // The factors of the patients in follow-up taken from the design's table
+    // and the support walked from one arrival to the next, against every
+    // factor formed patient by patient and every weight scanned: the same
+    // doses, DLTs and recommendation, trial after trial, for both priors,
+    // every onset law, both restrictions and a window the interval does not
+    // divide.
+    struct Case {
+        CrmPrior prior;
+        std::size_t patients;
+        double interval;
+        double window;
+        bool no_skipping;
+    };
+    const std::vector<double> skeleton = {0.05, 0.1, 0.2, 0.3, 0.5, 0.7};
+    const std::vector<std::vector<double>> truths = {{0.05, 0.1, 0.2, 0.3, 0.5, 0.7},
+                                                     {0.3, 0.4, 0.52, 0.61, 0.76, 0.87},
+                                                     {0.0, 0.0, 0.03, 0.05, 0.11, 0.22}};
+    for (const Case& c : {Case{exponential, 25, 0.5, 6.0, false}, Case{cheung, 48, 0.5, 6.0, true},
+                          Case{exponential, 70, 0.7, 6.3, true}, Case{cheung, 30, 0.25, 6.0, false},
+                          Case{exponential, 12, 6.0, 6.0, false}}) {
+        const Crm crm(skeleton, c.prior, false, c.patients, 0.2);
+        const PendingFactors factors(crm, c.interval, c.window);
+        for (const std::vector<double>& truth : truths) {
+            for (const ToxicityOnset onset :
+                 {ToxicityOnset::uniform, ToxicityOnset::log_logistic, ToxicityOnset::weibull}) {
+                const TiteTrial formed{truth,    2,   c.patients, c.interval,   c.window,
+                                       crm,      onset, c.no_skipping};
+                TiteTrial tabulated = formed;
+                tabulated.factors = &factors;
+                for (std::uint64_t stream = 0; stream < 150; ++stream) {
+                    sim::Rng a(11, stream);
+                    sim::Rng b(11, stream);
+                    TrialRecord ra(6);
+                    TrialRecord rb(6);
+                    EXPECT_EQ(tabulated.run_recorded(a, &ra), formed.run_recorded(b, &rb));
+                    EXPECT_EQ(ra.patients, rb.patients);
+                    EXPECT_EQ(ra.dlts, rb.dlts);
+                }
+            }
         }
     }
 }

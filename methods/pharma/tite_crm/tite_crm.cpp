@@ -108,20 +108,18 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
             .add(static_cast<std::uint64_t>(onset_of(ctx)))
             .add(std::uint64_t{no_skipping_of(ctx)})
             .text();
-    return Design{dose_finding::Crm(*skeleton, *prior, false, *n, scenario->theta),
-                  *truth,
-                  *mtd,
-                  scenario->start,
-                  *n,
-                  *times,
-                  std::move(key)};
+    dose_finding::Crm crm(*skeleton, *prior, false, *n, scenario->theta);
+    dose_finding::PendingFactors factors(crm, times->arrival_interval, times->window);
+    return Design{std::move(crm), *truth,         *mtd,           scenario->start, *n,
+                  *times,         std::move(key), std::move(factors)};
 }
 
 dose_finding::TiteTrial Design::trial(const PowerContext& ctx) const {
     return {truth,         start,
             patients,      timing.arrival_interval,
             timing.window, crm,
-            onset_of(ctx), no_skipping_of(ctx)};
+            onset_of(ctx), no_skipping_of(ctx),
+            &factors};
 }
 
 }  // namespace tite_crm

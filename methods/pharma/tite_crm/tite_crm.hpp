@@ -23,6 +23,7 @@
 
 #include "core/contract/method.hpp"
 #include "methods/pharma/dose_finding_model.hpp"
+#include "methods/pharma/dose_finding_pending_factors.hpp"
 #include "methods/pharma/dose_finding_trials.hpp"
 
 namespace sorvelt::pharma::tite_crm {
@@ -51,6 +52,9 @@ struct Design {
     // The name of its trials in the harness (dose_finding::TrialKey), the
     // context's onset law and restriction included.
     std::string key;
+    // The factors of the patients in follow-up, tabulated for the model and
+    // the timing.
+    dose_finding::PendingFactors factors;
 
     // The trial borrowing the design, with the onset law and the restriction
     // the context chooses (an unknown onset is uniform).
