@@ -1,6 +1,5 @@
 #include "methods/pharma/dose_finding_simulation.hpp"
 
-#include <bit>
 #include <string>
 #include <utility>
 
@@ -14,23 +13,6 @@ sim::Simulation& simulation_of(const PowerContext& ctx, std::string_view method_
         throw ProgrammingError(std::string(method_id) +
                                ": the probability of correct selection needs the run's simulation");
     return *ctx.simulation;
-}
-
-TrialKey& TrialKey::add(std::uint64_t n) {
-    for (int byte = 0; byte < 8; ++byte)
-        text_.push_back(static_cast<char>((n >> (8 * byte)) & 0xff));
-    return *this;
-}
-
-TrialKey& TrialKey::add(double x) {
-    return add(std::bit_cast<std::uint64_t>(x));
-}
-
-TrialKey& TrialKey::add(std::span<const double> xs) {
-    add(static_cast<std::uint64_t>(xs.size()));
-    for (const double x : xs)
-        add(x);
-    return *this;
 }
 
 CountedTrials counted_selection(std::string key, SelectingTrial trial, std::size_t doses,

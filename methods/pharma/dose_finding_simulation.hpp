@@ -11,7 +11,6 @@
 #include <expected>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "core/contract/method_records.hpp"
 #include "core/contract/views.hpp"
 #include "core/numeric/sim/simulation.hpp"
+#include "core/numeric/sim/trial_key.hpp"
 #include "methods/pharma/dose_finding_trials.hpp"
 
 namespace sorvelt::pharma::dose_finding {
@@ -26,20 +26,6 @@ namespace sorvelt::pharma::dose_finding {
 // The run's harness; a method asked for a simulated power without one is a
 // programming error of its caller.
 sim::Simulation& simulation_of(const PowerContext& ctx, std::string_view method_id);
-
-// The name of a design's trials in the harness: the method's id, then the
-// bits of every input the trials depend on, in the order added.
-class TrialKey {
-public:
-    explicit TrialKey(std::string_view method) : text_(method) {}
-    TrialKey& add(double x);
-    TrialKey& add(std::uint64_t n);
-    TrialKey& add(std::span<const double> xs);
-    std::string text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 // One trial on its stream: the dose it selects, if any, with its patients
 // and DLTs counted into the record when one is given.
@@ -51,7 +37,7 @@ using CountingTrial =
 
 // A design's trials as the harness counts them.
 struct CountedTrials {
-    // TrialKey of the design.
+    // sim::TrialKey of the design.
     std::string key;
     // The counters each trial appends.
     std::size_t width = 0;

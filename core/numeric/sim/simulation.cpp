@@ -156,6 +156,57 @@ std::expected<RunOutcome, ComputeError> Simulation::run_counted(
     return outcome;
 }
 
+std::expected<RunOutcome, ComputeError> Simulation::run_nested(std::string key,
+                                                               std::uint64_t size,
+                                                               std::uint64_t largest,
+                                                               const NestedReplicate& replicate) {
+    if (size == 0 || largest < size)
+        throw ProgrammingError("Simulation::run_nested needs 1 ≤ size ≤ largest");
+    const std::uint64_t total = cap();
+    // The kept counts serve this budget when they hold every chunk it reads
+    // as they stand: whole chunks, or exactly the replicates it reads.
+    const bool kept = nested && nested->key == key && size <= nested->largest &&
+                      nested->replicates >= total &&
+                      (total % chunk == 0 || nested->replicates == total);
+    std::expected<RunOutcome, ComputeError> outcome;
+    if (kept) {
+        const NestedCounts& counts = *nested;
+        outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t) {
+            return std::expected<std::uint64_t, ComputeError>(
+                counts.successes[(start / chunk) * counts.largest + size - 1]);
+        });
+    } else {
+        const i18n::Lang lang = i18n::current();
+        NestedCounts counts{std::move(key), largest, 0, {}};
+        std::vector<std::vector<unsigned char>> passed(std::min(total, chunk));
+        outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end) {
+            tbb::parallel_for(Range(start, end), [&](const Range& range) {
+                const auto guard = i18n::scope(lang);
+                for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
+                    std::vector<unsigned char>& flags = passed[i - start];
+                    flags.assign(largest, 0);
+                    Rng rng(seed, i);
+                    replicate(rng, largest, flags);
+                }
+            });
+            const std::size_t first = counts.successes.size();
+            counts.successes.resize(first + largest, 0);
+            for (std::uint64_t i = start; i < end; ++i) {
+                const std::vector<unsigned char>& flags = passed[i - start];
+                for (std::uint64_t n = 0; n < largest; ++n)
+                    counts.successes[first + n] += flags[n];
+            }
+            counts.replicates = end;
+            return std::expected<std::uint64_t, ComputeError>(counts.successes[first + size - 1]);
+        });
+        if (outcome) nested = std::move(counts);
+    }
+    if (!outcome) return outcome;
+    last = *outcome;
+    counted.reset();
+    return outcome;
+}
+
 std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
                                                      const std::vector<std::size_t>& kept,
                                                      const CountingReplicate& replicate) {

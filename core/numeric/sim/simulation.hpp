@@ -52,6 +52,24 @@ using CountingReplicate = std::function<void(Rng&, std::vector<std::uint64_t>&)>
 // to the list and true when it succeeds.
 using CountedReplicate = std::function<bool(Rng&, std::vector<std::uint64_t>&)>;
 
+// One simulated trial at every size from 1 to `largest` at once, the trial at
+// each size made of the first participants of the one at `largest`: sets
+// passed[n − 1] to 1 when the trial at size n succeeds (the list comes
+// zeroed, of length largest).
+using NestedReplicate =
+    std::function<void(Rng&, std::uint64_t largest, std::vector<unsigned char>& passed)>;
+
+// What a nested run counted: the successes of each chunk of replicates at
+// every size from 1 to `largest`, over the first `replicates` replicates,
+// under the caller's name for the trials.
+struct NestedCounts {
+    std::string key;
+    std::uint64_t largest = 0;
+    std::uint64_t replicates = 0;
+    // successes[chunk · largest + n − 1].
+    std::vector<std::uint64_t> successes;
+};
+
 // The counters that a counted run kept of its trials, for a tally of the
 // same trials: the caller's name for the trial, the tally's width and
 // histogram list, the run they belong to, and their sums.
@@ -85,6 +103,9 @@ struct Simulation {
     // The counters of the last completed run when it was a counted one; a
     // completed run that counts nothing clears them.
     std::optional<KeptCounts> counted;
+    // The successes by size that the last nested run counted, kept for the
+    // evaluations of the same trials at other sizes.
+    std::optional<NestedCounts> nested;
     // The engine's cheaper evaluations: reduced budget, no early stop.
     bool preview = false;
 
@@ -118,6 +139,18 @@ struct Simulation {
     std::expected<Tally, ComputeError> tally(std::size_t width,
                                              const std::vector<std::size_t>& kept,
                                              const CountingReplicate& replicate);
+
+    // run for the trial at `size` of trials that nest, the trial at each size
+    // made of the first participants of any larger one (common random
+    // numbers across sizes): the outcome, its progress records, its early
+    // stop and its cancellation polls are those of run with that trial, and
+    // `last` is set as run sets it. The successes come from `nested` when it
+    // holds the key, the size and the replicates this budget reads (whole
+    // chunks); otherwise one pass of the replicates at every size from 1 to
+    // `largest` (at least `size`) counts them and replaces it.
+    std::expected<RunOutcome, ComputeError> run_nested(std::string key, std::uint64_t size,
+                                                       std::uint64_t largest,
+                                                       const NestedReplicate& replicate);
 
     // tally of the trial the key names: when `last` is a counted run of it
     // with this width and histogram list, its kept counters are the answer,

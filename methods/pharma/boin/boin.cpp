@@ -163,7 +163,7 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
 // outlive every call.
 dose_finding::CountedTrials counted(const Design& d, const BoinTrial& trial) {
     const std::size_t k = d.truth.size();
-    std::string key = dose_finding::TrialKey("pharma-dose-escalation-boin")
+    std::string key = sim::TrialKey("pharma-dose-escalation-boin")
                           .add(d.truth)
                           .add(d.in.target)
                           .add(d.in.phi1)

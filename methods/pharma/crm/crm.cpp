@@ -29,7 +29,7 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx, std::size_t 
     if (!prior) return std::unexpected(prior.error());
     const bool tanh_rule = ctx.choice("allocation_rule", "probability") == "tanh_dose";
     const bool no_skipping = ctx.choice("escalation_restrictions", "no_skipping") == "no_skipping";
-    std::string key = dose_finding::TrialKey("pharma-dose-escalation-crm")
+    std::string key = sim::TrialKey("pharma-dose-escalation-crm")
                           .add(*truth)
                           .add(*skeleton)
                           .add(scenario->theta)

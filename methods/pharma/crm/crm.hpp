@@ -31,7 +31,7 @@ struct Design {
     std::size_t true_mtd = 0;
     std::size_t start = 0;
     bool no_skipping = false;
-    // The name of its trials in the harness (dose_finding::TrialKey).
+    // The name of its trials in the harness (sim::TrialKey).
     std::string key;
 };
 

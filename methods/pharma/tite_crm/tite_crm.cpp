@@ -95,7 +95,7 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
     const auto times = timing(ctx.nums);
     if (!times) return std::unexpected(times.error());
     std::string key =
-        dose_finding::TrialKey("pharma-dose-escalation-tite-crm")
+        sim::TrialKey("pharma-dose-escalation-tite-crm")
             .add(*truth)
             .add(*skeleton)
             .add(scenario->theta)

@@ -49,7 +49,7 @@ struct Design {
     std::size_t start = 0;
     std::size_t patients = 0;
     Timing timing;
-    // The name of its trials in the harness (dose_finding::TrialKey), the
+    // The name of its trials in the harness (sim::TrialKey), the
     // context's onset law and restriction included.
     std::string key;
     // The factors of the patients in follow-up, tabulated for the model and

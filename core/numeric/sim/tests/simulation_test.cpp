@@ -372,6 +372,93 @@ TEST(SimulationRunCounted, TheSameOnOneAndEightThreads) {
     EXPECT_EQ(seen[0], seen[1]);
 }
 
+// Trials that nest: the trial at size n draws n uniforms from its stream
+// and succeeds when more than 55% of them are below ½, so the trial at n is
+// the first n draws of any larger one.
+bool majority_below_half(Rng& rng, std::uint64_t n) {
+    std::uint64_t below = 0;
+    for (std::uint64_t k = 0; k < n; ++k)
+        below += rng.uniform() < 0.5;
+    return static_cast<double>(below) > 0.55 * static_cast<double>(n);
+}
+
+void majority_at_every_size(Rng& rng, std::uint64_t largest, std::vector<unsigned char>& passed) {
+    std::uint64_t below = 0;
+    for (std::uint64_t n = 1; n <= largest; ++n) {
+        below += rng.uniform() < 0.5;
+        passed[n - 1] = static_cast<double>(below) > 0.55 * static_cast<double>(n);
+    }
+}
+
+TEST(SimulationRunNested, EverySizeIsTheRunOfItsOwnTrial) {
+    for (const std::optional<double> target :
+         {std::optional<double>(), std::optional<double>(0.006)}) {
+        // One pass of sizes up to 20, read for every later size.
+        Harness nested(20000, target);
+        for (const std::uint64_t size : {7u, 3u, 1u, 20u, 12u}) {
+            Harness plain(20000, target);
+            const auto expected =
+                plain.sim.run([size](Rng& rng) { return majority_below_half(rng, size); });
+            nested.records.clear();
+            const auto got = nested.sim.run_nested("majority", size, 20, majority_at_every_size);
+            ASSERT_TRUE(got.has_value()) << size;
+            EXPECT_EQ(*got, *expected) << size;
+            EXPECT_EQ(nested.records, plain.records) << size;
+            EXPECT_EQ(nested.sim.last, plain.sim.last) << size;
+        }
+    }
+}
+
+TEST(SimulationRunNested, KeptCountsServeSmallerSizesAndBudgetsOnly) {
+    Harness h(10000);
+    std::atomic<int> replicates{0};
+    const NestedReplicate counted = [&](Rng& rng, std::uint64_t largest,
+                                        std::vector<unsigned char>& passed) {
+        ++replicates;
+        majority_at_every_size(rng, largest, passed);
+    };
+    ASSERT_TRUE(h.sim.run_nested("majority", 10, 12, counted).has_value());
+    EXPECT_EQ(replicates.exchange(0), 10000);
+    // Any size up to 12 at this budget or at the preview's is read.
+    ASSERT_TRUE(h.sim.run_nested("majority", 12, 12, counted).has_value());
+    h.sim.preview = true;
+    ASSERT_TRUE(h.sim.run_nested("majority", 4, 5, counted).has_value());
+    EXPECT_EQ(h.sim.last->replications_used, 1000u);
+    h.sim.preview = false;
+    EXPECT_EQ(replicates.load(), 0);
+    // A larger size, another key or a larger budget draws a new pass.
+    ASSERT_TRUE(h.sim.run_nested("majority", 13, 13, counted).has_value());
+    EXPECT_EQ(replicates.exchange(0), 10000);
+    ASSERT_TRUE(h.sim.run_nested("other", 5, 13, counted).has_value());
+    EXPECT_EQ(replicates.exchange(0), 10000);
+    h.sim.spec.replications = 12500;
+    ASSERT_TRUE(h.sim.run_nested("other", 5, 13, counted).has_value());
+    EXPECT_EQ(replicates.exchange(0), 12500);
+    // A budget that ends inside a kept chunk cannot be read from it.
+    h.sim.spec.replications = 2500;
+    ASSERT_TRUE(h.sim.run_nested("other", 5, 13, counted).has_value());
+    EXPECT_EQ(replicates.exchange(0), 2500);
+    EXPECT_EQ(h.sim.nested->replicates, 2500u);
+    // A cancelled pass keeps the counts it would have replaced.
+    h.cancel_at_poll = h.polls + 1;
+    EXPECT_EQ(h.sim.run_nested("third", 5, 13, counted).error(), ComputeError::cancelled());
+    EXPECT_EQ(h.sim.nested->key, "other");
+    EXPECT_THROW((void)h.sim.run_nested("third", 14, 13, counted), ProgrammingError);
+}
+
+TEST(SimulationRunNested, TheSameOnOneAndEightThreads) {
+    std::vector<std::vector<RunOutcome>> seen;
+    for (const int threads : {1, 8}) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        Harness h(6000, 0.004);
+        std::vector<RunOutcome> outcomes;
+        for (const std::uint64_t size : {30u, 9u, 17u})
+            outcomes.push_back(*h.sim.run_nested("majority", size, 30, majority_at_every_size));
+        seen.push_back(outcomes);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST(SimulationRun, AnExceptionInAReplicateReachesTheCaller) {
     Harness h(5000);
     std::atomic<int> seen{0};
