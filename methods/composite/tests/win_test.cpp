@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -165,7 +167,6 @@ TEST(WinStatistics, LayersInOrderWithinTheSharedFollowUp) {
 HierarchicalTrial death_only(double lambda_c, double lambda_t, double tau, std::uint64_t n) {
     HierarchicalTrial t;
     t.n_control = n;
-    t.n_treated = n;
     t.death_hazard = {lambda_c, lambda_t};
     t.follow_up_period = tau;
     return t;
@@ -201,15 +202,18 @@ TEST(HierarchicalTrial, DeathAloneMatchesItsClosedForm) {
 
 TEST(HierarchicalTrial, DrawsAreReproducibleAndFollowTheDesign) {
     HierarchicalTrial trial = death_only(0.3, 0.2, 2, 40);
-    trial.n_treated = 25;
+    trial.allocation_ratio = 25.0 / 40;
     trial.accrual_period = 3;
     trial.loss_hazard = 0.5;
     trial.event_hazard = {0.4, 0};
     sim::Rng a(11, 3), b(11, 3);
     EXPECT_EQ(trial.statistics(a).z_log_win_ratio, trial.statistics(b).z_log_win_ratio);
     sim::Rng rng(11, 4);
-    const std::vector<Participant> control = trial.draw_arm(0, rng);
-    const std::vector<Participant> treated = trial.draw_arm(1, rng);
+    std::vector<Participant> control, treated;
+    for (std::uint64_t i = 0; i < trial.n_control; ++i)
+        control.push_back(trial.draw_participant(0, rng));
+    for (std::uint64_t i = 0; i < trial.n_treated(); ++i)
+        treated.push_back(trial.draw_participant(1, rng));
     ASSERT_EQ(control.size(), 40u);
     ASSERT_EQ(treated.size(), 25u);
     for (const Participant& p : control) {
@@ -248,6 +252,148 @@ TEST(WinStatistics, NoWinLeavesTheLogRatioUndefinedButNotTheNetBenefit) {
     EXPECT_EQ(s.z_log_win_ratio, 0);
     EXPECT_TRUE(std::isnan(s.se_log_win_ratio));
     EXPECT_DOUBLE_EQ(s.z_net_benefit, -1);
+}
+
+// The pairs one at a time, as Pocock compares them, and the moments in two
+// passes over each participant's share of wins and losses.
+WinStatistics one_pair_at_a_time(const std::vector<Participant>& control,
+                                 const std::vector<Participant>& treated, bool scored) {
+    const auto layer = [](double t, double c, double tau) {
+        const bool t_seen = t <= tau;
+        const bool c_seen = c <= tau;
+        if (t_seen && !c_seen) return -1;
+        if (c_seen && !t_seen) return 1;
+        if (!t_seen) return 2;
+        return t > c ? 1 : t < c ? -1 : 0;
+    };
+    std::vector<double> w(treated.size()), l(treated.size());
+    std::vector<double> beaten(control.size()), beats(control.size());
+    double wins = 0, losses = 0;
+    for (std::size_t i = 0; i < treated.size(); ++i) {
+        for (std::size_t j = 0; j < control.size(); ++j) {
+            const Participant& t = treated[i];
+            const Participant& c = control[j];
+            const double tau = std::min(t.follow_up, c.follow_up);
+            int o = layer(t.death_time, c.death_time, tau);
+            if (o == 2) o = layer(t.event_time, c.event_time, tau);
+            if (o == 2) o = scored ? (t.score > c.score ? 1 : t.score < c.score ? -1 : 0) : 0;
+            if (o == 1) {
+                ++w[i], ++beaten[j], ++wins;
+            } else if (o == -1) {
+                ++l[i], ++beats[j], ++losses;
+            }
+        }
+    }
+    const double n0 = static_cast<double>(control.size());
+    const double n1 = static_cast<double>(treated.size());
+    const auto moments = [](const std::vector<double>& x, const std::vector<double>& y,
+                            double scale, double& vx, double& vy, double& cxy) {
+        vx = vy = cxy = 0;
+        if (x.size() < 2) return;
+        double mx = 0, my = 0;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            mx += x[k] / scale;
+            my += y[k] / scale;
+        }
+        mx /= static_cast<double>(x.size());
+        my /= static_cast<double>(x.size());
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            vx += (x[k] / scale - mx) * (x[k] / scale - mx);
+            vy += (y[k] / scale - my) * (y[k] / scale - my);
+            cxy += (x[k] / scale - mx) * (y[k] / scale - my);
+        }
+        const double d = static_cast<double>(x.size() - 1);
+        vx /= d, vy /= d, cxy /= d;
+    };
+    double va, vb, cab, vc, vd, ccd;
+    moments(w, l, n0, va, vb, cab);
+    moments(beaten, beats, n1, vc, vd, ccd);
+    WinStatistics s;
+    s.p_win = wins / n0 / n1;
+    s.p_loss = losses / n0 / n1;
+    s.p_tie = 1 - s.p_win - s.p_loss;
+    const double v_win = va / n1 + vc / n0, v_loss = vb / n1 + vd / n0, cov = cab / n1 + ccd / n0;
+    s.se_log_win_ratio = NAN;
+    if (s.p_win > 0 && s.p_loss > 0) {
+        const double v = v_win / (s.p_win * s.p_win) + v_loss / (s.p_loss * s.p_loss) -
+                         2 * cov / (s.p_win * s.p_loss);
+        if (v > 0) {
+            s.se_log_win_ratio = std::sqrt(v);
+            s.z_log_win_ratio = std::log(s.p_win / s.p_loss) / s.se_log_win_ratio;
+        }
+    }
+    const double v_nb = v_win + v_loss - 2 * cov;
+    if (v_nb > 0) s.z_net_benefit = (s.p_win - s.p_loss) / std::sqrt(v_nb);
+    return s;
+}
+
+TEST(WinStatistics, PairsComparedFourAtATimeAsOneByOne) {
+    // Times and scores from a few values, so that ties, deaths exactly at the
+    // shared follow-up and arms of every length against the vectors' four
+    // lanes all occur; events absent for some.
+    sim::Rng rng(20261228, 9);
+    const auto pick = [&](std::initializer_list<double> values) {
+        const auto k = static_cast<std::size_t>(rng.uniform() * static_cast<double>(values.size()));
+        return *(values.begin() + k);
+    };
+    for (std::size_t n0 = 0; n0 <= 13; ++n0) {
+        for (std::size_t n1 = 0; n1 <= 13; ++n1) {
+            for (const bool scored : {false, true}) {
+                std::vector<Participant> control(n0), treated(n1);
+                for (auto* arm : {&control, &treated})
+                    for (Participant& p : *arm)
+                        p = {pick({1, 2, 3, 4}), pick({0.5, 2, 3, INFINITY}), pick({1, 2, 3, 5}),
+                             pick({-1, 0, 0.5})};
+                const WinStatistics got = win_statistics(control, treated, scored);
+                const WinStatistics want = one_pair_at_a_time(control, treated, scored);
+                if (n0 == 0 || n1 == 0) continue;
+                EXPECT_EQ(got.p_win, want.p_win) << n0 << " " << n1;
+                EXPECT_EQ(got.p_loss, want.p_loss) << n0 << " " << n1;
+                EXPECT_NEAR(got.z_log_win_ratio, want.z_log_win_ratio, 1e-12) << n0 << " " << n1;
+                EXPECT_NEAR(got.z_net_benefit, want.z_net_benefit, 1e-12) << n0 << " " << n1;
+                EXPECT_EQ(std::isnan(got.se_log_win_ratio), std::isnan(want.se_log_win_ratio));
+            }
+        }
+    }
+}
+
+TEST(HierarchicalTrial, TheTrialAtEachSizeIsTheFirstParticipantsOfALargerOne) {
+    // The statistics of every size from one growing trial are those of the
+    // trial of that size drawn alone from the same stream, bit for bit.
+    for (const double ratio : {1.0, 1.3, 0.4}) {
+        for (const bool scored : {false, true}) {
+            HierarchicalTrial trial = death_only(0.3, 0.2, 2, 25);
+            trial.allocation_ratio = ratio;
+            trial.accrual_period = 1.5;
+            trial.loss_hazard = 0.1;
+            trial.event_hazard = {0.4, 0.25};
+            if (scored) trial.score_shift = 0.3;
+            std::vector<WinStatistics> by_size;
+            sim::Rng rng(31, 2);
+            trial.statistics_by_size(rng, 25, [&](std::uint64_t n, const WinStatistics& s) {
+                EXPECT_EQ(n, by_size.size() + 1);
+                by_size.push_back(s);
+            });
+            ASSERT_EQ(by_size.size(), 25u);
+            for (std::uint64_t n = 1; n <= 25; ++n) {
+                HierarchicalTrial alone = trial;
+                alone.n_control = n;
+                sim::Rng again(31, 2);
+                const WinStatistics s = alone.statistics(again);
+                const WinStatistics& t = by_size[n - 1];
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(s.z_log_win_ratio),
+                          std::bit_cast<std::uint64_t>(t.z_log_win_ratio))
+                    << ratio << " " << n;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(s.z_net_benefit),
+                          std::bit_cast<std::uint64_t>(t.z_net_benefit))
+                    << ratio << " " << n;
+                EXPECT_EQ(s.p_win, t.p_win);
+            }
+            EXPECT_EQ(trial.treated_at(25), std::max<std::uint64_t>(
+                                                static_cast<std::uint64_t>(std::round(ratio * 25)),
+                                                1));
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "methods/composite/win_ratio/win_ratio.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "core/base/exact_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
+#include "core/numeric/sim/trial_key.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
@@ -24,6 +29,21 @@ std::string_view choice(const IdMap<std::string>& choices, std::string_view id,
     return found == choices.end() ? fallback : std::string_view(found->second);
 }
 
+// The control-arm size of the largest trial a nested pass simulates when
+// `size` is asked: during a size search a little beyond it, so that the
+// search's next sizes around it read the same pass, and never beyond the
+// pairs a replicate may compare.
+std::uint64_t nested_largest(const win::HierarchicalTrial& t, std::uint64_t size,
+                             std::string_view phase) {
+    if (phase != "search" && phase != "confirm") return size;
+    std::uint64_t largest = size + size / 16 + 8;
+    while (largest > size && static_cast<double>(largest) *
+                                     static_cast<double>(t.treated_at(largest)) >
+                                 win_ratio::max_simulated_pairs)
+        --largest;
+    return largest;
+}
+
 std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, double n, double r,
                                                     bool two_sided) {
     const auto trial = win_ratio::trial_from(ctx.nums, n, r);
@@ -39,11 +59,32 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
     const double sign = ctx.nums.at("hazard_ratio_death") <= 1 ? 1.0 : -1.0;
     const win::HierarchicalTrial& t = *trial;
     const bool by_log_ratio = *statistic == win::WinStatistic::log_win_ratio;
-    const auto outcome = ctx.simulation->run([&](sim::Rng& rng) {
-        const win::WinStatistics s = t.statistics(rng);
-        const double x = by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
-        return (two_sided ? std::fabs(x) : sign * x) > c;
-    });
+    // The trials at every size share their participants: the size search's
+    // evaluations read one pass of replicates instead of drawing each size.
+    const std::string key = sim::TrialKey("composite-win-ratio")
+                                .add(t.score_shift.has_value() ? *t.score_shift : 0.0)
+                                .add(std::uint64_t{t.score_shift.has_value()})
+                                .add(t.allocation_ratio)
+                                .add(std::span<const double>(t.death_hazard))
+                                .add(std::span<const double>(t.event_hazard))
+                                .add(t.accrual_period)
+                                .add(t.follow_up_period)
+                                .add(t.loss_hazard)
+                                .add(c)
+                                .add(two_sided ? 0.0 : sign)
+                                .add(std::uint64_t{by_log_ratio})
+                                .text();
+    const std::uint64_t size = t.n_control;
+    const auto outcome = ctx.simulation->run_nested(
+        key, size, nested_largest(t, size, ctx.simulation->phase),
+        [&](sim::Rng& rng, std::uint64_t largest, std::vector<unsigned char>& passed) {
+            t.statistics_by_size(rng, largest,
+                                 [&](std::uint64_t at, const win::WinStatistics& s) {
+                                     const double x =
+                                         by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
+                                     passed[at - 1] = (two_sided ? std::fabs(x) : sign * x) > c;
+                                 });
+        });
     if (!outcome) return std::unexpected(outcome.error());
     return outcome->estimate;
 }

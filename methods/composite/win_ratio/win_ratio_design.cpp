@@ -143,7 +143,7 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
     if (const auto shift = nums.find("score_shift"); shift != nums.end())
         trial.score_shift = shift->second;
     trial.n_control = static_cast<std::uint64_t>(n_control);
-    trial.n_treated = static_cast<std::uint64_t>(n_treated);
+    trial.allocation_ratio = r;
     trial.death_hazard = {*death, *death * *hr_death};
     trial.event_hazard = {*event, *event * *hr_event};
     trial.accrual_period = *accrual;

@@ -229,8 +229,8 @@ TEST(WinRatio, TheSimulatedTrialsBoundsAndRefusals) {
     const auto trial = win_ratio::trial_from(in.nums, 101, 1.3);
     ASSERT_TRUE(trial);
     EXPECT_EQ(trial->n_control, 101u);
-    EXPECT_EQ(trial->n_treated, 131u);
-    EXPECT_EQ(win_ratio::trial_from(in.nums, 1, 0.2)->n_treated, 1u);
+    EXPECT_EQ(trial->n_treated(), 131u);
+    EXPECT_EQ(win_ratio::trial_from(in.nums, 1, 0.2)->n_treated(), 1u);
     EXPECT_FALSE(trial->score_shift);
     in.nums["score_shift"] = -0.3;
     EXPECT_EQ(win_ratio::trial_from(in.nums, 10, 1)->score_shift, -0.3);
@@ -281,6 +281,39 @@ TEST(WinRatio, TheSimulatedPowerLooksInTheDeathRatiosDirectionOnAnyThreads) {
     EXPECT_EQ(powers[0], powers[1]);
     EXPECT_EQ(method.size_search(in.choices), SizeSearch::monte_carlo);
     EXPECT_EQ(method.size_search({}), SizeSearch::continuous);
+}
+
+TEST(WinRatio, TheSimulatedSizeSearchReadsTheTrialsItsSizesShare) {
+    // A sample size by simulation: the size search's evaluations read one
+    // pass of nested trials, and the power it reports at the size found is
+    // that size's power simulated on its own from the same seed.
+    ComputeRequest r;
+    r.method_id = "composite-win-ratio";
+    r.target = InferenceTarget::sample_size;
+    r.seed = 20261228;
+    r.simulation = SimulationSpec{2000, std::nullopt};
+    r.values.set("power_target", 0.7).set("hazard_ratio_death", 0.7);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    const auto result = catalogue_checks::facade().compute(r);
+    ASSERT_TRUE(result.has_value());
+    const auto n = result->size.analysed("participants_per_arm");
+    ASSERT_TRUE(n.has_value());
+    Inputs in;
+    in.simulate();
+    in.nums["hazard_ratio_death"] = 0.7;
+    in.analysis.alpha = 0.05;
+    in.sizes["participants_per_arm"] = static_cast<double>(*n);
+    sim::Simulation alone;
+    alone.spec.replications = 2000;
+    alone.seed = 20261228;
+    in.simulation = &alone;
+    EXPECT_EQ(*in.power(), result->achieved.get("power"));
+    // The size below it falls short of the target on the same trials.
+    in.sizes["participants_per_arm"] = static_cast<double>(*n - 1);
+    sim::Simulation below = alone;
+    below.nested.reset();
+    in.simulation = &below;
+    EXPECT_LT(*in.power(), 0.7);
 }
 
 using reported_rows::row;
