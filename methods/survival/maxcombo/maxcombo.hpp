@@ -45,6 +45,15 @@ struct Reduced {
     // The probability that no statistic reaches c when statistic j has the
     // drift mu[j] (every weight's, the dropped one's included).
     double accept(double c, const std::vector<double>& mu, bool two_sided) const;
+
+    // Bounds on accept(c) without drift from the margins alone: no more than
+    // the probability that the least likely coordinate stays within c, no
+    // less than one minus the sum of every coordinate's probability of
+    // leaving it (the dropped statistic's cut, a·X₁ + b·X₂, among them).
+    struct Bounds {
+        double lower, upper;
+    };
+    Bounds accept_bounds(double c, bool two_sided) const;
 };
 
 // The Fleming–Harrington weights (ρ, γ) of the test, 1 to 4 of them.

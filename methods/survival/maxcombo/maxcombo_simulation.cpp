@@ -61,7 +61,10 @@ std::expected<sim::survival::SurvivalTrial, ComputeError> Design::trial(double p
 // multivariate normal probabilities), one probability at the largest
 // oriented statistic m decides: ĉ ≤ m exactly when the statistics stay at
 // or below m with probability at least 1 − α. This is the bisection's
-// answer except within its resolution of 12·2⁻⁴⁸.
+// answer except within its resolution of 12·2⁻⁴⁸. Most replicates need not
+// even that one: when the probability's bounds from the margins alone lie
+// on one side of 1 − α, further than the probability's error (1e-5 at
+// worst, in the far tails) could move it, they decide as it would.
 bool Design::rejects(const sim::survival::LogrankStatistics& s, double alpha) const {
     const std::size_t w = weights.pairs.size();
     std::vector<double> sd(w);
@@ -85,6 +88,10 @@ bool Design::rejects(const sim::survival::LogrankStatistics& s, double alpha) co
     }
     if (largest < 0) return false;
     if (largest >= 12) return true;
+    constexpr double beyond_error = 1e-4;
+    const maxcombo::Reduced::Bounds bounds = reduced->accept_bounds(largest, !one_sided);
+    if (bounds.upper < 1 - alpha - beyond_error) return false;
+    if (bounds.lower >= 1 - alpha + beyond_error) return true;
     const std::vector<double> no_drift(w, 0.0);
     return reduced->accept(largest, no_drift, !one_sided) >= 1 - alpha;
 }

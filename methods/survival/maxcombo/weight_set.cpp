@@ -2,11 +2,13 @@
 // one linear identity a set can hold, the common critical value and the
 // probability that no statistic reaches it.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/equicoordinate_quantile.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "methods/survival/maxcombo/maxcombo.hpp"
 
 namespace sorvelt::survival::maxcombo {
@@ -85,6 +87,23 @@ double Reduced::accept(double c, const std::vector<double>& mu, bool two_sided) 
         cut = dist::LinearCut{dropped->a, dropped->b, two_sided ? -c - shift : -infinity, c - shift};
     }
     return dist::mvn_probability(lower, upper, correlation, cut);
+}
+
+Reduced::Bounds Reduced::accept_bounds(double c, bool two_sided) const {
+    const double sides = two_sided ? 2.0 : 1.0;
+    // The probability that one coordinate of standard deviation sd leaves c.
+    const auto leaves = [&](double sd) { return sides * dist::norm_cdf(-c / sd); };
+    const std::size_t m = kept.size();
+    double out = static_cast<double>(m) * leaves(1.0);
+    double most = leaves(1.0);
+    if (dropped) {
+        const double r = m >= 2 ? correlation[1] : 0.0;
+        const double sd = std::sqrt(dropped->a * dropped->a + dropped->b * dropped->b +
+                                    2 * dropped->a * dropped->b * r);
+        out += leaves(sd);
+        most = std::max(most, leaves(sd));
+    }
+    return {1 - out, 1 - most};
 }
 
 }  // namespace sorvelt::survival::maxcombo

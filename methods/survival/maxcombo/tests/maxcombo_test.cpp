@@ -248,6 +248,54 @@ TEST(MaxCombo, OneProbabilityDecidesAsTheBisectedCriticalValue) {
     }
 }
 
+TEST(MaxCombo, TheMarginsBoundTheProbabilityAndDecideAsIt) {
+    // The replicate's probability of staying within its largest statistic
+    // lies between the bounds from the margins, and the test that first
+    // asks the bounds decides as the probability itself, one-sided and
+    // two-sided, for sets with and without a dropped weight.
+    for (const char* set : {"logrank_and_late", "dod_four", "karrison_three"}) {
+        for (const char* tails : {"one_sided", "two_sided"}) {
+            Inputs in;
+            in.choices["weight_set"] = set;
+            in.choices["tails"] = tails;
+            const maxcombo::Design d = in.design();
+            const auto trial = d.trial(300);
+            const auto weights = d.weights.sim_weights();
+            const std::size_t w = weights.size();
+            int decided_by_bounds = 0;
+            for (int i = 0; i < 60; ++i) {
+                sim::Rng rng(20261228, static_cast<std::uint64_t>(i));
+                const auto s = trial->statistics(rng, weights);
+                std::vector<double> sd(w);
+                std::vector<double> correlation(w * w);
+                for (std::size_t j = 0; j < w; ++j)
+                    sd[j] = std::sqrt(s.variance(j));
+                for (std::size_t a = 0; a < w; ++a)
+                    for (std::size_t b = 0; b < w; ++b)
+                        correlation[a * w + b] =
+                            a == b ? 1.0
+                                   : std::clamp(s.covariance_of(a, b) / (sd[a] * sd[b]), -1.0, 1.0);
+                const auto reduced = d.weights.reduce(sd, correlation);
+                ASSERT_TRUE(reduced);
+                double largest = 0;
+                for (std::size_t j = 0; j < w; ++j) {
+                    const double z = s.scores[j] / sd[j];
+                    largest = std::max(largest, d.one_sided ? -z : std::fabs(z));
+                }
+                const double p = reduced->accept(largest, std::vector<double>(w, 0.0), !d.one_sided);
+                const maxcombo::Reduced::Bounds bounds =
+                    reduced->accept_bounds(largest, !d.one_sided);
+                EXPECT_LE(bounds.lower, p + 1e-6) << set << " " << tails << " " << i;
+                EXPECT_GE(bounds.upper, p - 1e-6) << set << " " << tails << " " << i;
+                EXPECT_EQ(d.rejects(s, 0.025), p >= 0.975) << set << " " << tails << " " << i;
+                decided_by_bounds +=
+                    bounds.upper < 0.975 - 1e-4 || bounds.lower >= 0.975 + 1e-4 ? 1 : 0;
+            }
+            EXPECT_GT(decided_by_bounds, 20) << set << " " << tails;
+        }
+    }
+}
+
 struct Simulated {
     sim::Simulation harness;
     explicit Simulated(std::uint64_t replications) {
