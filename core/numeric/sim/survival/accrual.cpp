@@ -20,6 +20,9 @@ std::expected<void, ComputeError> check_duration(double duration) {
 
 double piecewise_entry(const Accrual::Piecewise& p, double u) {
     const auto& cumulative = p.cumulative;
+    // Uniform entry: one segment whose share is exactly 1, where the
+    // formula below comes to duration·u.
+    if (cumulative.size() == 1 && u <= cumulative[0]) return p.duration * u;
     // The first segment whose cumulative share reaches u.
     const auto it = std::lower_bound(cumulative.begin(), cumulative.end(), u);
     if (it == cumulative.end()) return p.duration;

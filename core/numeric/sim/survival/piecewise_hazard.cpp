@@ -1,5 +1,6 @@
 #include "core/numeric/sim/survival/piecewise_hazard.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -63,6 +64,18 @@ double PiecewiseHazard::invert(double x) const {
     }
     if (hazards[last] > 0) return starts[last] + x / hazards[last];
     return std::numeric_limits<double>::infinity();
+}
+
+double PiecewiseHazard::cumulative(double t) const {
+    if (std::isnan(t)) return t;
+    double sum = 0;
+    for (std::size_t i = 0; i < hazards.size(); ++i) {
+        const bool last = i + 1 == hazards.size();
+        const double end = last ? t : std::min(t, starts[i + 1]);
+        if (end <= starts[i]) break;
+        if (hazards[i] > 0) sum += (end - starts[i]) * hazards[i];
+    }
+    return sum;
 }
 
 bool PiecewiseHazard::any_positive() const {

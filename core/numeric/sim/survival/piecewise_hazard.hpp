@@ -30,6 +30,10 @@ struct PiecewiseHazard {
     // does (a last hazard of 0 with x beyond the earlier pieces' mass).
     double invert(double x) const;
 
+    // The cumulative hazard at t ≥ 0; +∞ at t = +∞ when a piece there has a
+    // hazard, NaN for t NaN.
+    double cumulative(double t) const;
+
     // True when some piece has a positive hazard, i.e. events can happen.
     bool any_positive() const;
 };

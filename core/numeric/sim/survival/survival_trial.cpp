@@ -11,6 +11,7 @@
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
+#include "core/numeric/dist/log_grid.hpp"
 
 namespace sorvelt::sim::survival {
 namespace {
@@ -28,6 +29,11 @@ struct TrialBuffers {
     std::vector<std::uint32_t> slots;
     std::vector<std::uint32_t> counts;
     std::vector<std::uint64_t> scattered;
+    // An arm's draw: each participant's entry, the draws whose event and
+    // loss times are needed with the participants they belong to, and each
+    // participant's censoring time.
+    std::vector<double> entries, events, losses, censoring;
+    std::vector<std::uint32_t> event_of, loss_of;
 };
 
 // The thread's buffers, held for one draw and its statistics. A nested use
@@ -148,25 +154,88 @@ struct Arm {
     std::uint8_t code;
 };
 
+// The draws below which a time drawn from the hazard as invert(−ln u) falls
+// after the analysis: u < e^(−H(analysis)), less a margin far above the
+// rounding of the logarithm and of the inversion. Such a time is never the
+// observed one (it is later than every censoring time), so its logarithm is
+// not needed; NaN or an infinite cumulative hazard give 0, which skips none.
+double beyond_analysis(const PiecewiseHazard& hazard, double analysis) {
+    const double limit = std::exp(-hazard.cumulative(analysis)) * (1 - 1e-6);
+    return limit > 0 ? limit : 0.0;
+}
+
+// −ln u for each u of the list, as the time the hazard reaches then:
+// invert(−ln u), which for one piece of positive hazard h is (−ln u)/h
+// (the piece starts at 0 and −ln u > 0 for u < 1).
+void times_of(std::vector<double>& us, const PiecewiseHazard& hazard) {
+    dist::log_in_place(us);
+    if (hazard.hazards.size() == 1 && hazard.hazards[0] > 0) {
+        const double h = hazard.hazards[0];
+        for (double& x : us)
+            x = -x / h;
+        return;
+    }
+    for (double& x : us)
+        x = hazard.invert(-x);
+}
+
+// The draws of every participant of the arm are made in their order first;
+// the logarithms they need are then taken together (log_in_place gives
+// std::log's doubles, four at a time where it can).
 void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, double analysis,
-              Rng& rng, std::vector<Subject>& out) {
+              Rng& rng, std::vector<Subject>& out, TrialBuffers& b) {
     const bool losses = arm.loss.any_positive();
     // Accrual::sample, its duration read once for the arm.
     const bool staggered = accrual.duration() > 0;
     const double infinity = std::numeric_limits<double>::infinity();
+    const double event_after = beyond_analysis(arm.hazard, analysis);
+    const double loss_after = losses ? beyond_analysis(arm.loss, analysis) : 0.0;
+    b.entries.resize(count);
+    b.events.clear();
+    b.losses.clear();
+    b.event_of.clear();
+    b.loss_of.clear();
     for (std::uint32_t k = 0; k < count; ++k) {
-        const double entry = staggered ? accrual.at(rng.uniform()) : 0.0;
-        double event = infinity;
+        b.entries[k] = staggered ? accrual.at(rng.uniform()) : 0.0;
         const bool cured = arm.cure > 0 && rng.uniform() < arm.cure;
-        if (!cured) event = arm.hazard.invert(-std::log(rng.uniform()));
-        const double loss = losses ? arm.loss.invert(-std::log(rng.uniform())) : infinity;
-        const double administrative = analysis - entry;
-        const double censoring = std::isnan(administrative) ? loss : std::min(loss, administrative);
-        // An event never reached (cured, or no hazard) stays censored even when
+        if (!cured) {
+            const double u = rng.uniform();
+            if (!(u < event_after)) {
+                b.events.push_back(u);
+                b.event_of.push_back(k);
+            }
+        }
+        if (losses) {
+            const double u = rng.uniform();
+            if (!(u < loss_after)) {
+                b.losses.push_back(u);
+                b.loss_of.push_back(k);
+            }
+        }
+    }
+    times_of(b.events, arm.hazard);
+    times_of(b.losses, arm.loss);
+    // Each participant's censoring time, then whether its event comes first.
+    b.censoring.resize(count);
+    for (std::uint32_t k = 0; k < count; ++k)
+        b.censoring[k] = analysis - b.entries[k];
+    for (std::size_t j = 0; j < b.losses.size(); ++j) {
+        double& censoring = b.censoring[b.loss_of[j]];
+        censoring = std::isnan(censoring) ? b.losses[j] : std::min(b.losses[j], censoring);
+    }
+    const std::size_t first = out.size();
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const double administrative = b.censoring[k];
+        // Without a loss time the loss is +∞: min(+∞, t) is t, and a NaN
+        // administrative time leaves +∞.
+        out.push_back(Subject{std::isnan(administrative) ? infinity : administrative, arm.code});
+    }
+    for (std::size_t j = 0; j < b.events.size(); ++j) {
+        Subject& s = out[first + b.event_of[j]];
+        const double event = b.events[j];
+        // An event never reached (no hazard left) stays censored even when
         // nothing censors it before infinity.
-        const bool observed = std::isfinite(event) && event <= censoring;
-        out.push_back(Subject{observed ? event : censoring,
-                              static_cast<std::uint8_t>(arm.code + (observed ? 1 : 0))});
+        if (std::isfinite(event) && event <= s.time) s = Subject{event, std::uint8_t(arm.code + 1)};
     }
 }
 
@@ -192,10 +261,11 @@ void SurvivalTrial::draw(Rng& rng, std::vector<Subject>& observations) const {
     observations.clear();
     observations.reserve(std::uint64_t{n_control} + n_treatment);
     const double analysis = accrual.duration() + follow_up;
+    ObservationBuffer buffer;
     draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
-             observations);
+             observations, buffer.get());
     draw_arm(Arm{treatment, loss_treatment, cure_treatment, Subject::second_arm}, n_treatment,
-             accrual, analysis, rng, observations);
+             accrual, analysis, rng, observations, buffer.get());
 }
 
 void SurvivalTrial::check_size() const {
@@ -217,9 +287,9 @@ LogrankStatistics SurvivalTrial::statistics(Rng& rng, std::span<const Weight> we
     b.arms[0].clear();
     b.arms[1].clear();
     draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
-             b.arms[0]);
+             b.arms[0], b);
     draw_arm(Arm{treatment, loss_treatment, cure_treatment, Subject::second_arm}, n_treatment,
-             accrual, analysis, rng, b.arms[1]);
+             accrual, analysis, rng, b.arms[1], b);
     // Each arm sorted alone and the two merged, instead of sorting the whole
     // trial; times that do not order by their bits (none that a trial draws
     // from positive hazards and entries) take the joined trial's sort.

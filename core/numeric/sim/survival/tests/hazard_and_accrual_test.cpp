@@ -88,6 +88,27 @@ TEST(PiecewiseHazard, InversionOfTheCumulativeHazard) {
     EXPECT_EQ(PiecewiseHazard::constant(0)->invert(1), inf);
 }
 
+TEST(PiecewiseHazard, TheCumulativeHazardThatInvertInverts) {
+    const auto h =
+        PiecewiseHazard::make(std::vector<double>{2}, std::vector<double>{0.5, 0.25}).value();
+    EXPECT_EQ(h.cumulative(0), 0);
+    EXPECT_EQ(h.cumulative(1), 0.5);
+    EXPECT_EQ(h.cumulative(2), 1);
+    EXPECT_EQ(h.cumulative(4), 1.5);
+    EXPECT_EQ(h.cumulative(inf), inf);
+    EXPECT_TRUE(std::isnan(h.cumulative(std::nan(""))));
+    for (const double t : {0.3, 1.7, 2.0, 3.9, 250.0})
+        EXPECT_NEAR(h.invert(h.cumulative(t)), t, 1e-12 * t);
+    const auto ends =
+        PiecewiseHazard::make(std::vector<double>{2}, std::vector<double>{0.5, 0}).value();
+    EXPECT_EQ(ends.cumulative(10), 1);
+    EXPECT_EQ(ends.cumulative(inf), 1);
+    const auto delayed =
+        PiecewiseHazard::make(std::vector<double>{3}, std::vector<double>{0, 2}).value();
+    EXPECT_EQ(delayed.cumulative(2), 0);
+    EXPECT_EQ(delayed.cumulative(3.5), 1);
+}
+
 TEST(Accrual, PiecewiseSharesAndEntryTimes) {
     const auto a = Accrual::piecewise(std::vector<double>{1, 3}, 10).value();
     EXPECT_EQ(std::get<Accrual::Piecewise>(a.form()).cumulative, (std::vector<double>{0.25, 1}));
@@ -99,6 +120,13 @@ TEST(Accrual, PiecewiseSharesAndEntryTimes) {
     EXPECT_EQ(gap.at(0.5), 3);
     EXPECT_EQ(gap.at(0.75), 7.5);
     EXPECT_EQ(Accrual::uniform(12)->at(0.5), 6);
+    // Uniform entry is the one-segment formula, bit for bit.
+    const Accrual uniform = Accrual::uniform(12.7).value();
+    Rng rng(3, 1);
+    for (int k = 0; k < 1000; ++k) {
+        const double u = rng.uniform();
+        EXPECT_EQ(uniform.at(u), (12.7 / 1.0) * (0.0 + (u - 0.0) / (1.0 - 0.0))) << u;
+    }
     // The last share is exactly 1 even when the running sum rounds below it.
     const auto thirds = Accrual::piecewise(std::vector<double>{1, 1, 1}, 3).value();
     EXPECT_EQ(std::get<Accrual::Piecewise>(thirds.form()).cumulative.back(), 1.0);
