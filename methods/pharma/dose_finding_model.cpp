@@ -78,6 +78,7 @@ Crm::Crm(std::span<const double> skeleton, CrmPrior prior, bool tanh_rule, std::
             non_toxic_[i * (m + 1) + v] = -std::expm1(x);
         }
     }
+    choice_ = DoseChoice(*this);
 }
 
 void Crm::dose_outside_the_skeleton() {

@@ -19,6 +19,7 @@
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
+#include "methods/pharma/dose_finding_dose_choice.hpp"
 #include "methods/pharma/dose_finding_grid_sums.hpp"
 
 namespace sorvelt::pharma::dose_finding {
@@ -73,6 +74,9 @@ public:
     std::span<const double> toxic(std::size_t dose) const { return row(toxic_, dose); }
     std::span<const double> non_toxic(std::size_t dose) const { return row(non_toxic_, dose); }
     const std::vector<double>& labels() const { return labels_; }
+    const std::vector<double>& log_skeleton() const { return log_skeleton_; }
+    double target() const { return target_; }
+    bool tanh_rule() const { return tanh_rule_; }
 
     // Multiplies the weights by one complete outcome at the dose and returns
     // the posterior mean of the grid parameter; weights whose total falls
@@ -105,6 +109,15 @@ public:
     // lower dose, and dose 0 for an estimate that is not a number.
     std::size_t closest(double a) const;
 
+    // closest(estimate_of(posterior_mean)), read from the model's switch
+    // points where they answer (DoseChoice), so that most choices take no
+    // exponential.
+    std::size_t choose(double posterior_mean) const {
+        std::size_t dose;
+        if (choice_.answers(posterior_mean, dose)) return dose;
+        return closest(estimate_of(posterior_mean));
+    }
+
 private:
     std::span<const double> row(const std::vector<double>& table, std::size_t dose) const {
         if (dose >= doses()) dose_outside_the_skeleton();
@@ -123,6 +136,7 @@ private:
     std::vector<double> non_toxic_;
     double target_;
     bool tanh_rule_;
+    DoseChoice choice_;
 };
 
 }  // namespace sorvelt::pharma::dose_finding

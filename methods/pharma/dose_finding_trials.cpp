@@ -46,7 +46,7 @@ std::size_t CrmTrial::recommend_recorded(sim::Rng& rng, TrialRecord* record) con
     for (std::size_t j = 0;; ++j) {
         const bool toxic = rng.uniform() < truth[current];
         if (record != nullptr) record->treated(current, toxic);
-        const std::size_t r = crm.closest(crm.estimate_of(crm.update(weights, current, toxic)));
+        const std::size_t r = crm.choose(crm.update(weights, current, toxic));
         if (j + 1 == patients) return r;
         current = !no_skipping ? r : std::min(toxic ? current : current + 1, r);
     }
@@ -109,7 +109,7 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
                         pending.push_back({enrolled[i].dose, (now - enrolled[i].arrival) / window});
                 mean = crm.estimate_weighted(base, pending, rows);
             }
-            const std::size_t r = crm.closest(crm.estimate_of(mean));
+            const std::size_t r = crm.choose(mean);
             dose = no_skipping ? std::min(dose + 1, r) : r;
         }
         const double u1 = rng.uniform();
@@ -124,7 +124,7 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
                        std::isfinite(e.dlt_time) ? crm.toxic(e.dose) : crm.non_toxic(e.dose));
     }
     pending.clear();
-    return crm.closest(crm.estimate_of(crm.estimate_weighted(base, pending, rows)));
+    return crm.choose(crm.estimate_weighted(base, pending, rows));
 }
 
 void append_trial_counts(std::optional<std::size_t> selected, const TrialRecord& record,

@@ -261,6 +261,91 @@ TEST(DoseFindingTrials, ArrivalsOneWindowApartLeaveNoPatientPending) {
     }
 }
 
+TEST(DoseFindingModel, TheSwitchPointsChooseAsClosestDoes) {
+    // The dose read from the model's switch points against closest itself,
+    // over the whole range of the grid, densely, and within a few units in
+    // the last place of every point where closest's choice changes, for both
+    // priors and rules, targets from 0.1 to 0.49 and skeletons with close,
+    // extreme and ordinary guesses.
+    struct Case {
+        std::vector<double> skeleton;
+        double target;
+    };
+    const std::vector<Case> cases = {
+        {skeleton5, 0.25},
+        {{0.05, 0.1, 0.2, 0.3, 0.5, 0.7}, 0.2},
+        {{0.0502, 0.0998, 0.201, 0.3015, 0.5, 0.6985}, 0.2},
+        {{0.01, 0.3, 0.30000001, 0.99}, 0.3},
+        {{0.001, 0.002, 0.5, 0.999}, 0.49},
+        {{0.1, 0.2}, 0.1},
+        {{1e-6, 1e-5, 0.5, 0.9999}, 0.01},
+        {{0.2, 0.6, 0.999, 0.9999999}, 0.7},
+    };
+    sim::Rng rng(20261228, 3);
+    // And skeletons drawn at random, with their targets.
+    std::vector<Case> all = cases;
+    for (int r = 0; r < 24; ++r) {
+        std::vector<double> skeleton(2 + static_cast<std::size_t>(r % 6));
+        double level = 0;
+        for (double& s : skeleton) {
+            level += (1 - level) * rng.uniform() * 0.6;
+            s = level;
+        }
+        all.push_back({skeleton, 0.05 + 0.6 * rng.uniform()});
+    }
+    for (const Case& c : all) {
+        for (const CrmPrior& prior : {cheung, exponential, CrmPrior{CrmPrior::Kind::normal, 3.0}}) {
+            for (const bool tanh_rule : {false, true}) {
+                const Crm crm(c.skeleton, prior, tanh_rule, 30, c.target);
+                const double lo = crm.grid().front();
+                const double hi = crm.grid().back();
+                const auto closest = [&](double m) { return crm.closest(crm.estimate_of(m)); };
+                std::vector<double> means = {lo, hi, std::nan("")};
+                for (int i = 0; i < 20000; ++i)
+                    means.push_back(lo + (hi - lo) * rng.uniform());
+                // Around each change of closest's choice along the range.
+                double before = lo;
+                for (int step = 1; step <= 4000; ++step) {
+                    const double m = lo + (hi - lo) * step / 4000;
+                    if (closest(m) != closest(before)) {
+                        double a = before, b = m;
+                        while (true) {
+                            const double mid = a + (b - a) / 2;
+                            if (!(mid > a && mid < b)) break;
+                            (closest(mid) == closest(before) ? a : b) = mid;
+                        }
+                        double x = b;
+                        for (int k = 0; k < 40; ++k) x = std::nextafter(x, -INFINITY);
+                        for (int k = 0; k < 80; ++k, x = std::nextafter(x, INFINITY))
+                            means.push_back(x);
+                        for (const double d : {1e-12, 1e-10, 1e-8, 1e-6})
+                            for (const double side : {-1.0, 1.0})
+                                means.push_back(b + side * d * std::max(1.0, std::fabs(b)));
+                    }
+                    before = m;
+                }
+                for (const double m : means)
+                    ASSERT_EQ(crm.choose(m), closest(m))
+                        << c.target << " " << tanh_rule << " " << static_cast<int>(prior.kind)
+                        << " at " << m;
+                // For ordinary designs the table answers nearly every mean
+                // a trial meets: â from 0.05 to 20.
+                if (&c - all.data() < 3 && prior.sigma < 2) {
+                    const DoseChoice table(crm);
+                    int answered = 0;
+                    for (int i = 0; i < 1000; ++i) {
+                        const double a = 0.05 * std::pow(400.0, rng.uniform());
+                        const double m = prior.kind == CrmPrior::Kind::normal ? std::log(a) : a;
+                        std::size_t dose;
+                        answered += table.answers(m, dose);
+                    }
+                    EXPECT_GT(answered, 990) << c.target << " " << tanh_rule;
+                }
+            }
+        }
+    }
+}
+
 TEST(DoseFindingModel, TheEstimateOnItsSupportFromTabulatedFactors) {
     // Pending patients at lags 1, 2, 5 and 11 of a window of 12 intervals,
     // over a prior and over a posterior moved far from it; the support is
