@@ -3,8 +3,9 @@
 // 24), milestone survival (month 24), the average hazard ratio and the
 // MaxCombo test by its formula (Dod et al.'s four weights) on Zhao et al.'s
 // 36-period six-month-delay design; one power evaluation of the first two;
-// and the MaxCombo power at 698 participants from 10,000 simulated trials
-// on 8 threads.
+// the MaxCombo power at 698 participants from 10,000 simulated trials on 8
+// threads; and the MaxCombo sample size by simulation at the schema's
+// defaults, as the window asks for it.
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -41,6 +42,19 @@ void BM_MaxComboSimulatedPower(benchmark::State& state) {
     bench::simulated_power_of(state, delayed("survival-maxcombo", InferenceTarget::power));
 }
 BENCHMARK(BM_MaxComboSimulatedPower)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+
+void BM_MaxComboSimulatedSizeSearchAtTheDefaults(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 8);
+    ComputeRequest r;
+    r.method_id = "survival-maxcombo";
+    r.target = InferenceTarget::sample_size;
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    bench::size_of(state, r, "participants_total", "participants");
+}
+BENCHMARK(BM_MaxComboSimulatedSizeSearchAtTheDefaults)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void BM_NphPower(benchmark::State& state) {
     const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";
