@@ -1,5 +1,5 @@
-#include "methods/pharma/dose_finding_dose_choice.hpp"
-
+// DoseChoice, the switch points of a CRM model's dose choice
+// (dose_finding_model.hpp).
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -19,7 +19,6 @@
 
 #include "core/base/id_map.hpp"
 #include "core/values/compute_error.hpp"
-#include "methods/pharma/dose_finding_dose_choice.hpp"
 #include "methods/pharma/dose_finding_grid_sums.hpp"
 
 namespace sorvelt::pharma::dose_finding {
@@ -44,6 +43,48 @@ std::expected<CrmPrior, ComputeError> prior(const IdMap<std::string>& choices,
 struct Pending {
     std::size_t dose = 0;
     double weight = 0.0;
+};
+
+class Crm;
+
+// The dose a CRM model chooses, read from the posterior mean of its
+// parameter by where the mean falls among the points at which the choice
+// moves from one dose to the next, instead of through an exponential per
+// dose (dose_finding_dose_choice.cpp).
+//
+// In exact arithmetic the choice Crm::closest makes from â never falls as â
+// rises and moves one dose at a time: by the probabilities sᵢ^â, dose i + 1
+// is preferred to dose i once sᵢ^â + sᵢ₊₁^â falls below 2θ; on the
+// hyperbolic-tangent scale, once the dose at which the fitted model reaches
+// θ passes the middle of the two labels. Those switches are found once per
+// model by halving on their own functions, each with a guard around it that
+// reaches to where the runner-up dose is 1e-10 further from the target than
+// the chosen one, a thousand times the rounding of the exponentials. The
+// runner-up's gap can be least only at a guard's edge, an end of the range
+// or where the chosen dose crosses the target, and is checked there (with
+// closest's dose); wherever it is clear closest's comparisons come out as
+// exact arithmetic's. A mean within a guard, outside the range where the
+// probabilities neither round to 1 nor vanish, or of a model where a check
+// fails, is answered by Crm::closest itself.
+class DoseChoice {
+public:
+    DoseChoice() = default;
+    explicit DoseChoice(const Crm& crm);
+
+    // Crm::closest(Crm::estimate_of(mean)), or nothing when the table does
+    // not answer for this mean.
+    bool answers(double mean, std::size_t& dose) const;
+
+private:
+    struct Switch {
+        double at;
+        double guard;
+    };
+    // The means the table answers for, and the dose at the lower end.
+    double lowest_ = 0;
+    double highest_ = -1;
+    std::size_t first_ = 0;
+    std::vector<Switch> switches_;
 };
 
 // Where a trial's posterior weights stand, kept from one estimate to the
