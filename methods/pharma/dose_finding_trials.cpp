@@ -52,39 +52,32 @@ std::size_t CrmTrial::recommend_recorded(sim::Rng& rng, TrialRecord* record) con
     }
 }
 
-std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
+namespace {
+
+// The time-to-event trial with every patient's factor formed at each
+// estimate.
+std::size_t run_formed(const TiteTrial& t, sim::Rng& rng, TrialRecord* record) {
+    const Crm& crm = t.crm;
     std::vector<double> base = crm.prior_weights();
     std::vector<Enrolled> enrolled;
-    enrolled.reserve(patients);
+    enrolled.reserve(t.patients);
     std::vector<Pending> pending;
     std::vector<PendingRow> rows;
-    // With the tabulated factors: the subsets of lags in follow-up per dose
-    // and group, their rows, and where the weights stand.
-    std::vector<unsigned> masks(factors != nullptr ? crm.doses() * factors->groups() : 0);
-    std::vector<const double*> factor_rows;
-    PosteriorSupport support{base.size() / 2, 0, base.empty() ? 0 : base.size() - 1};
-    std::size_t dose = start;
+    std::size_t dose = t.start;
     // Patients before this one are all resolved: the loop over those still
     // followed starts there.
     std::size_t open = 0;
-    for (std::size_t u = 0; u < patients; ++u) {
-        const double now = static_cast<double>(u) * arrival_interval;
+    for (std::size_t u = 0; u < t.patients; ++u) {
+        const double now = static_cast<double>(u) * t.arrival_interval;
         if (u > 0) {
-            // Whether every patient in follow-up has a tabulated lag.
-            bool tabulated = factors != nullptr;
-            if (tabulated) std::ranges::fill(masks, 0u);
+            pending.clear();
             for (std::size_t i = open; i < enrolled.size(); ++i) {
                 Enrolled& e = enrolled[i];
                 if (e.resolved) continue;
-                const FollowUp state = follow_up(now - e.arrival, e.dlt_time, window);
+                const double followed = now - e.arrival;
+                const FollowUp state = follow_up(followed, e.dlt_time, t.window);
                 if (state == FollowUp::pending) {
-                    const std::size_t lag = u - i - 1;
-                    if (tabulated && lag < factors->lags()) {
-                        masks[e.dose * factors->groups() + lag / PendingFactors::lags_per_group] |=
-                            1u << (lag % PendingFactors::lags_per_group);
-                    } else {
-                        tabulated = false;
-                    }
+                    pending.push_back({e.dose, followed / t.window});
                 } else {
                     multiply_nodes(base, state == FollowUp::dlt_seen ? crm.toxic(e.dose)
                                                                      : crm.non_toxic(e.dose));
@@ -93,28 +86,12 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
             }
             while (open < enrolled.size() && enrolled[open].resolved)
                 ++open;
-            double mean;
-            if (tabulated) {
-                factor_rows.clear();
-                const std::size_t groups = factors->groups();
-                for (std::size_t d = 0, i = 0; d < crm.doses(); ++d)
-                    for (std::size_t g = 0; g < groups; ++g, ++i)
-                        if (masks[i] != 0) factor_rows.push_back(factors->row(d, g, masks[i]));
-                mean = crm.estimate_on_support(base, support, factor_rows);
-            } else {
-                // The patients still unresolved are those in follow-up.
-                pending.clear();
-                for (std::size_t i = open; i < enrolled.size(); ++i)
-                    if (!enrolled[i].resolved)
-                        pending.push_back({enrolled[i].dose, (now - enrolled[i].arrival) / window});
-                mean = crm.estimate_weighted(base, pending, rows);
-            }
-            const std::size_t r = crm.choose(mean);
-            dose = no_skipping ? std::min(dose + 1, r) : r;
+            const std::size_t r = crm.choose(crm.estimate_weighted(base, pending, rows));
+            dose = t.no_skipping ? std::min(dose + 1, r) : r;
         }
         const double u1 = rng.uniform();
         const double u2 = rng.uniform();
-        const double time = dlt_time(onset, u1, u2, truth[dose], window);
+        const double time = dlt_time(t.onset, u1, u2, t.truth[dose], t.window);
         if (record != nullptr) record->treated(dose, std::isfinite(time));
         enrolled.push_back({now, dose, time, false});
     }
@@ -125,6 +102,106 @@ std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
     }
     pending.clear();
     return crm.choose(crm.estimate_weighted(base, pending, rows));
+}
+
+// The same trial with the factors tabulated. Each patient's arrival of
+// resolution is found when the patient is enrolled: the first arrival at
+// which its follow-up, as the trial reckons it (the arrival's time less the
+// patient's), sees its DLT or completes the window. Each dose keeps the lags
+// of its patients in follow-up as bits, shifted by one at every arrival, so
+// that an arrival touches only the patients it resolves. None past the
+// table's lags is expected; should one be, the trial is run again formed.
+std::size_t run_tabulated(const TiteTrial& t, sim::Rng& rng, TrialRecord* record) {
+    const Crm& crm = t.crm;
+    const PendingFactors& factors = *t.factors;
+    const sim::Rng replay = rng;
+    std::vector<double> base = crm.prior_weights();
+    struct Patient {
+        std::size_t dose;
+        double dlt_time;
+        // The arrival at which the patient is resolved; the trial's size
+        // for one resolved only at the end.
+        std::size_t resolved_at;
+    };
+    std::vector<Patient> enrolled;
+    enrolled.reserve(t.patients);
+    // The patients resolved at each arrival, in arrival order, as a list
+    // through `next`.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> first_resolved(t.patients + 1, none);
+    std::vector<std::size_t> last_resolved(t.patients + 1, none);
+    std::vector<std::size_t> next(t.patients, none);
+    std::vector<std::uint64_t> lags(crm.doses(), 0);
+    std::vector<const double*> rows;
+    PosteriorSupport support{base.size() / 2, 0, base.empty() ? 0 : base.size() - 1};
+    std::size_t dose = t.start;
+    for (std::size_t u = 0; u < t.patients; ++u) {
+        const double now = static_cast<double>(u) * t.arrival_interval;
+        if (u > 0) {
+            for (std::uint64_t& mask : lags)
+                mask <<= 1;
+            if (enrolled[u - 1].resolved_at > u) lags[enrolled[u - 1].dose] |= 1;
+            for (std::size_t j = first_resolved[u]; j != none; j = next[j]) {
+                const Patient& p = enrolled[j];
+                multiply_nodes(base, std::isfinite(p.dlt_time) &&
+                                             follow_up(now - static_cast<double>(j) *
+                                                                 t.arrival_interval,
+                                                       p.dlt_time, t.window) == FollowUp::dlt_seen
+                                         ? crm.toxic(p.dose)
+                                         : crm.non_toxic(p.dose));
+                if (u - j > 1) lags[p.dose] &= ~(std::uint64_t{1} << (u - j - 1));
+            }
+            rows.clear();
+            for (std::size_t d = 0; d < crm.doses(); ++d) {
+                std::uint64_t m = lags[d];
+                for (std::size_t g = 0; m != 0; ++g, m >>= PendingFactors::lags_per_group)
+                    if ((m & 15u) != 0) rows.push_back(factors.row(d, g, static_cast<unsigned>(m & 15u)));
+            }
+            const std::size_t r = crm.choose(crm.estimate_on_support(base, support, rows));
+            dose = t.no_skipping ? std::min(dose + 1, r) : r;
+        }
+        const double u1 = rng.uniform();
+        const double u2 = rng.uniform();
+        const double time = dlt_time(t.onset, u1, u2, t.truth[dose], t.window);
+        if (record != nullptr) record->treated(dose, std::isfinite(time));
+        std::size_t at = u + 1;
+        while (at < t.patients && follow_up(static_cast<double>(at) * t.arrival_interval - now,
+                                            time, t.window) == FollowUp::pending)
+            ++at;
+        if (at < t.patients && at - u > factors.lags()) {
+            if (record != nullptr) {
+                for (const Patient& p : enrolled) {
+                    --record->patients[p.dose];
+                    if (std::isfinite(p.dlt_time)) --record->dlts[p.dose];
+                }
+                --record->patients[dose];
+                if (std::isfinite(time)) --record->dlts[dose];
+            }
+            rng = replay;
+            return run_formed(t, rng, record);
+        }
+        enrolled.push_back({dose, time, at});
+        if (last_resolved[at] == none) {
+            first_resolved[at] = u;
+        } else {
+            next[last_resolved[at]] = u;
+        }
+        last_resolved[at] = u;
+    }
+    for (std::size_t j = first_resolved[t.patients]; j != none; j = next[j]) {
+        const Patient& p = enrolled[j];
+        multiply_nodes(base,
+                       std::isfinite(p.dlt_time) ? crm.toxic(p.dose) : crm.non_toxic(p.dose));
+    }
+    std::vector<Pending> pending;
+    std::vector<PendingRow> pending_rows;
+    return crm.choose(crm.estimate_weighted(base, pending, pending_rows));
+}
+
+}  // namespace
+
+std::size_t TiteTrial::run_recorded(sim::Rng& rng, TrialRecord* record) const {
+    return factors != nullptr ? run_tabulated(*this, rng, record) : run_formed(*this, rng, record);
 }
 
 void append_trial_counts(std::optional<std::size_t> selected, const TrialRecord& record,

@@ -423,6 +423,23 @@ TEST(DoseFindingTrials, TabulatedPendingFactorsGiveTheSameTrials) {
                     EXPECT_EQ(tabulated.run_recorded(a, &ra), formed.run_recorded(b, &rb));
                     EXPECT_EQ(ra.patients, rb.patients);
                     EXPECT_EQ(ra.dlts, rb.dlts);
+                    // Both streams stand at the same place afterwards.
+                    EXPECT_EQ(a.next_u64(), b.next_u64());
+                }
+                // A table too short for the trial's lags (made for arrivals
+                // a quarter of the window apart): the trial is run formed.
+                const PendingFactors short_table(crm, c.window / 4, c.window);
+                TiteTrial beyond = formed;
+                beyond.factors = &short_table;
+                for (std::uint64_t stream = 0; stream < 20; ++stream) {
+                    sim::Rng a(12, stream);
+                    sim::Rng b(12, stream);
+                    TrialRecord ra(6);
+                    TrialRecord rb(6);
+                    EXPECT_EQ(beyond.run_recorded(a, &ra), formed.run_recorded(b, &rb));
+                    EXPECT_EQ(ra.patients, rb.patients);
+                    EXPECT_EQ(ra.dlts, rb.dlts);
+                    EXPECT_EQ(a.next_u64(), b.next_u64());
                 }
             }
         }
