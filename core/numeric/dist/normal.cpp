@@ -2,6 +2,7 @@
 #include "core/numeric/dist/normal.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "core/numeric/dist/precondition.hpp"
@@ -69,6 +70,39 @@ double norm_quantile(double p) {
         value = polynomial7(far_num, r) / polynomial7(far_den, r);
     }
     return q < 0 ? -value : value;
+}
+
+}  // namespace sorvelt::dist
+
+namespace sorvelt::dist {
+
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void norm_quantile_in_place(std::span<double> probabilities) {
+    typedef double Four __attribute__((vector_size(4 * sizeof(double))));
+    const std::size_t n = probabilities.size();
+    double* at = probabilities.data();
+    std::size_t v = 0;
+    for (; v + 4 <= n; v += 4) {
+        Four p;
+        std::memcpy(&p, at + v, sizeof p);
+        const Four q = p - 0.5;
+        const Four r = 0.180625 - q * q;
+        Four num = Four{} + central_num[7];
+        Four den = Four{} + central_den[7];
+        for (int i = 6; i >= 0; --i) {
+            num = num * r + central_num[i];
+            den = den * r + central_den[i];
+        }
+        const Four value = q * num / den;
+        for (int i = 0; i < 4; ++i) {
+            // Not a number fails the test and goes to norm_quantile's check.
+            at[v + i] = std::fabs(q[i]) <= 0.425 ? value[i] : norm_quantile(at[v + i]);
+        }
+    }
+    for (; v < n; ++v)
+        at[v] = norm_quantile(at[v]);
 }
 
 }  // namespace sorvelt::dist

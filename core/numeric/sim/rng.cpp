@@ -35,6 +35,12 @@ double Rng::normal() {
     return dist::norm_quantile(uniform());
 }
 
+void Rng::normals(std::span<double> out) {
+    for (double& u : out)
+        u = uniform();
+    dist::norm_quantile_in_place(out);
+}
+
 double Rng::exponential(double rate) {
     return -std::log(uniform()) / rate;
 }

@@ -10,6 +10,7 @@
 // blocks are made at the first draw.
 
 #include <cstdint>
+#include <span>
 
 #include "core/numeric/sim/chacha.hpp"
 
@@ -40,6 +41,10 @@ public:
 
     // A standard normal by inversion: norm_quantile of one uniform draw.
     double normal();
+
+    // As many normals as out holds, the same as that many calls of normal()
+    // in turn: the uniforms are drawn first, then inverted together.
+    void normals(std::span<double> out);
 
     // −ln(u)/rate for one uniform draw u.
     double exponential(double rate);

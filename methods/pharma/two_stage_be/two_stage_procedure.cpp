@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,17 @@ struct StageEstimate {
 StageEstimate draw_stage(sim::Rng& rng, std::uint64_t n, double mu, double sigma) {
     std::array<double, 2> s{0, 0};
     std::array<double, 2> q{0, 0};
+    // The normals are drawn in blocks, which inverts their uniforms
+    // together; the sums take them in the order drawn.
+    std::array<double, 64> block;
     for (std::size_t j = 0; j < 2; ++j) {
-        for (std::uint64_t i = 0; i < n; ++i) {
-            const double z = rng.normal();
-            s[j] += z;
-            q[j] += z * z;
+        for (std::uint64_t i = 0; i < n; i += block.size()) {
+            const std::span<double> z(block.data(), std::min<std::uint64_t>(block.size(), n - i));
+            rng.normals(z);
+            for (const double x : z) {
+                s[j] += x;
+                q[j] += x * x;
+            }
         }
     }
     const double per = static_cast<double>(n);

@@ -2,6 +2,8 @@
 
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
@@ -53,6 +55,36 @@ TEST(NormalLaw, QuantileAgreesWithBoostFromTheFarTailToTheCentre) {
     for (double p = 0.001; p < 1; p += 0.001)
         error.relative(norm_quantile(p), boost::math::quantile(law, static_cast<long double>(p)), at("p", p));
     error.expect_below(1e-15);
+}
+
+// The batch gives norm_quantile's doubles entry by entry: both sides of the
+// central region's edges at 0.075 and 0.925, the tails down to the smallest
+// uniform draw, and the draws of many uniforms, in a length that leaves a
+// partial block of four at the end.
+TEST(NormalLaw, QuantileInPlaceGivesTheQuantileOfEveryEntry) {
+    std::vector<double> p = {0.5,
+                             0.075,
+                             std::nextafter(0.075, 0.0),
+                             std::nextafter(0.075, 1.0),
+                             0.925,
+                             std::nextafter(0.925, 0.0),
+                             std::nextafter(0.925, 1.0),
+                             1e-300,
+                             0x1p-54,
+                             1 - 0x1p-53,
+                             0.3,
+                             0.975,
+                             1e-20,
+                             0.01};
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 4001; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        p.push_back((static_cast<double>(state >> 11) + 0.5) * 0x1p-53);
+    }
+    std::vector<double> batch = p;
+    norm_quantile_in_place(batch);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        ASSERT_EQ(batch[i], norm_quantile(p[i])) << "p = " << p[i];
 }
 
 }  // namespace

@@ -50,6 +50,17 @@ TEST(Rng, DerivedDrawsUseOneDrawEach) {
     EXPECT_EQ(rng.next_u64(), c.draws[3]);
 }
 
+// A block of normals is the run of normal() calls it replaces, and the
+// stream goes on from the same place after it.
+TEST(Rng, NormalsAreTheNormalsDrawnOneByOne) {
+    Rng one(20260915, 3), block(20260915, 3);
+    std::vector<double> drawn(1003);
+    block.normals(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_EQ(drawn[i], one.normal()) << i;
+    EXPECT_EQ(block.next_u64(), one.next_u64());
+}
+
 TEST(Rng, UniformStaysStrictlyInsideTheUnitInterval) {
     EXPECT_EQ(Rng::unit_interval(0), 0x1p-54);
     EXPECT_EQ(Rng::unit_interval(0x7ff), 0x1p-54);
