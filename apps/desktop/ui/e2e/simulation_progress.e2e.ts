@@ -59,3 +59,32 @@ describe('the chart of a simulated search', () => {
     await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 10_000 }).toBe('Calculation cancelled.');
   });
 });
+
+describe('the curve of a simulated answer', () => {
+  it('is drawn under the answer, and once cancelled leaves the answer, says so and can be drawn again', async () => {
+    const { page, sent } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    const headline = page.getByTestId('simulation-headline');
+    await expect.poll(() => headline.innerText(), { timeout: 100_000 }).toBe('Drawing the curve');
+    // The answer is on the sheet; the curve's progress stands in its place.
+    const sheet = page.getByTestId('result-sheet');
+    const answer = await page.getByTestId('result-headline').innerText();
+    expect(answer).toMatch(/^\d+$/);
+    expect(await sheet.getByTestId('simulation-progress').count()).toBe(1);
+    await sheet.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
+    const not_drawn = sheet.getByTestId('curve-not-drawn');
+    await not_drawn.waitFor();
+    expect(await not_drawn.innerText()).toContain('The curve was cancelled before it was drawn; the answer above stands.');
+    expect(await page.getByTestId('status-line').innerText()).toBe('Curve cancelled; the answer stands.');
+    expect(await page.getByTestId('result-headline').innerText()).toBe(answer);
+    expect(await page.getByTestId('design-curve').count()).toBe(0);
+    await screenshot(page, 'simulation-curve-cancelled');
+    await not_drawn.getByRole('button', { name: 'Draw the curve' }).click();
+    await page.getByTestId('design-curve').waitFor({ timeout: 100_000 });
+    expect(await not_drawn.count()).toBe(0);
+    expect(await page.getByTestId('result-headline').innerText()).toBe(answer);
+    // The answer was not asked for again: only its curve, twice.
+    expect(sent('compute')).toHaveLength(1);
+    expect(sent('design_curve')).toHaveLength(2);
+  });
+});

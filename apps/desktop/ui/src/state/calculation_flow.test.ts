@@ -221,6 +221,29 @@ describe('calculating', () => {
     expect(fake.api.designCurve).toHaveBeenCalledTimes(1);
   });
 
+  it('keeps the answer when its curve is cancelled, says so, and draws the curve again on request', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const curve = deferred<DesignCurve>();
+    fake.api.designCurve.mockReturnValueOnce(curve.promise);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.cancel();
+    curve.reject('{"kind":"cancelled"}');
+    await settle();
+    expect(store.state.form.result?.size.components[0].value).toBe(64);
+    expect(store.state.calculation).toMatchObject({ busy: false, live: true, curve: null, curve_cancelled: true });
+    expect(store.state.status).toBe('Curve cancelled; the answer stands.');
+    // Drawn again for the answer on the sheet, as a job of its own.
+    store.flow.draw_curve();
+    expect(store.state.calculation).toMatchObject({ busy: true, curve_cancelled: false });
+    await settle();
+    expect(fake.api.designCurve).toHaveBeenCalledTimes(2);
+    expect(fake.api.designCurve.mock.calls[1][6]).not.toBe(fake.api.designCurve.mock.calls[0][6]);
+    expect(store.state.calculation).toMatchObject({ busy: false, job_id: null, curve: { points: [] }, curve_cancelled: false });
+    expect(fake.calls).toHaveLength(1);
+  });
+
   it('turns a refusal into the record that names the field, and a cancellation into a status that stops live', async () => {
     const store = await started();
     await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);

@@ -6,7 +6,7 @@
 // the inspector on the right.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { DesignCurve, EffectiveSchema } from '../../records/records';
+import type { DesignCurve, EffectiveSchema, Progress } from '../../records/records';
 import { author_year, split_aside } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
@@ -233,7 +233,10 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
   const state = result_state(calculation, request, form.shown_request);
   const blocking = refusal !== null && !refusal.missing;
   const dimmed = refusal !== null || state === 'stale';
-  const simulating = progress !== null && progress.phase !== 'grid';
+  // While the curve of an answer is drawn, the answer stays on the sheet
+  // and the progress takes the curve's place.
+  const drawing_curve = progress !== null && progress.phase === 'curve' && result !== null;
+  const simulating = progress !== null && progress.phase !== 'grid' && !drawing_curve;
   const axis = schema.size_axes?.[0];
   const axis_words =
     axis && progress && (progress.phase === 'search' || progress.phase === 'confirm')
@@ -241,19 +244,29 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
       : '';
   const seed = simulation_request(form.simulation).seed;
   const may_start = schema_matches(form) && !busy;
+  const progress_card = (trace: readonly Progress[]) =>
+    progress && (
+      <SimulationProgress
+        progress={progress}
+        trace={trace}
+        target={power_target(store)}
+        axis={axis_words}
+        seed={seed === null ? null : String(seed)}
+        quantity={result && result.method_id === form.method_id ? (result.power_label ?? null) : null}
+        onCancel={() => store.flow.cancel()}
+      />
+    );
+  const curve_place = drawing_curve ? (
+    // The search is over: its answer is on the sheet above.
+    progress_card([])
+  ) : calculation.curve ? (
+    <SheetCurve store={store} schema={schema} curve={calculation.curve} />
+  ) : calculation.curve_cancelled ? (
+    <CurveNotDrawn busy={busy} onDraw={() => store.flow.draw_curve()} />
+  ) : null;
   return (
     <div class="flex flex-col gap-4" data-testid="calculate-tab">
-      {progress && (
-        <SimulationProgress
-          progress={progress}
-          trace={calculation.trace}
-          target={power_target(store)}
-          axis={axis_words}
-          seed={seed === null ? null : String(seed)}
-          quantity={result && result.method_id === form.method_id ? (result.power_label ?? null) : null}
-          onCancel={() => store.flow.cancel()}
-        />
-      )}
+      {!drawing_curve && progress_card(calculation.trace)}
       {slow && !progress && (
         <div class="notice flex items-center gap-3" role="status" data-testid="slow-calculation">
           <span class="h-4 w-4 flex-none animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />
@@ -313,7 +326,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           schema={schema}
           dimmed={dimmed}
           change={latest_change(store.state.history, result, schema)}
-          curve={calculation.curve && <SheetCurve store={store} schema={schema} curve={calculation.curve} />}
+          curve={curve_place}
           narrative={
             form.shown_request && (
               <NarrativeBlock
@@ -350,6 +363,21 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           )}
         </div>
       )}
+    </div>
+  );
+}
+
+// In the curve's place when its drawing was cancelled: the answer stands,
+// and the curve can be drawn again.
+function CurveNotDrawn({ busy, onDraw }: { busy: boolean; onDraw(): void }) {
+  return (
+    <div class="notice flex flex-wrap items-center gap-3" data-testid="curve-not-drawn">
+      <span class="flex-1">
+        {render_message('curve.cancelled', 'The curve was cancelled before it was drawn; the answer above stands.')}
+      </span>
+      <button type="button" class="btn" disabled={busy} onClick={onDraw}>
+        {render_message('curve.draw', 'Draw the curve')}
+      </button>
     </div>
   );
 }
