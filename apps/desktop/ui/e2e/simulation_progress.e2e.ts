@@ -88,3 +88,34 @@ describe('the curve of a simulated answer', () => {
     expect(sent('design_curve')).toHaveLength(2);
   });
 });
+
+describe('a simulated probability of its own name', () => {
+  it('is called by it on the progress card from the first record, and on the sheet', async () => {
+    const { page } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    // Every text the progress card and the top bar show while it runs.
+    await page.evaluate(() => {
+      const seen = new Set<string>();
+      (window as unknown as { seen: Set<string> }).seen = seen;
+      new MutationObserver(() => {
+        for (const id of ['simulation-headline', 'simulation-figures', 'result-status'])
+          for (const element of document.querySelectorAll<HTMLElement>(`[data-testid="${id}"]`)) seen.add(element.innerText);
+        const why = document.querySelector('[data-testid="simulation-progress"] h2 + p');
+        if (why) seen.add((why as HTMLElement).innerText);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });
+    });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('design-curve').waitFor({ timeout: 100_000 });
+    const seen = await page.evaluate(() => [...(window as unknown as { seen: Set<string> }).seen]);
+    expect(seen.filter((text) => /power/i.test(text))).toEqual([]);
+    expect(seen.some((text) => /probability of correct selection so far 0\.\d{4} ± 0\.\d{4}/.test(text))).toBe(true);
+    expect(seen).toContain(
+      'The answer is the smallest size at which the probability of correct selection, at the full budget, reaches the target',
+    );
+    expect(seen).toContain('Estimating the probability of correct selection');
+    expect(seen).toContain('Drawing the curve');
+    expect(await page.getByTestId('curve-heading').innerText()).toBe('Probability of correct selection by patients in the trial');
+    expect(await page.getByTestId('curve-figure').innerText()).toContain(
+      'Dashed line marks 80% for the probability of correct selection',
+    );
+  });
+});

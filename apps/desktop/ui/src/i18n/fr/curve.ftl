@@ -75,3 +75,7 @@ curve--cancelled = La courbe a été annulée avant d’être tracée{"\u202F"};
 # en: 7cdaf643 reviewed: no
 # EN: Draw the curve
 curve--draw = Tracer la courbe
+
+# en: 23fb3dde reviewed: no
+# EN: Dashed line marks {percent}% for {quantity}
+curve--target--named = La ligne pointillée marque { $percent }{"\u202F"}% pour { $quantity }

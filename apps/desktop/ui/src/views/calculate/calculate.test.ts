@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest';
 import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
 import { field_label, form_layout } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
-import { chart_x, chart_y, done_percent, explanation, placed_labels, search_trace, size_tick_step } from './search_progress';
+import { chart_x, chart_y, done_percent, explanation, headline, placed_labels, search_trace, size_tick_step } from './search_progress';
+import { power_words } from '../../state/targets';
 
 const bounds = (b: Partial<Bounds>): Bounds => ({ min: null, max: null, exclusive_min: false, exclusive_max: false, ...b });
 
@@ -160,6 +161,23 @@ describe('the progress of a simulated search', () => {
     );
     expect(search_trace(trace, current, null).short).toBeNull();
     expect(explanation(record('power', null, 1, 2), null)).toBeNull();
+  });
+
+  it('names the quantity of a method that calls its power otherwise, before and after its first result', () => {
+    const phrase = 'the probability of correct selection';
+    expect(headline(record('power', null, 1, 2), '', phrase)).toBe('Estimating the probability of correct selection');
+    expect(headline(record('power', null, 1, 2), '')).toBe('Estimating the power');
+    expect(explanation(record('confirm', 31, 1, 2), null, phrase)).toBe(
+      'The answer is the smallest size at which the probability of correct selection, at the full budget, reaches the target',
+    );
+    const words = { label: 'Probability of correct selection', phrase };
+    const schema = { method_id: 'crm', params: [], power_words: words } as EffectiveSchema;
+    const result = (power_label?: string) => ({ method_id: 'crm', power_label }) as Parameters<typeof power_words>[1];
+    expect(power_words(schema, null)).toEqual(words);
+    expect(power_words(schema, result('Probability of correct selection'))).toEqual(words);
+    // The result on the sheet has the last word.
+    expect(power_words(schema, result())).toBeNull();
+    expect(power_words({ method_id: 'other', params: [] }, result('Probability of correct selection'))).toBeNull();
   });
 
   // Sizes 96 and 97 fell short at the full budget while 98 is confirmed:

@@ -18,7 +18,7 @@ import { scrubbing_allowed } from '../../state/calculation_flow';
 import { is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
 import { input_label } from '../../state/history';
-import { target_label } from '../../state/targets';
+import { power_words, target_label } from '../../state/targets';
 import { NOT_RUN } from '../../state/validation_runner';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
@@ -252,7 +252,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
         target={power_target(store)}
         axis={axis_words}
         seed={seed === null ? null : String(seed)}
-        quantity={result && result.method_id === form.method_id ? (result.power_label ?? null) : null}
+        quantity={power_words(schema, result && result.method_id === form.method_id ? result : null)}
         onCancel={() => store.flow.cancel()}
       />
     );
@@ -408,7 +408,7 @@ function SheetCurve({ store, schema, curve }: { store: AppStore; schema: Effecti
   return (
     <PowerCurve
       curve={curve}
-      power_label={form.result?.power_label ?? null}
+      power_words={power_words(schema, form.result)}
       band={calculation.band}
       onRemoveBand={() => store.flow.remove_band()}
       onTarget={on_target}

@@ -11,6 +11,7 @@ import { headline_value } from '../../state/headline';
 import { input_label } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
+import { before_note } from './sheet_items';
 
 // Moves the focus into the field a refusal names.
 export function focus_field(param_id: string): void {
@@ -115,7 +116,15 @@ export function LastAnswerCard({
         <span class="text-[13.5px] text-ink-soft">
           {unit_words(result, schema)}
           {result.target !== 'power' && typeof power === 'number' && (
-            <> · {render_message('refusal.last.power', 'power {power}', { power: format_fixed(power, 3) })}</>
+            <>
+              {' · '}
+              {result.power_label
+                ? render_message('refusal.last.named', '{quantity} {value}', {
+                    quantity: sentence_lower(before_note(result.power_label)),
+                    value: format_fixed(power, 3),
+                  })
+                : render_message('refusal.last.power', 'power {power}', { power: format_fixed(power, 3) })}
+            </>
           )}
         </span>
       </p>

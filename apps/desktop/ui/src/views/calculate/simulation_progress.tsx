@@ -3,7 +3,7 @@
 // the estimate so far and, once the size search has tried two sizes, a
 // chart and a table of the sizes tried.
 
-import type { Progress } from '../../records/records';
+import type { PowerWords, Progress } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain } from '../../i18n/numbers';
@@ -24,20 +24,21 @@ export interface SimulationProgressProps {
   progress: Progress;
   trace: readonly Progress[];
   // The target power, when the form has one; the first size axis's short
-  // label in lower case; the seed set; the result's name for its power.
+  // label in lower case; the seed set; the method's name for its power.
   target: number | null;
   axis: string;
   seed: string | null;
-  quantity: string | null;
+  quantity: PowerWords | null;
   onCancel(): void;
 }
 
 export function SimulationProgress({ progress, trace, target, axis, seed, quantity, onCancel }: SimulationProgressProps) {
   const grid = progress.phase === 'grid';
   const search = search_trace(trace, progress, target);
-  const title = headline(progress, axis);
-  const why = explanation(progress, search.short);
-  const named = sentence_lower(quantity ?? render_message('simulation.live.power', 'Power'));
+  const phrase = quantity?.phrase ?? null;
+  const title = headline(progress, axis, phrase);
+  const why = explanation(progress, search.short, phrase);
+  const named = sentence_lower(quantity?.label ?? render_message('simulation.live.power', 'Power'));
   const figures: string[] = [
     grid
       ? render_message('simulation.live.cells', '{done} of {total} cells', {

@@ -182,7 +182,12 @@ export function SensitivityTab(props: SensitivityTabProps) {
                 >
                   {choice === 'answer'
                     ? target_label('sample_size')
-                    : render_message('sensitivity.cells.power-at', 'Power at {size}', { size: headline?.text ?? '—' })}
+                    : result.power_label
+                      ? render_message('sensitivity.cells.named-at', '{quantity} at {size}', {
+                          quantity: before_note(result.power_label),
+                          size: headline?.text ?? '—',
+                        })
+                      : render_message('sensitivity.cells.power-at', 'Power at {size}', { size: headline?.text ?? '—' })}
                 </button>
               ))}
             </div>
