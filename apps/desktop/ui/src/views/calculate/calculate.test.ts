@@ -113,6 +113,15 @@ describe('the form of a method', () => {
     expect(layout.groups[0]).toMatchObject({ solved: true, derived: [] });
   });
 
+  it('leaves the target power out of a method that solves for nothing a power is aimed at', () => {
+    const with_power = { ...schema, params: [...schema.params, p('power_target', 'core')] };
+    const offered = (...targets: EffectiveSchema['targets'] & object) => ({ ...with_power, targets });
+    const precision_only = offered({ target: 'precision', available: true }, { target: 'power', available: false });
+    expect(ids(form_layout(precision_only, values, 'precision', false, []).design)).toEqual(['alpha', 'variance', 'n']);
+    const both = offered({ target: 'precision', available: true }, { target: 'sample_size', available: true });
+    expect(ids(form_layout(both, values, 'precision', false, []).design)).toEqual(['alpha', 'power_target', 'variance', 'n']);
+  });
+
   it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {
     const margin = schema.params.find((q) => q.id === 'margin')!;
     expect(field_label(margin, schema, { ...values, variants: { effect: 'proportion' } }, false)).toEqual({

@@ -51,6 +51,16 @@ function effect_group(schema: EffectiveSchema): string | null {
   return group?.id ?? null;
 }
 
+// The targets a target power is read for, or drawn on the curve of.
+const POWER_AIMED: readonly InferenceTarget[] = ['sample_size', 'power', 'detectable_effect', 'duration'];
+
+// A method that solves for none of them (one that only sizes a precision)
+// has no use for a target power, which its schema still carries.
+function aims_at_power(schema: EffectiveSchema): boolean {
+  const targets = schema.targets ?? [];
+  return targets.length === 0 || targets.some((t) => t.available && POWER_AIMED.includes(t.target));
+}
+
 export function form_layout(
   schema: EffectiveSchema,
   values: RawValues,
@@ -58,7 +68,7 @@ export function form_layout(
   expert: boolean,
   derived: readonly AssumptionRow[],
 ): FormLayout {
-  const shown = (p: ParamSpec) => expert || !p.advanced;
+  const shown = (p: ParamSpec) => (expert || !p.advanced) && (p.id !== 'power_target' || aims_at_power(schema));
   const groups = schema.groups ?? [];
   const group_ids = new Set(groups.map((g) => g.id));
   const ungrouped = schema.params.filter((p) => !(p.group && group_ids.has(p.group)) && shown(p));
