@@ -19,7 +19,7 @@ describe('the chart of a simulated search', () => {
     await page.getByTestId('simulation-settings').locator('summary').click();
     await page.locator('#simulation-replications').fill('1000000');
     await page.getByRole('button', { name: 'Calculate', exact: true }).click();
-    await page.getByTestId('simulation-progress').locator('svg').waitFor({ timeout: 20_000 });
+    await page.getByTestId('search-chart').waitFor({ timeout: 20_000 });
     const channel = (sent('compute').at(-1)!.args.onProgress as { channel: number }).channel;
 
     // The confirm phase near the answer: 96 and 97 fell short at the full
@@ -52,6 +52,15 @@ describe('the chart of a simulated search', () => {
       { channel, records },
     );
     await screenshot(page, 'simulation-search-chart');
+    // Each word of the key stands beside the mark it names, drawn as in the chart.
+    const key = await page.getByTestId('search-key').evaluateAll((items) =>
+      items.map((item) => [item.textContent, item.querySelector('svg circle')?.getAttribute('fill') ?? null]),
+    );
+    expect(key).toEqual([
+      ['Searched, ± 2 SE', 'var(--color-ink-soft)'],
+      ['Confirmed at the full budget', 'var(--color-panel)'],
+      ['Running', 'var(--color-signal)'],
+    ]);
     expect(overlaps.overlaps).toEqual([]);
     expect(overlaps.labels[0]).toBe('98 · 0.8031 ± 0.0080');
     expect(overlaps.labels).toContain('97 · 0.7962, short of 0.8');

@@ -176,13 +176,14 @@ function SearchChart({
     <figure class="flex flex-col gap-2">
       <figcaption class="flex flex-wrap items-center gap-x-4 gap-y-1 text-[12px] text-muted">
         <span class="font-semibold text-ink-soft">{render_message('simulation.live.chart', 'The search so far')}</span>
-        <span>{render_message('simulation.live.key.searched', 'Searched, ± 2 SE')}</span>
-        <span>{render_message('simulation.live.key.confirmed', 'Confirmed at the full budget')}</span>
-        <span>{render_message('simulation.live.key.running', 'Running')}</span>
+        <KeyItem symbol={<SearchedMark />} text={render_message('simulation.live.key.searched', 'Searched, ± 2 SE')} />
+        <KeyItem symbol={<ConfirmedMark fill="var(--color-panel)" />} text={render_message('simulation.live.key.confirmed', 'Confirmed at the full budget')} />
+        <KeyItem symbol={<ConfirmedMark fill="var(--color-signal)" />} text={render_message('simulation.live.key.running', 'Running')} />
       </figcaption>
       <svg
         viewBox="-40 -14 664 280"
         class="w-full"
+        data-testid="search-chart"
         role="img"
         aria-label={render_message('simulation.live.chart.label', '{quantity} at each size the search tried so far', {
           quantity: sentence_lower(quantity),
@@ -262,5 +263,36 @@ function SearchChart({
         </table>
       </details>
     </figure>
+  );
+}
+
+// The key's symbols, drawn as the chart draws its points: a searched size's
+// dot on its interval, a confirmed size's ring, filled while it runs.
+function KeyItem({ symbol, text }: { symbol: preact.JSX.Element; text: string }) {
+  return (
+    <span class="inline-flex items-center gap-1.5" data-testid="search-key">
+      <svg viewBox="-8 -10 16 20" width="12" height="15" aria-hidden="true">
+        {symbol}
+      </svg>
+      {text}
+    </span>
+  );
+}
+
+function SearchedMark() {
+  return (
+    <>
+      <line x1={0} x2={0} y1={-9} y2={9} stroke="var(--color-line-strong)" stroke-width={1.5} />
+      <circle r={3.5} fill="var(--color-ink-soft)" />
+    </>
+  );
+}
+
+function ConfirmedMark({ fill }: { fill: string }) {
+  return (
+    <>
+      <line x1={0} x2={0} y1={-9} y2={9} stroke="var(--color-ink-soft)" stroke-width={2} />
+      <circle r={5} fill={fill} stroke="var(--color-ink-soft)" stroke-width={2.5} />
+    </>
   );
 }
