@@ -23,6 +23,7 @@ import { NOT_RUN } from '../../state/validation_runner';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
 import type { FormContext } from './form_field';
+import { field_name } from './form_layout';
 import { Inspector } from './inspector';
 import { MethodForm } from './method_form';
 import { NarrativeBlock } from './narrative_block';
@@ -295,7 +296,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
                 field: (
                   <span class="font-semibold">
                     {refusal.param_id
-                      ? sentence_lower(input_label(schema, refusal.param_id))
+                      ? sentence_lower(field_name(schema, form.values, store.state.preferences.expert, refusal.param_id))
                       : render_message('calculate.missing.a-value', 'a value')}
                   </span>
                 ),
@@ -310,7 +311,9 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           )}
         </div>
       )}
-      {blocking && <RefusalCard refusal={refusal} schema={schema} target={form.target} />}
+      {blocking && (
+        <RefusalCard refusal={refusal} schema={schema} target={form.target} values={form.values} expert={store.state.preferences.expert} />
+      )}
       {blocking && result && form.shown_request && (
         <LastAnswerCard
           result={result}

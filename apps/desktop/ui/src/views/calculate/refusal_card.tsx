@@ -2,7 +2,7 @@
 // field it names; and beside it the last answer, with a way back to the
 // values that gave it.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget } from '../../records/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget, RawValues } from '../../records/records';
 import { sentence_form, sentence_lower, value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed } from '../../i18n/numbers';
@@ -11,6 +11,7 @@ import { headline_value } from '../../state/headline';
 import { input_label } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
+import { field_name } from './form_layout';
 import { before_note } from './sheet_items';
 
 // Moves the focus into the field a refusal names.
@@ -33,8 +34,21 @@ function refusal_title(refusal: Refusal, target: InferenceTarget, field: string 
   return render_message('refusal.other', 'No answer for these values');
 }
 
-export function RefusalCard({ refusal, schema, target }: { refusal: Refusal; schema: EffectiveSchema; target: InferenceTarget }) {
-  const field = refusal.param_id ? input_label(schema, refusal.param_id) : null;
+export function RefusalCard({
+  refusal,
+  schema,
+  target,
+  values,
+  expert,
+}: {
+  refusal: Refusal;
+  schema: EffectiveSchema;
+  target: InferenceTarget;
+  // The form as it stands, whose fields the card names as they read.
+  values: RawValues;
+  expert: boolean;
+}) {
+  const field = refusal.param_id ? field_name(schema, values, expert, refusal.param_id) : null;
   const linked = refusal.kind === 'invalid_parameter' && field !== null;
   return (
     <section
