@@ -66,7 +66,7 @@ describe('the fields of the form', () => {
     );
     await page.locator('#margin').press('Enter');
     const sentence = page.getByTestId('result-justification');
-    await expect.poll(() => sentence.innerText(), { timeout: 20_000 }).toContain('margin');
+    await expect.poll(() => sentence.innerText()).toContain('margin');
     // No true difference is what a non-inferiority design is usually sized
     // at; its sentence says so and what the trial concludes, and against which margin.
     const text = await sentence.innerText();

@@ -111,7 +111,7 @@ describe('the result sheet', () => {
     // The copies used the calls fetched ahead.
     expect(sent('reproducible_call')).toHaveLength(2);
     // "Copied" reads for 1800 ms, then the label comes back.
-    await expect.poll(() => page.getByRole('button', { name: 'R call' }).count(), { timeout: 4000 }).toBe(1);
+    await expect.poll(() => page.getByRole('button', { name: 'R call' }).count()).toBe(1);
   });
 
   it('keeps the history of answers and restores the form as it was', async () => {

@@ -65,8 +65,10 @@ describe('the sensitivity grid', () => {
     const rows = page.getByTestId('grid-rows-values');
     await rows.fill('');
     const typed = await edit_in_page(rows, keystrokes('0.18, 0.2'), 60);
-    await expect.poll(() => sent('design_grid').length, { timeout: 3000 }).toBe(before + 1);
-    await page.waitForTimeout(400);
+    // The run of the last values, drawn: a wait left over from an earlier
+    // key would have run before it.
+    await expect.poll(() => (sent('design_grid').at(-1)?.args.axisA as Axis | undefined)?.values).toEqual([0.18, 0.2]);
+    await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
     const runs = sent('design_grid').slice(before);
     expect(runs).toHaveLength(1);
     expect(runs[0].args.axisA).toEqual({ param_id: 'difference', values: [0.18, 0.2] });

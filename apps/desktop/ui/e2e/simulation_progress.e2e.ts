@@ -19,7 +19,7 @@ describe('the chart of a simulated search', () => {
     await page.getByTestId('simulation-settings').locator('summary').click();
     await page.locator('#simulation-replications').fill('1000000');
     await page.getByRole('button', { name: 'Calculate', exact: true }).click();
-    await page.getByTestId('search-chart').waitFor({ timeout: 20_000 });
+    await page.getByTestId('search-chart').waitFor();
     const channel = (sent('compute').at(-1)!.args.onProgress as { channel: number }).channel;
 
     // The confirm phase near the answer: 96 and 97 fell short at the full
@@ -65,7 +65,7 @@ describe('the chart of a simulated search', () => {
     expect(overlaps.labels[0]).toBe('98 · 0.8031 ± 0.0080');
     expect(overlaps.labels).toContain('97 · 0.7962, short of 0.8');
     await page.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
-    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 10_000 }).toBe('Calculation cancelled.');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Calculation cancelled.');
   });
 });
 
