@@ -143,7 +143,9 @@ function record_posts(): void {
   w.__ulvarn_posts = [];
   const fetched = window.fetch.bind(window);
   window.fetch = (input: RequestInfo | URL, init?: RequestInit) => {
-    const path = new URL(input instanceof Request ? input.url : String(input), location.href).pathname;
+    // A frame without an address of its own (about:blank) resolves nothing.
+    const address = URL.parse(input instanceof Request ? input.url : String(input), location.href);
+    const path = address?.pathname ?? '';
     if (path.startsWith('/__preview/')) w.__ulvarn_posts.push({ command: path.slice('/__preview/'.length), at: Date.now() });
     return fetched(input, init);
   };
