@@ -6,7 +6,7 @@ import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type BrowserContext, type Locator, type Page, chromium } from 'playwright-core';
+import { type Browser, type BrowserContext, type Locator, type Page, type Request, chromium } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, expect } from 'vitest';
 
 const program = process.env.ULVARN ?? join(__dirname, '../../../../build/apps/desktop/ulvarn');
@@ -210,8 +210,25 @@ export async function open_page(browser: Browser, server: Server, options: PageO
   page.on('console', (message) => {
     if (message.type() === 'error' && !message.text().includes('status of 422')) errors.push(message.text());
   });
-  // A loaded machine can take a while to serve the first page.
-  await page.goto(server.address, { timeout: PAGE_WAIT_MS });
+  // A loaded machine can take a while to serve the first page; one that
+  // does not load says which of its requests went unanswered.
+  const unanswered = new Map<string, number>();
+  const asking = (request: Request) => void unanswered.set(request.url(), Date.now());
+  const answered = (request: Request) => void unanswered.delete(request.url());
+  page.on('request', asking);
+  page.on('requestfinished', answered);
+  page.on('requestfailed', answered);
+  const asked = Date.now();
+  try {
+    await page.goto(server.address, { timeout: PAGE_WAIT_MS });
+  } catch (error) {
+    const waiting = [...unanswered].map(([url, at]) => `${new URL(url).pathname} (asked after ${at - asked} ms)`);
+    throw new Error(`${(error as Error).message}\nunanswered: ${waiting.join(', ') || 'none'}`);
+  } finally {
+    page.off('request', asking);
+    page.off('requestfinished', answered);
+    page.off('requestfailed', answered);
+  }
   return { context, page, posted, errors, sent: (command) => posted.filter((p) => p.command === command) };
 }
 
