@@ -93,6 +93,7 @@ function fake_api() {
     cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
     derivedValues: vi.fn<Api['derivedValues']>(async () => []),
     designCurve: vi.fn<Api['designCurve']>(async () => CURVE),
+    designGrid: vi.fn<Api['designGrid']>(),
   };
   return { api, calls };
 }
@@ -242,6 +243,25 @@ describe('calculating', () => {
     expect(fake.api.designCurve.mock.calls[1][6]).not.toBe(fake.api.designCurve.mock.calls[0][6]);
     expect(store.state.calculation).toMatchObject({ busy: false, job_id: null, curve: { points: [] }, curve_cancelled: false });
     expect(fake.calls).toHaveLength(1);
+  });
+
+  it('starts no grid while a calculation runs, whose answer then reaches the sheet', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.set_value('difference', { kind: 'real', value: 0.4 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS);
+    expect(fake.calls).toHaveLength(2);
+    const axis = { param_id: 'difference', values: [0.4, 0.5] };
+    expect(store.flow.run_grid(axis, null)).toBe(false);
+    expect(fake.api.designGrid).not.toHaveBeenCalled();
+    await answer_last(80);
+    expect(store.state.form.result?.size.components[0].value).toBe(80);
+    expect(store.state.calculation.busy).toBe(false);
+    fake.api.designGrid.mockReturnValueOnce(new Promise(() => {}));
+    expect(store.flow.run_grid(axis, null)).toBe(true);
+    expect(fake.api.designGrid).toHaveBeenCalledTimes(1);
   });
 
   it('turns a refusal into the record that names the field, and a cancellation into a status that stops live', async () => {

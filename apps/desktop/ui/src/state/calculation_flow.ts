@@ -480,10 +480,13 @@ export class CalculationFlow {
   // Runs the grid around the answer on the sheet. It takes over the current
   // job id without cancelling the job before it, whose answers are ignored
   // from now on.
-  run_grid(axis_a: GridAxis, axis_b: GridAxis | null): void {
-    const { form } = this.state;
+  // Runs the grid, unless a calculation runs: the grid would take its job,
+  // its answer would be dropped, and nothing would ask for it again. Says
+  // whether the grid started.
+  run_grid(axis_a: GridAxis, axis_b: GridAxis | null): boolean {
+    const { form, calculation } = this.state;
     const shown = form.shown_request;
-    if (shown === null || form.result === null || form.schema === null) return;
+    if (shown === null || form.result === null || form.schema === null || calculation.busy) return false;
     const choice = this.cell_choice();
     const request = grid_request(shown, form.result, form.schema, choice);
     const job = crypto.randomUUID();
@@ -508,6 +511,7 @@ export class CalculationFlow {
         this.slow_wait.stop();
         this.update_run({ job_id: null, progress: null, busy: false, grid_running: false, slow: false });
       });
+    return true;
   }
 
   set_cell_choice(choice: CellChoice): void {

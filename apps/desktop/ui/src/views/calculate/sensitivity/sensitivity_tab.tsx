@@ -34,7 +34,8 @@ export interface SensitivityTabProps {
   cell_choice: CellChoice;
   choice_offered: boolean;
   onCellChoice(choice: CellChoice): void;
-  onRunGrid(a: GridAxis, b: GridAxis | null): void;
+  // Whether the grid started: not while a calculation runs.
+  onRunGrid(a: GridAxis, b: GridAxis | null): boolean;
   onAxes(rows: string | null, columns: string | null): void;
   onUseCell(values: Record<string, number>): void;
   onAddScenario(values: Record<string, number>): void;
@@ -96,9 +97,9 @@ export function SensitivityTab(props: SensitivityTabProps) {
   const run_key = JSON.stringify([axis_a, axis_b, request, props.cell_choice]);
   useEffect(() => {
     if (!visible || !live || !ready || running || fresh || last_run.current === run_key) return;
+    // A calculation that started since waits for the grid's next turn.
     const timer = setTimeout(() => {
-      last_run.current = run_key;
-      props.onRunGrid(axis_a!, axis_b);
+      if (props.onRunGrid(axis_a!, axis_b)) last_run.current = run_key;
     }, GRID_DELAY_MS);
     return () => clearTimeout(timer);
   }, [visible, live, ready, running, fresh, run_key]);
