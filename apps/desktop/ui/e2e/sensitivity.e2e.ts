@@ -143,8 +143,8 @@ describe('the axes of the grid', () => {
     ],
     ['regression-logistic', [['event_probability_null', '0.2']], ['0.03, 0.04, 0.05, 0.06, 0.07', '0.1, 0.15, 0.2, 0.25, 0.3']],
     ['prediction-development-binary', [['predictor_parameters', '12']], ['0.06, 0.08, 0.1, 0.12, 0.14', '10, 11, 12, 13, 14']],
-  ])('of %s lie around the values typed before the tab was opened, with the answer on the sheet in the grid', async (method_id, values, texts) => {
-    const { page } = await entered(method_id, values);
+  ])('of %s lie around the values typed before the tab was opened, with the answer on the sheet in the grid and in the report', async (method_id, values, texts) => {
+    const { page, sent } = await entered(method_id, values);
     // The new value comes first while the old one rolls away.
     const answer = (await page.getByTestId('result-headline').innerText()).split('\n')[0];
     await page.getByTestId('tab-sensitivity').click();
@@ -154,6 +154,12 @@ describe('the axes of the grid', () => {
     // The ringed cell reads the answer (a recruited size may follow it).
     expect((await cells(page)).filter((c) => c.base).map((c) => c.text.split(/[\n(]/)[0])).toEqual([answer]);
     expect(await page.getByRole('button', { name: 'Values around the ones entered' }).count()).toBe(0);
+    // A report asked for now, without a suggestion asked for, carries the
+    // same grid, not one around the method's defaults.
+    await page.getByTestId('report-open').click();
+    await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
+    const grid = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } }).grid;
+    expect([grid.axis_a.values, grid.axis_b.values]).toEqual(texts.map((t) => t.split(', ').map(Number)));
   });
 
   it('follow each value the user has not typed over, and the report carries the grid on screen', async () => {
