@@ -264,6 +264,12 @@ std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
     out.targets = std::move(schema.targets);
     out.admitted_modifiers = std::move(admitted);
     out.references = kernel.references();
+    // The kernel's words, which its results carry and its curve takes, unless
+    // a modifier gives the power a name of its own.
+    const bool relabelled = std::ranges::any_of(
+        active, [](const Modifier* modifier) { return modifier->relabels("power").has_value(); });
+    if (const std::optional<PowerWords> words = kernel.power_words(); words && !relabelled)
+        out.power_words = PowerNames{words->label, words->phrase};
     return out;
 }
 

@@ -176,6 +176,7 @@ struct Entry {
     bool absorbs(std::string_view id) const {
         return contains(chosen ? chosen->absorbs : route.absorbs, id);
     }
+    bool one_sided() const { return chosen ? chosen->one_sided : route.one_sided; }
     const std::string* refusal(std::string_view id) const {
         if (chosen) {
             if (auto it = chosen->refuse.find(id); it != chosen->refuse.end()) return &it->second;
@@ -326,8 +327,27 @@ private:
             choices_.insert_or_assign("frame", std::string(*frame));
         }
         target_ = claim->id == "precise" ? InferenceTarget::precision : InferenceTarget::sample_size;
-        if (!absorbed && !claim->consequence.empty()) notes_.push_back(claim->consequence);
+        if (!absorbed && !claim->consequence.empty()) notes_.push_back(claim_note(entry, *claim));
         return std::nullopt;
+    }
+
+    // The claim's consequence, except that a test of no difference is noted
+    // with the sides of the method's own test: the "tails" choice, as preset
+    // or by default, where the method has one; else what its entry says.
+    std::string claim_note(const Entry& entry, const Option_& claim) const {
+        if (claim.id != "differ" || !one_sided(entry)) return claim.consequence;
+        return i18n::render("navigator.resolve.note.one-sided",
+                            "The test is one-sided at the significance level you set, and the "
+                            "smallest difference worth detecting is what the power is computed for.");
+    }
+
+    bool one_sided(const Entry& entry) const {
+        if (const auto chosen = choices_.find("tails"); chosen != choices_.end())
+            return chosen->second == "one_sided";
+        const auto tails = std::ranges::find(schema_.params, "tails", &ParamSpec::id);
+        if (tails == schema_.params.end()) return entry.one_sided();
+        const std::string* fallback = tails->default_value ? tails->default_value->if_choice() : nullptr;
+        return fallback != nullptr && *fallback == "one_sided";
     }
 
     void apply_justification() {

@@ -84,6 +84,9 @@ struct Override {
     std::vector<std::string> absorbs;
     Refusals refuse;
     Presets preset;
+    // The kernel tests one-sided by construction and has no "tails" choice
+    // that says so: a test of no difference is noted as one-sided.
+    bool one_sided = false;
 
     bool operator==(const Override&) const = default;
 };
@@ -98,6 +101,7 @@ struct Route {
     Refusals refuse;
     Presets preset;
     std::vector<Override> when;  // in the order written
+    bool one_sided = false;      // as in Override
 
     bool operator==(const Route&) const = default;
 };

@@ -285,6 +285,7 @@ void read_recommendation(Fields& f, Entry& e) {
     e.absorbs = f.strings_or_empty("absorbs");
     e.refuse = f.refusals("refuse");
     e.preset = f.presets("preset");
+    e.one_sided = f.boolean_or_false("one_sided");
 }
 
 Override read_override(Fields& f) {

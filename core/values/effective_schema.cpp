@@ -32,6 +32,12 @@ Value Codec<EffectiveSchema>::write(const EffectiveSchema& schema) {
     put(o, "admitted_modifiers", records_value(schema.admitted_modifiers));
     put(o, "active_modifiers", strings_value(schema.active_modifiers));
     put(o, "references", records_value(schema.references));
+    if (schema.power_words) {
+        Object words;
+        put(words, "label", Value(schema.power_words->label));
+        put(words, "phrase", Value(schema.power_words->phrase));
+        put(o, "power_words", Value(std::move(words)));
+    }
     // The bounds every request's simulation settings are checked against,
     // for the form to hold its fields to.
     Object simulation;

@@ -3,6 +3,7 @@
 // the engine assembles it: what the form shows, what a request is checked
 // against and what a computation reads.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@
 #include "core/values/target_availability.hpp"
 
 namespace sorvelt {
+
+// The words by which a method names the probability it reports in place of
+// power: the label ("Probability of correct selection") that its results
+// carry as their power label, and the same quantity inside a sentence ("the
+// probability of correct selection").
+struct PowerNames {
+    std::string label;
+    std::string phrase;
+
+    bool operator==(const PowerNames&) const = default;
+};
 
 struct EffectiveSchema {
     std::string method_id;
@@ -35,6 +47,9 @@ struct EffectiveSchema {
     // The ids of the switched-on modifiers, in the order given.
     std::vector<std::string> active_modifiers;
     std::vector<Reference> references;
+    // The method's own name for its power, absent for a plain power: what a
+    // form can call the quantity before a result names it.
+    std::optional<PowerNames> power_words;
 
     // Writes the schema's defaults wherever the raw values hold nothing yet:
     // each parameter's default value and default unit, then each group's
@@ -51,7 +66,8 @@ struct EffectiveSchema {
 namespace sorvelt::json {
 
 // The answer of the effective_schema command: one object with the fields'
-// names as keys, in the fields' order; written only.
+// names as keys, in the fields' order, "power_words" ({"label", "phrase"})
+// only when the method has them; written only.
 template <>
 struct Codec<EffectiveSchema> {
     static Value write(const EffectiveSchema& schema);

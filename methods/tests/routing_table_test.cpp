@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -293,6 +294,45 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
             EXPECT_EQ(resolved.error().message, "kernel `" + route.kernel + "` is not registered");
         }
     }
+}
+
+// A recommendation notes a test of no difference with the sides of the
+// method's test: one-sided where its own level says so (a phase II design's
+// "alpha, one-sided") or its "tails" choice does by default.
+TEST(RoutingTableCatalogue, ATestOfNoDifferenceIsNotedAsTheMethodTestsIt) {
+    const Ulvarn facade = ulvarn({});
+    const RoutingTable& t = english_table();
+    const std::string two_sided = t.option("claim", "differ")->consequence;
+    const std::string one_sided =
+        "The test is one-sided at the significance level you set, and the smallest difference worth "
+        "detecting is what the power is computed for.";
+    const auto tested_one_sided = [](const Method& method) {
+        for (const ParamSpec& p : method.schema().params) {
+            if (p.id == "alpha" && p.label.find("one-sided") != std::string::npos) return true;
+            if (p.id == "tails" && p.default_value && p.default_value->if_choice() &&
+                *p.default_value->if_choice() == "one_sided")
+                return true;
+        }
+        return false;
+    };
+    std::size_t checked = 0;
+    bool simon = false;
+    for (const Route& route : t.routes) {
+        const Method* method = facade.kernel(route.kernel);
+        if (method == nullptr) continue;
+        const auto resolved = navigator::resolve(facade, {route.outcome, route.comparison, {}, {}, {}});
+        ASSERT_TRUE(resolved) << resolved.error().message;
+        if (!std::holds_alternative<Recommendation>(*resolved)) continue;
+        const Recommendation& r = std::get<Recommendation>(*resolved);
+        const bool noted_two = std::ranges::find(r.notes, two_sided) != r.notes.end();
+        const bool noted_one = std::ranges::find(r.notes, one_sided) != r.notes.end();
+        if (!noted_two && !noted_one) continue;
+        ++checked;
+        simon = simon || route.kernel == "phase2-simon-two-stage";
+        EXPECT_EQ(noted_one, tested_one_sided(*method)) << route.kernel;
+    }
+    EXPECT_TRUE(simon);
+    EXPECT_GT(checked, 20u);
 }
 
 }  // namespace

@@ -285,6 +285,20 @@ TEST(Assemble, ModifiersReplaceAndRelabelSharedParametersOnly) {
     EXPECT_EQ(param(*schema, "half_width_target").label, "Width");
 }
 
+// A form names a method's own probability before any result does; a
+// modifier that renames the power takes the name over.
+TEST(Assemble, TheKernelsWordsForItsPowerUnlessAModifierRenamesIt) {
+    TestKernel kernel = two_sample_kernel();
+    EXPECT_FALSE(assemble(kernel, {}, {})->power_words.has_value());
+    kernel.words = PowerWords{"Probability of correct selection", "the probability of correct selection"};
+    EXPECT_EQ(assemble(kernel, {}, {})->power_words,
+              (PowerNames{"Probability of correct selection", "the probability of correct selection"}));
+    TestModifier fdr("fdr");
+    fdr.relabelled = {{"power", {"Average power", ""}}};
+    const std::vector<const Modifier*> active = {&fdr};
+    EXPECT_FALSE(assemble(kernel, {}, active)->power_words.has_value());
+}
+
 TEST(Assemble, VectorDefaultsFollowTheirLengthsDefault) {
     TestKernel kernel;
     const auto list = [](std::string_view id, std::string_view length, std::optional<double> fill) {

@@ -82,6 +82,7 @@ public:
     // Makes to_canonical refuse, or answer nothing, for a variant id.
     std::optional<std::string> refused_variant;
     std::optional<std::string> inconvertible_variant;
+    std::optional<PowerWords> words;
     mutable std::vector<Conversion> conversions;
 
     std::string_view id() const override { return method_id; }
@@ -91,6 +92,7 @@ public:
     std::string_view effect_param() const override { return effect; }
     std::optional<EffectNull> effect_null() const override { return null; }
     bool reads_alpha() const override { return level_read; }
+    std::optional<PowerWords> power_words() const override { return words; }
     std::expected<double, ComputeError> power(const PowerContext&) const override { return 0.5; }
     std::vector<Reference> references() const override {
         return {Reference{"cohen1988", "Cohen J (1988)."}};

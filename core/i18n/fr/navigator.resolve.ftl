@@ -41,3 +41,6 @@ navigator--resolve--no-method-with = Cette version n’offre aucune méthode pou
 
 # EN: The pilot's rules size the pilot whatever the main trial's design, so these answers are not applied to it: {answers}. They apply to the main trial, sized afterwards from the pilot's estimates.
 navigator--resolve--note--heuristic-ignores = Les règles de l’étude pilote dimensionnent le pilote quel que soit le plan de l’essai principal{"\u202F"}; ces réponses ne lui sont donc pas appliquées{"\u202F"}: { $answers }. Elles valent pour l’essai principal, dimensionné ensuite à partir des estimations du pilote.
+
+# EN: The test is one-sided at the significance level you set, and the smallest difference worth detecting is what the power is computed for.
+navigator--resolve--note--one-sided = Le test est unilatéral au risque de première espèce que vous fixez, et la puissance est calculée pour la plus petite différence qui vaille d’être détectée.

@@ -372,6 +372,48 @@ TEST(Resolve, PresetsComeFromTheChosenEntryOrElseTheRouteAndAreNeverMerged) {
     EXPECT_EQ(absorbed.notes, (Ids{differ_consequence, dropout_consequence}));
 }
 
+// The choice of the sides of a method's test, by default on the side given.
+ParamSpec tails_param(std::string fallback) {
+    ParamSpec spec = ParamSpec::real("tails", "Sides", "", Dimension::dimensionless, Bounds{});
+    spec.param_type = ParamType{ParamType::Choice{{ChoiceOption::make("two_sided", "Two-sided", ""),
+                                                   ChoiceOption::make("one_sided", "One-sided", "")}}};
+    spec.unit_choices.clear();
+    spec.default_unit.reset();
+    spec.default_value = ParamValue::choice(std::move(fallback));
+    return spec;
+}
+
+TEST(Resolve, ATestOfNoDifferenceIsNotedWithTheSidesOfTheMethodsOwnTest) {
+    const std::string one_sided =
+        "The test is one-sided at the significance level you set, and the smallest difference worth "
+        "detecting is what the power is computed for.";
+    FakeRegistry registry;
+    registry.add("phase2-simon-two-stage");
+    registry.add("proportions-one-sample-z").declared.params.push_back(tails_param("one_sided"));
+    registry.add("means-two-sample-pooled").declared.params.push_back(tails_param("two_sided"));
+    registry.add("rates-one-poisson");
+    Route by_construction = route("binary", "single_arm_early_stopping", "phase2-simon-two-stage");
+    by_construction.one_sided = true;
+    // A method's own choice of sides decides over its entry.
+    Route chosen = route("binary", "one_group", "proportions-one-sample-z");
+    chosen.one_sided = true;
+    Route preset = route("measurement", "two_parallel", "means-two-sample-pooled");
+    preset.preset = {{"differ", {{"tails", "one_sided"}}}};
+    Route plain = route("count_rate", "one_group", "rates-one-poisson");
+    const RoutingTable table = table_with({by_construction, chosen, preset, plain});
+    const auto notes = [&](std::string outcome, std::string comparison, std::optional<std::string> claim) {
+        return recommended(table, answers(std::move(outcome), std::move(comparison), std::move(claim)), registry).notes;
+    };
+    for (const std::optional<std::string>& claim : {std::optional<std::string>(), std::optional<std::string>("differ")}) {
+        EXPECT_EQ(notes("binary", "single_arm_early_stopping", claim), (Ids{one_sided}));
+        EXPECT_EQ(notes("binary", "one_group", claim), (Ids{one_sided}));
+        EXPECT_EQ(notes("measurement", "two_parallel", claim), (Ids{one_sided}));
+        EXPECT_EQ(notes("count_rate", "one_group", claim), (Ids{differ_consequence}));
+    }
+    registry.methods[1]->declared.params.back() = tails_param("two_sided");
+    EXPECT_EQ(notes("binary", "one_group", std::nullopt), (Ids{differ_consequence}));
+}
+
 TEST(Resolve, OverridesAreChosenByModifierThenClaimThenJustificationEachInWrittenOrder) {
     FakeRegistry registry;
     for (const char* id : {"pooled", "welch", "ancova", "mmrm", "exponential"})

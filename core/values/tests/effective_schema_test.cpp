@@ -88,6 +88,14 @@ TEST(EffectiveSchema, WrittenKeysInFieldOrder) {
         R"("admitted_modifiers":[{"id":"dropout","title":"Dropout","conflicts":[]}],)"
         R"j("active_modifiers":["dropout"],"references":[{"key":"chow2008","citation":"Chow (2008)"}],)j"
         R"("simulation":{"min_replications":200,"max_replications":100000000,"max_target_mc_se":0.5}})");
+    // A method's own name for its power follows the references.
+    schema.power_words = PowerNames{"Probability of correct selection", "the probability of correct selection"};
+    const std::string written = json::to_compact(schema);
+    EXPECT_NE(written.find(R"j("references":[{"key":"chow2008","citation":"Chow (2008)"}],)j"
+                           R"("power_words":{"label":"Probability of correct selection",)"
+                           R"("phrase":"the probability of correct selection"},"simulation":)"),
+              std::string::npos)
+        << written;
 }
 
 }  // namespace

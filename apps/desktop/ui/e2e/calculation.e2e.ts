@@ -5,7 +5,7 @@
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
+import { type PageOptions, browser_suite, edit_in_page, keystrokes, posted_until, posts_in_page, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -106,20 +106,21 @@ describe('the calculation view', () => {
     const field = page.locator('#difference');
     // Two edits 100 ms apart: the wait restarts at the second.
     const last_edit = await edit_in_page(field, ['0.25', '0.3'], 100);
+    // Posted once, before a wait of the page's own due 600 ms after the
+    // last edit ran out, and not before 200 ms had passed on its clock.
+    expect((await posted_until(page, 600, last_edit)).filter((c) => c === 'compute')).toHaveLength(1);
+    const posted = (await posts_in_page(page)).filter((p) => p.command === 'compute').at(-1)!;
+    expect(posted.at - last_edit).toBeGreaterThanOrEqual(180);
     await expect.poll(() => sent('compute').length).toBe(before + 1);
-    const waited = sent('compute')[before].at - last_edit;
-    expect(waited).toBeGreaterThanOrEqual(180);
-    expect(waited).toBeLessThan(600);
     expect(request_values(sent('compute')[before]).difference).toEqual({ kind: 'real', value: 0.3 });
     // An emptied field asks for the method's default: the value is left out.
     await field.fill('');
     await expect.poll(() => sent('compute').length).toBe(before + 2);
     expect(request_values(sent('compute')[before + 1]).difference).toBeUndefined();
     // Three keystrokes typed quickly are one calculation too.
-    await edit_in_page(field, keystrokes('0.1'), 40);
+    const typed = await edit_in_page(field, keystrokes('0.1'), 40);
+    expect((await posted_until(page, 600, typed)).filter((c) => c === 'compute')).toHaveLength(1);
     await expect.poll(() => sent('compute').length).toBe(before + 3);
-    await page.waitForTimeout(400);
-    expect(sent('compute').length).toBe(before + 3);
     expect(request_values(sent('compute').at(-1)!).difference).toEqual({ kind: 'real', value: 0.1 });
   });
 
@@ -128,7 +129,8 @@ describe('the calculation view', () => {
     await page.getByTestId('expert-mode').focus();
     await page.keyboard.press('Enter');
     expect(await page.getByTestId('expert-mode').getAttribute('aria-checked')).toBe('true');
-    await page.waitForTimeout(300);
+    // Nothing, even once the page's own waits after the key have run out.
+    expect(await posted_until(page, 400)).not.toContain('compute');
     expect(sent('compute')).toHaveLength(0);
     await page.locator('#p_control').press('Enter');
     await expect.poll(() => headline(page)).toBe('70');
@@ -146,7 +148,7 @@ describe('the calculation view', () => {
     await field.fill('0.1,5');
     expect(await page.locator('#difference-message').innerText()).toBe('Ce texte ne se lit pas comme un nombre.');
     expect(await field.getAttribute('aria-invalid')).toBe('true');
-    await page.waitForTimeout(400);
+    expect(await posted_until(page, 400)).not.toContain('compute');
     expect(sent('compute')).toHaveLength(1);
     // Leaving the field writes back the value in use.
     await page.locator('#p_control').focus();
@@ -178,11 +180,27 @@ describe('the calculation view', () => {
       replications: 1000000,
       target_mc_se: null,
     });
-    const pressed = Date.now();
+    // From the press to the word on the status line, on the page's clock:
+    // the program's time to stop, not the test's to look.
+    await page.evaluate(() => {
+      const w = window as unknown as { pressed: number; stopped: number };
+      document.addEventListener('click', () => (w.pressed = performance.now()), { capture: true, once: true });
+      const observer = new MutationObserver(() => {
+        if (document.querySelector('[data-testid="status-line"]')?.textContent?.includes('Calculation cancelled.')) {
+          w.stopped = performance.now();
+          observer.disconnect();
+        }
+      });
+      observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+    });
     await panel.getByRole('button', { name: 'Cancel' }).click();
     await panel.waitFor({ state: 'detached' });
     await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Calculation cancelled.');
-    expect(Date.now() - pressed).toBeLessThan(1000);
+    const took = await page.evaluate(() => {
+      const w = window as unknown as { pressed: number; stopped: number };
+      return w.stopped - w.pressed;
+    });
+    expect(took).toBeLessThan(1000);
     expect(sent('cancel_compute').map((p) => p.args.jobId)).toEqual([compute.args.jobId]);
     expect(sent('compute')).toHaveLength(1);
   });

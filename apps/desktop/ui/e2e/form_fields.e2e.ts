@@ -66,7 +66,7 @@ describe('the fields of the form', () => {
     );
     await page.locator('#margin').press('Enter');
     const sentence = page.getByTestId('result-justification');
-    await expect.poll(() => sentence.innerText(), { timeout: 20_000 }).toContain('margin');
+    await expect.poll(() => sentence.innerText()).toContain('margin');
     // No true difference is what a non-inferiority design is usually sized
     // at; its sentence says so and what the trial concludes, and against which margin.
     const text = await sentence.innerText();
@@ -104,5 +104,51 @@ describe('the fields of the form', () => {
     expect(sent('compute')).toHaveLength(computes);
     await field.fill('100000000');
     expect(await problem.count()).toBe(0);
+  });
+});
+
+describe('the form as it reads', () => {
+  it('under equivalence asks for no direction, and names the missing limit as its field reads', async () => {
+    const { page } = await suite.open_method(
+      'means-crossover-2x2-ratio',
+      { frame: { kind: 'choice', value: 'equivalence' } },
+      {},
+      ['frame'],
+    );
+    await page.locator('[data-field="margin"]').waitFor();
+    // Two one-sided tests against symmetric limits have no better side.
+    expect(await page.locator('#direction').count()).toBe(0);
+    await page.locator('#frame').selectOption('non_inferiority');
+    await page.locator('#direction').waitFor();
+    await page.locator('#frame').selectOption('equivalence');
+    await expect.poll(() => page.locator('#direction').count()).toBe(0);
+    const label = await page.locator('label[for="margin"]').innerText();
+    expect(label).toBe('Equivalence limit, as a ratio');
+    await page.locator('#margin').press('Enter');
+    const missing = page.getByTestId('missing-value');
+    await missing.waitFor();
+    expect(await missing.innerText()).toContain('Enter the equivalence limit, as a ratio to calculate the sample size.');
+  });
+
+  it('switches an option from its name as from its switch', async () => {
+    const { page } = await suite.open_method('means-crossover-2x2-ratio', {});
+    for (const name of ['Hypothesis frame', 'Dropout']) {
+      const option = page.locator('[data-modifier]').filter({ hasText: name });
+      const toggle = option.getByRole('switch');
+      expect(await toggle.getAttribute('aria-checked')).toBe('false');
+      await option.getByText(name, { exact: true }).click();
+      await expect.poll(() => toggle.getAttribute('aria-checked')).toBe('true');
+      await option.getByText(name, { exact: true }).click();
+      await expect.poll(() => toggle.getAttribute('aria-checked')).toBe('false');
+    }
+  });
+
+  it("shows each of the pilot's other quantities once under the size it was given as", async () => {
+    const { page } = await suite.open_method('pilot-main-trial-nct', { pilot_participants_two_arm: { kind: 'real', value: 30 } });
+    const derived = page.locator('[data-derived]');
+    await expect.poll(() => derived.count()).toBeGreaterThan(0);
+    const ids = await derived.evaluateAll((boxes) => boxes.map((b) => b.getAttribute('data-derived')));
+    expect(ids.filter((id, i) => ids.indexOf(id) !== i)).toEqual([]);
+    expect(await page.locator('[data-derived="pilot_df"]').innerText()).toContain('28');
   });
 });

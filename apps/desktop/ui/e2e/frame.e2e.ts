@@ -3,7 +3,7 @@
 // the project menu.
 
 import { describe, expect, it } from 'vitest';
-import { type payload, browser_suite, screenshot } from './harness';
+import { type payload, browser_suite, posted_until, posts_in_page, screenshot } from './harness';
 
 const { open } = browser_suite();
 
@@ -48,7 +48,7 @@ describe('the frame', () => {
     await screenshot(page, 'frame-fr');
     // The renamed scenario is what the next recovery copy holds.
     await page.getByTestId('project-name').fill('Essai');
-    await expect.poll(() => sent('autosave').length, { timeout: 4000 }).toBe(1);
+    await expect.poll(() => sent('autosave').length).toBe(1);
     const project = sent('autosave')[0].args.payload as ReturnType<typeof payload>;
     expect(project.name).toBe('Essai');
     expect(project.scenarios.map((s) => s.name)).toEqual(['Analyse principale']);
@@ -81,14 +81,20 @@ describe('the frame', () => {
     await name.fill('x'.repeat(150));
     expect(await name.inputValue()).toHaveLength(120);
     await name.press('Backspace');
+    // The last change on the page's clock, as its input event saw it.
+    const change = page.evaluate(
+      () => new Promise<number>((resolve) => document.addEventListener('input', () => resolve(Date.now()), { capture: true, once: true })),
+    );
     await name.press('Backspace');
-    const last_change = Date.now();
+    const last_change = await change;
     expect(await page.getByTestId('project-state').innerText()).toBe('edited');
     await page.getByTestId('unsaved-mark').waitFor();
-    await expect.poll(() => sent('autosave').length, { timeout: 5000 }).toBe(1);
-    const waited = sent('autosave')[0].at - last_change;
-    expect(waited).toBeGreaterThanOrEqual(1950);
-    expect(waited).toBeLessThan(2600);
+    // Saved once, before a wait of the page's own due 2.6 s after the last
+    // change ran out, and not before 2 s had passed on its clock.
+    expect((await posted_until(page, 2600, last_change)).filter((c) => c === 'autosave')).toHaveLength(1);
+    const saved = (await posts_in_page(page)).find((p) => p.command === 'autosave')!;
+    expect(saved.at - last_change).toBeGreaterThanOrEqual(1950);
+    await expect.poll(() => sent('autosave').length).toBe(1);
     const { payload: project, path } = sent('autosave')[0].args as { payload: { name: string }; path: unknown };
     expect(project.name).toBe('x'.repeat(118));
     expect(path).toBeNull();

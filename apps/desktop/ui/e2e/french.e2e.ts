@@ -37,11 +37,11 @@ describe('the page in French', () => {
     await page.getByTestId('design-curve').waitFor();
     await page.locator('#difference').fill('6');
     const chip = page.getByTestId('answer-change');
-    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toContain('Difference to detect 5 → 6');
+    await expect.poll(() => chip.innerText()).toContain('Difference to detect 5 → 6');
     await page.getByTestId('sidebar').getByRole('button', { name: 'Settings' }).click();
     await page.getByRole('radio', { name: 'Français' }).click();
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
-    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toContain('Différence à détecter 5 → 6');
+    await expect.poll(() => chip.innerText()).toContain('Différence à détecter 5 → 6');
     expect(await chip.innerText()).not.toContain('Difference');
   });
 

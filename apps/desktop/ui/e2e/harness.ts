@@ -6,7 +6,7 @@ import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type BrowserContext, type Locator, type Page, chromium } from 'playwright-core';
+import { type Browser, type BrowserContext, type Locator, type Page, type Request, chromium } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, expect } from 'vitest';
 
 const program = process.env.ULVARN ?? join(__dirname, '../../../../build/apps/desktop/ulvarn');
@@ -135,6 +135,50 @@ function play_window_bridge(token: string): void {
   }, 50);
 }
 
+// The commands the page posts, as the page's own clock stamps them: kept in
+// the page, beside what the harness sees of its requests, so that a wait
+// can be ordered after the page's own timers (posted_until).
+function record_posts(): void {
+  const w = window as unknown as { __ulvarn_posts: { command: string; at: number }[] };
+  w.__ulvarn_posts = [];
+  const fetched = window.fetch.bind(window);
+  window.fetch = (input: RequestInfo | URL, init?: RequestInit) => {
+    // A frame without an address of its own (about:blank) resolves nothing.
+    const address = URL.parse(input instanceof Request ? input.url : String(input), location.href);
+    const path = address?.pathname ?? '';
+    if (path.startsWith('/__preview/')) w.__ulvarn_posts.push({ command: path.slice('/__preview/'.length), at: Date.now() });
+    return fetched(input, init);
+  };
+}
+
+// The commands the page posted from the page-clock instant `from` (now when
+// not given) until a timer of its own, due `ms` after it, fired. The page
+// runs its timers in the order they fall due, so every wait of its own set
+// before that instant and due within `ms` of it has run, and whatever it
+// posts has been posted, however loaded the machine: the way to check that
+// nothing more is sent.
+export function posted_until(page: Page, ms: number, from?: number): Promise<string[]> {
+  return page.evaluate(
+    async ([ms, from]) => {
+      const start = from ?? Date.now();
+      await new Promise((resolve) => setTimeout(resolve, Math.max(0, start + ms - Date.now())));
+      const posts = (window as unknown as { __ulvarn_posts: { command: string; at: number }[] }).__ulvarn_posts;
+      return posts.filter((p) => p.at >= start).map((p) => p.command);
+    },
+    [ms, from ?? null] as const,
+  );
+}
+
+// The commands the page has posted, each with the page-clock instant it was
+// posted at: the clock its edits are stamped with (edit_in_page).
+export function posts_in_page(page: Page): Promise<{ command: string; at: number }[]> {
+  return page.evaluate(() => (window as unknown as { __ulvarn_posts: { command: string; at: number }[] }).__ulvarn_posts);
+}
+
+// How long a wait of the harness for the page allows: a ceiling for a
+// loaded machine, never a pace; every wait ends on its event.
+export const PAGE_WAIT_MS = 60_000;
+
 export async function open_page(browser: Browser, server: Server, options: PageOptions = {}): Promise<OpenPage> {
   const context = await browser.newContext({
     locale: options.locale ?? 'en-GB',
@@ -149,9 +193,10 @@ export async function open_page(browser: Browser, server: Server, options: PageO
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     }, options.storage);
   }
+  await context.addInitScript(record_posts);
   if (options.window_bridge) await context.addInitScript(play_window_bridge, server.token);
   // Every wait of a locator allows for a loaded machine.
-  context.setDefaultTimeout(15_000);
+  context.setDefaultTimeout(PAGE_WAIT_MS);
   const page = await context.newPage();
   const posted: Posted[] = [];
   page.on('request', (request) => {
@@ -165,8 +210,25 @@ export async function open_page(browser: Browser, server: Server, options: PageO
   page.on('console', (message) => {
     if (message.type() === 'error' && !message.text().includes('status of 422')) errors.push(message.text());
   });
-  // A loaded machine can take a while to serve the first page.
-  await page.goto(server.address, { timeout: 20_000 });
+  // A loaded machine can take a while to serve the first page; one that
+  // does not load says which of its requests went unanswered.
+  const unanswered = new Map<string, number>();
+  const asking = (request: Request) => void unanswered.set(request.url(), Date.now());
+  const answered = (request: Request) => void unanswered.delete(request.url());
+  page.on('request', asking);
+  page.on('requestfinished', answered);
+  page.on('requestfailed', answered);
+  const asked = Date.now();
+  try {
+    await page.goto(server.address, { timeout: PAGE_WAIT_MS });
+  } catch (error) {
+    const waiting = [...unanswered].map(([url, at]) => `${new URL(url).pathname} (asked after ${at - asked} ms)`);
+    throw new Error(`${(error as Error).message}\nunanswered: ${waiting.join(', ') || 'none'}`);
+  } finally {
+    page.off('request', asking);
+    page.off('requestfinished', answered);
+    page.off('requestfailed', answered);
+  }
   return { context, page, posted, errors, sent: (command) => posted.filter((p) => p.command === command) };
 }
 

@@ -14,7 +14,7 @@ describe("a method's Validation tab", () => {
     expect(await page.getByTestId('inspector-evidence').innerText()).toBe('Validated — 299 published examples');
     await page.getByTestId('tab-validation').click();
     const summary = page.getByTestId('validation-summary');
-    await expect.poll(() => summary.getAttribute('data-outcome'), { timeout: 20_000 }).toBe('ok');
+    await expect.poll(() => summary.getAttribute('data-outcome')).toBe('ok');
     expect(await summary.locator('h3').innerText()).toBe('Validated — all 299 published examples reproduced');
     expect(await summary.innerText()).toMatch(/Run .+ on this machine · engine 2\.\d+\.\d+ · \d+\.\d s\./);
     expect(await page.getByTestId('inspector-evidence').innerText()).toBe(

@@ -25,24 +25,27 @@ describe('the Design Navigator', () => {
     expect(await question.getAttribute('data-question')).toBe('outcome');
     expect(await page.locator('[data-testid="navigator-option"][aria-checked="true"]').count()).toBe(0);
 
-    // "2" chooses the second option; the comparison comes 180 ms later.
+    // "2" chooses the second option; the comparison comes 180 ms later, and
+    // before a wait of the page's own due a second after the key ran out.
     const asked = await page.evaluate(
       () =>
-        new Promise<number>((resolve) => {
+        new Promise<{ after: number; before_a_second: boolean }>((resolve) => {
           const started = performance.now();
+          let late = false;
+          setTimeout(() => (late = true), 1000);
           const observer = new MutationObserver(() => {
             const shown = document.querySelector('[data-testid="navigator-question"]')?.getAttribute('data-question');
             if (shown === 'comparison') {
               observer.disconnect();
-              resolve(performance.now() - started);
+              resolve({ after: performance.now() - started, before_a_second: !late });
             }
           });
           observer.observe(document.body, { subtree: true, attributes: true, childList: true });
           window.dispatchEvent(new KeyboardEvent('keydown', { key: '2', bubbles: true }));
         }),
     );
-    expect(asked).toBeGreaterThanOrEqual(170);
-    expect(asked).toBeLessThan(1000);
+    expect(asked.after).toBeGreaterThanOrEqual(170);
+    expect(asked.before_a_second).toBe(true);
     // Enter on the required comparison without an answer does nothing.
     await page.keyboard.press('Enter');
     expect(await question.getAttribute('data-question')).toBe('comparison');
@@ -81,6 +84,20 @@ describe('the Design Navigator', () => {
     expect(await page.locator('#frame').inputValue()).toBe('non_inferiority');
     expect(await page.locator('#variance').inputValue()).toBe('score');
     expect(await page.getByTestId('history-entry').first().innerText()).toContain('Opened from the Design Navigator');
+  });
+
+  it.each([
+    ['binary', 'single_arm_early_stopping', 'phase2-simon-two-stage', 'one-sided'],
+    ['binary', 'two_parallel', 'proportions-two-sample-z', 'two-sided'],
+  ])('notes the test of a %s outcome × %s design as its method (%s) tests it: %s', async (outcome, comparison, method, sides) => {
+    const { page } = await suite.open({ viewport: { width: 1480, height: 1000 } });
+    await page.getByTestId('navigator-question').waitFor();
+    await page.locator(`[data-testid="navigator-option"][data-option="${outcome}"]`).click();
+    await page.locator(`[data-testid="navigator-option"][data-option="${comparison}"]`).click();
+    const card = page.getByTestId('navigator-recommendation');
+    await expect.poll(() => card.getAttribute('data-method')).toBe(method);
+    await expect.poll(() => card.innerText()).toContain(`The test is ${sides} at the significance level you set`);
+    expect(await card.innerText()).not.toContain(`The test is ${sides === 'one-sided' ? 'two-sided' : 'one-sided'}`);
   });
 
   // Every route of the table leads to a registered method once the catalogue

@@ -44,7 +44,7 @@ describe('opening a method over a scenario', () => {
     await page.keyboard.press('Control+3');
     await page.getByRole('button', { name: 'Seal the plan' }).click();
     const chip = page.getByTestId('seal-state');
-    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toMatch(/^Sealed /);
+    await expect.poll(() => chip.innerText()).toMatch(/^Sealed /);
 
     await choose_in_catalogue(page, 'one-sample mean');
     const question = page.getByTestId('opening-question');
@@ -66,7 +66,7 @@ describe('opening a method over a scenario', () => {
     const tiles = page.getByTestId('scenario-tile');
     await expect.poll(() => tiles.count()).toBe(2);
     expect(await tiles.nth(0).getByTestId('scenario-name').innerText()).toBe('Primary analysis');
-    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Changed since sealed /);
+    await expect.poll(() => chip.innerText()).toMatch(/^Changed since sealed /);
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
     await expect.poll(() => method_on_screen(page)).toBe('means-two-sample-pooled');
     expect(await page.locator('#difference').inputValue()).toBe('5');

@@ -6,7 +6,7 @@
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, screenshot } from './harness';
+import { browser_suite, posted_until, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -72,7 +72,7 @@ describe('the command palette', () => {
     await page.keyboard.press('Control+Enter');
     expect(await palette.count()).toBe(0);
     const scenarios = page.getByTestId('project-scenarios').locator('button');
-    await expect.poll(() => scenarios.count(), { timeout: 15_000 }).toBe(2);
+    await expect.poll(() => scenarios.count()).toBe(2);
     await page.getByTestId('method-form').waitFor();
     expect(await page.getByTestId('top-bar').innerText()).toContain(title.split(' (')[0]);
 
@@ -90,7 +90,7 @@ describe('the command palette', () => {
     await page.keyboard.press('Enter');
     await question.getByRole('button', { name: 'Discard' }).click();
     expect(await palette.count()).toBe(0);
-    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 15_000 }).toBe('New project.');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('New project.');
     expect(await page.getByTestId('project-name').inputValue()).toBe('');
   });
 
@@ -129,7 +129,7 @@ describe('the command palette', () => {
     await choose('appearance-light');
     await expect.poll(states).toBe(1);
     await choose('appearance-light');
-    await page.waitForTimeout(300);
+    expect(await posted_until(page, 300)).not.toContain('menu_state');
     expect(states()).toBe(1);
   });
 });

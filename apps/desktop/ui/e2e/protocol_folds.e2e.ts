@@ -31,7 +31,7 @@ describe('the protocol folds', () => {
     await page.locator('#plan-analysis_set').selectOption('per_protocol');
     await page.locator('#plan-analysis_set').selectOption('');
     expect(await plan.getByTestId('fold-state').innerText()).toBe('entered — printed on the report');
-    await expect.poll(() => sent('autosave').length, { timeout: 5000 }).toBeGreaterThan(0);
+    await expect.poll(() => sent('autosave').length).toBeGreaterThan(0);
     const saved = sent('autosave').at(-1)!.args.payload as Saved;
     expect(saved.scenarios[0].estimand).toMatchObject({
       population: '   ',

@@ -46,7 +46,7 @@ describe('unsaved work of an earlier run', () => {
     expect(await page.getByTestId('project-scenarios').innerText()).toContain('Scénario 2');
     expect(await page.getByTestId('project-state').innerText()).toBe('2 scénarios · modifié');
     await screenshot(page, 'recovered-fr');
-    await expect.poll(() => sent('autosave').length, { timeout: 5000 }).toBeGreaterThan(0);
+    await expect.poll(() => sent('autosave').length).toBeGreaterThan(0);
   });
 
   it('is discarded, and the copy removed', async () => {
@@ -61,6 +61,6 @@ describe('unsaved work of an earlier run', () => {
     expect(await page.getByTestId('project-name').inputValue()).toBe('');
     // Autosave takes up again at the next change.
     await page.getByTestId('project-name').fill('Trial C');
-    await expect.poll(() => sent('autosave').length, { timeout: 5000 }).toBe(1);
+    await expect.poll(() => sent('autosave').length).toBe(1);
   });
 });

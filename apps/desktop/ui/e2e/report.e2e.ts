@@ -8,7 +8,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, answer_dialogs, browser_suite, screenshot } from './harness';
+import { type PageOptions, answer_dialogs, browser_suite, posted_until, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -29,7 +29,7 @@ async function open_dialog(page: Page) {
 
 // The preview has drawn the pages of the last choice.
 async function settled(page: Page) {
-  await expect.poll(() => page.getByTestId('report-preview').getAttribute('data-busy'), { timeout: 15_000 }).toBe('false');
+  await expect.poll(() => page.getByTestId('report-preview').getAttribute('data-busy')).toBe('false');
 }
 
 describe('the report dialog', () => {
@@ -57,10 +57,10 @@ describe('the report dialog', () => {
       radio('Harvard').click();
       radio('Word').click();
     });
-    await expect.poll(() => sent('preview_report').length, { timeout: 15_000 }).toBe(2);
+    await expect.poll(() => sent('preview_report').length).toBe(2);
     await settled(page);
-    // Well past the delay, no other request follows.
-    await page.waitForTimeout(500);
+    // Once the page's own waits have run out, no other request follows.
+    expect(await posted_until(page, 500)).not.toContain('preview_report');
     expect(sent('preview_report')).toHaveLength(2);
     expect(sent('preview_report')[1].args.request).toMatchObject({ format: 'docx', citation_style: 'harvard' });
     expect(await dialog.getByText("These are the PDF's pages. The Word document").count()).toBe(1);
@@ -91,7 +91,7 @@ describe('the report dialog', () => {
     const computes = sent('compute').length;
     const schemas = sent('effective_schema').length;
     // Each change draws once its French material is there.
-    const previews = (n: number) => expect.poll(() => sent('preview_report').length, { timeout: 15_000 }).toBe(n);
+    const previews = (n: number) => expect.poll(() => sent('preview_report').length).toBe(n);
     await dialog.getByRole('radio', { name: 'Français' }).click();
     await previews(2);
     expect(sent('compute').slice(computes).map((p) => p.args.language)).toEqual(['fr']);
@@ -118,7 +118,7 @@ describe('the report dialog', () => {
       body: JSON.stringify({ answers: [null] }),
     });
     await page.keyboard.press('Control+Enter');
-    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 15_000 }).toBe('export cancelled');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('export cancelled');
     await page.getByTestId('report-open').click();
     expect(await dialog.getByRole('radio', { name: 'APA' }).getAttribute('aria-checked')).toBe('true');
     expect(await dialog.getByRole('radio', { name: 'Français' }).getAttribute('aria-checked')).toBe('true');
@@ -135,7 +135,7 @@ describe('the report dialog', () => {
     });
     await page.getByTestId('report-generate').click();
     expect(await page.getByTestId('report-dialog').count()).toBe(0);
-    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*justification\.pdf$/);
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(/^Report exported to .*justification\.pdf$/);
     const text = execFileSync('pdftotext', [join(suite.server().sandbox, 'justification.pdf'), '-']).toString();
     expect(text.split('\n')[0]).toMatch(/^method-\d+$/);
     expect(text).toContain('Sample size justification — primary analysis');
@@ -158,14 +158,14 @@ describe('the report dialog', () => {
     // Word remembered, a name typed with the PDF's extension.
     await answer(['trial-full.pdf']);
     await generate('Word');
-    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*trial-full\.docx$/);
+    await expect.poll(() => status.innerText()).toMatch(/^Report exported to .*trial-full\.docx$/);
     expect(kind('trial-full.docx')).toBe('PK\u0003\u0004');
     expect(existsSync(join(server.sandbox, 'trial-full.pdf'))).toBe(false);
 
     // A PDF under a name without an extension.
     await answer(['notes']);
     await generate('PDF');
-    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*notes\.pdf$/);
+    await expect.poll(() => status.innerText()).toMatch(/^Report exported to .*notes\.pdf$/);
     expect(kind('notes.pdf')).toBe('%PDF');
 
     // The Word file would replace trial-full.docx: kept when the question is
@@ -173,7 +173,7 @@ describe('the report dialog', () => {
     const before = readFileSync(join(server.sandbox, 'trial-full.docx'));
     await answer(['trial-full.pdf', false]);
     await generate('Word');
-    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toBe('export cancelled');
+    await expect.poll(() => status.innerText()).toBe('export cancelled');
     expect(readFileSync(join(server.sandbox, 'trial-full.docx'))).toEqual(before);
     const shown = (await (await fetch(`${server.origin}/__test/dialogs`, { headers: { 'X-Ulvarn-Token': server.token } })).json()) as {
       kind: string;
@@ -182,13 +182,13 @@ describe('the report dialog', () => {
     expect(shown.at(-1)).toMatchObject({ kind: 'question', title: 'Replace trial-full.docx?' });
     await answer(['trial-full.pdf', true]);
     await generate('Word');
-    await expect.poll(() => status.innerText(), { timeout: 15_000 }).toMatch(/^Report exported to .*trial-full\.docx$/);
+    await expect.poll(() => status.innerText()).toMatch(/^Report exported to .*trial-full\.docx$/);
   });
 
   it('empties the menu state while it is open and sends the list again when it closes', async () => {
     const { page, sent } = await calculated({ window_bridge: true });
     const last = () => sent('menu_state').at(-1)!.args.state as { enabled: string[] };
-    await expect.poll(() => last().enabled, { timeout: 15_000 }).toContain('report');
+    await expect.poll(() => last().enabled).toContain('report');
     const before = last().enabled;
     await open_dialog(page);
     expect(last().enabled).toEqual([]);

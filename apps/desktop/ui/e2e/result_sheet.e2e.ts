@@ -111,7 +111,7 @@ describe('the result sheet', () => {
     // The copies used the calls fetched ahead.
     expect(sent('reproducible_call')).toHaveLength(2);
     // "Copied" reads for 1800 ms, then the label comes back.
-    await expect.poll(() => page.getByRole('button', { name: 'R call' }).count(), { timeout: 4000 }).toBe(1);
+    await expect.poll(() => page.getByRole('button', { name: 'R call' }).count()).toBe(1);
   });
 
   it('keeps the history of answers and restores the form as it was', async () => {
@@ -174,5 +174,45 @@ describe('the result sheet', () => {
     );
     expect(await page.getByTestId('result-justification').locator('strong').first().innerText()).toBe('70');
     await screenshot(page, 'result-sheet-fr');
+  });
+});
+
+describe('the sheet of a prediction model', () => {
+  it('names its precision by the criteria index, asks for no target power and reads every point of its curve whole', async () => {
+    const { page } = await suite.open_method('prediction-development-binary', {});
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('result-headline').waitFor();
+    const status = page.getByTestId('result-status');
+    for (const [id, text] of [['predictor_parameters', '12'], ['outcome_proportion', '0.1'], ['r_squared', '0.08']]) {
+      await page.locator(`#${id}`).fill(text);
+      await expect.poll(() => status.getAttribute('data-state')).toBe('current');
+    }
+    await expect.poll(() => headline(page)).toBe('1290');
+    // The method sizes a precision only: no power is aimed at.
+    expect(await page.locator('#power_target').count()).toBe(0);
+    expect((await page.getByTestId('result-figure').first().innerText()).split(/\n+/)).toEqual([
+      'Criteria index target',
+      '0.999354',
+      'target 1',
+    ]);
+    // Every point's readout lies whole inside the figure.
+    const curve = page.getByTestId('design-curve');
+    await curve.focus();
+    await curve.press('Home');
+    const reading = page.getByTestId('curve-reading');
+    const outside: string[] = [];
+    let last = '';
+    for (;;) {
+      const n = (await reading.getAttribute('data-n')) ?? '';
+      if (n === last) break;
+      last = n;
+      const box = await page.getByTestId('curve-readout').locator('rect').evaluate((rect) => ({
+        x: Number(rect.getAttribute('x')),
+        width: Number(rect.getAttribute('width')),
+      }));
+      if (box.x < 0 || box.x + box.width > 664) outside.push(`${n}: ${box.x}, ${box.width}`);
+      await curve.press('ArrowRight');
+    }
+    expect(outside).toEqual([]);
   });
 });

@@ -88,7 +88,7 @@ describe('the Scenarios view', () => {
     await page.keyboard.press('Escape');
 
     // The two curves, then each fetched again over their common span.
-    await expect.poll(() => page.getByTestId('scenario-curve').count(), { timeout: 10_000 }).toBe(2);
+    await expect.poll(() => page.getByTestId('scenario-curve').count()).toBe(2);
     const first = sent('design_curve').filter((p) => p.args.span === null && (p.args.values as { values: { sd?: unknown } }).values.sd !== undefined);
     const curves = await Promise.all(
       first.slice(-2).map(async (p) => JSON.parse((await server.command('design_curve', { ...p.args, jobId: `span-${p.args.jobId}` })).text)),
@@ -108,13 +108,13 @@ describe('the Scenarios view', () => {
     const { page, sent } = await open_two('sealed.sorvelt');
     await page.getByRole('button', { name: 'Seal the plan' }).click();
     const chip = page.getByTestId('seal-state');
-    await expect.poll(() => chip.innerText(), { timeout: 10_000 }).toMatch(/^Sealed \d{4}-\d\d-\d\d at \d\d:\d\d UTC · [0-9a-f]{12}$/);
+    await expect.poll(() => chip.innerText()).toMatch(/^Sealed \d{4}-\d\d-\d\d at \d\d:\d\d UTC · [0-9a-f]{12}$/);
     const tile = page.getByTestId('scenario-tile').nth(1);
     await page.evaluate(() =>
       document.addEventListener('click', () => ((window as unknown as { edited: number }).edited = Date.now()), { capture: true, once: true }),
     );
     await tile.getByRole('button', { name: 'Make primary' }).click();
-    await expect.poll(() => chip.innerText(), { timeout: 5000 }).toMatch(/^Changed since sealed /);
+    await expect.poll(() => chip.innerText()).toMatch(/^Changed since sealed /);
     // The check waits 300 ms after the last change before asking the shell.
     const edited = await page.evaluate(() => (window as unknown as { edited: number }).edited);
     const check = sent('seal_status').find((p) => p.at >= edited)!;

@@ -20,13 +20,13 @@ describe("the seal's digest", () => {
     await page.keyboard.press('Control+3');
     await page.getByRole('button', { name: 'Seal the plan' }).click();
     const line = page.getByTestId('status-line').getByRole('status');
-    await expect.poll(() => line.innerText(), { timeout: 10_000 }).toMatch(/^Plan sealed, seal [0-9a-f]{64}, and saved to .*\. Deposit the seal where a date is recorded\.$/);
+    await expect.poll(() => line.innerText()).toMatch(/^Plan sealed, seal [0-9a-f]{64}, and saved to .*\. Deposit the seal where a date is recorded\.$/);
     await screenshot(page, 'sealing-message-at-980');
     // Nothing of it is cut.
     expect(await line.evaluate((el) => el.scrollHeight <= el.clientHeight + 1 && el.scrollWidth <= el.clientWidth + 1)).toBe(true);
     const digest = /seal ([0-9a-f]{64})/.exec(await line.innerText())![1];
 
-    await expect.poll(() => page.getByTestId('status-line').count(), { timeout: 15_000 }).toBe(0);
+    await expect.poll(() => page.getByTestId('status-line').count()).toBe(0);
     await page.getByRole('button', { name: 'Copy the seal' }).click();
     expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(digest);
   }, 90_000);

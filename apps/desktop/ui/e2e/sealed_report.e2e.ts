@@ -39,7 +39,7 @@ describe('the report of a sealed project reopened', () => {
     await page.keyboard.press('Control+3');
     await page.getByRole('button', { name: 'Seal the plan' }).click();
     const status = page.getByTestId('status-line');
-    await expect.poll(() => status.innerText(), { timeout: 10_000 }).toMatch(/^Plan sealed, seal [0-9a-f]{64}/);
+    await expect.poll(() => status.innerText()).toMatch(/^Plan sealed, seal [0-9a-f]{64}/);
     const digest = /seal ([0-9a-f]{64})/.exec(await status.innerText())![1];
 
     // Opened again from its file, as the next day.
@@ -47,12 +47,12 @@ describe('the report of a sealed project reopened', () => {
     await expect.poll(() => status.innerText()).toMatch(/^Opened /);
     await page.getByTestId('design-curve').waitFor();
     await page.keyboard.press('Control+3');
-    await expect.poll(() => page.getByTestId('seal-state').innerText(), { timeout: 10_000 }).toMatch(/^Sealed /);
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed /);
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
     await page.getByTestId('design-curve').waitFor();
     await page.getByTestId('report-open').click();
     await page.getByTestId('report-dialog').waitFor();
-    await expect.poll(() => page.getByTestId('report-preview').getAttribute('data-busy'), { timeout: 15_000 }).toBe('false');
+    await expect.poll(() => page.getByTestId('report-preview').getAttribute('data-busy')).toBe('false');
     await screenshot(page, 'sealed-report-preview');
     const previewed = sent('preview_report').at(-1)!.args.request as { seal: unknown; project: { seals: unknown[] } | null };
     expect(previewed.seal).not.toBeNull();
@@ -65,7 +65,7 @@ describe('the report of a sealed project reopened', () => {
       await answer_dialogs(suite.server(), [name]);
       await page.getByTestId('report-generate').click();
       const written = new RegExp(`^Report exported to .*${name.replace('.', '\\.')}$`);
-      await expect.poll(() => status.innerText(), { timeout: 30_000 }).toMatch(written);
+      await expect.poll(() => status.innerText()).toMatch(written);
       return join(sandbox, name);
     };
 

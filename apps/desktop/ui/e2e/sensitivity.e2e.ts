@@ -65,8 +65,10 @@ describe('the sensitivity grid', () => {
     const rows = page.getByTestId('grid-rows-values');
     await rows.fill('');
     const typed = await edit_in_page(rows, keystrokes('0.18, 0.2'), 60);
-    await expect.poll(() => sent('design_grid').length, { timeout: 3000 }).toBe(before + 1);
-    await page.waitForTimeout(400);
+    // The run of the last values, drawn: a wait left over from an earlier
+    // key would have run before it.
+    await expect.poll(() => (sent('design_grid').at(-1)?.args.axisA as Axis | undefined)?.values).toEqual([0.18, 0.2]);
+    await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
     const runs = sent('design_grid').slice(before);
     expect(runs).toHaveLength(1);
     expect(runs[0].args.axisA).toEqual({ param_id: 'difference', values: [0.18, 0.2] });
@@ -109,6 +111,82 @@ describe('the sensitivity grid', () => {
     await expect
       .poll(() => (sent('compute').at(-1)?.args.request as { values: { values: Record<string, unknown> } }).values.values.participants_per_arm)
       .toEqual({ kind: 'integer', value: 61 });
+  });
+});
+
+// A method opened with its defaults and calculated, then the values typed
+// into its form, as a user does before looking at the Sensitivity tab.
+async function entered(method_id: string, values: [string, string][]) {
+  const opened = await suite.open_method(method_id, {});
+  const { page } = opened;
+  await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+  await page.getByTestId('result-headline').waitFor();
+  const status = page.getByTestId('result-status');
+  for (const [id, text] of values) {
+    await page.locator(`#${id}`).fill(text);
+    await expect.poll(() => status.getAttribute('data-state')).toBe('current');
+  }
+  return opened;
+}
+
+const axis_texts = async (page: Page) => [
+  await page.getByTestId('grid-rows-values').inputValue(),
+  await page.getByTestId('grid-columns-values').inputValue(),
+];
+
+describe('the axes of the grid', () => {
+  it.each<[string, [string, string][], string[]]>([
+    [
+      'pilot-main-trial-nct',
+      [['pilot_sd', '12'], ['difference', '6'], ['pilot_participants_two_arm', '30']],
+      ['4.8, 5.4, 6, 6.6, 7.2', '9.6, 10.8, 12, 13.2, 14.4'],
+    ],
+    ['regression-logistic', [['event_probability_null', '0.2']], ['0.03, 0.04, 0.05, 0.06, 0.07', '0.1, 0.15, 0.2, 0.25, 0.3']],
+    ['prediction-development-binary', [['predictor_parameters', '12']], ['0.06, 0.08, 0.1, 0.12, 0.14', '10, 11, 12, 13, 14']],
+  ])('of %s lie around the values typed before the tab was opened, with the answer on the sheet in the grid and in the report', async (method_id, values, texts) => {
+    const { page, sent } = await entered(method_id, values);
+    // The new value comes first while the old one rolls away.
+    const answer = (await page.getByTestId('result-headline').innerText()).split('\n')[0];
+    await page.getByTestId('tab-sensitivity').click();
+    await page.getByTestId('grid-table').waitFor();
+    expect(await axis_texts(page)).toEqual(texts);
+    await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+    // The ringed cell reads the answer (a recruited size may follow it).
+    expect((await cells(page)).filter((c) => c.base).map((c) => c.text.split(/[\n(]/)[0])).toEqual([answer]);
+    expect(await page.getByRole('button', { name: 'Values around the ones entered' }).count()).toBe(0);
+    // A report asked for now, without a suggestion asked for, carries the
+    // same grid, not one around the method's defaults.
+    await page.getByTestId('report-open').click();
+    await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
+    const grid = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } }).grid;
+    expect([grid.axis_a.values, grid.axis_b.values]).toEqual(texts.map((t) => t.split(', ').map(Number)));
+  });
+
+  it('follow each value the user has not typed over, and the report carries the grid on screen', async () => {
+    const { page, sent } = await entered('pilot-main-trial-nct', [['pilot_sd', '12'], ['difference', '6']]);
+    await page.getByTestId('tab-sensitivity').click();
+    await page.getByTestId('grid-table').waitFor();
+    // Rows typed over stay as typed; the columns follow the form.
+    await page.getByTestId('grid-rows-values').fill('5, 6');
+    await page.locator('#pilot_sd').fill('10');
+    await expect.poll(() => axis_texts(page)).toEqual(['5, 6', '8, 9, 10, 11, 12']);
+    await expect
+      .poll(() => (sent('design_grid').at(-1)?.args.axisB as Axis | undefined)?.values)
+      .toEqual([8, 9, 10, 11, 12]);
+    await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+    expect(await cells(page)).toHaveLength(10);
+    // Back to the suggestions: both axes around the values entered.
+    await page.getByRole('button', { name: 'Values around the ones entered' }).click();
+    expect(await axis_texts(page)).toEqual(['4.8, 5.4, 6, 6.6, 7.2', '8, 9, 10, 11, 12']);
+    await expect.poll(async () => (await cells(page)).length).toBe(25);
+    await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+    await page.getByTestId('report-open').click();
+    await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
+    const grid = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } }).grid;
+    expect([grid.axis_a.values, grid.axis_b.values]).toEqual([
+      [4.8, 5.4, 6, 6.6, 7.2],
+      [8, 9, 10, 11, 12],
+    ]);
   });
 });
 

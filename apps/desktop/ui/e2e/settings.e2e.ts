@@ -2,6 +2,7 @@
 // maker's texts open at a time, each in the interface language as
 // paragraphs, the build holding every one of them.
 
+import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { browser_suite, screenshot } from './harness';
 
@@ -85,5 +86,38 @@ describe('the about section', () => {
     expect(await page.getByTestId('settings-view').innerText()).not.toMatch(MISSING);
     await panel.scrollIntoViewIfNeeded();
     await screenshot(page, `settings-${legal}-${lang}`);
+  });
+});
+
+// The characters of the page's text that none of its own typefaces carries
+// (by the character ranges the page declares for them): each would be drawn
+// from whatever the system has, or as a box.
+function uncovered(page: Page, testid: string): Promise<string[]> {
+  return page.evaluate((testid) => {
+    const ranges: [number, number][] = [];
+    for (const sheet of document.styleSheets)
+      for (const rule of sheet.cssRules)
+        if (rule instanceof CSSFontFaceRule)
+          for (const part of rule.style.getPropertyValue('unicode-range').split(',')) {
+            const [from, to] = part.trim().replace(/^U\+/i, '').split('-');
+            if (from) ranges.push([parseInt(from, 16), parseInt(to ?? from, 16)]);
+          }
+    const carried = (code: number) => ranges.some(([from, to]) => code >= from && code <= to);
+    const text = document.querySelector<HTMLElement>(`[data-testid="${testid}"]`)!.innerText;
+    return [...new Set([...text].filter((c) => !/\s/.test(c) && !carried(c.codePointAt(0)!)))];
+  }, testid);
+}
+
+describe('the settings view', () => {
+  it.each([
+    ['en-GB', 'Settings'],
+    ['fr-FR', 'Réglages'],
+  ])('in %s draws every character of its text from the page’s own typefaces', async (locale, settings) => {
+    const { page } = await suite.open({ locale });
+    await page.locator(`[aria-label="${settings}"]`).click();
+    await page.getByTestId('settings-view').waitFor();
+    expect(await uncovered(page, 'settings-view')).toEqual([]);
+    // The help button named in the text is drawn as the form draws it.
+    expect(await page.getByTestId('help-dot-sample').innerText()).toBe('i');
   });
 });

@@ -19,7 +19,7 @@ describe('the chart of a simulated search', () => {
     await page.getByTestId('simulation-settings').locator('summary').click();
     await page.locator('#simulation-replications').fill('1000000');
     await page.getByRole('button', { name: 'Calculate', exact: true }).click();
-    await page.getByTestId('simulation-progress').locator('svg').waitFor({ timeout: 20_000 });
+    await page.getByTestId('search-chart').waitFor();
     const channel = (sent('compute').at(-1)!.args.onProgress as { channel: number }).channel;
 
     // The confirm phase near the answer: 96 and 97 fell short at the full
@@ -52,10 +52,79 @@ describe('the chart of a simulated search', () => {
       { channel, records },
     );
     await screenshot(page, 'simulation-search-chart');
+    // Each word of the key stands beside the mark it names, drawn as in the chart.
+    const key = await page.getByTestId('search-key').evaluateAll((items) =>
+      items.map((item) => [item.textContent, item.querySelector('svg circle')?.getAttribute('fill') ?? null]),
+    );
+    expect(key).toEqual([
+      ['Searched, ± 2 SE', 'var(--color-ink-soft)'],
+      ['Confirmed at the full budget', 'var(--color-panel)'],
+      ['Running', 'var(--color-signal)'],
+    ]);
     expect(overlaps.overlaps).toEqual([]);
     expect(overlaps.labels[0]).toBe('98 · 0.8031 ± 0.0080');
     expect(overlaps.labels).toContain('97 · 0.7962, short of 0.8');
     await page.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
-    await expect.poll(() => page.getByTestId('status-line').innerText(), { timeout: 10_000 }).toBe('Calculation cancelled.');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Calculation cancelled.');
+  });
+});
+
+describe('the curve of a simulated answer', () => {
+  it('is drawn under the answer, and once cancelled leaves the answer, says so and can be drawn again', async () => {
+    const { page, sent } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    const headline = page.getByTestId('simulation-headline');
+    await expect.poll(() => headline.innerText(), { timeout: 100_000 }).toBe('Drawing the curve');
+    // The answer is on the sheet; the curve's progress stands in its place.
+    const sheet = page.getByTestId('result-sheet');
+    const answer = await page.getByTestId('result-headline').innerText();
+    expect(answer).toMatch(/^\d+$/);
+    expect(await sheet.getByTestId('simulation-progress').count()).toBe(1);
+    await sheet.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
+    const not_drawn = sheet.getByTestId('curve-not-drawn');
+    await not_drawn.waitFor();
+    expect(await not_drawn.innerText()).toContain('The curve was cancelled before it was drawn; the answer above stands.');
+    expect(await page.getByTestId('status-line').innerText()).toBe('Curve cancelled; the answer stands.');
+    expect(await page.getByTestId('result-headline').innerText()).toBe(answer);
+    expect(await page.getByTestId('design-curve').count()).toBe(0);
+    await screenshot(page, 'simulation-curve-cancelled');
+    await not_drawn.getByRole('button', { name: 'Draw the curve' }).click();
+    await page.getByTestId('design-curve').waitFor({ timeout: 100_000 });
+    expect(await not_drawn.count()).toBe(0);
+    expect(await page.getByTestId('result-headline').innerText()).toBe(answer);
+    // The answer was not asked for again: only its curve, twice.
+    expect(sent('compute')).toHaveLength(1);
+    expect(sent('design_curve')).toHaveLength(2);
+  });
+});
+
+describe('a simulated probability of its own name', () => {
+  it('is called by it on the progress card from the first record, and on the sheet', async () => {
+    const { page } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    // Every text the progress card and the top bar show while it runs.
+    await page.evaluate(() => {
+      const seen = new Set<string>();
+      (window as unknown as { seen: Set<string> }).seen = seen;
+      new MutationObserver(() => {
+        for (const id of ['simulation-headline', 'simulation-figures', 'result-status'])
+          for (const element of document.querySelectorAll<HTMLElement>(`[data-testid="${id}"]`)) seen.add(element.innerText);
+        const why = document.querySelector('[data-testid="simulation-progress"] h2 + p');
+        if (why) seen.add((why as HTMLElement).innerText);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });
+    });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('design-curve').waitFor({ timeout: 100_000 });
+    const seen = await page.evaluate(() => [...(window as unknown as { seen: Set<string> }).seen]);
+    expect(seen.filter((text) => /power/i.test(text))).toEqual([]);
+    expect(seen.some((text) => /probability of correct selection so far 0\.\d{4} ± 0\.\d{4}/.test(text))).toBe(true);
+    expect(seen).toContain(
+      'The answer is the smallest size at which the probability of correct selection, at the full budget, reaches the target',
+    );
+    expect(seen).toContain('Estimating the probability of correct selection');
+    expect(seen).toContain('Drawing the curve');
+    expect(await page.getByTestId('curve-heading').innerText()).toBe('Probability of correct selection by patients in the trial');
+    expect(await page.getByTestId('curve-figure').innerText()).toContain(
+      'Dashed line marks 80% for the probability of correct selection',
+    );
   });
 });

@@ -4,7 +4,7 @@
 
 import type { Request } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, screenshot } from './harness';
+import { browser_suite, posted_until, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -40,14 +40,14 @@ describe('the Validation view', () => {
     expect(await page.getByTestId('validation-band').count()).toBe(modules);
 
     await page.getByTestId('validation-run-all').click();
-    await expect.poll(() => running, { timeout: 5000 }).toBe(3);
+    await expect.poll(() => running).toBe(3);
     expect(await page.getByTestId('validation-run-all').innerText()).toBe('Running…');
-    await expect.poll(() => finished, { timeout: 20_000 }).toBeGreaterThanOrEqual(4);
+    await expect.poll(() => finished).toBeGreaterThanOrEqual(4);
     await page.getByTestId('validation-stop').click();
     const at_stop = started;
     // The methods in flight finish; no other starts.
-    await expect.poll(() => running, { timeout: 20_000 }).toBe(0);
-    await page.waitForTimeout(300);
+    await expect.poll(() => running).toBe(0);
+    expect(await posted_until(page, 300)).not.toContain('method_validation');
     expect(started).toBe(at_stop);
     expect(most).toBe(3);
     expect(await page.getByTestId('validation-run-all').innerText()).toBe('Run every example');

@@ -36,8 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the event loop until done() holds; false after the timeout.
-    bool spin_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s);
+    // Runs the event loop until done() holds; false after the timeout, a
+    // ceiling for a machine that other work loads, never a pace.
+    bool spin_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60s);
     // Runs the event loop for a while.
     void spin_for(std::chrono::milliseconds time);
 

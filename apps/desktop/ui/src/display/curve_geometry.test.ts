@@ -116,6 +116,9 @@ describe('dragging and reading the curve', () => {
     [100, 60, '70 participants', 'power 0.802', { x: 115, y: 104 }],
     // Left of it near the right edge, above it near the axis.
     [600, 200, '70 participants', 'power 0.802', { x: 600 - 15 - 135, y: 200 - 58 }],
+    // Too wide for either side of a point in the middle: whole in the figure.
+    [300, 60, '335 participants in the development dataset', 'criteria index target 2.966583', { x: 315, y: 104 }],
+    [340, 60, '335 participants in the development dataset', 'criteria index target 2.966583', { x: 322, y: 104 }],
   ])('the readout of (%s, %s) sits at %j', (px, py, first, second, at) => {
     const box = readout_box(px, py, first, second);
     expect(box.width).toBeCloseTo(Math.max(7.4 * first.length, 6.8 * second.length) + 24, 9);

@@ -141,10 +141,14 @@ export function nearest_index(xs: readonly number[], x: number): number {
 export const READOUT_HEIGHT = 44;
 
 // Where the readout box of a point goes: right of it unless it would pass
-// the plot's right edge, below it unless its bottom would pass the axis.
+// the plot's right edge, else left of it; a box too wide for either side
+// (a long axis name read in the middle) stays whole inside the figure.
+// Below the point unless its bottom would pass the axis.
 export function readout_box(px: number, py: number, first: string, second: string) {
   const width = Math.max(7.4 * first.length, 6.8 * second.length) + 24;
-  const x = px + 15 + width > PLOT.right ? px - 15 - width : px + 15;
+  const right = px + 15;
+  const left = px - 15 - width;
+  const x = right + width <= PLOT.right ? right : left >= 0 ? left : Math.max(0, Math.min(right, VIEW.width - width));
   const y = py + 44 + READOUT_HEIGHT > PLOT.bottom ? py - 14 - READOUT_HEIGHT : py + 44;
   return { x, y, width, height: READOUT_HEIGHT };
 }

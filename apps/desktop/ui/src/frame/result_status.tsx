@@ -9,6 +9,7 @@ import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { request_of } from '../state/calculation_form';
 import { result_state } from '../state/calculation_run';
+import { power_words } from '../state/targets';
 import { shortcut_text } from '../ui/shortcuts';
 import { phase_label } from '../views/calculate/search_progress';
 
@@ -30,7 +31,7 @@ export function ResultStatus({ store }: { store: AppStore }) {
     text =
       progress && progress.phase !== 'grid' && progress.total > 0
         ? render_message('calculate.simulating', 'Simulating: {phase}, {percent}', {
-            phase: sentence_lower(phase_label(progress.phase)),
+            phase: sentence_lower(phase_label(progress.phase, power_words(form.schema, form.result)?.phrase ?? null)),
             percent: percent_text(progress.done, progress.total),
           })
         : render_message('calculate.busy', 'Calculating…');

@@ -280,7 +280,7 @@ function ScenariosActions({ store }: { store: AppStore }) {
         {seal_status && (
           <CopyButton
             text={() => seal_status.digest}
-            class="btn-ghost h-7 text-[12.5px]"
+            class="btn-ghost h-7 shrink-0 whitespace-nowrap text-[12.5px]"
             title={render_message('seal.copy.title', 'Copy the seal, the SHA-256 digest {digest}', { digest: seal_status.digest })}
           >
             {render_message('seal.copy', 'Copy the seal')}

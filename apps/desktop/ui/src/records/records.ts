@@ -164,7 +164,17 @@ export interface EffectiveSchema {
   meta?: { title?: string; maturity?: string; [key: string]: unknown };
   // The bounds the engine holds every request's simulation settings to.
   simulation?: SimulationLimits;
+  // The method's own name for its power, when it has one.
+  power_words?: PowerWords;
   [key: string]: unknown;
+}
+
+// A probability reported in place of power, by its name ("Probability of
+// correct selection") and inside a sentence ("the probability of correct
+// selection").
+export interface PowerWords {
+  label: string;
+  phrase: string;
 }
 
 export interface SimulationLimits {

@@ -93,6 +93,7 @@ function fake_api() {
     cancelCompute: vi.fn<Api['cancelCompute']>(async () => null),
     derivedValues: vi.fn<Api['derivedValues']>(async () => []),
     designCurve: vi.fn<Api['designCurve']>(async () => CURVE),
+    designGrid: vi.fn<Api['designGrid']>(),
   };
   return { api, calls };
 }
@@ -219,6 +220,48 @@ describe('calculating', () => {
     await settle();
     expect(store.state.calculation).toMatchObject({ busy: false, curve: { points: [] } });
     expect(fake.api.designCurve).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps the answer when its curve is cancelled, says so, and draws the curve again on request', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const curve = deferred<DesignCurve>();
+    fake.api.designCurve.mockReturnValueOnce(curve.promise);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.cancel();
+    curve.reject('{"kind":"cancelled"}');
+    await settle();
+    expect(store.state.form.result?.size.components[0].value).toBe(64);
+    expect(store.state.calculation).toMatchObject({ busy: false, live: true, curve: null, curve_cancelled: true });
+    expect(store.state.status).toBe('Curve cancelled; the answer stands.');
+    // Drawn again for the answer on the sheet, as a job of its own.
+    store.flow.draw_curve();
+    expect(store.state.calculation).toMatchObject({ busy: true, curve_cancelled: false });
+    await settle();
+    expect(fake.api.designCurve).toHaveBeenCalledTimes(2);
+    expect(fake.api.designCurve.mock.calls[1][6]).not.toBe(fake.api.designCurve.mock.calls[0][6]);
+    expect(store.state.calculation).toMatchObject({ busy: false, job_id: null, curve: { points: [] }, curve_cancelled: false });
+    expect(fake.calls).toHaveLength(1);
+  });
+
+  it('starts no grid while a calculation runs, whose answer then reaches the sheet', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.set_value('difference', { kind: 'real', value: 0.4 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS);
+    expect(fake.calls).toHaveLength(2);
+    const axis = { param_id: 'difference', values: [0.4, 0.5] };
+    expect(store.flow.run_grid(axis, null)).toBe(false);
+    expect(fake.api.designGrid).not.toHaveBeenCalled();
+    await answer_last(80);
+    expect(store.state.form.result?.size.components[0].value).toBe(80);
+    expect(store.state.calculation.busy).toBe(false);
+    fake.api.designGrid.mockReturnValueOnce(new Promise(() => {}));
+    expect(store.flow.run_grid(axis, null)).toBe(true);
+    expect(fake.api.designGrid).toHaveBeenCalledTimes(1);
   });
 
   it('turns a refusal into the record that names the field, and a cancellation into a status that stops live', async () => {

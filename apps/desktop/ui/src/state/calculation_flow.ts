@@ -319,13 +319,15 @@ export class CalculationFlow {
         refusal: null,
         live: true,
         curve: null,
+        curve_cancelled: false,
         grid: null,
       },
       history: recorded(state.history, state.form.schema, request, result, Date.now()),
     });
   }
 
-  // The power curve of the answer, drawn under the same job.
+  // The power curve of the answer, drawn under the same job. Cancelled, it
+  // leaves the answer on the sheet and says that the curve was not drawn.
   private async follow_with_curve(request: ComputeRequest, job: string, on_progress: (m: unknown) => void): Promise<void> {
     try {
       const curve = await this.api.designCurve(
@@ -339,9 +341,34 @@ export class CalculationFlow {
         on_progress,
       );
       if (this.current(job)) this.update_run({ curve });
-    } catch {
-      if (this.current(job)) this.update_run({ curve: null });
+    } catch (error) {
+      if (!this.current(job)) return;
+      const cancelled = parse_command_error(error).kind === 'cancelled';
+      this.update_run({ curve: null, curve_cancelled: cancelled });
+      if (cancelled) {
+        this.host.set_status(render_message('status.curve-cancelled', 'Curve cancelled; the answer stands.'));
+      }
     }
+  }
+
+  // Draws the curve of the answer on the sheet again after it was
+  // cancelled, as a job of its own with its progress shown and Cancel.
+  draw_curve(): void {
+    const { form, calculation } = this.state;
+    const request = form.shown_request;
+    if (request === null || form.result === null || calculation.busy) return;
+    const job = crypto.randomUUID();
+    this.calculating = JSON.stringify(request);
+    this.forget_restored_curve();
+    this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, curve_cancelled: false });
+    const on_progress = (message: unknown) => {
+      if (!this.current(job)) return;
+      const record = message as Progress;
+      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
+    };
+    void this.follow_with_curve(request, job, on_progress).finally(() => {
+      if (this.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
+    });
   }
 
   // A result put back on the sheet (a project opened or recovered, another
@@ -453,10 +480,13 @@ export class CalculationFlow {
   // Runs the grid around the answer on the sheet. It takes over the current
   // job id without cancelling the job before it, whose answers are ignored
   // from now on.
-  run_grid(axis_a: GridAxis, axis_b: GridAxis | null): void {
-    const { form } = this.state;
+  // Runs the grid, unless a calculation runs: the grid would take its job,
+  // its answer would be dropped, and nothing would ask for it again. Says
+  // whether the grid started.
+  run_grid(axis_a: GridAxis, axis_b: GridAxis | null): boolean {
+    const { form, calculation } = this.state;
     const shown = form.shown_request;
-    if (shown === null || form.result === null || form.schema === null) return;
+    if (shown === null || form.result === null || form.schema === null || calculation.busy) return false;
     const choice = this.cell_choice();
     const request = grid_request(shown, form.result, form.schema, choice);
     const job = crypto.randomUUID();
@@ -481,6 +511,7 @@ export class CalculationFlow {
         this.slow_wait.stop();
         this.update_run({ job_id: null, progress: null, busy: false, grid_running: false, slow: false });
       });
+    return true;
   }
 
   set_cell_choice(choice: CellChoice): void {

@@ -22,6 +22,8 @@ export interface CalculationRun {
   derived: AssumptionRow[];
   result_language: Lang | null;
   curve: DesignCurve | null;
+  // The curve of the answer on the sheet was cancelled before it was drawn.
+  curve_cancelled: boolean;
   grid: GridRun | null;
   cell_choice: CellChoice;
   band_request: BandRequest | null;
@@ -52,6 +54,7 @@ export function idle_run(live = false): CalculationRun {
     derived: [],
     result_language: null,
     curve: null,
+    curve_cancelled: false,
     grid: null,
     cell_choice: 'answer',
     band_request: null,

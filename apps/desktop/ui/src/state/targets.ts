@@ -1,6 +1,7 @@
 // The names of the quantities a calculation can solve for.
 
-import type { InferenceTarget } from '../records/records';
+import type { ComputeResult, EffectiveSchema, InferenceTarget, PowerWords } from '../records/records';
+import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 
 export const TARGETS: readonly InferenceTarget[] = [
@@ -27,4 +28,15 @@ export function target_label(target: InferenceTarget): string {
     case 'duration':
       return render_message('targets.duration', 'Duration');
   }
+}
+
+// The method's own name for its power (a dose-finding design's probability
+// of correct selection): the words of its schema, which its results repeat
+// as their power label; null for a plain power. A result of the method on
+// the sheet has the last word.
+export function power_words(schema: EffectiveSchema | null, result: ComputeResult | null): PowerWords | null {
+  const words = schema?.power_words ?? null;
+  if (result === null || schema === null || result.method_id !== schema.method_id) return words;
+  if (!result.power_label) return null;
+  return { label: result.power_label, phrase: words?.phrase ?? sentence_lower(result.power_label) };
 }

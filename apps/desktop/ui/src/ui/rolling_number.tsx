@@ -1,7 +1,8 @@
 // A number that rolls when it changes: the new value comes in from below
 // while the old one, drawn once more on top and hidden from assistive
-// technology, leaves upwards. The first value does not move; with reduced
-// motion the value is replaced at once.
+// technology, leaves upwards over what lies above it, which it leaves to
+// the pointer. The first value does not move; with reduced motion the value
+// is replaced at once.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { prefers_reduced_motion } from './motion';
@@ -26,7 +27,7 @@ export function RollingNumber({ value, class: className = '' }: { value: string;
         <span
           key={leaving.key}
           aria-hidden="true"
-          class="absolute inset-0 inline-block animate-roll-out"
+          class="pointer-events-none absolute inset-0 inline-block animate-roll-out"
           onAnimationEnd={() => setLeaving(null)}
         >
           {leaving.text}

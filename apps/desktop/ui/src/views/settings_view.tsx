@@ -146,7 +146,7 @@ function Section({ id, bind, children }: { id: SectionId; bind: (e: HTMLElement 
   );
 }
 
-function Row({ label, detail, children }: { label: string; detail?: string; children?: ComponentChildren }) {
+function Row({ label, detail, children }: { label: string; detail?: ComponentChildren; children?: ComponentChildren }) {
   return (
     <div class="flex items-center gap-6 px-4 py-3">
       <div class="min-w-0 flex-1">
@@ -182,7 +182,7 @@ function GeneralRows({ store }: { store: AppStore }) {
     { value: 'en', label: 'English', lang: 'en' },
     { value: 'fr', label: 'Français', lang: 'fr' },
   ];
-  const switches: { key: 'expert' | 'computeOnOpen' | 'helpAlways'; label: string; detail: string }[] = [
+  const switches: { key: 'expert' | 'computeOnOpen' | 'helpAlways'; label: string; detail: ComponentChildren }[] = [
     {
       key: 'expert',
       label: render_message('settings.expert', 'Expert mode'),
@@ -202,9 +202,18 @@ function GeneralRows({ store }: { store: AppStore }) {
     {
       key: 'helpAlways',
       label: render_message('settings.help-always', "Show every field's help"),
-      detail: render_message(
+      // The form's own help button, drawn as it is there: the typefaces have
+      // no circled letter.
+      detail: render_message_with_elements(
         'settings.help-always.detail',
-        "The explanation under each field, always. Off, it opens from the ⓘ beside the field's name, and while the field is being edited.",
+        "The explanation under each field, always. Off, it opens from the {button} beside the field's name, and while the field is being edited.",
+        {
+          button: (
+            <span class="help-dot mx-0.5 align-[-3px]" data-testid="help-dot-sample">
+              i
+            </span>
+          ),
+        },
       ),
     },
   ];

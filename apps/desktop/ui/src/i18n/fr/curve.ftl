@@ -67,3 +67,15 @@ curve--target--power = La ligne pointillée marque une puissance de { $percent }
 # en: 871eaed2 reviewed: no
 # EN: Dashed line marks the requested {value}
 curve--target--requested = La ligne pointillée marque la valeur demandée, { $value }
+
+# en: 2bf970e8 reviewed: no
+# EN: The curve was cancelled before it was drawn; the answer above stands.
+curve--cancelled = La courbe a été annulée avant d’être tracée{"\u202F"}; la réponse ci-dessus reste valable.
+
+# en: 7cdaf643 reviewed: no
+# EN: Draw the curve
+curve--draw = Tracer la courbe
+
+# en: 23fb3dde reviewed: no
+# EN: Dashed line marks {percent}% for {quantity}
+curve--target--named = La ligne pointillée marque { $percent }{"\u202F"}% pour { $quantity }

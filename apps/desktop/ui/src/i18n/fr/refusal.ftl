@@ -39,3 +39,7 @@ refusal--other = Pas de réponse pour ces valeurs
 # en: dfbed9b8 reviewed: no
 # EN: This method does not calculate the {target}
 refusal--unsupported = Cette méthode ne calcule pas la grandeur « { $target } »
+
+# en: 06cf270b reviewed: no
+# EN: {quantity} {value}
+refusal--last--named = { $quantity } { $value }

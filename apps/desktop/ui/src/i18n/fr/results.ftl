@@ -219,3 +219,7 @@ results--stage--analysed = analysés
 # en: 3b25081a reviewed: no
 # EN: to recruit
 results--stage--recruited = à recruter
+
+# en: a0be7423 reviewed: no
+# EN: target {target}
+results--half-width--target = objectif { $target }

@@ -27,3 +27,7 @@ scenario-curves--reading = { $axis } { $size }{"\u202F"}: { $values }
 # en: 7d5eb211 reviewed: no
 # EN: Focus the chart and use the arrow keys to read every curve at one size.
 scenario-curves--reading--hint = Placez le focus sur le graphique et utilisez les flèches pour lire toutes les courbes à une même taille.
+
+# en: 9b01a32a reviewed: no
+# EN: {name}: {size} · {quantity} {value}
+scenario-curves--legend--named = { $name }{"\u202F"}: { $size } · { $quantity } { $value }

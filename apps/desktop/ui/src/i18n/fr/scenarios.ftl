@@ -292,3 +292,7 @@ scenarios--open-method--body--sealed = { $scenario } fait partie du plan scellé
 # en: f2610a60 reviewed: no
 # EN: As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.
 scenarios--open-method--explained--sealed = En nouveau scénario, { $method } s’ouvre à côté et { $scenario } reste tel qu’il a été scellé ; le plan compte alors un scénario de plus : scellez-le de nouveau une fois arrêté.
+
+# en: a4472cb6 reviewed: no
+# EN: Curves of {quantity}, on one scale
+scenarios--curves--title--named = Courbes de { $quantity }, sur une même échelle

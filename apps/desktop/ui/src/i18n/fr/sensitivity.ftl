@@ -183,3 +183,7 @@ sensitivity--suggest--both = Valeurs autour de celles saisies
 # en: 2bb977b8 reviewed: no
 # EN: Updating with the form…
 sensitivity--updating = Mise à jour avec le formulaire…
+
+# en: dca8c076 reviewed: no
+# EN: {quantity} at {size}
+sensitivity--cells--named-at = { $quantity } pour { $size }

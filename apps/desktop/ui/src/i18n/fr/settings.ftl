@@ -88,9 +88,9 @@ settings--general = Général
 # EN: Show every field's help
 settings--help-always = Afficher l’aide de chaque champ
 
-# en: a420e305 reviewed: no
-# EN: The explanation under each field, always. Off, it opens from the ⓘ beside the field's name, and while the field is being edited.
-settings--help-always--detail = L’explication sous chaque champ, en permanence. Sinon, elle s’ouvre depuis le ⓘ à côté du nom du champ, et pendant la saisie du champ.
+# en: 20d0218e reviewed: no
+# EN: The explanation under each field, always. Off, it opens from the {button} beside the field's name, and while the field is being edited.
+settings--help-always--detail = L’explication sous chaque champ, en permanence. Sinon, elle s’ouvre depuis le { $button } à côté du nom du champ, et pendant la saisie du champ.
 
 # en: 58407833 reviewed: no
 # EN: This installation

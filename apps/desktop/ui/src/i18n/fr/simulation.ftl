@@ -151,3 +151,11 @@ simulation--settings--replications--invalid = Un nombre entier de { $min } à { 
 # en: 7cf04d6f reviewed: no
 # EN: A number above 0 and below {max}, or blank.
 simulation--settings--target-mc-se--invalid = Un nombre supérieur à 0 et inférieur à { $max }, ou rien.
+
+# en: c69c5a5b reviewed: no
+# EN: Estimating {quantity}
+simulation--phase--power-named = Estimation de { $quantity }
+
+# en: 0c198031 reviewed: no
+# EN: The answer is the smallest size at which {quantity}, at the full budget, reaches the target
+simulation--live--confirm-why-named = La réponse est la plus petite taille à laquelle { $quantity }, avec tout le budget, atteint l’objectif

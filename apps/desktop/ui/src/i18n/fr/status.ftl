@@ -55,3 +55,7 @@ status--sealed = Plan scellé, sceau { $digest }, et enregistré dans { $path }.
 # en: cbde56bc reviewed: no
 # EN: Report exported to {path}
 status--report-exported = Rapport exporté vers { $path }
+
+# en: 29e8e80a reviewed: no
+# EN: Curve cancelled; the answer stands.
+status--curve-cancelled = Courbe annulée{"\u202F"}; la réponse reste valable.

@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
-import { field_label, form_layout } from './form_layout';
+import { field_label, field_name, form_layout, modifier_params } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
-import { chart_x, chart_y, done_percent, explanation, placed_labels, search_trace, size_tick_step } from './search_progress';
+import { chart_x, chart_y, done_percent, explanation, headline, placed_labels, search_trace, size_tick_step } from './search_progress';
+import { power_words } from '../../state/targets';
 
 const bounds = (b: Partial<Bounds>): Bounds => ({ min: null, max: null, exclusive_min: false, exclusive_max: false, ...b });
 
@@ -112,6 +113,31 @@ describe('the form of a method', () => {
     expect(layout.groups[0]).toMatchObject({ solved: true, derived: [] });
   });
 
+  it("lists each of a group's derived quantities once", () => {
+    const twice = [...derived, { ...derived[0], label: 'Treatment rate' }];
+    const layout = form_layout(schema, values, 'sample_size', false, twice);
+    expect(layout.groups[0].derived.map((r) => r.label)).toEqual([derived[0].label]);
+  });
+
+  it('leaves the target power out of a method that solves for nothing a power is aimed at', () => {
+    const with_power = { ...schema, params: [...schema.params, p('power_target', 'core')] };
+    const offered = (...targets: EffectiveSchema['targets'] & object) => ({ ...with_power, targets });
+    const precision_only = offered({ target: 'precision', available: true }, { target: 'power', available: false });
+    expect(ids(form_layout(precision_only, values, 'precision', false, []).design)).toEqual(['alpha', 'variance', 'n']);
+    const both = offered({ target: 'precision', available: true }, { target: 'sample_size', available: true });
+    expect(ids(form_layout(both, values, 'precision', false, []).design)).toEqual(['alpha', 'power_target', 'variance', 'n']);
+  });
+
+  it("leaves the frame's direction out under equivalence, and names a margin as its field reads", () => {
+    const frame = (id: string): ParamSpec => ({ ...p(id, 'modifier'), source: { source: 'modifier', modifier_id: 'frame' } });
+    const framed = { ...schema, params: [...schema.params, frame('frame'), frame('direction')] };
+    const under = (value: string) => ({ ...values, values: { frame: { kind: 'choice' as const, value } } });
+    expect(ids(modifier_params(framed, 'frame', false, under('non_inferiority')))).toEqual(['frame', 'direction']);
+    expect(ids(modifier_params(framed, 'frame', false, under('equivalence')))).toEqual(['frame']);
+    expect(field_name(schema, { ...values, variants: { effect: 'proportion' } }, false, 'margin')).toBe('Margin, as a rate');
+    expect(field_name(schema, values, false, 'n')).toBe('n');
+  });
+
   it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {
     const margin = schema.params.find((q) => q.id === 'margin')!;
     expect(field_label(margin, schema, { ...values, variants: { effect: 'proportion' } }, false)).toEqual({
@@ -160,6 +186,23 @@ describe('the progress of a simulated search', () => {
     );
     expect(search_trace(trace, current, null).short).toBeNull();
     expect(explanation(record('power', null, 1, 2), null)).toBeNull();
+  });
+
+  it('names the quantity of a method that calls its power otherwise, before and after its first result', () => {
+    const phrase = 'the probability of correct selection';
+    expect(headline(record('power', null, 1, 2), '', phrase)).toBe('Estimating the probability of correct selection');
+    expect(headline(record('power', null, 1, 2), '')).toBe('Estimating the power');
+    expect(explanation(record('confirm', 31, 1, 2), null, phrase)).toBe(
+      'The answer is the smallest size at which the probability of correct selection, at the full budget, reaches the target',
+    );
+    const words = { label: 'Probability of correct selection', phrase };
+    const schema = { method_id: 'crm', params: [], power_words: words } as EffectiveSchema;
+    const result = (power_label?: string) => ({ method_id: 'crm', power_label }) as Parameters<typeof power_words>[1];
+    expect(power_words(schema, null)).toEqual(words);
+    expect(power_words(schema, result('Probability of correct selection'))).toEqual(words);
+    // The result on the sheet has the last word.
+    expect(power_words(schema, result())).toBeNull();
+    expect(power_words({ method_id: 'other', params: [] }, result('Probability of correct selection'))).toBeNull();
   });
 
   // Sizes 96 and 97 fell short at the full budget while 98 is confirmed:

@@ -6,7 +6,7 @@
 // the inspector on the right.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { DesignCurve, EffectiveSchema } from '../../records/records';
+import type { DesignCurve, EffectiveSchema, Progress } from '../../records/records';
 import { author_year, split_aside } from '../../display/titles';
 import { sentence_lower } from '../../display/value_text';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
@@ -18,11 +18,12 @@ import { scrubbing_allowed } from '../../state/calculation_flow';
 import { is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
 import { input_label } from '../../state/history';
-import { target_label } from '../../state/targets';
+import { power_words, target_label } from '../../state/targets';
 import { NOT_RUN } from '../../state/validation_runner';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
 import type { FormContext } from './form_field';
+import { field_name } from './form_layout';
 import { Inspector } from './inspector';
 import { MethodForm } from './method_form';
 import { NarrativeBlock } from './narrative_block';
@@ -233,7 +234,10 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
   const state = result_state(calculation, request, form.shown_request);
   const blocking = refusal !== null && !refusal.missing;
   const dimmed = refusal !== null || state === 'stale';
-  const simulating = progress !== null && progress.phase !== 'grid';
+  // While the curve of an answer is drawn, the answer stays on the sheet
+  // and the progress takes the curve's place.
+  const drawing_curve = progress !== null && progress.phase === 'curve' && result !== null;
+  const simulating = progress !== null && progress.phase !== 'grid' && !drawing_curve;
   const axis = schema.size_axes?.[0];
   const axis_words =
     axis && progress && (progress.phase === 'search' || progress.phase === 'confirm')
@@ -241,19 +245,29 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
       : '';
   const seed = simulation_request(form.simulation).seed;
   const may_start = schema_matches(form) && !busy;
+  const progress_card = (trace: readonly Progress[]) =>
+    progress && (
+      <SimulationProgress
+        progress={progress}
+        trace={trace}
+        target={power_target(store)}
+        axis={axis_words}
+        seed={seed === null ? null : String(seed)}
+        quantity={power_words(schema, result && result.method_id === form.method_id ? result : null)}
+        onCancel={() => store.flow.cancel()}
+      />
+    );
+  const curve_place = drawing_curve ? (
+    // The search is over: its answer is on the sheet above.
+    progress_card([])
+  ) : calculation.curve ? (
+    <SheetCurve store={store} schema={schema} curve={calculation.curve} />
+  ) : calculation.curve_cancelled ? (
+    <CurveNotDrawn busy={busy} onDraw={() => store.flow.draw_curve()} />
+  ) : null;
   return (
     <div class="flex flex-col gap-4" data-testid="calculate-tab">
-      {progress && (
-        <SimulationProgress
-          progress={progress}
-          trace={calculation.trace}
-          target={power_target(store)}
-          axis={axis_words}
-          seed={seed === null ? null : String(seed)}
-          quantity={result && result.method_id === form.method_id ? (result.power_label ?? null) : null}
-          onCancel={() => store.flow.cancel()}
-        />
-      )}
+      {!drawing_curve && progress_card(calculation.trace)}
       {slow && !progress && (
         <div class="notice flex items-center gap-3" role="status" data-testid="slow-calculation">
           <span class="h-4 w-4 flex-none animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />
@@ -282,7 +296,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
                 field: (
                   <span class="font-semibold">
                     {refusal.param_id
-                      ? sentence_lower(input_label(schema, refusal.param_id))
+                      ? sentence_lower(field_name(schema, form.values, store.state.preferences.expert, refusal.param_id))
                       : render_message('calculate.missing.a-value', 'a value')}
                   </span>
                 ),
@@ -297,7 +311,9 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           )}
         </div>
       )}
-      {blocking && <RefusalCard refusal={refusal} schema={schema} target={form.target} />}
+      {blocking && (
+        <RefusalCard refusal={refusal} schema={schema} target={form.target} values={form.values} expert={store.state.preferences.expert} />
+      )}
       {blocking && result && form.shown_request && (
         <LastAnswerCard
           result={result}
@@ -313,7 +329,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           schema={schema}
           dimmed={dimmed}
           change={latest_change(store.state.history, result, schema)}
-          curve={calculation.curve && <SheetCurve store={store} schema={schema} curve={calculation.curve} />}
+          curve={curve_place}
           narrative={
             form.shown_request && (
               <NarrativeBlock
@@ -354,6 +370,21 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
   );
 }
 
+// In the curve's place when its drawing was cancelled: the answer stands,
+// and the curve can be drawn again.
+function CurveNotDrawn({ busy, onDraw }: { busy: boolean; onDraw(): void }) {
+  return (
+    <div class="notice flex flex-wrap items-center gap-3" data-testid="curve-not-drawn">
+      <span class="flex-1">
+        {render_message('curve.cancelled', 'The curve was cancelled before it was drawn; the answer above stands.')}
+      </span>
+      <button type="button" class="btn" disabled={busy} onClick={onDraw}>
+        {render_message('curve.draw', 'Draw the curve')}
+      </button>
+    </div>
+  );
+}
+
 // The power curve of the answer, with the drags the answer allows: the
 // target line while the method has a target power to change, the answer
 // along the curve while the method also solves for the power.
@@ -380,7 +411,7 @@ function SheetCurve({ store, schema, curve }: { store: AppStore; schema: Effecti
   return (
     <PowerCurve
       curve={curve}
-      power_label={form.result?.power_label ?? null}
+      power_words={power_words(schema, form.result)}
       band={calculation.band}
       onRemoveBand={() => store.flow.remove_band()}
       onTarget={on_target}

@@ -13,6 +13,7 @@ import type {
   RawValues,
 } from '../../records/records';
 import { split_note } from '../../display/titles';
+import { input_label } from '../../state/history';
 
 export interface GroupSection {
   group: ParameterisationGroup;
@@ -51,6 +52,16 @@ function effect_group(schema: EffectiveSchema): string | null {
   return group?.id ?? null;
 }
 
+// The targets a target power is read for, or drawn on the curve of.
+const POWER_AIMED: readonly InferenceTarget[] = ['sample_size', 'power', 'detectable_effect', 'duration'];
+
+// A method that solves for none of them (one that only sizes a precision)
+// has no use for a target power, which its schema still carries.
+function aims_at_power(schema: EffectiveSchema): boolean {
+  const targets = schema.targets ?? [];
+  return targets.length === 0 || targets.some((t) => t.available && POWER_AIMED.includes(t.target));
+}
+
 export function form_layout(
   schema: EffectiveSchema,
   values: RawValues,
@@ -58,7 +69,7 @@ export function form_layout(
   expert: boolean,
   derived: readonly AssumptionRow[],
 ): FormLayout {
-  const shown = (p: ParamSpec) => expert || !p.advanced;
+  const shown = (p: ParamSpec) => (expert || !p.advanced) && (p.id !== 'power_target' || aims_at_power(schema));
   const groups = schema.groups ?? [];
   const group_ids = new Set(groups.map((g) => g.id));
   const ungrouped = schema.params.filter((p) => !(p.group && group_ids.has(p.group)) && shown(p));
@@ -79,11 +90,14 @@ export function form_layout(
       .map((id) => schema.params.find((p) => p.id === id))
       .filter((p): p is ParamSpec => p !== undefined && shown(p));
     const solved = group.id === solved_group;
+    // Each of the group's other quantities once: a method may derive a
+    // quantity that a variant's conversion already gives.
     const rows = solved
       ? []
-      : derived.filter((row) => {
+      : derived.filter((row, index) => {
           const param = schema.params.find((p) => p.id === row.param_id);
-          return param?.group === group.id && !listed.has(param.id);
+          const first = derived.findIndex((r) => r.param_id === row.param_id) === index;
+          return first && param?.group === group.id && !listed.has(param.id);
         });
     return { group, variant, params, solved, derived: rows };
   });
@@ -109,10 +123,19 @@ export function required_now(param: ParamSpec, values: RawValues): boolean {
   return frame?.kind === 'choice' && frame.value !== 'equality_two_sided';
 }
 
-export function modifier_params(schema: EffectiveSchema, modifier_id: string, expert: boolean): ParamSpec[] {
+export function modifier_params(schema: EffectiveSchema, modifier_id: string, expert: boolean, values: RawValues): ParamSpec[] {
   return schema.params.filter(
-    (p) => p.source?.source === 'modifier' && p.source.modifier_id === modifier_id && (expert || !p.advanced),
+    (p) => p.source?.source === 'modifier' && p.source.modifier_id === modifier_id && (expert || !p.advanced) && applies_now(p, values),
   );
+}
+
+// The frame's direction says on which side of its margin the treatment is
+// better; equivalence, two one-sided tests against symmetric limits, has no
+// side.
+function applies_now(param: ParamSpec, values: RawValues): boolean {
+  if (param.id !== 'direction' || param.source?.source !== 'modifier' || param.source.modifier_id !== 'frame') return true;
+  const frame = values.values.frame;
+  return !(frame?.kind === 'choice' && frame.value === 'equivalence');
 }
 
 // The label of a field: the expert label in expert mode, a margin's label
@@ -132,4 +155,12 @@ export function field_label(
   }
   const { head, note } = split_note(label);
   return { full: label, short: head, note };
+}
+
+// The short name a field has on the form now (a margin's the outcome
+// scale's chosen variant gives it), else the input's label: what a message
+// pointing at the field calls it.
+export function field_name(schema: EffectiveSchema, values: RawValues, expert: boolean, id: string): string {
+  const param = schema.params.find((p) => p.id === id);
+  return param ? field_label(param, schema, values, expert).short : input_label(schema, id);
 }

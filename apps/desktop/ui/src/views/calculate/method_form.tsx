@@ -120,13 +120,17 @@ function Options({
               <button
                 type="button"
                 role="switch"
+                id={`modifier-${modifier.id}`}
                 class="switch"
                 aria-checked={on(modifier.id)}
                 aria-label={render_message('form.modifier.toggle', 'Toggle {modifier}', { modifier: modifier.title })}
                 disabled={blocking !== undefined}
                 onClick={() => onModifier(modifier.id, !on(modifier.id))}
               />
-              <span class="text-[13px]">{modifier.title}</span>
+              {/* The name switches the option too. */}
+              <label for={`modifier-${modifier.id}`} class={`text-[13px] ${blocking ? '' : 'cursor-pointer'}`}>
+                {modifier.title}
+              </label>
             </div>
             {blocking && (
               <p class="text-[12px] text-muted">
@@ -138,7 +142,7 @@ function Options({
             )}
             {on(modifier.id) && (
               <div class="ml-3 flex flex-col gap-4 border-l-2 border-line pl-3">
-                <Fields params={modifier_params(ctx.schema, modifier.id, ctx.expert)} ctx={ctx} />
+                <Fields params={modifier_params(ctx.schema, modifier.id, ctx.expert, ctx.values)} ctx={ctx} />
               </div>
             )}
           </div>

@@ -6,7 +6,7 @@
 // band shows how it moves while one input spans a range.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { DesignCurve } from '../../records/records';
+import type { DesignCurve, PowerWords } from '../../records/records';
 import {
   PLOT,
   VIEW,
@@ -32,7 +32,8 @@ import { before_note } from './sheet_items';
 
 export interface PowerCurveProps {
   curve: DesignCurve;
-  power_label: string | null;
+  // The method's own name for its power, when it has one.
+  power_words: PowerWords | null;
   band: Band | null;
   onRemoveBand(): void;
   // Given when the target line may be dragged, and when the answer may be
@@ -100,7 +101,7 @@ function view_point(svg: SVGSVGElement, event: PointerEvent): { x: number; y: nu
   return { x: point.x, y: point.y };
 }
 
-export function PowerCurve({ curve, power_label, band, onRemoveBand, onTarget, onSolveAt }: PowerCurveProps) {
+export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, onSolveAt }: PowerCurveProps) {
   const svg = useRef<SVGSVGElement>(null);
   const [dragged, setDragged] = useState<number | null>(null);
   const [dragging_target, setDraggingTarget] = useState(false);
@@ -126,7 +127,7 @@ export function PowerCurve({ curve, power_label, band, onRemoveBand, onTarget, o
   const xy = points.map((p) => [frame.x(p.n), frame.y(p.value)] as const);
   const drawn = use_animated_path(curve_path(points, frame), xy);
 
-  const quantity = probability && power_label ? power_label : before_note(curve.quantity_label);
+  const quantity = probability && power_words ? power_words.label : before_note(curve.quantity_label);
   const axis = sentence_lower(before_note(curve.axis_label));
   const value_text = (v: number) => (probability ? format_fixed(v, 3) : format_plain(v));
   const read_index = hovered ?? pinned;
@@ -205,7 +206,12 @@ export function PowerCurve({ curve, power_label, band, onRemoveBand, onTarget, o
     target === null
       ? render_message('curve.hint', 'Hover or use ← → to read')
       : (probability
-          ? render_message('curve.target.power', 'Dashed line marks {percent}% power', { percent: format_fixed(target * 100, 0) })
+          ? power_words
+            ? render_message('curve.target.named', 'Dashed line marks {percent}% for {quantity}', {
+                percent: format_fixed(target * 100, 0),
+                quantity: power_words.phrase,
+              })
+            : render_message('curve.target.power', 'Dashed line marks {percent}% power', { percent: format_fixed(target * 100, 0) })
           : render_message('curve.target.requested', 'Dashed line marks the requested {value}', { value: format_plain(target) })) +
         (target_draggable ? ' ' + render_message('curve.target.drag-hint', '— drag it to change the target') : '') +
         ' · ' +

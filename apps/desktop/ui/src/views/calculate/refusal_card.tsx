@@ -2,7 +2,7 @@
 // field it names; and beside it the last answer, with a way back to the
 // values that gave it.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget } from '../../records/records';
+import type { ComputeRequest, ComputeResult, EffectiveSchema, InferenceTarget, RawValues } from '../../records/records';
 import { sentence_form, sentence_lower, value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed } from '../../i18n/numbers';
@@ -11,6 +11,8 @@ import { headline_value } from '../../state/headline';
 import { input_label } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
+import { field_name } from './form_layout';
+import { before_note } from './sheet_items';
 
 // Moves the focus into the field a refusal names.
 export function focus_field(param_id: string): void {
@@ -32,8 +34,21 @@ function refusal_title(refusal: Refusal, target: InferenceTarget, field: string 
   return render_message('refusal.other', 'No answer for these values');
 }
 
-export function RefusalCard({ refusal, schema, target }: { refusal: Refusal; schema: EffectiveSchema; target: InferenceTarget }) {
-  const field = refusal.param_id ? input_label(schema, refusal.param_id) : null;
+export function RefusalCard({
+  refusal,
+  schema,
+  target,
+  values,
+  expert,
+}: {
+  refusal: Refusal;
+  schema: EffectiveSchema;
+  target: InferenceTarget;
+  // The form as it stands, whose fields the card names as they read.
+  values: RawValues;
+  expert: boolean;
+}) {
+  const field = refusal.param_id ? field_name(schema, values, expert, refusal.param_id) : null;
   const linked = refusal.kind === 'invalid_parameter' && field !== null;
   return (
     <section
@@ -115,7 +130,15 @@ export function LastAnswerCard({
         <span class="text-[13.5px] text-ink-soft">
           {unit_words(result, schema)}
           {result.target !== 'power' && typeof power === 'number' && (
-            <> · {render_message('refusal.last.power', 'power {power}', { power: format_fixed(power, 3) })}</>
+            <>
+              {' · '}
+              {result.power_label
+                ? render_message('refusal.last.named', '{quantity} {value}', {
+                    quantity: sentence_lower(before_note(result.power_label)),
+                    value: format_fixed(power, 3),
+                  })
+                : render_message('refusal.last.power', 'power {power}', { power: format_fixed(power, 3) })}
+            </>
           )}
         </span>
       </p>

@@ -102,7 +102,7 @@ function Figures({ items }: { items: readonly SheetItem[] }) {
             class={`flex min-w-0 flex-col gap-0.5 border-line px-4 py-3 ${i > 0 ? '@max-[559px]:border-t' : ''} ${i % 3 ? '@min-[560px]:border-l' : ''} ${i >= 3 ? '@min-[560px]:border-t' : ''}`}
             data-testid="result-figure"
           >
-            <p class="truncate text-[12px] text-muted" title={cell.title}>
+            <p class="flex-1 text-[12px] leading-snug text-muted [overflow-wrap:anywhere]" title={cell.title}>
               {cell.label}
             </p>
             <p

@@ -6,14 +6,18 @@ import type { Progress } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';
 
-export function phase_label(phase: string): string {
+// With the phrase of a method that names its power ("the probability of
+// correct selection"), the power phase estimates that quantity.
+export function phase_label(phase: string, phrase: string | null = null): string {
   switch (phase) {
     case 'search':
       return render_message('simulation.phase.search', 'Searching the size');
     case 'confirm':
       return render_message('simulation.phase.confirm', 'Confirming the answer');
     case 'power':
-      return render_message('simulation.phase.power', 'Estimating the power');
+      return phrase === null
+        ? render_message('simulation.phase.power', 'Estimating the power')
+        : render_message('simulation.phase.power-named', 'Estimating {quantity}', { quantity: phrase });
     case 'curve':
       return render_message('simulation.phase.curve', 'Drawing the curve');
     case 'grid':
@@ -44,7 +48,7 @@ export function search_trace(trace: readonly Progress[], current: Progress, targ
   return { searched, confirmed, short: confirmed.find(fell_short) ?? null };
 }
 
-export function headline(current: Progress, axis: string): string {
+export function headline(current: Progress, axis: string, phrase: string | null = null): string {
   const size = current.size === null ? null : format_count(current.size);
   if (current.phase === 'confirm' && size !== null) {
     return render_message('simulation.live.confirm', 'Confirming the answer at {size} {axis}', { size, axis });
@@ -52,10 +56,10 @@ export function headline(current: Progress, axis: string): string {
   if (current.phase === 'search' && size !== null) {
     return render_message('simulation.live.search', 'Searching the size: trying {size} {axis}', { size, axis });
   }
-  return phase_label(current.phase);
+  return phase_label(current.phase, phrase);
 }
 
-export function explanation(current: Progress, short: Progress | null): string | null {
+export function explanation(current: Progress, short: Progress | null, phrase: string | null = null): string | null {
   if (current.phase === 'confirm') {
     return short && short.size !== null
       ? render_message(
@@ -63,10 +67,16 @@ export function explanation(current: Progress, short: Progress | null): string |
           '{size} fell short of the target at the full budget; the answer is the smallest size that reaches it',
           { size: format_count(short.size) },
         )
-      : render_message(
-          'simulation.live.confirm-why',
-          'The answer is the smallest size whose power, at the full budget, reaches the target',
-        );
+      : phrase === null
+        ? render_message(
+            'simulation.live.confirm-why',
+            'The answer is the smallest size whose power, at the full budget, reaches the target',
+          )
+        : render_message(
+            'simulation.live.confirm-why-named',
+            'The answer is the smallest size at which {quantity}, at the full budget, reaches the target',
+            { quantity: phrase },
+          );
   }
   if (current.phase === 'search') {
     return render_message(

@@ -124,6 +124,22 @@ describe('the headline and the figures', () => {
     ]);
   });
 
+  it("names a precision by the method's own target, beside the target asked for", () => {
+    const own: EffectiveSchema = {
+      ...SCHEMA,
+      params: [{ id: 'half_width_target', label: 'Criteria index target', help: '', type: 'real', source: { source: 'kernel' } }],
+    };
+    const r = result({
+      target: 'precision',
+      achieved: { half_width: 0.999354 },
+      assumptions: [row('alpha', '0.05', 0.05), row('half_width_target', '1', 1)],
+    });
+    expect(result_items(r, own).map((i) => [i.label, i.value, i.note])).toEqual([
+      ['Participants per arm', '64', 'analysed'],
+      ['Criteria index target', '0.999354', 'target 1'],
+    ]);
+  });
+
   it.each([
     ['12345', 112],
     // French groups the thousands with a narrow space, which counts.

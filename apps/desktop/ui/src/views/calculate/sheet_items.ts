@@ -116,6 +116,18 @@ function power_item(result: ComputeResult, power: number): SheetItem {
   return item('power', label, value, note);
 }
 
+// What a precision target reached. A method that declares its own target
+// names the quantity (a criteria index, a relative error) and gives the
+// target beside it, where an interval's confidence may mean nothing;
+// otherwise it is an interval's half-width at its confidence.
+function precision_item(result: ComputeResult, schema: EffectiveSchema, value: string): SheetItem {
+  const own = schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel');
+  if (!own) return item('half_width', render_message('results.half-width.label', 'Interval half-width'), value, confidence_note(result));
+  const target = row_of(result, 'half_width_target');
+  const note = target ? render_message('results.half-width.target', 'target {target}', { target: target.display }) : null;
+  return item('half_width', before_note(own.label), value, note, own.label);
+}
+
 // The quantities of a result in the sheet's order: its sizes, then the
 // power or the half-width, the detectable effect and the assurance.
 export function result_items(result: ComputeResult, schema: EffectiveSchema): SheetItem[] {
@@ -130,7 +142,7 @@ export function result_items(result: ComputeResult, schema: EffectiveSchema): Sh
   const power = achieved(result, 'power');
   const value = (v: number) => format_plain(v);
   if (result.target === 'precision' && half_width !== null) {
-    items.push(item('half_width', render_message('results.half-width.label', 'Interval half-width'), value(half_width), confidence_note(result)));
+    items.push(precision_item(result, schema, value(half_width)));
   } else if (power !== null) {
     items.push(power_item(result, power));
   }

@@ -3,7 +3,7 @@
 // the estimate so far and, once the size search has tried two sizes, a
 // chart and a table of the sizes tried.
 
-import type { Progress } from '../../records/records';
+import type { PowerWords, Progress } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain } from '../../i18n/numbers';
@@ -24,20 +24,21 @@ export interface SimulationProgressProps {
   progress: Progress;
   trace: readonly Progress[];
   // The target power, when the form has one; the first size axis's short
-  // label in lower case; the seed set; the result's name for its power.
+  // label in lower case; the seed set; the method's name for its power.
   target: number | null;
   axis: string;
   seed: string | null;
-  quantity: string | null;
+  quantity: PowerWords | null;
   onCancel(): void;
 }
 
 export function SimulationProgress({ progress, trace, target, axis, seed, quantity, onCancel }: SimulationProgressProps) {
   const grid = progress.phase === 'grid';
   const search = search_trace(trace, progress, target);
-  const title = headline(progress, axis);
-  const why = explanation(progress, search.short);
-  const named = sentence_lower(quantity ?? render_message('simulation.live.power', 'Power'));
+  const phrase = quantity?.phrase ?? null;
+  const title = headline(progress, axis, phrase);
+  const why = explanation(progress, search.short, phrase);
+  const named = sentence_lower(quantity?.label ?? render_message('simulation.live.power', 'Power'));
   const figures: string[] = [
     grid
       ? render_message('simulation.live.cells', '{done} of {total} cells', {
@@ -175,13 +176,14 @@ function SearchChart({
     <figure class="flex flex-col gap-2">
       <figcaption class="flex flex-wrap items-center gap-x-4 gap-y-1 text-[12px] text-muted">
         <span class="font-semibold text-ink-soft">{render_message('simulation.live.chart', 'The search so far')}</span>
-        <span>{render_message('simulation.live.key.searched', 'Searched, ± 2 SE')}</span>
-        <span>{render_message('simulation.live.key.confirmed', 'Confirmed at the full budget')}</span>
-        <span>{render_message('simulation.live.key.running', 'Running')}</span>
+        <KeyItem symbol={<SearchedMark />} text={render_message('simulation.live.key.searched', 'Searched, ± 2 SE')} />
+        <KeyItem symbol={<ConfirmedMark fill="var(--color-panel)" />} text={render_message('simulation.live.key.confirmed', 'Confirmed at the full budget')} />
+        <KeyItem symbol={<ConfirmedMark fill="var(--color-signal)" />} text={render_message('simulation.live.key.running', 'Running')} />
       </figcaption>
       <svg
         viewBox="-40 -14 664 280"
         class="w-full"
+        data-testid="search-chart"
         role="img"
         aria-label={render_message('simulation.live.chart.label', '{quantity} at each size the search tried so far', {
           quantity: sentence_lower(quantity),
@@ -261,5 +263,36 @@ function SearchChart({
         </table>
       </details>
     </figure>
+  );
+}
+
+// The key's symbols, drawn as the chart draws its points: a searched size's
+// dot on its interval, a confirmed size's ring, filled while it runs.
+function KeyItem({ symbol, text }: { symbol: preact.JSX.Element; text: string }) {
+  return (
+    <span class="inline-flex items-center gap-1.5" data-testid="search-key">
+      <svg viewBox="-8 -10 16 20" width="12" height="15" aria-hidden="true">
+        {symbol}
+      </svg>
+      {text}
+    </span>
+  );
+}
+
+function SearchedMark() {
+  return (
+    <>
+      <line x1={0} x2={0} y1={-9} y2={9} stroke="var(--color-line-strong)" stroke-width={1.5} />
+      <circle r={3.5} fill="var(--color-ink-soft)" />
+    </>
+  );
+}
+
+function ConfirmedMark({ fill }: { fill: string }) {
+  return (
+    <>
+      <line x1={0} x2={0} y1={-9} y2={9} stroke="var(--color-ink-soft)" stroke-width={2} />
+      <circle r={5} fill={fill} stroke="var(--color-ink-soft)" stroke-width={2.5} />
+    </>
   );
 }

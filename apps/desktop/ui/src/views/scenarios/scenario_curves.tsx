@@ -10,6 +10,7 @@ import type { ComputeRequest, DesignCurve, Scenario } from '../../records/record
 import { parse_command_error } from '../../bridge/errors';
 import { curve_scale, is_probability } from '../../display/curve_geometry';
 import { nice_ticks } from '../../display/ticks';
+import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, format_plain } from '../../i18n/numbers';
 import { before_note } from '../calculate/sheet_items';
@@ -356,12 +357,18 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
   const shown = (chosen && charts.has(chosen) ? chosen : null) ?? (primary ? chart_key(primary.curve) : null) ?? [...charts.keys()][0] ?? null;
   const chart = shown ? charts.get(shown)! : null;
   const quantity = chart?.[0].curve.quantity;
+  // A method that calls its power otherwise (a probability of correct
+  // selection) is named as its results name it.
+  const named = chart ? (scenarios.find((s) => s.id === chart[0].id)?.result?.power_label ?? null) : null;
+  const named_lower = named === null ? null : sentence_lower(before_note(named));
   const title =
     quantity === 'half_width'
       ? render_message('scenarios.curves.title.half-width', 'Interval half-width curves, on one scale')
       : quantity === 'assurance'
         ? render_message('scenarios.curves.title.assurance', 'Assurance curves, on one scale')
-        : render_message('scenarios.curves.title.power', 'Power curves, on one scale');
+        : named !== null
+          ? render_message('scenarios.curves.title.named', 'Curves of {quantity}, on one scale', { quantity: named_lower! })
+          : render_message('scenarios.curves.title.power', 'Power curves, on one scale');
   const onto = chart ? drawn_onto(chart) : [];
   const shared = chart
     ? chart
@@ -402,11 +409,18 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
                 class="flex items-center gap-1.5"
                 title={
                   (is_probability(s.curve.quantity)
-                    ? render_message('scenario-curves.legend.power', '{name}: {size} · power {value}', {
-                        name: s.name,
-                        size: format_plain(s.curve.operating.n),
-                        value: format_fixed(s.curve.operating.value, 3),
-                      })
+                    ? named_lower !== null
+                      ? render_message('scenario-curves.legend.named', '{name}: {size} · {quantity} {value}', {
+                          name: s.name,
+                          size: format_plain(s.curve.operating.n),
+                          quantity: named_lower,
+                          value: format_fixed(s.curve.operating.value, 3),
+                        })
+                      : render_message('scenario-curves.legend.power', '{name}: {size} · power {value}', {
+                          name: s.name,
+                          size: format_plain(s.curve.operating.n),
+                          value: format_fixed(s.curve.operating.value, 3),
+                        })
                     : render_message('scenario-curves.legend.half-width', '{name}: {size} · half-width {value}', {
                         name: s.name,
                         size: format_plain(s.curve.operating.n),

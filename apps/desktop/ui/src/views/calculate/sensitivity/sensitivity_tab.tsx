@@ -34,7 +34,8 @@ export interface SensitivityTabProps {
   cell_choice: CellChoice;
   choice_offered: boolean;
   onCellChoice(choice: CellChoice): void;
-  onRunGrid(a: GridAxis, b: GridAxis | null): void;
+  // Whether the grid started: not while a calculation runs.
+  onRunGrid(a: GridAxis, b: GridAxis | null): boolean;
   onAxes(rows: string | null, columns: string | null): void;
   onUseCell(values: Record<string, number>): void;
   onAddScenario(values: Record<string, number>): void;
@@ -53,9 +54,12 @@ export function SensitivityTab(props: SensitivityTabProps) {
   const [axes] = useState(() => default_axes(schema, candidates));
   const [rows, setRows] = useState(axes.rows);
   const [columns, setColumns] = useState(axes.columns);
-  const [rows_text, setRowsText] = useState(() => suggested(axes.rows));
-  const [columns_text, setColumnsText] = useState(() => suggested(axes.columns));
-  const [typed, setTyped] = useState({ rows: false, columns: false });
+  // What the user typed into each values text; an axis not typed into shows
+  // the suggestion around the value entered now, so that it follows the
+  // form from the first look at the tab onwards.
+  const [typed, setTyped] = useState<{ rows: string | null; columns: string | null }>({ rows: null, columns: null });
+  const rows_text = typed.rows ?? suggested(rows);
+  const columns_text = columns === null ? '' : (typed.columns ?? suggested(columns));
   const [shown, setShown] = useState<DesignGrid | null>(null);
   const last_run = useRef('');
 
@@ -69,21 +73,13 @@ export function SensitivityTab(props: SensitivityTabProps) {
 
   const choose_rows = (id: string) => {
     setRows(id);
-    if (!typed.rows) setRowsText(suggested(id));
     if (id === columns) {
       setColumns(null);
-      setColumnsText('');
+      setTyped((t) => ({ ...t, columns: null }));
     }
   };
-  const choose_columns = (id: string | null) => {
-    setColumns(id);
-    if (!typed.columns) setColumnsText(id === null ? '' : suggested(id));
-  };
-  const suggest_both = () => {
-    setRowsText(suggested(rows));
-    setColumnsText(columns === null ? '' : suggested(columns));
-    setTyped({ rows: false, columns: false });
-  };
+  const choose_columns = (id: string | null) => setColumns(id);
+  const suggest_both = () => setTyped({ rows: null, columns: null });
 
   const row_values = axis_values(param(rows), rows_text, lang);
   const column_values = axis_values(param(columns), columns_text, lang);
@@ -101,9 +97,9 @@ export function SensitivityTab(props: SensitivityTabProps) {
   const run_key = JSON.stringify([axis_a, axis_b, request, props.cell_choice]);
   useEffect(() => {
     if (!visible || !live || !ready || running || fresh || last_run.current === run_key) return;
+    // A calculation that started since waits for the grid's next turn.
     const timer = setTimeout(() => {
-      last_run.current = run_key;
-      props.onRunGrid(axis_a!, axis_b);
+      if (props.onRunGrid(axis_a!, axis_b)) last_run.current = run_key;
     }, GRID_DELAY_MS);
     return () => clearTimeout(timer);
   }, [visible, live, ready, running, fresh, run_key]);
@@ -131,8 +127,8 @@ export function SensitivityTab(props: SensitivityTabProps) {
           aria-label={render_message('sensitivity.axis-a.values', 'Values of the first axis')}
           data-testid="grid-rows-values"
           onInput={(e) => {
-            setRowsText(e.currentTarget.value);
-            setTyped((t) => ({ ...t, rows: true }));
+            const text = e.currentTarget.value;
+            setTyped((t) => ({ ...t, rows: text }));
           }}
         />
         <label for="sensitivity-columns" class="text-[12.5px] font-medium text-ink-soft">
@@ -161,8 +157,8 @@ export function SensitivityTab(props: SensitivityTabProps) {
           aria-label={render_message('sensitivity.axis-b.values', 'Values of the second axis')}
           data-testid="grid-columns-values"
           onInput={(e) => {
-            setColumnsText(e.currentTarget.value);
-            setTyped((t) => ({ ...t, columns: true }));
+            const text = e.currentTarget.value;
+            setTyped((t) => ({ ...t, columns: text }));
           }}
         />
       </div>
@@ -187,7 +183,12 @@ export function SensitivityTab(props: SensitivityTabProps) {
                 >
                   {choice === 'answer'
                     ? target_label('sample_size')
-                    : render_message('sensitivity.cells.power-at', 'Power at {size}', { size: headline?.text ?? '—' })}
+                    : result.power_label
+                      ? render_message('sensitivity.cells.named-at', '{quantity} at {size}', {
+                          quantity: before_note(result.power_label),
+                          size: headline?.text ?? '—',
+                        })
+                      : render_message('sensitivity.cells.power-at', 'Power at {size}', { size: headline?.text ?? '—' })}
                 </button>
               ))}
             </div>
