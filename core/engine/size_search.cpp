@@ -137,11 +137,11 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
     return walk_to_whole(f, route, *floor, *root);
 }
 
-// A power objective with its latest values kept by the bit pattern of the
-// size: a search asks again for sizes it has just evaluated (the floor, the
-// ends of the bracket handed to Brent's method, the whole sizes beside the
-// root), and a power that is not simulated answers a size as it did before,
-// so the method is not asked again. A group-sequential design walks its
+// A power or half-width objective with its latest values kept by the bit
+// pattern of the size: a search asks again for sizes it has just evaluated
+// (the floor, the ends of the bracket handed to Brent's method, the whole
+// sizes beside the root), and a value that is not simulated answers a size
+// as it did before, so the method is not asked again. A group-sequential design walks its
 // boundaries once more for each.
 class Remembered {
 public:
@@ -240,7 +240,11 @@ std::expected<SolvedSize, ComputeError> search_upward_within(
                       DiscreteRefinement::bisection,
                       failure_name,
                       along_axis(axis_label)};
-    return search(f, route);
+    if (kind != SizeSearch::continuous) return search(f, route);
+    // As for a power: Brent's route comes back to sizes it has evaluated, and
+    // a half-width that is not simulated answers a size as it did before.
+    Remembered kept(f);
+    return search(kept, route);
 }
 
 std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,

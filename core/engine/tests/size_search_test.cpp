@@ -250,6 +250,27 @@ TEST(SolveSize, AsksAContinuousPowerForEachSizeOnce) {
         EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
 }
 
+// So does a precision search on the continuous route, with the same answer.
+TEST(SearchUpwardWithin, AsksAContinuousHalfWidthForEachSizeOnce) {
+    ScriptedKernel kernel;
+    std::vector<double> tried;
+    kernel.half_width_fn = [&](const PowerContext& ctx) -> Answer {
+        tried.push_back(ctx.sizes.at("n"));
+        return 10 / std::sqrt(ctx.sizes.at("n"));
+    };
+    const Inputs in;
+    AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 1.0);
+    const auto solved = search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                             std::nullopt, "precision", per_arm);
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->whole, 100);
+    std::vector<double> distinct = tried;
+    std::ranges::sort(distinct);
+    EXPECT_EQ(std::ranges::adjacent_find(distinct), distinct.end());
+    for (const double n : {2.0, 99.0, 100.0})
+        EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
+}
+
 // A power search enters the doubling points where the power's probit line
 // predicts the target: the same bracket, root and size as the plain doubling
 // (here a t-like power whose probit is not quite a line), in fewer calls.
