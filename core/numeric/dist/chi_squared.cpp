@@ -25,13 +25,6 @@ double chi2_cdf(double x, double df) {
 
 namespace {
 
-// The relative error gamma_inc_reg states at (a, y): for P below a + 1 and
-// for Q above it, or, from the large shapes on, Temme's expansion's.
-double gamma_inc_stated_error(double a, double y) {
-    if (a >= detail::large_gamma_shape) return 3e-16 * (1 + std::fabs(y - a - a * std::log(y / a)));
-    return (std::fabs(a * std::log(y)) + std::fabs(y) + 30) * 1e-16;
-}
-
 // Points either side of the quantile beyond which the computed distribution
 // function provably stays on that side of p; ±∞ where none was found.
 struct Settled {

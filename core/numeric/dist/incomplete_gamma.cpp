@@ -89,6 +89,11 @@ double gamma_inc_reg(double a, double x) {
     return std::clamp(found.upper ? 1 - found.value : found.value, 0.0, 1.0);
 }
 
+double gamma_inc_stated_error(double a, double x) {
+    if (a >= detail::large_gamma_shape) return 3e-16 * (1 + std::fabs(x - a - a * std::log(x / a)));
+    return (std::fabs(a * std::log(x)) + std::fabs(x) + 30) * 1e-16;
+}
+
 double gamma_inc_upper_reg(double a, double x) {
     if (!(a > 0)) fail_precondition("gamma_inc_upper_reg requires a > 0", a);
     if (x <= 0) return 1.0;

@@ -20,4 +20,10 @@ double gamma_inc_reg(double a, double x);
 // relative accuracy; 1 for x ≤ 0. Stops unless a > 0.
 double gamma_inc_upper_reg(double a, double x);
 
+// The relative error gamma_inc_reg and gamma_inc_upper_reg state at (a, x)
+// for the tail they compute directly (P below a + 1, Q above it), or, from
+// the large shapes on, that of Temme's expansion: what a search that decides
+// sides without evaluating allows for.
+double gamma_inc_stated_error(double a, double x);
+
 }  // namespace sorvelt::dist

@@ -10,14 +10,17 @@
 // assurance probability.
 //
 // Every integral is the same fixed rule: 8 equal panels of 64 Gauss–Legendre
-// nodes, 512 evaluations. Accuracy: against R's adaptive integrate and
+// nodes, 512 evaluations, less the nodes too small to move the sum. Accuracy: against R's adaptive integrate and
 // uniroot, from 3 to 2000 subjects, Shieh's constant agrees within 5e-15
 // relative and the tolerance factor within 7e-14, the exact powers within
 // 2e-13, the classic powers within 1e-12 (against R's pt) and both
 // half-widths within 1e-12 relative (tests/reference/bland_altman_reference.inc).
 
+#include <cmath>
+#include <cstddef>
 #include <expected>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/contract/method.hpp"
@@ -47,8 +50,14 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx);
 // The rule on [lo, hi]: 8 equal panels of width h, the 64 nodes of each at
 // its centre ± (h/2)·x, every product added into one sum in panel order and
 // node order, times h/2. Nothing when hi ≤ lo.
-template <class Integrand>
-double integrate_over(double lo, double hi, const Integrand& f) {
+//
+// With a bound — bound(x) ≥ f(x) ≥ 0 as computed, as φ(t) bounds φ(t) times
+// a probability — a node whose weight times its bound falls below half the
+// spacing of the doubles above the running sum is not evaluated: its product
+// would be below that too, and adding it would round back to the same sum.
+// The result is the same double as the full rule's.
+template <class Integrand, class Bound>
+double integrate_over(double lo, double hi, const Integrand& f, const Bound& bound) {
     if (!(hi > lo)) return 0;
     constexpr int panels = 8;
     const auto& rule = dist::gauss_legendre_64();
@@ -56,29 +65,54 @@ double integrate_over(double lo, double hi, const Integrand& f) {
     double sum = 0;
     for (int j = 0; j < panels; ++j) {
         const double centre = lo + j * h + h / 2;
-        for (std::size_t i = 0; i < rule.nodes.size(); ++i)
-            sum += rule.weights[i] * f(centre + (h / 2) * rule.nodes[i]);
+        for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
+            const double x = centre + (h / 2) * rule.nodes[i];
+            if constexpr (!std::is_same_v<Bound, std::nullptr_t>) {
+                if (rule.weights[i] * bound(x) < (std::nextafter(sum, INFINITY) - sum) / 2)
+                    continue;
+            }
+            sum += rule.weights[i] * f(x);
+        }
     }
     return sum * (h / 2);
 }
 
-// The same rule on [0, upper]; 0 when upper ≤ 0.
 template <class Integrand>
-double integrate(double upper, const Integrand& f) {
-    return integrate_over(0.0, upper, f);
+double integrate_over(double lo, double hi, const Integrand& f) {
+    return integrate_over(lo, hi, f, nullptr);
+}
+
+// The same rule on [0, upper]; 0 when upper ≤ 0.
+template <class Integrand, class Bound = std::nullptr_t>
+double integrate(double upper, const Integrand& f, const Bound& bound = nullptr) {
+    return integrate_over(0.0, upper, f, bound);
 }
 
 // Shieh's critical constant c: the size of the exact test at the boundary of
 // the null (μ = 0, δ = z·σ), R(c) = 2∫₀ᵁ φ(t)·F_ν(ν(U − t)²/c²) dt with
 // U = z√n and ν = n − 1, equals α. The upper end of the bracket is doubled
-// from 1 up to 2²⁰; no_solution when even that end has R above α.
+// from 1 up to 2²⁰ (no_solution when even that end has R above α), and the
+// bracket from 0.000001 is halved down to adjacent doubles. Most midpoints
+// are settled without an integral (settled_halving.hpp), and each thread
+// remembers its recent constants by the bit patterns of the arguments;
+// neither changes a digit.
 std::expected<double, ComputeError> shieh_constant(double n, double central, double alpha);
 
 // The factor k of the exact tolerance interval D̄ ± k·S that contains the
 // range of agreement μ ± z·σ with probability 1 − α. The upper end of the
-// bracket is doubled from 4z up to 1000; no_solution when even that end
-// covers less than 1 − α.
+// bracket is doubled from 4z up to 1000 (no_solution when even that end
+// covers less than 1 − α), and the bracket from z/2 is halved; settled and
+// remembered as Shieh's constant is.
 std::expected<double, ComputeError> tolerance_factor(double n, double central, double alpha);
+
+namespace detail {
+// The two constants by the halving that evaluates every midpoint, never
+// remembered: the reference the settled halving is tested against.
+std::expected<double, ComputeError> shieh_constant_by_halving(double n, double central,
+                                                              double alpha);
+std::expected<double, ComputeError> tolerance_factor_by_halving(double n, double central,
+                                                                double alpha);
+}  // namespace detail
 
 // The exact test's power at the inputs and Shieh's constant c.
 double exact_power(const Inputs& in, double c);
@@ -103,7 +137,7 @@ public:
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
     // The classic or the exact route at the frame's level; the exact route
-    // calibrates Shieh's constant afresh at every evaluation.
+    // calibrates Shieh's constant at the evaluation's size.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     // The tolerance interval's half-width, expected or assured.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
