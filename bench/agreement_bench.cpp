@@ -12,9 +12,12 @@
 // half-width (0.1 with assurance 0.9 at 0.6: 196). Kappa sizes by Flack et
 // al.'s Z-test, every evaluation solving both largest standard errors' linear
 // programmes afresh: three categories 0.4/0.5/0.1 at power 0.95 (228
-// subjects) and twenty uneven categories (1 to 20 out of 210).
+// subjects) and twenty uneven categories (1 to 20 out of 210), the latter
+// also with the reference moved between calls so that nothing a thread
+// remembers is reused.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "bench/catalogue.hpp"
@@ -136,12 +139,33 @@ void BM_KappaSize228ThreeCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_KappaSize228ThreeCategories)->Unit(benchmark::kMillisecond);
 
-void BM_KappaSizeTwentyCategories(benchmark::State& state) {
+std::vector<double> twenty_categories() {
     std::vector<double> p;
     for (int i = 1; i <= 20; ++i)
         p.push_back(i / 210.0);
-    size_of(state, sample_size("agreement-kappa", kappa_design(p, 0.8)), "participants");
+    return p;
+}
+
+void BM_KappaSizeTwentyCategories(benchmark::State& state) {
+    size_of(state, sample_size("agreement-kappa", kappa_design(twenty_categories(), 0.8)),
+            "participants");
 }
 BENCHMARK(BM_KappaSizeTwentyCategories)->Unit(benchmark::kMillisecond);
+
+// The same search with a reference kappa moved by 1e-12 between calls, so
+// that no standard error a thread remembers is asked for again.
+void BM_KappaSizeTwentyCategoriesFresh(benchmark::State& state) {
+    const std::vector<double> p = twenty_categories();
+    std::int64_t size = 0;
+    int call = 0;
+    for (auto _ : state) {
+        RawValues v = kappa_design(p, 0.8).set("kappa_null", 0.4 + 1e-12 * ++call);
+        const auto result = bench::facade().compute(sample_size("agreement-kappa", v));
+        size = result ? result->size.analysed("participants").value_or(-1) : -1;
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["size"] = static_cast<double>(size);
+}
+BENCHMARK(BM_KappaSizeTwentyCategoriesFresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "methods/correlation/kappa_tables.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -93,6 +96,46 @@ Simplex agreement_tableau(std::span<const double> p, double po) {
     return s;
 }
 
+// The largest standard errors a thread found last, by the bit patterns of
+// the margins and the kappa: a search along the subjects or over the
+// difference asks for the same two at every step (neither depends on the
+// size, and the reference's on nothing else), and a remembered one is the
+// very double the programme gives. Four slots, replaced in turn.
+class RememberedTaus {
+public:
+    const double* find(std::span<const double> p, double kappa) const {
+        for (const Slot& slot : slots_) {
+            if (slot.filled && same_bits(slot.kappa, kappa) && slot.p.size() == p.size() &&
+                std::equal(p.begin(), p.end(), slot.p.begin(), same_bits))
+                return &slot.tau;
+        }
+        return nullptr;
+    }
+
+    void store(std::span<const double> p, double kappa, double tau) {
+        Slot& slot = slots_[next_];
+        next_ = (next_ + 1) % slots_.size();
+        slot.p.assign(p.begin(), p.end());
+        slot.kappa = kappa;
+        slot.tau = tau;
+        slot.filled = true;
+    }
+
+private:
+    static bool same_bits(double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+
+    struct Slot {
+        std::vector<double> p;
+        double kappa = 0;
+        double tau = 0;
+        bool filled = false;
+    };
+    std::array<Slot, 4> slots_{};
+    std::size_t next_ = 0;
+};
+
 ComputeError programme_failure(SimplexEnd end) {
     if (end == SimplexEnd::unbounded) {
         return ComputeError::no_solution(
@@ -105,6 +148,71 @@ ComputeError programme_failure(SimplexEnd end) {
                               "the programme for the largest standard error of kappa reached no "
                               "optimum within {pivots} pivots",
                               {{"pivots", Arg::integer(Simplex::pivot_cap)}}));
+}
+
+// The programme itself, solved afresh.
+std::expected<double, ComputeError> tau_by_programme(std::span<const double> p, double kappa) {
+    const std::size_t k = p.size();
+    const double pe = chance_agreement(p);
+    const double po = kappa * (1 - pe) + pe;
+    const std::size_t cells = k * k;
+    const std::size_t rows = 2 * k;
+    Simplex s = agreement_tableau(p, po);
+
+    // Phase 1: maximise minus the sum of the artificial variables.
+    for (std::size_t c = 0; c < cells; ++c) {
+        for (std::size_t r = 0; r < rows; ++r)
+            s.objective(c) += s.at(r, c);
+    }
+    for (std::size_t r = 0; r < rows; ++r)
+        s.objective(s.rhs_column) += s.at(r, s.rhs_column);
+    if (const SimplexEnd end = s.pivot_loop(cells + rows); end != SimplexEnd::optimal)
+        return std::unexpected(programme_failure(end));
+    if (!(s.objective(s.rhs_column) <= feasibility_slack)) {
+        return std::unexpected(ComputeError::no_solution(
+            "power", i18n::render("kernel.agreement-kappa.tau_max.no_table",
+                                  "no agreement table has these category frequencies and a "
+                                  "kappa of {k}",
+                                  {{"k", Arg::real(kappa)}})));
+    }
+    // Artificial variables left basic at zero leave for the first cell that
+    // can replace them; a row with none is redundant and keeps its own.
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (s.basis[r] < cells) continue;
+        for (std::size_t c = 0; c < cells; ++c) {
+            if (std::fabs(s.at(r, c)) > Simplex::tolerance) {
+                s.pivot(r, c);
+                break;
+            }
+        }
+    }
+
+    // Phase 2: the variance's first term, Σ c_ij π_ij, over the cells.
+    const double disagreement = 1 - po;
+    std::vector<double> cost(cells);
+    for (std::size_t i = 0; i < k; ++i) {
+        for (std::size_t j = 0; j < k; ++j) {
+            const double d =
+                i == j ? (1 - pe) - 2 * p[i] * disagreement : disagreement * (p[i] + p[j]);
+            cost[i * k + j] = d * d;
+        }
+    }
+    for (std::size_t c = 0; c < s.columns; ++c)
+        s.objective(c) = c < cells ? cost[c] : 0.0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::size_t b = s.basis[r];
+        if (b >= cells || cost[b] == 0) continue;
+        for (std::size_t c = 0; c < s.columns; ++c)
+            s.objective(c) -= cost[b] * s.at(r, c);
+    }
+    if (const SimplexEnd end = s.pivot_loop(cells); end != SimplexEnd::optimal)
+        return std::unexpected(programme_failure(end));
+    const double largest = -s.objective(s.rhs_column);
+
+    const double centre = po * pe - 2 * pe + po;
+    const double q = (1 - pe) * (1 - pe);
+    const double v = (largest - centre * centre) / (q * q);
+    return v > 0 ? std::sqrt(v) : 0.0;
 }
 
 }  // namespace
@@ -181,67 +289,11 @@ std::expected<std::vector<double>, ComputeError> normalised_frequencies(
 }
 
 std::expected<double, ComputeError> tau_max(std::span<const double> p, double kappa) {
-    const std::size_t k = p.size();
-    const double pe = chance_agreement(p);
-    const double po = kappa * (1 - pe) + pe;
-    const std::size_t cells = k * k;
-    const std::size_t rows = 2 * k;
-    Simplex s = agreement_tableau(p, po);
-
-    // Phase 1: maximise minus the sum of the artificial variables.
-    for (std::size_t c = 0; c < cells; ++c) {
-        for (std::size_t r = 0; r < rows; ++r)
-            s.objective(c) += s.at(r, c);
-    }
-    for (std::size_t r = 0; r < rows; ++r)
-        s.objective(s.rhs_column) += s.at(r, s.rhs_column);
-    if (const SimplexEnd end = s.pivot_loop(cells + rows); end != SimplexEnd::optimal)
-        return std::unexpected(programme_failure(end));
-    if (!(s.objective(s.rhs_column) <= feasibility_slack)) {
-        return std::unexpected(ComputeError::no_solution(
-            "power", i18n::render("kernel.agreement-kappa.tau_max.no_table",
-                                  "no agreement table has these category frequencies and a "
-                                  "kappa of {k}",
-                                  {{"k", Arg::real(kappa)}})));
-    }
-    // Artificial variables left basic at zero leave for the first cell that
-    // can replace them; a row with none is redundant and keeps its own.
-    for (std::size_t r = 0; r < rows; ++r) {
-        if (s.basis[r] < cells) continue;
-        for (std::size_t c = 0; c < cells; ++c) {
-            if (std::fabs(s.at(r, c)) > Simplex::tolerance) {
-                s.pivot(r, c);
-                break;
-            }
-        }
-    }
-
-    // Phase 2: the variance's first term, Σ c_ij π_ij, over the cells.
-    const double disagreement = 1 - po;
-    std::vector<double> cost(cells);
-    for (std::size_t i = 0; i < k; ++i) {
-        for (std::size_t j = 0; j < k; ++j) {
-            const double d =
-                i == j ? (1 - pe) - 2 * p[i] * disagreement : disagreement * (p[i] + p[j]);
-            cost[i * k + j] = d * d;
-        }
-    }
-    for (std::size_t c = 0; c < s.columns; ++c)
-        s.objective(c) = c < cells ? cost[c] : 0.0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t b = s.basis[r];
-        if (b >= cells || cost[b] == 0) continue;
-        for (std::size_t c = 0; c < s.columns; ++c)
-            s.objective(c) -= cost[b] * s.at(r, c);
-    }
-    if (const SimplexEnd end = s.pivot_loop(cells); end != SimplexEnd::optimal)
-        return std::unexpected(programme_failure(end));
-    const double largest = -s.objective(s.rhs_column);
-
-    const double centre = po * pe - 2 * pe + po;
-    const double q = (1 - pe) * (1 - pe);
-    const double v = (largest - centre * centre) / (q * q);
-    return v > 0 ? std::sqrt(v) : 0.0;
+    thread_local RememberedTaus remembered;
+    if (const double* known = remembered.find(p, kappa)) return *known;
+    const auto tau = tau_by_programme(p, kappa);
+    if (tau) remembered.store(p, kappa, *tau);
+    return tau;
 }
 
 }  // namespace sorvelt::correlation::kappa

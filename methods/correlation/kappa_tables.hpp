@@ -62,7 +62,8 @@ std::expected<std::vector<double>, ComputeError> normalised_frequencies(
 // with margins p (normalised) and kappa κ, 0 when the variance comes out
 // negative. Margins that admit no such table (a kappa asking for less
 // agreement than they allow) and a programme that ends short of its optimum
-// are answered no_solution.
+// are answered no_solution. Each thread remembers its last four answers by
+// the bit patterns of p and κ, the very doubles the programme gives.
 std::expected<double, ComputeError> tau_max(std::span<const double> p, double kappa);
 
 }  // namespace sorvelt::correlation::kappa

@@ -54,7 +54,7 @@ std::string_view Kappa::effect_param() const {
 std::expected<double, ComputeError> Kappa::power(const PowerContext& ctx) const {
     const auto in = kappa::read(ctx);
     if (!in) return std::unexpected(in.error());
-    // Found afresh at every evaluation: nothing is remembered.
+    // Neither depends on the size: each thread remembers its last few.
     const auto tau0 = kappa::tau_max(in->frequencies, in->reference);
     if (!tau0) return std::unexpected(tau0.error());
     const auto tau1 = kappa::tau_max(in->frequencies, in->anticipated);

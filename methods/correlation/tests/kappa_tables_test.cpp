@@ -56,6 +56,32 @@ TEST(KappaTables, TheWorkedLargestStandardErrors) {
     EXPECT_NEAR(*tau_max(std::vector<double>{0.5, 0.5}, 0.5), std::sqrt(0.75), 1e-14);
 }
 
+// A thread remembers its last four answers: asked again after others have
+// taken their slots, each margin and kappa gets its own answer back, and a
+// refusal is never remembered as an answer.
+TEST(KappaTables, RememberedStandardErrorsAreTheirOwn) {
+    struct Case {
+        std::vector<double> p;
+        double kappa;
+    };
+    const std::vector<Case> cases = {
+        {{0.4, 0.5, 0.1}, 0.4}, {{0.4, 0.5, 0.1}, 0.6}, {{0.5, 0.4, 0.1}, 0.6},
+        {{0.4, 0.4, 0.2}, 0.6}, {{0.3, 0.3, 0.2, 0.2}, 0.6}, {{0.25, 0.25, 0.25, 0.25}, 0.6},
+    };
+    std::vector<double> first;
+    for (const Case& c : cases)
+        first.push_back(tau_max(c.p, c.kappa).value_or(-1));
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            EXPECT_EQ(tau_max(cases[i].p, cases[i].kappa).value_or(-1), first[i]) << i;
+            EXPECT_FALSE(tau_max(std::vector<double>{0.9, 0.1}, -0.5));
+        }
+    }
+    // Margins of the same length with another share give another error.
+    EXPECT_NE(first[1], first[3]);
+    EXPECT_NE(first[4], first[5]);
+}
+
 TEST(KappaTables, FrequenciesAreScaledToProbabilitiesOrRefused) {
     const auto scaled = normalised_frequencies(std::vector<double>{2, 3, 5});
     ASSERT_TRUE(scaled);
