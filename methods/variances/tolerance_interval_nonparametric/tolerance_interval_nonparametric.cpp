@@ -1,6 +1,8 @@
 #include "methods/variances/tolerance_interval_nonparametric/tolerance_interval_nonparametric.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
@@ -20,6 +22,20 @@ double covers_at_least(double x, std::uint64_t m, std::uint64_t n) {
     return dist::beta_inc_reg(static_cast<double>(m), static_cast<double>(n - m + 1), 1 - x);
 }
 
+// The blocks left outside at the last size a thread evaluated, with its
+// design. One more observation leaves at most one more block outside and
+// never fewer (P(Bin(N + 1, x) ≥ m + 2) ≤ P(Bin(N, x) ≥ m + 1)), so at the
+// next size the largest m is the last one or the one above: two incomplete
+// betas tell which, where the bisection takes about log2 N. The confidence
+// falls with m by far more than its rounding, so the m whose confidence
+// reaches 1 − α while that of m + 1 does not is the one the bisection finds.
+struct LastBlocks {
+    double coverage = NAN;
+    double alpha = NAN;
+    std::uint64_t n = 0;
+    std::uint64_t m = 0;
+};
+
 }  // namespace
 
 std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, double alpha) {
@@ -37,19 +53,40 @@ double Design::widest_confidence(std::uint64_t n) const {
 }
 
 std::optional<BelowMargin> Design::below_margin(std::uint64_t n) const {
-    if (n < 2 || widest_confidence(n) < 1 - alpha) return std::nullopt;
-    // The confidence falls as more blocks are left out: the last m that
-    // still reaches it, 2 known to, N + 1 taken as failing.
-    std::uint64_t lo = 2;
-    std::uint64_t hi = n + 1;
-    while (hi - lo > 1) {
-        const std::uint64_t mid = lo + (hi - lo) / 2;
-        if (covers_at_least(coverage, mid, n) >= 1 - alpha)
-            lo = mid;
-        else
-            hi = mid;
+    if (n < 2) return std::nullopt;
+    const auto reaches = [&](std::uint64_t m) {
+        return m <= n && covers_at_least(coverage, m, n) >= 1 - alpha;
+    };
+    thread_local LastBlocks last;
+    std::optional<std::uint64_t> found;
+    // A last m that reached the confidence at N − 1 makes the widest interval
+    // reach it at N, P(Bin(N, x) ≥ 2) exceeding P(Bin(N − 1, x) ≥ m) by at
+    // least x·P(Bin(N − 1, x) = 1), far beyond rounding wherever the two are
+    // near 1 − α: only the m is left to find.
+    if (last.n + 1 == n && last.coverage == coverage && last.alpha == alpha) {
+        if (reaches(last.m + 1)) {
+            if (!reaches(last.m + 2)) found = last.m + 1;
+        } else if (reaches(last.m)) {
+            found = last.m;
+        }
     }
-    return BelowMargin{1 - covers_at_least(coverage + margin, lo, n), lo};
+    if (!found) {
+        if (widest_confidence(n) < 1 - alpha) return std::nullopt;
+        // The confidence falls as more blocks are left out: the last m that
+        // still reaches it, 2 known to, N + 1 taken as failing.
+        std::uint64_t lo = 2;
+        std::uint64_t hi = n + 1;
+        while (hi - lo > 1) {
+            const std::uint64_t mid = lo + (hi - lo) / 2;
+            if (covers_at_least(coverage, mid, n) >= 1 - alpha)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        found = lo;
+    }
+    last = {coverage, alpha, n, *found};
+    return BelowMargin{1 - covers_at_least(coverage + margin, *found, n), *found};
 }
 
 std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {

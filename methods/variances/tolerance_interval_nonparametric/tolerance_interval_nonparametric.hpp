@@ -55,6 +55,9 @@ struct Design {
     // Nothing when no interval of N observations reaches the confidence;
     // otherwise the largest m in [2, N] with I_{1−P}(m, N + 1 − m) ≥ 1 − α,
     // by bisection over whole numbers, and q = 1 − I_{1−P−δ}(m, N − m + 1).
+    // A thread that has just found the m of N − 1 for the same P and α takes
+    // it or the one above, whichever two incomplete betas show: the m the
+    // bisection finds, in the scan of whole sizes a size search makes.
     std::optional<BelowMargin> below_margin(std::uint64_t n) const;
 };
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,28 @@ TEST(ToleranceIntervalNonparametricMethod, GuenthersPowersAndSize) {
     for (const double n : {2.0, 10.0, 17.0})
         EXPECT_EQ(*method.power(guenther(n).context(at_level(0.1))), 0.0) << n;
     EXPECT_GT(*method.power(guenther(18).context(at_level(0.1))), 0.0);
+}
+
+// Sizes taken one after another, as the size search takes them, find each m
+// from the one before; taken from the largest down, each by the bisection.
+// Both give the same blocks and the same probability, through the sizes at
+// which no interval reaches the confidence yet and those at which m steps up.
+TEST(ToleranceIntervalNonparametricMethod, BlocksFoundFromTheSizeBeforeAreTheBisections) {
+    const tolerance_nonparametric::Design designs[] = {
+        {0.8, 0.15, 0.1}, {0.9, 0.01, 0.05}, {0.99, 0.006, 0.01}, {0.5, 0.1, 0.2}};
+    for (const auto& design : designs) {
+        std::vector<std::optional<tolerance_nonparametric::BelowMargin>> upward;
+        for (std::uint64_t n = 2; n <= 700; ++n)
+            upward.push_back(design.below_margin(n));
+        for (std::uint64_t n = 700; n >= 2; --n) {
+            const auto alone = design.below_margin(n);
+            const auto& step = upward[n - 2];
+            ASSERT_EQ(alone.has_value(), step.has_value()) << design.coverage << " " << n;
+            if (!alone) continue;
+            EXPECT_EQ(alone->m, step->m) << design.coverage << " " << n;
+            EXPECT_EQ(alone->q, step->q) << design.coverage << " " << n;
+        }
+    }
 }
 
 TEST(ToleranceIntervalNonparametricMethod, DerivedRows) {
