@@ -1,6 +1,7 @@
 #include "core/engine/effect_search.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,13 +65,49 @@ private:
     double null_;
 };
 
-// The crossing of the target between departures lo and hi (both ≥ 0) along s.
+// The crossing of the target between departures lo and hi (both ≥ 0) along
+// s, lo on the side of the first step (above the target when y1_above).
+//
+// Brent's method also stops when its bracket is narrower than 1e-9, which is
+// no precision at all for an effect of that order (a tolerance interval's
+// margin at 2^53 observations): its root can then fall short of the target
+// by far more than the 1e-12 it allows in the power, or overshoot it. Such a
+// root is refined by halving between it and the bracket's end across the
+// target, until the power is within 1e-12 of the target or no double lies
+// between; the end that reaches the target is returned then, so no effect is
+// reported at a power short of its target by more than 1e-12.
 std::expected<double, ComputeError> crossing(EffectObjective& g, double null, double s, double lo,
-                                             double hi) {
-    auto along = [&](double d) { return g(s * d); };
+                                             double hi, bool y1_above) {
+    constexpr double power_tolerance = 1e-12;
+    struct Tried {
+        double departure;
+        double value;
+    };
+    std::vector<Tried> tried;
+    auto along = [&](double d) {
+        auto value = g(s * d);
+        if (value) tried.push_back({d, *value});
+        return value;
+    };
     const auto root = solver::brent(along, label, lo, hi);
     if (!root) return root;
-    return null + s * *root;
+    const auto at_root = std::find_if(tried.rbegin(), tried.rend(),
+                                      [&](const Tried& t) { return t.departure == *root; });
+    if (at_root == tried.rend() || std::abs(at_root->value) < power_tolerance) {
+        return null + s * *root;
+    }
+
+    double short_end = at_root->value < 0 ? *root : (y1_above ? hi : lo);
+    double reaching_end = at_root->value > 0 ? *root : (y1_above ? lo : hi);
+    for (;;) {
+        const double mid = short_end + (reaching_end - short_end) / 2;
+        if (mid == short_end || mid == reaching_end) break;
+        const auto value = g(s * mid);
+        if (!value) return value;
+        if (std::abs(*value) < power_tolerance) return null + s * mid;
+        (*value > 0 ? reaching_end : short_end) = mid;
+    }
+    return null + s * reaching_end;
 }
 
 ComputeError exhausted(double edge, double target, double power) {
@@ -116,7 +153,7 @@ std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective
         const auto y = g(s * x);
         if (!y) return std::nullopt;
         if (*y == 0 || (*y > 0) != y1_above) {
-            found = crossing(g, null, s, left, x);
+            found = crossing(g, null, s, left, x, y1_above);
             return std::nullopt;
         }
         return *y;
@@ -266,7 +303,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             break;
         }
         if (const auto checked = solver::finite(label, *value, t); !checked) return checked;
-        if (crosses(*value)) return crossing(g, plan.null, s, prev, t);
+        if (crosses(*value)) return crossing(g, plan.null, s, prev, t, y1_above);
         steps.push_back({t, *value});
         if (t >= room) {
             if (auto found = across_a_peak(g, plan.null, s, steps, y1_above)) return *found;
@@ -292,7 +329,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             continue;
         }
         if (const auto checked = solver::finite(label, *value, mid); !checked) return checked;
-        if (crosses(*value)) return crossing(g, plan.null, s, lo, mid);
+        if (crosses(*value)) return crossing(g, plan.null, s, lo, mid, y1_above);
         last_value = *value;
         lo = mid;
     }

@@ -10,7 +10,10 @@
 // the bound, or 1e15 without one), halves towards an edge where the method
 // refuses the effect as invalid, and solves the crossing with Brent's method.
 // About log2(effect/1e-9) evaluations, then Brent's; the root is as accurate
-// as solver::brent makes it (1e-9 in the departure or 1e-12 in the power).
+// as solver::brent makes it (1e-9 in the departure or 1e-12 in the power),
+// and a root that Brent's 1e-9 leaves more than 1e-12 from the target in the
+// power is refined by halving, so the power at the effect reported is never
+// below its target by more than 1e-12.
 //
 // The method's null says on which side of it the departures of interest lie
 // (above unless it says below); a method without a null on its scale is

@@ -132,6 +132,27 @@ TEST(SolveEffect, ARatioWhoseBenefitLiesBelowItsNullIsSearchedDownward) {
     EXPECT_NEAR(*effect, 0.5, 1e-9);
 }
 
+TEST(SolveEffect, AnEffectOfTheOrderOfBrentsStepStillReachesItsTarget) {
+    // The power climbs from the level to 1 over departures of 2e-8: Brent's
+    // 1e-9 bracket alone would leave the power up to 5% from the target.
+    for (const double target : {0.8, 0.9, 0.5}) {
+        for (const double scale : {2e-8, 7e-9, 3e-8}) {
+            ScriptedKernel kernel;
+            kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+                const double d = ctx.nums.at("difference");
+                return 0.05 + 0.95 * std::min(1.0, std::pow(d / scale, 3));
+            };
+            const Inputs in;
+            const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
+            const auto effect = solve_effect(in.over(kernel), target, in.sizes, plan);
+            ASSERT_TRUE(effect.has_value()) << effect.error().text();
+            const double power = power_with(kernel, in, {}, *effect);
+            EXPECT_GE(power, target - 1e-12) << target << " " << scale;
+            EXPECT_NEAR(power, target, 1e-9) << target << " " << scale;
+        }
+    }
+}
+
 TEST(SolveEffect, Failures) {
     const i18n::Scope english(i18n::Lang::En);
     const TwoSampleMeans z(Statistic::z);

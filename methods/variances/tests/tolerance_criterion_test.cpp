@@ -67,5 +67,24 @@ TEST(ToleranceCriterion, TheCatalogueRefusesThemInsteadOfStoppingInALaw) {
         << margin.error().text();
 }
 
+TEST(ToleranceCriterion, TheMarginDetectedByTheLargestExactCountHasItsTargetPower) {
+    // At 2^53 − 1 observations the margin is of the order 1e-8, where a
+    // root settled to 1e-9 in the margin fell short of the power 0.8.
+    const Ulvarn catalogue = methods::ulvarn({});
+    for (const char* interval : {"two_sided", "one_sided"}) {
+        for (const double n : {9007199254740991.0, 1e9}) {
+            ComputeRequest r;
+            r.method_id = "tolerance-interval-normal";
+            r.target = InferenceTarget::detectable_effect;
+            r.values = RawValues().set("participants", n);
+            r.values.values.insert_or_assign("interval", ParamValue::choice(interval));
+            const auto margin = catalogue.compute(r);
+            ASSERT_TRUE(margin) << interval << " " << n << ": " << margin.error().text();
+            EXPECT_GE(*margin->achieved.get("power"), 0.8 - 1e-12) << interval << " " << n;
+            EXPECT_LT(*margin->achieved.get("power"), 0.8 + 1e-6) << interval << " " << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::variances::tolerance
