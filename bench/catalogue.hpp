@@ -52,6 +52,24 @@ inline void size_of(benchmark::State& state, const ComputeRequest& request, std:
     state.counters[std::string(counter)] = static_cast<double>(size);
 }
 
+// As size_of, with the significance level moved by 1e-9 before each call
+// (from 0.05 down, a million levels, then again): no quantile, bracket or
+// size remembered from an earlier call answers the next one, as when a user
+// changes α between requests.
+inline void size_with_alpha_moved(benchmark::State& state, ComputeRequest request,
+                                  std::string_view axis, std::string_view counter = "size",
+                                  const Ulvarn& catalogue = facade()) {
+    std::int64_t size = 0;
+    std::int64_t call = 0;
+    for (auto _ : state) {
+        request.values.set("alpha", 0.05 - 1e-9 * static_cast<double>(call++ % 1000000));
+        const auto result = catalogue.compute(request);
+        size = result ? result->size.analysed(axis).value_or(-1) : -1;
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters[std::string(counter)] = static_cast<double>(size);
+}
+
 // Computes the request once per iteration; the counter "power" is the
 // achieved power (−1 for a refusal).
 inline void power_of(benchmark::State& state, const ComputeRequest& request,

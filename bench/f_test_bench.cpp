@@ -4,7 +4,8 @@
 // ones (as a whole-number search asks again), the noncentral F at a
 // four-arm design's critical value, and the one-way ANOVA with four arms
 // (Ruda's means 8.25, 11.75, 12 and 13, sd 3.5, 80% power: 12 per arm)
-// sized through the catalogue holding every modifier, as the program runs it.
+// sized through the catalogue holding every modifier, as the program runs it,
+// once as asked again and once with the significance level moved each call.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -38,14 +39,28 @@ void BM_NoncentralFAtTheCriticalValue(benchmark::State& state) {
 }
 BENCHMARK(BM_NoncentralFAtTheCriticalValue)->Unit(benchmark::kMicrosecond);
 
-void BM_OneWayAnovaFourArmsEveryModifierRegistered(benchmark::State& state) {
+RawValues four_arms() {
     RawValues v;
     v.set("sd", 3.5).set_vector("arm_means", std::vector{8.25, 11.75, 12.0, 13.0});
     v.values.insert_or_assign("groups", ParamValue::integer(4));
     v.select_variant("effect", "means");
-    bench::size_of(state, bench::sample_size("anova-one-way-f", v), "participants_per_arm",
-                   "per_arm", bench::facade_with_modifiers());
+    return v;
+}
+
+void BM_OneWayAnovaFourArmsEveryModifierRegistered(benchmark::State& state) {
+    bench::size_of(state, bench::sample_size("anova-one-way-f", four_arms()),
+                   "participants_per_arm", "per_arm", bench::facade_with_modifiers());
 }
 BENCHMARK(BM_OneWayAnovaFourArmsEveryModifierRegistered)->Unit(benchmark::kMicrosecond);
+
+// The same with the significance level moved before each call, so that no F
+// quantile or size remembered from the call before answers it.
+void BM_OneWayAnovaFourArmsAlphaMovedEveryModifierRegistered(benchmark::State& state) {
+    bench::size_with_alpha_moved(state, bench::sample_size("anova-one-way-f", four_arms()),
+                                 "participants_per_arm", "per_arm",
+                                 bench::facade_with_modifiers());
+}
+BENCHMARK(BM_OneWayAnovaFourArmsAlphaMovedEveryModifierRegistered)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

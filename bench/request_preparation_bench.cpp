@@ -2,8 +2,9 @@
 // every modifier, as the program registers it: the pooled-variance t test
 // sized under its defaults (64 per arm) and for the hypertension example (527
 // per arm) through Ulvarn::compute, in English and in French, beside the
-// same requests through the catalogue without modifiers; and the effective
-// schema alone, as the form asks for it.
+// same requests through the catalogue without modifiers; the defaults with
+// the significance level moved before each call, so that nothing remembered
+// answers it; and the effective schema alone, as the form asks for it.
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -33,6 +34,12 @@ void BM_PooledDefaultsEveryModifierRegistered(benchmark::State& state) {
     size_of(state, pooled(), bench::facade_with_modifiers(), i18n::Lang::En);
 }
 BENCHMARK(BM_PooledDefaultsEveryModifierRegistered)->Unit(benchmark::kMicrosecond);
+
+void BM_PooledDefaultsAlphaMovedEveryModifierRegistered(benchmark::State& state) {
+    bench::size_with_alpha_moved(state, pooled(), "participants_per_arm", "per_arm",
+                                 bench::facade_with_modifiers());
+}
+BENCHMARK(BM_PooledDefaultsAlphaMovedEveryModifierRegistered)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledDefaultsEveryModifierRegisteredInFrench(benchmark::State& state) {
     size_of(state, pooled(), bench::facade_with_modifiers(), i18n::Lang::Fr);
