@@ -4,6 +4,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "methods/diagnostic/roc.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -24,6 +25,16 @@ constexpr int halvings = 80;
 // A partial area the bisection's intercept misses by more than this was out
 // of reach in [−10, 10]; a reachable one is met to rounding.
 constexpr double attained_tolerance = 1e-10;
+
+// The intercepts of partial areas this thread found last, by the bit
+// patterns of the partial area, the slope and the range: a size search asks
+// for the same two curves at every size, and each of the 81 areas of the
+// halving costs 512 points of the quadrature. Only intercepts that met
+// their area are kept; a refusal is computed, and worded, afresh.
+dist::QuantileMemo<4>& intercept_memo() {
+    thread_local dist::QuantileMemo<4> memo;
+    return memo;
+}
 
 ParamSpec advanced(ParamSpec spec) {
     spec.advanced = true;
@@ -97,6 +108,11 @@ std::expected<RocIndex, ComputeError> Setting::index(std::string_view param_id, 
     const double pmin = (e2 * e2 - e1 * e1) / 2;
     const double pmax = e2 - e1;
     const double target = pmin + (2 * area - 1) * (pmax - pmin);
+    const dist::QuantileMemo<4>::Key key{target, b, e1, e2};
+    if (const double* a = intercept_memo().find(key)) {
+        const roc::Derivatives d = roc::f_g(*a, b, e1, e2);
+        return RocIndex{target, *a, d.f, d.g};
+    }
     double lo = a_lowest;
     double hi = a_highest;
     for (int step = 0; step < halvings; ++step) {
@@ -116,6 +132,7 @@ std::expected<RocIndex, ComputeError> Setting::index(std::string_view param_id, 
                 "and 10 has this area over false-positive rates {lower} to {upper}",
                 {{"slope", Arg::num(b)}, {"lower", Arg::num(e1)}, {"upper", Arg::num(e2)}})));
     }
+    intercept_memo().store(key, a);
     const roc::Derivatives d = roc::f_g(a, b, e1, e2);
     return RocIndex{target, a, d.f, d.g};
 }

@@ -9,7 +9,8 @@
 //
 // Accuracy: over the whole curve closed forms; over a partial range the
 // intercept is bisected 80 times on [−10, 10] against roc::partial_area,
-// which leaves it exact to the last bits the quadrature resolves.
+// which leaves it exact to the last bits the quadrature resolves; each
+// thread remembers the intercepts it found last, the same doubles.
 
 #include <expected>
 #include <string_view>
