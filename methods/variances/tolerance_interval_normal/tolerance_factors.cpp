@@ -1,7 +1,10 @@
 #include "methods/variances/tolerance_interval_normal/tolerance_factors.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "core/i18n/render.hpp"
@@ -115,7 +118,23 @@ std::expected<double, ComputeError> Design::exact_factor(double n) const {
     const std::vector<Node> nodes = exact_nodes(n, coverage);
     const auto howe = howe_factor(coverage, alpha, n);
     const double start = howe ? *howe : 2 * dist::norm_quantile((1 + coverage) / 2);
-    const auto f = [&](double k) { return coverage_confidence(nodes, n, k) - (1 - alpha); };
+    // Each value costs 288 χ² laws; Brent's method starts by evaluating the
+    // bracket's ends again, which the last four values kept here answer
+    // (each end is mostly one step from Howe's factor).
+    struct Kept {
+        double k = std::numeric_limits<double>::quiet_NaN();
+        double value = 0;
+    };
+    std::array<Kept, 4> kept{};
+    std::size_t next = 0;
+    const auto f = [&](double k) {
+        for (const Kept& entry : kept)
+            if (entry.k == k) return entry.value;
+        const double value = coverage_confidence(nodes, n, k) - (1 - alpha);
+        kept[next] = {k, value};
+        next = (next + 1) % kept.size();
+        return value;
+    };
     const auto lo = grown_end(f, start, 0.8, [](double v) { return v <= 0; });
     if (!lo) return std::unexpected(lo.error());
     const auto hi = grown_end(f, start, 1.25, [](double v) { return v >= 0; });
