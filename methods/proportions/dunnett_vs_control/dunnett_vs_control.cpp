@@ -7,13 +7,28 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/normal_orthant.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
 namespace sorvelt::proportions::dunnett_vs_control {
 
+namespace {
+
+// The critical values this thread found last, by the bit patterns of k, ρ and
+// α: a size search asks for the same one at every size, and each is 100
+// halvings over the orthant probability.
+dist::QuantileMemo<3>& critical_memo() {
+    thread_local dist::QuantileMemo<3> memo;
+    return memo;
+}
+
+}  // namespace
+
 double critical_value(std::size_t k, double rho, double alpha) {
+    const dist::QuantileMemo<3>::Key key{static_cast<double>(k), rho, alpha};
+    if (const double* c = critical_memo().find(key)) return *c;
     const std::vector<double> zeros(k, 0.0);
     // P(max Z_i < m), by the symmetry of the zero-mean law.
     const auto below = [&](double m) { return dist::equicorrelated_upper_orthant(zeros, -m, rho); };
@@ -31,7 +46,9 @@ double critical_value(std::size_t k, double rho, double alpha) {
             hi = mid;
         }
     }
-    return 0.5 * (lo + hi);
+    const double c = 0.5 * (lo + hi);
+    critical_memo().store(key, c);
+    return c;
 }
 
 std::expected<double, ComputeError> control_participants(const IdMap<double>& sizes) {
