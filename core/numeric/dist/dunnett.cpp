@@ -9,6 +9,7 @@
 #include "core/numeric/dist/illinois.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/tables/normal_nodes.hpp"
 
@@ -31,25 +32,41 @@ Dunnett::Dunnett(std::uint32_t k, double degrees) : comparisons(checked_comparis
     df = degrees;
 }
 
-Dunnett::RejectionProbs Dunnett::rejection_probs(bool two_sided, double c, double shift) const {
+// The sums of rejection_probs; without the every-exceed sum when the caller
+// needs only the other (the critical value's search), which then costs half
+// the powers and is the same double.
+template <bool with_all>
+Dunnett::RejectionProbs rejection_sums(const Dunnett& law, bool two_sided, double c, double shift) {
     const auto& normal = normal_nodes();
     const double b = std::numbers::sqrt2 * c;
-    const double power = std::min(static_cast<double>(comparisons), 2147483647.0);
+    const double power = std::min(static_cast<double>(law.comparisons), 2147483647.0);
     double none = 0;
     double all = 0;
     for (std::size_t j = 0; j < 64; ++j) {
-        const double reach = b * chi_nodes[j];
+        const double reach = b * law.chi_nodes[j];
         for (std::size_t i = 0; i < 64; ++i) {
             const double y = normal.nodes[i] - shift;
             double inside = norm_cdf(y + reach);
             if (two_sided) inside -= norm_cdf(y - reach);
             inside = std::clamp(inside, 0.0, 1.0);
-            const double weight = chi_weights[j] * normal.weights[i];
+            const double weight = law.chi_weights[j] * normal.weights[i];
             none += weight * std::pow(inside, power);
-            all += weight * std::pow(1 - inside, power);
+            if constexpr (with_all) all += weight * std::pow(1 - inside, power);
         }
     }
     return {std::clamp(none, 0.0, 1.0), std::clamp(all, 0.0, 1.0)};
+}
+
+Dunnett::RejectionProbs Dunnett::rejection_probs(bool two_sided, double c, double shift) const {
+    return rejection_sums<true>(*this, two_sided, c, shift);
+}
+
+// The critical values this thread found last (quantile_memo.hpp): a size
+// search, and the rows assembled after it, ask for those of the same sizes
+// again.
+QuantileMemo<4>& critical_memo() {
+    thread_local QuantileMemo<4> memo;
+    return memo;
 }
 
 double Dunnett::critical_value(bool two_sided, double alpha) const {
@@ -57,8 +74,15 @@ double Dunnett::critical_value(bool two_sided, double alpha) const {
     const double a = two_sided ? alpha / 2 : alpha;
     const double lo = t_quantile(1 - a, df);
     if (comparisons == 1) return lo;
+    const QuantileMemo<4>::Key key{static_cast<double>(comparisons), df, alpha,
+                                   two_sided ? 1.0 : 0.0};
+    if (const double* c = critical_memo().find(key)) return *c;
     const double hi = t_quantile(1 - a / static_cast<double>(comparisons), df);
-    return illinois_root(lo, hi, [&](double c) { return rejection_probs(two_sided, c, 0).none_exceed - (1 - alpha); });
+    const double c = illinois_root(lo, hi, [&](double x) {
+        return rejection_sums<false>(*this, two_sided, x, 0).none_exceed - (1 - alpha);
+    });
+    critical_memo().store(key, c);
+    return c;
 }
 
 }  // namespace sorvelt::dist

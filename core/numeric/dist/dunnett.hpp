@@ -25,8 +25,9 @@ struct Dunnett {
     // c with P(no statistic exceeds c) = 1 − alpha at shift 0: the t quantile
     // for one comparison, otherwise the Illinois search between it and the
     // Bonferroni bound t_quantile(1 − a/k, df) (a = alpha, or alpha/2
-    // two-sided), to 1e-12 of the computed law: about 2e-11 relative.
-    // Stops unless 0 < alpha < 1.
+    // two-sided), to 1e-12 of the computed law: about 2e-11 relative. Each
+    // thread remembers the values it found last, the same doubles. Stops
+    // unless 0 < alpha < 1.
     double critical_value(bool two_sided, double alpha) const;
 
     std::array<double, 64> chi_nodes;
