@@ -10,6 +10,7 @@
 #include "core/numeric/dist/illinois.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 #include "core/numeric/tables/range_nodes.hpp"
@@ -27,6 +28,13 @@ const std::array<double, 128>& range_node_cdfs() {
         return values;
     }();
     return cdfs;
+}
+
+// The quantiles this thread found last (quantile_memo.hpp): a size search,
+// and the rows assembled after it, ask for those of the same sizes again.
+QuantileMemo<3>& quantile_memo() {
+    thread_local QuantileMemo<3> memo;
+    return memo;
 }
 
 std::uint32_t checked_groups(std::uint32_t groups) {
@@ -97,8 +105,12 @@ double StudentisedRange::quantile(double p) const {
     const double lo = std::numbers::sqrt2 * t_quantile(1 - alpha / 2, df);
     if (groups == 2) return lo;
     const double k = static_cast<double>(groups);
+    const QuantileMemo<3>::Key key{k, df, p};
+    if (const double* q = quantile_memo().find(key)) return *q;
     const double hi = std::numbers::sqrt2 * t_quantile(1 - alpha / (k * (k - 1)), df);
-    return illinois_root(lo, hi, [&](double q) { return cdf(q) - p; });
+    const double q = illinois_root(lo, hi, [&](double x) { return cdf(x) - p; });
+    quantile_memo().store(key, q);
+    return q;
 }
 
 double StudentisedRange::coverage_and_narrowness(double w, double b) const {

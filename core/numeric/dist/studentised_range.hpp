@@ -27,7 +27,8 @@ struct StudentisedRange {
     // exactly; otherwise the Illinois search between that value and the
     // Bonferroni bound √2·t_quantile(1 − (1 − p)/(k(k − 1)), df), to 1e-12
     // of the computed law: about 1e-13 relative for df ≥ 5, up to 5e-4 for
-    // the 0.99 quantile of 20 groups with 2 df. Stops unless 0 < p < 1.
+    // the 0.99 quantile of 20 groups with 2 df. Each thread remembers the
+    // quantiles it found last, the same doubles. Stops unless 0 < p < 1.
     double quantile(double p) const;
 
     // P(Q ≤ w and s ≤ b): a simultaneous interval that both covers and is
