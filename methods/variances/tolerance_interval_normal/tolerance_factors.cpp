@@ -11,6 +11,7 @@
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/solver/brent.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 #include "methods/shared/required_input.hpp"
@@ -51,6 +52,14 @@ std::expected<double, ComputeError> grown_end(F& f, double start, double factor,
         if (done(*value)) return end;
     }
     return end * factor;
+}
+
+// The exact factors this thread found last, by the bit patterns of n, P and
+// α: the power at a size asks for one, and the rows assembled after a size
+// search ask for those of its sizes again, each some eleven quadratures.
+dist::QuantileMemo<3>& factor_memo() {
+    thread_local dist::QuantileMemo<3> memo;
+    return memo;
 }
 
 }  // namespace
@@ -115,6 +124,14 @@ std::expected<double, ComputeError> Design::howe_factor(double coverage, double 
 }
 
 std::expected<double, ComputeError> Design::exact_factor(double n) const {
+    const dist::QuantileMemo<3>::Key key{n, coverage, alpha};
+    if (const double* k = factor_memo().find(key)) return *k;
+    const auto k = solved_exact_factor(n);
+    if (k) factor_memo().store(key, *k);
+    return k;
+}
+
+std::expected<double, ComputeError> Design::solved_exact_factor(double n) const {
     const std::vector<Node> nodes = exact_nodes(n, coverage);
     const auto howe = howe_factor(coverage, alpha, n);
     const double start = howe ? *howe : 2 * dist::norm_quantile((1 + coverage) / 2);

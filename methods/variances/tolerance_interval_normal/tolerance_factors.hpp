@@ -4,7 +4,8 @@
 // Odeh and Owen's integral over the standardised sample mean, or by Howe's
 // factor and the χ² relation; the one-sided limit x̄ ± ks by the noncentral
 // t. Sizes n are real: the engine's continuous search evaluates fractional
-// sizes. Nothing is cached: each exact evaluation rebuilds its node lists.
+// sizes. Each exact evaluation rebuilds its node lists; only the exact
+// factors found last are remembered.
 
 #include <expected>
 #include <string_view>
@@ -51,7 +52,8 @@ struct Design {
 
     // The exact two-sided factor: C(k) = 1 − α over the nodes of P, from
     // Howe's factor (2·z((1 + P)/2) when it has none) bracketed by steps of
-    // 0.8 and 1.25, then Brent.
+    // 0.8 and 1.25, then Brent. Each thread remembers the factors it found
+    // last, the same doubles.
     std::expected<double, ComputeError> exact_factor(double n) const;
 
     // The one-sided factor t*/√n, t* the (1 − α)-quantile of the noncentral
@@ -63,6 +65,9 @@ struct Design {
     // P + δ; Howe's relation F(ρ²·q(α; ν); ν), ρ = z((1 + P + δ)/2)/z((1 +
     // P)/2).
     std::expected<double, ComputeError> below_margin(double n) const;
+
+private:
+    std::expected<double, ComputeError> solved_exact_factor(double n) const;
 };
 
 // "exact" → true, "howe_relation" → false; any other option refused on
