@@ -37,7 +37,7 @@ Step declared_and_available(const Method& kernel, const EffectiveSchema& schema,
     if (entry == schema.targets.end()) {
         return std::unexpected(ComputeError::unsupported_target(
             std::string(kernel.id()), name_of(target),
-            "this kernel does not declare the target at all"));
+            "this method does not declare the target at all"));
     }
     if (!entry->available) {
         return std::unexpected(ComputeError::unsupported_target(

@@ -1,7 +1,7 @@
 ## methods.meta: what the meta-analysis methods share: the review's refusals, its ceiling along the per-study size, the heterogeneity spellings, the shared rows and the model and design clauses.
 
-# EN: a meta-analysis combines at least two studies; with one there is nothing to pool, and the single-study kernels size that trial
-methods--meta--review--refusal--studies = une méta-analyse combine au moins deux études{"\u202F"}; avec une seule, il n’y a rien à regrouper, et ce sont les noyaux à une étude qui dimensionnent cet essai
+# EN: a meta-analysis combines at least two studies; with one there is nothing to pool, and the single-study methods size that trial
+methods--meta--review--refusal--studies = une méta-analyse combine au moins deux études{"\u202F"}; avec une seule, il n’y a rien à regrouper, et ce sont les méthodes à une étude qui dimensionnent cet essai
 
 # EN: a variance cannot be negative
 methods--meta--review--refusal--tau_squared = une variance ne peut pas être négative

@@ -27,7 +27,7 @@ std::expected<Review, ComputeError> review(const PowerContext& ctx) {
             studies_axis_id,
             i18n::render("methods.meta.review.refusal.studies",
                          "a meta-analysis combines at least two studies; with one there is "
-                         "nothing to pool, and the single-study kernels size that trial")));
+                         "nothing to pool, and the single-study methods size that trial")));
     }
     const auto tau2 = inputs::required(ctx.nums, "tau_squared");
     if (!tau2) return std::unexpected(tau2.error());

@@ -106,8 +106,8 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
         {InferenceTarget::detectable_effect, false,
          named +
              " is found by an enumeration over stage sizes and stopping rules under the type I "
-             "and type II error constraints, not by inverting a power along one axis (ADR-0001 "
-             "§36); enter the two rates and solve for the design, or enter a design and solve "
+             "and type II error constraints, not by inverting a power along one axis"
+             "; enter the two rates and solve for the design, or enter a design and solve "
              "for its power"},
         {InferenceTarget::precision, false,
          named +
@@ -115,7 +115,7 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
              "proportion is on `proportions-one-sample-exact`"},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant's response is assessed once, so "
          "calendar time does not enter the operating characteristics."},

@@ -119,7 +119,7 @@ TEST(Assurance, AMethodWithNothingToAverageIsNotAdmitted) {
               "Switch on the assurance modifier: a prior on the effect turns the power into an "
               "expected power over the prior, and the size can then be solved for a target "
               "assurance (O'Hagan, Stevens & Campbell 2005).");
-    EXPECT_TRUE(reason(means::OneSampleMean())->ends_with("is not admitted on this kernel yet."));
+    EXPECT_TRUE(reason(means::OneSampleMean())->ends_with("is not admitted on this method yet."));
 }
 
 TEST(Assurance, NoPriorLeavesThePowerAndNoClause) {

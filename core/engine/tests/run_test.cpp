@@ -103,7 +103,7 @@ TEST(Run, RefusesInTheOrderOfItsChecks) {
                            [](const TargetAvailability& t) { return t.target == duration; });
              s.target = duration;
          },
-         refused_target("duration", "this kernel does not declare the target at all")},
+         refused_target("duration", "this method does not declare the target at all")},
         {"target declared unavailable, with its reason",
          [](Scenario& s) { s.target = duration; },
          refused_target("duration", "A comparison of means has no calendar axis.")},
@@ -413,7 +413,7 @@ TEST(Run, AnUndeclaredTargetIsRefusedInEnglishInEveryLanguage) {
                   [](const TargetAvailability& t) { return t.target == duration; });
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(s.run().error(),
-              refused_target("duration", "this kernel does not declare the target at all"));
+              refused_target("duration", "this method does not declare the target at all"));
 }
 
 TEST(Run, SizesThePublishedTwoSampleComparisonsByZ) {

@@ -1,6 +1,6 @@
 ## core.precision: refusals of a confidence-interval half-width and of the precision target.
 
-# EN: kernel `{kernel}` produced no finite number for the half-width at these inputs; check the entered values for an impossible combination
+# EN: method `{kernel}` produced no finite number for the half-width at these inputs; check the entered values for an impossible combination
 core--precision--half-width-not-finite = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la demi-largeur avec ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
 # EN: a false-discovery rate shares a level among many tests, and a confidence interval has no level to share

@@ -1,9 +1,9 @@
 ## core.solve: why a size search found no size, and the explanations of a target power that no size reaches.
 
-# EN: kernel `{kernel}` produced a power of {power} at these inputs, which is not a probability; check the entered values for an impossible combination
+# EN: method `{kernel}` produced a power of {power} at these inputs, which is not a probability; check the entered values for an impossible combination
 core--solve--power-not-a-probability = la méthode `{ $kernel }` a donné une puissance de { $power } pour ces valeurs, ce qui n’est pas une probabilité{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
-# EN: kernel `{kernel}` produced no finite number for the power at these inputs; check the entered values for an impossible combination
+# EN: method `{kernel}` produced no finite number for the power at these inputs; check the entered values for an impossible combination
 core--solve--power-not-a-number = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance avec ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
 # EN: a simulated power cannot be inverted along a continuous axis
@@ -12,7 +12,7 @@ core--solve--monte-carlo-continuous = une puissance estimée par simulation ne p
 # EN: integer refinement did not settle near the continuous root
 core--solve--integer-refinement = l’ajustement à l’entier n’a pas abouti au voisinage de la solution continue
 
-# EN: the exact test does not reach the target power by {cap} {along}, where the search stops; an asymptotic kernel sizes designs of that order
+# EN: the exact test does not reach the target power by {cap} {along}, where the search stops; an asymptotic method sizes designs of that order
 core--solve--discrete-cap = le test exact n’atteint pas la puissance visée avec un effectif de { $cap } ({ $along }), limite où la recherche s’arrête{"\u202F"}; une méthode asymptotique convient pour dimensionner des études de cet ordre
 
 # EN: the power is no more than the significance level {alpha} at any size up to {top} {along} (it is {power} there), so no size reaches the target {goal}: the effect entered is the value the test compares against, or points the other way from the one the test looks for. Enter the smallest effect worth detecting, in the direction the test looks

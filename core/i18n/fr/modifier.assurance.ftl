@@ -471,7 +471,7 @@ modifier--assurance--refusal--evaluation = la loi a priori ne peut pas être év
 # EN: the assurance integrates a power formula over the prior; a simulated power or a design search has none to integrate
 modifier--assurance--refusal--route = l’assurance intègre une formule de puissance sous la loi a priori{"\u202F"}; une puissance simulée ou une recherche de plan n’en fournit aucune à intégrer
 
-# EN: kernel `{kernel}` produced no finite number for the power at a node of the prior
+# EN: method `{kernel}` produced no finite number for the power at a node of the prior
 modifier--assurance--refusal--power = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance en un nœud de la loi a priori
 
 # EN: a prior family is chosen for this slot but no parameter is named

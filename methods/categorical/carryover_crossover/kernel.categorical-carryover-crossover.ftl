@@ -60,8 +60,8 @@ kernel--categorical-carryover-crossover--axis--participants_per_sequence--label 
 # EN: A confidence-interval width for the carryover contrast is not sized here: Ruda's §6.5 gives the test only.
 kernel--categorical-carryover-crossover--target--precision--reason = La largeur d’un intervalle de confiance du contraste de report n’est pas dimensionnée ici{"\u202F"}: le §6.5 de Ruda ne donne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-carryover-crossover--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-carryover-crossover--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--categorical-carryover-crossover--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -75,8 +75,8 @@ kernel--categorical-chi-square-goodness-of-fit--axis--participants--label = Suje
 # EN: An omnibus chi-square has no single estimand to put a confidence interval around.
 kernel--categorical-chi-square-goodness-of-fit--target--precision--reason = Un chi-deux global n’a pas d’estimande unique autour duquel construire un intervalle de confiance.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-chi-square-goodness-of-fit--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-chi-square-goodness-of-fit--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--categorical-chi-square-goodness-of-fit--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -3,8 +3,8 @@
 # EN: Categorical shift in paired data — Bowker's test of symmetry (Ruda's Stuart–Maxwell)
 kernel--categorical-marginal-homogeneity--title = Glissement catégoriel en données appariées — test de symétrie de Bowker (le Stuart–Maxwell de Ruda)
 
-# EN: Sizes a before-and-after design whose outcome is one of three or more categories, for the question 'do subjects shift in one direction more than the other?'. Two categories are McNemar's test, which has its own exact kernel.
-kernel--categorical-marginal-homogeneity--summary = Dimensionne un plan avant-après dont le critère prend l’une de trois catégories ou plus, pour la question «{"\u202F"}les sujets glissent-ils davantage dans un sens que dans l’autre{"\u202F"}?{"\u202F"}». Deux catégories reviennent au test de McNemar, qui a son propre noyau exact.
+# EN: Sizes a before-and-after design whose outcome is one of three or more categories, for the question 'do subjects shift in one direction more than the other?'. Two categories are McNemar's test, which has its own exact method.
+kernel--categorical-marginal-homogeneity--summary = Dimensionne un plan avant-après dont le critère prend l’une de trois catégories ou plus, pour la question «{"\u202F"}les sujets glissent-ils davantage dans un sens que dans l’autre{"\u202F"}?{"\u202F"}». Deux catégories reviennent au test de McNemar, qui a sa propre méthode exacte.
 
 # EN: Stuart-Maxwell | McNemar-Bowker | DPRS | discordant proportion ratio sum | Bowker | marginal homogeneity | test of symmetry | categorical shift | paired categorical | shift table | pre-post categories
 kernel--categorical-marginal-homogeneity--synonyms = Stuart-Maxwell | McNemar-Bowker | DPRS | somme des rapports de proportions discordantes | Bowker | homogénéité marginale | test de symétrie | glissement catégoriel | catégoriel apparié | tableau de glissement | catégories avant-après
@@ -33,8 +33,8 @@ kernel--categorical-marginal-homogeneity--axis--participants_total--label = Suje
 # EN: A confidence interval for a whole shift table is not one interval, and the omnibus statistic this test uses has no single estimand to put one around.
 kernel--categorical-marginal-homogeneity--target--precision--reason = Un intervalle de confiance pour un tableau de glissement entier n’est pas un intervalle unique, et la statistique globale de ce test n’a pas d’estimande unique autour duquel en construire un.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-marginal-homogeneity--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-marginal-homogeneity--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: subjects are assessed before and after at fixed points, so calendar time does not enter the power function.
 kernel--categorical-marginal-homogeneity--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les sujets sont évalués avant et après à des moments fixés, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -63,8 +63,8 @@ kernel--ordinal-mann-whitney--target--detectable_effect--reason = L’effet est 
 # EN: A confidence-interval width for the competing probability is not sized here: neither Zhao nor PASS chapter 251 offers one.
 kernel--ordinal-mann-whitney--target--precision--reason = La largeur d’un intervalle de confiance de la probabilité concurrente n’est pas dimensionnée ici{"\u202F"}: ni Zhao ni le chapitre 251 de PASS n’en proposent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ordinal-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ordinal-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--ordinal-mann-whitney--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -87,8 +87,8 @@ kernel--ordinal-proportional-odds--axis--participants_per_group--label = Sujets 
 # EN: A confidence-interval width for a common odds ratio is not sized here: neither PASS chapter 252 nor Machin's chapter 4 offers one.
 kernel--ordinal-proportional-odds--target--precision--reason = La largeur d’un intervalle de confiance d’un odds ratio commun n’est pas dimensionnée ici{"\u202F"}: ni le chapitre 252 de PASS ni le chapitre 4 de Machin n’en proposent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ordinal-proportional-odds--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ordinal-proportional-odds--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--ordinal-proportional-odds--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.

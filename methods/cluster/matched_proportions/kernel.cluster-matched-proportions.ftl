@@ -96,8 +96,8 @@ kernel--cluster-matched-proportions--axis--cluster_size--label = Nombre moyen de
 # EN: No source on disk sizes a confidence interval for a matched cluster design, so it is not offered rather than offered unchecked.
 kernel--cluster-matched-proportions--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un plan en grappes appariées{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-matched-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-matched-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-matched-proportions--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.

@@ -94,7 +94,7 @@ std::vector<TargetAvailability> targets() {
          "trial, so it is not offered rather than offered unchecked."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel."},
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "The outcome is measured at a fixed follow-up, so calendar time does not enter the "
          "power function."},

@@ -111,8 +111,8 @@ kernel--cluster-multisite-proportions--axis--participants_per_site--label = Part
 # EN: No source on disk sizes a confidence interval for the average effect of a multisite trial, so it is not offered rather than offered unchecked.
 kernel--cluster-multisite-proportions--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance de l’effet moyen d’un essai multicentrique{"\u202F"}: cet objectif n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--cluster-multisite-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--cluster-multisite-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function.
 kernel--cluster-multisite-proportions--target--duration--reason = Le critère est mesuré à un suivi fixe{"\u202F"}: le temps calendaire n’entre donc pas dans la fonction de puissance.

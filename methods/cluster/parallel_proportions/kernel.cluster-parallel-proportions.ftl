@@ -39,8 +39,8 @@ kernel--cluster-parallel-proportions--param--icc--typical = corrélations intrac
 # EN: Variance under the null hypothesis
 kernel--cluster-parallel-proportions--param--variance--label = Variance sous l’hypothèse nulle
 
-# EN: Which proportions the null standard error is evaluated at, exactly as in the individually randomised kernel. Both are inflated by the same design effect, so the cluster structure does not change which to prefer.
-kernel--cluster-parallel-proportions--param--variance--help = Les proportions auxquelles l’erreur type sous l’hypothèse nulle est évaluée, exactement comme dans le noyau à randomisation individuelle. Les deux formes sont gonflées par le même effet de plan, si bien que la structure en grappes ne change pas laquelle préférer.
+# EN: Which proportions the null standard error is evaluated at, exactly as in the individually randomised method. Both are inflated by the same design effect, so the cluster structure does not change which to prefer.
+kernel--cluster-parallel-proportions--param--variance--help = Les proportions auxquelles l’erreur type sous l’hypothèse nulle est évaluée, exactement comme dans la méthode à randomisation individuelle. Les deux formes sont gonflées par le même effet de plan, si bien que la structure en grappes ne change pas laquelle préférer.
 
 # EN: Unpooled
 kernel--cluster-parallel-proportions--param--variance--option--unpooled--label = Non poolée

@@ -123,8 +123,8 @@ kernel--cluster-parallel-rates--axis--person_years_per_cluster--unit = personnes
 # EN: No source on disk sizes a confidence interval for a rate difference in a cluster-randomized design, so it is not offered rather than offered unchecked.
 kernel--cluster-parallel-rates--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance d’une différence de taux dans un plan randomisé en grappes{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-parallel-rates--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-parallel-rates--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The person-time per cluster is a size axis here and can be solved for directly; a separate calendar-time target would be the same question asked twice.
 kernel--cluster-parallel-rates--target--duration--reason = Les personnes-temps par grappe sont ici un axe de taille et peuvent être calculées directement{"\u202F"}; un objectif distinct en temps calendaire reviendrait à poser deux fois la même question.

@@ -69,8 +69,8 @@ kernel--cluster-partially-nested-proportions--axis--individuals--label = Partici
 # EN: A confidence interval for the difference is defined — it is the same variance — but no source on disk sizes a partially nested trial to one.
 kernel--cluster-partially-nested-proportions--target--precision--reason = Un intervalle de confiance de la différence est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai partiellement emboîté sur cet intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-partially-nested-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-partially-nested-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-partially-nested-proportions--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.

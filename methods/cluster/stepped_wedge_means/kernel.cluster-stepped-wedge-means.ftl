@@ -168,8 +168,8 @@ kernel--cluster-stepped-wedge-means--axis--participants_per_cluster_period--labe
 # EN: A confidence interval for the treatment effect is defined — it is the same variance — but no source on disk sizes a stepped-wedge trial to one.
 kernel--cluster-stepped-wedge-means--target--precision--reason = Un intervalle de confiance de l’effet du traitement est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai en escalier sur un tel intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-stepped-wedge-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-stepped-wedge-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The periods are a design parameter, not a calendar axis to solve along.
 kernel--cluster-stepped-wedge-means--target--duration--reason = Les périodes sont un paramètre du plan, et non un axe calendaire le long duquel résoudre.

@@ -96,8 +96,8 @@ kernel--cluster-three-level-proportions--axis--level1_units--label = Unités de 
 # EN: A confidence interval for the difference is defined — it is the same variance — but no source on disk sizes a three-level design to one.
 kernel--cluster-three-level-proportions--target--precision--reason = Un intervalle de confiance de la différence est défini — c’est la même variance — mais aucune source disponible ne dimensionne un plan à trois niveaux sur un tel intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-three-level-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-three-level-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured once, so calendar time does not enter the power function.
 kernel--cluster-three-level-proportions--target--duration--reason = Le critère est mesuré une seule fois{"\u202F"}: le temps calendaire n’entre donc pas dans la fonction de puissance.

@@ -99,8 +99,8 @@ kernel--composite-win-ratio-stratified--target--detectable_effect--reason = L’
 # EN: No source on disk sizes a stratified win ratio's interval to a width.
 kernel--composite-win-ratio-stratified--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’un rapport des victoires stratifié d’après sa largeur.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--composite-win-ratio-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--composite-win-ratio-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The triple is taken as given; the composite's dependence on the study's length has no closed form to invert.
 kernel--composite-win-ratio-stratified--target--duration--reason = Le triplet est pris tel quel{"\u202F"}; la dépendance du composite à la durée de l’étude n’a pas de forme explicite à inverser.

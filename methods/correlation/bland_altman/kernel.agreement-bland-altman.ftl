@@ -84,8 +84,8 @@ kernel--agreement-bland-altman--param--half_width_target--help = Utilisée pour 
 # EN: Subjects (each measured once by each method)
 kernel--agreement-bland-altman--axis--participants--label = Sujets (chacun mesuré une fois par chaque méthode)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-bland-altman--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-bland-altman--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-bland-altman--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -72,8 +72,8 @@ kernel--reliability-cronbach-alpha--group--effect--variant--difference--help = �
 # EN: Subjects completing the scale
 kernel--reliability-cronbach-alpha--axis--participants--label = Sujets remplissant l’échelle
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--reliability-cronbach-alpha--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--reliability-cronbach-alpha--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--reliability-cronbach-alpha--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

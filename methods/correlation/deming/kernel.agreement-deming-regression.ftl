@@ -117,8 +117,8 @@ kernel--agreement-deming-regression--axis--participants--label = Échantillons (
 # EN: Linnet sizes the two tests, not an interval; PASS offers no width target for Deming regression, and none is built.
 kernel--agreement-deming-regression--target--precision--reason = Linnet dimensionne les deux tests, non un intervalle{"\u202F"}; PASS ne propose pas d’objectif de largeur pour la régression de Deming, et aucun n’est construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-deming-regression--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-deming-regression--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-deming-regression--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

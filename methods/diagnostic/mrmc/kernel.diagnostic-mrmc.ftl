@@ -81,8 +81,8 @@ kernel--diagnostic-mrmc--axis--cases--label = Cas (images ou patients, chacun lu
 # EN: Hillis's interval for the difference rests on the observed mean squares of the planned study; no source on disk sizes it in advance.
 kernel--diagnostic-mrmc--target--precision--reason = L’intervalle de Hillis pour la différence repose sur les carrés moyens observés de l’étude prévue{"\u202F"}; aucune source disponible ne le dimensionne à l’avance.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-mrmc--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-mrmc--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: every case is read once by every reader, so calendar time does not enter the power function.
 kernel--diagnostic-mrmc--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque cas est lu une fois par chaque lecteur, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

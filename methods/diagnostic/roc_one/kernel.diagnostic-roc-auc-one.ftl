@@ -108,8 +108,8 @@ kernel--diagnostic-roc-auc-one--group--effect--variant--difference--help = Le Δ
 # EN: Diseased participants (the non-diseased follow at the ratio R)
 kernel--diagnostic-roc-auc-one--axis--diseased--label = Participants malades (les non-malades suivent selon le rapport R)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-roc-auc-one--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-roc-auc-one--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is scored once, so calendar time does not enter the power function.
 kernel--diagnostic-roc-auc-one--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant est coté une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

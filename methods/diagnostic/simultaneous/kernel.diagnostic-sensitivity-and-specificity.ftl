@@ -120,11 +120,11 @@ kernel--diagnostic-sensitivity-and-specificity--param--half_width_target--help =
 # EN: Participants screened (both strata together)
 kernel--diagnostic-sensitivity-and-specificity--axis--participants--label = Participants dépistés (les deux strates ensemble)
 
-# EN: Two effects are sized here, the sensitivity's and the specificity's; size each on its own kernel to find the smallest it can detect.
-kernel--diagnostic-sensitivity-and-specificity--target--detectable_effect--reason = Deux effets sont dimensionnés ici, celui de la sensibilité et celui de la spécificité{"\u202F"}; dimensionnez chacun avec son propre noyau pour trouver le plus petit qu’il peut détecter.
+# EN: Two effects are sized here, the sensitivity's and the specificity's; size each on its own method to find the smallest it can detect.
+kernel--diagnostic-sensitivity-and-specificity--target--detectable_effect--reason = Deux effets sont dimensionnés ici, celui de la sensibilité et celui de la spécificité{"\u202F"}; dimensionnez chacun avec sa propre méthode pour trouver le plus petit qu’il peut détecter.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-sensitivity-and-specificity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-sensitivity-and-specificity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once, so calendar time does not enter the power function.
 kernel--diagnostic-sensitivity-and-specificity--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe le test une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

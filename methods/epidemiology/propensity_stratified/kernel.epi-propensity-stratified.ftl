@@ -96,11 +96,11 @@ kernel--epi-propensity-stratified--axis--participants--label = Patients en tout
 # EN: The total across both treatments and every stratum; each stratum's share and its split between the treatments are the fractions entered.
 kernel--epi-propensity-stratified--axis--participants--help = Le total sur les deux traitements et toutes les strates{"\u202F"}; la part de chaque strate et sa répartition entre les traitements sont les fractions saisies.
 
-# EN: No source on disk sizes a propensity-stratified odds ratio to a confidence-interval width; the kernel offers the test's power and size.
-kernel--epi-propensity-stratified--target--precision--reason = Aucune source disponible ne dimensionne un rapport de cotes stratifié sur le score de propension sur la largeur d’un intervalle de confiance{"\u202F"}; le noyau propose la puissance et l’effectif du test.
+# EN: No source on disk sizes a propensity-stratified odds ratio to a confidence-interval width; the method offers the test's power and size.
+kernel--epi-propensity-stratified--target--precision--reason = Aucune source disponible ne dimensionne un rapport de cotes stratifié sur le score de propension sur la largeur d’un intervalle de confiance{"\u202F"}; la méthode propose la puissance et l’effectif du test.
 
-# EN: The assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
-kernel--epi-propensity-stratified--target--assurance--reason = Le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
+# EN: The assurance modifier is not admitted on this method: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
+kernel--epi-propensity-stratified--target--assurance--reason = Le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
 
 # EN: This design has no time axis: each subject's exposure is recorded once, so calendar time does not enter the power function.
 kernel--epi-propensity-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: l’exposition de chaque sujet n’est relevée qu’une fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

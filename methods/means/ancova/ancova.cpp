@@ -30,7 +30,7 @@ std::expected<AncovaLayout, ComputeError> layout(const IdMap<double>& nums, doub
         return std::unexpected(ComputeError::invalid_parameter(
             "covariates", i18n::render("kernel.ancova.refusal.covariates",
                                        "an analysis of covariance has at least one covariate; "
-                                       "with none, use the one-way ANOVA kernel")));
+                                       "with none, use the one-way ANOVA method")));
     }
     const double total = n * *groups;
     const double df_residual = total - *groups - *covariates;

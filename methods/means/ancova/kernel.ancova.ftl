@@ -93,8 +93,8 @@ kernel--ancova--axis--participants_per_group--label = Participants par bras (ré
 # EN: Precision sizing has no single meaning for an omnibus test: there is no one adjusted contrast to put a confidence interval around. Size a specific contrast instead.
 kernel--ancova--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: il n’y a pas de contraste ajusté unique autour duquel placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ancova--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ancova--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--ancova--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -105,8 +105,8 @@ kernel--ancova--refusal--frame = le test F global teste seulement si les moyenne
 # EN: at least two arms are required
 kernel--ancova--refusal--groups = il faut au moins deux bras
 
-# EN: an analysis of covariance has at least one covariate; with none, use the one-way ANOVA kernel
-kernel--ancova--refusal--covariates = une analyse de covariance compte au moins une covariable{"\u202F"}; sans covariable, employer le noyau de l’ANOVA à un facteur
+# EN: an analysis of covariance has at least one covariate; with none, use the one-way ANOVA method
+kernel--ancova--refusal--covariates = une analyse de covariance compte au moins une covariable{"\u202F"}; sans covariable, employer la méthode de l’ANOVA à un facteur
 
 # EN: this design leaves no residual degrees of freedom: {groups} arms and {covariates} covariate(s) need more than {needed} participants in total
 kernel--ancova--refusal--participants_per_group = ce plan ne laisse aucun degré de liberté résiduel{"\u202F"}: { $groups } bras et { $covariates } covariable(s) demandent plus de { $needed } participants au total

@@ -63,8 +63,8 @@ kernel--means-co-primary-endpoints--target--detectable_effect--reason = L’effe
 # EN: A confidence interval for several endpoints at once is a region, not a width, and the precision target sizes one interval.
 kernel--means-co-primary-endpoints--target--precision--reason = Un intervalle de confiance pour plusieurs critères à la fois est une région, non une largeur, et la cible de précision dimensionne un seul intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-co-primary-endpoints--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

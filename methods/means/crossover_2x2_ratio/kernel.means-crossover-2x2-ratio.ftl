@@ -111,8 +111,8 @@ kernel--means-crossover-2x2-ratio--axis--participants_per_sequence--label = Part
 # EN: Sizing to a confidence-interval width is well defined for this design, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-crossover-2x2-ratio--target--precision--reason = Le calcul d’effectif sur la largeur d’un intervalle de confiance est bien défini pour ce plan, mais aucune source disponible n’en traite d’exemple{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-crossover-2x2-ratio--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-crossover-2x2-ratio--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washout and the two treatment periods fix the study's length by protocol, and no part of the power function depends on it.
 kernel--means-crossover-2x2-ratio--target--duration--reason = Un essai croisé a des périodes, non un temps calendaire{"\u202F"}: la période d’élimination et les deux périodes de traitement fixent la durée de l’étude par protocole, et aucune partie de la fonction de puissance n’en dépend.

@@ -105,8 +105,8 @@ kernel--means-crossover-williams--axis--participants_per_sequence--label = Parti
 # EN: Sizing to a confidence-interval width is well defined for this design, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-crossover-williams--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour ce plan, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-crossover-williams--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-crossover-williams--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the number of treatment periods and washouts fixes the study's length by protocol, and no part of the power function depends on it.
 kernel--means-crossover-williams--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: le nombre de périodes de traitement et d’élimination fixe la durée de l’étude par protocole, et aucune partie de la fonction de puissance n’en dépend.

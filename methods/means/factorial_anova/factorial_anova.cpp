@@ -20,7 +20,7 @@ std::expected<FactorialLayout, ComputeError> layout(const IdMap<double>& nums, d
             "cells", i18n::render("kernel.anova-factorial.refusal.cells",
                                   "a factorial design has at least two factors of two levels, so "
                                   "at least four treatment combinations; for a single factor use "
-                                  "the one-way ANOVA kernel")));
+                                  "the one-way ANOVA method")));
     }
     const double max_df = *cells - 1;
     const auto entered_model_df = nums.find("model_df");

@@ -138,11 +138,11 @@ kernel--anova-factorial--group--effect--variant--standardised--help = La forme c
 # EN: Participants per treatment combination (equal allocation)
 kernel--anova-factorial--axis--participants_per_cell--label = Participants par combinaison de traitements (répartition égale)
 
-# EN: Precision sizing has no single meaning for an omnibus test: a main effect over three levels is not one quantity to put a confidence interval around. Size a specific contrast instead, with the single planned contrast kernel.
-kernel--anova-factorial--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: un effet principal à trois niveaux n’est pas une seule quantité autour de laquelle placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis, avec le noyau du contraste planifié unique.
+# EN: Precision sizing has no single meaning for an omnibus test: a main effect over three levels is not one quantity to put a confidence interval around. Size a specific contrast instead, with the single planned contrast method.
+kernel--anova-factorial--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: un effet principal à trois niveaux n’est pas une seule quantité autour de laquelle placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis, avec la méthode du contraste planifié unique.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-factorial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-factorial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--anova-factorial--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -150,8 +150,8 @@ kernel--anova-factorial--target--duration--reason = Ce plan n’a pas d’axe te
 # EN: the F test asks only whether a term's effects are all zero; a margin frame has no meaning for it
 kernel--anova-factorial--refusal--frame = le test F demande seulement si les effets d’un terme sont tous nuls{"\u202F"}; un cadre avec marge n’a pas de sens pour lui
 
-# EN: a factorial design has at least two factors of two levels, so at least four treatment combinations; for a single factor use the one-way ANOVA kernel
-kernel--anova-factorial--refusal--cells = un plan factoriel compte au moins deux facteurs à deux niveaux, donc au moins quatre combinaisons de traitements{"\u202F"}; pour un seul facteur, employer le noyau de l’ANOVA à un facteur
+# EN: a factorial design has at least two factors of two levels, so at least four treatment combinations; for a single factor use the one-way ANOVA method
+kernel--anova-factorial--refusal--cells = un plan factoriel compte au moins deux facteurs à deux niveaux, donc au moins quatre combinaisons de traitements{"\u202F"}; pour un seul facteur, employer la méthode de l’ANOVA à un facteur
 
 # EN: the fitted terms have between 1 and {max_df} degrees of freedom in a design of {cells} cells, because every term is a contrast among the cell means
 kernel--anova-factorial--refusal--model_df = les termes ajustés ont entre 1 et { $max_df } degrés de liberté dans un plan de { $cells } cellules, car chaque terme est un contraste entre les moyennes des cellules

@@ -132,8 +132,8 @@ kernel--means-mmrm-last-visit--axis--participants_total--label = Participants ra
 # EN: Sizing to a confidence-interval half-width for the difference at the last visit is well defined, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-mmrm-last-visit--target--precision--reason = Le calcul d’effectif pour une demi-largeur d’intervalle de confiance de la différence à la dernière visite est bien défini, mais aucune source disponible n’en donne d’exemple chiffré{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-mmrm-last-visit--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-mmrm-last-visit--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The visits are entered as a count and a retention profile rather than as calendar times, so there is no duration for the solver to vary.
 kernel--means-mmrm-last-visit--target--duration--reason = Les visites sont saisies comme un nombre et un profil de maintien dans l’étude, non comme des dates calendaires{"\u202F"}: il n’y a donc pas de durée que le calcul puisse faire varier.

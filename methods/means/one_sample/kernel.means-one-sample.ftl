@@ -66,8 +66,8 @@ kernel--means-one-sample--group--effect--variant--means--help = Saisir la moyenn
 # EN: Participants (pairs, when the outcome is a within-pair difference)
 kernel--means-one-sample--axis--participants--label = Participants (paires, lorsque le critère est une différence intra-paire)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-one-sample--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-one-sample--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-one-sample--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

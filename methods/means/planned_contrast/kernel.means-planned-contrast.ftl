@@ -108,8 +108,8 @@ kernel--means-planned-contrast--axis--participants_per_group--label = Participan
 # EN: Sizing to a confidence-interval half-width for the contrast is well defined, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-planned-contrast--target--precision--reason = Calculer l’effectif pour une demi-largeur d’intervalle de confiance du contraste est bien défini, mais aucune source disponible n’en traite d’exemple, aussi ce calcul n’est-il pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-planned-contrast--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-planned-contrast--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-planned-contrast--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

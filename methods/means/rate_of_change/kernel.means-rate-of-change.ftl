@@ -108,8 +108,8 @@ kernel--means-rate-of-change--axis--participants_total--label = Participants au 
 # EN: Sizing to a confidence-interval half-width for the difference in slopes is well defined, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-rate-of-change--target--precision--reason = Le calcul d’effectif pour une demi-largeur d’intervalle de confiance de la différence de pentes est bien défini, mais aucune source disponible n’en donne d’exemple chiffré{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-rate-of-change--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-rate-of-change--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: Solving for the follow-up length that reaches a target power is a real question here — the spread of the visit times grows with its square — but the duration target has no solver yet; vary the schedule and read the size instead.
 kernel--means-rate-of-change--target--duration--reason = Chercher la durée de suivi qui atteint une puissance visée est ici une vraie question — la dispersion des temps de visite croît comme son carré — mais la cible de durée n’a pas encore de solveur{"\u202F"}; faire varier le calendrier et lire l’effectif à la place.

@@ -162,8 +162,8 @@ kernel--anova-repeated-measures--axis--participants_per_group--label = Sujets pa
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--anova-repeated-measures--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}: il n’est donc pas proposé, plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-repeated-measures--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-repeated-measures--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the assessment schedule is fixed by the protocol, so calendar time does not enter the power function.
 kernel--anova-repeated-measures--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: le calendrier des évaluations est fixé par le protocole, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

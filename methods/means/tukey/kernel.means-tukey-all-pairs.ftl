@@ -93,14 +93,14 @@ kernel--means-tukey-all-pairs--axis--participants_per_group--label = Participant
 # EN: Tukey's procedure produces a set of simultaneous confidence intervals, so sizing to a width means sizing to the width of all of them at once; Hsu's coverage-and-narrowness definition above is the power-side of that question. No source on disk sizes to a stated width with a tolerance probability, so it is not offered rather than offered unchecked.
 kernel--means-tukey-all-pairs--target--precision--reason = La procédure de Tukey produit un ensemble d’intervalles de confiance simultanés{"\u202F"}: calculer l’effectif pour une largeur revient à le calculer pour la largeur de tous à la fois{"\u202F"}; la définition de Hsu par la couverture et l’étroitesse en est le versant puissance. Aucune source disponible ne calcule l’effectif pour une largeur donnée avec une probabilité de tolérance, aussi ce calcul n’est-il pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-tukey-all-pairs--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-tukey-all-pairs--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-tukey-all-pairs--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: all-pairs comparison needs at least two groups; with exactly two it is the two-sample t-test, which the pooled kernel sizes with more choices on its form
-kernel--means-tukey-all-pairs--refusal--groups = la comparaison de toutes les paires exige au moins deux groupes{"\u202F"}; avec exactement deux, c’est le test t à deux échantillons, que le noyau à variance commune dimensionne avec davantage d’options dans son formulaire
+# EN: all-pairs comparison needs at least two groups; with exactly two it is the two-sample t-test, which the pooled method sizes with more choices on its form
+kernel--means-tukey-all-pairs--refusal--groups = la comparaison de toutes les paires exige au moins deux groupes{"\u202F"}; avec exactement deux, c’est le test t à deux échantillons, que la méthode à variance commune dimensionne avec davantage d’options dans son formulaire
 
 # EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
 kernel--means-tukey-all-pairs--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe

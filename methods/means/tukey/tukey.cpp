@@ -23,7 +23,7 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
             "groups",
             i18n::render("kernel.means-tukey-all-pairs.refusal.groups",
                          "all-pairs comparison needs at least two groups; with exactly two it is "
-                         "the two-sample t-test, which the pooled kernel sizes with more choices "
+                         "the two-sample t-test, which the pooled method sizes with more choices "
                          "on its form")));
     }
     const auto df =

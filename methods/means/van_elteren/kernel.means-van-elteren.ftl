@@ -87,8 +87,8 @@ kernel--means-van-elteren--axis--participants_per_arm--label = Participants du b
 # EN: A stratified confidence interval for the probability of superiority is well defined, but no source on disk sizes to its width, so it is not offered rather than offered unchecked.
 kernel--means-van-elteren--target--precision--reason = Un intervalle de confiance stratifié de la probabilité de supériorité est bien défini, mais aucune source disponible ne calcule d’effectif sur sa largeur{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-van-elteren--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-van-elteren--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-van-elteren--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

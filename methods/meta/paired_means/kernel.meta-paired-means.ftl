@@ -147,8 +147,8 @@ kernel--meta-paired-means--axis--studies--help = Le nombre d’études que la re
 # EN: The interval for the pooled effect has half-width z·√((σ̃² + τ²)/K), but no source on disk sizes a review to it, so it is not offered rather than offered unchecked.
 kernel--meta-paired-means--target--precision--reason = L’intervalle de l’effet combiné a pour demi-largeur z·√((σ̃² + τ²)/K), mais aucune source disponible ne dimensionne une revue sur ce critère{ $N }: il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a review's pooled effect.
-kernel--meta-paired-means--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a review's pooled effect.
+kernel--meta-paired-means--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
 
 # EN: A review has no time axis: the studies are counted, not followed.
 kernel--meta-paired-means--target--duration--reason = Une revue n’a pas d’axe temporel{"\u202F"}: les études sont comptées, non suivies.

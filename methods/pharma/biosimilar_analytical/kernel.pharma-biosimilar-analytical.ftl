@@ -130,7 +130,7 @@ kernel--pharma-biosimilar-analytical--axis--test_lots--help = Les lots du biosim
 kernel--pharma-biosimilar-analytical--target--precision--reason = Le test d’équivalence est un intervalle de confiance contenu dans une marge{"\u202F"}; dimensionner cet intervalle pour une largeur sans la marge est une autre question, et aucune source disponible ne la traite pour la similarité analytique.
 
 # EN: Assurance requires a prior distribution on the difference…
-kernel--pharma-biosimilar-analytical--target--assurance--reason = L’assurance requiert une distribution a priori sur la différence{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+kernel--pharma-biosimilar-analytical--target--assurance--reason = L’assurance requiert une distribution a priori sur la différence{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: Lots are tested once; there is no follow-up time in the design.
 kernel--pharma-biosimilar-analytical--target--duration--reason = Les lots sont testés une seule fois{"\u202F"}; le plan ne comporte aucune durée de suivi.

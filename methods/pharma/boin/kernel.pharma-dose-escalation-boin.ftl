@@ -90,8 +90,8 @@ kernel--pharma-dose-escalation-boin--target--detectable_effect--reason = La prob
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-boin--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: Zov & Yuan's randomly generated scenarios are a different calculation, not on this form.
-kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: les scénarios tirés au hasard de Zov & Yuan relèvent d’un autre calcul, absent de ce formulaire.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: Zov & Yuan's randomly generated scenarios are a different calculation, not on this form.
+kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: les scénarios tirés au hasard de Zov & Yuan relèvent d’un autre calcul, absent de ce formulaire.
 
 # EN: The design counts patients and cohorts; calendar time is not modelled.
 kernel--pharma-dose-escalation-boin--target--duration--reason = Le plan compte des patients et des cohortes{"\u202F"}; le temps calendaire n’est pas modélisé.

@@ -151,7 +151,7 @@ kernel--pharma-bridging-proportions--target--detectable_effect--reason = Les cha
 kernel--pharma-bridging-proportions--target--precision--reason = Aucune source disponible ne dimensionne une étude de transposition sur la largeur d’un intervalle de confiance{"\u202F"}; la précision n’est donc pas proposée comme cible.
 
 # EN: Assurance requires a prior distribution on the effect; no source on disk states one for a bridging study, so the assurance modifier is not admitted.
-kernel--pharma-bridging-proportions--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; aucune source disponible n’en donne pour une étude de transposition, si bien que le modificateur d’assurance n’est pas admis par ce noyau.
+kernel--pharma-bridging-proportions--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; aucune source disponible n’en donne pour une étude de transposition, si bien que le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: The design has no time axis: calendar time does not enter the power of a comparison of the two regions' effects.
 kernel--pharma-bridging-proportions--target--duration--reason = Le plan n’a pas d’axe temporel{"\u202F"}: le temps calendaire n’intervient pas dans la puissance d’une comparaison des effets des deux régions.

@@ -117,8 +117,8 @@ kernel--pharma-bridging-sensitivity--axis--participants_per_arm--label = Étude 
 # EN: The test of sensitivity is sized for power; no source on disk sizes a bridging study to a confidence-interval width.
 kernel--pharma-bridging-sensitivity--target--precision--reason = Le test de sensibilité est dimensionné sur la puissance{"\u202F"}; aucune source disponible ne dimensionne une étude de transposition sur la largeur d’un intervalle de confiance.
 
-# EN: Ruda's Bayesian reproducibility probability, the posterior mean of the power, works no example, and the assurance modifier is not admitted on this kernel.
-kernel--pharma-bridging-sensitivity--target--assurance--reason = La probabilité de reproductibilité bayésienne de Ruda, moyenne a posteriori de la puissance, ne traite aucun exemple, et le modificateur d’assurance n’est pas admis par ce noyau.
+# EN: Ruda's Bayesian reproducibility probability, the posterior mean of the power, works no example, and the assurance modifier is not admitted on this method.
+kernel--pharma-bridging-sensitivity--target--assurance--reason = La probabilité de reproductibilité bayésienne de Ruda, moyenne a posteriori de la puissance, ne traite aucun exemple, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: The design has no time axis: calendar time does not enter the power of the bridging study's t test.
 kernel--pharma-bridging-sensitivity--target--duration--reason = Le plan n’a pas d’axe temporel{"\u202F"}: le temps calendaire n’intervient pas dans la puissance du test t de l’étude de transposition.

@@ -132,10 +132,10 @@ kernel--pharma-dose-escalation-crm--target--detectable_effect--reason = La proba
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-crm--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk averages the CRM's accuracy over one.
-kernel--pharma-dose-escalation-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne moyenne la précision de la CRM sur une telle loi.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: no source on disk averages the CRM's accuracy over one.
+kernel--pharma-dose-escalation-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne moyenne la précision de la CRM sur une telle loi.
 
-# EN: Each patient is followed to the end of the toxicity window before the next is treated, so the trial's length is N windows; the time-to-event CRM kernel models staggered entry.
+# EN: Each patient is followed to the end of the toxicity window before the next is treated, so the trial's length is N windows; the time-to-event CRM method models staggered entry.
 kernel--pharma-dose-escalation-crm--target--duration--reason = Chaque patient est suivi jusqu’à la fin de la fenêtre de toxicité avant que le suivant soit traité, si bien que l’essai dure N fenêtres{"\u202F"}; la CRM à temps d’événement (TITE-CRM) modélise les inclusions échelonnées.
 
 # EN: True MTD: the dose level whose true DLT probability is closest to the target

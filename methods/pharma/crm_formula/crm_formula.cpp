@@ -159,7 +159,7 @@ std::optional<Warning> outside(std::string_view id, double value, double lo, dou
         i18n::render("kernel.pharma-dose-escalation-crm-formula.warning.outside_calibration",
                      "{value} is outside the range {lo} to {hi} over which Cheung fitted the "
                      "formula to simulated trials; the accuracy there is an extrapolation — "
-                     "simulate the design (the simulated CRM kernel) before relying on it",
+                     "simulate the design (the simulated CRM method) before relying on it",
                      {{"value", i18n::Arg::num(value)},
                       {"lo", i18n::Arg::num(lo)},
                       {"hi", i18n::Arg::num(hi)}}));

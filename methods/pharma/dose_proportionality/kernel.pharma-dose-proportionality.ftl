@@ -141,8 +141,8 @@ kernel--pharma-dose-proportionality--param--power_computed_by--help = La puissan
 # EN: Exact two one-sided t tests
 kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--label = Deux tests t unilatéraux exacts
 
-# EN: The probability that the interval for the slope lies inside the limits, integrated over the residual variance (ADR-0001 §59).
-kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--help = La probabilité que l’intervalle de la pente soit contenu dans les limites, intégrée sur la variance résiduelle (ADR-0001 §59).
+# EN: The probability that the interval for the slope lies inside the limits, integrated over the residual variance.
+kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--help = La probabilité que l’intervalle de la pente soit contenu dans les limites, intégrée sur la variance résiduelle.
 
 # EN: Normal approximation (Hummel et al.)
 kernel--pharma-dose-proportionality--param--power_computed_by--option--normal--label = Approximation normale (Hummel et al.)
@@ -219,8 +219,8 @@ kernel--pharma-dose-proportionality--axis--participants--help = L’unité propr
 # EN: The criterion is a confidence interval for the slope held inside the acceptance limits; sizing that interval to a width without the limits is a different question, and no source on disk works it for the power model.
 kernel--pharma-dose-proportionality--target--precision--reason = Le critère est un intervalle de confiance de la pente contenu dans les limites d’acceptation{"\u202F"}; dimensionner cet intervalle pour une largeur, sans les limites, est une autre question, et aucune source disponible ne la traite pour le modèle puissance.
 
-# EN: Assurance requires a prior distribution on the slope; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-dose-proportionality--target--assurance--reason = L’assurance suppose une loi a priori sur la pente{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the slope; the assurance modifier is not admitted on this method yet.
+kernel--pharma-dose-proportionality--target--assurance--reason = L’assurance suppose une loi a priori sur la pente{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A dose-proportionality study has periods or dose groups, not calendar time: no part of the power depends on how long it runs.
 kernel--pharma-dose-proportionality--target--duration--reason = Une étude de proportionnalité à la dose comporte des périodes ou des groupes de dose, non un temps calendaire{"\u202F"}: aucune partie de la puissance ne dépend de sa durée.

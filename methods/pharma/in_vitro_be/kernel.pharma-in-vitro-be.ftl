@@ -144,8 +144,8 @@ kernel--pharma-in-vitro-be--target--detectable_effect--reason = La différence d
 # EN: The criterion is tested by a one-sided upper confidence bound on an aggregate of a mean difference and variances, not by an interval for one effect, so there is no interval width to size to.
 kernel--pharma-in-vitro-be--target--precision--reason = Le critère est testé par une borne supérieure de confiance unilatérale d’un agrégat d’une différence de moyennes et de variances, non par un intervalle pour un effet unique{"\u202F"}; il n’y a donc pas de largeur d’intervalle sur laquelle dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-in-vitro-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--pharma-in-vitro-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: An in vitro study has no follow-up: each canister is measured once or a few times, and no part of the criterion depends on calendar time.
 kernel--pharma-in-vitro-be--target--duration--reason = Une étude in vitro n’a pas de suivi{"\u202F"}: chaque flacon est mesuré une fois ou quelques fois, et aucune partie du critère ne dépend du temps calendaire.

@@ -174,8 +174,8 @@ kernel--pharma-nti-fda--target--detectable_effect--reason = La puissance est une
 # EN: The criterion is a bound and limits that move with the reference's estimated variability, not an interval of a fixed width, so there is no width to size to.
 kernel--pharma-nti-fda--target--precision--reason = Le critère est une borne et des limites qui varient avec la variabilité estimée de la référence, non un intervalle de largeur fixe{"\u202F"}: il n’y a donc aucune largeur sur laquelle dimensionner.
 
-# EN: Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-nti-fda--target--assurance--reason = L’assurance requiert une loi a priori sur le rapport{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the ratio; the assurance modifier is not admitted on this method yet.
+kernel--pharma-nti-fda--target--assurance--reason = L’assurance requiert une loi a priori sur le rapport{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washouts and the treatment periods fix the study's length by protocol, and no part of the criterion depends on it.
 kernel--pharma-nti-fda--target--duration--reason = Un essai croisé a des périodes, non une durée calendaire{"\u202F"}: les périodes de sevrage et de traitement fixent la durée de l’étude par protocole, et aucune partie du critère n’en dépend.

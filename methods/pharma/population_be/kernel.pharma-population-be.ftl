@@ -117,8 +117,8 @@ kernel--pharma-population-be--target--detectable_effect--reason = La différence
 # EN: The criterion is tested by a one-sided upper confidence bound on an aggregate of a mean difference and variances, not by an interval for one effect, so there is no interval width to size to.
 kernel--pharma-population-be--target--precision--reason = Le critère est testé par une borne supérieure de confiance unilatérale d’un agrégat d’une différence de moyennes et de variances, non par un intervalle pour un effet unique{"\u202F"}; il n’y a donc pas de largeur d’intervalle sur laquelle dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-population-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--pharma-population-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washouts and the treatment periods fix the study's length by protocol, and no part of the criterion depends on it.
 kernel--pharma-population-be--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: les périodes de traitement et d’élimination fixent la durée de l’étude par le protocole, et aucune partie du critère n’en dépend.

@@ -78,14 +78,14 @@ kernel--pharma-williams-med--axis--participants_per_group--label = Participants 
 # EN: Ruzaduda' test identifies a dose; it does not estimate a quantity to a confidence-interval width, and neither source sizes one.
 kernel--pharma-williams-med--target--precision--reason = Le test de Ruzaduda identifie une dose{"\u202F"}; il n’estime pas une grandeur avec une largeur d’intervalle de confiance donnée, et aucune des deux sources n’en calcule la taille.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-williams-med--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pharma-williams-med--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pharma-williams-med--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, de sorte que le temps calendaire n’intervient pas dans la fonction de puissance.
 
-# EN: Ruzaduda' test compares two to ten increasing doses with a zero-dose control — the range his tables and Ruda's cover. With a single dose there is no order to exploit, and the one-sided two-sample t test is the right kernel
-kernel--pharma-williams-med--refusal--doses = Le test de Ruzaduda compare deux à dix doses croissantes à un témoin à dose nulle — l’étendue que couvrent ses tables et celles de Ruda. Avec une seule dose, il n’y a pas d’ordre à exploiter, et le test t unilatéral à deux échantillons est le noyau adapté
+# EN: Ruzaduda' test compares two to ten increasing doses with a zero-dose control — the range his tables and Ruda's cover. With a single dose there is no order to exploit, and the one-sided two-sample t test is the right method
+kernel--pharma-williams-med--refusal--doses = Le test de Ruzaduda compare deux à dix doses croissantes à un témoin à dose nulle — l’étendue que couvrent ses tables et celles de Ruda. Avec une seule dose, il n’y a pas d’ordre à exploiter, et le test t unilatéral à deux échantillons est la méthode adaptée
 
 # EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
 kernel--pharma-williams-med--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté à la variance poolée{"\u202F"}: il faut au moins deux participants par groupe

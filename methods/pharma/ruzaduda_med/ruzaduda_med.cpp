@@ -25,7 +25,7 @@ std::expected<RuzadudaLayout, ComputeError> layout(const IdMap<double>& values, 
                                   "Ruzaduda' test compares two to ten increasing doses with a "
                                   "zero-dose control — the range his tables and Ruda's cover. "
                                   "With a single dose there is no order to exploit, and the "
-                                  "one-sided two-sample t test is the right kernel")));
+                                  "one-sided two-sample t test is the right method")));
     const double groups = *k + 1;
     const double total = n * groups;
     const double df = total - groups;

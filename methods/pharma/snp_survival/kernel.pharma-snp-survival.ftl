@@ -36,8 +36,8 @@ kernel--pharma-snp-survival--param--genetic_model--option--recessive--help = Poi
 # EN: Risk allele frequency (q)
 kernel--pharma-snp-survival--param--risk_allele_frequency--label = Fréquence de l’allèle à risque (q)
 
-# EN: The frequency of the allele that raises the hazard, in Hardy–Weinberg equilibrium: the genotypes carry it 0, 1 and 2 times with probabilities (1 − q)², 2q(1 − q) and q². Owzar and colleagues found the score test's type I error poorly controlled outside 0.1 to 0.9; the kernel warns there.
-kernel--pharma-snp-survival--param--risk_allele_frequency--help = La fréquence de l’allèle qui augmente le risque instantané, à l’équilibre de Hardy–Weinberg{"\u202F"}: les génotypes le portent 0, 1 et 2 fois avec les probabilités (1 − q)², 2q(1 − q) et q². Owzar et ses collègues ont trouvé le risque de première espèce du test du score mal maîtrisé hors de 0,1 à 0,9{"\u202F"}; le noyau l’y signale.
+# EN: The frequency of the allele that raises the hazard, in Hardy–Weinberg equilibrium: the genotypes carry it 0, 1 and 2 times with probabilities (1 − q)², 2q(1 − q) and q². Owzar and colleagues found the score test's type I error poorly controlled outside 0.1 to 0.9; the method warns there.
+kernel--pharma-snp-survival--param--risk_allele_frequency--help = La fréquence de l’allèle qui augmente le risque instantané, à l’équilibre de Hardy–Weinberg{"\u202F"}: les génotypes le portent 0, 1 et 2 fois avec les probabilités (1 − q)², 2q(1 − q) et q². Owzar et ses collègues ont trouvé le risque de première espèce du test du score mal maîtrisé hors de 0,1 à 0,9{"\u202F"}; la méthode l’y signale.
 
 # EN: the range Owzar et al. advise for the asymptotics
 kernel--pharma-snp-survival--param--risk_allele_frequency--typical = l’intervalle que conseillent Owzar et al. pour l’approximation asymptotique

@@ -147,8 +147,8 @@ kernel--pharma-dose-escalation-tite-crm--target--detectable_effect--reason = La 
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-tite-crm--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk averages the TITE-CRM's accuracy over one.
-kernel--pharma-dose-escalation-tite-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne moyenne la précision de la TITE-CRM sur une telle loi.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: no source on disk averages the TITE-CRM's accuracy over one.
+kernel--pharma-dose-escalation-tite-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne moyenne la précision de la TITE-CRM sur une telle loi.
 
 # EN: The trial's length follows from the size and the arrival interval — it is printed as a row — and the accuracy is simulated, so it is not inverted along calendar time.
 kernel--pharma-dose-escalation-tite-crm--target--duration--reason = La durée de l’essai découle de l’effectif et du délai entre inclusions — elle figure dans une ligne du résultat — et la précision est simulée{"\u202F"}: elle n’est donc pas inversée selon le temps calendaire.

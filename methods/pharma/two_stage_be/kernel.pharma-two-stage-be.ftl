@@ -160,13 +160,13 @@ kernel--pharma-two-stage-be--axis--stage_1_per_sequence--label = Participants de
 kernel--pharma-two-stage-be--axis--stage_1_per_sequence--help = Les sujets par séquence de la première étape{"\u202F"}; les deux séquences étant de même effectif, la première étape en inclut le double. Les sources ont simulé des premières étapes de 12 à 60 sujets.
 
 # EN: The procedure's probability of concluding bioequivalence is simulated…
-kernel--pharma-two-stage-be--target--detectable_effect--reason = La probabilité de conclure à la bioéquivalence est simulée, et une puissance simulée ne s’inverse pas le long d’un effet continu (ADR-0001 §33){"\u202F"}: saisir le rapport attendu entre les produits et lire la puissance, ou résoudre pour l’effectif de première étape.
+kernel--pharma-two-stage-be--target--detectable_effect--reason = La probabilité de conclure à la bioéquivalence est simulée, et une puissance simulée ne s’inverse pas le long d’un effet continu{"\u202F"}: saisir le rapport attendu entre les produits et lire la puissance, ou résoudre pour l’effectif de première étape.
 
 # EN: A two-stage study's final interval rests on a total the first stage decides…
 kernel--pharma-two-stage-be--target--precision--reason = L’intervalle final d’une étude en deux étapes repose sur un effectif que décide la première étape, et qui est aléatoire{"\u202F"}; aucune source ne le dimensionne pour une largeur.
 
-# EN: Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-two-stage-be--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the ratio; the assurance modifier is not admitted on this method.
+kernel--pharma-two-stage-be--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time…
 kernel--pharma-two-stage-be--target--duration--reason = Un essai croisé comporte des périodes, non un temps calendaire{"\u202F"}: les périodes, les périodes d’élimination et la pause entre les étapes fixent la durée de l’étude par protocole.

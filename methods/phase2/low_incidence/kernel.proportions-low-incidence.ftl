@@ -72,8 +72,8 @@ kernel--proportions-low-incidence--group--effect--variant--relative_improvement-
 # EN: Participants per group
 kernel--proportions-low-incidence--axis--participants_per_group--label = Participants par groupe
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: Ruda's §17.2.3 Bayesian iteration with a uniform prior on the variance is a precision size, not an assurance, and is not built.
-kernel--proportions-low-incidence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: l’itération bayésienne du §17.2.3 de Ruda, avec une loi a priori uniforme sur la variance, donne un effectif de précision, non une assurance, et n’est pas construite.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: Ruda's §17.2.3 Bayesian iteration with a uniform prior on the variance is a precision size, not an assurance, and is not built.
+kernel--proportions-low-incidence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: l’itération bayésienne du §17.2.3 de Ruda, avec une loi a priori uniforme sur la variance, donne un effectif de précision, non une assurance, et n’est pas construite.
 
 # EN: This design has no time axis: each participant's event status is assessed once.
 kernel--proportions-low-incidence--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la survenue de l’événement est évaluée une seule fois pour chaque participant.

@@ -33,14 +33,14 @@ kernel--phase2-predictive-probability--param--p_good--label = Taux de réponse d
 # EN: The smallest response proportion that, if true, clearly means the treatment does warrant further study — the alternative H₁: p ≥ p₁, at which the power is computed. Must exceed p₀.
 kernel--phase2-predictive-probability--param--p_good--help = La plus petite proportion de réponses qui, si elle est vraie, signifie clairement que le traitement mérite d’être étudié plus avant — l’alternative H₁{"\u202F"}: p ≥ p₁, sous laquelle la puissance est calculée. Doit dépasser p₀.
 
-# EN: a predictive-probability design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis (ADR-0001 §36); enter the two rates and solve for the design, or enter a design and solve for its power
-kernel--phase2-predictive-probability--target--detectable_effect--reason = un plan à probabilité prédictive s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe (ADR-0001 §36){"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
+# EN: a predictive-probability design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
+kernel--phase2-predictive-probability--target--detectable_effect--reason = un plan à probabilité prédictive s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
 # EN: a predictive-probability design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
 kernel--phase2-predictive-probability--target--precision--reason = un plan à probabilité prédictive est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--phase2-predictive-probability--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--phase2-predictive-probability--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the operating characteristics.
 kernel--phase2-predictive-probability--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une fois, si bien que le temps calendaire n’entre pas dans les caractéristiques opératoires.

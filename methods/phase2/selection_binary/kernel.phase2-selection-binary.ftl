@@ -57,8 +57,8 @@ kernel--phase2-selection-binary--axis--participants_per_group--label = Participa
 # EN: A selection design estimates nothing to an interval: it picks the treatment with the most responses.
 kernel--phase2-selection-binary--target--precision--reason = Un plan de sélection n’estime rien par un intervalle{"\u202F"}: il choisit le traitement qui compte le plus de réponses.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--phase2-selection-binary--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par cette méthode.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--phase2-selection-binary--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once.
 kernel--phase2-selection-binary--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois.

@@ -84,17 +84,17 @@ kernel--prediction-development-binary--group--fit--variant--nagelkerke--help = R
 # EN: Participants in the development dataset
 kernel--prediction-development-binary--axis--participants--label = Participants du jeu de données de développement
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-development-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-development-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-development-binary--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.

@@ -72,17 +72,17 @@ kernel--prediction-validation-continuous--param--half_width_target--help = Le pl
 # EN: Participants in the validation dataset
 kernel--prediction-validation-continuous--axis--participants--label = Participants du jeu de données de validation
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-validation-continuous--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-validation-continuous--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-validation-continuous--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.

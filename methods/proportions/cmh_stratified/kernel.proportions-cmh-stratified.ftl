@@ -117,8 +117,8 @@ kernel--proportions-cmh-stratified--axis--participants_total--label = Participan
 # EN: A confidence interval for a stratified effect is an interval for a common odds ratio or risk difference, neither of which is the quantity this test standardises, so the precision target does not apply to it.
 kernel--proportions-cmh-stratified--target--precision--reason = L’intervalle de confiance d’un effet stratifié porte sur un rapport de cotes commun ou sur une différence de risques commune, dont aucun n’est la quantité que standardise ce test{"\u202F"}: l’objectif de précision ne s’y applique donc pas.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-cmh-stratified--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-cmh-stratified--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--proportions-cmh-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -159,7 +159,7 @@ std::expected<double, ComputeError> CoPrimaryBinaryEndpoints::power(const PowerC
         return std::unexpected(ComputeError::invalid_parameter(
             "endpoint_correlation",
             i18n::render("kernel.proportions-co-primary-endpoints.refusal.endpoint_correlation",
-                         "this kernel takes a correlation in [0, 0.9]; got {rho}. The ceiling is "
+                         "this method takes a correlation in [0, 0.9]; got {rho}. The ceiling is "
                          "the quadrature's, not the design's — above it the orthant probability "
                          "stops being accurate to the fourth decimal",
                          {{"rho", Arg::real(*rho)}})));

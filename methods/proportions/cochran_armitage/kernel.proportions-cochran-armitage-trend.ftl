@@ -90,8 +90,8 @@ kernel--proportions-cochran-armitage-trend--target--detectable_effect--reason = 
 # EN: A confidence interval for a trend is an interval for the slope of a logistic regression on the dose, which is a regression design (module M7) rather than this test.
 kernel--proportions-cochran-armitage-trend--target--precision--reason = L’intervalle de confiance d’une tendance est celui de la pente d’une régression logistique sur la dose, qui relève d’un plan de régression (module M7) plutôt que de ce test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-cochran-armitage-trend--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-cochran-armitage-trend--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the response is assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--proportions-cochran-armitage-trend--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse est évaluée à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

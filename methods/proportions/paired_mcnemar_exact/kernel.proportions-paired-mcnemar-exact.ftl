@@ -15,8 +15,8 @@ kernel--proportions-paired-mcnemar-exact--param--tails--help = Le test bilatéra
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--proportions-paired-mcnemar-exact--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: the exact McNemar test is enumerated up to {n_max} pairs; the normal-approximation kernel sizes designs of that order
-kernel--proportions-paired-mcnemar-exact--refusal--pairs--limit = le test exact de McNemar est énuméré jusqu’à { $n_max } paires{"\u202F"}; le noyau à approximation normale dimensionne les plans de cet ordre
+# EN: the exact McNemar test is enumerated up to {n_max} pairs; the normal-approximation method sizes designs of that order
+kernel--proportions-paired-mcnemar-exact--refusal--pairs--limit = le test exact de McNemar est énuméré jusqu’à { $n_max } paires{"\u202F"}; la méthode à approximation normale dimensionne les plans de cet ordre
 
 # EN: Realised size of the exact test at this number of pairs
 kernel--proportions-paired-mcnemar-exact--derived--actual_alpha = Taille réelle du test exact pour ce nombre de paires
@@ -81,8 +81,8 @@ kernel--proportions-paired-mcnemar-exact--group--effect--variant--ratio--help = 
 # EN: Pairs
 kernel--proportions-paired-mcnemar-exact--axis--pairs--label = Paires
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-paired-mcnemar-exact--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-paired-mcnemar-exact--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is assessed once, so calendar time does not enter the power function.
 kernel--proportions-paired-mcnemar-exact--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est évaluée une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.

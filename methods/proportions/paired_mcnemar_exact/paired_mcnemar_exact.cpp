@@ -16,7 +16,7 @@ using i18n::Arg;
 std::string limit_text() {
     return i18n::render("kernel.proportions-paired-mcnemar-exact.refusal.pairs.limit",
                         "the exact McNemar test is enumerated up to {n_max} pairs; the "
-                        "normal-approximation kernel sizes designs of that order",
+                        "normal-approximation method sizes designs of that order",
                         {{"n_max", Arg::integer(5000)}});
 }
 

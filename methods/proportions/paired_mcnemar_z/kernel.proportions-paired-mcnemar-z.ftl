@@ -66,8 +66,8 @@ kernel--proportions-paired-mcnemar-z--group--effect--variant--ratio--help = Le �
 # EN: Pairs
 kernel--proportions-paired-mcnemar-z--axis--pairs--label = Paires
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-paired-mcnemar-z--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-paired-mcnemar-z--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is assessed once, so calendar time does not enter the power function.
 kernel--proportions-paired-mcnemar-z--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est évaluée une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.

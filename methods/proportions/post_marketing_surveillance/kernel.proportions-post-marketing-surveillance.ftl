@@ -84,8 +84,8 @@ kernel--proportions-post-marketing-surveillance--axis--participants--label = Pat
 # EN: A confidence interval for a rare-event incidence is a Poisson interval, whose width at these rates is not the normal approximation this test uses, so the precision target does not apply to it.
 kernel--proportions-post-marketing-surveillance--target--precision--reason = L’intervalle de confiance d’une incidence d’événement rare est un intervalle de Poisson, dont la largeur à ces taux n’est pas celle de l’approximation normale qu’utilise ce test{"\u202F"}: l’objectif de précision ne s’y applique donc pas.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-post-marketing-surveillance--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-post-marketing-surveillance--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The incidences are stated per patient over the monitoring period, so calendar time does not enter the formula; a longer period is a larger background and excess, entered as such.
 kernel--proportions-post-marketing-surveillance--target--duration--reason = Les incidences s’expriment par patient sur la période de surveillance{"\u202F"}: le temps calendaire n’entre donc pas dans la formule{"\u202F"}; une période plus longue correspond à une incidence de fond et à un excès plus grands, à saisir comme tels.

@@ -51,8 +51,8 @@ kernel--proportions-rule-of-three--param--half_width_target--help = Sert lorsqu�
 # EN: Subjects observed
 kernel--proportions-rule-of-three--axis--participants--label = Sujets observés
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-rule-of-three--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-rule-of-three--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The rate is stated per subject over the observation period, so calendar time does not enter; a longer period is a higher rate, entered as such.
 kernel--proportions-rule-of-three--target--duration--reason = Le taux est exprimé par sujet sur la période d’observation, si bien que le temps calendaire n’intervient pas{"\u202F"}; une période plus longue correspond à un taux plus élevé, à saisir comme tel.

@@ -132,11 +132,11 @@ kernel--proportions-vaccine-efficacy-cohort--refusal--direction = l’efficacit�
 # EN: the efficacy threshold must be below 1
 kernel--proportions-vaccine-efficacy-cohort--refusal--margin = le seuil d’efficacité doit être inférieur à 1
 
-# EN: a vaccine is not shown non-inferior to a placebo; relative efficacy against a licensed vaccine is the two-sample odds-ratio kernel (Ruda §20.6.3)
-kernel--proportions-vaccine-efficacy-cohort--refusal--frame--non_inferiority = on ne démontre pas la non-infériorité d’un vaccin par rapport à un placebo{"\u202F"}; l’efficacité relative face à un vaccin autorisé relève du noyau de l’odds ratio à deux échantillons (Ruda §20.6.3)
+# EN: a vaccine is not shown non-inferior to a placebo; relative efficacy against a licensed vaccine is the two-sample odds-ratio method (Ruda §20.6.3)
+kernel--proportions-vaccine-efficacy-cohort--refusal--frame--non_inferiority = on ne démontre pas la non-infériorité d’un vaccin par rapport à un placebo{"\u202F"}; l’efficacité relative face à un vaccin autorisé relève de la méthode de l’odds ratio à deux échantillons (Ruda §20.6.3)
 
-# EN: an equivalence claim has no form in this design; use the two-sample odds-ratio kernel with an equivalence margin
-kernel--proportions-vaccine-efficacy-cohort--refusal--frame--equivalence = une conclusion d’équivalence n’a pas de forme dans ce plan{"\u202F"}; utiliser le noyau de l’odds ratio à deux échantillons avec une marge d’équivalence
+# EN: an equivalence claim has no form in this design; use the two-sample odds-ratio method with an equivalence margin
+kernel--proportions-vaccine-efficacy-cohort--refusal--frame--equivalence = une conclusion d’équivalence n’a pas de forme dans ce plan{"\u202F"}; utiliser la méthode de l’odds ratio à deux échantillons avec une marge d’équivalence
 
 # EN: an efficacy of 1 leaves no relative risk to put an interval around, so a width on the efficacy scale has nothing to convert through; enter a value below 1
 kernel--proportions-vaccine-efficacy-cohort--refusal--vaccine_efficacy--width = une efficacité de 1 ne laisse aucun risque relatif autour duquel placer un intervalle, si bien qu’une largeur sur l’échelle de l’efficacité n’a rien à travers quoi se convertir{"\u202F"}; saisir une valeur inférieure à 1

@@ -114,8 +114,8 @@ kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--re
 # EN: Cases recruited (controls follow from the controls-per-case ratio)
 kernel--proportions-vaccine-efficacy-case-control--axis--cases--label = Cas recrutés (les témoins s’en déduisent par le nombre de témoins par cas)
 
-# EN: This design estimates an efficacy rather than testing one, and PASS chapter 209 sizes its interval only. To size a *test* of the odds ratio, use the odds-ratio kernel, which names case-control among its designs.
-kernel--proportions-vaccine-efficacy-case-control--target--sample_size--reason = Ce plan estime une efficacité au lieu de la tester, et le chapitre 209 de PASS ne dimensionne que son intervalle. Pour dimensionner un *test* de l’odds ratio, utiliser le noyau de l’odds ratio, qui compte le plan cas-témoins parmi ses plans.
+# EN: This design estimates an efficacy rather than testing one, and PASS chapter 209 sizes its interval only. To size a *test* of the odds ratio, use the odds-ratio method, which names case-control among its designs.
+kernel--proportions-vaccine-efficacy-case-control--target--sample_size--reason = Ce plan estime une efficacité au lieu de la tester, et le chapitre 209 de PASS ne dimensionne que son intervalle. Pour dimensionner un *test* de l’odds ratio, utiliser la méthode de l’odds ratio, qui compte le plan cas-témoins parmi ses plans.
 
 # EN: There is no hypothesis test here to have power: the study reports an efficacy and an interval around it. Read the achieved half-width instead, which is reported for every size.
 kernel--proportions-vaccine-efficacy-case-control--target--power--reason = Il n’y a ici aucun test d’hypothèse qui ait une puissance{"\u202F"}: l’étude rapporte une efficacité et un intervalle autour d’elle. Lire plutôt la demi-largeur obtenue, rapportée pour tout effectif.
@@ -123,14 +123,14 @@ kernel--proportions-vaccine-efficacy-case-control--target--power--reason = Il n�
 # EN: A detectable effect is the smallest effect a test would find, and this design runs no test. The efficacy is a planning value here: the interval's width depends on it, so it is entered rather than solved for.
 kernel--proportions-vaccine-efficacy-case-control--target--detectable_effect--reason = Un effet détectable est le plus petit effet qu’un test mettrait en évidence, et ce plan ne comporte aucun test. L’efficacité est ici une valeur de planification{"\u202F"}: la largeur de l’intervalle en dépend, elle est donc saisie et non calculée.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-vaccine-efficacy-case-control--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-vaccine-efficacy-case-control--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A case-control study recruits people who already have the disease, so it has no follow-up period and no time axis.
 kernel--proportions-vaccine-efficacy-case-control--target--duration--reason = Une étude cas-témoins recrute des personnes déjà atteintes de la maladie{"\u202F"}; elle n’a donc ni période de suivi ni axe temporel.
 
-# EN: a case-control vaccine study reports an efficacy and a confidence interval around it, and runs no hypothesis test to have power; the odds-ratio kernel sizes the test
-kernel--proportions-vaccine-efficacy-case-control--refusal--power = une étude vaccinale cas-témoins rapporte une efficacité et un intervalle de confiance autour d’elle, sans test d’hypothèse qui ait une puissance{"\u202F"}; le noyau de l’odds ratio dimensionne le test
+# EN: a case-control vaccine study reports an efficacy and a confidence interval around it, and runs no hypothesis test to have power; the odds-ratio method sizes the test
+kernel--proportions-vaccine-efficacy-case-control--refusal--power = une étude vaccinale cas-témoins rapporte une efficacité et un intervalle de confiance autour d’elle, sans test d’hypothèse qui ait une puissance{"\u202F"}; la méthode de l’odds ratio dimensionne le test
 
 # EN: an efficacy of 1 puts the odds ratio at zero, and a confidence interval on the log odds-ratio scale has nothing to sit around; enter a value below 1
 kernel--proportions-vaccine-efficacy-case-control--refusal--vaccine_efficacy = une efficacité de 1 annule l’odds ratio, et un intervalle de confiance sur l’échelle de son logarithme n’a plus de centre{"\u202F"}; saisir une valeur inférieure à 1

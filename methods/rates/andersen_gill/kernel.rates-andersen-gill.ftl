@@ -123,8 +123,8 @@ kernel--rates-andersen-gill--axis--participants_per_group--label = Sujets du bra
 # EN: A confidence-interval width for the Andersen–Gill rate ratio is not sized here: PASS chapter 660 gives the test only.
 kernel--rates-andersen-gill--target--precision--reason = La largeur d’un intervalle de confiance du rapport de taux d’Andersen–Gill n’est pas dimensionnée ici{"\u202F"}: le chapitre 660 de PASS ne donne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--rates-andersen-gill--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--rates-andersen-gill--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The accrual and follow-up times are inputs here rather than a quantity to solve for; lengthen the follow-up and read the size.
 kernel--rates-andersen-gill--target--duration--reason = Les durées de recrutement et de suivi sont ici des données et non une grandeur à résoudre{"\u202F"}; allongez le suivi et lisez l’effectif.

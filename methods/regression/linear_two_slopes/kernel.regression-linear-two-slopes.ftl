@@ -87,8 +87,8 @@ kernel--regression-linear-two-slopes--axis--participants_per_group--label = Obse
 # EN: A confidence-interval width for a difference of slopes is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-linear-two-slopes--target--precision--reason = La largeur d’un intervalle de confiance d’un écart entre pentes n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-linear-two-slopes--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-linear-two-slopes--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-linear-two-slopes--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -189,8 +189,8 @@ kernel--survival-competing-risks--axis--follow_up_duration--help = La durée de 
 # EN: A confidence interval for a cause-specific or subdistribution hazard ratio is a regression model's; these sources size the test.
 kernel--survival-competing-risks--target--precision--reason = Un intervalle de confiance d’un rapport des risques spécifiques de la cause ou de sous-répartition relève d’un modèle de régression{"\u202F"}; ces sources dimensionnent le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-competing-risks--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-competing-risks--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: the control hazard of the event of interest must be positive
 kernel--survival-competing-risks--refusal--hazard_event_control = le risque de l’événement d’intérêt du bras contrôle doit être positif

@@ -114,8 +114,8 @@ kernel--survival-cox-regression--target--precision--reason = Dimensionner sur la
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
 kernel--survival-cox-regression--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
 
-# EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank kernel and bring its event probability here.
-kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec le noyau exponentiel du log-rank et reporter ici sa probabilité d’événement.
+# EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank method and bring its event probability here.
+kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec la méthode exponentielle du log-rank et reporter ici sa probabilité d’événement.
 
 # EN: a proportion must lie strictly between 0 and 1, got {p}
 kernel--survival-cox-regression--refusal--event_rate = une proportion doit être strictement comprise entre 0 et 1{"\u202F"}; valeur reçue{"\u202F"}: { $p }
@@ -129,8 +129,8 @@ kernel--survival-cox-regression--refusal--covariate_sd = une covariable qui ne v
 # EN: at least one participant is required
 kernel--survival-cox-regression--refusal--participants = il faut au moins un participant
 
-# EN: no source on disk states this formula under a margin; the unadjusted log-rank kernel carries margins on the log hazard ratio (Ruda's Equation 7.17)
-kernel--survival-cox-regression--refusal--frame = aucune source disponible ne donne cette formule avec une marge{"\u202F"}; le noyau du log-rank non ajusté admet des marges sur le logarithme du rapport des risques (équation 7.17 de Ruda)
+# EN: no source on disk states this formula under a margin; the unadjusted log-rank method carries margins on the log hazard ratio (Ruda's Equation 7.17)
+kernel--survival-cox-regression--refusal--frame = aucune source disponible ne donne cette formule avec une marge{"\u202F"}; la méthode du log-rank non ajusté admet des marges sur le logarithme du rapport des risques (équation 7.17 de Ruda)
 
 # EN: Multiplier the adjustment costs, 1/(1 − R²)
 kernel--survival-cox-regression--derived--adjustment_inflation = Facteur multiplicatif que coûte l’ajustement, 1/(1 − R²)

@@ -195,8 +195,8 @@ kernel--survival-cure-logrank--axis--follow_up_duration--help = La durée de sui
 # EN: The log-rank test under the cure model is sized to a power; the source gives it no interval to size to.
 kernel--survival-cure-logrank--target--precision--reason = Le test du log-rank sous le modèle de guérison se dimensionne sur une puissance{"\u202F"}; la source ne lui associe aucun intervalle sur lequel dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-cure-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-cure-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: a two-arm trial needs at least two participants
 kernel--survival-cure-logrank--refusal--participants_total = un essai à deux bras requiert au moins deux participants

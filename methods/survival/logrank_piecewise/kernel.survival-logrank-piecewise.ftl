@@ -117,8 +117,8 @@ kernel--survival-logrank-piecewise--param--noncompliance--element = Période {"{
 # EN: Weight of each period in the log-rank statistic
 kernel--survival-logrank-piecewise--param--period_weights--label = Poids de chaque période dans la statistique du log-rank
 
-# EN: All ones is the log-rank test. A delayed effect is served by weighting the later periods more; only the weights' proportions matter. Fleming–Harrington weights for a delayed onset have their own kernel.
-kernel--survival-logrank-piecewise--param--period_weights--help = Des 1 partout donnent le test du log-rank. Un effet retardé est mieux servi en pondérant davantage les dernières périodes{"\u202F"}; seules les proportions entre les poids comptent. Les poids de Fleming–Harrington pour un effet retardé ont leur propre noyau.
+# EN: All ones is the log-rank test. A delayed effect is served by weighting the later periods more; only the weights' proportions matter. Fleming–Harrington weights for a delayed onset have their own method.
+kernel--survival-logrank-piecewise--param--period_weights--help = Des 1 partout donnent le test du log-rank. Un effet retardé est mieux servi en pondérant davantage les dernières périodes{"\u202F"}; seules les proportions entre les poids comptent. Les poids de Fleming–Harrington pour un effet retardé ont leur propre méthode.
 
 # EN: Period {i}
 kernel--survival-logrank-piecewise--param--period_weights--element = Période {"{"}i{"}"}
@@ -171,8 +171,8 @@ kernel--survival-logrank-piecewise--axis--participants_total--label = Participan
 # EN: A confidence interval for a hazard ratio under non-proportional hazards has no single width to size to; the test is what these sources size.
 kernel--survival-logrank-piecewise--target--precision--reason = Un intervalle de confiance du rapport des risques sous des risques non proportionnels n’a pas de largeur unique sur laquelle dimensionner{"\u202F"}; c’est le test que ces sources dimensionnent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-logrank-piecewise--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-logrank-piecewise--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is a whole number of periods with a rate for each; add periods and read the size rather than solving for a length.
 kernel--survival-logrank-piecewise--target--duration--reason = La durée de l’étude est un nombre entier de périodes, chacune avec ses taux{"\u202F"}: ajouter des périodes et lire la taille plutôt que de résoudre en durée.

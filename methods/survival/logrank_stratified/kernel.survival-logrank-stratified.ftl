@@ -141,8 +141,8 @@ kernel--survival-logrank-stratified--target--detectable_effect--reason = La prob
 # EN: A confidence interval for a stratified hazard ratio is the Cox model's interval, which is a regression design (module M7) rather than this test.
 kernel--survival-logrank-stratified--target--precision--reason = Un intervalle de confiance d’un rapport des risques stratifié est celui du modèle de Cox, qui relève d’un plan de régression (module M7) plutôt que de ce test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-logrank-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-logrank-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: {shares} shares but {survivals} survival probabilities; there must be one of each per stratum
 kernel--survival-logrank-stratified--refusal--stratum_survival_control--length = { $shares } parts mais { $survivals } probabilités de survie{"\u202F"}; il en faut une de chaque par strate

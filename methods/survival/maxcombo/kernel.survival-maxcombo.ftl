@@ -117,8 +117,8 @@ kernel--survival-maxcombo--group--effect--variant--log_reduction--help = −ln H
 # EN: Participants (both arms)
 kernel--survival-maxcombo--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-maxcombo--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-maxcombo--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-maxcombo--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.
@@ -243,8 +243,8 @@ kernel--survival-maxcombo--refusal--route--margin = le test MaxCombo n’a pas d
 # EN: a weight in the set gives the statistic no variance: no events fall where it is non-zero
 kernel--survival-maxcombo--refusal--weight_set--no_variance = un poids du jeu ne donne aucune variance à la statistique{"\u202F"}: aucun événement ne survient là où il n’est pas nul
 
-# EN: the set's statistics are linearly dependent beyond the one identity this kernel reduces (a weight equal to the sum of the two above it); choose weights whose functions of the survival are independent
-kernel--survival-maxcombo--refusal--weight_set--dependent = les statistiques du jeu sont linéairement dépendantes au-delà de la seule identité que ce noyau réduit (un poids égal à la somme des deux qui le suivent){"\u202F"}; choisir des poids dont les fonctions de la survie sont indépendantes
+# EN: the set's statistics are linearly dependent beyond the one identity this method reduces (a weight equal to the sum of the two above it); choose weights whose functions of the survival are independent
+kernel--survival-maxcombo--refusal--weight_set--dependent = les statistiques du jeu sont linéairement dépendantes au-delà de la seule identité que cette méthode réduit (un poids égal à la somme des deux qui le suivent){"\u202F"}; choisir des poids dont les fonctions de la survie sont indépendantes
 
 # EN: Critical value of the maximum statistic, allowing for the weights' correlation
 kernel--survival-maxcombo--derived--maxcombo_critical_value = Valeur critique de la statistique maximale, compte tenu de la corrélation des poids

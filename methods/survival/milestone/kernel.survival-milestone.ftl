@@ -132,8 +132,8 @@ kernel--survival-milestone--group--effect--variant--log_reduction--help = −ln 
 # EN: Participants (both arms)
 kernel--survival-milestone--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-milestone--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-milestone--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-milestone--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.

@@ -177,8 +177,8 @@ kernel--survival-weighted-logrank--axis--participants_total--label = Participant
 # EN: Under a delayed effect there is no single hazard ratio to put an interval around; the test is what the sources size.
 kernel--survival-weighted-logrank--target--precision--reason = Sous un effet retardé, il n’y a pas de rapport des risques unique autour duquel placer un intervalle{"\u202F"}; c’est le test que dimensionnent les sources.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-weighted-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-weighted-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The follow-up is entered here; lengthen it and read the size. A calendar axis for this model is a later addition.
 kernel--survival-weighted-logrank--target--duration--reason = Le suivi se saisit ici{"\u202F"}; l’allonger et lire l’effectif. Un axe calendaire pour ce modèle viendra plus tard.

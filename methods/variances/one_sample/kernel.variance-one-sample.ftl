@@ -168,8 +168,8 @@ kernel--variance-one-sample--group--precision--variant--width--help = Le W de PA
 # EN: Participants
 kernel--variance-one-sample--axis--participants--label = Participants
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-one-sample--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-one-sample--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-one-sample--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.

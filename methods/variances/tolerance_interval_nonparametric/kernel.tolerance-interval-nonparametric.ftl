@@ -12,8 +12,8 @@ kernel--tolerance-interval-nonparametric--synonyms = intervalle de tolérance | 
 # EN: Proportion of the population covered (P)
 kernel--tolerance-interval-nonparametric--param--population_coverage--label = Proportion de la population couverte (P)
 
-# EN: The interval between two order statistics is built to contain at least this proportion of the population, with confidence 1 − α (the core significance level), whatever the population's distribution.
-kernel--tolerance-interval-nonparametric--param--population_coverage--help = L’intervalle entre deux statistiques d’ordre est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du noyau commun), quelle que soit la loi de la population.
+# EN: The interval between two order statistics is built to contain at least this proportion of the population, with confidence 1 − α (the design's significance level), whatever the population's distribution.
+kernel--tolerance-interval-nonparametric--param--population_coverage--help = L’intervalle entre deux statistiques d’ordre est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du plan), quelle que soit la loi de la population.
 
 # EN: Coverage exceedance margin (δ)
 kernel--tolerance-interval-nonparametric--param--coverage_margin--label = Marge de dépassement de la couverture (δ)

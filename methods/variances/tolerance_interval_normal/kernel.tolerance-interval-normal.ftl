@@ -12,8 +12,8 @@ kernel--tolerance-interval-normal--synonyms = intervalle de tolérance | limite 
 # EN: Proportion of the population covered (P)
 kernel--tolerance-interval-normal--param--population_coverage--label = Proportion de la population couverte (P)
 
-# EN: The interval is built to contain at least this proportion of the population, with confidence 1 − α (the core significance level).
-kernel--tolerance-interval-normal--param--population_coverage--help = L’intervalle est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du noyau commun).
+# EN: The interval is built to contain at least this proportion of the population, with confidence 1 − α (the design's significance level).
+kernel--tolerance-interval-normal--param--population_coverage--help = L’intervalle est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du plan).
 
 # EN: Coverage exceedance margin (δ)
 kernel--tolerance-interval-normal--param--coverage_margin--label = Marge de dépassement de la couverture (δ)

@@ -126,11 +126,11 @@ kernel--variance-within-subject--group--effect--variant--log_variance_reduction-
 # EN: Subjects per arm (parallel) or per sequence (crossover); the reference side when allocation is unequal
 kernel--variance-within-subject--axis--subjects_per_group--label = Sujets par bras (plan parallèle) ou par séquence (essai croisé){"\u202F"}; côté référence si la répartition est inégale
 
-# EN: No source on disk sizes a confidence interval for a ratio of within-subject variances; the ratio-of-variances kernel sizes the interval for total variances.
-kernel--variance-within-subject--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un rapport de variances intra-sujet{"\u202F"}; le noyau du rapport de variances dimensionne l’intervalle pour les variances totales.
+# EN: No source on disk sizes a confidence interval for a ratio of within-subject variances; the ratio-of-variances method sizes the interval for total variances.
+kernel--variance-within-subject--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un rapport de variances intra-sujet{"\u202F"}; la méthode du rapport de variances dimensionne l’intervalle pour les variances totales.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-within-subject--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-within-subject--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-within-subject--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.

@@ -120,8 +120,8 @@ kernel--variance-within-subject-cv--axis--subjects_per_arm--label = Sujets par b
 # EN: No source on disk sizes a confidence interval for a difference of within-subject CVs.
 kernel--variance-within-subject-cv--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour une différence de CV intra-sujet.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-within-subject-cv--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-within-subject-cv--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-within-subject-cv--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.

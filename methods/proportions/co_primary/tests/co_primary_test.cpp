@@ -128,7 +128,7 @@ TEST(CoPrimaryBinaryEndpoints, RefusalsInTheirOrder) {
     }
     in.nums["endpoint_correlation"] = 0.9000001;
     EXPECT_EQ(reason_of(method.power(in.context()).error()),
-              "this kernel takes a correlation in [0, 0.9]; got 0.9000001. The ceiling is the "
+              "this method takes a correlation in [0, 0.9]; got 0.9000001. The ceiling is the "
               "quadrature's, not the design's — above it the orthant probability stops being "
               "accurate to the fourth decimal");
     in.nums["endpoint_correlation"] = 0.3;
