@@ -463,7 +463,9 @@ std::set<std::string> placeholders(const std::string& english) {
         } else if (c == '{') {
             const std::size_t close = english.find('}', i + 1);
             const std::size_t end = close == std::string::npos ? english.size() : close;
-            out.insert(english.substr(i + 1, end - i - 1));
+            // "{n|one|other}" counts by n.
+            const std::string inside = english.substr(i + 1, end - i - 1);
+            out.insert(inside.substr(0, inside.find('|')));
             i = end + 1;
         } else {
             ++i;
@@ -523,6 +525,7 @@ TEST(CatalogueKeys, ScannerReadsMultiLineCallsAndSkipsBuiltKeys) {
     EXPECT_EQ(sites[3].key, "four.key");
     EXPECT_FALSE(sites[3].english.has_value());
     EXPECT_EQ(placeholders("{{a}} {b} {c"), (std::set<std::string>{"b", "c"}));
+    EXPECT_EQ(placeholders("{n} pair{n||s} in {k|one|all}"), (std::set<std::string>{"n", "k"}));
 }
 
 TEST(CatalogueKeys, ScannerJoinsAPiecesTextsToTheLiteralPrefixesItIsCalledWith) {
