@@ -323,7 +323,8 @@ std::optional<std::string> GroupSequentialModifier::justification_clause(
     }
     return i18n::render(
         "modifier.group_sequential.sentence",
-        "The design is group-sequential with {k} looks {spacing}, the {sided} type I error spent "
+        "The design is group-sequential with {k} look{k||s} {spacing}, the {sided} type I error "
+        "spent "
         "across the looks by {spending} alpha-spending function (Lan & DeMets) and the "
         "boundaries and stopping probabilities computed by the recursive integration of "
         "Reboussin, DeMets, Kim & Lan{inflation}.{futility}",

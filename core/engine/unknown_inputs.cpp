@@ -126,7 +126,8 @@ std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const
         out.push_back(Warning::general(
             "unknown_input",
             i18n::render("core.value.warning.unknown-more",
-                         "{count} more entered ids name no parameter or group of this design",
+                         "{count} more entered {count|id names|ids name} no parameter or group of "
+                         "this design",
                          {{"count", i18n::Arg::integer(static_cast<std::int64_t>(unnamed))}})));
     }
     return out;

@@ -76,7 +76,7 @@ std::optional<SizeNote> per_study_ceiling(const Review& review, const Analysis& 
     return SizeNote{
         i18n::render(
             "methods.meta.per_study_ceiling.reason",
-            "at {studies} studies the studies can grow without bound and the "
+            "at {studies} {studies|study|studies} the studies can grow without bound and the "
             "between-study variance τ² = {tau2} remains, so the pooled effect's "
             "variance cannot fall below τ²/K; add studies",
             {{"studies", Arg::num(review.studies)}, {"tau2", Arg::num(review.tau_squared)}}),

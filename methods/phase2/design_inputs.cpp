@@ -34,7 +34,7 @@ std::expected<std::uint64_t, ComputeError> rounded_axis(const IdMap<double>& siz
     if (!std::isfinite(*size) || *size < static_cast<double>(minimum)) {
         return std::unexpected(inputs::refused(
             axis, i18n::render("methods.phase2.whole-size.refusal.min",
-                               "at least {min} participants are required",
+                               "at least {min} participant{min||s} {min|is|are} required",
                                {{"min", Arg::integer(static_cast<std::int64_t>(minimum))}})));
     }
     return rounded_size(*size);
@@ -136,10 +136,11 @@ std::expected<std::uint64_t, ComputeError> whole_size(const IdMap<double>& sizes
     const auto n = rounded_axis(sizes, axis, minimum);
     if (n && *n > enumeration_cap) {
         return std::unexpected(inputs::refused(
-            axis, i18n::render("methods.phase2.whole-size.refusal.cap",
-                               "the exact enumeration is carried to {cap} participants; a phase "
-                               "II design of that order is not what these designs are for",
-                               {{"cap", Arg::integer(enumeration_cap)}})));
+            axis,
+            i18n::render("methods.phase2.whole-size.refusal.cap",
+                         "the exact enumeration is carried to {cap} participant{cap||s}; a phase "
+                         "II design of that order is not what these designs are for",
+                         {{"cap", Arg::integer(enumeration_cap)}})));
     }
     return n;
 }

@@ -386,7 +386,7 @@ TEST(Assurance, APriorWithoutAMeanNamesItsParameterPlainly) {
     ASSERT_TRUE(result.has_value()) << result.error().text();
     EXPECT_NE(result->justification.find(
                   "with the prior on the parameter: Student's t (location 0.5, scale 0.2, 1 "
-                  "degrees of freedom)."),
+                  "degree of freedom)."),
               std::string::npos)
         << result->justification;
 }

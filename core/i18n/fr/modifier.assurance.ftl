@@ -519,8 +519,11 @@ modifier--assurance--clause--label = « { $first }{ $rest } »
 # EN: normal (mean {mean}, SD {sd})
 modifier--assurance--clause--prior--normal = loi normale (moyenne { $mean }, écart-type { $sd })
 
-# EN: Student's t (location {location}, scale {scale}, {df} degrees of freedom)
-modifier--assurance--clause--prior--t = loi de Student (position { $location }, échelle { $scale }, { $df } degrés de liberté)
+# EN: Student's t (location {location}, scale {scale}, {df} degree{df||s} of freedom)
+modifier--assurance--clause--prior--t = loi de Student (position { $location }, échelle { $scale }, { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté)
 
 # EN: logistic (location {location}, scale {scale})
 modifier--assurance--clause--prior--logistic = loi logistique (position { $location }, échelle { $scale })
@@ -546,8 +549,11 @@ modifier--assurance--clause--prior--lognormal = loi log-normale (moyenne du log 
 # EN: Weibull (shape {shape}, scale {scale})
 modifier--assurance--clause--prior--weibull = loi de Weibull (forme { $shape }, échelle { $scale })
 
-# EN: a table of {count} values ({points})
-modifier--assurance--clause--prior--custom = une table de { $count } valeurs ({ $points })
+# EN: a table of {count} value{count||s} ({points})
+modifier--assurance--clause--prior--custom = une table de { $count } { $count ->
+        [one] valeur
+       *[other] valeurs
+    } ({ $points })
 
 # EN: {value} with probability {p}
 modifier--assurance--clause--prior--point = { $value } avec la probabilité { $p }

@@ -285,5 +285,8 @@ modifier--group_sequential--clause--futility--non_binding = {" "}Des bornes de f
 # EN:  Binding futility boundaries spend the type II error by {spending} beta-spending function, and the efficacy boundaries assume the trial stops at them.
 modifier--group_sequential--clause--futility--binding = {" "}Des bornes de futilité contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }, et les bornes d’efficacité supposent que l’essai s’y arrête.
 
-# EN: The design is group-sequential with {k} looks {spacing}, the {sided} type I error spent across the looks by {spending} alpha-spending function (Lan & DeMets) and the boundaries and stopping probabilities computed by the recursive integration of Reboussin, DeMets, Kim & Lan{inflation}.{futility}
-modifier--group_sequential--sentence = Le plan est séquentiel groupé, avec { $k } analyses { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan & DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim & Lan{ $inflation }.{ $futility }
+# EN: The design is group-sequential with {k} look{k||s} {spacing}, the {sided} type I error spent across the looks by {spending} alpha-spending function (Lan & DeMets) and the boundaries and stopping probabilities computed by the recursive integration of Reboussin, DeMets, Kim & Lan{inflation}.{futility}
+modifier--group_sequential--sentence = Le plan est séquentiel groupé, avec { $k } { $k ->
+        [one] analyse
+       *[other] analyses
+    } { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan & DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim & Lan{ $inflation }.{ $futility }

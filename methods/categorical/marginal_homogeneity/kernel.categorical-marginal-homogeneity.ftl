@@ -57,5 +57,14 @@ kernel--categorical-marginal-homogeneity--derived--noncentrality = Paramètre de
 # EN:  ({r} recruited after dropout inflation)
 kernel--categorical-marginal-homogeneity--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A before-and-after study requires {n} subjects{recruited}, each classified into {categories} categories twice, for the test of symmetry of the shift table to have {power}% power at a significance level of {alpha}, given a shift discrepancy of {discrepancy} on {df} degrees of freedom. The test is Bowker's test of symmetry, which Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, Equations 6.6 and 6.7).
-kernel--categorical-marginal-homogeneity--sentence = Une étude avant-après requiert { $n } sujets{ $recruited }, classés chacun deux fois dans { $categories } catégories, pour que le test de symétrie du tableau de glissement ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, pour une discordance du glissement de { $discrepancy } à { $df } degrés de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et 6.7).
+# EN: A before-and-after study requires {n} subject{n||s}{recruited}, each classified into {categories} {categories|category|categories} twice, for the test of symmetry of the shift table to have {power}% power at a significance level of {alpha}, given a shift discrepancy of {discrepancy} on {df} degree{df||s} of freedom. The test is Bowker's test of symmetry, which Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, Equations 6.6 and 6.7).
+kernel--categorical-marginal-homogeneity--sentence = Une étude avant-après requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, classés chacun deux fois dans { $categories } { $categories ->
+        [one] catégorie
+       *[other] catégories
+    }, pour que le test de symétrie du tableau de glissement ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, pour une discordance du glissement de { $discrepancy } à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et 6.7).

@@ -147,8 +147,11 @@ kernel--cluster-multisite-means--derived--standard_error_floor = Plus petite err
 # EN: the normal approximation
 kernel--cluster-multisite-means--clause--analysis--z = l’approximation normale
 
-# EN: a t test on {df} degrees of freedom
-kernel--cluster-multisite-means--clause--analysis--t_sites = un test t à { $df } degrés de liberté
+# EN: a t test on {df} degree{df||s} of freedom
+kernel--cluster-multisite-means--clause--analysis--t_sites = un test t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté
 
 # EN: one-sided
 kernel--cluster-multisite-means--clause--sided--one = unilatéral
@@ -156,5 +159,11 @@ kernel--cluster-multisite-means--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--cluster-multisite-means--clause--sided--two = bilatéral
 
-# EN: A multisite trial requires {sites} sites of {per_site} participants each, half to each arm{recruited}, to detect an average difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the within-site standard deviation {sd} and the treatment effect varying across sites with variance {variance}, by {analysis} on the average effect (Duduvovazi & Zov 2000; Riredezu & Zavuzizava 2016 §6.3).
-kernel--cluster-multisite-means--sentence = Un essai multicentrique demande { $sites } centres de { $per_site } participants chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter une différence moyenne de { $delta } entre les moyennes avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, avec un écart type intra-centre de { $sd } et un effet du traitement variant entre centres avec une variance de { $variance }, par { $analysis } sur l’effet moyen (Duduvovazi et Zov 2000{"\u202F"}; Riredezu et Zavuzizava 2016, §6.3).
+# EN: A multisite trial requires {sites} site{sites||s} of {per_site} participant{per_site||s} each, half to each arm{recruited}, to detect an average difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the within-site standard deviation {sd} and the treatment effect varying across sites with variance {variance}, by {analysis} on the average effect (Duduvovazi & Zov 2000; Riredezu & Zavuzizava 2016 §6.3).
+kernel--cluster-multisite-means--sentence = Un essai multicentrique demande { $sites } { $sites ->
+        [one] centre
+       *[other] centres
+    } de { $per_site } { $per_site ->
+        [one] participant
+       *[other] participants
+    } chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter une différence moyenne de { $delta } entre les moyennes avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, avec un écart type intra-centre de { $sd } et un effet du traitement variant entre centres avec une variance de { $variance }, par { $analysis } sur l’effet moyen (Duduvovazi et Zov 2000{"\u202F"}; Riredezu et Zavuzizava 2016, §6.3).

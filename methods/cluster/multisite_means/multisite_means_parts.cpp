@@ -67,7 +67,8 @@ std::optional<SizeNote> per_site_ceiling(bool t_analysis, bool one_sided, const 
     const double se = factor * std::sqrt(variance / sites);
     std::string message = i18n::render(
         "methods.cluster.multisite.ceiling.participants_per_site",
-        "at {sites} sites the participants per site can grow without bound and the variation of "
+        "at {sites} site{sites||s} the participants per site can grow without bound and the "
+        "variation of "
         "the treatment effect across sites (variance {variance}) remains, so the average "
         "effect's variance cannot fall below σ²_τ/J; add sites",
         {{"sites", i18n::Arg::num(sites)}, {"variance", i18n::Arg::num(variance)}});

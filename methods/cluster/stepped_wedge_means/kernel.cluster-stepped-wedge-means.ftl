@@ -174,5 +174,11 @@ kernel--cluster-stepped-wedge-means--target--assurance--reason = L’assurance d
 # EN: The periods are a design parameter, not a calendar axis to solve along.
 kernel--cluster-stepped-wedge-means--target--duration--reason = Les périodes sont un paramètre du plan, et non un axe calendaire le long duquel résoudre.
 
-# EN: A trial requires {clusters} clusters ({total} participants in all) to detect a difference in means of {delta} with {power}% power at a significance level of {alpha}, with a standard deviation of {sd} and an intracluster correlation of {icc}, {design}.
-kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } grappes ({ $total } participants au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec un écart-type de { $sd } et une corrélation intraclasse de { $icc }, { $design }.
+# EN: A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) to detect a difference in means of {delta} with {power}% power at a significance level of {alpha}, with a standard deviation of {sd} and an intracluster correlation of {icc}, {design}.
+kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } ({ $total } { $total ->
+        [one] participant
+       *[other] participants
+    } au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec un écart-type de { $sd } et une corrélation intraclasse de { $icc }, { $design }.

@@ -111,8 +111,14 @@ kernel--cluster-stepped-wedge-proportions--clause--variance--pooled = la proport
 # EN: the control proportion
 kernel--cluster-stepped-wedge-proportions--clause--variance--null = la proportion sous contrôle
 
-# EN: A trial requires {clusters} clusters ({total} participants in all) to detect a change in the proportion from {p_control} under control to {p_treatment} under treatment with {power}% power at a significance level of {alpha}, with an intracluster correlation of {icc} and the variance of a response taken from {variance}, {design}.
-kernel--cluster-stepped-wedge-proportions--sentence = Un essai demande { $clusters } grappes ({ $total } participants au total) pour détecter un passage de la proportion de { $p_control } sous contrôle à { $p_treatment } sous traitement avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec une corrélation intraclasse de { $icc } et la variance d’une réponse tirée de { $variance }, { $design }.
+# EN: A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) to detect a change in the proportion from {p_control} under control to {p_treatment} under treatment with {power}% power at a significance level of {alpha}, with an intracluster correlation of {icc} and the variance of a response taken from {variance}, {design}.
+kernel--cluster-stepped-wedge-proportions--sentence = Un essai demande { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } ({ $total } { $total ->
+        [one] participant
+       *[other] participants
+    } au total) pour détecter un passage de la proportion de { $p_control } sous contrôle à { $p_treatment } sous traitement avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec une corrélation intraclasse de { $icc } et la variance d’une réponse tirée de { $variance }, { $design }.
 
 # EN: Intracluster correlation (ρ)
 kernel--cluster-stepped-wedge-proportions--param--icc--label = Corrélation intraclasse (ρ)

@@ -111,5 +111,11 @@ kernel--cluster-three-level-proportions--clause--sided--two = bilatéral
 # EN: one-sided
 kernel--cluster-three-level-proportions--clause--sided--one = unilatéral
 
-# EN: A trial {design} requires the sizes stated ({level3} level-3 units and {level1} level-1 units in all) to detect a change in the proportion from {p_control} to {p_treatment} with {power}% power at a {sided} significance level of {alpha}, with a correlation of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 377–379).
-kernel--cluster-three-level-proportions--sentence = Un essai { $design } demande les effectifs indiqués ({ $level3 } unités de niveau 3 et { $level1 } unités de niveau 1 au total) pour détecter un passage de la proportion de { $p_control } à { $p_treatment } avec une puissance de { $power }{"\u202F"}% au seuil de signification { $sided } de { $alpha }, avec une corrélation de { $icc_level2 } au sein des unités de niveau 2 et de { $icc_level3 } au sein des unités de niveau 3, par le test z du modèle mixte de Zur, Ruv et Vodir (2015{"\u202F"}; PASS 2026, chapitres 377 à 379).
+# EN: A trial {design} requires the sizes stated ({level3} level-3 unit{level3||s} and {level1} level-1 unit{level1||s} in all) to detect a change in the proportion from {p_control} to {p_treatment} with {power}% power at a {sided} significance level of {alpha}, with a correlation of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 377–379).
+kernel--cluster-three-level-proportions--sentence = Un essai { $design } demande les effectifs indiqués ({ $level3 } { $level3 ->
+        [one] unité
+       *[other] unités
+    } de niveau 3 et { $level1 } { $level1 ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 au total) pour détecter un passage de la proportion de { $p_control } à { $p_treatment } avec une puissance de { $power }{"\u202F"}% au seuil de signification { $sided } de { $alpha }, avec une corrélation de { $icc_level2 } au sein des unités de niveau 2 et de { $icc_level3 } au sein des unités de niveau 3, par le test z du modèle mixte de Zur, Ruv et Vodir (2015{"\u202F"}; PASS 2026, chapitres 377 à 379).

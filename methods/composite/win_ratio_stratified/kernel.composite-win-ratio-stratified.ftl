@@ -147,5 +147,11 @@ kernel--composite-win-ratio-stratified--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--composite-win-ratio-stratified--clause--sided--two = bilatéral
 
-# EN: A stratified two-group trial with {strata} strata, each stratum's pairs compared on a prioritised composite and the win ratios combined with fixed weights, requires {n} participants in all{recruited} ({treated} on treatment) to show a weighted stratified win ratio of {wr} when {tie} of pairs tie, with {power}% power at a {sided} significance level of {alpha} by the log win ratio's z test with Yu & Ganju's variance carried across strata (Dong et al. 2018; PASS chapter 353).
-kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux groupes comptant { $strata } strates, les paires de chaque strate comparées sur un composite hiérarchisé et les rapports des victoires combinés avec des poids fixes, requiert { $n } participants au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).
+# EN: A stratified two-group trial with {strata} {strata|stratum|strata}, each stratum's pairs compared on a prioritised composite and the win ratios combined with fixed weights, requires {n} participant{n||s} in all{recruited} ({treated} on treatment) to show a weighted stratified win ratio of {wr} when {tie} of pairs tie, with {power}% power at a {sided} significance level of {alpha} by the log win ratio's z test with Yu & Ganju's variance carried across strata (Dong et al. 2018; PASS chapter 353).
+kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux groupes comptant { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, les paires de chaque strate comparées sur un composite hiérarchisé et les rapports des victoires combinés avec des poids fixes, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).

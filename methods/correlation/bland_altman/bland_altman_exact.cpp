@@ -74,7 +74,7 @@ std::expected<double, ComputeError> shieh_constant(double n, double central, dou
             "power",
             i18n::render("kernel.agreement-bland-altman.refusal.shieh_constant",
                          "no critical constant up to {cap} holds the exact test's size "
-                         "at {alpha} with {n} subjects",
+                         "at {alpha} with {n} subject{n||s}",
                          {{"cap", Arg::num(c)}, {"alpha", Arg::num(alpha)}, {"n", Arg::num(n)}})));
     }
     return halve(0.000001, c, [&](double mid) { return size(mid) > alpha; });
@@ -104,7 +104,7 @@ std::expected<double, ComputeError> tolerance_factor(double n, double central, d
             "precision",
             i18n::render("kernel.agreement-bland-altman.refusal.tolerance_factor",
                          "no tolerance factor up to {cap} covers the range of "
-                         "agreement with probability {level} with {n} subjects",
+                         "agreement with probability {level} with {n} subject{n||s}",
                          {{"cap", Arg::num(k)}, {"level", Arg::num(level)}, {"n", Arg::num(n)}})));
     }
     return halve(z / 2, k, [&](double mid) { return coverage(mid) < level; });

@@ -105,8 +105,14 @@ kernel--reliability-cronbach-alpha--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--reliability-cronbach-alpha--clause--sided--one_sided = unilatéral
 
-# EN: A study of a {items}-item scale requires {n} subjects{recruited} to estimate a coefficient alpha of about {alpha} to within ±{half_width} — half the width of Feldt's two-sided {level}% confidence interval.
-kernel--reliability-cronbach-alpha--sentence--precision = Une étude d’une échelle de { $items } items requiert { $n } sujets{ $recruited } pour estimer un coefficient alpha d’environ { $alpha } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral de Feldt à { $level }{"\u202F"}%.
+# EN: A study of a {items}-item scale requires {n} subject{n||s}{recruited} to estimate a coefficient alpha of about {alpha} to within ±{half_width} — half the width of Feldt's two-sided {level}% confidence interval.
+kernel--reliability-cronbach-alpha--sentence--precision = Une étude d’une échelle de { $items } items requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour estimer un coefficient alpha d’environ { $alpha } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral de Feldt à { $level }{"\u202F"}%.
 
-# EN: A study of a {items}-item scale requires {n} subjects{recruited} to detect a coefficient alpha of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by Feldt's exact F-test.
-kernel--reliability-cronbach-alpha--sentence--power = Une étude d’une échelle de { $items } items requiert { $n } sujets{ $recruited } pour détecter un coefficient alpha de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact de Feldt.
+# EN: A study of a {items}-item scale requires {n} subject{n||s}{recruited} to detect a coefficient alpha of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by Feldt's exact F-test.
+kernel--reliability-cronbach-alpha--sentence--power = Une étude d’une échelle de { $items } items requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter un coefficient alpha de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact de Feldt.

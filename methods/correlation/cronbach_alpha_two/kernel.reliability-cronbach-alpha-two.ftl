@@ -168,11 +168,17 @@ kernel--reliability-cronbach-alpha-two--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--reliability-cronbach-alpha-two--clause--sided--one_sided = unilatéral
 
-# EN: A study of two independent groups, {n1} subjects taking scale 1 and {n2} scale 2{recruited},
-kernel--reliability-cronbach-alpha-two--clause--design--independent = Une étude de deux groupes indépendants, { $n1 } sujets remplissant l’échelle 1 et { $n2 } l’échelle 2{ $recruited },
+# EN: A study of two independent groups, {n1} subject{n1||s} taking scale 1 and {n2} scale 2{recruited},
+kernel--reliability-cronbach-alpha-two--clause--design--independent = Une étude de deux groupes indépendants, { $n1 } { $n1 ->
+        [one] sujet
+       *[other] sujets
+    } remplissant l’échelle 1 et { $n2 } l’échelle 2{ $recruited },
 
-# EN: A study giving both scales to the same {n1} subjects{recruited}, whose scores correlate at {phi},
-kernel--reliability-cronbach-alpha-two--clause--design--dependent = Une étude soumettant les deux échelles aux mêmes { $n1 } sujets{ $recruited }, dont les scores sont corrélés à { $phi },
+# EN: A study giving both scales to the same {n1} subject{n1||s}{recruited}, whose scores correlate at {phi},
+kernel--reliability-cronbach-alpha-two--clause--design--dependent = Une étude soumettant les deux échelles aux mêmes { $n1 } { $n1 ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, dont les scores sont corrélés à { $phi },
 
 # EN:  ({r} recruited in group 1 after dropout inflation)
 kernel--reliability-cronbach-alpha-two--clause--recruited = {" "}({ $r } à recruter dans le groupe 1 après majoration pour les sorties d’étude)

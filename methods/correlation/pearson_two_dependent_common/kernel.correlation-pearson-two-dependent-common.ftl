@@ -123,5 +123,8 @@ kernel--correlation-pearson-two-dependent-common--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--correlation-pearson-two-dependent-common--clause--one_sided = unilatéral
 
-# EN: A single-group design measuring three variables on {n} subjects{recruited} detects a correlation of a with c of {ac} against a correlation of a with b of {ab} (a difference of {difference}), when b and c correlate at {bc}, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
-kernel--correlation-pearson-two-dependent-common--sentence = Un plan à un seul groupe mesurant trois variables sur { $n } sujets{ $recruited } détecte une corrélation de a avec c de { $ac } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), lorsque b et c sont corrélées à { $bc }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.
+# EN: A single-group design measuring three variables on {n} subject{n||s}{recruited} detects a correlation of a with c of {ac} against a correlation of a with b of {ab} (a difference of {difference}), when b and c correlate at {bc}, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
+kernel--correlation-pearson-two-dependent-common--sentence = Un plan à un seul groupe mesurant trois variables sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } détecte une corrélation de a avec c de { $ac } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), lorsque b et c sont corrélées à { $bc }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.

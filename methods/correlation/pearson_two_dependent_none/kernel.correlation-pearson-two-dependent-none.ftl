@@ -141,5 +141,8 @@ kernel--correlation-pearson-two-dependent-none--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--correlation-pearson-two-dependent-none--clause--one_sided = unilatéral
 
-# EN: A single-group design measuring four variables on {n} subjects{recruited} detects a correlation of c with d of {cd} against a correlation of a with b of {ab} (a difference of {difference}), given the four cross-correlations entered, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
-kernel--correlation-pearson-two-dependent-none--sentence = Un plan à un seul groupe mesurant quatre variables sur { $n } sujets{ $recruited } détecte une corrélation de c avec d de { $cd } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), compte tenu des quatre corrélations croisées saisies, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.
+# EN: A single-group design measuring four variables on {n} subject{n||s}{recruited} detects a correlation of c with d of {cd} against a correlation of a with b of {ab} (a difference of {difference}), given the four cross-correlations entered, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
+kernel--correlation-pearson-two-dependent-none--sentence = Un plan à un seul groupe mesurant quatre variables sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } détecte une corrélation de c avec d de { $cd } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), compte tenu des quatre corrélations croisées saisies, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.

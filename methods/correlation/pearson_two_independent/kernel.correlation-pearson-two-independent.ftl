@@ -90,5 +90,8 @@ kernel--correlation-pearson-two-independent--clause--sided--two_sided = bilatér
 # EN: one-sided
 kernel--correlation-pearson-two-independent--clause--sided--one_sided = unilatéral
 
-# EN: A two-group design requires {n1} pairs in group 1 and {n2} in group 2{recruited} to detect a correlation of {correlation_2} in group 2 against {correlation_1} in group 1 (a difference of {difference}) with {power}% power at a {sided} significance level of {alpha}, by the Fisher-z transformation Z-test.
-kernel--correlation-pearson-two-independent--sentence = Un plan à deux groupes requiert { $n1 } paires dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } pour détecter une corrélation de { $correlation_2 } dans le groupe 2 face à { $correlation_1 } dans le groupe 1 (une différence de { $difference }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z après transformation z de Fisher.
+# EN: A two-group design requires {n1} pair{n1||s} in group 1 and {n2} in group 2{recruited} to detect a correlation of {correlation_2} in group 2 against {correlation_1} in group 1 (a difference of {difference}) with {power}% power at a {sided} significance level of {alpha}, by the Fisher-z transformation Z-test.
+kernel--correlation-pearson-two-independent--sentence = Un plan à deux groupes requiert { $n1 } { $n1 ->
+        [one] paire
+       *[other] paires
+    } dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } pour détecter une corrélation de { $correlation_2 } dans le groupe 2 face à { $correlation_1 } dans le groupe 1 (une différence de { $difference }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z après transformation z de Fisher.

@@ -159,5 +159,8 @@ kernel--diagnostic-likelihood-ratio--clause--excluded--threshold = du seuil de {
 # EN: a log-scale half-width of {half_width}
 kernel--diagnostic-likelihood-ratio--clause--excluded--half_width = d’une demi-largeur sur l’échelle logarithmique de { $half_width }
 
-# EN: Showing that the {which} likelihood ratio of a test with sensitivity {sensitivity} and specificity {specificity} — {lr} — has a two-sided {level}% confidence interval whose {bound} limit ({limit}) stays {direction} {excluded} requires {n} diseased participants{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).
-kernel--diagnostic-likelihood-ratio--sentence = Montrer que le rapport de vraisemblance { $which } d’un test de sensibilité { $sensitivity } et de spécificité { $specificity } — { $lr } — a un intervalle de confiance bilatéral à { $level }{"\u202F"}% dont la borne { $bound } ({ $limit }) reste { $direction } { $excluded } requiert { $n } participants malades{ $recruited }{ $neg } (Simel, Samsa & Matchar 1991, équation 10).
+# EN: Showing that the {which} likelihood ratio of a test with sensitivity {sensitivity} and specificity {specificity} — {lr} — has a two-sided {level}% confidence interval whose {bound} limit ({limit}) stays {direction} {excluded} requires {n} diseased participant{n||s}{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).
+kernel--diagnostic-likelihood-ratio--sentence = Montrer que le rapport de vraisemblance { $which } d’un test de sensibilité { $sensitivity } et de spécificité { $specificity } — { $lr } — a un intervalle de confiance bilatéral à { $level }{"\u202F"}% dont la borne { $bound } ({ $limit }) reste { $direction } { $excluded } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (Simel, Samsa & Matchar 1991, équation 10).

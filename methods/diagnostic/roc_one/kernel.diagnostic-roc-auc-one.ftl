@@ -168,8 +168,14 @@ kernel--diagnostic-roc-auc-one--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--diagnostic-roc-auc-one--clause--sided--two = bilatéral
 
-# EN: Estimating the area under the ROC curve over {range}, anticipated at {auc}, to within ±{half_width} by a two-sided {level}% interval under {model} requires {n} diseased participants{recruited}{neg} (PASS chapter 261).
-kernel--diagnostic-roc-auc-one--sentence--precision = Estimer l’aire sous la courbe ROC sur { $range }, attendue à { $auc }, à ±{ $half_width } près par un intervalle bilatéral à { $level }{"\u202F"}% sous { $model } requiert { $n } participants malades{ $recruited }{ $neg } (PASS, chapitre 261).
+# EN: Estimating the area under the ROC curve over {range}, anticipated at {auc}, to within ±{half_width} by a two-sided {level}% interval under {model} requires {n} diseased participant{n||s}{recruited}{neg} (PASS chapter 261).
+kernel--diagnostic-roc-auc-one--sentence--precision = Estimer l’aire sous la courbe ROC sur { $range }, attendue à { $auc }, à ±{ $half_width } près par un intervalle bilatéral à { $level }{"\u202F"}% sous { $model } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (PASS, chapitre 261).
 
-# EN: Showing that the area under the ROC curve over {range} is {auc} rather than {null} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha} under {model} requires {n} diseased participants{recruited}{neg} (PASS chapter 260).
-kernel--diagnostic-roc-auc-one--sentence--test = Montrer que l’aire sous la courbe ROC sur { $range } vaut { $auc } plutôt que { $null } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model } requiert { $n } participants malades{ $recruited }{ $neg } (PASS, chapitre 260).
+# EN: Showing that the area under the ROC curve over {range} is {auc} rather than {null} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha} under {model} requires {n} diseased participant{n||s}{recruited}{neg} (PASS chapter 260).
+kernel--diagnostic-roc-auc-one--sentence--test = Montrer que l’aire sous la courbe ROC sur { $range } vaut { $auc } plutôt que { $null } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (PASS, chapitre 260).

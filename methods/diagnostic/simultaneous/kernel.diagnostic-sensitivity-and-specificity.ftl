@@ -189,8 +189,14 @@ kernel--diagnostic-sensitivity-and-specificity--clause--test--normal = approxima
 # EN: exact binomial test
 kernel--diagnostic-sensitivity-and-specificity--clause--test--exact = test binomial exact
 
-# EN: Estimating a sensitivity of {sensitivity} and a specificity of {specificity} each to within ±{half_width} by a two-sided {level}% {interval} requires screening {n} participants{recruited}{strata}, {binding} (PASS chapter 273).
-kernel--diagnostic-sensitivity-and-specificity--sentence--precision = Estimer une sensibilité de { $sensitivity } et une spécificité de { $specificity }, chacune à ±{ $half_width } près, par un { $interval } bilatéral à { $level }{"\u202F"}% requiert de dépister { $n } participants{ $recruited }{ $strata }, { $binding } (PASS, chapitre 273).
+# EN: Estimating a sensitivity of {sensitivity} and a specificity of {specificity} each to within ±{half_width} by a two-sided {level}% {interval} requires screening {n} participant{n||s}{recruited}{strata}, {binding} (PASS chapter 273).
+kernel--diagnostic-sensitivity-and-specificity--sentence--precision = Estimer une sensibilité de { $sensitivity } et une spécificité de { $specificity }, chacune à ±{ $half_width } près, par un { $interval } bilatéral à { $level }{"\u202F"}% requiert de dépister { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $strata }, { $binding } (PASS, chapitre 273).
 
-# EN: Showing that the test's sensitivity of {sensitivity} differs from {sensitivity_null} and its specificity of {specificity} from {specificity_null} with at least {power}% power for each at a {sided} significance level of {alpha} by the {test} on each stratum requires screening {n} participants{recruited}{strata}{binding} (PASS chapter 270).
-kernel--diagnostic-sensitivity-and-specificity--sentence--power = Montrer que la sensibilité du test, de { $sensitivity }, diffère de { $sensitivity_null } et sa spécificité, de { $specificity }, de { $specificity_null }, avec une puissance d’au moins { $power }{"\u202F"}% pour chacune à un seuil de signification { $sided } de { $alpha } par le { $test } sur chaque strate requiert de dépister { $n } participants{ $recruited }{ $strata }{ $binding } (PASS, chapitre 270).
+# EN: Showing that the test's sensitivity of {sensitivity} differs from {sensitivity_null} and its specificity of {specificity} from {specificity_null} with at least {power}% power for each at a {sided} significance level of {alpha} by the {test} on each stratum requires screening {n} participant{n||s}{recruited}{strata}{binding} (PASS chapter 270).
+kernel--diagnostic-sensitivity-and-specificity--sentence--power = Montrer que la sensibilité du test, de { $sensitivity }, diffère de { $sensitivity_null } et sa spécificité, de { $specificity }, de { $specificity_null }, avec une puissance d’au moins { $power }{"\u202F"}% pour chacune à un seuil de signification { $sided } de { $alpha } par le { $test } sur chaque strate requiert de dépister { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $strata }{ $binding } (PASS, chapitre 270).

@@ -153,8 +153,14 @@ kernel--epi-propensity-stratified--clause--weights--gart = les poids de Gart
 # EN: Mantel–Haenszel weights
 kernel--epi-propensity-stratified--clause--weights--mantel_haenszel = les poids de Mantel–Haenszel
 
-# EN:  Ignoring the strata, the pooled response rates show an odds ratio of {odds_ratio} and the ordinary two-proportion test would ask for {size} patients — printed for comparison, since under an unbalanced allocation that test does not hold its level.
-kernel--epi-propensity-stratified--clause--pooled = {" "}Si l’on ignore les strates, les taux de réponse regroupés montrent un rapport de cotes de { $odds_ratio } et le test ordinaire de deux proportions exigerait { $size } patients — indiqué à titre de comparaison, car sous une répartition déséquilibrée ce test ne respecte pas son seuil.
+# EN:  Ignoring the strata, the pooled response rates show an odds ratio of {odds_ratio} and the ordinary two-proportion test would ask for {size} patient{size||s} — printed for comparison, since under an unbalanced allocation that test does not hold its level.
+kernel--epi-propensity-stratified--clause--pooled = {" "}Si l’on ignore les strates, les taux de réponse regroupés montrent un rapport de cotes de { $odds_ratio } et le test ordinaire de deux proportions exigerait { $size } { $size ->
+        [one] patient
+       *[other] patients
+    } — indiqué à titre de comparaison, car sous une répartition déséquilibrée ce test ne respecte pas son seuil.
 
-# EN: A nonrandomised comparison of two treatments analysed within {strata} propensity-score strata requires {n} patients in all{recruited} to detect a common odds ratio of {odds_ratio} with {power}% power at a {sided} significance level of {alpha}, by the weighted Mantel–Haenszel test with {weights}, from each stratum's share of the patients, its allocation to control and its control response rate as entered (Ruda, Vodi, Vazu and Zodovazozo 2017, §20.2).{pooled}
-kernel--epi-propensity-stratified--sentence = Une comparaison non randomisée de deux traitements analysée au sein de { $strata } strates du score de propension exige { $n } patients en tout{ $recruited } pour détecter un rapport de cotes commun de { $odds_ratio } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Mantel–Haenszel pondéré avec { $weights }, à partir de la part des patients de chaque strate, de sa répartition sous contrôle et de son taux de réponse sous contrôle tels que saisis (Ruda, Vodi, Vazu et Zodovazozo 2017, §20.2).{ $pooled }
+# EN: A nonrandomised comparison of two treatments analysed within {strata} propensity-score strata requires {n} patient{n||s} in all{recruited} to detect a common odds ratio of {odds_ratio} with {power}% power at a {sided} significance level of {alpha}, by the weighted Mantel–Haenszel test with {weights}, from each stratum's share of the patients, its allocation to control and its control response rate as entered (Ruda, Vodi, Vazu and Zodovazozo 2017, §20.2).{pooled}
+kernel--epi-propensity-stratified--sentence = Une comparaison non randomisée de deux traitements analysée au sein de { $strata } strates du score de propension exige { $n } { $n ->
+        [one] patient
+       *[other] patients
+    } en tout{ $recruited } pour détecter un rapport de cotes commun de { $odds_ratio } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Mantel–Haenszel pondéré avec { $weights }, à partir de la part des patients de chaque strate, de sa répartition sous contrôle et de son taux de réponse sous contrôle tels que saisis (Ruda, Vodi, Vazu et Zodovazozo 2017, §20.2).{ $pooled }

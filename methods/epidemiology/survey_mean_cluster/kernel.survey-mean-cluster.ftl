@@ -111,5 +111,11 @@ kernel--survey-mean-cluster--clause--precision--half_width = à ±{ $half_width 
 # EN: within {error}% of its true value (anticipated at {mean})
 kernel--survey-mean-cluster--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur (attendue à { $mean })
 
-# EN: A cluster sample of {k} clusters, with {cluster_size} units measured in each on average and an intracluster correlation of {icc}, estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence (PASS chapter 119, after Zur, Ruv and Vodir, 2015).
-kernel--survey-mean-cluster--sentence = Un échantillon de { $k } grappes, où { $cluster_size } unités en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 119, d’après Zur, Ruv et Vodir, 2015).
+# EN: A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured in each on average and an intracluster correlation of {icc}, estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence (PASS chapter 119, after Zur, Ruv and Vodir, 2015).
+kernel--survey-mean-cluster--sentence = Un échantillon de { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    }, où { $cluster_size } { $cluster_size ->
+        [one] unité
+       *[other] unités
+    } en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 119, d’après Zur, Ruv et Vodir, 2015).

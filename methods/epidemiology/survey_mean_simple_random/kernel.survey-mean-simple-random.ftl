@@ -135,5 +135,8 @@ kernel--survey-mean-simple-random--clause--cite--exact = Levy et Lemeshow, 2008,
 # EN: Levy and Lemeshow, 2008, Box 3.5; PASS chapter 420
 kernel--survey-mean-simple-random--clause--cite--unit = Levy et Lemeshow, 2008, encadré 3.5{"\u202F"}; PASS, chapitre 420
 
-# EN: A simple random sample of {n} units{recruited}{from} estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence ({cite}).
-kernel--survey-mean-simple-random--sentence = Un échantillon aléatoire simple de { $n } unités{ $recruited }{ $from } estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A simple random sample of {n} unit{n||s}{recruited}{from} estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence ({cite}).
+kernel--survey-mean-simple-random--sentence = Un échantillon aléatoire simple de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited }{ $from } estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

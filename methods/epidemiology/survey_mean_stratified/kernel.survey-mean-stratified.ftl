@@ -156,5 +156,11 @@ kernel--survey-mean-stratified--clause--precision--half_width = à ±{ $half_wid
 # EN: within {error}% of its true value (anticipated at {mean})
 kernel--survey-mean-stratified--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur (attendue à { $mean })
 
-# EN: A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, estimates the overall mean {precision} with {level}% confidence (Levy and Lemeshow, 2008, §6.7; PASS chapter 118).
-kernel--survey-mean-stratified--sentence = Un échantillon aléatoire stratifié de { $n } unités{ $recruited } sur { $strata } strates, { $allocation }, estime la moyenne globale { $precision } avec une confiance de { $level }{"\u202F"}% (Levy et Lemeshow, 2008, §6.7{"\u202F"}; PASS, chapitre 118).
+# EN: A stratified random sample of {n} unit{n||s}{recruited} across {strata} {strata|stratum|strata}, {allocation}, estimates the overall mean {precision} with {level}% confidence (Levy and Lemeshow, 2008, §6.7; PASS chapter 118).
+kernel--survey-mean-stratified--sentence = Un échantillon aléatoire stratifié de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited } sur { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, { $allocation }, estime la moyenne globale { $precision } avec une confiance de { $level }{"\u202F"}% (Levy et Lemeshow, 2008, §6.7{"\u202F"}; PASS, chapitre 118).

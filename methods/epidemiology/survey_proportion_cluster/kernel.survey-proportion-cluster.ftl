@@ -102,5 +102,11 @@ kernel--survey-proportion-cluster--clause--precision--half_width = à ±{ $half_
 # EN: within {error}% of its true value
 kernel--survey-proportion-cluster--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur
 
-# EN: A cluster sample of {k} clusters, with {cluster_size} units measured in each on average and an intracluster correlation of {icc}, estimates a proportion anticipated at {proportion} {precision} with {level}% confidence (PASS chapter 114, after Zur, Ruv and Vodir, 2015).
-kernel--survey-proportion-cluster--sentence = Un échantillon de { $k } grappes, où { $cluster_size } unités en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 114, d’après Zur, Ruv et Vodir, 2015).
+# EN: A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured in each on average and an intracluster correlation of {icc}, estimates a proportion anticipated at {proportion} {precision} with {level}% confidence (PASS chapter 114, after Zur, Ruv and Vodir, 2015).
+kernel--survey-proportion-cluster--sentence = Un échantillon de { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    }, où { $cluster_size } { $cluster_size ->
+        [one] unité
+       *[other] unités
+    } en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 114, d’après Zur, Ruv et Vodir, 2015).

@@ -129,5 +129,8 @@ kernel--survey-proportion-simple-random--clause--cite--unit = Machin et al., 200
 # EN: Levy and Lemeshow, 2008, Box 3.5, relation 3.16
 kernel--survey-proportion-simple-random--clause--cite--exact = Levy et Lemeshow, 2008, encadré 3.5, relation 3.16
 
-# EN: A simple random sample of {n} units{recruited}{from} estimates a proportion anticipated at {proportion} {precision} with {level}% confidence ({cite}).
-kernel--survey-proportion-simple-random--sentence = Un échantillon aléatoire simple de { $n } unités{ $recruited }{ $from } estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A simple random sample of {n} unit{n||s}{recruited}{from} estimates a proportion anticipated at {proportion} {precision} with {level}% confidence ({cite}).
+kernel--survey-proportion-simple-random--sentence = Un échantillon aléatoire simple de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited }{ $from } estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

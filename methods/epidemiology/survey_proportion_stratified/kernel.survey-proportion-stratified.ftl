@@ -156,5 +156,11 @@ kernel--survey-proportion-stratified--clause--cite--unit = Levy et Lemeshow, 200
 # EN: Yamane, 1967; PASS chapter 117
 kernel--survey-proportion-stratified--clause--cite--exact = Yamane, 1967{"\u202F"}; PASS, chapitre 117
 
-# EN: A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, estimates the overall proportion {precision} with {level}% confidence ({cite}).
-kernel--survey-proportion-stratified--sentence = Un échantillon aléatoire stratifié de { $n } unités{ $recruited } sur { $strata } strates, { $allocation }, estime la proportion globale { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A stratified random sample of {n} unit{n||s}{recruited} across {strata} {strata|stratum|strata}, {allocation}, estimates the overall proportion {precision} with {level}% confidence ({cite}).
+kernel--survey-proportion-stratified--sentence = Un échantillon aléatoire stratifié de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited } sur { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, { $allocation }, estime la proportion globale { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

@@ -147,5 +147,11 @@ kernel--means-crossover-2x2--derived--se_difference = Erreur type de la différe
 # EN:  ({r} recruited per sequence after dropout inflation)
 kernel--means-crossover-2x2--clause--recruited = {" "}({ $r } à recruter par séquence après majoration pour les sorties d’étude)
 
-# EN: A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, {total} in total, to detect a difference between the treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. The comparison is made within each subject and referred to a t distribution on {df} degrees of freedom, assuming a within-subject standard deviation of {sd_within} and a washout long enough that no treatment effect carries into the following period.
-kernel--means-crossover-2x2--sentence = Un plan croisé à deux séquences et deux périodes requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour détecter une différence entre les moyennes des traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. La comparaison se fait au sein de chaque sujet et se réfère à une loi t à { $df } degrés de liberté, en supposant un écart-type intrasujet de { $sd_within } et une période d’élimination assez longue pour qu’aucun effet du traitement ne se reporte sur la période suivante.
+# EN: A two-sequence, two-period crossover requires {n} participant{n||s} per sequence{recruited}, {total} in total, to detect a difference between the treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. The comparison is made within each subject and referred to a t distribution on {df} degree{df||s} of freedom, assuming a within-subject standard deviation of {sd_within} and a washout long enough that no treatment effect carries into the following period.
+kernel--means-crossover-2x2--sentence = Un plan croisé à deux séquences et deux périodes requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour détecter une différence entre les moyennes des traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. La comparaison se fait au sein de chaque sujet et se réfère à une loi t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, en supposant un écart-type intrasujet de { $sd_within } et une période d’élimination assez longue pour qu’aucun effet du traitement ne se reporte sur la période suivante.

@@ -141,5 +141,11 @@ kernel--means-crossover-2x2-ratio--clause--recruited = {" "}({ $r } à recruter 
 # EN:  The equivalence limits are {lower} to {upper} on the ratio scale.
 kernel--means-crossover-2x2-ratio--clause--limits = {" "}Les bornes d’équivalence vont de { $lower } à { $upper } sur l’échelle des rapports.
 
-# EN: A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, {total} in total, for {power}% power at a {sided} significance level of {alpha}, assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of variation of {cv}. The response is log-transformed before analysis and the comparison is made within each subject on {df} degrees of freedom, with a washout long enough that no drug carries into the following period.{limits}
-kernel--means-crossover-2x2-ratio--sentence = Un essai croisé à deux séquences et deux périodes requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }. La réponse est log-transformée avant l’analyse et la comparaison se fait au sein de chaque sujet sur { $df } degrés de liberté, avec une période d’élimination assez longue pour qu’aucun médicament ne persiste à la période suivante.{ $limits }
+# EN: A two-sequence, two-period crossover requires {n} participant{n||s} per sequence{recruited}, {total} in total, for {power}% power at a {sided} significance level of {alpha}, assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of variation of {cv}. The response is log-transformed before analysis and the comparison is made within each subject on {df} degree{df||s} of freedom, with a washout long enough that no drug carries into the following period.{limits}
+kernel--means-crossover-2x2-ratio--sentence = Un essai croisé à deux séquences et deux périodes requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }. La réponse est log-transformée avant l’analyse et la comparaison se fait au sein de chaque sujet sur { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, avec une période d’élimination assez longue pour qu’aucun médicament ne persiste à la période suivante.{ $limits }

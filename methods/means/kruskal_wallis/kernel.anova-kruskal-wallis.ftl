@@ -93,5 +93,14 @@ kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe �
 # EN: at a noncentrality per participant of {lambda} computed from the pairwise exceedance probabilities
 kernel--anova-kruskal-wallis--clause--effect--noncentrality = à une non-centralité par participant de { $lambda } calculée à partir des probabilités de dépassement deux à deux
 
-# EN: A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} in total — to give {power}% power at a significance level of {alpha} for the Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square method on {df} degrees of freedom.
-kernel--anova-kruskal-wallis--sentence = Un essai parallèle à { $k } groupes requiert { $n } participants par groupe{ $recruited } — { $total } au total — pour obtenir une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour le test de Kruskal–Wallis, { $effect }, l’effectif étant calculé par la méthode du khi-deux non central de Fan, Vodir et Vodir à { $df } degrés de liberté.
+# EN: A parallel trial of {k} group{k||s} requires {n} participant{n||s} per group{recruited} — {total} in total — to give {power}% power at a significance level of {alpha} for the Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square method on {df} degree{df||s} of freedom.
+kernel--anova-kruskal-wallis--sentence = Un essai parallèle à { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } — { $total } au total — pour obtenir une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour le test de Kruskal–Wallis, { $effect }, l’effectif étant calculé par la méthode du khi-deux non central de Fan, Vodir et Vodir à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté.

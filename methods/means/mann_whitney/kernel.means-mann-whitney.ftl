@@ -159,11 +159,17 @@ kernel--means-mann-whitney--clause--route--noether = effectif calculé par la fo
 # EN: sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the pooled t-test's power at the adjusted sizes n/W, with W = {w} for {population} population (a probability of superiority of {p})
 kernel--means-mann-whitney--clause--route--efficiency = effectif calculé par l’ajustement par l’efficacité d’Al-Sunduqchi et Guenther{"\u202F"}: la puissance du test t à variance commune aux effectifs ajustés n/W, avec W = { $w } pour { $population } (une probabilité de supériorité de { $p })
 
-# EN: {n} participants per arm{recruited}
-kernel--means-mann-whitney--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--means-mann-whitney--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
-# EN: {n} control participants{recruited} and {treatment} on treatment ({total} in all)
-kernel--means-mann-whitney--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} control participant{n||s}{recruited} and {treatment} on treatment ({total} in all)
+kernel--means-mann-whitney--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
 # EN: A two-arm parallel trial requires {arms} to detect a difference of {delta} between the group centres (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Mann–Whitney U test, {route}.
 kernel--means-mann-whitney--sentence = Un essai parallèle à deux bras requiert { $arms } pour détecter une différence de { $delta } entre les centres des groupes (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test U de Mann–Whitney, { $route }.

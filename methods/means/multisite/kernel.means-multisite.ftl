@@ -102,11 +102,17 @@ kernel--means-multisite--derived--participants_treatment = Participants du bras 
 # EN: Total participants analysed, over all sites
 kernel--means-multisite--derived--participants_total = Total des participants analysés, tous centres confondus
 
-# EN: {n} participants on the control arm{recruited} and {treatment} on the treatment arm ({total} in all)
-kernel--means-multisite--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {treatment} on the treatment arm ({total} in all)
+kernel--means-multisite--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--means-multisite--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--means-multisite--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--means-multisite--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)

@@ -99,5 +99,8 @@ kernel--anova-one-way-f--derived--participants_total = Total des participants an
 # EN: Noncentrality of the F test at this size
 kernel--anova-one-way-f--derived--noncentrality = Paramètre de non-centralité du test F à cet effectif
 
-# EN: A one-way analysis of variance across {k} arms requires {n} participants per arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
-kernel--anova-one-way-f--sentence = Une analyse de variance à un facteur sur { $k } bras requiert { $n } participants par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
+# EN: A one-way analysis of variance across {k} arm{k||s} requires {n} participant{n||s} per arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
+kernel--anova-one-way-f--sentence = Une analyse de variance à un facteur sur { $k } bras requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).

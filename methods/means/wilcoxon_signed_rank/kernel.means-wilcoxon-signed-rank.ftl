@@ -129,8 +129,11 @@ kernel--means-wilcoxon-signed-rank--derived--t_equivalent_sample_size = Effectif
 # EN: Noether's standardised distance, sqrt(3n) |p' − 1/2|
 kernel--means-wilcoxon-signed-rank--derived--noether_noncentrality = Distance standardisée de Noether, sqrt(3n) |p' − 1/2|
 
-# EN: the efficiency-adjusted size n/W = {n_adj} leaves no degrees of freedom for the t-test the route evaluates; at least {needed} participants are needed under this population shape
-kernel--means-wilcoxon-signed-rank--refusal--participants = l’effectif ajusté par l’efficacité n/W = { $n_adj } ne laisse aucun degré de liberté au test t qu’évalue la méthode{"\u202F"}; il faut au moins { $needed } participants sous cette forme de population
+# EN: the efficiency-adjusted size n/W = {n_adj} leaves no degrees of freedom for the t-test the route evaluates; at least {needed} participant{needed||s} are needed under this population shape
+kernel--means-wilcoxon-signed-rank--refusal--participants = l’effectif ajusté par l’efficacité n/W = { $n_adj } ne laisse aucun degré de liberté au test t qu’évalue la méthode{"\u202F"}; il faut au moins { $needed } { $needed ->
+        [one] participant
+       *[other] participants
+    } sous cette forme de population
 
 # EN: Noether's formula sizes a test of no difference; it has no margin form. Use the efficiency route for a superiority or non-inferiority margin
 kernel--means-wilcoxon-signed-rank--refusal--frame = la formule de Noether calcule l’effectif d’un test d’absence de différence{"\u202F"}; elle n’a pas de forme avec marge. Utiliser la méthode par l’efficacité pour une marge de supériorité ou de non-infériorité
@@ -156,5 +159,8 @@ kernel--means-wilcoxon-signed-rank--clause--route--noether = effectif calculé p
 # EN: sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the one-sample t-test's power at the adjusted size n/W = {n_adj}, with W = {w} for {population} population
 kernel--means-wilcoxon-signed-rank--clause--route--efficiency = effectif calculé par l’ajustement par l’efficacité d’Al-Sunduqchi et Guenther{"\u202F"}: la puissance du test t à un échantillon à l’effectif ajusté n/W = { $n_adj }, avec W = { $w } pour { $population }
 
-# EN: A one-sample or paired design requires {n} participants{recruited} to detect a difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Wilcoxon signed-rank test, {route}.
-kernel--means-wilcoxon-signed-rank--sentence = Un plan à un échantillon ou apparié requiert { $n } participants{ $recruited } pour détecter une différence de { $delta } à la référence (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test des rangs signés de Wilcoxon, { $route }.
+# EN: A one-sample or paired design requires {n} participant{n||s}{recruited} to detect a difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Wilcoxon signed-rank test, {route}.
+kernel--means-wilcoxon-signed-rank--sentence = Un plan à un échantillon ou apparié requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter une différence de { $delta } à la référence (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test des rangs signés de Wilcoxon, { $route }.

@@ -57,8 +57,11 @@ kernel--meta-mean-difference--refusal--group_size_ratio = le rapport des tailles
 # EN: a design effect is at least one
 kernel--meta-mean-difference--refusal--design_effect = un effet de plan vaut au moins un
 
-# EN: A meta-analysis of {studies} two-group studies, each with an average of {groups} ({total} in all), has {power}% power to detect a pooled standardised mean difference of {delta} under {model} at a {sided} significance level of {alpha}{design}. The test is the normal test of the pooled effect (PASS chapters 630–631 and 643–644, after Hedges and Pigott, 2001).
-kernel--meta-mean-difference--sentence = Une méta-analyse de { $studies } études à deux groupes, comptant chacune en moyenne { $groups } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter une différence de moyennes standardisée combinée de { $delta } sous { $model } à un seuil de signification { $sided } de { $alpha }{ $design }. Le test est le test normal de l’effet combiné (PASS, chapitres 630–631 et 643–644, d’après Hedges et Pigott, 2001).
+# EN: A meta-analysis of {studies} two-group {studies|study|studies}, each with an average of {groups} ({total} in all), has {power}% power to detect a pooled standardised mean difference of {delta} under {model} at a {sided} significance level of {alpha}{design}. The test is the normal test of the pooled effect (PASS chapters 630–631 and 643–644, after Hedges and Pigott, 2001).
+kernel--meta-mean-difference--sentence = Une méta-analyse de { $studies } { $studies ->
+        [one] étude
+       *[other] études
+    } à deux groupes, comptant chacune en moyenne { $groups } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter une différence de moyennes standardisée combinée de { $delta } sous { $model } à un seuil de signification { $sided } de { $alpha }{ $design }. Le test est le test normal de l’effet combiné (PASS, chapitres 630–631 et 643–644, d’après Hedges et Pigott, 2001).
 
 # EN: Size of group 2 relative to group 1 (N₂/N₁)
 kernel--meta-mean-difference--param--group_size_ratio--label = Taille du groupe 2 rapportée à celle du groupe 1 (N₂/N₁)
@@ -213,8 +216,14 @@ kernel--meta-mean-difference--derived--clusters_per_group = Nombre moyen de grap
 # EN: Design effect of the studies, 1 + ((CV² + 1)M − 1)ρ
 kernel--meta-mean-difference--derived--design_effect = Effet de plan des études, 1 + ((CV² + 1)M − 1)ρ
 
-# EN: {per_group} participants in group 1 and {group2} in group 2
-kernel--meta-mean-difference--clause--groups--unequal = { $per_group } participants dans le groupe 1 et { $group2 } dans le groupe 2
+# EN: {per_group} participant{per_group||s} in group 1 and {group2} in group 2
+kernel--meta-mean-difference--clause--groups--unequal = { $per_group } { $per_group ->
+        [one] participant
+       *[other] participants
+    } dans le groupe 1 et { $group2 } dans le groupe 2
 
-# EN: {per_group} participants per group
-kernel--meta-mean-difference--clause--groups--equal = { $per_group } participants par groupe
+# EN: {per_group} participant{per_group||s} per group
+kernel--meta-mean-difference--clause--groups--equal = { $per_group } { $per_group ->
+        [one] participant
+       *[other] participants
+    } par groupe

@@ -255,5 +255,8 @@ kernel--pharma-abe-replicate--clause--route--exact = exactement
 # EN:  The equivalence limits are {lower} to {upper} on the ratio scale.
 kernel--pharma-abe-replicate--clause--limits = {" "}Les bornes d’équivalence vont de { $lower } à { $upper } sur l’échelle des rapports.
 
-# EN: {design} requires {n} participants per sequence{recruited}, {total} in all, …
-kernel--pharma-abe-replicate--sentence = { $design } requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } degrés de liberté{"\u202F"}; la puissance est calculée { $route }.{ $limits }
+# EN: {design} requires {n} participant{n||s} per sequence{recruited}, {total} in all, …
+kernel--pharma-abe-replicate--sentence = { $design } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } degrés de liberté{"\u202F"}; la puissance est calculée { $route }.{ $limits }

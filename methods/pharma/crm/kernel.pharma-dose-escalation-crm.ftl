@@ -165,8 +165,17 @@ kernel--pharma-dose-escalation-crm--clause--prior_exponential = une loi a priori
 # EN: a normal prior of variance {v} on its log-parameter (Cheung 2011)
 kernel--pharma-dose-escalation-crm--clause--prior_normal = une loi a priori normale de variance { $v } sur son log-paramètre (Cheung 2011)
 
-# EN:  A 3+3 design without de-escalation at the same doses would declare it with probability {ter}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
-kernel--pharma-dose-escalation-crm--clause--benchmark = {" "}Un schéma 3+3 sans désescalade aux mêmes doses la déclarerait avec une probabilité de { $ter }{"\u202F"}% et traiterait { $patients } patients en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+# EN:  A 3+3 design without de-escalation at the same doses would declare it with probability {ter}% and treat {patients} patient{patients||s} on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+kernel--pharma-dose-escalation-crm--clause--benchmark = {" "}Un schéma 3+3 sans désescalade aux mêmes doses la déclarerait avec une probabilité de { $ter }{"\u202F"}% et traiterait { $patients } { $patients ->
+        [one] patient
+       *[other] patients
+    } en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
 
-# EN: A continual reassessment method with {n} patients{recruited}, treated one at a time at {k} dose levels from level {start}, each at {rule}{restrictions} — a one-parameter power model on the initial guesses {skeleton}, with {prior}, and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
-kernel--pharma-dose-escalation-crm--sentence = Une méthode de réévaluation continue avec { $n } patients{ $recruited }, traités un par un sur { $k } niveaux de dose à partir du niveau { $start }, chacun à { $rule }{ $restrictions } — un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior }, et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }
+# EN: A continual reassessment method with {n} patient{n||s}{recruited}, treated one at a time at {k} dose level{k||s} from level {start}, each at {rule}{restrictions} — a one-parameter power model on the initial guesses {skeleton}, with {prior}, and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
+kernel--pharma-dose-escalation-crm--sentence = Une méthode de réévaluation continue avec { $n } { $n ->
+        [one] patient
+       *[other] patients
+    }{ $recruited }, traités un par un sur { $k } { $k ->
+        [one] niveau
+       *[other] niveaux
+    } de dose à partir du niveau { $start }, chacun à { $rule }{ $restrictions } — un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior }, et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }

@@ -101,11 +101,12 @@ std::expected<double, ComputeError> patients(const IdMap<double>& sizes) {
     if (*n >= 1 && *n <= max_patients) return std::round(*n);
     return std::unexpected(dose_finding::invalid(
         "participants",
-        i18n::render("kernel.pharma-dose-escalation-crm-formula.refusal.participants",
-                     "the formula is evaluated up to {cap} patients, far beyond the 9 to 60 at "
-                     "which its author validated it; a target accuracy it does not reach by then "
-                     "is out of its reach (asked at {n})",
-                     {{"cap", Arg::num(max_patients)}, {"n", Arg::real(*n)}})));
+        i18n::render(
+            "kernel.pharma-dose-escalation-crm-formula.refusal.participants",
+            "the formula is evaluated up to {cap} patient{cap||s}, far beyond the 9 to 60 at "
+            "which its author validated it; a target accuracy it does not reach by then "
+            "is out of its reach (asked at {n})",
+            {{"cap", Arg::num(max_patients)}, {"n", Arg::real(*n)}})));
 }
 
 }  // namespace crm_formula

@@ -123,5 +123,8 @@ kernel--proportions-low-incidence--clause--significance = , et { $s } par groupe
 # EN: ; shifting both rates by {eps} multiplies the precision size by {r}
 kernel--proportions-low-incidence--clause--shift = {"\u202F"}; décaler les deux taux de { $eps } multiplie l’effectif de précision par { $r }
 
-# EN: A two-group trial with an extremely low incidence rate — {p_r} in the reference group against {p_t} in the test group{relative} — requires {n} participants per group{recruited}{precision} giving {power}% power for the two-sided unpooled z-test of the difference at a significance level of {alpha} (Ruda's equation 17.1, no far tail){interval}{significance}{shift}.
-kernel--proportions-low-incidence--sentence = Un essai à deux groupes à incidence extrêmement faible — { $p_r } dans le groupe de référence contre { $p_t } dans le groupe testé{ $relative } — demande { $n } participants par groupe{ $recruited }{ $precision } et donne une puissance de { $power }{"\u202F"}% au test z bilatéral non poolé de la différence au seuil de signification de { $alpha } (équation 17.1 de Ruda, sans la queue opposée){ $interval }{ $significance }{ $shift }.
+# EN: A two-group trial with an extremely low incidence rate — {p_r} in the reference group against {p_t} in the test group{relative} — requires {n} participant{n||s} per group{recruited}{precision} giving {power}% power for the two-sided unpooled z-test of the difference at a significance level of {alpha} (Ruda's equation 17.1, no far tail){interval}{significance}{shift}.
+kernel--proportions-low-incidence--sentence = Un essai à deux groupes à incidence extrêmement faible — { $p_r } dans le groupe de référence contre { $p_t } dans le groupe testé{ $relative } — demande { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited }{ $precision } et donne une puissance de { $power }{"\u202F"}% au test z bilatéral non poolé de la différence au seuil de signification de { $alpha } (équation 17.1 de Ruda, sans la queue opposée){ $interval }{ $significance }{ $shift }.

@@ -114,11 +114,17 @@ kernel--prediction-development-survival--refusal--predictor_parameters = il faut
 # EN: must be positive
 kernel--prediction-development-survival--refusal--positive = doit être positif
 
-# EN: the anticipated Cox–Snell R² must lie strictly between 0 and its ceiling of {ceiling} at {events} expected events per participant
-kernel--prediction-development-survival--refusal--r_squared = le R² de Cox–Snell attendu doit être strictement compris entre 0 et son plafond de { $ceiling } pour { $events } événements attendus par participant
+# EN: the anticipated Cox–Snell R² must lie strictly between 0 and its ceiling of {ceiling} at {events} expected event{events||s} per participant
+kernel--prediction-development-survival--refusal--r_squared = le R² de Cox–Snell attendu doit être strictement compris entre 0 et son plafond de { $ceiling } pour { $events } { $events ->
+        [one] événement attendu
+       *[other] événements attendus
+    } par participant
 
-# EN: the Cox–Snell R² has no positive ceiling at {events} expected events per participant (the rate times the mean follow-up); it has one only below 2.718282
-kernel--prediction-development-survival--refusal--r_squared--no-ceiling = le R² de Cox–Snell n’a pas de plafond positif pour { $events } événements attendus par participant (le taux multiplié par le suivi moyen){"\u202F"}; il n’en a un qu’en dessous de 2,718282
+# EN: the Cox–Snell R² has no positive ceiling at {events} expected event{events||s} per participant (the rate times the mean follow-up); it has one only below 2.718282
+kernel--prediction-development-survival--refusal--r_squared--no-ceiling = le R² de Cox–Snell n’a pas de plafond positif pour { $events } { $events ->
+        [one] événement attendu
+       *[other] événements attendus
+    } par participant (le taux multiplié par le suivi moyen){"\u202F"}; il n’en a un qu’en dessous de 2,718282
 
 # EN: the expected events per participant (the rate times the mean follow-up) overflow; the Cox–Snell R² has a positive ceiling only below 2.718282 of them
 kernel--prediction-development-survival--refusal--events-overflow = le nombre d’événements attendus par participant (le taux multiplié par le suivi moyen) dépasse la capacité du calcul{"\u202F"}; le R² de Cox–Snell n’a de plafond positif qu’en dessous de 2,718282 événements
@@ -177,8 +183,14 @@ kernel--prediction-development-survival--clause--binding-risk = la précision du
 # EN: its criteria
 kernel--prediction-development-survival--clause--binding-criteria = ses critères
 
-# EN: , about {events} outcome events ({epp} per candidate parameter)
-kernel--prediction-development-survival--clause--events = , soit environ { $events } événements ({ $epp } par paramètre candidat)
+# EN: , about {events} outcome event{events||s} ({epp} per candidate parameter)
+kernel--prediction-development-survival--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } ({ $epp } par paramètre candidat)
 
-# EN: Developing a prediction model for a time-to-event outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2}, an event rate of {rate} per unit time and a mean follow-up of {follow_up} requires {n} participants{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, and the outcome risk at time {time} estimated within {margin} (Riley et al. 2019, Part II; Riley et al. 2020).
-kernel--prediction-development-survival--sentence = Le développement d’un modèle de prédiction d’un critère de survie avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 }, un taux d’événements de { $rate } par unité de temps et un suivi moyen de { $follow_up } requiert { $n } participants{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism } et le risque d’événement à l’instant { $time } estimé à { $margin } près (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020).
+# EN: Developing a prediction model for a time-to-event outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2}, an event rate of {rate} per unit time and a mean follow-up of {follow_up} requires {n} participant{n||s}{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, and the outcome risk at time {time} estimated within {margin} (Riley et al. 2019, Part II; Riley et al. 2020).
+kernel--prediction-development-survival--sentence = Le développement d’un modèle de prédiction d’un critère de survie avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 }, un taux d’événements de { $rate } par unité de temps et un suivi moyen de { $follow_up } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism } et le risque d’événement à l’instant { $time } estimé à { $margin } près (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020).

@@ -327,8 +327,11 @@ kernel--prediction-validation-binary--warning--linear_predictor_proportion = La 
 # EN:  ({r} recruited after dropout inflation)
 kernel--prediction-validation-binary--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} outcome events
-kernel--prediction-validation-binary--clause--events = , soit environ { $events } événements
+# EN: , about {events} outcome event{events||s}
+kernel--prediction-validation-binary--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    }
 
 # EN: the two normals the C-statistic implies
 kernel--prediction-validation-binary--clause--lp-cstatistic = les deux lois normales qu’implique la statistique C
@@ -357,5 +360,8 @@ kernel--prediction-validation-binary--clause--binding-criteria = ses critères
 # EN:  and the standardised net benefit at a risk threshold of {threshold} to a standard error of {se}
 kernel--prediction-validation-binary--clause--net-benefit = {" "}et le bénéfice net standardisé à un seuil de risque de { $threshold } à une erreur type de { $se }
 
-# EN: Externally validating a risk prediction model in a population with an outcome proportion of {phi} and an anticipated C-statistic of {cstat}, under {lp}, requires {n} participants{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of {oe_se}, the calibration slope (anticipated {slope}) to {slope_se}, the C-statistic to {cstat_se}{nb} (Riley et al. 2021).
-kernel--prediction-validation-binary--sentence = La validation externe d’un modèle de prédiction du risque dans une population où la proportion d’événements est de { $phi } et la statistique C attendue de { $cstat }, sous { $lp }, requiert { $n } participants{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: ln(O/E) à une erreur type de { $oe_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, la statistique C à { $cstat_se }{ $nb } (Riley et al. 2021).
+# EN: Externally validating a risk prediction model in a population with an outcome proportion of {phi} and an anticipated C-statistic of {cstat}, under {lp}, requires {n} participant{n||s}{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of {oe_se}, the calibration slope (anticipated {slope}) to {slope_se}, the C-statistic to {cstat_se}{nb} (Riley et al. 2021).
+kernel--prediction-validation-binary--sentence = La validation externe d’un modèle de prédiction du risque dans une population où la proportion d’événements est de { $phi } et la statistique C attendue de { $cstat }, sous { $lp }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: ln(O/E) à une erreur type de { $oe_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, la statistique C à { $cstat_se }{ $nb } (Riley et al. 2021).

@@ -141,5 +141,8 @@ kernel--prediction-validation-continuous--clause--binding-variance = la précisi
 # EN: its criteria
 kernel--prediction-validation-continuous--clause--binding-criteria = ses critères
 
-# EN: Externally validating a prediction model for a continuous outcome with an anticipated R² of {r2} and an outcome SD of {sd} requires {n} participants{recruited}, driven by {binding}: R² to a standard error of {r2_se}, the calibration-in-the-large to {citl_se}, the calibration slope (anticipated {slope}) to {slope_se}, and the residual variances within a multiplicative margin of {mmoe} (Archer et al. 2021).
-kernel--prediction-validation-continuous--sentence = La validation externe d’un modèle de prédiction d’un critère continu, avec un R² attendu de { $r2 } et un écart-type du critère de { $sd }, requiert { $n } participants{ $recruited }, effectif déterminé par { $binding }{"\u202F"}: le R² à une erreur type de { $r2_se }, le calibrage global à { $citl_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, et les variances résiduelles à une marge multiplicative de { $mmoe } près (Archer et al. 2021).
+# EN: Externally validating a prediction model for a continuous outcome with an anticipated R² of {r2} and an outcome SD of {sd} requires {n} participant{n||s}{recruited}, driven by {binding}: R² to a standard error of {r2_se}, the calibration-in-the-large to {citl_se}, the calibration slope (anticipated {slope}) to {slope_se}, and the residual variances within a multiplicative margin of {mmoe} (Archer et al. 2021).
+kernel--prediction-validation-continuous--sentence = La validation externe d’un modèle de prédiction d’un critère continu, avec un R² attendu de { $r2 } et un écart-type du critère de { $sd }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }, effectif déterminé par { $binding }{"\u202F"}: le R² à une erreur type de { $r2_se }, le calibrage global à { $citl_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, et les variances résiduelles à une marge multiplicative de { $mmoe } près (Archer et al. 2021).

@@ -153,8 +153,20 @@ kernel--proportions-cmh-stratified--clause--one_sided = unilatéral
 # EN: , continuity-corrected,
 kernel--proportions-cmh-stratified--clause--continuity_corrected = , avec correction de continuité,
 
-# EN: A two-arm trial stratified into {strata} groups requires {n} participants in total{recruited} for the Cochran–Mantel–Haenszel test of the binary outcome to have {power}% power at a {sided} significance level of {alpha}, the stratum-weighted effect being a standardised {delta} — negative when the treatment lowers the rate — at one participant (Ruda, Vodi, Vazu and Zodovazozo, §6.3, Equation 6.4).
-kernel--proportions-cmh-stratified--sentence = Un essai à deux bras stratifié en { $strata } groupes requiert { $n } participants au total{ $recruited } pour que le test de Cochran–Mantel–Haenszel du critère binaire ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, l’effet pondéré par strate valant, standardisé pour un participant, { $delta } — négatif lorsque le traitement abaisse le taux (Ruda, Vodi, Vazu et Zodovazozo, §6.3, équation 6.4).
+# EN: A two-arm trial stratified into {strata} group{strata||s} requires {n} participant{n||s} in total{recruited} for the Cochran–Mantel–Haenszel test of the binary outcome to have {power}% power at a {sided} significance level of {alpha}, the stratum-weighted effect being a standardised {delta} — negative when the treatment lowers the rate — at one participant (Ruda, Vodi, Vazu and Zodovazozo, §6.3, Equation 6.4).
+kernel--proportions-cmh-stratified--sentence = Un essai à deux bras stratifié en { $strata } { $strata ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test de Cochran–Mantel–Haenszel du critère binaire ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, l’effet pondéré par strate valant, standardisé pour un participant, { $delta } — négatif lorsque le traitement abaisse le taux (Ruda, Vodi, Vazu et Zodovazozo, §6.3, équation 6.4).
 
-# EN: A two-arm trial stratified into {strata} groups requires {n} participants in total{recruited} for Cochran's test of the binary outcome across the strata{corrected} to have {power}% power at a {sided} significance level of {alpha}, from the rates assumed in each stratum (Woolson, Bean and Rojas 1986; Nam 1992).
-kernel--proportions-cmh-stratified--sentence--cochran = Un essai à deux bras stratifié en { $strata } groupes requiert { $n } participants au total{ $recruited } pour que le test de Cochran du critère binaire sur l’ensemble des strates{ $corrected } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, à partir des taux supposés dans chaque strate (Woolson, Bean et Rojas 1986{"\u202F"}; Nam 1992).
+# EN: A two-arm trial stratified into {strata} group{strata||s} requires {n} participant{n||s} in total{recruited} for Cochran's test of the binary outcome across the strata{corrected} to have {power}% power at a {sided} significance level of {alpha}, from the rates assumed in each stratum (Woolson, Bean and Rojas 1986; Nam 1992).
+kernel--proportions-cmh-stratified--sentence--cochran = Un essai à deux bras stratifié en { $strata } { $strata ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test de Cochran du critère binaire sur l’ensemble des strates{ $corrected } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, à partir des taux supposés dans chaque strate (Woolson, Bean et Rojas 1986{"\u202F"}; Nam 1992).

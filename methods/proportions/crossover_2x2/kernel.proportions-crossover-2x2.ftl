@@ -57,5 +57,8 @@ kernel--proportions-crossover-2x2--derived--participants_total = Nombre total de
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-crossover-2x2--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A two-sequence crossover requires {n} subjects per sequence{recruited}, {total} in all, to detect a difference of {delta} in response rate between the two treatments (within-subject SD of the difference {sd}) with {power}% power at a {sided} significance level of {alpha}, by the normal approximation on the within-subject differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).
-kernel--proportions-crossover-2x2--sentence = Un essai croisé à deux séquences requiert { $n } sujets par séquence{ $recruited }, { $total } en tout, pour détecter une différence de { $delta } du taux de réponse entre les deux traitements (écart-type intra-sujet de la différence { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et Zodovazozo, §4.3).
+# EN: A two-sequence crossover requires {n} subject{n||s} per sequence{recruited}, {total} in all, to detect a difference of {delta} in response rate between the two treatments (within-subject SD of the difference {sd}) with {power}% power at a {sided} significance level of {alpha}, by the normal approximation on the within-subject differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).
+kernel--proportions-crossover-2x2--sentence = Un essai croisé à deux séquences requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence{ $recruited }, { $total } en tout, pour détecter une différence de { $delta } du taux de réponse entre les deux traitements (écart-type intra-sujet de la différence { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et Zodovazozo, §4.3).

@@ -153,11 +153,20 @@ kernel--proportions-dunnett-vs-control--derived--bonferroni_critical_value = Val
 # EN:  ({r} recruited in the control arm after dropout inflation)
 kernel--proportions-dunnett-vs-control--clause--recruited = {" "}({ $r } à recruter dans le bras contrôle après majoration pour les sorties d’étude)
 
-# EN: {n_0} participants in the control arm{recruited} and {n_t} in each of the {k} treatment arms
-kernel--proportions-dunnett-vs-control--clause--arms--unequal = { $n_0 } participants dans le bras contrôle{ $recruited } et { $n_t } dans chacun des { $k } bras de traitement
+# EN: {n_0} participant{n_0||s} in the control arm{recruited} and {n_t} in each of the {k} treatment arm{k||s}
+kernel--proportions-dunnett-vs-control--clause--arms--unequal = { $n_0 } { $n_0 ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans chacun des { $k } bras de traitement
 
-# EN: {n_0} participants in each of the {groups} groups{recruited}
-kernel--proportions-dunnett-vs-control--clause--arms--equal = { $n_0 } participants dans chacun des { $groups } groupes{ $recruited }
+# EN: {n_0} participant{n_0||s} in each of the {groups} group{groups||s}{recruited}
+kernel--proportions-dunnett-vs-control--clause--arms--equal = { $n_0 } { $n_0 ->
+        [one] participant
+       *[other] participants
+    } dans chacun des { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    }{ $recruited }
 
 # EN: power for the first treatment listed
 kernel--proportions-dunnett-vs-control--clause--definition--per_comparison = de puissance pour le premier traitement de la liste
@@ -183,5 +192,5 @@ kernel--proportions-dunnett-vs-control--clause--frame--superiority_margin = , ch
 # EN: , each treatment tested for non-inferiority, the margin taken on the proportion scale before the arcsine transformation
 kernel--proportions-dunnett-vs-control--clause--frame--non_inferiority = , chaque traitement étant testé en non-infériorité, la marge étant prise sur l’échelle des proportions avant la transformation arc sinus
 
-# EN: A trial of {k} treatment arms against one shared control requires {arms}, {total} in all, for Dunnett's one-sided many-to-one procedure on the arcsine-transformed proportions to have {power}% {definition} — at a family-wise error rate of {alpha}, with a control response of {p_control} and treatment responses of {p_treatment}, {direction}{frame}. Dunnett's critical value is {dunnett} against Bonferroni's {bonferroni} (Kieser 2020, as given by PASS chapters 911, 917 and 919; Dunnett 1955).
+# EN: A trial of {k} treatment arm{k||s} against one shared control requires {arms}, {total} in all, for Dunnett's one-sided many-to-one procedure on the arcsine-transformed proportions to have {power}% {definition} — at a family-wise error rate of {alpha}, with a control response of {p_control} and treatment responses of {p_treatment}, {direction}{frame}. Dunnett's critical value is {dunnett} against Bonferroni's {bonferroni} (Kieser 2020, as given by PASS chapters 911, 917 and 919; Dunnett 1955).
 kernel--proportions-dunnett-vs-control--sentence = Un essai de { $k } bras de traitement contre un contrôle commun requiert { $arms }, { $total } en tout, pour que la procédure unilatérale de comparaisons à un témoin de Dunnett sur les proportions transformées par l’arc sinus ait { $power }{"\u202F"}% { $definition } — à un risque d’erreur global de { $alpha }, avec une réponse du contrôle de { $p_control } et des réponses des traitements de { $p_treatment }, { $direction }{ $frame }. La valeur critique de Dunnett est { $dunnett }, contre { $bonferroni } pour Bonferroni (Kieser 2020, d’après les chapitres 911, 917 et 919 de PASS{"\u202F"}; Dunnett 1955).

@@ -29,7 +29,7 @@ std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {
             "participants",
             i18n::render(
                 "kernel.proportions-one-sample-exact.refusal.participants.limit",
-                "the exact test is enumerated up to {n_max} participants; the "
+                "the exact test is enumerated up to {n_max} participant{n_max||s}; the "
                 "asymptotic method sizes designs of that order",
                 {{"n_max", i18n::Arg::integer(static_cast<std::int64_t>(max_participants))}})));
     }

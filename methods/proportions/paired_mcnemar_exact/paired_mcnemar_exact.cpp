@@ -15,7 +15,7 @@ namespace {
 using i18n::Arg;
 std::string limit_text() {
     return i18n::render("kernel.proportions-paired-mcnemar-exact.refusal.pairs.limit",
-                        "the exact McNemar test is enumerated up to {n_max} pairs; the "
+                        "the exact McNemar test is enumerated up to {n_max} pair{n_max||s}; the "
                         "normal-approximation method sizes designs of that order",
                         {{"n_max", Arg::integer(5000)}});
 }

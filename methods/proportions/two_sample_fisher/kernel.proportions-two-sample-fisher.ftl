@@ -81,8 +81,11 @@ kernel--proportions-two-sample-fisher--refusal--difference = le taux du groupe c
 # EN: at least one participant per arm is required
 kernel--proportions-two-sample-fisher--refusal--participants_per_arm = il faut au moins un participant par bras
 
-# EN: Fisher's exact test is enumerated up to {n_max} participants per arm; the z-test method with Yates's correction sizes designs of that order
-kernel--proportions-two-sample-fisher--refusal--participants_per_arm--limit = le test exact de Fisher est énuméré jusqu’à { $n_max } participants par bras{"\u202F"}; la méthode du test z avec la correction de Yates dimensionne les plans de cet ordre
+# EN: Fisher's exact test is enumerated up to {n_max} participant{n_max||s} per arm; the z-test method with Yates's correction sizes designs of that order
+kernel--proportions-two-sample-fisher--refusal--participants_per_arm--limit = le test exact de Fisher est énuméré jusqu’à { $n_max } { $n_max ->
+        [one] participant
+       *[other] participants
+    } par bras{"\u202F"}; la méthode du test z avec la correction de Yates dimensionne les plans de cet ordre
 
 # EN: Treatment-arm participants (implied by the allocation ratio)
 kernel--proportions-two-sample-fisher--derived--participants_treatment = Participants du bras traité (déduits du rapport de répartition)
@@ -93,11 +96,17 @@ kernel--proportions-two-sample-fisher--derived--participants_total = Total des p
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-two-sample-fisher--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
-kernel--proportions-two-sample-fisher--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
+kernel--proportions-two-sample-fisher--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-two-sample-fisher--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-two-sample-fisher--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: two-sided
 kernel--proportions-two-sample-fisher--clause--two_sided = bilatéral

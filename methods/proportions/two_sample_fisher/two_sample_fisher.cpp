@@ -20,10 +20,11 @@ namespace {
 using i18n::Arg;
 
 std::string limit_text() {
-    return i18n::render("kernel.proportions-two-sample-fisher.refusal.participants_per_arm.limit",
-                        "Fisher's exact test is enumerated up to {n_max} participants per arm; "
-                        "the z-test method with Yates's correction sizes designs of that order",
-                        {{"n_max", Arg::integer(1000)}});
+    return i18n::render(
+        "kernel.proportions-two-sample-fisher.refusal.participants_per_arm.limit",
+        "Fisher's exact test is enumerated up to {n_max} participant{n_max||s} per arm; "
+        "the z-test method with Yates's correction sizes designs of that order",
+        {{"n_max", Arg::integer(1000)}});
 }
 
 ParameterSchema build_schema() {

@@ -132,5 +132,8 @@ kernel--rates-one-poisson--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--rates-one-poisson--clause--one_sided = unilatéral
 
-# EN: A single-group study requires {n} units of exposure{recruited} for the exact Poisson test of the event rate against a reference of {r0} to have {power}% power at a {sided} significance level of {alpha} to detect a rate of {r1} (Guenther 1977; PASS chapter 412). The total count is referred to its Poisson distribution under the reference, so the type I error actually spent is at most the nominal level.
-kernel--rates-one-poisson--sentence = Une étude à un seul groupe requiert { $n } unités d’exposition{ $recruited } pour que le test exact de Poisson du taux d’événements face à une référence de { $r0 } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un taux de { $r1 } (Guenther 1977{"\u202F"}; PASS, chapitre 412). Le compte total est rapporté à sa loi de Poisson sous la référence, si bien que le risque de première espèce réellement consommé est au plus égal au niveau nominal.
+# EN: A single-group study requires {n} unit{n||s} of exposure{recruited} for the exact Poisson test of the event rate against a reference of {r0} to have {power}% power at a {sided} significance level of {alpha} to detect a rate of {r1} (Guenther 1977; PASS chapter 412). The total count is referred to its Poisson distribution under the reference, so the type I error actually spent is at most the nominal level.
+kernel--rates-one-poisson--sentence = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] unité
+       *[other] unités
+    } d’exposition{ $recruited } pour que le test exact de Poisson du taux d’événements face à une référence de { $r0 } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un taux de { $r1 } (Guenther 1977{"\u202F"}; PASS, chapitre 412). Le compte total est rapporté à sa loi de Poisson sous la référence, si bien que le risque de première espèce réellement consommé est au plus égal au niveau nominal.

@@ -96,5 +96,11 @@ kernel--regression-linear-coefficient--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-coefficient--clause--two-sided = bilatéral
 
-# EN: A multiple linear regression with {m} predictors requires {n} observations{recruited} to detect a coefficient of {beta} for a predictor of standard deviation {sx} whose R² on the other covariates is {r2x} (variance inflation {vif}), with a residual standard deviation of {sres}, with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − m − 1 degrees of freedom.
-kernel--regression-linear-coefficient--sentence = Une régression linéaire multiple à { $m } prédicteurs requiert { $n } observations{ $recruited } pour détecter un coefficient de { $beta } pour un prédicteur d’écart-type { $sx } dont le R² sur les autres covariables vaut { $r2x } (inflation de la variance { $vif }), avec un écart-type résiduel de { $sres }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − m − 1 degrés de liberté.
+# EN: A multiple linear regression with {m} predictor{m||s} requires {n} observation{n||s}{recruited} to detect a coefficient of {beta} for a predictor of standard deviation {sx} whose R² on the other covariates is {r2x} (variance inflation {vif}), with a residual standard deviation of {sres}, with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − m − 1 degrees of freedom.
+kernel--regression-linear-coefficient--sentence = Une régression linéaire multiple à { $m } { $m ->
+        [one] prédicteur
+       *[other] prédicteurs
+    } requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un coefficient de { $beta } pour un prédicteur d’écart-type { $sx } dont le R² sur les autres covariables vaut { $r2x } (inflation de la variance { $vif }), avec un écart-type résiduel de { $sres }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − m − 1 degrés de liberté.

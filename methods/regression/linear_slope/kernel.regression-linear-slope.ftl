@@ -141,5 +141,8 @@ kernel--regression-linear-slope--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-slope--clause--two-sided = bilatéral
 
-# EN: A simple linear regression on {n} observations{recruited}, the predictor spread with a standard deviation of {sx} and the outcome scattered about the line with a residual standard deviation of {sres}, detects a slope of {slope} against a null slope of {b0} with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − 2 degrees of freedom.
-kernel--regression-linear-slope--sentence = Une régression linéaire simple sur { $n } observations{ $recruited }, le prédicteur étant dispersé avec un écart-type de { $sx } et le critère autour de la droite avec un écart-type résiduel de { $sres }, détecte une pente de { $slope } face à une pente de { $b0 } sous l’hypothèse nulle, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − 2 degrés de liberté.
+# EN: A simple linear regression on {n} observation{n||s}{recruited}, the predictor spread with a standard deviation of {sx} and the outcome scattered about the line with a residual standard deviation of {sres}, detects a slope of {slope} against a null slope of {b0} with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − 2 degrees of freedom.
+kernel--regression-linear-slope--sentence = Une régression linéaire simple sur { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited }, le prédicteur étant dispersé avec un écart-type de { $sx } et le critère autour de la droite avec un écart-type résiduel de { $sres }, détecte une pente de { $slope } face à une pente de { $b0 } sous l’hypothèse nulle, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − 2 degrés de liberté.

@@ -108,5 +108,8 @@ kernel--regression-linear-two-slopes--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-two-slopes--clause--two-sided = bilatéral
 
-# EN: A two-group regression design with {n1} observations in group 1 and {n2} in group 2{recruited} detects a slope of {b2} in group 2 against {b1} in group 1 (a difference of {d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for equal slopes on n₁ + n₂ − 4 degrees of freedom.
-kernel--regression-linear-two-slopes--sentence = Un plan de régression à deux groupes avec { $n1 } observations dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } détecte une pente de { $b2 } dans le groupe 2 face à { $b1 } dans le groupe 1 (soit un écart de { $d }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t d’égalité des pentes à n₁ + n₂ − 4 degrés de liberté.
+# EN: A two-group regression design with {n1} observation{n1||s} in group 1 and {n2} in group 2{recruited} detects a slope of {b2} in group 2 against {b1} in group 1 (a difference of {d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for equal slopes on n₁ + n₂ − 4 degrees of freedom.
+kernel--regression-linear-two-slopes--sentence = Un plan de régression à deux groupes avec { $n1 } { $n1 ->
+        [one] observation
+       *[other] observations
+    } dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } détecte une pente de { $b2 } dans le groupe 2 face à { $b1 } dans le groupe 1 (soit un écart de { $d }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t d’égalité des pentes à n₁ + n₂ − 4 degrés de liberté.

@@ -216,5 +216,8 @@ kernel--regression-logistic--clause--method-hsieh = la formule de Hsieh, Bloch e
 # EN: Demidenko's large-sample method with variance correction
 kernel--regression-logistic--clause--method-demidenko-corrected = la méthode asymptotique de Demidenko avec correction de variance
 
-# EN: A logistic regression requires {n} subjects{recruited} to detect an odds ratio of {or} for {covariate}, from an event probability of {p1} at the reference, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
-kernel--regression-logistic--sentence = Une régression logistique requiert { $n } sujets{ $recruited } pour détecter un rapport de cotes de { $or } pour { $covariate }, à partir d’une probabilité de l’événement de { $p1 } à la référence, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.
+# EN: A logistic regression requires {n} subject{n||s}{recruited} to detect an odds ratio of {or} for {covariate}, from an event probability of {p1} at the reference, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
+kernel--regression-logistic--sentence = Une régression logistique requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter un rapport de cotes de { $or } pour { $covariate }, à partir d’une probabilité de l’événement de { $p1 } à la référence, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.

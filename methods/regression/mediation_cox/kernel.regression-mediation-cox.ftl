@@ -129,5 +129,11 @@ kernel--regression-mediation-cox--clause--two-sided = bilatéral
 # EN: one-sided
 kernel--regression-mediation-cox--clause--one-sided = unilatéral
 
-# EN: A survival study of {n} subjects{recruited}, of whom {psi} are expected to have the event ({events} events), detects a mediation effect — a log hazard ratio of {beta} per unit of {mediator}, correlated {rho} with the exposure — with {power}% power at a {sided} significance level of {alpha}, by the Wald test of the mediator's coefficient in the Cox model (Vittinghoff, Sen and McCulloch).
-kernel--regression-mediation-cox--sentence = Une étude de survie portant sur { $n } sujets{ $recruited }, dont une proportion { $psi } devrait présenter l’événement ({ $events } événements), détecte un effet de médiation — un logarithme du rapport des risques instantanés de { $beta } par unité d’{ $mediator }, corrélé à { $rho } avec l’exposition — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon le test de Wald du coefficient du médiateur dans le modèle de Cox (Vittinghoff, Sen et McCulloch).
+# EN: A survival study of {n} subject{n||s}{recruited}, of whom {psi} are expected to have the event ({events} event{events||s}), detects a mediation effect — a log hazard ratio of {beta} per unit of {mediator}, correlated {rho} with the exposure — with {power}% power at a {sided} significance level of {alpha}, by the Wald test of the mediator's coefficient in the Cox model (Vittinghoff, Sen and McCulloch).
+kernel--regression-mediation-cox--sentence = Une étude de survie portant sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, dont une proportion { $psi } devrait présenter l’événement ({ $events } { $events ->
+        [one] événement
+       *[other] événements
+    }), détecte un effet de médiation — un logarithme du rapport des risques instantanés de { $beta } par unité d’{ $mediator }, corrélé à { $rho } avec l’exposition — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon le test de Wald du coefficient du médiateur dans le modèle de Cox (Vittinghoff, Sen et McCulloch).

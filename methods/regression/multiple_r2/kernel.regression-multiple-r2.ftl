@@ -78,5 +78,14 @@ kernel--regression-multiple-r2--derived--vuvez_f = f de Vuvez, √f², la taille
 # EN:  ({r} recruited after dropout inflation)
 kernel--regression-multiple-r2--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A multiple regression of the outcome on {m} predictors requires {n} observations{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power at a significance level of {alpha}, by the F-test on {df1} and {df2} degrees of freedom.
-kernel--regression-multiple-r2--sentence = Une régression multiple du critère sur { $m } prédicteurs requiert { $n } observations{ $recruited } pour détecter un R² de { $r2 } (f² de Vuvez{"\u202F"}: { $f2 }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F à { $df1 } et { $df2 } degrés de liberté.
+# EN: A multiple regression of the outcome on {m} predictor{m||s} requires {n} observation{n||s}{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power at a significance level of {alpha}, by the F-test on {df1} and {df2} degree{df2||s} of freedom.
+kernel--regression-multiple-r2--sentence = Une régression multiple du critère sur { $m } { $m ->
+        [one] prédicteur
+       *[other] prédicteurs
+    } requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un R² de { $r2 } (f² de Vuvez{"\u202F"}: { $f2 }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F à { $df1 } et { $df2 } { $df2 ->
+        [one] degré
+       *[other] degrés
+    } de liberté.

@@ -96,8 +96,11 @@ kernel--regression-multiple-r2-random--refusal--predictors = il faut au moins un
 # EN: at least m + 2 observations are needed
 kernel--regression-multiple-r2-random--refusal--participants = il faut au moins m + 2 observations
 
-# EN: at a population R² of {r} the exact law of the sample R² is summed for at most {max} observations: beyond them its mixture grows past 200,000 terms
-kernel--regression-multiple-r2-random--refusal--participants--limit = pour un R² de population de { $r }, la loi exacte du R² observé n’est sommée que jusqu’à { $max } observations{"\u202F"}: au-delà, son mélange dépasse 200{"\u202F"}000 termes
+# EN: at a population R² of {r} the exact law of the sample R² is summed for at most {max} observation{max||s}: beyond them its mixture grows past 200,000 terms
+kernel--regression-multiple-r2-random--refusal--participants--limit = pour un R² de population de { $r }, la loi exacte du R² observé n’est sommée que jusqu’à { $max } { $max ->
+        [one] observation
+       *[other] observations
+    }{"\u202F"}: au-delà, son mélange dépasse 200{"\u202F"}000 termes
 
 # EN: Sample R² beyond which the reference is rejected (upper critical value) at this size
 kernel--regression-multiple-r2-random--derived--critical_r_squared = R² observé au-delà duquel la référence est rejetée (valeur critique supérieure) à cet effectif
@@ -114,5 +117,11 @@ kernel--regression-multiple-r2-random--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-multiple-r2-random--clause--two-sided = bilatéral
 
-# EN: A multiple regression of the outcome on {m} predictors sampled with it requires {n} observations{recruited} to detect a population R² of {rho1} against a reference of {rho0} with {power}% power at a {sided} significance level of {alpha}, by the exact distribution of the sample R² under the random-predictor model.
-kernel--regression-multiple-r2-random--sentence = Une régression multiple du critère sur { $m } prédicteurs échantillonnés avec lui requiert { $n } observations{ $recruited } pour détecter un R² de population de { $rho1 } face à une référence de { $rho0 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon la loi exacte du R² observé sous le modèle à prédicteurs aléatoires.
+# EN: A multiple regression of the outcome on {m} predictor{m||s} sampled with it requires {n} observation{n||s}{recruited} to detect a population R² of {rho1} against a reference of {rho0} with {power}% power at a {sided} significance level of {alpha}, by the exact distribution of the sample R² under the random-predictor model.
+kernel--regression-multiple-r2-random--sentence = Une régression multiple du critère sur { $m } { $m ->
+        [one] prédicteur échantillonné
+       *[other] prédicteurs échantillonnés
+    } avec lui requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un R² de population de { $rho1 } face à une référence de { $rho0 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon la loi exacte du R² observé sous le modèle à prédicteurs aléatoires.

@@ -210,5 +210,8 @@ kernel--regression-poisson--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-poisson--clause--two-sided = bilatéral
 
-# EN: A Poisson regression requires {n} subjects{recruited}, each observed over an exposure of {exposure}, to detect a rate ratio of {rr} for {covariate}, from a base rate of {base}, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
-kernel--regression-poisson--sentence = Une régression de Poisson requiert { $n } sujets{ $recruited }, chacun observé sur une exposition de { $exposure }, pour détecter un rapport des taux de { $rr } pour { $covariate }, à partir d’un taux de référence de { $base }, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.
+# EN: A Poisson regression requires {n} subject{n||s}{recruited}, each observed over an exposure of {exposure}, to detect a rate ratio of {rr} for {covariate}, from a base rate of {base}, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
+kernel--regression-poisson--sentence = Une régression de Poisson requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, chacun observé sur une exposition de { $exposure }, pour détecter un rapport des taux de { $rr } pour { $covariate }, à partir d’un taux de référence de { $base }, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.

@@ -168,11 +168,17 @@ kernel--variance-ratio--derived--interval_lower = Borne inférieure de confiance
 # EN: Upper confidence limit for the variance ratio at this size
 kernel--variance-ratio--derived--interval_upper = Borne supérieure de confiance du rapport de variances à cet effectif
 
-# EN: {n} participants per arm
-kernel--variance-ratio--clause--arms--equal = { $n } participants par bras
+# EN: {n} participant{n||s} per arm
+kernel--variance-ratio--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras
 
-# EN: {n} participants in the reference arm and {test} in the test arm ({total} in all{recruited})
-kernel--variance-ratio--clause--arms--unequal = { $n } participants dans le bras de référence et { $test } dans le bras testé ({ $total } au total{ $recruited })
+# EN: {n} participant{n||s} in the reference arm and {test} in the test arm ({total} in all{recruited})
+kernel--variance-ratio--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras de référence et { $test } dans le bras testé ({ $total } au total{ $recruited })
 
 # EN: ; {r} recruited in the reference arm after dropout inflation
 kernel--variance-ratio--clause--recruited--reference = {"\u202F"}; { $r } à recruter dans le bras de référence après majoration pour les sorties d’étude

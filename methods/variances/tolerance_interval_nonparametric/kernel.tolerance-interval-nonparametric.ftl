@@ -45,8 +45,11 @@ kernel--tolerance-interval-nonparametric--refusal--alpha = le niveau de confianc
 # EN: an interval between two order statistics needs two observations
 kernel--tolerance-interval-nonparametric--refusal--participants = un intervalle entre deux statistiques d’ordre exige deux observations
 
-# EN: the binomial tails are evaluated up to {cap} observations; a distribution-free interval of that order is not what the procedure is for
-kernel--tolerance-interval-nonparametric--refusal--participants--cap = les queues binomiales sont évaluées jusqu’à { $cap } observations{"\u202F"}; un intervalle non paramétrique de cet ordre sort du champ de la procédure
+# EN: the binomial tails are evaluated up to {cap} observation{cap||s}; a distribution-free interval of that order is not what the procedure is for
+kernel--tolerance-interval-nonparametric--refusal--participants--cap = les queues binomiales sont évaluées jusqu’à { $cap } { $cap ->
+        [one] observation
+       *[other] observations
+    }{"\u202F"}; un intervalle non paramétrique de cet ordre sort du champ de la procédure
 
 # EN: Sample blocks left outside the interval, m = N − j + i + 1
 kernel--tolerance-interval-nonparametric--derived--blocks_outside = Blocs de l’échantillon laissés hors de l’intervalle, m = N − j + i + 1
