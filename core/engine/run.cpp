@@ -6,14 +6,15 @@
 
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
-#include "core/engine/preparation.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/frames.hpp"
+#include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/unmet_targets.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -305,12 +306,15 @@ Step solve_precision(RunState& s) {
     }
 
     AxisObjective width(at, s.sizes, solved.id, AxisQuantity::half_width, *goal);
+    const std::optional<double> cap =
+        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt;
     const auto size = search_upward_within(
         width, s.running->size_search(s.canonical.values.choices),
-        solved.kind == SizeKind::duration, &s.simulation,
-        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt, "precision",
-        solved.label);
-    if (!size) return std::unexpected(size.error());
+        solved.kind == SizeKind::duration, &s.simulation, cap, "precision", solved.label);
+    if (!size) {
+        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap)};
+        return std::unexpected(unmet_half_width(unmet, size.error()));
+    }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};
 }
@@ -351,7 +355,10 @@ Step solve_assurance(RunState& s) {
     const auto size =
         search_upward(assurance, s.running->size_search(s.canonical.values.choices),
                       solved.kind == SizeKind::duration, &s.simulation, "assurance", solved.label);
-    if (!size) return std::unexpected(size.error());
+    if (!size) {
+        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_ceiling};
+        return std::unexpected(unmet_assurance(unmet, size.error()));
+    }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};
 }

@@ -23,3 +23,9 @@ core--precision--refusal--half-width = la demi-largeur d’un intervalle de conf
 
 # EN: at the largest `{axis}` the design admits, {size}, the precision reached is {reached}, short of the target {goal}: {reason}
 core--precision--limit = à la plus grande valeur de `{ $axis }` que le plan admet, { $size }, la précision atteinte est de { $reached }, en deçà de la valeur visée { $goal }{"\u202F"}: { $reason }
+
+# EN: no size up to {top} {along} brings the confidence-interval half-width down to the target {goal}: it is still {width} there. Enter a wider target half-width
+core--precision--unreached = aucun effectif jusqu’à { $top } ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle y vaut encore { $width }. Saisissez une demi-largeur visée plus grande
+
+# EN: no {along} up to {top} brings the confidence-interval half-width down to the target {goal}: it is still {width} there. Enter a wider target half-width
+core--precision--unreached--duration = aucune valeur jusqu’à { $top } ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle y vaut encore { $width }. Saisissez une demi-largeur visée plus grande
