@@ -14,6 +14,7 @@
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/unknown_inputs.hpp"
 #include "core/engine/unmet_targets.hpp"
 #include "core/i18n/render.hpp"
 
@@ -381,15 +382,10 @@ Step solve_target(RunState& s, SizeSearch kind) {
     std::unreachable();
 }
 
-}  // namespace
-
-std::expected<ComputeResult, ComputeError> run(const Method& kernel,
-                                               std::span<const Modifier* const> modifiers,
-                                               const EffectiveSchema& schema,
-                                               InferenceTarget target, const RawValues& values,
-                                               std::optional<std::uint64_t> seed,
-                                               const std::optional<SimulationSpec>& simulation,
-                                               const ProgressHooks& hooks) {
+std::expected<ComputeResult, ComputeError> run_steps(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -441,6 +437,20 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
+}
+
+}  // namespace
+
+std::expected<ComputeResult, ComputeError> run(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    auto result = run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    // A required value missing under its own id may have been entered under a
+    // misspelt one, whose warning the refusal would otherwise lose.
+    if (!result)
+        return std::unexpected(with_misspelt_entry(std::move(result).error(), schema, values));
+    return result;
 }
 
 }  // namespace sorvelt::engine

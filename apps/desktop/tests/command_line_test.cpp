@@ -90,7 +90,7 @@ TEST(CommandLine, ComputeAnswersAResultARefusalOrAReaderError) {
     const Outcome refused = run({"compute"}, unknown);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "{\"kind\":\"unknown_method\",\"method_id\":\"no-such-method\"}\n");
-    EXPECT_TRUE(refused.err.empty());
+    EXPECT_EQ(refused.err, "ulvarn compute: unknown method `no-such-method`\n");
 }
 
 TEST(CommandLine, ComputeSolvesAPublishedExampleOfTheCatalogue) {

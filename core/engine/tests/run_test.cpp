@@ -355,6 +355,41 @@ TEST(Run, RefusesInTheOrderOfItsChecks) {
     }
 }
 
+// A value or variant entered under a near miss of its id is refused with
+// the one meant; one near nothing is refused as it stands.
+TEST(Run, NamesTheIdOrVariantAMisspellingMeant) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        const char* name;
+        std::function<void(Scenario&)> setup;
+        ComputeError expected;
+    };
+    const auto sd_entered_as = [](std::string id) {
+        return [id](Scenario& s) {
+            s.values.values.erase("sd");
+            s.values.set(id, 0.1);
+        };
+    };
+    const Case cases[] = {
+        {"a required value under a misspelt id", sd_entered_as("sdd"),
+         ComputeError{ComputeError::MissingParameter{"sd", "sdd"}}},
+        {"a required value under an id near no parameter", sd_entered_as("spread"),
+         ComputeError::missing_parameter("sd")},
+        {"a misspelt variant",
+         [](Scenario& s) { s.values.select_variant("effect", "differnce"); },
+         ComputeError::unknown_variant("effect", "differnce", "difference")},
+        {"a variant near none", [](Scenario& s) { s.values.select_variant("effect", "ratio"); },
+         ComputeError::unknown_variant("effect", "ratio")},
+    };
+    for (const Case& c : cases) {
+        Scenario s = testing::ruda();
+        c.setup(s);
+        const auto result = s.run();
+        ASSERT_FALSE(result.has_value()) << c.name;
+        EXPECT_EQ(result.error(), c.expected) << c.name << ": " << result.error().text();
+    }
+}
+
 TEST(Run, PassesWhatItsChecksAdmit) {
     const i18n::Scope english(i18n::Lang::En);
     struct Case {

@@ -15,6 +15,9 @@ core--value--refusal--choice = un identifiant d’option est requis
 # EN: `{choice}` is not one of the options
 core--value--refusal--not-an-option = `{ $choice }` ne fait pas partie des options proposées
 
+# EN: `{choice}` is not one of the options; did you mean `{near}`?
+core--value--refusal--not-an-option-near = `{ $choice }` ne fait pas partie des options proposées{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
 # EN: a boolean is required
 core--value--refusal--boolean = une valeur booléenne (oui ou non) est requise
 
