@@ -191,8 +191,8 @@ TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
     EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
               "aucune valeur jusqu’à 536\u202F870\u202F912 (follow-up after accrual) n’atteint la "
               "puissance visée 0,9\u202F: la puissance y vaut 0,3. L’effet saisi est trop petit "
-              "pour les autres tailles saisies, quelle que soit cette durée\u202F: saisissez une "
-              "étude plus grande ou un effet plus grand");
+              "pour les autres tailles saisies, quelle que soit cette durée\u202F: saisissez des "
+              "effectifs plus grands ou un effet plus grand");
 }
 
 TEST(PowerDiagnosis, OnlyNoSolutionFromAnEvaluableKernelIsExplained) {

@@ -43,7 +43,7 @@ core--solve--unreached--at-null--duration = la puissance vaut { $power } pour to
 core--solve--unreached--falling--duration = la puissance diminue quand la valeur ({ $along }) augmente, de { $power_lo } pour { $lo } à { $power_top } pour { $top }, si bien qu’aucune n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi va dans le sens opposé à celui que le test recherche. Vérifiez le sens de l’effet, celui du test unilatéral ou celui de la marge
 
 # EN: no {along} up to {top} reaches the target power {goal}: the power there is {power}. The effect entered is too small for the other sizes entered, however long the {along}: enter a larger study or a larger effect
-core--solve--unreached--too-small--duration = aucune valeur jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance y vaut { $power }. L’effet saisi est trop petit pour les autres tailles saisies, quelle que soit cette durée{"\u202F"}: saisissez une étude plus grande ou un effet plus grand
+core--solve--unreached--too-small--duration = aucune valeur jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance y vaut { $power }. L’effet saisi est trop petit pour les autres tailles saisies, quelle que soit cette durée{"\u202F"}: saisissez des effectifs plus grands ou un effet plus grand
 
 # EN: the effect entered is exactly the value the test compares against (a difference of zero, a ratio of one)
 core--solve--unreached--null--equality = l’effet saisi est exactement la valeur de référence du test (une différence nulle, un rapport égal à un)
