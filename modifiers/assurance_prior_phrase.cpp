@@ -20,7 +20,7 @@ std::string table_phrase(const Table& t) {
                          {{"value", Arg::num(t.values[i])}, {"p", Arg::num(t.probabilities[i])}});
     }
     return i18n::render("modifier.assurance.clause.prior.custom",
-                        "a table of {count} values ({points})",
+                        "a table of {count} value{count||s} ({points})",
                         {{"count", Arg::integer(static_cast<std::int64_t>(t.values.size()))},
                          {"points", Arg::from(std::move(points))}});
 }
@@ -37,7 +37,7 @@ std::string core_phrase(const Parametric& p) {
         case Family::t:
             return i18n::render(
                 "modifier.assurance.clause.prior.t",
-                "Student's t (location {location}, scale {scale}, {df} degrees of freedom)",
+                "Student's t (location {location}, scale {scale}, {df} degree{df||s} of freedom)",
                 {{"location", Arg::num(p.location)},
                  {"scale", Arg::num(p.scale)},
                  {"df", Arg::num(p.shape)}});

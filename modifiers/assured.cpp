@@ -72,7 +72,7 @@ std::expected<double, ComputeError> Assured::integrate(const PowerContext& ctx) 
         if (power && !std::isfinite(*power)) {
             return std::unexpected(ComputeError::no_solution(
                 "assurance", i18n::render("modifier.assurance.refusal.power",
-                                          "kernel `{kernel}` produced no finite number for the "
+                                          "method `{kernel}` produced no finite number for the "
                                           "power at a node of the prior",
                                           {{"kernel", i18n::Arg::from(inner().id())}})));
         }

@@ -89,7 +89,8 @@ ComputeError Discoveries::unreachable_average(double least) const {
         "power",
         i18n::render("modifier.fdr.refusal.level_too_small",
                      "the average power at a false-discovery rate of {q} with {features} "
-                     "features tested, {with_effect} of them with the effect, is below {least} "
+                     "feature{features||s}"
+                     " tested, {with_effect} of them with the effect, is below {least} "
                      "if it is not 0: each test would run at a level below {level}, where no "
                      "critical value can be computed. Test fewer features, or allow a larger "
                      "false-discovery rate",
@@ -139,13 +140,14 @@ std::vector<Warning> Discoveries::warnings(const PowerContext& ctx) const {
     if (!(expected < few_discoveries)) return out;
     out.push_back(Warning::general(
         "fdr_few_discoveries",
-        i18n::render("modifier.fdr.warning.fdr_few_discoveries",
-                     "Fewer than {few} true discoveries are expected ({expected}). Vare's "
-                     "relation describes Benjamini–Hochberg's procedure on average; with this "
-                     "few, the procedure's realised threshold is ruled by chance, simulation of "
-                     "it gives average powers up to 0.1 away from the one reported, and many "
-                     "studies of this design would discover nothing at all.",
-                     {{"few", Arg::num(few_discoveries)}, {"expected", Arg::num(expected)}})));
+        i18n::render(
+            "modifier.fdr.warning.fdr_few_discoveries",
+            "Fewer than {few} true {few|discovery|discoveries} are expected ({expected}). Vare's "
+            "relation describes Benjamini–Hochberg's procedure on average; with this "
+            "few, the procedure's realised threshold is ruled by chance, simulation of "
+            "it gives average powers up to 0.1 away from the one reported, and many "
+            "studies of this design would discover nothing at all.",
+            {{"few", Arg::num(few_discoveries)}, {"expected", Arg::num(expected)}})));
     return out;
 }
 

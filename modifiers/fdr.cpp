@@ -38,15 +38,16 @@ std::expected<double, ComputeError> level_factor(double q, double m, double m1) 
     if (!(f < 1)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "features_with_effect",
-            i18n::render("modifier.fdr.refusal.features_with_effect.too_many",
-                         "with {with_effect} of {features} features carrying the effect, "
-                         "declaring every feature a discovery already keeps the false-discovery "
-                         "rate below {q}, so no test needs a level at all; Benjamini–Hochberg's "
-                         "design needs fewer than {most} features with the effect",
-                         {{"with_effect", Arg::num(m1)},
-                          {"features", Arg::num(m)},
-                          {"q", Arg::num(q)},
-                          {"most", Arg::num((1 - q) * m)}})));
+            i18n::render(
+                "modifier.fdr.refusal.features_with_effect.too_many",
+                "with {with_effect} of {features} feature{features||s} carrying the effect, "
+                "declaring every feature a discovery already keeps the false-discovery "
+                "rate below {q}, so no test needs a level at all; Benjamini–Hochberg's "
+                "design needs fewer than {most} feature{most||s} with the effect",
+                {{"with_effect", Arg::num(m1)},
+                 {"features", Arg::num(m)},
+                 {"q", Arg::num(q)},
+                 {"most", Arg::num((1 - q) * m)}})));
     }
     return f;
 }
@@ -200,17 +201,25 @@ std::optional<std::string> FdrModifier::justification_clause(const CanonicalSet&
         shown_level ? std::string(*shown_level)
                     : i18n::render("modifier.fdr.clause.level", "the level");
     const Arg with_effect = Arg::num(rate->with_effect);
+    // With one feature carrying the effect there is no average to take.
+    const std::string power =
+        rate->with_effect == 1
+            ? i18n::render("modifier.fdr.clause.power.one", "the power to discover that one")
+            : i18n::render("modifier.fdr.clause.power.many",
+                           "the average power over those {with_effect}, the share of them the "
+                           "study is expected to discover",
+                           {{"with_effect", with_effect}});
     const std::string opening = i18n::render(
         "modifier.fdr.clause.opening",
-        "The {features} features are tested at a false-discovery rate of {q}, held by Benjamini "
-        "and Hochberg's step-up procedure, {with_effect} of them assumed to carry the effect "
-        "(Vare 2005; Ruda et al. 2017, §12.2): the power is the average power over those "
-        "{with_effect}, the share of them the study is expected to discover, and the "
-        "significance level is {level}, the level the procedure is expected to run each test at "
-        "— an expectation, not a threshold set in advance.",
+        "The {features} feature{features||s} are tested at a false-discovery rate of {q}, held by "
+        "Benjamini and Hochberg's step-up procedure, {with_effect} of them assumed to carry the "
+        "effect (Vare 2005; Ruda et al. 2017, §12.2): the power is {power}, and the significance "
+        "level is {level}, the level the procedure is expected to run each test at — an "
+        "expectation, not a threshold set in advance.",
         {{"features", Arg::num(rate->features)},
          {"q", Arg::from(reported.quote("false_discovery_rate", rate->q))},
          {"with_effect", with_effect},
+         {"power", Arg::from(power)},
          {"level", Arg::from(level)}});
     const AssumptionRow* discoveries = reported.row("fdr_expected_true_discoveries");
     const std::string none =
@@ -220,13 +229,13 @@ std::optional<std::string> FdrModifier::justification_clause(const CanonicalSet&
                            "the effect is too small for any level per test to give the power "
                            "that the rate requires, and a larger study or effect is needed.")
             : std::string();
-    return i18n::render("modifier.fdr.sentence",
-                        "{opening}{none} This assumes one effect size for all {with_effect} "
-                        "features with an effect, tests that are independent or positively "
-                        "dependent, and {with_effect} as a planning guess of how many there are.",
-                        {{"opening", Arg::from(opening)},
-                         {"none", Arg::from(none)},
-                         {"with_effect", with_effect}});
+    return i18n::render(
+        "modifier.fdr.sentence",
+        "{opening}{none} This assumes one effect size for {with_effect|the|all} {with_effect} "
+        "feature{with_effect||s}"
+        " with an effect, tests that are independent or positively "
+        "dependent, and {with_effect} as a planning guess of how many there are.",
+        {{"opening", Arg::from(opening)}, {"none", Arg::from(none)}, {"with_effect", with_effect}});
 }
 
 }  // namespace sorvelt::modifiers

@@ -57,8 +57,8 @@ const Bounds positive{0.0, std::nullopt, true, false};
 // The reasons admission_problem gives, as plain English texts.
 std::string axis_count_problem(std::size_t n) {
     return "a group-sequential design scales one size axis to each look's information fraction, "
-           "and this kernel has " +
-           std::to_string(n) + " (ADR-0001 §39 decision 4)";
+           "and this method has " +
+           std::to_string(n) + "";
 }
 
 std::string shared_ids_problem(const std::vector<std::string_view>& ids) {
@@ -95,7 +95,7 @@ ModifierFragment GroupSequentialModifier::fragment() const {
 
     ParamSpec fractions = ParamSpec::vector(
         "information_fractions", "Information fraction at each look",
-        "The share of the maximum information — for these kernels, of the maximum sample size or "
+        "The share of the maximum information — for these methods, of the maximum sample size or "
         "event count — in hand at each look, rising to exactly 1 at the last. Equally spaced "
         "looks are the default; enter the planned fractions to place them otherwise.",
         Dimension::dimensionless, Bounds{0.0, 1.0, true, false}, "looks", "Look {i}", std::nullopt);
@@ -194,15 +194,15 @@ std::optional<std::string> GroupSequentialModifier::admission_problem(const Meth
     if (!axis.solvable || axis.kind == SizeKind::duration) {
         return "its size axis `" + axis.id +
                "` is not a solvable count or event axis, so the information at a look is not a "
-               "fraction of it (ADR-0001 §39 decision 4)";
+               "fraction of it";
     }
     if (method.size_search({}) != SizeSearch::continuous) {
         return "its power is not a smooth function of a continuous size at its defaults — an "
-               "enumeration, a design search or a Monte Carlo estimate has no drift to read "
-               "(ADR-0001 §39 decision 4)";
+               "enumeration, a design search or a Monte Carlo estimate has no drift to read"
+               "";
     }
     if (std::ranges::find(schema.params, "alpha", &ParamSpec::id) != schema.params.end()) {
-        return "it owns the words on `alpha` (ADR-0001 §37): a design one-sided by construction "
+        return "it owns the words on `alpha`: a design one-sided by construction "
                "with no frame is not one the spending functions can describe";
     }
     std::vector<std::string_view> shared;
@@ -224,7 +224,7 @@ std::expected<std::unique_ptr<Method>, ComputeError> GroupSequentialModifier::wr
                          "futility boundaries are built for a one-sided design; a two-sided test "
                          "stops for futility in neither direction here (PASS's symmetric "
                          "two-sided futility design is recorded, not built). Use a margin frame "
-                         "or the kernel's one-sided option, or switch futility off")));
+                         "or the method's one-sided option, or switch futility off")));
     }
     auto config = group_sequential::config(values);
     if (!config) return std::unexpected(std::move(config).error());
@@ -269,7 +269,7 @@ std::expected<std::unique_ptr<Method>, ComputeError> GroupSequentialModifier::wr
     if (schema.size_axes.empty()) {
         return std::unexpected(ComputeError::invalid_parameter(
             "looks", i18n::render("modifier.group_sequential.refusal.size_axis",
-                                  "the kernel declares no size axis to scale")));
+                                  "the method declares no size axis to scale")));
     }
     return std::make_unique<Sequential>(context.analysis, std::move(*boundaries),
                                         schema.size_axes.front().id, context.effect_scale,
@@ -323,7 +323,8 @@ std::optional<std::string> GroupSequentialModifier::justification_clause(
     }
     return i18n::render(
         "modifier.group_sequential.sentence",
-        "The design is group-sequential with {k} looks {spacing}, the {sided} type I error spent "
+        "The design is group-sequential with {k} look{k||s} {spacing}, the {sided} type I error "
+        "spent "
         "across the looks by {spending} alpha-spending function (Lan & DeMets) and the "
         "boundaries and stopping probabilities computed by the recursive integration of "
         "Reboussin, DeMets, Kim & Lan{inflation}.{futility}",

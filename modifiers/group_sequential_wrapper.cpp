@@ -29,7 +29,7 @@ std::expected<std::vector<double>, ComputeError> Sequential::drifts(const PowerC
         if (!std::isfinite(*p)) {
             return std::unexpected(ComputeError::no_solution(
                 "power", i18n::render("modifier.group_sequential.refusal.power",
-                                      "kernel `{kernel}` produced no finite number for the power "
+                                      "method `{kernel}` produced no finite number for the power "
                                       "at information fraction {t}",
                                       {{"kernel", Arg::from(inner().id())},
                                        {"t", Arg::real(t)}})));

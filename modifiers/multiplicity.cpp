@@ -193,7 +193,7 @@ std::optional<std::string> MultiplicityModifier::justification_clause(
     }
     return i18n::render("modifier.multiplicity.sentence",
                         "The significance level {alpha} is the family-wise error rate over "
-                        "{tests} tests, held by {name} procedure{tail}.",
+                        "{tests} test{tests||s}, held by {name} procedure{tail}.",
                         {{"alpha", Arg::from(reported.quote("alpha", *alpha))},
                          {"tests", Arg::num(family->tests)},
                          {"name", Arg::from(name)},

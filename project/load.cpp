@@ -190,10 +190,11 @@ std::optional<ProjectError> refused_type(const ZipReader& zip, std::uint64_t ind
 std::expected<void, ProjectError> check_entries(const ZipReader& zip, const BundleLimits& limits) {
     const std::uint64_t count = zip.entry_count();
     if (count > limits.entries) {
-        return std::unexpected(ProjectError::malformed(i18n::render(
-            "project.error.too-many-entries", "the bundle holds {count} entries, more than {limit}",
-            {{"count", Arg::integer(static_cast<std::int64_t>(count))},
-             {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
+        return std::unexpected(ProjectError::malformed(
+            i18n::render("project.error.too-many-entries",
+                         "the bundle holds {count} {count|entry|entries}, more than {limit}",
+                         {{"count", Arg::integer(static_cast<std::int64_t>(count))},
+                          {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
     }
     // The entries the reader looks up by name, among which a name given twice
     // would let the first one win unseen.

@@ -190,12 +190,13 @@ std::vector<Block> sensitivity_section(const DesignGrid& grid) {
     out.push_back(std::move(t));
 
     if (grid.simulation) {
-        out.push_back(block::Paragraph{{Inline::italic(i18n::render(
-            "report.sensitivity.simulated",
-            "Each cell is a Monte Carlo estimate at {replications} replications with no stopping "
-            "rule, seed {seed}.",
-            {{"replications", count(grid.simulation->replications_per_point)},
-             {"seed", count(grid.simulation->seed)}}))}});
+        out.push_back(block::Paragraph{{Inline::italic(
+            i18n::render("report.sensitivity.simulated",
+                         "Each cell is a Monte Carlo estimate at {replications} "
+                         "replication{replications||s} with no stopping "
+                         "rule, seed {seed}.",
+                         {{"replications", count(grid.simulation->replications_per_point)},
+                          {"seed", count(grid.simulation->seed)}}))}});
     }
     const auto refused = static_cast<std::uint64_t>(std::count_if(
         grid.cells.begin(), grid.cells.end(), [](const GridCell& c) { return c.error.has_value(); }));
@@ -206,11 +207,12 @@ std::vector<Block> sensitivity_section(const DesignGrid& grid) {
             "reaches) is shown as a dash.",
             {{"refused", count(refused)}}))}});
     } else if (refused > 1) {
-        out.push_back(block::Paragraph{{Inline::italic(i18n::render(
-            "report.sensitivity.refused.many",
-            "{refused} cells the engine refused (a margin the effect exceeds, a power no size "
-            "reaches) are shown as a dash.",
-            {{"refused", count(refused)}}))}});
+        out.push_back(block::Paragraph{
+            {Inline::italic(i18n::render("report.sensitivity.refused.many",
+                                         "{refused} cell{refused||s} the engine refused (a margin "
+                                         "the effect exceeds, a power no size "
+                                         "reaches) are shown as a dash.",
+                                         {{"refused", count(refused)}}))}});
     }
     out.push_back(block::Small{
         {Inline::plain(i18n::render("report.sensitivity.fingerprint", "Sensitivity grid fingerprint: ")),

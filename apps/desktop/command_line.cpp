@@ -1,6 +1,7 @@
 #include "apps/desktop/command_line.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "apps/desktop/commands/navigator.hpp"
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::shell {
@@ -40,6 +42,24 @@ void usage(std::ostream& err) {
         << "\n  ulvarn\n    "
         << i18n::localize("shell.cli.usage.window", "opens the desktop window")
         << '\n';
+}
+
+// An argument as a refusal shows it: bytes that are not UTF-8 as U+FFFD and
+// control characters by their U+XXXX names, so that what is written back to
+// the terminal is text and nothing the terminal would act on.
+std::string shown(std::string_view argument) {
+    std::string out;
+    for (const char c : to_valid_utf8(argument)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char name[8];
+            std::snprintf(name, sizeof name, "U+%04X", byte);
+            out += name;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 int refuse(std::ostream& err, const std::string& message) {
@@ -136,23 +156,23 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
     if (!command) {
         return refuse(streams.err,
                       i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
-                                   {{"command", i18n::Arg::from(args[0])}}));
+                                   {{"command", i18n::Arg::from(shown(args[0]))}}));
     }
     if (bad_option) {
         return refuse(streams.err,
                       i18n::render("shell.cli.unknown-option", "unknown option `{option}`",
-                                   {{"option", i18n::Arg::from(*bad_option)}}));
+                                   {{"option", i18n::Arg::from(shown(*bad_option))}}));
     }
     if (bad_language) {
         return refuse(streams.err, i18n::render("shell.cli.unknown-language",
                                                 "unknown language `{tag}`: use en or fr",
-                                                {{"tag", i18n::Arg::from(*bad_language)}}));
+                                                {{"tag", i18n::Arg::from(shown(*bad_language))}}));
     }
     if (bad_port) {
         return refuse(streams.err,
                       i18n::render("shell.cli.bad-port",
                                    "invalid port `{port}`: use a number from 0 to 65535",
-                                   {{"port", i18n::Arg::from(*bad_port)}}));
+                                   {{"port", i18n::Arg::from(shown(*bad_port))}}));
     }
     return dispatch(*command, args, serve_options, streams, serve_command);
 }

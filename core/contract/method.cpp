@@ -13,7 +13,7 @@ std::expected<Design, ComputeError> Method::design(const PowerContext&, double) 
     // declares no design search, so this is a programmer's text.
     return std::unexpected(ComputeError::unsupported_target(
         std::string(id()), std::string(target_name(InferenceTarget::sample_size)),
-        "this kernel declares no design search"));
+        "this method declares no design search"));
 }
 
 std::optional<EffectNull> Method::effect_null() const {
@@ -64,7 +64,7 @@ std::expected<double, ComputeError> Method::half_width(const PowerContext&) cons
     return std::unexpected(ComputeError::unsupported_target(
         std::string(id()), std::string(target_name(InferenceTarget::precision)),
         i18n::render("core.refusal.precision.not-offered",
-                     "this kernel does not size to a confidence-interval width")));
+                     "this method does not size to a confidence-interval width")));
 }
 
 std::expected<std::optional<double>, ComputeError> Method::to_canonical(std::string_view group,

@@ -89,7 +89,7 @@ std::expected<std::vector<ParamSpec>, ComputeError> shared_params(
         if (!binding) {
             return std::unexpected(ComputeError::invalid_parameter(
                 "half_width_target",
-                "kernel " + quoted(kernel.id()) +
+                "method " + quoted(kernel.id()) +
                     " declares the precision target available but has no outcome-scale "
                     "parameterisation group for the half-width to be measured on, and does not "
                     "declare " +
@@ -139,7 +139,7 @@ std::expected<void, ComputeError> append_modifier_params(
             if (!binding) {
                 return std::unexpected(ComputeError::invalid_parameter(
                     spec.id, "modifier " + quoted(modifier_id) +
-                                 " contributes a KERNEL_SCALE parameter but kernel " +
+                                 " contributes a parameter on the method's own scale but method " +
                                  quoted(kernel.id()) +
                                  " declares no outcome-scale parameterisation group to bind it "
                                  "to"));

@@ -153,7 +153,7 @@ std::expected<Range, ComputeError> drawn_range(const CurveSampling& curve, Quant
 // The answer when fewer than two sizes answered without an error to report.
 ComputeError fewer_than_two(const Range& range) {
     return ComputeError::no_solution("design_curve",
-                                     "the kernel answers at fewer than two sizes between " +
+                                     "the method answers at fewer than two sizes between " +
                                          json::shortest_positional(range.lo) + " and " +
                                          json::shortest_positional(range.hi));
 }

@@ -123,10 +123,10 @@ std::expected<GridAxisReport, ComputeError> check_axis(std::span<const ParamSpec
             i18n::render("core.grid.refusal.empty-axis", "an axis needs at least one value")));
     }
     if (axis.values.size() > max_values) {
-        return std::unexpected(refusal(
-            axis.param_id,
-            i18n::render("core.grid.refusal.too-many-values", "an axis takes at most {max} values",
-                         {{"max", i18n::Arg::integer(max_values)}})));
+        return std::unexpected(
+            refusal(axis.param_id, i18n::render("core.grid.refusal.too-many-values",
+                                                "an axis takes at most {max} value{max||s}",
+                                                {{"max", i18n::Arg::integer(max_values)}})));
     }
     if (!std::ranges::all_of(axis.values, [](double x) { return std::isfinite(x); })) {
         return std::unexpected(refusal(
@@ -158,10 +158,11 @@ std::expected<DesignGrid, ComputeError> design_grid(
     if (wanted > max_cells) {
         return std::unexpected(refusal(
             axis_a.param_id,
-            i18n::render("core.grid.refusal.too-many-cells",
-                         "a grid holds at most {max} cells; this one would hold {cells_wanted}",
-                         {{"max", i18n::Arg::integer(max_cells)},
-                          {"cells_wanted", i18n::Arg::integer(wanted)}})));
+            i18n::render(
+                "core.grid.refusal.too-many-cells",
+                "a grid holds at most {max} cell{max||s}; this one would hold {cells_wanted}",
+                {{"max", i18n::Arg::integer(max_cells)},
+                 {"cells_wanted", i18n::Arg::integer(wanted)}})));
     }
 
     // Only the cancellation reaches the computations: the grid reports its

@@ -15,7 +15,7 @@ ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap,
         std::string(failure_name),
         i18n::render("core.solve.discrete-cap",
                      "the exact test does not reach the target power by {cap} {along}, where the "
-                     "search stops; an asymptotic kernel sizes designs of that order",
+                     "search stops; an asymptotic method sizes designs of that order",
                      {{"cap", i18n::Arg::integer(cap)}, {"along", i18n::Arg::from(along)}}));
 }
 

@@ -56,14 +56,14 @@ ComputeError not_a_probability(const Method& kernel, double value) {
     if (!std::isfinite(value)) {
         return ComputeError::no_solution(
             "power", i18n::render("core.solve.power-not-a-number",
-                                  "kernel `{kernel}` produced no finite number for the power at "
+                                  "method `{kernel}` produced no finite number for the power at "
                                   "these inputs; check the entered values for an impossible "
                                   "combination",
                                   {{"kernel", i18n::Arg::from(kernel.id())}}));
     }
     return ComputeError::no_solution(
         "power", i18n::render("core.solve.power-not-a-probability",
-                              "kernel `{kernel}` produced a power of {power} at these inputs, "
+                              "method `{kernel}` produced a power of {power} at these inputs, "
                               "which is not a probability; check the entered values for an "
                               "impossible combination",
                               {{"kernel", i18n::Arg::from(kernel.id())},
@@ -78,7 +78,7 @@ std::expected<double, ComputeError> half_width_at(const Evaluation& at,
     // A message never prints a number that is not one.
     return std::unexpected(ComputeError::no_solution(
         "half_width", i18n::render("core.precision.half-width-not-finite",
-                                   "kernel `{kernel}` produced no finite number for the half-width "
+                                   "method `{kernel}` produced no finite number for the half-width "
                                    "at these inputs; check the entered values for an impossible "
                                    "combination",
                                    {{"kernel", i18n::Arg::from(at.kernel.id())}})));

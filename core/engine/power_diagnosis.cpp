@@ -81,8 +81,11 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!floor || *floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);
     const double cap = static_cast<double>(search.cap);
-    const double top = discrete ? std::max(lo, std::min(cap, static_cast<double>(discrete_cap)))
-                                : std::min(doubled_top(lo, size_ceiling), cap);
+    const double unlimited_top =
+        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : doubled_top(lo, size_ceiling);
+    const double top = std::min(unlimited_top, cap);
+    // The method's own limit, not the diagnosis's, set the largest size looked at.
+    const bool at_limit = top < unlimited_top;
 
     const auto at_lo = f(lo);
     if (!at_lo) return search_error;
@@ -99,17 +102,41 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
         return ComputeError::no_solution(std::string(search.failure_name), std::move(detail));
     };
     auto too_small = [&] {
+        const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
+                                                            {"along", Arg::from(along)},
+                                                            {"goal", Arg::num(goal)},
+                                                            {"power", Arg::num(power_top)}};
+        if (search.duration) {
+            return unreached(i18n::render(
+                "core.solve.unreached.too-small.duration",
+                "no {along} up to {top} reaches the target power {goal}: the power there is "
+                "{power}. The effect entered is too small for the other sizes entered, however "
+                "long the {along}: enter a larger study or a larger effect",
+                args));
+        }
         return unreached(i18n::render(
             "core.solve.unreached.too-small",
             "no size up to {top} {along} reaches the target power {goal}: the power there is "
             "{power}. The effect entered is too small for any study of that size",
-            {{"top", Arg::num(top)},
-             {"along", Arg::from(along)},
-             {"goal", Arg::num(goal)},
-             {"power", Arg::num(power_top)}}));
+            args));
     };
 
     if (power_top > level) return discrete ? search_error : too_small();
+    if (discrete && at_limit) {
+        return unreached(i18n::render(
+            "core.solve.unreached.at-level-limit",
+            "the power is no more than the significance level {alpha} at any size up to {top} "
+            "{along}, the largest this method admits (it is {power} there), so no size it admits "
+            "reaches the target {goal}: the effect entered is too small to be detected within "
+            "that size, unless it is the value the test compares against or points the other "
+            "way from the one the test looks for. Enter a larger effect, in the direction the "
+            "test looks, or size the study by a method without that limit",
+            {{"alpha", Arg::num(alpha)},
+             {"top", Arg::num(top)},
+             {"along", Arg::from(along)},
+             {"power", Arg::num(power_top)},
+             {"goal", Arg::num(goal)}}));
+    }
     if (discrete) {
         return unreached(i18n::render(
             "core.solve.unreached.at-level-discrete",
@@ -126,32 +153,50 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     }
     if (std::abs(power_top - power_lo) <= alpha * 1e-6) {
         NullWords words = null_words(search.analysis.frame);
+        const std::initializer_list<i18n::NamedArg> args = {
+            {"power", Arg::num(power_top)},
+            {"lo", Arg::num(lo)},
+            {"top", Arg::num(top)},
+            {"along", Arg::from(along)},
+            {"goal", Arg::num(goal)},
+            {"null", Arg::from(std::move(words.null))},
+            {"remedy", Arg::from(std::move(words.remedy))}};
+        if (search.duration) {
+            return unreached(i18n::render(
+                "core.solve.unreached.at-null.duration",
+                "the power is {power} for every {along} from {lo} to {top}, so none reaches the "
+                "target {goal}: {null}, and a longer study only ever rejects at the significance "
+                "level. {remedy}",
+                args));
+        }
         return unreached(i18n::render(
             "core.solve.unreached.at-null",
             "the power is {power} at every size from {lo} to {top} {along}, so no size reaches "
             "the target {goal}: {null}, and a larger study only ever rejects at the significance "
             "level. {remedy}",
-            {{"power", Arg::num(power_top)},
-             {"lo", Arg::num(lo)},
-             {"top", Arg::num(top)},
-             {"along", Arg::from(along)},
-             {"goal", Arg::num(goal)},
-             {"null", Arg::from(std::move(words.null))},
-             {"remedy", Arg::from(std::move(words.remedy))}}));
+            args));
     }
     if (power_lo > power_top) {
+        const std::initializer_list<i18n::NamedArg> args = {
+            {"power_lo", Arg::num(power_lo)},   {"lo", Arg::num(lo)},
+            {"power_top", Arg::num(power_top)}, {"top", Arg::num(top)},
+            {"along", Arg::from(along)},        {"goal", Arg::num(goal)}};
+        if (search.duration) {
+            return unreached(i18n::render(
+                "core.solve.unreached.falling.duration",
+                "the power falls as the {along} grows, from {power_lo} at {lo} to {power_top} at "
+                "{top}, so none reaches the target {goal}: the effect entered points the other way "
+                "from the one the test looks for. Check the direction of the effect, of a "
+                "one-sided test, or of the margin",
+                args));
+        }
         return unreached(i18n::render(
             "core.solve.unreached.falling",
             "the power falls as the size grows, from {power_lo} at {lo} to {power_top} at {top} "
             "{along}, so no size reaches the target {goal}: the effect entered points the other "
             "way from the one the test looks for. Check the direction of the effect, of a "
             "one-sided test, or of the margin",
-            {{"power_lo", Arg::num(power_lo)},
-             {"lo", Arg::num(lo)},
-             {"power_top", Arg::num(power_top)},
-             {"top", Arg::num(top)},
-             {"along", Arg::from(along)},
-             {"goal", Arg::num(goal)}}));
+            args));
     }
     return too_small();
 }

@@ -6,6 +6,10 @@
 // large size (top) and names the cause:
 //
 //   at-level-discrete  exact test, power at top no more than the level
+//   at-level-limit     the same, where top is the largest size the method
+//                      admits: an effect too small for it looks no different
+//                      from one on the null, so the explanation names all
+//                      three causes and the limit
 //   at-null            power the same at lo and top, at the level: the effect
 //                      sits on the value the test compares against
 //   falling            power at the level at top and lower than at lo: the
@@ -19,8 +23,9 @@
 // evaluations fails, when lo exceeds the cap, when the power at top does meet
 // the target (the search failed for another reason), or when an exact test's
 // power at top is above the level, the search's own error is returned.
-// Only no_solution errors are explained. Along a duration axis whose power
-// peaks inside the axis, the peak is named instead (peak_unreached).
+// Only no_solution errors are explained. Along a duration axis the
+// explanations speak of lengths, not sizes; where its power peaks inside the
+// axis, the peak is named instead (peak_unreached).
 
 #include <cstdint>
 #include <string_view>
@@ -45,6 +50,8 @@ struct UnreachedTarget {
     std::string_view failure_name;
     // The search's whole-number size cap.
     std::int64_t cap;
+    // The solved axis is a duration.
+    bool duration = false;
 };
 
 // f is the search's power objective (power − goal).

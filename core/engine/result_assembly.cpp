@@ -58,14 +58,15 @@ std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of
     if (asked && last.mc_se > *asked && !last.early_stopped) {
         s.canonical.warnings.push_back(Warning::general(
             "simulation_se_above_target",
-            i18n::render("core.simulation.warning.se-above-target",
-                         "The Monte Carlo standard error reached {se} at the budget of {budget} "
-                         "replications, above the {target} asked for; a larger budget would "
-                         "settle the estimate further.",
-                         {{"se", i18n::Arg::num(last.mc_se)},
-                          {"budget", i18n::Arg::integer(static_cast<std::int64_t>(
-                                         last.replications_used))},
-                          {"target", i18n::Arg::num(*asked)}})));
+            i18n::render(
+                "core.simulation.warning.se-above-target",
+                "The Monte Carlo standard error reached {se} at the budget of {budget} "
+                "replication{budget||s}"
+                ", above the {target} asked for; a larger budget would "
+                "settle the estimate further.",
+                {{"se", i18n::Arg::num(last.mc_se)},
+                 {"budget", i18n::Arg::integer(static_cast<std::int64_t>(last.replications_used))},
+                 {"target", i18n::Arg::num(*asked)}})));
     }
     return diagnostics;
 }

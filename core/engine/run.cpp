@@ -6,14 +6,16 @@
 
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
-#include "core/engine/preparation.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/frames.hpp"
+#include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/unknown_inputs.hpp"
+#include "core/engine/unmet_targets.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -37,7 +39,7 @@ Step declared_and_available(const Method& kernel, const EffectiveSchema& schema,
     if (entry == schema.targets.end()) {
         return std::unexpected(ComputeError::unsupported_target(
             std::string(kernel.id()), name_of(target),
-            "this kernel does not declare the target at all"));
+            "this method does not declare the target at all"));
     }
     if (!entry->available) {
         return std::unexpected(ComputeError::unsupported_target(
@@ -305,12 +307,15 @@ Step solve_precision(RunState& s) {
     }
 
     AxisObjective width(at, s.sizes, solved.id, AxisQuantity::half_width, *goal);
+    const std::optional<double> cap =
+        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt;
     const auto size = search_upward_within(
         width, s.running->size_search(s.canonical.values.choices),
-        solved.kind == SizeKind::duration, &s.simulation,
-        limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt, "precision",
-        solved.label);
-    if (!size) return std::unexpected(size.error());
+        solved.kind == SizeKind::duration, &s.simulation, cap, "precision", solved.label);
+    if (!size) {
+        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap)};
+        return std::unexpected(unmet_half_width(unmet, size.error()));
+    }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};
 }
@@ -351,7 +356,10 @@ Step solve_assurance(RunState& s) {
     const auto size =
         search_upward(assurance, s.running->size_search(s.canonical.values.choices),
                       solved.kind == SizeKind::duration, &s.simulation, "assurance", solved.label);
-    if (!size) return std::unexpected(size.error());
+    if (!size) {
+        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_ceiling};
+        return std::unexpected(unmet_assurance(unmet, size.error()));
+    }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};
 }
@@ -374,15 +382,10 @@ Step solve_target(RunState& s, SizeSearch kind) {
     std::unreachable();
 }
 
-}  // namespace
-
-std::expected<ComputeResult, ComputeError> run(const Method& kernel,
-                                               std::span<const Modifier* const> modifiers,
-                                               const EffectiveSchema& schema,
-                                               InferenceTarget target, const RawValues& values,
-                                               std::optional<std::uint64_t> seed,
-                                               const std::optional<SimulationSpec>& simulation,
-                                               const ProgressHooks& hooks) {
+std::expected<ComputeResult, ComputeError> run_steps(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -434,6 +437,20 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
+}
+
+}  // namespace
+
+std::expected<ComputeResult, ComputeError> run(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    auto result = run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    // A required value missing under its own id may have been entered under a
+    // misspelt one, whose warning the refusal would otherwise lose.
+    if (!result)
+        return std::unexpected(with_misspelt_entry(std::move(result).error(), schema, values));
+    return result;
 }
 
 }  // namespace sorvelt::engine

@@ -92,18 +92,19 @@ std::string simulation_clause(const SimulationDiagnostics& diagnostics, Inferenc
     const i18n::Arg se = standard_error(diagnostics.mc_se);
     const i18n::Arg seed = i18n::Arg::from(std::to_string(diagnostics.seed));
     if (!words) {
-        return i18n::render("core.simulation.clause",
-                            "The power is a Monte Carlo estimate from {used} simulated "
-                            "trials{stopped} (standard error {se}; seed {seed}){solved}.",
-                            {{"used", used},
-                             {"stopped", i18n::Arg::from(stopped)},
-                             {"se", se},
-                             {"seed", seed},
-                             {"solved", i18n::Arg::from(solved)}});
+        return i18n::render(
+            "core.simulation.clause",
+            "The power is a Monte Carlo estimate from {used} simulated trial{used||s}"
+            "{stopped} (standard error {se}; seed {seed}){solved}.",
+            {{"used", used},
+             {"stopped", i18n::Arg::from(stopped)},
+             {"se", se},
+             {"seed", seed},
+             {"solved", i18n::Arg::from(solved)}});
     }
     return i18n::render("core.simulation.clause.named",
-                        "{quantity} is a Monte Carlo estimate from {used} simulated "
-                        "trials{stopped} (standard error {se}; seed {seed}){solved}.",
+                        "{quantity} is a Monte Carlo estimate from {used} simulated trial{used||s}"
+                        "{stopped} (standard error {se}; seed {seed}){solved}.",
                         {{"quantity", i18n::Arg::from(i18n::upper_first(words->phrase))},
                          {"used", used},
                          {"stopped", i18n::Arg::from(stopped)},

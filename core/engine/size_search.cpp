@@ -22,8 +22,12 @@ namespace {
 
 using Solved = std::expected<SolvedSize, ComputeError>;
 
+// What a search's objective measures, for the words of its refusals.
+enum class Searched { power, half_width, assurance };
+
 // How one search runs, beside its objective.
 struct Route {
+    Searched searched;
     SizeSearch kind;
     bool duration;
     sim::Simulation* simulation;
@@ -85,6 +89,48 @@ Solved along_duration(SizeObjective f, const Route& route) {
     return SolvedSize{saturate_cast<std::int64_t>(std::ceil(*root - 1e-12)), *root};
 }
 
+// The walk to a whole size ended near z without the size below failing and
+// the size itself passing: the quantity moves by less than the calculation
+// resolves from one size to the next (a target within about 1e-12 of what
+// the design can reach), or not steadily. Either way a lower target, or the
+// quantity computed at sizes around z, is what the user can act on.
+ComputeError walk_unsettled(const Route& route, std::int64_t z) {
+    const std::initializer_list<i18n::NamedArg> args = {{"size", i18n::Arg::integer(z)},
+                                                        {"along", i18n::Arg::from(route.along)}};
+    std::string detail;
+    switch (route.searched) {
+        case Searched::power:
+            detail = i18n::render(
+                "core.solve.integer-refinement",
+                "the power changes too little, or not steadily, from one size to the next near "
+                "{size} {along} for the search to settle on the smallest size that reaches the "
+                "target: enter a lower target power, or compute the power at sizes around {size}",
+                args);
+            break;
+        case Searched::half_width:
+            detail = i18n::render(
+                "core.solve.integer-refinement.half-width",
+                "the confidence-interval half-width changes too little, or not steadily, from one "
+                "size to the next near {size} {along} for the search to settle on the smallest "
+                "size "
+                "that brings it down to the target: enter a wider target half-width, or compute "
+                "the "
+                "half-width at sizes around {size}",
+                args);
+            break;
+        case Searched::assurance:
+            detail = i18n::render(
+                "core.solve.integer-refinement.assurance",
+                "the assurance changes too little, or not steadily, from one size to the next near "
+                "{size} {along} for the search to settle on the smallest size that reaches the "
+                "target: enter a lower target assurance, or compute the assurance at sizes around "
+                "{size}",
+                args);
+            break;
+    }
+    return ComputeError::no_solution(std::string(route.failure_name), std::move(detail));
+}
+
 // The smallest whole size at or above the floor meeting the target, starting
 // from the floor of the continuous root: up while the target is missed,
 // down while the size below also meets it.
@@ -104,10 +150,7 @@ Solved walk_to_whole(SizeObjective f, const Route& route, std::int64_t floor, do
             ++z;
         }
     }
-    return std::unexpected(ComputeError::no_solution(
-        std::string(route.failure_name),
-        i18n::render("core.solve.integer-refinement",
-                     "integer refinement did not settle near the continuous root")));
+    return std::unexpected(walk_unsettled(route, z));
 }
 
 Solved along_whole_sizes(SizeObjective f, const Route& route) {
@@ -192,7 +235,8 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
     const SizeSearch kind = at.kernel.size_search(at.choices);
     const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
     std::optional<DurationScan> unreached_scan;
-    const Route route{kind,
+    const Route route{Searched::power,
+                      kind,
                       axis.kind == SizeKind::duration,
                       at.simulation,
                       limit.has_value(),
@@ -223,16 +267,21 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
         return std::unexpected(
             peak_unreached(*unreached_scan, target_power, axis.label, failure_name));
     }
-    const UnreachedTarget unreached{target_power, kind,    at.analysis,
-                                    axis.label,   failure_name,
-                                    saturate_cast<std::int64_t>(route.cap)};
+    const UnreachedTarget unreached{target_power,
+                                    kind,
+                                    at.analysis,
+                                    axis.label,
+                                    failure_name,
+                                    saturate_cast<std::int64_t>(route.cap),
+                                    axis.kind == SizeKind::duration};
     return std::unexpected(diagnose_unreached(power, unreached, std::move(solved).error()));
 }
 
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
     std::optional<double> cap, std::string_view failure_name, std::string_view axis_label) {
-    const Route route{kind,
+    const Route route{Searched::half_width,
+                      kind,
                       duration,
                       simulation,
                       cap.has_value(),
@@ -251,10 +300,15 @@ std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearc
                                                       bool duration, sim::Simulation* simulation,
                                                       std::string_view failure_name,
                                                       std::string_view axis_label) {
-    const Route route{kind,         duration,
-                      simulation,   false,
-                      size_ceiling, DiscreteRefinement::upward_scan,
-                      failure_name, along_axis(axis_label)};
+    const Route route{Searched::assurance,
+                      kind,
+                      duration,
+                      simulation,
+                      false,
+                      size_ceiling,
+                      DiscreteRefinement::upward_scan,
+                      failure_name,
+                      along_axis(axis_label)};
     return search(f, route);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <variant>
 
 #include "core/i18n/render.hpp"
 
@@ -78,6 +79,15 @@ Warning unknown_group(std::string_view id, std::optional<std::string_view> near)
                      {{"id", named}}));
 }
 
+// The ids of the schema's parameters, in its order.
+std::vector<std::string_view> param_ids(const EffectiveSchema& schema) {
+    std::vector<std::string_view> params;
+    params.reserve(schema.params.size());
+    for (const ParamSpec& spec : schema.params)
+        params.push_back(spec.id);
+    return params;
+}
+
 }  // namespace
 
 std::optional<std::string_view> nearest_id(std::string_view id,
@@ -96,11 +106,23 @@ std::optional<std::string_view> nearest_id(std::string_view id,
     return best;
 }
 
+ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& schema,
+                                 const RawValues& raw) {
+    auto* missing = std::get_if<ComputeError::MissingParameter>(&error.kind);
+    if (missing == nullptr || missing->entered_as) return error;
+    const std::vector<std::string_view> params = param_ids(schema);
+    for (const auto& [id, value] : raw.values) {
+        if (std::ranges::find(params, id) != params.end()) continue;
+        if (nearest_id(id, params) == missing->param_id) {
+            missing->entered_as = id;
+            break;
+        }
+    }
+    return error;
+}
+
 std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const RawValues& raw) {
-    std::vector<std::string_view> params;
-    params.reserve(schema.params.size());
-    for (const ParamSpec& spec : schema.params)
-        params.push_back(spec.id);
+    const std::vector<std::string_view> params = param_ids(schema);
     std::vector<std::string_view> groups;
     for (const ParameterisationGroup& group : schema.groups)
         groups.push_back(group.id);
@@ -126,7 +148,8 @@ std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const
         out.push_back(Warning::general(
             "unknown_input",
             i18n::render("core.value.warning.unknown-more",
-                         "{count} more entered ids name no parameter or group of this design",
+                         "{count} more entered {count|id names|ids name} no parameter or group of "
+                         "this design",
                          {{"count", i18n::Arg::integer(static_cast<std::int64_t>(unnamed))}})));
     }
     return out;

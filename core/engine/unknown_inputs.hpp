@@ -32,4 +32,10 @@ std::optional<std::string_view> nearest_id(std::string_view id,
 // of the schema: values first, then variants, each in id order.
 std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const RawValues& raw);
 
+// A missing_parameter refusal with the entered id that names no parameter of
+// the schema and whose nearest parameter is the missing one ("sdd" for a
+// missing "sd"), the first such in id order; any other error as it is.
+ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& schema,
+                                 const RawValues& raw);
+
 }  // namespace sorvelt::engine

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <variant>
+#include <vector>
 
 #include "core/base/exact_count.hpp"
 #include "core/engine/excluded_end.hpp"
 #include "core/engine/unit_factor.hpp"
+#include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -139,6 +141,17 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue
                 spec, i18n::render("core.value.refusal.choice", "a choice id is required")));
         }
         if (std::ranges::find(choice->options, *id, &ChoiceOption::id) == choice->options.end()) {
+            std::vector<std::string_view> ids;
+            for (const ChoiceOption& option : choice->options)
+                ids.push_back(option.id);
+            if (const auto near = nearest_id(*id, ids)) {
+                return std::unexpected(
+                    refusal(spec, i18n::render("core.value.refusal.not-an-option-near",
+                                               "`{choice}` is not one of the options; did you mean "
+                                               "`{near}`?",
+                                               {{"choice", i18n::Arg::from(*id)},
+                                                {"near", i18n::Arg::from(*near)}})));
+            }
             return std::unexpected(
                 refusal(spec, i18n::render("core.value.refusal.not-an-option",
                                            "`{choice}` is not one of the options",

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -74,8 +76,14 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
         const auto requested = raw.variants.find(group.id);
         const std::string& chosen =
             requested != raw.variants.end() ? requested->second : group.default_variant;
-        if (group.variant(chosen) == nullptr)
-            return std::unexpected(ComputeError::unknown_variant(group.id, chosen));
+        if (group.variant(chosen) == nullptr) {
+            std::vector<std::string_view> ids;
+            for (const ParameterisationVariant& variant : group.variants)
+                ids.push_back(variant.id);
+            const auto near = nearest_id(chosen, ids);
+            return std::unexpected(ComputeError::unknown_variant(
+                group.id, chosen, near ? std::optional<std::string>(*near) : std::nullopt));
+        }
         out.chosen_variants.insert_or_assign(group.id, chosen);
     }
     return {};

@@ -46,11 +46,12 @@ std::expected<std::vector<double>, ComputeError> sized_list(const HeldVector& he
         return vector.fill->materialise(n, spec.id);
     }
     return std::unexpected(ComputeError::invalid_parameter(
-        spec.id, i18n::render("core.vector.refusal.wrong-length",
-                              "{given} values were given but `{length}` is {expected}",
-                              {{"given", i18n::Arg::integer(as_integer(held.list->size()))},
-                               {"length", i18n::Arg::from(vector.length_param)},
-                               {"expected", i18n::Arg::integer(as_integer(n))}})));
+        spec.id,
+        i18n::render("core.vector.refusal.wrong-length",
+                     "{given} value{given||s} {given|was|were} given but `{length}` is {expected}",
+                     {{"given", i18n::Arg::integer(as_integer(held.list->size()))},
+                      {"length", i18n::Arg::from(vector.length_param)},
+                      {"expected", i18n::Arg::integer(as_integer(n))}})));
 }
 
 ComputeError element_refusal(const ParamSpec& spec, const ParamType::Vector& vector,

@@ -12,7 +12,7 @@ std::string what_of(const json::SyntaxError& syntax) {
         case Kind::empty:
             return localize("core.json.empty", "the text is empty");
         case Kind::too_deep:
-            return render("core.json.too-deep", "JSON nesting deeper than {depth} levels",
+            return render("core.json.too-deep", "JSON nesting deeper than {depth} level{depth||s}",
                           {{"depth", Arg::integer(json::max_depth)}});
         case Kind::truncated:
             return localize("core.json.truncated",

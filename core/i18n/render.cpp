@@ -45,6 +45,22 @@ std::size_t next_brace(std::string_view text, std::size_t i) {
     return i;
 }
 
+// "{n|one|other}": the word for one when the argument n reads "1" in
+// English, else the word for any other count; as written without n.
+void append_count_word(std::string& out, std::string_view placeholder, std::size_t bar,
+                       std::span<const NamedArg> args) {
+    const Arg* arg = find_arg(args, placeholder.substr(0, bar));
+    const std::string_view words = placeholder.substr(bar + 1);
+    const std::size_t second = words.find('|');
+    if (arg == nullptr || second == std::string_view::npos) {
+        out += '{';
+        out += placeholder;
+        out += '}';
+        return;
+    }
+    out += arg->render(Lang::En) == "1" ? words.substr(0, second) : words.substr(second + 1);
+}
+
 }  // namespace
 
 std::string render_english(std::string_view english, std::span<const NamedArg> args) {
@@ -72,7 +88,9 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
         const std::size_t close = english.find('}', i + 1);
         const std::size_t end = close == std::string_view::npos ? english.size() : close;
         const std::string_view name = english.substr(i + 1, end - i - 1);
-        if (const Arg* arg = find_arg(args, name)) {
+        if (const std::size_t bar = name.find('|'); bar != std::string_view::npos) {
+            append_count_word(out, name, bar, args);
+        } else if (const Arg* arg = find_arg(args, name)) {
             const std::size_t at = out.size();
             arg->append_english(out);
             agree_article(out, at);

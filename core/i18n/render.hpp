@@ -9,7 +9,10 @@
 //                {{"method_id", i18n::Arg::from(id)}});
 //
 // English texts mark an argument as {name} and write literal braces as "{{"
-// and "}}". Keys and English texts are literals at the call sites, so the
+// and "}}". A noun counted by an argument takes its English form by the count
+// as {name|one|other}: "{n} participant{n||s}", "{k} {k|category|categories}"
+// give "1 participant" and "3 categories" (the French message selects on $n
+// itself). Keys and English texts are literals at the call sites, so the
 // catalogue test can check that every key has a French message with the same
 // placeholders.
 
@@ -39,9 +42,11 @@ std::string localize(std::string_view key, std::string_view english);
 
 // The English rendering: "{{" -> "{", "}}" -> "}", "{name}" -> the first
 // argument of that name in English, or "{name}" as written when none has it;
-// a placeholder without a closing brace runs to the end of the text. An
-// article "a" right before an argument that reads as a number from a vowel
-// sound becomes "an" ("for an 81.2% probability"; english_article.hpp).
+// "{name|one|other}" -> one when that argument reads "1" in English, else
+// other (as written when none has it); a placeholder without a closing brace
+// runs to the end of the text. An article "a" right before an argument that
+// reads as a number from a vowel sound becomes "an" ("for an 81.2%
+// probability"; english_article.hpp).
 std::string render_english(std::string_view english, std::span<const NamedArg> args);
 
 // Records a key that a French thread asked for and the catalogue lacks; each

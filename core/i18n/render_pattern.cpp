@@ -44,6 +44,27 @@ std::optional<double> number_value(std::string_view literal) {
     return value;
 }
 
+// A number as a text argument shows it ("1", "1,5", "12\u202F000",
+// "\u22121"), for a selector that counts by it; nothing for other text.
+std::optional<double> shown_number(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("\u202F") || rest.starts_with("\u00A0")) {
+            i += rest.starts_with("\u202F") ? 2 : 1;
+        } else if (rest.starts_with("\u2212")) {
+            plain += '-';
+            i += 2;
+        } else if (text[i] == ',') {
+            plain += '.';
+        } else if (text[i] != ' ') {
+            plain += text[i];
+        }
+    }
+    if (plain.empty()) return std::nullopt;
+    return number_value(plain);
+}
+
 struct SelectorValue {
     std::optional<std::string> text;
     std::optional<double> number;
@@ -143,15 +164,18 @@ struct Renderer {
         return nullptr;
     }
 
-    // A string picks the identifier variant equal to it; a number picks the
-    // number variant within 1e-12, else "one" below 2 in magnitude and "other"
-    // from 2 on (or not a number); failing that the default variant.
+    // A string picks the identifier variant equal to it, or, when none is and
+    // it shows a number, counts as that number; a number picks the number
+    // variant within 1e-12, else "one" below 2 in magnitude and "other" from 2
+    // on (or not a number); failing that the default variant.
     const Variant* choose(const Expression& select) const {
-        const SelectorValue value = selector_value(*select.inner);
+        SelectorValue value = selector_value(*select.inner);
         const Variant* chosen = nullptr;
         if (value.text) {
             chosen = identifier_variant(select, *value.text);
-        } else if (value.number) {
+            if (chosen == nullptr) value.number = shown_number(*value.text);
+        }
+        if (chosen == nullptr && value.number) {
             const double n = *value.number;
             for (const Variant& v : select.variants) {
                 if (v.key_kind != Variant::KeyKind::number) continue;

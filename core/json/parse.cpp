@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/base/utf8.hpp"
+
 namespace sorvelt::json {
 namespace {
 
@@ -61,6 +63,19 @@ std::pair<std::size_t, std::size_t> token_at(std::string_view text, std::size_t 
     while (end < text.size() && literal_byte(text[end]))
         ++end;
     return {start, end - start};
+}
+
+// The offset of the first byte from start that does not begin a well-formed
+// UTF-8 character, within length bytes; none when all of them do.
+std::optional<std::size_t> first_ill_formed(std::string_view text, std::size_t start,
+                                            std::size_t length) {
+    const std::string_view token = text.substr(start, length);
+    for (std::size_t i = 0; i < token.size();) {
+        const auto c = decode_utf8(token, i);
+        if (!c) return start + i;
+        i += c->length;
+    }
+    return std::nullopt;
 }
 
 // Line and column (from 1, the column in characters) of the byte at offset.
@@ -139,8 +154,14 @@ public:
             syntax.kind == Kind::number_too_large || syntax.kind == Kind::trailing) {
             const auto [start, length] = token_at(text_, offset);
             offset = start;
-            if (syntax.kind != Kind::trailing)
+            // A token with bytes that are not UTF-8 is not shown: the reader
+            // stopped on text that is not text, and says where.
+            if (const auto bad = first_ill_formed(text_, start, length)) {
+                syntax.kind = Kind::invalid_utf8;
+                offset = *bad;
+            } else if (syntax.kind != Kind::trailing) {
                 syntax.token = shown_token(text_.substr(start, length));
+            }
         }
         const auto [line, column] = place_of(text_, offset);
         syntax.line = line;

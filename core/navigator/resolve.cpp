@@ -124,7 +124,7 @@ std::expected<Resolution, NavigatorError> heuristic_recommendation(const Routing
     if (method == nullptr) {
         return std::unexpected(NavigatorError{
             i18n::render("navigator.error.heuristic-kernel-not-registered",
-                         "heuristic kernel `{kernel}` is not registered",
+                         "heuristic method `{kernel}` is not registered",
                          {{"kernel", Arg::from(h.kernel)}}),
             h.kernel, h.why});
     }
@@ -233,7 +233,7 @@ public:
         if (method == nullptr) {
             return std::unexpected(NavigatorError{
                 i18n::render("navigator.error.kernel-not-registered",
-                             "kernel `{kernel}` is not registered",
+                             "method `{kernel}` is not registered",
                              {{"kernel", Arg::from(entry.kernel())}}),
                 entry.kernel(), entry.why()});
         }

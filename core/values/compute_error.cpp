@@ -49,6 +49,14 @@ struct Text {
             {{"method_id", Arg::from(e.method_id)}, {"modifier_id", Arg::from(e.modifier_id)}});
     }
     std::string operator()(const ComputeError::MissingParameter& e) const {
+        if (e.entered_as) {
+            return i18n::render(
+                "core.error.missing-parameter-entered-as",
+                "missing required parameter `{param_id}`; the value entered as "
+                "`{entered_as}` names no parameter of this design: did you mean "
+                "`{param_id}`?",
+                {{"param_id", Arg::from(e.param_id)}, {"entered_as", Arg::from(*e.entered_as)}});
+        }
         return i18n::render("core.error.missing-parameter",
                             "missing required parameter `{param_id}`",
                             {{"param_id", Arg::from(e.param_id)}});
@@ -64,6 +72,14 @@ struct Text {
                             {{"target", Arg::from(e.target)}, {"reason", Arg::from(e.reason)}});
     }
     std::string operator()(const ComputeError::UnknownParameterisation& e) const {
+        if (e.variant && e.near) {
+            return i18n::render("core.error.unknown-variant-near",
+                                "unknown variant `{v}` of parameterisation `{group}`; did you mean "
+                                "`{near}`?",
+                                {{"v", Arg::from(*e.variant)},
+                                 {"group", Arg::from(e.group)},
+                                 {"near", Arg::from(*e.near)}});
+        }
         if (e.variant) {
             return i18n::render("core.error.unknown-variant",
                                 "unknown variant `{v}` of parameterisation `{group}`",
@@ -105,8 +121,9 @@ ComputeError ComputeError::unsupported_target(std::string method_id, std::string
 ComputeError ComputeError::unknown_group(std::string group) {
     return {UnknownParameterisation{std::move(group), std::nullopt}};
 }
-ComputeError ComputeError::unknown_variant(std::string group, std::string variant) {
-    return {UnknownParameterisation{std::move(group), std::move(variant)}};
+ComputeError ComputeError::unknown_variant(std::string group, std::string variant,
+                                           std::optional<std::string> near) {
+    return {UnknownParameterisation{std::move(group), std::move(variant), std::move(near)}};
 }
 ComputeError ComputeError::no_solution(std::string target, std::string detail) {
     return {NoSolution{std::move(target), std::move(detail)}};

@@ -31,9 +31,11 @@ struct ComputeError {
         std::string modifier_id;
         bool operator==(const ModifierNotAdmitted&) const = default;
     };
-    // A required parameter has no value.
+    // A required parameter has no value; entered_as, when known, is the id
+    // that names no parameter under which its value was entered, misspelt.
     struct MissingParameter {
         std::string param_id;
+        std::optional<std::string> entered_as = std::nullopt;
         bool operator==(const MissingParameter&) const = default;
     };
     // The parameter's value is refused; reason is a rendered sentence.
@@ -49,10 +51,12 @@ struct ComputeError {
         std::string reason;
         bool operator==(const UnsupportedTarget&) const = default;
     };
-    // The group is unknown (no variant), or has no variant with this id.
+    // The group is unknown (no variant), or has no variant with this id;
+    // near, when one is close, is the known variant meant.
     struct UnknownParameterisation {
         std::string group;
         std::optional<std::string> variant;
+        std::optional<std::string> near = std::nullopt;
         bool operator==(const UnknownParameterisation&) const = default;
     };
     // The quantity named by target cannot be reached; detail is rendered.
@@ -79,7 +83,8 @@ struct ComputeError {
     static ComputeError unsupported_target(std::string method_id, std::string target,
                                            std::string reason);
     static ComputeError unknown_group(std::string group);
-    static ComputeError unknown_variant(std::string group, std::string variant);
+    static ComputeError unknown_variant(std::string group, std::string variant,
+                                        std::optional<std::string> near = std::nullopt);
     static ComputeError no_solution(std::string target, std::string detail);
     static ComputeError cancelled();
 

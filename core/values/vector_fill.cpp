@@ -32,7 +32,8 @@ std::expected<std::vector<double>, ComputeError> VectorFill::materialise(
             std::string(param_id),
             i18n::render(
                 "core.value.refusal.vector-too-long",
-                "a list of {n} elements is longer than the {max} elements a list may hold",
+                "a list of {n} element{n||s} is longer than the {max} element{max||s} a list may "
+                "hold",
                 {{"n", i18n::Arg::integer(shown)},
                  {"max", i18n::Arg::integer(static_cast<std::int64_t>(max_vector_length))}})));
     }

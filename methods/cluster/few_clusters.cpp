@@ -44,7 +44,8 @@ std::optional<Warning> few_clusters_warning(const PowerContext& ctx, std::string
         analysis
             ? i18n::render(
                   "methods.cluster.warning.few_clusters.analysis",
-                  "With {clusters} clusters in all, the analysis chosen is optimistic. For a "
+                  "With {clusters} cluster{clusters||s} in all, the analysis chosen is optimistic. "
+                  "For a "
                   "parallel cluster-randomised trial with a small number of clusters it is "
                   "conventional to take the critical value from the t distribution on the number "
                   "of clusters minus two degrees of freedom — {t} here, against the normal {z} "
@@ -54,7 +55,8 @@ std::optional<Warning> few_clusters_warning(const PowerContext& ctx, std::string
                   args)
             : i18n::render(
                   "methods.cluster.warning.few_clusters",
-                  "With {clusters} clusters in all, the normal approximation behind this "
+                  "With {clusters} cluster{clusters||s} in all, the normal approximation behind "
+                  "this "
                   "calculation is optimistic. For a parallel cluster-randomised trial with a "
                   "small number of clusters it is conventional to take the critical value from "
                   "the t distribution on the number of clusters minus two degrees of freedom — "

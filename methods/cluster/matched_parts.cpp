@@ -62,15 +62,18 @@ Wording wording_under(const std::string& prefix, std::string_view design, std::i
     const std::initializer_list<i18n::NamedArg> counts = {
         {"pairs", Arg::integer(pairs)}, {"total", Arg::integer(counts::sum(pairs, pairs))}};
     if (design == "stratified") {
-        return {i18n::render(prefix + ".clause.design.stratified", "stratified"),
-                i18n::render(prefix + ".clause.within.stratified", "within a stratum"),
-                i18n::render(prefix + ".clause.units.stratified",
-                             "{pairs} clusters per arm — {total} clusters in all —", counts)};
+        return {
+            i18n::render(prefix + ".clause.design.stratified", "stratified"),
+            i18n::render(prefix + ".clause.within.stratified", "within a stratum"),
+            i18n::render(prefix + ".clause.units.stratified",
+                         "{pairs} cluster{pairs||s} per arm — {total} cluster{total||s} in all —",
+                         counts)};
     }
     return {i18n::render(prefix + ".clause.design.matched_pair", "matched-pair"),
             i18n::render(prefix + ".clause.within.matched_pair", "within a pair"),
             i18n::render(prefix + ".clause.units.matched_pair",
-                         "{pairs} pairs of clusters — {total} clusters in all —", counts)};
+                         "{pairs} pair{pairs||s} of clusters — {total} cluster{total||s} in all —",
+                         counts)};
 }
 
 }  // namespace sorvelt::cluster::matched_means

@@ -21,8 +21,20 @@ methods--cluster--stepped_wedge--refusal--cluster_autocorrelation = l’autocorr
 # EN: the individual autocorrelation must be at least 0 and below 1
 methods--cluster--stepped_wedge--refusal--individual_autocorrelation = l’autocorrélation individuelle doit être au moins égale à 0 et inférieure à 1
 
-# EN: {clusters} clusters over {steps} steps leave {extras} extra clusters, whose balanced assignment has more than {combinations} arrangements to search (PASS's cap); use a number of clusters that is a multiple of the steps, or fewer steps
-methods--cluster--stepped_wedge--refusal--clusters--assignment_cap = { $clusters } grappes réparties sur { $steps } étapes laissent { $extras } grappes en surnombre, dont la répartition équilibrée compte plus de { $combinations } arrangements à explorer (la limite de PASS){"\u202F"}; prenez un nombre de grappes multiple du nombre d’étapes, ou moins d’étapes
+# EN: {clusters} cluster{clusters||s} over {steps} step{steps||s} leave {extras} extra cluster{extras||s}, whose balanced assignment has more than {combinations} arrangement{combinations||s} to search (PASS's cap); use a number of clusters that is a multiple of the steps, or fewer steps
+methods--cluster--stepped_wedge--refusal--clusters--assignment_cap = { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } réparties sur { $steps } { $steps ->
+        [one] étape
+       *[other] étapes
+    } laissent { $extras } { $extras ->
+        [one] grappe
+       *[other] grappes
+    } en surnombre, dont la répartition équilibrée compte plus de { $combinations } { $combinations ->
+        [one] arrangement
+       *[other] arrangements
+    } à explorer (la limite de PASS){"\u202F"}; prenez un nombre de grappes multiple du nombre d’étapes, ou moins d’étapes
 
 # EN: the correlation over periods does not give a positive definite covariance for a cluster
 methods--cluster--stepped_wedge--refusal--covariance_not_positive_definite = la corrélation entre périodes ne donne pas une matrice de covariance définie positive pour une grappe
@@ -30,8 +42,11 @@ methods--cluster--stepped_wedge--refusal--covariance_not_positive_definite = la 
 # EN: the stepped-wedge design cannot estimate the treatment effect: a period no cluster observes, or clusters never under both conditions
 methods--cluster--stepped_wedge--refusal--not_estimable = le plan en escalier ne permet pas d’estimer l’effet du traitement{"\u202F"}: une période qu’aucune grappe n’observe, ou des grappes jamais observées dans les deux conditions
 
-# EN: at {k} clusters the participants per cluster-period can grow without bound and {what} (cluster autocorrelation {cac}) still leaves variance; add clusters
-methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period = avec { $k } grappes, même si le nombre de participants par grappe et par période croît sans limite, { $what } (autocorrélation de grappe { $cac }) laisse de la variance{"\u202F"}; ajoutez des grappes
+# EN: at {k} cluster{k||s} the participants per cluster-period can grow without bound and {what} (cluster autocorrelation {cac}) still leaves variance; add clusters
+methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period = avec { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    }, même si le nombre de participants par grappe et par période croît sans limite, { $what } (autocorrélation de grappe { $cac }) laisse de la variance{"\u202F"}; ajoutez des grappes
 
 # EN: the decay of the cluster's resemblance between periods
 methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--decay = la décroissance de la ressemblance de la grappe d’une période à l’autre
@@ -39,8 +54,17 @@ methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--decay
 # EN: the cluster's drift between periods
 methods--cluster--stepped_wedge--ceiling--participants_per_cluster_period--drift = la dérive de la grappe d’une période à l’autre
 
-# EN: in a {cohort} stepped-wedge cluster-randomised design with the clusters crossing from control to treatment over {steps} steps ({periods} periods, the first with every cluster under control) and {per_period} participants per cluster per period, analysed by Zededa & Dirazu's {sided} Wald test of the treatment effect in a linear mixed model with fixed period effects and {effects} (Zededa & Dirazu 2007; PASS 2026)
-methods--cluster--stepped_wedge--clause--design = dans un plan en escalier (stepped wedge) { $cohort } randomisé en grappes, les grappes passant du contrôle au traitement en { $steps } étapes ({ $periods } périodes, la première avec toutes les grappes sous contrôle), avec { $per_period } participants par grappe et par période, analysé par le test de Wald { $sided } de Zededa et Dirazu sur l’effet du traitement dans un modèle linéaire mixte à effets fixes de période et { $effects } (Zededa et Dirazu 2007{"\u202F"}; PASS 2026)
+# EN: in a {cohort} stepped-wedge cluster-randomised design with the clusters crossing from control to treatment over {steps} step{steps||s} ({periods} period{periods||s}, the first with every cluster under control) and {per_period} participant{per_period||s} per cluster per period, analysed by Zededa & Dirazu's {sided} Wald test of the treatment effect in a linear mixed model with fixed period effects and {effects} (Zededa & Dirazu 2007; PASS 2026)
+methods--cluster--stepped_wedge--clause--design = dans un plan en escalier (stepped wedge) { $cohort } randomisé en grappes, les grappes passant du contrôle au traitement en { $steps } { $steps ->
+        [one] étape
+       *[other] étapes
+    } ({ $periods } { $periods ->
+        [one] période
+       *[other] périodes
+    }, la première avec toutes les grappes sous contrôle), avec { $per_period } { $per_period ->
+        [one] participant
+       *[other] participants
+    } par grappe et par période, analysé par le test de Wald { $sided } de Zededa et Dirazu sur l’effet du traitement dans un modèle linéaire mixte à effets fixes de période et { $effects } (Zededa et Dirazu 2007{"\u202F"}; PASS 2026)
 
 # EN: closed-cohort (each participant measured in every period, individual autocorrelation {iac})
 methods--cluster--stepped_wedge--clause--cohort--closed = en cohorte fermée (chaque participant mesuré à chaque période, autocorrélation individuelle { $iac })

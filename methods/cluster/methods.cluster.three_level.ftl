@@ -36,20 +36,74 @@ methods--cluster--three_level--derived--level1_units_total = Unités de niveau 1
 # EN: Level-3 units in total
 methods--cluster--three_level--derived--level3_units_total = Unités de niveau 3 au total
 
-# EN: in a three-level hierarchical design of {c} level-3 units per group assigned whole to a treatment, each with {k} level-2 units of {m} level-1 units
-methods--cluster--three_level--clause--design--level_3 = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3 par groupe, attribuées entières à un traitement, comptant chacune { $k } unités de niveau 2 de { $m } unités de niveau 1
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s} per group assigned whole to a treatment, each with {k} level-2 unit{k||s} of {m} level-1 unit{m||s}
+methods--cluster--three_level--clause--design--level_3 = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3 par groupe, attribuées entières à un traitement, comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2 de { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1
 
-# EN: in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 units per group assigned to a treatment within it and {m} level-1 units per level-2 unit
-methods--cluster--three_level--clause--design--level_2 = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3, comptant chacune { $k } unités de niveau 2 par groupe attribuées à un traitement en son sein et { $m } unités de niveau 1 par unité de niveau 2
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 unit{k||s} per group assigned to a treatment within it and {m} level-1 unit{m||s} per level-2 unit
+methods--cluster--three_level--clause--design--level_2 = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3, comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2 par groupe attribuées à un traitement en son sein et { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 par unité de niveau 2
 
-# EN: in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 units and {m} level-1 units per group assigned to a treatment within each level-2 unit
-methods--cluster--three_level--clause--design--level_1 = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3, comptant chacune { $k } unités de niveau 2, et { $m } unités de niveau 1 par groupe attribuées à un traitement au sein de chaque unité de niveau 2
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 unit{k||s} and {m} level-1 unit{m||s} per group assigned to a treatment within each level-2 unit
+methods--cluster--three_level--clause--design--level_1 = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3, comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2, et { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 par groupe attribuées à un traitement au sein de chaque unité de niveau 2
 
-# EN: in a three-level hierarchical design of {c} level-3 units in the control group and {c_t} in the treatment group ({total} in all), each assigned whole to a treatment and with {k} level-2 units of {m} level-1 units
-methods--cluster--three_level--clause--design--level_3--unequal = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3 dans le groupe contrôle et { $c_t } dans le groupe traité ({ $total } au total), attribuées entières à un traitement et comptant chacune { $k } unités de niveau 2 de { $m } unités de niveau 1
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s} in the control group and {c_t} in the treatment group ({total} in all), each assigned whole to a treatment and with {k} level-2 unit{k||s} of {m} level-1 unit{m||s}
+methods--cluster--three_level--clause--design--level_3--unequal = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3 dans le groupe contrôle et { $c_t } dans le groupe traité ({ $total } au total), attribuées entières à un traitement et comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2 de { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1
 
-# EN: in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 units assigned to the control group and {k_t} to the treatment group within it, and {m} level-1 units per level-2 unit
-methods--cluster--three_level--clause--design--level_2--unequal = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3, comptant chacune { $k } unités de niveau 2 attribuées au groupe contrôle et { $k_t } au groupe traité en son sein, et { $m } unités de niveau 1 par unité de niveau 2
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 unit{k||s} assigned to the control group and {k_t} to the treatment group within it, and {m} level-1 unit{m||s} per level-2 unit
+methods--cluster--three_level--clause--design--level_2--unequal = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3, comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2 attribuées au groupe contrôle et { $k_t } au groupe traité en son sein, et { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 par unité de niveau 2
 
-# EN: in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 units, and within each level-2 unit {m} level-1 units assigned to the control group and {m_t} to the treatment group
-methods--cluster--three_level--clause--design--level_1--unequal = selon un plan hiérarchique à trois niveaux de { $c } unités de niveau 3, comptant chacune { $k } unités de niveau 2, et au sein de chaque unité de niveau 2 { $m } unités de niveau 1 attribuées au groupe contrôle et { $m_t } au groupe traité
+# EN: in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 unit{k||s}, and within each level-2 unit {m} level-1 unit{m||s} assigned to the control group and {m_t} to the treatment group
+methods--cluster--three_level--clause--design--level_1--unequal = selon un plan hiérarchique à trois niveaux de { $c } { $c ->
+        [one] unité
+       *[other] unités
+    } de niveau 3, comptant chacune { $k } { $k ->
+        [one] unité
+       *[other] unités
+    } de niveau 2, et au sein de chaque unité de niveau 2 { $m } { $m ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 attribuées au groupe contrôle et { $m_t } au groupe traité

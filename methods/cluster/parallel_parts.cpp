@@ -115,24 +115,26 @@ std::string arms_clause_under(const std::string& prefix, const ClusterCounts& c)
     using i18n::Arg;
     if (c.unequal) {
         return i18n::render(prefix + ".clause.arms.unequal",
-                            "{clusters} control clusters and {treatment} treatment clusters "
+                            "{clusters} control cluster{clusters||s} and {treatment} treatment "
+                            "cluster{treatment||s} "
                             "({total} in all)",
                             {{"clusters", Arg::integer(c.control)},
                              {"treatment", Arg::integer(c.treatment)},
                              {"total", Arg::integer(c.total)}});
     }
     return i18n::render(prefix + ".clause.arms.equal",
-                        "{clusters} clusters per arm ({total} in all)",
+                        "{clusters} cluster{clusters||s} per arm ({total} in all)",
                         {{"clusters", Arg::integer(c.control)}, {"total", Arg::integer(c.total)}});
 }
 
 std::string cluster_size_ceiling_under(const std::string& prefix, double k, double icc) {
     using i18n::Arg;
-    return i18n::render(prefix + ".ceiling.cluster_size",
-                        "at {clusters} clusters per arm the participants per cluster can grow "
-                        "without bound and the between-cluster share of the variance (ICC {icc}) "
-                        "remains; add clusters",
-                        {{"clusters", Arg::real(k)}, {"icc", Arg::real(icc)}});
+    return i18n::render(
+        prefix + ".ceiling.cluster_size",
+        "at {clusters} cluster{clusters||s} per arm the participants per cluster can grow "
+        "without bound and the between-cluster share of the variance (ICC {icc}) "
+        "remains; add clusters",
+        {{"clusters", Arg::real(k)}, {"icc", Arg::real(icc)}});
 }
 
 std::string participants_note(const Reported& reported, const DesignSize& size,

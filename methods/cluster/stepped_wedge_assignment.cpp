@@ -47,8 +47,10 @@ std::expected<BestPattern, ComputeError> best_design_with(std::uint64_t k, unsig
             "clusters",
             i18n::render(
                 "methods.cluster.stepped_wedge.refusal.clusters.assignment_cap",
-                "{clusters} clusters over {steps} steps leave {extras} extra clusters, "
-                "whose balanced assignment has more than {combinations} arrangements to "
+                "{clusters} cluster{clusters||s} over {steps} step{steps||s} leave {extras} extra "
+                "cluster{extras||s}, "
+                "whose balanced assignment has more than {combinations} "
+                "arrangement{combinations||s} to "
                 "search (PASS's cap); use a number of clusters that is a multiple of the "
                 "steps, or fewer steps",
                 {{"clusters", Arg::integer(static_cast<std::int64_t>(k))},

@@ -163,13 +163,14 @@ std::optional<SizeNote> power_ceiling(const PowerContext& ctx, std::string_view 
                   "methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period.drift",
                   "the cluster's drift between periods");
     return SizeNote{
-        i18n::render("methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period",
-                     "at {k} clusters the participants per cluster-period can grow without bound "
-                     "and {what} (cluster autocorrelation {cac}) still leaves variance; add "
-                     "clusters",
-                     {{"k", Arg::integer(static_cast<std::int64_t>(clusters))},
-                      {"what", Arg::from(what)},
-                      {"cac", Arg::real(cac)}}),
+        i18n::render(
+            "methods.cluster.stepped_wedge.ceiling.participants_per_cluster_period",
+            "at {k} cluster{k||s} the participants per cluster-period can grow without bound "
+            "and {what} (cluster autocorrelation {cac}) still leaves variance; add "
+            "clusters",
+            {{"k", Arg::integer(static_cast<std::int64_t>(clusters))},
+             {"what", Arg::from(what)},
+             {"cac", Arg::real(cac)}}),
         engine::normal_frame_power(ctx.analysis, effect, std::sqrt(limit->variance))};
 }
 

@@ -258,8 +258,10 @@ std::string design_clause(const Reported& reported, const Values& values,
     return i18n::render(
         "methods.cluster.stepped_wedge.clause.design",
         "in a {cohort} stepped-wedge cluster-randomised design with the clusters crossing from "
-        "control to treatment over {steps} steps ({periods} periods, the first with every cluster "
-        "under control) and {per_period} participants per cluster per period, analysed by Zededa "
+        "control to treatment over {steps} step{steps||s} ({periods} period{periods||s}, the first "
+        "with every cluster "
+        "under control) and {per_period} participant{per_period||s} per cluster per period, "
+        "analysed by Zededa "
         "& Dirazu's {sided} Wald test of the treatment effect in a linear mixed model with fixed "
         "period effects and {effects} (Zededa & Dirazu 2007; PASS 2026)",
         {{"cohort", Arg::from(cohort)},

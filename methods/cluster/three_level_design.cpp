@@ -183,17 +183,20 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
         if (!unequal) {
             return i18n::render(
                 "methods.cluster.three_level.clause.design.level_2",
-                "in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 "
-                "units per group assigned to a treatment within it and {m} level-1 units per "
+                "in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} "
+                "level-2 unit{k||s}"
+                " per group assigned to a treatment within it and {m} level-1 unit{m||s} per "
                 "level-2 unit",
                 {{"c", Arg::integer(c)}, {"k", Arg::num(k)}, {"m", Arg::from(m_text)}});
         }
         return i18n::render(
             "methods.cluster.three_level.clause.design.level_2.unequal",
-            "in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 "
-            "units "
+            "in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 "
+            "unit{k||s}"
+            " "
             "assigned to the control group and {k_t} to the treatment group within it, and {m} "
-            "level-1 units per level-2 unit",
+            "level-1 unit{m||s}"
+            " per level-2 unit",
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
              {"k_t", Arg::integer(counts::whole(r * k))},
@@ -203,15 +206,17 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
         if (!unequal) {
             return i18n::render(
                 "methods.cluster.three_level.clause.design.level_1",
-                "in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 "
-                "units and {m} level-1 units per group assigned to a treatment within each level-2 "
+                "in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} "
+                "level-2 unit{k||s}"
+                " and {m} level-1 unit{m||s} per group assigned to a treatment within each level-2 "
                 "unit",
                 {{"c", Arg::integer(c)}, {"k", Arg::num(k)}, {"m", Arg::from(m_text)}});
         }
         return i18n::render(
             "methods.cluster.three_level.clause.design.level_1.unequal",
-            "in a three-level hierarchical design of {c} level-3 units, each with {k} level-2 "
-            "units, and within each level-2 unit {m} level-1 units assigned to the control group "
+            "in a three-level hierarchical design of {c} level-3 unit{c||s}, each with {k} level-2 "
+            "unit{k||s}"
+            ", and within each level-2 unit {m} level-1 unit{m||s} assigned to the control group "
             "and {m_t} to the treatment group",
             {{"c", Arg::integer(c)},
              {"k", Arg::num(k)},
@@ -221,16 +226,18 @@ std::string design_clause(std::string_view level, std::int64_t c, std::string_vi
     if (!unequal) {
         return i18n::render(
             "methods.cluster.three_level.clause.design.level_3",
-            "in a three-level hierarchical design of {c} level-3 units per group assigned whole to "
-            "a treatment, each with {k} level-2 units of {m} level-1 units",
+            "in a three-level hierarchical design of {c} level-3 unit{c||s} per group assigned "
+            "whole to "
+            "a treatment, each with {k} level-2 unit{k||s} of {m} level-1 unit{m||s}",
             {{"c", Arg::integer(c)}, {"k", Arg::num(k)}, {"m", Arg::from(m_text)}});
     }
     const auto c_t = counts::whole(r * static_cast<double>(c));
     return i18n::render(
         "methods.cluster.three_level.clause.design.level_3.unequal",
-        "in a three-level hierarchical design of {c} level-3 units in the control group and {c_t} "
+        "in a three-level hierarchical design of {c} level-3 unit{c||s} in the control group and "
+        "{c_t} "
         "in the treatment group ({total} in all), each assigned whole to a treatment and with {k} "
-        "level-2 units of {m} level-1 units",
+        "level-2 unit{k||s} of {m} level-1 unit{m||s}",
         {{"c", Arg::integer(c)},
          {"c_t", Arg::integer(c_t)},
          {"total", Arg::integer(counts::sum(c, c_t))},

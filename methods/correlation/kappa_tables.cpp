@@ -146,7 +146,7 @@ ComputeError programme_failure(SimplexEnd end) {
     return ComputeError::no_solution(
         "power", i18n::render("kernel.agreement-kappa.tau_max.pivot_limit",
                               "the programme for the largest standard error of kappa reached no "
-                              "optimum within {pivots} pivots",
+                              "optimum within {pivots} pivot{pivots||s}",
                               {{"pivots", Arg::integer(Simplex::pivot_cap)}}));
 }
 
@@ -267,10 +267,11 @@ std::expected<std::vector<double>, ComputeError> normalised_frequencies(
     if (values.size() > most_categories) {
         return std::unexpected(inputs::refused(
             "categories",
-            i18n::render("kernel.agreement-kappa.refusal.categories.too_many",
-                         "at most {most} categories are supported: the agreement table's "
-                         "programme grows as the fourth power of their number",
-                         {{"most", Arg::integer(static_cast<std::int64_t>(most_categories))}})));
+            i18n::render(
+                "kernel.agreement-kappa.refusal.categories.too_many",
+                "at most {most} {most|category|categories} are supported: the agreement table's "
+                "programme grows as the fourth power of their number",
+                {{"most", Arg::integer(static_cast<std::int64_t>(most_categories))}})));
     }
     double sum = 0;
     for (double v : values) {

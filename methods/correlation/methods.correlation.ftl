@@ -12,8 +12,11 @@ methods--correlation--pooled_of--refusal = `{ $other }` n’est pas l’un des t
 # EN: the reference {rho0} plus the difference is {rho1}, which is not a correlation
 methods--correlation--rank--refusal--difference = la référence { $rho0 } augmentée de la différence donne { $rho1 }, qui n’est pas un coefficient de corrélation
 
-# EN: at least {n} pairs are needed for Virevi and Wright's variance of {name} to be defined
-methods--correlation--rank--refusal--participants = il faut au moins { $n } paires pour que la variance de Virevi et Wright du { $name } soit définie
+# EN: at least {n} pair{n||s} are needed for Virevi and Wright's variance of {name} to be defined
+methods--correlation--rank--refusal--participants = il faut au moins { $n } { $n ->
+        [one] paire
+       *[other] paires
+    } pour que la variance de Virevi et Wright du { $name } soit définie
 
 # EN: Standard error of Fisher's z at the anticipated coefficient (Virevi and Wright: √({formula}))
 methods--correlation--rank--derived--z_standard_error = Erreur type du z de Fisher au coefficient attendu (Virevi et Wright{"\u202F"}: √({ $formula }))
@@ -30,8 +33,14 @@ methods--correlation--rank--clause--sided--two_sided = bilatéral
 # EN: one-sided
 methods--correlation--rank--clause--sided--one_sided = unilatéral
 
-# EN: A single-group study requires {n} pairs{recruited} to estimate a {name} of about {coefficient} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Virevi and Wright's Fisher-z approximation.
-methods--correlation--rank--sentence--precision = Une étude à un seul groupe requiert { $n } paires{ $recruited } pour estimer un { $name } d’environ { $coefficient } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par l’approximation de Virevi et Wright sur le z de Fisher.
+# EN: A single-group study requires {n} pair{n||s}{recruited} to estimate a {name} of about {coefficient} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Virevi and Wright's Fisher-z approximation.
+methods--correlation--rank--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour estimer un { $name } d’environ { $coefficient } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par l’approximation de Virevi et Wright sur le z de Fisher.
 
-# EN: A single-group study requires {n} pairs{recruited} to detect a {name} of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by a z-test on Fisher's z with Virevi and Wright's variance — an approximation whose power is otherwise found by simulation.
-methods--correlation--rank--sentence--power = Une étude à un seul groupe requiert { $n } paires{ $recruited } pour détecter un { $name } de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par un test z sur le z de Fisher avec la variance de Virevi et Wright — une approximation dont la puissance s’obtient autrement par simulation.
+# EN: A single-group study requires {n} pair{n||s}{recruited} to detect a {name} of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by a z-test on Fisher's z with Virevi and Wright's variance — an approximation whose power is otherwise found by simulation.
+methods--correlation--rank--sentence--power = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour détecter un { $name } de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par un test z sur le z de Fisher avec la variance de Virevi et Wright — une approximation dont la puissance s’obtient autrement par simulation.

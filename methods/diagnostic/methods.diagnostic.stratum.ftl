@@ -33,8 +33,11 @@ methods--diagnostic--stratum--refusal--open_unit = doit être strictement compri
 # EN: `{other}` is not one of the interval formulas
 methods--diagnostic--stratum--refusal--interval = `{ $other }` ne fait pas partie des formules d’intervalle
 
-# EN: the continuity-corrected score limits are not real numbers for an anticipated value of {p} on {n} participants at a level of {alpha}; a larger stratum or another interval formula gives a width
-methods--diagnostic--stratum--refusal--wilson_cc = les bornes du score corrigées pour la continuité ne sont pas des nombres réels pour une valeur attendue de { $p } sur { $n } participants au seuil de { $alpha }{"\u202F"}; une strate plus grande ou une autre formule d’intervalle donne une largeur
+# EN: the continuity-corrected score limits are not real numbers for an anticipated value of {p} on {n} participant{n||s} at a level of {alpha}; a larger stratum or another interval formula gives a width
+methods--diagnostic--stratum--refusal--wilson_cc = les bornes du score corrigées pour la continuité ne sont pas des nombres réels pour une valeur attendue de { $p } sur { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au seuil de { $alpha }{"\u202F"}; une strate plus grande ou une autre formule d’intervalle donne une largeur
 
 # EN: Participants to screen for the stratum to reach its count (count ÷ share)
 methods--diagnostic--stratum--derived--participants_screened = Participants à dépister pour que la strate atteigne son effectif (effectif ÷ part)

@@ -109,7 +109,7 @@ std::expected<double, ComputeError> interval_half_width(std::string_view interva
         "interval",
         i18n::render("methods.diagnostic.stratum.refusal.wilson_cc",
                      "the continuity-corrected score limits are not real numbers for an "
-                     "anticipated value of {p} on {n} participants at a level of {alpha}; a "
+                     "anticipated value of {p} on {n} participant{n||s} at a level of {alpha}; a "
                      "larger stratum or another interval formula gives a width",
                      {{"p", Arg::real(p)}, {"n", Arg::num(n)}, {"alpha", Arg::num(alpha)}})));
 }

@@ -11,9 +11,9 @@ std::vector<TargetAvailability> tested_targets(std::string_view estimated) {
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, false,
          "No source on disk sizes " + std::string(estimated) +
-             " to a confidence-interval width; the kernel offers the test's power and size."},
+             " to a confidence-interval width; the method offers the test's power and size."},
         {InferenceTarget::assurance, false,
-         "The assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on "
+         "The assurance modifier is not admitted on this method: no source on "
          "disk puts a prior on the odds ratio of a matched or a stratified design."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each subject's exposure is recorded once, so calendar "

@@ -6,11 +6,17 @@ methods--epidemiology--survey--refusal--stratum_empty = à cet effectif, une str
 # EN: a sample of {n} cannot be drawn without replacement from a population of {population}
 methods--epidemiology--survey--refusal--population = un échantillon de { $n } unités ne peut être tiré sans remise d’une population de { $population }
 
-# EN: the sample cannot exceed the population of {population} units, and under this allocation even that leaves part of some stratum unsampled; a smaller half-width needs another allocation or a census of every stratum
-methods--epidemiology--survey--limit--population = l’échantillon ne peut dépasser la population de { $population } unités, et avec cette répartition, même ce nombre laisse une partie d’une strate hors de l’échantillon{"\u202F"}; une demi-largeur plus faible exige une autre répartition ou un recensement de chaque strate
+# EN: the sample cannot exceed the population of {population} unit{population||s}, and under this allocation even that leaves part of some stratum unsampled; a smaller half-width needs another allocation or a census of every stratum
+methods--epidemiology--survey--limit--population = l’échantillon ne peut dépasser la population de { $population } { $population ->
+        [one] unité
+       *[other] unités
+    }, et avec cette répartition, même ce nombre laisse une partie d’une strate hors de l’échantillon{"\u202F"}; une demi-largeur plus faible exige une autre répartition ou un recensement de chaque strate
 
-# EN: allowing for nonresponse, {approached} units are to be approached, more than the population of {population} holds: the analysed sample can only be reached if fewer units fail to respond than assumed
-methods--epidemiology--survey--warning--approached_beyond_population = compte tenu de la non-réponse, { $approached } unités sont à solliciter, plus que n’en compte la population de { $population }{"\u202F"}: l’échantillon analysé ne sera atteint que si la non-réponse est plus faible que prévu
+# EN: allowing for nonresponse, {approached} unit{approached||s} are to be approached, more than the population of {population} holds: the analysed sample can only be reached if fewer units fail to respond than assumed
+methods--epidemiology--survey--warning--approached_beyond_population = compte tenu de la non-réponse, { $approached } { $approached ->
+        [one] unité
+       *[other] unités
+    } sont à solliciter, plus que n’en compte la population de { $population }{"\u202F"}: l’échantillon analysé ne sera atteint que si la non-réponse est plus faible que prévu
 
 # EN: a cluster holds on average at least one sampled unit
 methods--epidemiology--survey--refusal--cluster_size = une grappe compte en moyenne au moins une unité échantillonnée
@@ -36,8 +42,11 @@ methods--epidemiology--survey--derived--stratum_size = Unités échantillonnées
 # EN: the allocation asks more of stratum {strata} than it holds; that stratum is sampled whole (a census), which the variance takes into account, and the rest of the total should be reallocated among the others
 methods--epidemiology--survey--warning--stratum_overdrawn = la répartition demande à la strate { $strata } plus d’unités qu’elle n’en compte{"\u202F"}; cette strate est échantillonnée en entier (un recensement), ce dont la variance tient compte, et le reste du total devrait être réparti entre les autres
 
-# EN: under equal allocation the total is searched up to {cap} units; a larger total needs proportional or Neyman allocation
-methods--epidemiology--survey--limit--equal_allocation = en répartition égale, le total est recherché jusqu’à { $cap } unités{"\u202F"}; un total plus grand exige une répartition proportionnelle ou de Neyman
+# EN: under equal allocation the total is searched up to {cap} unit{cap||s}; a larger total needs proportional or Neyman allocation
+methods--epidemiology--survey--limit--equal_allocation = en répartition égale, le total est recherché jusqu’à { $cap } { $cap ->
+        [one] unité
+       *[other] unités
+    }{"\u202F"}; un total plus grand exige une répartition proportionnelle ou de Neyman
 
 # EN: the design effect of these clusters, 1 + ρ(M(1 + C²) − 1), is larger than the largest number the program can hold
 methods--epidemiology--survey--refusal--design_effect = l’effet de plan de ces grappes, 1 + ρ(M(1 + C²) − 1), dépasse le plus grand nombre que le programme puisse représenter

@@ -150,7 +150,8 @@ std::expected<void, ComputeError> within_population(std::string_view param, doub
 SizeNote population_note(double population) {
     return SizeNote{
         i18n::render("methods.epidemiology.survey.limit.population",
-                     "the sample cannot exceed the population of {population} units, and under "
+                     "the sample cannot exceed the population of {population} unit{population||s}, "
+                     "and under "
                      "this allocation even that leaves part of some stratum unsampled; a smaller "
                      "half-width needs another allocation or a census of every stratum",
                      {{"population", i18n::Arg::num(population)}}),
@@ -176,12 +177,13 @@ std::vector<Warning> approach_warnings(const PowerContext& ctx) {
     if (!(approached > *population)) return {};
     return {Warning::about(
         "approached_beyond_population", "population_size",
-        i18n::render("methods.epidemiology.survey.warning.approached_beyond_population",
-                     "allowing for nonresponse, {approached} units are to be approached, more "
-                     "than the population of {population} holds: the analysed sample can only be "
-                     "reached if fewer units fail to respond than assumed",
-                     {{"approached", i18n::Arg::num(approached)},
-                      {"population", i18n::Arg::num(*population)}}))};
+        i18n::render(
+            "methods.epidemiology.survey.warning.approached_beyond_population",
+            "allowing for nonresponse, {approached} unit{approached||s} are to be approached, more "
+            "than the population of {population} holds: the analysed sample can only be "
+            "reached if fewer units fail to respond than assumed",
+            {{"approached", i18n::Arg::num(approached)},
+             {"population", i18n::Arg::num(*population)}}))};
 }
 
 std::expected<std::optional<double>, ComputeError> precision_to_canonical(

@@ -239,7 +239,7 @@ std::optional<SizeNote> stratified_size_limit(const PowerContext& ctx, std::stri
     if (ctx.choice("allocation", "proportional") == "equal" && total > equal_allocation_cap) {
         return SizeNote{
             i18n::render("methods.epidemiology.survey.limit.equal_allocation",
-                         "under equal allocation the total is searched up to {cap} units; a "
+                         "under equal allocation the total is searched up to {cap} unit{cap||s}; a "
                          "larger total needs proportional or Neyman allocation",
                          {{"cap", i18n::Arg::num(equal_allocation_cap)}}),
             equal_allocation_cap};

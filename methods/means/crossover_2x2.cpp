@@ -34,7 +34,7 @@ std::vector<TargetAvailability> targets() {
          "disk works an example of it, so it is not offered rather than offered unchecked."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "A crossover has periods, not calendar time: the washout and the two treatment periods "
          "fix the study's length by protocol, and no part of the power function depends on it."},

@@ -76,10 +76,11 @@ std::expected<double, ComputeError> pooled_df_under(const std::string& prefix, d
     if (df >= 1) return df;
     return std::unexpected(ComputeError::invalid_parameter(
         std::string(per_group_axis),
-        i18n::render(prefix + ".refusal.participants_per_group",
-                     "{groups} groups leave no degrees of freedom for the pooled variance at "
-                     "one participant each: at least two per group are needed",
-                     {{"groups", Arg::num(groups)}})));
+        i18n::render(
+            prefix + ".refusal.participants_per_group",
+            "{groups} group{groups||s} leave no degrees of freedom for the pooled variance at "
+            "one participant each: at least two per group are needed",
+            {{"groups", Arg::num(groups)}})));
 }
 
 ComputeError unknown_definition_under(const std::string& prefix, std::string_view definition) {

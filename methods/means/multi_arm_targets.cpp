@@ -13,7 +13,7 @@ std::vector<TargetAvailability> targets(std::string_view precision_reason,
         {InferenceTarget::precision, false, std::string(precision_reason)},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false, std::string(duration_reason)},
     };
 }

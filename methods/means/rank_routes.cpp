@@ -36,7 +36,7 @@ ParamSpec method_spec(std::string_view efficiency_help, std::string_view noether
         "method", "Route",
         "Which published sizing method to use. Both are approximations — there is no exact "
         "closed form for a rank test's power at a finite size — and the cross-check log records "
-        "how far each sits from a simulation of the actual test (ADR-0001 §22). Noether's "
+        "how far each sits from a simulation of the actual test. Noether's "
         "formula, the default, was never optimistic in that simulation: it sat within 0.02 of "
         "the true power at the sizes trials run and up to 0.09 below it under fifty "
         "participants. The efficiency adjustment is what PASS computes; it is accurate under the "

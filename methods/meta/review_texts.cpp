@@ -21,7 +21,7 @@ std::vector<TargetAvailability> targets() {
          "disk sizes a review to it, so it is not offered rather than offered unchecked."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a "
+         "is not admitted on this method: no source on disk puts a prior on a "
          "review's pooled effect."},
         {InferenceTarget::duration, false,
          "A review has no time axis: the studies are counted, not followed."},

@@ -27,7 +27,7 @@ std::expected<Review, ComputeError> review(const PowerContext& ctx) {
             studies_axis_id,
             i18n::render("methods.meta.review.refusal.studies",
                          "a meta-analysis combines at least two studies; with one there is "
-                         "nothing to pool, and the single-study kernels size that trial")));
+                         "nothing to pool, and the single-study methods size that trial")));
     }
     const auto tau2 = inputs::required(ctx.nums, "tau_squared");
     if (!tau2) return std::unexpected(tau2.error());
@@ -76,7 +76,7 @@ std::optional<SizeNote> per_study_ceiling(const Review& review, const Analysis& 
     return SizeNote{
         i18n::render(
             "methods.meta.per_study_ceiling.reason",
-            "at {studies} studies the studies can grow without bound and the "
+            "at {studies} {studies|study|studies} the studies can grow without bound and the "
             "between-study variance τ² = {tau2} remains, so the pooled effect's "
             "variance cannot fall below τ²/K; add studies",
             {{"studies", Arg::num(review.studies)}, {"tau2", Arg::num(review.tau_squared)}}),

@@ -123,12 +123,14 @@ std::vector<DerivedExtra> two_group_rows_under(const std::string& prefix,
 std::string groups_clause_under(const std::string& prefix, const std::string& per_group_text,
                                 double ratio, double per_group) {
     if (unequal(ratio)) {
-        return i18n::render(prefix + ".clause.groups.unequal",
-                            "{per_group} participants in group 1 and {group2} in group 2",
-                            {{"per_group", Arg::from(per_group_text)},
-                             {"group2", Arg::num(arm_counts::whole_count(ratio * per_group))}});
+        return i18n::render(
+            prefix + ".clause.groups.unequal",
+            "{per_group} participant{per_group||s} in group 1 and {group2} in group 2",
+            {{"per_group", Arg::from(per_group_text)},
+             {"group2", Arg::num(arm_counts::whole_count(ratio * per_group))}});
     }
-    return i18n::render(prefix + ".clause.groups.equal", "{per_group} participants per group",
+    return i18n::render(prefix + ".clause.groups.equal",
+                        "{per_group} participant{per_group||s} per group",
                         {{"per_group", Arg::from(per_group_text)}});
 }
 

@@ -50,7 +50,7 @@ std::vector<TargetAvailability> targets(std::string_view criterion_name,
          "width to size to."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel."},
+         "is not admitted on this method."},
         {InferenceTarget::duration, false, std::string(duration_reason)},
     };
 }

@@ -31,7 +31,7 @@ std::string arms(const DesignSize& size, double ratio) {
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
         if (recruited) pair = std::pair{*recruited, 2 * *recruited};
         return i18n::render(
-            "methods.pharma.bridging.clause.arms.equal", "{n} subjects per group{recruited}",
+            "methods.pharma.bridging.clause.arms.equal", "{n} subject{n||s} per group{recruited}",
             {{"n", Arg::integer(n)},
              {"recruited",
               Arg::from(sentence::note(std::to_string(2 * n), pair, sentence::Per::group))}});
@@ -44,7 +44,7 @@ std::string arms(const DesignSize& size, double ratio) {
                                  {{"r", Arg::integer(*recruited)}})
                   : std::string();
     return i18n::render("methods.pharma.bridging.clause.arms.unequal",
-                        "{n} subjects in the control group{recruited} and {treatment} in the "
+                        "{n} subject{n||s} in the control group{recruited} and {treatment} in the "
                         "treatment group ({total} in all)",
                         {{"n", Arg::integer(n)},
                          {"recruited", Arg::from(recruited_text)},

@@ -40,7 +40,8 @@ std::expected<Scenario, ComputeError> scenario(const IdMap<double>& nums,
             invalid("skeleton",
                     i18n::render(
                         "methods.pharma.dose_finding.refusal.lengths",
-                        "{truth} true probabilities and {skeleton} initial guesses; "
+                        "{truth} true {truth|probability|probabilities} and {skeleton} initial "
+                        "guess{skeleton||es}; "
                         "there must be one of each per dose, and at least two doses",
                         {{"truth", Arg::integer(static_cast<std::int64_t>(truth.size()))},
                          {"skeleton", Arg::integer(static_cast<std::int64_t>(skeleton.size()))}})));
@@ -71,7 +72,7 @@ std::expected<Scenario, ComputeError> scenario(const IdMap<double>& nums,
         return std::unexpected(
             invalid("start_dose",
                     i18n::render("methods.pharma.dose_finding.refusal.start_dose",
-                                 "the starting dose level {start} is not one of the {k} doses",
+                                 "the starting dose level {start} is not one of the {k} dose{k||s}",
                                  {{"start", Arg::real(*start)},
                                   {"k", Arg::integer(static_cast<std::int64_t>(truth.size()))}})));
     }
@@ -172,7 +173,8 @@ PowerWords pcs_words() {
 SizeNote participants_limit() {
     return {i18n::render(
                 "methods.pharma.dose_finding.refusal.participants_cap",
-                "the simulation runs trials of up to {max} patients; a dose-finding trial larger "
+                "the simulation runs trials of up to {max} patient{max||s}; a dose-finding trial "
+                "larger "
                 "than that is not what the method is for, and a target probability of correct "
                 "selection that needs more is not reached by {max} (lower the target, or look at "
                 "the scenario: a true MTD the skeleton or the prior rules out is found slowly or "

@@ -24,7 +24,8 @@ std::expected<Contrast, ComputeError> Contrast::make(std::span<const double> coe
     if (coefficients.size() != shares.size() || coefficients.size() < 2) {
         return std::unexpected(on_coefficients(i18n::render(
             "methods.pharma.dose_response.refusal.lengths",
-            "{coefficients} coefficients and {shares} relative sizes; there must be one of each "
+            "{coefficients} coefficient{coefficients||s} and {shares} relative size{shares||s}; "
+            "there must be one of each "
             "per group, and at least two groups",
             {{"coefficients", Arg::integer(static_cast<std::int64_t>(coefficients.size()))},
              {"shares", Arg::integer(static_cast<std::int64_t>(shares.size()))}})));
@@ -85,11 +86,13 @@ std::expected<void, ComputeError> check_length(std::string_view param_id, std::s
                                                std::size_t groups) {
     if (values == groups) return {};
     return std::unexpected(inputs::refused(
-        param_id, i18n::render("methods.pharma.dose_response.refusal.profile_length",
-                               "{values} values for {groups} groups; give one per group, in the "
-                               "order of the coefficients",
-                               {{"values", Arg::integer(static_cast<std::int64_t>(values))},
-                                {"groups", Arg::integer(static_cast<std::int64_t>(groups))}})));
+        param_id,
+        i18n::render(
+            "methods.pharma.dose_response.refusal.profile_length",
+            "{values} value{values||s} for {groups} group{groups||s}; give one per group, in the "
+            "order of the coefficients",
+            {{"values", Arg::integer(static_cast<std::int64_t>(values))},
+             {"groups", Arg::integer(static_cast<std::int64_t>(groups))}})));
 }
 
 std::expected<double, ComputeError> reference_size(const IdMap<double>& sizes) {

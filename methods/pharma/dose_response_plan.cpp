@@ -74,26 +74,28 @@ std::string plan_clause(const DesignSize& size, const Reported& reported, double
     }
     const auto total = reported.display("participants_total");
     if (total && per_group) {
-        return i18n::render("methods.pharma.dose_response.clause.plan.equal",
-                            "{n} participants in each of the {k} groups{recruited}, {total} in "
-                            "total,",
-                            {{"n", Arg::integer(n)},
-                             {"k", Arg::num(groups)},
-                             {"recruited", Arg::from(recruited)},
-                             {"total", Arg::from(*total)}});
+        return i18n::render(
+            "methods.pharma.dose_response.clause.plan.equal",
+            "{n} participant{n||s} in each of the {k} group{k||s}{recruited}, {total} in "
+            "total,",
+            {{"n", Arg::integer(n)},
+             {"k", Arg::num(groups)},
+             {"recruited", Arg::from(recruited)},
+             {"total", Arg::from(*total)}});
     }
     if (total) {
-        return i18n::render("methods.pharma.dose_response.clause.plan.unequal",
-                            "{n} participants in group 1, the control{recruited}, and {total} in "
-                            "total across the {k} groups' relative sizes,",
-                            {{"n", Arg::integer(n)},
-                             {"recruited", Arg::from(recruited)},
-                             {"total", Arg::from(*total)},
-                             {"k", Arg::num(groups)}});
+        return i18n::render(
+            "methods.pharma.dose_response.clause.plan.unequal",
+            "{n} participant{n||s} in group 1, the control{recruited}, and {total} in "
+            "total across the {k} groups' relative sizes,",
+            {{"n", Arg::integer(n)},
+             {"recruited", Arg::from(recruited)},
+             {"total", Arg::from(*total)},
+             {"k", Arg::num(groups)}});
     }
     return i18n::render(
         "methods.pharma.dose_response.clause.plan.reference",
-        "{n} participants in group 1, the control{recruited}, across {k} groups,",
+        "{n} participant{n||s} in group 1, the control{recruited}, across {k} group{k||s},",
         {{"n", Arg::integer(n)}, {"recruited", Arg::from(recruited)}, {"k", Arg::num(groups)}});
 }
 

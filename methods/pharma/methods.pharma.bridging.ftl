@@ -21,11 +21,17 @@ methods--pharma--bridging--ceiling--beyond-margin = la différence saisie entre 
 # EN:  ({r} recruited after dropout inflation)
 methods--pharma--bridging--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} subjects per group{recruited}
-methods--pharma--bridging--clause--arms--equal = { $n } sujets par groupe{ $recruited }
+# EN: {n} subject{n||s} per group{recruited}
+methods--pharma--bridging--clause--arms--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par groupe{ $recruited }
 
-# EN: {n} subjects in the control group{recruited} and {treatment} in the treatment group ({total} in all)
-methods--pharma--bridging--clause--arms--unequal = { $n } sujets dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
+# EN: {n} subject{n||s} in the control group{recruited} and {treatment} in the treatment group ({total} in all)
+methods--pharma--bridging--clause--arms--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
 
 # EN: {margin} ({fraction} of the original effect)
 methods--pharma--bridging--clause--margin--fraction = { $margin } ({ $fraction } de l’effet original)

@@ -6,8 +6,14 @@ methods--pharma--dose_finding--refusal--prior_variance = la variance a priori du
 # EN: the target DLT probability must lie strictly between 0 and 1; got {theta}
 methods--pharma--dose_finding--refusal--target_toxicity = la probabilité de DLT visée doit être strictement comprise entre 0 et 1{"\u202F"}; valeur reçue{"\u202F"}: { $theta }
 
-# EN: {truth} true probabilities and {skeleton} initial guesses; there must be one of each per dose, and at least two doses
-methods--pharma--dose_finding--refusal--lengths = { $truth } probabilités vraies et { $skeleton } valeurs initiales{"\u202F"}; il en faut une de chaque par dose, et au moins deux doses
+# EN: {truth} true {truth|probability|probabilities} and {skeleton} initial guess{skeleton||es}; there must be one of each per dose, and at least two doses
+methods--pharma--dose_finding--refusal--lengths = { $truth } { $truth ->
+        [one] probabilité vraie
+       *[other] probabilités vraies
+    } et { $skeleton } { $skeleton ->
+        [one] valeur initiale
+       *[other] valeurs initiales
+    }{"\u202F"}; il en faut une de chaque par dose, et au moins deux doses
 
 # EN: {p} is not a probability
 methods--pharma--dose_finding--refusal--true_toxicity = { $p } n’est pas une probabilité
@@ -15,14 +21,23 @@ methods--pharma--dose_finding--refusal--true_toxicity = { $p } n’est pas une p
 # EN: the initial guesses must rise strictly from dose to dose and lie strictly between 0 and 1: the model's dose labels are made from them
 methods--pharma--dose_finding--refusal--skeleton = les valeurs initiales doivent croître strictement d’une dose à la suivante et être strictement comprises entre 0 et 1{"\u202F"}: les étiquettes de dose du modèle en sont tirées
 
-# EN: the starting dose level {start} is not one of the {k} doses
-methods--pharma--dose_finding--refusal--start_dose = le niveau de dose initial { $start } ne fait pas partie des { $k } doses
+# EN: the starting dose level {start} is not one of the {k} dose{k||s}
+methods--pharma--dose_finding--refusal--start_dose = le niveau de dose initial { $start } ne fait pas partie des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }
 
 # EN: doses {a} and {b} are equally close to the target {theta}, so the scenario has no single true maximum tolerated dose and the probability of selecting it is undefined; move one of their toxicity probabilities
 methods--pharma--dose_finding--refusal--tied-mtd = les doses { $a } et { $b } sont aussi proches l’une que l’autre de la cible { $theta }{"\u202F"}: le scénario n’a donc pas de dose maximale tolérée vraie unique et la probabilité de la sélectionner n’est pas définie{"\u202F"}; modifier la probabilité de toxicité de l’une d’elles
 
-# EN: the simulation runs trials of up to {max} patients; a dose-finding trial larger than that is not what the method is for, and a target probability of correct selection that needs more is not reached by {max} (lower the target, or look at the scenario: a true MTD the skeleton or the prior rules out is found slowly or never)
-methods--pharma--dose_finding--refusal--participants_cap = la simulation porte sur des essais d’au plus { $max } patients{"\u202F"}; un essai de recherche de dose plus grand sort du cadre de la méthode, et une probabilité de sélection correcte visée qui en demande davantage n’est pas atteinte avec { $max } patients (abaisser la cible, ou revoir le scénario{"\u202F"}: une DMT vraie que la courbe initiale ou la loi a priori exclut n’est trouvée que lentement, voire jamais)
+# EN: the simulation runs trials of up to {max} patient{max||s}; a dose-finding trial larger than that is not what the method is for, and a target probability of correct selection that needs more is not reached by {max} (lower the target, or look at the scenario: a true MTD the skeleton or the prior rules out is found slowly or never)
+methods--pharma--dose_finding--refusal--participants_cap = la simulation porte sur des essais d’au plus { $max } { $max ->
+        [one] patient
+       *[other] patients
+    }{"\u202F"}; un essai de recherche de dose plus grand sort du cadre de la méthode, et une probabilité de sélection correcte visée qui en demande davantage n’est pas atteinte avec { $max } { $max ->
+        [one] patient
+       *[other] patients
+    } (abaisser la cible, ou revoir le scénario{"\u202F"}: une DMT vraie que la courbe initiale ou la loi a priori exclut n’est trouvée que lentement, voire jamais)
 
 # EN: at least one patient is required
 methods--pharma--dose_finding--refusal--participants = il faut au moins un patient

@@ -1,7 +1,13 @@
 ## methods.pharma.dose_response: what the dose-response trials share: the refusals of the contrast, of a profile and of the size of group 1, the plan rows and the plan clauses of their sentences.
 
-# EN: {coefficients} coefficients and {shares} relative sizes; there must be one of each per group, and at least two groups
-methods--pharma--dose_response--refusal--lengths = { $coefficients } coefficients et { $shares } tailles relatives{"\u202F"}; il en faut un de chaque par groupe, et au moins deux groupes
+# EN: {coefficients} coefficient{coefficients||s} and {shares} relative size{shares||s}; there must be one of each per group, and at least two groups
+methods--pharma--dose_response--refusal--lengths = { $coefficients } { $coefficients ->
+        [one] coefficient
+       *[other] coefficients
+    } et { $shares } { $shares ->
+        [one] taille relative
+       *[other] tailles relatives
+    }{"\u202F"}; il en faut un de chaque par groupe, et au moins deux groupes
 
 # EN: every group's relative size must be positive; got {bad}
 methods--pharma--dose_response--refusal--group_share = la taille relative de chaque groupe doit être positive{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
@@ -12,8 +18,14 @@ methods--pharma--dose_response--refusal--contrast_coefficients--zero = tous les 
 # EN: the contrast coefficients sum to {sum}, not zero; a combination that does not sum to zero is not a contrast, and would be tested against a flat dose-response as if it were an effect
 methods--pharma--dose_response--refusal--contrast_coefficients--sum = la somme des coefficients du contraste vaut { $sum } et non zéro{"\u202F"}; une combinaison de somme non nulle n’est pas un contraste, et une relation dose–réponse plate serait testée comme s’il s’agissait d’un effet
 
-# EN: {values} values for {groups} groups; give one per group, in the order of the coefficients
-methods--pharma--dose_response--refusal--profile_length = { $values } valeurs pour { $groups } groupes{"\u202F"}; en donner une par groupe, dans l’ordre des coefficients
+# EN: {values} value{values||s} for {groups} group{groups||s}; give one per group, in the order of the coefficients
+methods--pharma--dose_response--refusal--profile_length = { $values } { $values ->
+        [one] valeur
+       *[other] valeurs
+    } pour { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    }{"\u202F"}; en donner une par groupe, dans l’ordre des coefficients
 
 # EN: at least one participant in group 1 is required
 methods--pharma--dose_response--refusal--participants_reference = il faut au moins un participant dans le groupe 1
@@ -39,11 +51,26 @@ methods--pharma--dose_response--clause--recruited--per_group = {" "}({ $r } à r
 # EN:  ({r} recruited in group 1 after dropout inflation)
 methods--pharma--dose_response--clause--recruited = {" "}({ $r } à recruter dans le groupe 1 après majoration pour les sorties d’étude)
 
-# EN: {n} participants in each of the {k} groups{recruited}, {total} in total,
-methods--pharma--dose_response--clause--plan--equal = { $n } participants dans chacun des { $k } groupes{ $recruited }, soit { $total } au total,
+# EN: {n} participant{n||s} in each of the {k} group{k||s}{recruited}, {total} in total,
+methods--pharma--dose_response--clause--plan--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans chacun des { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    }{ $recruited }, soit { $total } au total,
 
-# EN: {n} participants in group 1, the control{recruited}, and {total} in total across the {k} groups' relative sizes,
-methods--pharma--dose_response--clause--plan--unequal = { $n } participants dans le groupe 1, le groupe contrôle{ $recruited }, et { $total } au total selon les tailles relatives des { $k } groupes,
+# EN: {n} participant{n||s} in group 1, the control{recruited}, and {total} in total across the {k} groups' relative sizes,
+methods--pharma--dose_response--clause--plan--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le groupe 1, le groupe contrôle{ $recruited }, et { $total } au total selon les tailles relatives des { $k } groupes,
 
-# EN: {n} participants in group 1, the control{recruited}, across {k} groups,
-methods--pharma--dose_response--clause--plan--reference = { $n } participants dans le groupe 1, le groupe contrôle{ $recruited }, sur { $k } groupes,
+# EN: {n} participant{n||s} in group 1, the control{recruited}, across {k} group{k||s},
+methods--pharma--dose_response--clause--plan--reference = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le groupe 1, le groupe contrôle{ $recruited }, sur { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    },

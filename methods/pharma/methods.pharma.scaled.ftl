@@ -3,11 +3,20 @@
 # EN: `{other}` is not one of the replicate designs
 methods--pharma--scaled--refusal--design = `{ $other }` n’est pas l’un des plans répliqués
 
-# EN: each of the design's {m} sequences needs at least two subjects for the within-subject variances to be estimated; {total} subjects in all leave fewer
-methods--pharma--scaled--refusal--participants = chacune des { $m } séquences du plan requiert au moins deux sujets pour que les variances intra-sujet puissent être estimées{"\u202F"}; { $total } sujets au total en laissent moins
+# EN: each of the design's {m} sequence{m||s} needs at least two subjects for the within-subject variances to be estimated; {total} subject{total||s} in all leave fewer
+methods--pharma--scaled--refusal--participants = chacune des { $m } { $m ->
+        [one] séquence
+       *[other] séquences
+    } du plan requiert au moins deux sujets pour que les variances intra-sujet puissent être estimées{"\u202F"}; { $total } { $total ->
+        [one] sujet
+       *[other] sujets
+    } au total en laissent moins
 
-# EN: each of the design's {m} sequences needs at least two subjects for the within-subject variances to be estimated, and the number of subjects given is not a finite number
-methods--pharma--scaled--refusal--participants--not_finite = chacune des { $m } séquences du plan requiert au moins deux sujets pour que les variances intra-sujet puissent être estimées, et le nombre de sujets indiqué n’est pas un nombre fini
+# EN: each of the design's {m} sequence{m||s} needs at least two subjects for the within-subject variances to be estimated, and the number of subjects given is not a finite number
+methods--pharma--scaled--refusal--participants--not_finite = chacune des { $m } { $m ->
+        [one] séquence
+       *[other] séquences
+    } du plan requiert au moins deux sujets pour que les variances intra-sujet puissent être estimées, et le nombre de sujets indiqué n’est pas un nombre fini
 
 # EN: Subjects in sequence {s}
 methods--pharma--scaled--derived--subjects_sequence = Sujets de la séquence { $s }

@@ -34,20 +34,21 @@ std::expected<void, ComputeError> enough_subjects(std::size_t m, double n) {
     if (!std::isfinite(n)) {
         return std::unexpected(inputs::refused(
             "participants",
-            i18n::render("methods.pharma.scaled.refusal.participants.not_finite",
-                         "each of the design's {m} sequences needs at least two subjects for the "
-                         "within-subject variances to be estimated, and the number of subjects "
-                         "given is not a finite number",
-                         {{"m", Arg::integer(static_cast<std::int64_t>(m))}})));
+            i18n::render(
+                "methods.pharma.scaled.refusal.participants.not_finite",
+                "each of the design's {m} sequence{m||s} needs at least two subjects for the "
+                "within-subject variances to be estimated, and the number of subjects "
+                "given is not a finite number",
+                {{"m", Arg::integer(static_cast<std::int64_t>(m))}})));
     }
     return std::unexpected(inputs::refused(
         "participants",
-        i18n::render("methods.pharma.scaled.refusal.participants",
-                     "each of the design's {m} sequences needs at least two subjects for the "
-                     "within-subject variances to be estimated; {total} subjects in all leave "
-                     "fewer",
-                     {{"m", Arg::integer(static_cast<std::int64_t>(m))},
-                      {"total", Arg::num(n)}})));
+        i18n::render(
+            "methods.pharma.scaled.refusal.participants",
+            "each of the design's {m} sequence{m||s} needs at least two subjects for the "
+            "within-subject variances to be estimated; {total} subject{total||s} in all leave "
+            "fewer",
+            {{"m", Arg::integer(static_cast<std::int64_t>(m))}, {"total", Arg::num(n)}})));
 }
 
 // Σ (n_s − 1) over the sequences that give the letter at least twice.

@@ -236,7 +236,7 @@ std::vector<TargetAvailability> targets() {
          "variability, not an interval of a fixed width, so there is no width to size to."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the ratio; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "A crossover has periods, not calendar time: the washouts and the treatment periods fix "
          "the study's length by protocol, and no part of the criterion depends on it."},

@@ -34,7 +34,7 @@ std::expected<std::uint64_t, ComputeError> rounded_axis(const IdMap<double>& siz
     if (!std::isfinite(*size) || *size < static_cast<double>(minimum)) {
         return std::unexpected(inputs::refused(
             axis, i18n::render("methods.phase2.whole-size.refusal.min",
-                               "at least {min} participants are required",
+                               "at least {min} participant{min||s} {min|is|are} required",
                                {{"min", Arg::integer(static_cast<std::int64_t>(minimum))}})));
     }
     return rounded_size(*size);
@@ -106,8 +106,8 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
         {InferenceTarget::detectable_effect, false,
          named +
              " is found by an enumeration over stage sizes and stopping rules under the type I "
-             "and type II error constraints, not by inverting a power along one axis (ADR-0001 "
-             "§36); enter the two rates and solve for the design, or enter a design and solve "
+             "and type II error constraints, not by inverting a power along one axis"
+             "; enter the two rates and solve for the design, or enter a design and solve "
              "for its power"},
         {InferenceTarget::precision, false,
          named +
@@ -115,7 +115,7 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
              "proportion is on `proportions-one-sample-exact`"},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant's response is assessed once, so "
          "calendar time does not enter the operating characteristics."},
@@ -136,10 +136,11 @@ std::expected<std::uint64_t, ComputeError> whole_size(const IdMap<double>& sizes
     const auto n = rounded_axis(sizes, axis, minimum);
     if (n && *n > enumeration_cap) {
         return std::unexpected(inputs::refused(
-            axis, i18n::render("methods.phase2.whole-size.refusal.cap",
-                               "the exact enumeration is carried to {cap} participants; a phase "
-                               "II design of that order is not what these designs are for",
-                               {{"cap", Arg::integer(enumeration_cap)}})));
+            axis,
+            i18n::render("methods.phase2.whole-size.refusal.cap",
+                         "the exact enumeration is carried to {cap} participant{cap||s}; a phase "
+                         "II design of that order is not what these designs are for",
+                         {{"cap", Arg::integer(enumeration_cap)}})));
     }
     return n;
 }

@@ -6,11 +6,17 @@ methods--phase2--rates--refusal--proportion = { $p } n’est pas une proportion 
 # EN: the good treatment's rate {p1} must exceed the poor treatment's {p0}; the designs test H₀: p ≤ p₀ against p ≥ p₁
 methods--phase2--rates--refusal--order = le taux du traitement efficace, { $p1 }, doit dépasser celui du traitement inefficace, { $p0 }{"\u202F"}; ces plans testent H₀{"\u202F"}: p ≤ p₀ contre p ≥ p₁
 
-# EN: at least {min} participants are required
-methods--phase2--whole-size--refusal--min = il faut au moins { $min } participants
+# EN: at least {min} participant{min||s} {min|is|are} required
+methods--phase2--whole-size--refusal--min = il faut au moins { $min } { $min ->
+        [one] participant
+       *[other] participants
+    }
 
-# EN: the exact enumeration is carried to {cap} participants; a phase II design of that order is not what these designs are for
-methods--phase2--whole-size--refusal--cap = l’énumération exacte est menée jusqu’à { $cap } participants{"\u202F"}; un essai de phase II de cette taille sort du cadre de ces plans
+# EN: the exact enumeration is carried to {cap} participant{cap||s}; a phase II design of that order is not what these designs are for
+methods--phase2--whole-size--refusal--cap = l’énumération exacte est menée jusqu’à { $cap } { $cap ->
+        [one] participant
+       *[other] participants
+    }{"\u202F"}; un essai de phase II de cette taille sort du cadre de ces plans
 
 # EN: the selection probabilities are summed up to {cap} per group; a selection design of that order is not what the procedure is for
 methods--phase2--whole-size-selection--refusal--cap = les probabilités de sélection sont sommées jusqu’à { $cap } par groupe{"\u202F"}; un plan de sélection de cette taille sort du cadre de la procédure

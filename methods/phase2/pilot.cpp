@@ -32,7 +32,7 @@ std::vector<ParamSpec> params() {
         outcome_param("pilot_sd", "Standard deviation estimated in the pilot (s)",
                       "The pooled standard deviation of the outcome as the pilot estimated it, in "
                       "the outcome's units. It is the number the main trial would otherwise be "
-                      "sized on as if it were known; the kernel allows for how few observations "
+                      "sized on as if it were known; the method allows for how few observations "
                       "it rests on.",
                       Bounds{0.0, std::nullopt, true, false})
             .with_default(ParamValue::real(1)),
@@ -219,7 +219,7 @@ ParameterSchema shared_schema() {
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, false,
          "The main trial's confidence interval with a pilot-estimated SD is a question about the "
-         "main trial's interval, which the two-sample means kernels answer; folding the pilot's "
+         "main trial's interval, which the two-sample means methods answer; folding the pilot's "
          "imprecision into an interval width is not built."},
         targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,

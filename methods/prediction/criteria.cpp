@@ -156,7 +156,7 @@ std::vector<TargetAvailability> criteria::targets(std::string_view what) {
     const std::string no_test =
         "A " + std::string(what) +
         " has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that "
-        "fall with the sample size, and the Precision target is where they live (ADR-0001 §35).";
+        "fall with the sample size, and the Precision target is where they live.";
     return {
         {InferenceTarget::precision, true, std::nullopt},
         {InferenceTarget::sample_size, false, no_test},
@@ -164,8 +164,8 @@ std::vector<TargetAvailability> criteria::targets(std::string_view what) {
         {InferenceTarget::detectable_effect, false, no_test},
         {InferenceTarget::assurance, false,
          "Assurance is not offered for these designs: Riley's criteria are met or missed at a "
-         "size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) "
-         "is not admitted on this kernel."},
+         "size, with no power to average over a prior, and the assurance modifier "
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "A development or validation sample is counted in participants; there is no calendar "
          "axis to solve."},

@@ -21,7 +21,7 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
         if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
         const std::string part = note(std::to_string(total), pair, Per::arm);
         return i18n::render("methods.means.clause.arms.equal",
-                            "{n} participants per arm{recruited}",
+                            "{n} participant{n||s} per arm{recruited}",
                             {{"n", Arg::integer(per_arm)}, {"recruited", Arg::from(part)}});
     }
     const std::int64_t treatment =
@@ -32,7 +32,7 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
                                  {{"r", Arg::integer(*recruited)}})
                   : std::string();
     return i18n::render("methods.means.clause.arms.unequal",
-                        "{n} participants in the control arm{recruited} and {treatment} in the "
+                        "{n} participant{n||s} in the control arm{recruited} and {treatment} in the "
                         "treatment arm ({total} in all)",
                         {{"n", Arg::integer(per_arm)},
                          {"recruited", Arg::from(part)},
@@ -72,14 +72,14 @@ std::string clause_under(const std::string& prefix, const Clause& c) {
     if (c.unequal) {
         return i18n::render(
             prefix + ".clause.arms.unequal",
-            "{n} participants on the control arm{recruited} and {n_t} on the "
+            "{n} participant{n||s} on the control arm{recruited} and {n_t} on the "
             "treatment arm ({total} in all)",
             {{"n", Arg::integer(c.n)},
              {"recruited", Arg::from(sentence::recruited_under(prefix, c.recruited))},
              {"n_t", Arg::real(c.n_treatment)},
              {"total", Arg::integer(c.total)}});
     }
-    return i18n::render(prefix + ".clause.arms.equal", "{n} participants per arm{recruited}",
+    return i18n::render(prefix + ".clause.arms.equal", "{n} participant{n||s} per arm{recruited}",
                         {{"n", Arg::integer(c.n)}, {"recruited", Arg::from(c.in_all)}});
 }
 

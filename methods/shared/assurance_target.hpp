@@ -23,7 +23,7 @@ inline TargetAvailability assurance_needs_modifier() {
 inline TargetAvailability assurance_not_admitted() {
     return {InferenceTarget::assurance, false,
             "Assurance requires a prior distribution on the effect; the assurance modifier "
-            "(ADR-0001 §41) is not admitted on this kernel yet."};
+            "is not admitted on this method yet."};
 }
 
 // The entry that the modifiers a method admits call for.

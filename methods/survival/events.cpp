@@ -139,7 +139,7 @@ ArmsPhrase arms_phrase(const DesignSize& size, double r) {
         const auto treatment =
             counts::whole(r * static_cast<double>(n));
         return {n, i18n::render("methods.survival.events.clause.arms_unequal",
-                                "{n} participants on control{recruited} and {treatment} on "
+                                "{n} participant{n||s} on control{recruited} and {treatment} on "
                                 "treatment ({total} in all)",
                                 {{"n", Arg::integer(n)},
                                  {"recruited", Arg::from(part)},
@@ -151,7 +151,7 @@ ArmsPhrase arms_phrase(const DesignSize& size, double r) {
     const std::string note =
         sentence::note(std::to_string(counts::sum(n, n)), pair, sentence::Per::arm);
     return {n, i18n::render("methods.survival.events.clause.arms_equal",
-                            "{n} participants per arm{recruited}",
+                            "{n} participant{n||s} per arm{recruited}",
                             {{"n", Arg::integer(n)}, {"recruited", Arg::from(note)}})};
 }
 

@@ -169,7 +169,7 @@ std::vector<TargetAvailability> targets(bool admits_assurance) {
          "the proportion-event-free and exponential spellings, so a hazard ratio solved at a "
          "fixed event probability would contradict its own table. Enter the hazard ratio and "
          "solve for the sample size or the power; for a detectable hazard ratio under the "
-         "exponential model use the Lachin & Foulkes kernel."},
+         "exponential model use the Lachin & Foulkes method."},
         {InferenceTarget::precision, false,
          "The interval for the hazard ratio is stated on the log scale, ±z(1 + φ)/√(φD) from the "
          "number of events D (Jennison and Turnbull, equation 17.16), but no source on disk "

@@ -36,8 +36,11 @@ methods--survival--wu_one_sample--derived--power_ceiling = Puissance maximale qu
 # EN:  ({r} recruited after dropout inflation)
 methods--survival--wu_one_sample--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events,
-methods--survival--wu_one_sample--clause--events = , soit environ { $events } événements,
+# EN: , about {events} event{events||s},
+methods--survival--wu_one_sample--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    },
 
 # EN: two-sided
 methods--survival--wu_one_sample--clause--two_sided = bilatéral
@@ -45,8 +48,11 @@ methods--survival--wu_one_sample--clause--two_sided = bilatéral
 # EN: one-sided
 methods--survival--wu_one_sample--clause--one_sided = unilatéral
 
-# EN: A single-arm survival trial requires {n} participants{recruited}{events} for {test} to detect a hazard ratio of {hr}{cure} with {power}% power at a {sided} significance level of {alpha}, against a historical control whose survival is Weibull with shape {shape} and median {median} ({median_of}), with {accrual} of accrual and {follow_up} of further follow-up ({source}).
-methods--survival--wu_one_sample--sentence = Un essai de survie à un seul bras requiert { $n } participants{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $cure } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par rapport à un témoin historique dont la survie suit une loi de Weibull de forme { $shape } et de médiane { $median } ({ $median_of }), avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire ({ $source }).
+# EN: A single-arm survival trial requires {n} participant{n||s}{recruited}{events} for {test} to detect a hazard ratio of {hr}{cure} with {power}% power at a {sided} significance level of {alpha}, against a historical control whose survival is Weibull with shape {shape} and median {median} ({median_of}), with {accrual} of accrual and {follow_up} of further follow-up ({source}).
+methods--survival--wu_one_sample--sentence = Un essai de survie à un seul bras requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $cure } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par rapport à un témoin historique dont la survie suit une loi de Weibull de forme { $shape } et de médiane { $median } ({ $median_of }), avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire ({ $source }).
 
 # EN: the log hazard reduction must be a finite number
 methods--survival--events--refusal--log_hazard_reduction = la réduction logarithmique du risque doit être un nombre fini
@@ -72,11 +78,17 @@ methods--survival--events--derived--participants_total = Total des participants
 # EN:  ({r} recruited after dropout inflation)
 methods--survival--events--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on control{recruited} and {treatment} on treatment ({total} in all)
-methods--survival--events--clause--arms_unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on control{recruited} and {treatment} on treatment ({total} in all)
+methods--survival--events--clause--arms_unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-methods--survival--events--clause--arms_equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+methods--survival--events--clause--arms_equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: the study needs at least one period
 methods--survival--piecewise--refusal--periods = l’étude doit compter au moins une période
@@ -84,14 +96,26 @@ methods--survival--piecewise--refusal--periods = l’étude doit compter au moin
 # EN: the sub-intervals per period must lie between 1 and {max}
 methods--survival--piecewise--refusal--intervals_per_period = le nombre de sous-intervalles par période doit être compris entre 1 et { $max }
 
-# EN: {count} values were given for {k} periods
-methods--survival--piecewise--refusal--per_period--length = { $count } valeurs ont été données pour { $k } périodes
+# EN: {count} value{count||s} {count|was|were} given for {k} period{k||s}
+methods--survival--piecewise--refusal--per_period--length = { $count } { $count ->
+        [one] valeur
+       *[other] valeurs
+    } { $count ->
+        [one] a été donnée
+       *[other] ont été données
+    } pour { $k } { $k ->
+        [one] période
+       *[other] périodes
+    }
 
 # EN: each period's value must lie in [{lo}, {hi_exclusive}); got {bad}
 methods--survival--piecewise--refusal--per_period--range = la valeur de chaque période doit appartenir à [{ $lo }{"\u202F"}; { $hi_exclusive }[{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
 
-# EN: accrual over {accrual} periods cannot exceed the study's {k}
-methods--survival--piecewise--refusal--accrual_periods = une inclusion sur { $accrual } périodes ne peut pas dépasser les { $k } périodes de l’étude
+# EN: accrual over {accrual} period{accrual||s} cannot exceed the study's {k}
+methods--survival--piecewise--refusal--accrual_periods = une inclusion sur { $accrual } { $accrual ->
+        [one] période
+       *[other] périodes
+    } ne peut pas dépasser les { $k } périodes de l’étude
 
 # EN: an accrual rate cannot be negative; got {bad}
 methods--survival--piecewise--refusal--accrual_pattern--negative = un rythme d’inclusion ne peut pas être négatif{"\u202F"}; valeur reçue{"\u202F"}: { $bad }

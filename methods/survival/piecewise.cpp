@@ -90,7 +90,7 @@ std::expected<void, ComputeError> validate(const MarkovDesign& d, double q_c, do
         return std::unexpected(refused(
             "accrual_periods",
             i18n::render("methods.survival.piecewise.refusal.accrual_periods",
-                         "accrual over {accrual} periods cannot exceed the study's {k}",
+                         "accrual over {accrual} period{accrual||s} cannot exceed the study's {k}",
                          {{"accrual", Arg::integer(static_cast<std::int64_t>(d.accrual.size()))},
                           {"k", Arg::integer(static_cast<std::int64_t>(k))}})));
     }
@@ -153,10 +153,11 @@ std::expected<void, ComputeError> check(std::string_view param_id, std::span<con
                                         std::size_t k, double hi_exclusive) {
     if (values.size() != k) {
         return std::unexpected(refused(
-            param_id, i18n::render("methods.survival.piecewise.refusal.per_period.length",
-                                   "{count} values were given for {k} periods",
-                                   {{"count", Arg::integer(static_cast<std::int64_t>(values.size()))},
-                                    {"k", Arg::integer(static_cast<std::int64_t>(k))}})));
+            param_id,
+            i18n::render("methods.survival.piecewise.refusal.per_period.length",
+                         "{count} value{count||s} {count|was|were} given for {k} period{k||s}",
+                         {{"count", Arg::integer(static_cast<std::int64_t>(values.size()))},
+                          {"k", Arg::integer(static_cast<std::int64_t>(k))}})));
     }
     for (const double v : values) {
         if (std::isfinite(v) && v >= 0 && v < hi_exclusive) continue;

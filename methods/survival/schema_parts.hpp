@@ -28,8 +28,8 @@ inline constexpr std::string_view any_time_unit =
 
 // Why the survival methods refuse the assurance target.
 inline constexpr std::string_view assurance_reason =
-    "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
-    "§41) is not admitted on this kernel yet.";
+    "Assurance requires a prior distribution on the effect; the assurance modifier "
+    "is not admitted on this method yet.";
 
 // The effect variants of the methods that take the effect as a hazard ratio:
 // the ratio a protocol prints, and its log reduction −ln HR, the scale they

@@ -81,20 +81,20 @@ TEST(AssuranceReason, EveryRegisteredMethodsReasonFollowsWhetherItAdmitsTheModif
             // or plainly not admitted by a design that runs no test, or that
             // there is no effect to hold one over (a tolerance design).
             EXPECT_TRUE(
-                english.ends_with("is not admitted on this kernel yet.") ||
-                english.find("is not admitted on this kernel: ") != std::string::npos ||
+                english.ends_with("is not admitted on this method yet.") ||
+                english.find("is not admitted on this method: ") != std::string::npos ||
                 english.ends_with(", so the assurance modifier is not admitted.") ||
-                english.ends_with(", and the assurance modifier is not admitted on this kernel.") ||
+                english.ends_with(", and the assurance modifier is not admitted on this method.") ||
                 ((estimates_only(*method) || aggregate_criterion(id)) &&
-                 english.ends_with("is not admitted on this kernel.")) ||
+                 english.ends_with("is not admitted on this method.")) ||
                 (english.starts_with("Assurance requires a prior distribution on the ") &&
-                 (english.ends_with("is not admitted on this kernel.") ||
+                 (english.ends_with("is not admitted on this method.") ||
                   english.ends_with("so the assurance modifier is not admitted."))) ||
                 english.ends_with(", so the assurance modifier is not admitted.") ||
                 english == "There is no effect here to hold a prior over.")
                 << id << ": " << english;
             EXPECT_TRUE(french.find("n’est pas encore admis") != std::string::npos ||
-                        french.find("n’est pas admis par ce noyau") != std::string::npos ||
+                        french.find("n’est pas admis par cette méthode") != std::string::npos ||
                         french.ends_with("le modificateur d’assurance n’est pas admis.") ||
                         french == "Il n’y a pas ici d’effet sur lequel poser une loi a priori.")
                 << id << ": " << french;

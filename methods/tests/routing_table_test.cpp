@@ -291,7 +291,7 @@ TEST(RoutingTableCatalogue, ThroughTheRealFacadeUnbuiltMethodsAreNamedAndBuiltOn
         } else {
             ASSERT_FALSE(resolved) << route.kernel;
             EXPECT_EQ(resolved.error().missing_kernel, route.kernel);
-            EXPECT_EQ(resolved.error().message, "kernel `" + route.kernel + "` is not registered");
+            EXPECT_EQ(resolved.error().message, "method `" + route.kernel + "` is not registered");
         }
     }
 }

@@ -36,5 +36,8 @@ methods--variances--capability--derived--interval_upper = Borne supérieure de l
 # EN: Width of the confidence interval for {name} at this size
 methods--variances--capability--derived--interval_width_actual = Largeur de l’intervalle de confiance de { $name } à cet effectif
 
-# EN: A capability study requires {n} measurements for the two-sided {level}% confidence interval for {name} — anticipated at {estimate} — to be no wider than {width}, computed {route} (Mathews, 2010; PASS chapter {chapter}).
-methods--variances--capability--sentence = Une étude de capabilité demande { $n } mesures pour que l’intervalle de confiance bilatéral à { $level }{"\u202F"}% de { $name } — attendu à { $estimate } — ne soit pas plus large que { $width }, calculé { $route } (Mathews, 2010{"\u202F"}; PASS, chapitre { $chapter }).
+# EN: A capability study requires {n} measurement{n||s} for the two-sided {level}% confidence interval for {name} — anticipated at {estimate} — to be no wider than {width}, computed {route} (Mathews, 2010; PASS chapter {chapter}).
+methods--variances--capability--sentence = Une étude de capabilité demande { $n } { $n ->
+        [one] mesure
+       *[other] mesures
+    } pour que l’intervalle de confiance bilatéral à { $level }{"\u202F"}% de { $name } — attendu à { $estimate } — ne soit pas plus large que { $width }, calculé { $route } (Mathews, 2010{"\u202F"}; PASS, chapitre { $chapter }).

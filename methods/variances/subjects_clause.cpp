@@ -30,7 +30,7 @@ SubjectsText subjects_text(const std::string& prefix, const DesignSize& size,
                                            per_sequence ? sentence::Per::sequence
                                                         : sentence::Per::arm);
     if (!c.unequal) {
-        return {i18n::render(prefix + ".clause.groups.equal", "{n} subjects per {unit}",
+        return {i18n::render(prefix + ".clause.groups.equal", "{n} subject{n||s} per {unit}",
                              {{"n", Arg::integer(c.n)}, {"unit", Arg::from(unit)}}),
                 c.in_all};
     }
@@ -41,7 +41,7 @@ SubjectsText subjects_text(const std::string& prefix, const DesignSize& size,
                            {{"r", Arg::integer(*c.recruited)}, {"unit", Arg::from(unit)}})
             : std::string();
     return {i18n::render(prefix + ".clause.groups.unequal",
-                         "{n} subjects in the reference {unit} and {test} in the test {unit} "
+                         "{n} subject{n||s} in the reference {unit} and {test} in the test {unit} "
                          "({total} in all{recruited})",
                          {{"n", Arg::integer(c.n)},
                           {"unit", Arg::from(unit)},

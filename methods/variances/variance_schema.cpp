@@ -18,7 +18,7 @@ std::vector<TargetAvailability> tested_targets_with(TargetAvailability precision
         std::move(precision),
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a "
+         "is not admitted on this method: no source on disk puts a prior on a "
          "variability."},
         {InferenceTarget::duration, false,
          "This design has no time axis: the variability is measured on subjects, not over "

@@ -119,7 +119,7 @@ TEST(Assurance, AMethodWithNothingToAverageIsNotAdmitted) {
               "Switch on the assurance modifier: a prior on the effect turns the power into an "
               "expected power over the prior, and the size can then be solved for a target "
               "assurance (O'Hagan, Stevens & Campbell 2005).");
-    EXPECT_TRUE(reason(means::OneSampleMean())->ends_with("is not admitted on this kernel yet."));
+    EXPECT_TRUE(reason(means::OneSampleMean())->ends_with("is not admitted on this method yet."));
 }
 
 TEST(Assurance, NoPriorLeavesThePowerAndNoClause) {
@@ -386,7 +386,7 @@ TEST(Assurance, APriorWithoutAMeanNamesItsParameterPlainly) {
     ASSERT_TRUE(result.has_value()) << result.error().text();
     EXPECT_NE(result->justification.find(
                   "with the prior on the parameter: Student's t (location 0.5, scale 0.2, 1 "
-                  "degrees of freedom)."),
+                  "degree of freedom)."),
               std::string::npos)
         << result->justification;
 }

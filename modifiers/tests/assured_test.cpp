@@ -243,7 +243,7 @@ TEST(Assured, APowerThatIsNotANumberAtANodeIsRefused) {
     EXPECT_EQ(w.method->assurance(context_of(r)).error(),
               ComputeError::no_solution(
                   "assurance",
-                  "kernel `formula` produced no finite number for the power at a node of the prior"));
+                  "method `formula` produced no finite number for the power at a node of the prior"));
 }
 
 TEST(Assured, TableWeightsAFewMillionthsOverOneAreClampedToCertainty) {

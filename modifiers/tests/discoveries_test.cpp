@@ -149,7 +149,7 @@ TEST(Discoveries, APowerThatIsNotAFiniteNumberIsNoSolution) {
         EXPECT_EQ(none->target, "power") << c.name;
         // A power that is not a number is not printed as one.
         EXPECT_TRUE(none->detail.starts_with(
-            "kernel `level-kernel` produced no finite number for the power at these inputs"))
+            "method `level-kernel` produced no finite number for the power at these inputs"))
             << c.name << ": " << none->detail;
     }
 

@@ -223,7 +223,7 @@ TEST(GroupSequentialModifier, TheMethodsItCannotSize) {
     };
     const std::string axes =
         "a group-sequential design scales one size axis to each look's "
-        "information fraction, and this kernel has ";
+        "information fraction, and this method has ";
     const std::vector<Case> cases = {
         {"a z test", [](SequentialKernel&) {}, std::nullopt},
         {"an event axis",
@@ -233,29 +233,28 @@ TEST(GroupSequentialModifier, TheMethodsItCannotSize) {
          [](SequentialKernel& k) {
              k.declared.size_axes.push_back(SizeAxis::participants("m", "More"));
          },
-         axes + "2 (ADR-0001 §39 decision 4)"},
+         axes + "2"},
         {"no axis", [](SequentialKernel& k) { k.declared.size_axes.clear(); },
-         axes + "0 (ADR-0001 §39 decision 4)"},
+         axes + "0"},
         {"a duration axis",
          [](SequentialKernel& k) {
              k.declared.size_axes = {SizeAxis::duration("follow_up", "Follow-up", "")};
          },
          "its size axis `follow_up` is not a solvable count or event axis, so the information at "
-         "a look is not a fraction of it (ADR-0001 §39 decision 4)"},
+         "a look is not a fraction of it"},
         {"an axis that is not solved",
          [](SequentialKernel& k) { k.declared.size_axes.front().solvable = false; },
          "its size axis `n` is not a solvable count or event axis, so the information at a look "
-         "is not a fraction of it (ADR-0001 §39 decision 4)"},
+         "is not a fraction of it"},
         {"an exhaustive search", [](SequentialKernel& k) { k.search = SizeSearch::exhaustive; },
          "its power is not a smooth function of a continuous size at its defaults — an "
-         "enumeration, a design search or a Monte Carlo estimate has no drift to read (ADR-0001 "
-         "§39 decision 4)"},
+         "enumeration, a design search or a Monte Carlo estimate has no drift to read"},
         {"its own alpha",
          [](SequentialKernel& k) {
              k.declared.params.push_back(
                  ParamSpec::real("alpha", "Level", "", Dimension::probability, Bounds{}));
          },
-         "it owns the words on `alpha` (ADR-0001 §37): a design one-sided by construction with "
+         "it owns the words on `alpha`: a design one-sided by construction with "
          "no frame is not one the spending functions can describe"},
         {"shared ids",
          [](SequentialKernel& k) {

@@ -83,7 +83,7 @@ TEST(GroupSequentialWrap, TheRefusalsInTheirOrder) {
     const std::string two_sided_futility =
         "futility boundaries are built for a one-sided design; a two-sided test stops for "
         "futility in neither direction here (PASS's symmetric two-sided futility design is "
-        "recorded, not built). Use a margin frame or the kernel's one-sided option, or switch "
+        "recorded, not built). Use a margin frame or the method's one-sided option, or switch "
         "futility off";
     const std::string route =
         "the route selected estimates or enumerates its power, and a group-sequential design "
@@ -146,7 +146,7 @@ TEST(GroupSequentialWrap, TheRefusalsInTheirOrder) {
                                          "to exactly 1 at the last look")},
         {"no size axis",
          [](CanonicalSet&, Analysis&, SequentialKernel& k) { k.declared.size_axes.clear(); },
-         ComputeError::invalid_parameter("looks", "the kernel declares no size axis to scale")},
+         ComputeError::invalid_parameter("looks", "the method declares no size axis to scale")},
     };
     for (const Case& c : cases) {
         CanonicalSet values = design(3);
@@ -307,7 +307,7 @@ TEST(GroupSequentialWrap, APowerThatIsNotANumberStopsAtItsLook) {
     const At a = at(0.3, 100);
     EXPECT_EQ((*wrapped)->power(a.context(values, {})).error(),
               ComputeError::no_solution(
-                  "power", "kernel `test-z` produced no finite number for the power at "
+                  "power", "method `test-z` produced no finite number for the power at "
                            "information fraction 0.5"));
     EXPECT_EQ(inner.evaluations.load(), 1);
     EXPECT_TRUE((*wrapped)->power(at(0.3, 200).context(values, {})).has_value());

@@ -38,9 +38,10 @@ TEST(NphSurvivalModifiers, AllocationAndDropoutReachTheRowsAndTheSentences) {
                       " recruited after dropout inflation)"),
                   std::string::npos)
             << result->justification;
-        EXPECT_NE(result->justification.find("with accrual over the first 1, allocated 2:1 to "
-                                             "treatment, with the control hazard"),
-                  std::string::npos)
+        EXPECT_NE(
+            result->justification.find("with accrual over the first 1 period, allocated 2:1 to "
+                                       "treatment, with the control hazard"),
+            std::string::npos)
             << result->justification;
 
         // 2:1 needs more participants than 1:1.

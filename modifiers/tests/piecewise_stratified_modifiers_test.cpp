@@ -40,7 +40,8 @@ TEST(PiecewiseStratifiedModifiers, AllocationAndDropoutReachTheRowsAndTheSentenc
                   std::to_string(*lakatos->size.recruited("participants_total")) +
                   " recruited after dropout inflation)"),
               std::string::npos);
-    EXPECT_NE(lakatos->justification.find("with accrual in the first 1 allocated 2:1 to treatment"),
+    EXPECT_NE(lakatos->justification.find(
+                  "with accrual in the first 1 period allocated 2:1 to treatment"),
               std::string::npos)
         << lakatos->justification;
 

@@ -17,7 +17,10 @@ int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std
     }
     const auto result = facade.compute(*request);
     if (!result) {
+        // The JSON for a program to read, the sentence for the person who
+        // asked; a kind such as missing_parameter has no text field of its own.
         out << json::to_compact(result.error()) << '\n';
+        err << "ulvarn compute: " << result.error().text() << '\n';
         return 1;
     }
     out << json::to_compact(*result) << '\n';

@@ -15,7 +15,7 @@ int validate(const Ulvarn& facade, std::ostream& out, std::FILE* terminal) {
         const ProgressLine line(terminal, [methods](long seconds) {
             return i18n::render(
                 "shell.validate.progress",
-                "Validating the published examples of {count} methods… {seconds} s",
+                "Validating the published examples of {count} method{count||s}… {seconds} s",
                 {{"count", i18n::Arg::integer(methods)}, {"seconds", i18n::Arg::integer(seconds)}});
         });
         run = facade.validation_run();

@@ -76,9 +76,9 @@ std::string validation_text(const ValidationRun& run) {
     }
 
     if (!text.empty()) text += '\n';
-    text +=
-        i18n::render("shell.validate.total", "{passed} of {run} published examples reproduced",
-                     {{"passed", count(run.passed_count())}, {"run", count(run.fixture_count())}});
+    text += i18n::render(
+        "shell.validate.total", "{passed} of {run} published example{run||s} reproduced",
+        {{"passed", count(run.passed_count())}, {"run", count(run.fixture_count())}});
     text += '\n';
     text += i18n::render("shell.validate.digest", "Validation digest: {digest}",
                          {{"digest", i18n::Arg::from(run.digest())}});

@@ -65,10 +65,10 @@ std::optional<Refusal> unframed_body(const httplib::Request& request) {
 }
 
 Refusal too_large(std::size_t limit) {
-    return Refusal{413,
-                   i18n::render("shell.preview.too-large",
-                                "the request's body is larger than the {limit} bytes accepted",
-                                {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(limit))}})};
+    return Refusal{
+        413, i18n::render("shell.preview.too-large",
+                          "the request's body is larger than the {limit} byte{limit||s} accepted",
+                          {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(limit))}})};
 }
 
 ReadBody request_body(const httplib::Request& request, const httplib::ContentReader& read,

@@ -51,6 +51,9 @@ TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
          "ulvarn: invalid port `65536`: use a number from 0 to 65535\n"},
         {{"serve", "--port=8O80"}, "ulvarn: invalid port `8O80`: use a number from 0 to 65535\n"},
         {{"compute", "--port", "8080"}, "ulvarn: unknown option `--port`\n"},
+        // What is not text, or would act on the terminal, is not written back.
+        {{"s\xffolve\x1b[2J"}, "ulvarn: unknown command `s\uFFFDolveU+001B[2J`\n"},
+        {{"validate", "--lang", "\xc3("}, "ulvarn: unknown language `\uFFFD(`: use en or fr\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -74,12 +77,20 @@ TEST(CommandLine, ComputeAnswersAResultARefusalOrAReaderError) {
     EXPECT_TRUE(french.err.starts_with("ulvarn compute: la requête est illisible\u202F: "))
         << french.err;
 
+    // Bytes of the request that are not UTF-8 are not echoed: the error
+    // says where they start.
+    const Outcome not_text = run({"compute"}, "{\"method_id\": tru\xe9}");
+    EXPECT_EQ(not_text.status, 2);
+    EXPECT_EQ(not_text.err,
+              "ulvarn compute: the request cannot be read: the text is not valid UTF-8 at line 1, "
+              "column 18\n");
+
     const std::string unknown =
         R"({"method_id":"no-such-method","modifiers":[],"target":"power","values":{}})";
     const Outcome refused = run({"compute"}, unknown);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "{\"kind\":\"unknown_method\",\"method_id\":\"no-such-method\"}\n");
-    EXPECT_TRUE(refused.err.empty());
+    EXPECT_EQ(refused.err, "ulvarn compute: unknown method `no-such-method`\n");
 }
 
 TEST(CommandLine, ComputeSolvesAPublishedExampleOfTheCatalogue) {

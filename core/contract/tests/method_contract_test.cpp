@@ -25,7 +25,7 @@ TEST(MethodDefaults, DesignRefusalIsTheSamePlainEnglishJsonInEitherLanguage) {
     const Maps f;
     const std::string expected =
         R"({"kind":"unsupported_target","method_id":"demo-minimal","target":"sample_size",)"
-        R"("reason":"this kernel declares no design search"})";
+        R"("reason":"this method declares no design search"})";
     EXPECT_EQ(json::to_compact(method.design(f.context(), 0.8).error()), expected);
     auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(json::to_compact(method.design(f.context(), 0.8).error()), expected);
@@ -43,7 +43,7 @@ TEST(MethodDefaults, AssuranceAndPrecisionRefusalsFollowTheThreadsLanguage) {
                   "expected power over a prior"));
     EXPECT_EQ(precision, ComputeError::unsupported_target(
                              "demo-minimal", "precision",
-                             "this kernel does not size to a confidence-interval width"));
+                             "this method does not size to a confidence-interval width"));
 
     auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(

@@ -189,7 +189,7 @@ TEST(Assemble, TheTwoDeclarationDefects) {
     EXPECT_EQ(assemble(no_group, {}, {}).error(),
               ComputeError::invalid_parameter(
                   "half_width_target",
-                  "kernel `test-kernel` declares the precision target available but has no "
+                  "method `test-kernel` declares the precision target available but has no "
                   "outcome-scale parameterisation group for the half-width to be measured on, "
                   "and does not declare `half_width_target` itself"));
 
@@ -201,7 +201,7 @@ TEST(Assemble, TheTwoDeclarationDefects) {
     EXPECT_EQ(assemble(no_precision, {}, active).error(),
               ComputeError::invalid_parameter(
                   "margin",
-                  "modifier `frame` contributes a KERNEL_SCALE parameter but kernel "
+                  "modifier `frame` contributes a parameter on the method's own scale but method "
                   "`test-kernel` declares no outcome-scale parameterisation group to bind it to"));
     // Without the modifier the same kernel assembles.
     EXPECT_TRUE(assemble(no_precision, {}, {}).has_value());

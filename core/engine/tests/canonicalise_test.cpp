@@ -286,7 +286,9 @@ TEST(Canonicalise, EachKindOfValueMustMatchItsType) {
         std::string reason;
     } cases[] = {
         {"tails", ParamValue::real(2.0), "a choice id is required"},
-        {"tails", ParamValue::choice("Two_sided"), "`Two_sided` is not one of the options"},
+        {"tails", ParamValue::choice("Two_sided"),
+         "`Two_sided` is not one of the options; did you mean `two_sided`?"},
+        {"tails", ParamValue::choice("both"), "`both` is not one of the options"},
         {"paired", ParamValue::choice("yes"), "a boolean is required"},
         {"weights", ParamValue::real(0.5), "a list of numbers is required"},
         {"sd", ParamValue::boolean(true), "a numeric value is required"},

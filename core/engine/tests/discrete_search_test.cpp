@@ -59,13 +59,13 @@ TEST(DiscreteSearch, FailsAtItsCapNamingItAlongTheAxis) {
     const Case cases[] = {
         {std::nullopt, "Participants per arm (n)", 50000,
          "the exact test does not reach the target power by 50000 participants per arm, where "
-         "the search stops; an asymptotic kernel sizes designs of that order"},
+         "the search stops; an asymptotic method sizes designs of that order"},
         {300.0, "Pairs", 300,
          "the exact test does not reach the target power by 300 pairs, where the search stops; "
-         "an asymptotic kernel sizes designs of that order"},
+         "an asymptotic method sizes designs of that order"},
         {std::nullopt, "Clusters per arm (k)", 50000,
          "the exact test does not reach the target power by 50000 clusters per arm, where the "
-         "search stops; an asymptotic kernel sizes designs of that order"},
+         "search stops; an asymptotic method sizes designs of that order"},
     };
     for (const Case& c : cases) {
         ScriptedKernel kernel;

@@ -48,10 +48,10 @@ TEST(CheckedPower, AcceptsWithinTheToleranceAndClamps) {
         ASSERT_FALSE(checked.has_value()) << c.value;
         EXPECT_EQ(testing::target_of(checked.error()), "power");
         EXPECT_EQ(testing::detail_of(checked.error()),
-                  c.shown ? std::string("kernel `test-scripted` produced ") + c.shown +
+                  c.shown ? std::string("method `test-scripted` produced ") + c.shown +
                                 " at these inputs, which is not a probability; check the entered "
                                 "values for an impossible combination"
-                          : std::string("kernel `test-scripted` produced no finite number for "
+                          : std::string("method `test-scripted` produced no finite number for "
                                         "the power at these inputs; check the entered values for "
                                         "an impossible combination"));
     }
@@ -167,11 +167,11 @@ TEST(HalfWidthAt, ReturnsAnyFiniteValueAndRefusesTheRest) {
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(testing::target_of(refused.error()), "half_width");
     EXPECT_EQ(testing::detail_of(refused.error()),
-              "kernel `test-scripted` produced no finite number for the half-width at these "
+              "method `test-scripted` produced no finite number for the half-width at these "
               "inputs; check the entered values for an impossible combination");
     width = std::nan("");
     EXPECT_EQ(testing::detail_of(half_width_at(in.over(kernel), in.sizes).error()),
-              "kernel `test-scripted` produced no finite number for the half-width at these "
+              "method `test-scripted` produced no finite number for the half-width at these "
               "inputs; check the entered values for an impossible combination");
 }
 

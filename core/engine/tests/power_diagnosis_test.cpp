@@ -118,7 +118,10 @@ TEST(PowerDiagnosis, SearchFailureStandsWhereTheTopMeetsTheTarget) {
         return std::min(1.0, x / 12.875);
     };
     const ComputeError e = failure(kernel, {}, {}, 0.8);
-    EXPECT_EQ(testing::detail_of(e), "integer refinement did not settle near the continuous root");
+    EXPECT_EQ(testing::detail_of(e),
+              "the power changes too little, or not steadily, from one size to the next near 24 "
+              "participants per arm for the search to settle on the smallest size that reaches "
+              "the target: enter a lower target power, or compute the power at sizes around 24");
 }
 
 TEST(PowerDiagnosis, ExactTestAtTheLevel) {
@@ -134,6 +137,62 @@ TEST(PowerDiagnosis, ExactTestAtTheLevel) {
               "entered is the value the test compares against, or points the other way from the "
               "one the test looks for. Enter the smallest effect worth detecting, in the direction "
               "the test looks");
+}
+
+// An exact test held at its level by the method's own limit cannot tell an
+// effect too small for that limit from one on the null: the explanation
+// names the limit and every cause, in the thread's language.
+TEST(PowerDiagnosis, ExactTestAtTheLevelAtTheMethodsLimit) {
+    ScriptedKernel kernel;
+    kernel.kind = SizeSearch::exhaustive;
+    kernel.limit = 5000.0;
+    kernel.power_fn = [](const PowerContext&) -> Answer { return 0.048845; };
+    const SizeAxis pairs = SizeAxis::participants("pairs", "Pairs");
+    {
+        const i18n::Scope english(i18n::Lang::En);
+        EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.8, pairs)),
+                  "the power is no more than the significance level 0.05 at any size up to 5000 "
+                  "pairs, the largest this method admits (it is 0.048845 there), so no size it "
+                  "admits reaches the target 0.8: the effect entered is too small to be detected "
+                  "within that size, unless it is the value the test compares against or points "
+                  "the other way from the one the test looks for. Enter a larger effect, in the "
+                  "direction the test looks, or size the study by a method without that limit");
+    }
+    const i18n::Scope french(i18n::Lang::Fr);
+    EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.8, pairs)),
+              "la puissance ne dépasse le risque de première espèce 0,05 pour aucun effectif "
+              "jusqu’à 5\u202F000 (pairs), le plus grand que cette méthode admette\u202F; elle y "
+              "vaut 0,048845, si bien qu’aucun effectif admis n’atteint la puissance visée "
+              "0,8\u202F: l’effet saisi est trop petit pour être détecté dans cette limite, à "
+              "moins qu’il ne soit la valeur de référence du test ou n’aille dans le sens opposé "
+              "à celui que le test recherche. Saisissez un effet plus grand, dans le sens que le "
+              "test recherche, ou dimensionnez l’étude avec une méthode qui n’a pas cette limite");
+}
+
+// Along a duration the explanations speak of lengths: a power that levels
+// off below the target with ever longer follow-up is too small an effect
+// for the other sizes entered.
+TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
+    ScriptedKernel kernel;
+    kernel.power_fn = [](const PowerContext& ctx) -> Answer {
+        return 0.3 * (1 - std::exp(-ctx.sizes.at("follow_up")));
+    };
+    const SizeAxis follow_up =
+        SizeAxis::duration("follow_up", "Follow-up after accrual (F)", "years");
+    {
+        const i18n::Scope english(i18n::Lang::En);
+        EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
+                  "no follow-up after accrual up to 536870912 reaches the target power 0.9: the "
+                  "power there is 0.3. The effect entered is too small for the other sizes "
+                  "entered, however long the follow-up after accrual: enter a larger study or a "
+                  "larger effect");
+    }
+    const i18n::Scope french(i18n::Lang::Fr);
+    EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
+              "aucune valeur jusqu’à 536\u202F870\u202F912 (follow-up after accrual) n’atteint la "
+              "puissance visée 0,9\u202F: la puissance y vaut 0,3. L’effet saisi est trop petit "
+              "pour les autres tailles saisies, quelle que soit cette durée\u202F: saisissez des "
+              "effectifs plus grands ou un effet plus grand");
 }
 
 TEST(PowerDiagnosis, OnlyNoSolutionFromAnEvaluableKernelIsExplained) {

@@ -103,7 +103,7 @@ TEST(Run, RefusesInTheOrderOfItsChecks) {
                            [](const TargetAvailability& t) { return t.target == duration; });
              s.target = duration;
          },
-         refused_target("duration", "this kernel does not declare the target at all")},
+         refused_target("duration", "this method does not declare the target at all")},
         {"target declared unavailable, with its reason",
          [](Scenario& s) { s.target = duration; },
          refused_target("duration", "A comparison of means has no calendar axis.")},
@@ -355,6 +355,41 @@ TEST(Run, RefusesInTheOrderOfItsChecks) {
     }
 }
 
+// A value or variant entered under a near miss of its id is refused with
+// the one meant; one near nothing is refused as it stands.
+TEST(Run, NamesTheIdOrVariantAMisspellingMeant) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        const char* name;
+        std::function<void(Scenario&)> setup;
+        ComputeError expected;
+    };
+    const auto sd_entered_as = [](std::string id) {
+        return [id](Scenario& s) {
+            s.values.values.erase("sd");
+            s.values.set(id, 0.1);
+        };
+    };
+    const Case cases[] = {
+        {"a required value under a misspelt id", sd_entered_as("sdd"),
+         ComputeError{ComputeError::MissingParameter{"sd", "sdd"}}},
+        {"a required value under an id near no parameter", sd_entered_as("spread"),
+         ComputeError::missing_parameter("sd")},
+        {"a misspelt variant",
+         [](Scenario& s) { s.values.select_variant("effect", "differnce"); },
+         ComputeError::unknown_variant("effect", "differnce", "difference")},
+        {"a variant near none", [](Scenario& s) { s.values.select_variant("effect", "ratio"); },
+         ComputeError::unknown_variant("effect", "ratio")},
+    };
+    for (const Case& c : cases) {
+        Scenario s = testing::ruda();
+        c.setup(s);
+        const auto result = s.run();
+        ASSERT_FALSE(result.has_value()) << c.name;
+        EXPECT_EQ(result.error(), c.expected) << c.name << ": " << result.error().text();
+    }
+}
+
 TEST(Run, PassesWhatItsChecksAdmit) {
     const i18n::Scope english(i18n::Lang::En);
     struct Case {
@@ -413,7 +448,7 @@ TEST(Run, AnUndeclaredTargetIsRefusedInEnglishInEveryLanguage) {
                   [](const TargetAvailability& t) { return t.target == duration; });
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(s.run().error(),
-              refused_target("duration", "this kernel does not declare the target at all"));
+              refused_target("duration", "this method does not declare the target at all"));
 }
 
 TEST(Run, SizesThePublishedTwoSampleComparisonsByZ) {

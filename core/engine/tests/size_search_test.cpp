@@ -128,9 +128,10 @@ TEST(SolveSize, ADurationPowerPeakingBetweenDoublingProbesIsScanned) {
 
     const auto short_of = solve_size(in.over(rising), 0.9, in.sizes, axis, "duration");
     ASSERT_FALSE(short_of.has_value());
-    EXPECT_EQ(testing::detail_of(short_of.error()).rfind("no size up to 536870912 follow-up "
-                                                         "reaches the target power 0.9",
-                                                         0),
+    EXPECT_EQ(testing::detail_of(short_of.error())
+                  .rfind("no follow-up up to 536870912 "
+                         "reaches the target power 0.9",
+                         0),
               0u)
         << testing::detail_of(short_of.error());
 }
@@ -175,7 +176,10 @@ TEST(SearchUpward, WalkThatDoesNotSettleFails) {
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(testing::target_of(failed.error()), "assurance");
     EXPECT_EQ(testing::detail_of(failed.error()),
-              "integer refinement did not settle near the continuous root");
+              "the assurance changes too little, or not steadily, from one size to the next near "
+              "24 participants per arm for the search to settle on the smallest size that reaches "
+              "the target: enter a lower target assurance, or compute the assurance at sizes "
+              "around 24");
 }
 
 TEST(SearchUpwardWithin, CapBoundsTheBracket) {

@@ -17,3 +17,9 @@ core--assurance--refusal--goal = l’assurance visée est une probabilité stric
 
 # EN: the assurance cannot exceed {ceiling} at this prior, below the target {goal}: the prior puts {mass} of its probability on effects the test does not reject however large the trial; tighten the prior or lower the target
 core--assurance--ceiling = sous cette loi a priori, l’assurance ne peut pas dépasser { $ceiling }, en deçà de la valeur visée { $goal }{"\u202F"}: la loi a priori place une probabilité de { $mass } sur des effets que le test ne rejette pas, quelle que soit la taille de l’essai{"\u202F"}; resserrez la loi a priori ou abaissez la valeur visée
+
+# EN: no size up to {top} {along} reaches the target assurance {goal}: the assurance there is {assurance}. Enter a lower target assurance
+core--assurance--unreached = aucun effectif jusqu’à { $top } ({ $along }) n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance y vaut { $assurance }. Saisissez une assurance visée plus basse
+
+# EN: no {along} up to {top} reaches the target assurance {goal}: the assurance there is {assurance}. Enter a lower target assurance
+core--assurance--unreached--duration = aucune valeur jusqu’à { $top } ({ $along }) n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance y vaut { $assurance }. Saisissez une assurance visée plus basse

@@ -12,6 +12,9 @@ core--error--modifier-not-admitted = la méthode `{ $method_id }` n’admet pas 
 # EN: missing required parameter `{param_id}`
 core--error--missing-parameter = paramètre obligatoire `{ $param_id }` manquant
 
+# EN: missing required parameter `{param_id}`; the value entered as `{entered_as}` names no parameter of this design: did you mean `{param_id}`?
+core--error--missing-parameter-entered-as = paramètre obligatoire `{ $param_id }` manquant{"\u202F"}; la valeur saisie sous `{ $entered_as }` ne correspond à aucun paramètre de ce plan{"\u202F"}: vouliez-vous dire `{ $param_id }`{"\u202F"}?
+
 # EN: parameter `{param_id}` is invalid: {reason}
 core--error--invalid-parameter = le paramètre `{ $param_id }` n’est pas valide{"\u202F"}: { $reason }
 
@@ -21,8 +24,12 @@ core--error--unsupported-target = la cible de calcul `{ $target }` n’est pas d
 # EN: unknown parameterisation group `{group}`
 core--error--unknown-group = groupe de paramétrage `{ $group }` inconnu
 
+
 # EN: unknown variant `{v}` of parameterisation `{group}`
 core--error--unknown-variant = variante `{ $v }` inconnue pour le paramétrage `{ $group }`
+
+# EN: unknown variant `{v}` of parameterisation `{group}`; did you mean `{near}`?
+core--error--unknown-variant-near = variante `{ $v }` inconnue pour le paramétrage `{ $group }`{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
 
 # EN: no solution for `{target}`: {detail}
 core--error--no-solution = aucune solution pour `{ $target }`{"\u202F"}: { $detail }

@@ -15,8 +15,11 @@ core--grid--refusal--not-numeric = une grille de sensibilité porte sur un param
 # EN: an axis needs at least one value
 core--grid--refusal--empty-axis = un axe doit comporter au moins une valeur
 
-# EN: an axis takes at most {max} values
-core--grid--refusal--too-many-values = un axe comporte au plus { $max } valeurs
+# EN: an axis takes at most {max} value{max||s}
+core--grid--refusal--too-many-values = un axe comporte au plus { $max } { $max ->
+        [one] valeur
+       *[other] valeurs
+    }
 
 # EN: every value must be a finite number
 core--grid--refusal--not-finite = chaque valeur doit être un nombre fini
@@ -24,5 +27,8 @@ core--grid--refusal--not-finite = chaque valeur doit être un nombre fini
 # EN: the two axes must be different parameters
 core--grid--refusal--same-axis = les deux axes doivent porter sur des paramètres différents
 
-# EN: a grid holds at most {max} cells; this one would hold {cells_wanted}
-core--grid--refusal--too-many-cells = une grille comporte au plus { $max } cellules{"\u202F"}; celle-ci en compterait { $cells_wanted }
+# EN: a grid holds at most {max} cell{max||s}; this one would hold {cells_wanted}
+core--grid--refusal--too-many-cells = une grille comporte au plus { $max } { $max ->
+        [one] cellule
+       *[other] cellules
+    }{"\u202F"}; celle-ci en compterait { $cells_wanted }

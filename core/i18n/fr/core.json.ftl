@@ -6,8 +6,11 @@ core--json--at = { $what } à la ligne { $line }, colonne { $column }
 # EN: the text is empty
 core--json--empty = le texte est vide
 
-# EN: JSON nesting deeper than {depth} levels
-core--json--too-deep = le JSON est imbriqué sur plus de { $depth } niveaux
+# EN: JSON nesting deeper than {depth} level{depth||s}
+core--json--too-deep = le JSON est imbriqué sur plus de { $depth } { $depth ->
+        [one] niveau
+       *[other] niveaux
+    }
 
 # EN: the text ends before the JSON value is complete
 core--json--truncated = le texte s’arrête avant la fin de la valeur JSON

@@ -1,6 +1,6 @@
 ## core.precision: refusals of a confidence-interval half-width and of the precision target.
 
-# EN: kernel `{kernel}` produced no finite number for the half-width at these inputs; check the entered values for an impossible combination
+# EN: method `{kernel}` produced no finite number for the half-width at these inputs; check the entered values for an impossible combination
 core--precision--half-width-not-finite = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la demi-largeur avec ces valeurs{"\u202F"}; vérifiez que les valeurs saisies ne forment pas une combinaison impossible
 
 # EN: a false-discovery rate shares a level among many tests, and a confidence interval has no level to share
@@ -23,3 +23,9 @@ core--precision--refusal--half-width = la demi-largeur d’un intervalle de conf
 
 # EN: at the largest `{axis}` the design admits, {size}, the precision reached is {reached}, short of the target {goal}: {reason}
 core--precision--limit = à la plus grande valeur de `{ $axis }` que le plan admet, { $size }, la précision atteinte est de { $reached }, en deçà de la valeur visée { $goal }{"\u202F"}: { $reason }
+
+# EN: no size up to {top} {along} brings the confidence-interval half-width down to the target {goal}: it is still {width} there. Enter a wider target half-width
+core--precision--unreached = aucun effectif jusqu’à { $top } ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle y vaut encore { $width }. Saisissez une demi-largeur visée plus grande
+
+# EN: no {along} up to {top} brings the confidence-interval half-width down to the target {goal}: it is still {width} there. Enter a wider target half-width
+core--precision--unreached--duration = aucune valeur jusqu’à { $top } ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle y vaut encore { $width }. Saisissez une demi-largeur visée plus grande

@@ -6,7 +6,7 @@ core--simulation--refusal--replications = le nombre de réplications doit être 
 # EN: a target Monte Carlo standard error must lie strictly between 0 and 0.5; got {t}
 core--simulation--refusal--target-mc-se = l’erreur type de Monte-Carlo visée doit être strictement comprise entre 0 et 0,5{"\u202F"}; valeur fournie{"\u202F"}: { $t }
 
-# EN: {hazards} hazards for {cuts} cut points; there must be one more hazard than cuts
+# EN: {hazards} hazard{hazards||s} for {cuts} cut point{cuts||s}; there must be one more hazard than cuts
 core--simulation--refusal--hazards-count = { $hazards } taux de risque pour { $cuts } { $cuts ->
         [one] point de coupure
        *[other] points de coupure
@@ -30,8 +30,11 @@ core--simulation--refusal--accrual-empty = le profil d’inclusion doit prévoir
 # EN: the entry shape must be a finite number
 core--simulation--refusal--entry-shape = le paramètre de forme des inclusions doit être un nombre fini
 
-# EN: a simulated trial can hold at most {max} participants; got {got}
-core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plus de { $max } participants{"\u202F"}; valeur fournie{"\u202F"}: { $got }
+# EN: a simulated trial can hold at most {max} participant{max||s}; got {got}
+core--simulation--refusal--trial-size = un essai simulé ne peut pas compter plus de { $max } { $max ->
+        [one] participant
+       *[other] participants
+    }{"\u202F"}; valeur fournie{"\u202F"}: { $got }
 
 # EN: the simulated power does not reach the target by {cap} per axis unit, where the search stops
 core--simulation--cap = la puissance simulée n’atteint pas la valeur visée avec { $cap } unités sur l’axe, limite où la recherche s’arrête
@@ -68,11 +71,20 @@ core--simulation--clause--stopped = , avec arrêt anticipé dès que l’erreur 
 # EN: , and the size is the smallest at which that estimate meets the target
 core--simulation--clause--solved = , et la taille retenue est la plus petite pour laquelle cette estimation atteint la valeur visée
 
-# EN: The power is a Monte Carlo estimate from {used} simulated trials{stopped} (standard error {se}; seed {seed}){solved}.
-core--simulation--clause = La puissance est une estimation de Monte-Carlo obtenue sur { $used } essais simulés{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
+# EN: The power is a Monte Carlo estimate from {used} simulated trial{used||s}{stopped} (standard error {se}; seed {seed}){solved}.
+core--simulation--clause = La puissance est une estimation de Monte-Carlo obtenue sur { $used } { $used ->
+        [one] essai simulé
+       *[other] essais simulés
+    }{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
 
-# EN: {quantity} is a Monte Carlo estimate from {used} simulated trials{stopped} (standard error {se}; seed {seed}){solved}.
-core--simulation--clause--named = { $quantity } est une estimation de Monte-Carlo obtenue sur { $used } essais simulés{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
+# EN: {quantity} is a Monte Carlo estimate from {used} simulated trial{used||s}{stopped} (standard error {se}; seed {seed}){solved}.
+core--simulation--clause--named = { $quantity } est une estimation de Monte-Carlo obtenue sur { $used } { $used ->
+        [one] essai simulé
+       *[other] essais simulés
+    }{ $stopped } (erreur type { $se }{"\u202F"}; graine { $seed }){ $solved }.
 
-# EN: The Monte Carlo standard error reached {se} at the budget of {budget} replications, above the {target} asked for; a larger budget would settle the estimate further.
-core--simulation--warning--se-above-target = L’erreur type de Monte-Carlo atteint { $se } avec le budget de { $budget } réplications, au-dessus de la valeur de { $target } demandée{"\u202F"}; un budget plus élevé stabiliserait davantage l’estimation.
+# EN: The Monte Carlo standard error reached {se} at the budget of {budget} replication{budget||s}, above the {target} asked for; a larger budget would settle the estimate further.
+core--simulation--warning--se-above-target = L’erreur type de Monte-Carlo atteint { $se } avec le budget de { $budget } { $budget ->
+        [one] réplication
+       *[other] réplications
+    }, au-dessus de la valeur de { $target } demandée{"\u202F"}; un budget plus élevé stabiliserait davantage l’estimation.

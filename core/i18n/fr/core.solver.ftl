@@ -6,8 +6,11 @@ core--solver--not-finite = la fonction ne prend pas une valeur finie en { $x } (
 # EN: no sign change over the search bracket [{a}, {b}] (f = {fa} and {fb})
 core--solver--no-sign-change = aucun changement de signe sur l’intervalle de recherche [{ $a }{"\u202F"}; { $b }] (f = { $fa } et { $fb })
 
-# EN: no convergence within {max} iterations
-core--solver--no-convergence = pas de convergence en { $max } itérations
+# EN: no convergence within {max} iteration{max||s}
+core--solver--no-convergence = pas de convergence en { $max } { $max ->
+        [one] itération
+       *[other] itérations
+    }
 
 # EN: bracket search needs a positive finite start, got {start}
 core--solver--bad-start = la recherche d’un intervalle encadrant la solution exige un point de départ positif et fini{"\u202F"}; valeur fournie{"\u202F"}: { $start }

@@ -1,13 +1,22 @@
 ## core.value: refusals of entered values, and the words that show a yes/no value.
 
-# EN: a list of {n} elements is longer than the {max} elements a list may hold
-core--value--refusal--vector-too-long = une liste de { $n } éléments dépasse le maximum de { $max } éléments autorisé
+# EN: a list of {n} element{n||s} is longer than the {max} element{max||s} a list may hold
+core--value--refusal--vector-too-long = une liste de { $n } { $n ->
+        [one] élément
+       *[other] éléments
+    } dépasse le maximum de { $max } { $max ->
+        [one] élément
+       *[other] éléments
+    } autorisé
 
 # EN: a choice id is required
 core--value--refusal--choice = un identifiant d’option est requis
 
 # EN: `{choice}` is not one of the options
 core--value--refusal--not-an-option = `{ $choice }` ne fait pas partie des options proposées
+
+# EN: `{choice}` is not one of the options; did you mean `{near}`?
+core--value--refusal--not-an-option-near = `{ $choice }` ne fait pas partie des options proposées{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
 
 # EN: a boolean is required
 core--value--refusal--boolean = une valeur booléenne (oui ou non) est requise
@@ -51,8 +60,11 @@ core--value--warning--unknown-group-near = la variante choisie pour `{ $id }` ne
 # EN: the variant chosen for `{id}` names no parameterisation group of this design and is not used
 core--value--warning--unknown-group = la variante choisie pour `{ $id }` ne correspond à aucun groupe de paramétrage de ce plan et n’est pas utilisée
 
-# EN: {count} more entered ids name no parameter or group of this design
-core--value--warning--unknown-more = { $count } autres identifiants saisis ne correspondent à aucun paramètre ni groupe de ce plan
+# EN: {count} more entered {count|id names|ids name} no parameter or group of this design
+core--value--warning--unknown-more = { $count } { $count ->
+        [one] autre identifiant saisi ne correspond
+       *[other] autres identifiants saisis ne correspondent
+    } à aucun paramètre ni groupe de ce plan
 
 # EN: value {x} is too close to zero to compute with: its magnitude must be 0 or at least {least}
 core--value--refusal--subnormal = la valeur { $x } est trop proche de zéro pour permettre un calcul{"\u202F"}: sa valeur absolue doit être nulle ou au moins égale à { $least }

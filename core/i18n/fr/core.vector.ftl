@@ -9,8 +9,14 @@ core--vector--refusal--list = une liste de nombres est requise
 # EN: its length is given by `{length}`, which has no usable value
 core--vector--refusal--no-length = sa longueur est donnée par `{ $length }`, qui n’a pas de valeur utilisable
 
-# EN: {given} values were given but `{length}` is {expected}
-core--vector--refusal--wrong-length = { $given } valeurs ont été saisies alors que `{ $length }` vaut { $expected }
+# EN: {given} value{given||s} {given|was|were} given but `{length}` is {expected}
+core--vector--refusal--wrong-length = { $given } { $given ->
+        [one] valeur
+       *[other] valeurs
+    } { $given ->
+        [one] a été saisie
+       *[other] ont été saisies
+    } alors que `{ $length }` vaut { $expected }
 
 # EN: {element} ({x}): {what}
 core--vector--refusal--element = { $element } ({ $x }){"\u202F"}: { $what }

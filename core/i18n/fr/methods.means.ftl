@@ -3,11 +3,17 @@
 # EN:  ({r} recruited in the control arm after dropout inflation)
 methods--means--clause--recruited--control = {" "}({ $r } à recruter dans le bras contrôle après majoration pour les sorties d’étude)
 
-# EN: {n} participants in the control arm{recruited} and {treatment} in the treatment arm ({total} in all)
-methods--means--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} in the control arm{recruited} and {treatment} in the treatment arm ({total} in all)
+methods--means--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-methods--means--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+methods--means--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: `{id}` is not one of the assumed population shapes
 methods--means--rank--refusal--family = `{ $id }` n’est pas l’une des formes de population proposées

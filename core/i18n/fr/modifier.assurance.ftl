@@ -471,7 +471,7 @@ modifier--assurance--refusal--evaluation = la loi a priori ne peut pas être év
 # EN: the assurance integrates a power formula over the prior; a simulated power or a design search has none to integrate
 modifier--assurance--refusal--route = l’assurance intègre une formule de puissance sous la loi a priori{"\u202F"}; une puissance simulée ou une recherche de plan n’en fournit aucune à intégrer
 
-# EN: kernel `{kernel}` produced no finite number for the power at a node of the prior
+# EN: method `{kernel}` produced no finite number for the power at a node of the prior
 modifier--assurance--refusal--power = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance en un nœud de la loi a priori
 
 # EN: a prior family is chosen for this slot but no parameter is named
@@ -519,8 +519,11 @@ modifier--assurance--clause--label = « { $first }{ $rest } »
 # EN: normal (mean {mean}, SD {sd})
 modifier--assurance--clause--prior--normal = loi normale (moyenne { $mean }, écart-type { $sd })
 
-# EN: Student's t (location {location}, scale {scale}, {df} degrees of freedom)
-modifier--assurance--clause--prior--t = loi de Student (position { $location }, échelle { $scale }, { $df } degrés de liberté)
+# EN: Student's t (location {location}, scale {scale}, {df} degree{df||s} of freedom)
+modifier--assurance--clause--prior--t = loi de Student (position { $location }, échelle { $scale }, { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté)
 
 # EN: logistic (location {location}, scale {scale})
 modifier--assurance--clause--prior--logistic = loi logistique (position { $location }, échelle { $scale })
@@ -546,8 +549,11 @@ modifier--assurance--clause--prior--lognormal = loi log-normale (moyenne du log 
 # EN: Weibull (shape {shape}, scale {scale})
 modifier--assurance--clause--prior--weibull = loi de Weibull (forme { $shape }, échelle { $scale })
 
-# EN: a table of {count} values ({points})
-modifier--assurance--clause--prior--custom = une table de { $count } valeurs ({ $points })
+# EN: a table of {count} value{count||s} ({points})
+modifier--assurance--clause--prior--custom = une table de { $count } { $count ->
+        [one] valeur
+       *[other] valeurs
+    } ({ $points })
 
 # EN: {value} with probability {p}
 modifier--assurance--clause--prior--point = { $value } avec la probabilité { $p }

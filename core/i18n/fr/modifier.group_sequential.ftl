@@ -12,7 +12,7 @@ modifier--group_sequential--param--looks--help = Le nombre de fois où les donn�
 # EN: Information fraction at each look
 modifier--group_sequential--param--information_fractions--label = Fraction d’information à chaque analyse
 
-# EN: The share of the maximum information — for these kernels, of the maximum sample size or event count — in hand at each look, rising to exactly 1 at the last. Equally spaced looks are the default; enter the planned fractions to place them otherwise.
+# EN: The share of the maximum information — for these methods, of the maximum sample size or event count — in hand at each look, rising to exactly 1 at the last. Equally spaced looks are the default; enter the planned fractions to place them otherwise.
 modifier--group_sequential--param--information_fractions--help = La part de l’information maximale — pour ces méthodes, de l’effectif maximal ou du nombre maximal d’événements — disponible à chaque analyse, qui atteint exactement 1 à la dernière. Par défaut, les analyses sont équidistantes{"\u202F"}; saisissez les fractions prévues pour les placer autrement.
 
 # EN: Look {i}
@@ -165,7 +165,7 @@ modifier--group_sequential--refusal--spending--rho = l’exposant de la famille 
 # EN: `{other}` is not a spending function
 modifier--group_sequential--refusal--spending--unknown = `{ $other }` n’est pas une fonction de dépense
 
-# EN: futility boundaries are built for a one-sided design; a two-sided test stops for futility in neither direction here (PASS's symmetric two-sided futility design is recorded, not built). Use a margin frame or the kernel's one-sided option, or switch futility off
+# EN: futility boundaries are built for a one-sided design; a two-sided test stops for futility in neither direction here (PASS's symmetric two-sided futility design is recorded, not built). Use a margin frame or the method's one-sided option, or switch futility off
 modifier--group_sequential--refusal--futility--two_sided = les bornes de futilité sont construites pour un plan unilatéral{"\u202F"}; un test bilatéral ne s’arrête ici pour futilité dans aucune des deux directions (le plan bilatéral symétrique avec futilité de PASS est répertorié, non implémenté). Utilisez un cadre avec marge ou l’option unilatérale de la méthode, ou désactivez la futilité
 
 # EN: an equivalence design is two one-sided tests, each with its own path across the looks; no source on disk prints a group-sequential equivalence design and the modifier does not approximate one
@@ -174,10 +174,10 @@ modifier--group_sequential--refusal--equivalence = un plan d’équivalence comp
 # EN: the route selected estimates or enumerates its power, and a group-sequential design needs a smooth single-look power to read each look's drift from; choose the formula route
 modifier--group_sequential--refusal--route = la voie de calcul choisie estime ou énumère sa puissance, alors qu’un plan séquentiel groupé a besoin d’une puissance régulière à analyse unique pour en déduire la dérive de chaque analyse{"\u202F"}; choisissez la voie par formule
 
-# EN: the kernel declares no size axis to scale
+# EN: the method declares no size axis to scale
 modifier--group_sequential--refusal--size_axis = la méthode ne déclare aucun axe d’effectif à répartir entre les analyses
 
-# EN: kernel `{kernel}` produced no finite number for the power at information fraction {t}
+# EN: method `{kernel}` produced no finite number for the power at information fraction {t}
 modifier--group_sequential--refusal--power = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance à la fraction d’information { $t }
 
 # EN: a confidence interval at the end of a group-sequential trial is not the fixed design's interval, and the modifier does not size one
@@ -285,5 +285,8 @@ modifier--group_sequential--clause--futility--non_binding = {" "}Des bornes de f
 # EN:  Binding futility boundaries spend the type II error by {spending} beta-spending function, and the efficacy boundaries assume the trial stops at them.
 modifier--group_sequential--clause--futility--binding = {" "}Des bornes de futilité contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }, et les bornes d’efficacité supposent que l’essai s’y arrête.
 
-# EN: The design is group-sequential with {k} looks {spacing}, the {sided} type I error spent across the looks by {spending} alpha-spending function (Lan & DeMets) and the boundaries and stopping probabilities computed by the recursive integration of Reboussin, DeMets, Kim & Lan{inflation}.{futility}
-modifier--group_sequential--sentence = Le plan est séquentiel groupé, avec { $k } analyses { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan & DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim & Lan{ $inflation }.{ $futility }
+# EN: The design is group-sequential with {k} look{k||s} {spacing}, the {sided} type I error spent across the looks by {spending} alpha-spending function (Lan & DeMets) and the boundaries and stopping probabilities computed by the recursive integration of Reboussin, DeMets, Kim & Lan{inflation}.{futility}
+modifier--group_sequential--sentence = Le plan est séquentiel groupé, avec { $k } { $k ->
+        [one] analyse
+       *[other] analyses
+    } { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan & DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim & Lan{ $inflation }.{ $futility }

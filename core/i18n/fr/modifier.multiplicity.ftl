@@ -93,5 +93,8 @@ modifier--multiplicity--clause--tail--fixed_sequence = {"\u202F"}; chaque hypoth
 # EN: , so each test runs at {level}
 modifier--multiplicity--clause--tail--per_test = , si bien que chaque test est mené au seuil de { $level }
 
-# EN: The significance level {alpha} is the family-wise error rate over {tests} tests, held by {name} procedure{tail}.
-modifier--multiplicity--sentence = Le seuil de signification { $alpha } est le risque d’erreur global sur { $tests } tests, contrôlé par la procédure { $name }{ $tail }.
+# EN: The significance level {alpha} is the family-wise error rate over {tests} test{tests||s}, held by {name} procedure{tail}.
+modifier--multiplicity--sentence = Le seuil de signification { $alpha } est le risque d’erreur global sur { $tests } { $tests ->
+        [one] test
+       *[other] tests
+    }, contrôlé par la procédure { $name }{ $tail }.

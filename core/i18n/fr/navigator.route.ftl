@@ -1,6 +1,6 @@
 ## navigator.route: the whys and refusal sentences of the routes and their overrides.
 
-# EN: One mean compared with a reference value is the one-sample t test: its exact non-central t power sizes the study, and the same kernel sizes a confidence interval for the mean when precision is the goal. The signed-rank test is the alternative when the measurement is skewed.
+# EN: One mean compared with a reference value is the one-sample t test: its exact non-central t power sizes the study, and the same method sizes a confidence interval for the mean when precision is the goal. The signed-rank test is the alternative when the measurement is skewed.
 navigator--route--measurement--one_group--why = Une moyenne comparée à une valeur de référence relève du test t à un échantillon{"\u202F"}: la puissance exacte de la loi t non centrale dimensionne l’étude, et la même méthode dimensionne un intervalle de confiance de la moyenne lorsque la précision est le but. Le test des rangs signés est l’alternative lorsque la mesure est asymétrique.
 
 # EN: The one-sample t test in this build takes no covariate; a change from baseline is entered as the mean and standard deviation of the differences, under 'the same participants measured twice, or crossed over'.
@@ -78,7 +78,7 @@ navigator--route--measurement--two_parallel--when--modifier-baseline_covariate--
 # EN: The analysis of covariance in this build tests the adjusted difference against zero; a margin frame is not available on it.
 navigator--route--measurement--two_parallel--when--modifier-baseline_covariate--refuse--superior_by_margin = L’analyse de covariance de cette version teste la différence ajustée face à zéro{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: Repeated measurements analysed with every visit (a mixed model for repeated measures) are compared at the last visit, and the earlier visits buy back some of what dropout costs: the correlation between visits and the fraction remaining at each are what the size turns on. The rate-of-change kernel compares slopes instead; the quality-of-life kernel averages an autocorrelated scale over visits.
+# EN: Repeated measurements analysed with every visit (a mixed model for repeated measures) are compared at the last visit, and the earlier visits buy back some of what dropout costs: the correlation between visits and the fraction remaining at each are what the size turns on. The rate-of-change method compares slopes instead; the quality-of-life method averages an autocorrelated scale over visits.
 navigator--route--measurement--two_parallel--when--modifier-repeated_measures--why = Des mesures répétées analysées avec toutes les visites (un modèle mixte pour mesures répétées) se comparent à la dernière visite, et les visites antérieures regagnent une partie de ce que coûtent les sorties d’étude{"\u202F"}: la corrélation entre visites et la proportion de participants restant à chacune déterminent l’effectif. La méthode du taux d’évolution compare plutôt des pentes{"\u202F"}; la méthode de qualité de vie moyenne une échelle autocorrélée sur les visites.
 
 # EN: The mixed model for repeated measures in this build tests the difference at the last visit against zero; equivalence is not what it decides.
@@ -102,7 +102,7 @@ navigator--route--measurement--paired--refuse--baseline_covariate = Une comparai
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
 navigator--route--measurement--paired--refuse--delayed_effect = Un effet du traitement retardé est une propriété des critères de délai jusqu’à un événement{"\u202F"}; choisissez ce type de critère.
 
-# EN: The crossover and paired kernels in this build do not take the non-adherence dilution; enter the diluted difference as the effect to detect.
+# EN: The crossover and paired methods in this build do not take the non-adherence dilution; enter the diluted difference as the effect to detect.
 navigator--route--measurement--paired--refuse--nonadherence = Les méthodes croisées et appariées de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez la différence diluée comme effet à détecter.
 
 # EN: A rare event is a yes/no outcome; choose that outcome type.
@@ -138,7 +138,7 @@ navigator--route--measurement--paired--when--modifier-highly_variable--refuse--s
 # EN: A highly variable drug is shown bioequivalent against reference-scaled limits on both sides; superiority by a margin is not what the criteria decide. Choose 'that the two are equivalent'.
 navigator--route--measurement--paired--when--modifier-highly_variable--refuse--superior_by_margin = Un médicament hautement variable est montré bioéquivalent face à des bornes ajustées sur la référence, des deux côtés{"\u202F"}; la supériorité avec marge n’est pas ce que tranchent les critères. Choisissez «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: A narrow-therapeutic-index drug, such as warfarin or tacrolimus, is shown bioequivalent under the FDA's rule in a four-period full replicate crossover (TRTR | RTRT): Howe's upper bound of the reference-scaled criterion, with limits that tighten as the reference's within-subject variability falls, the usual 80–125% limits on the ratio as well, and the upper 90% limit of the ratio of the two formulations' within-subject standard deviations at most 2.5; the power is simulated. The EMA's narrowed 90.00–111.11% limits are average bioequivalence with that margin, which the 2×2 crossover on the ratio sizes, or the replicate kernel in a replicate design.
+# EN: A narrow-therapeutic-index drug, such as warfarin or tacrolimus, is shown bioequivalent under the FDA's rule in a four-period full replicate crossover (TRTR | RTRT): Howe's upper bound of the reference-scaled criterion, with limits that tighten as the reference's within-subject variability falls, the usual 80–125% limits on the ratio as well, and the upper 90% limit of the ratio of the two formulations' within-subject standard deviations at most 2.5; the power is simulated. The EMA's narrowed 90.00–111.11% limits are average bioequivalence with that margin, which the 2×2 crossover on the ratio sizes, or the replicate method in a replicate design.
 navigator--route--measurement--paired--when--modifier-narrow_therapeutic_index--why = Un médicament à marge thérapeutique étroite, comme la warfarine ou le tacrolimus, est montré bioéquivalent selon la règle de la FDA dans un essai croisé entièrement répliqué en quatre périodes (TRTR | RTRT){"\u202F"}: la borne supérieure de Howe du critère ajusté sur la référence, avec des bornes qui se resserrent à mesure que la variabilité intra-individuelle de la référence diminue, les bornes habituelles de 80–125{"\u202F"}% sur le rapport en plus, et la limite supérieure à 90{"\u202F"}% du rapport des écarts-types intra-individuels des deux formulations au plus égale à 2,5{"\u202F"}; la puissance est simulée. Les bornes resserrées de l’EMA, 90,00–111,11{"\u202F"}%, sont une bioéquivalence moyenne avec cette marge, que dimensionne l’essai croisé 2×2 sur le rapport, ou la méthode répliquée dans un plan répliqué.
 
 # EN: Bioequivalence of a narrow-therapeutic-index drug is a claim of equivalence; a test of difference is not what the FDA's criteria decide. Choose 'that the two are equivalent'.
@@ -171,7 +171,7 @@ navigator--route--measurement--paired--when--modifier-replicate_ecgs--refuse--pr
 # EN: Ruda's crossover QT model sizes the comparison at one time point; with several, size it at the time point where the claim is hardest to show.
 navigator--route--measurement--paired--when--modifier-replicate_ecgs--refuse--repeated_measures = Le modèle QT croisé de Ruda dimensionne la comparaison à un seul temps de mesure{"\u202F"}; s’il y en a plusieurs, dimensionnez-la au temps où l’affirmation est la plus difficile à montrer.
 
-# EN: A planned interim look on paired measurements is a group-sequential design on the paired differences, which the one-sample kernel carries: the looks share the significance level through a spending function, and the maximum size grows a little in exchange for the chance of stopping early. For a bioequivalence study whose second stage is sized from the variability the first stage shows — Potvin's two-stage designs — the alternative is the two-stage kernel
+# EN: A planned interim look on paired measurements is a group-sequential design on the paired differences, which the one-sample method carries: the looks share the significance level through a spending function, and the maximum size grows a little in exchange for the chance of stopping early. For a bioequivalence study whose second stage is sized from the variability the first stage shows — Potvin's two-stage designs — the alternative is the two-stage method
 navigator--route--measurement--paired--when--modifier-interim_look--why = Une analyse intermédiaire prévue sur des mesures appariées est un plan séquentiel groupé sur les différences appariées, que porte la méthode à un échantillon{"\u202F"}: les analyses se partagent le risque de première espèce au moyen d’une fonction de dépense, et l’effectif maximal augmente un peu en échange de la possibilité d’un arrêt précoce. Pour une étude de bioéquivalence dont la seconde étape est dimensionnée d’après la variabilité observée à la première — les plans en deux étapes de Potvin —, l’alternative est la méthode en deux étapes
 
 # EN: Three or more means compared at once are the one-way analysis of variance, sized by the exact non-central F for the single question 'do the group means differ at all?'. Dunnett's procedure is the alternative when every arm is compared with one control, and Tukey's when every pair is compared; both control the family-wise error exactly.
@@ -186,13 +186,13 @@ navigator--route--measurement--several_groups--refuse--highly_variable = Un méd
 # EN: A planned interim look calls for a group-sequential design, which this build offers for two-arm comparisons of means, proportions, rates and survival, not for the omnibus test of several arms. Size the comparison that would stop the trial as two groups in parallel with the interim look switched on.
 navigator--route--measurement--several_groups--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version propose pour les comparaisons à deux bras de moyennes, de proportions, de taux et de survie, non pour le test global de plusieurs bras. Dimensionnez la comparaison qui arrêterait l’essai, avec deux groupes en parallèle et l’analyse intermédiaire activée.
 
-# EN: The analysis-of-variance kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The analysis-of-variance methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--measurement--several_groups--refuse--many_features = Les méthodes d’analyse de variance de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--measurement--several_groups--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The multi-arm kernels in this build do not take the non-adherence dilution; enter the diluted group means as the ones to detect.
+# EN: The multi-arm methods in this build do not take the non-adherence dilution; enter the diluted group means as the ones to detect.
 navigator--route--measurement--several_groups--refuse--nonadherence = Les méthodes à plusieurs bras de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez comme moyennes à détecter les moyennes diluées des groupes.
 
 # EN: An interval for 'do the groups differ at all' has no single width to size; size the interval for the pairwise difference that matters most as two groups in parallel.
@@ -243,10 +243,10 @@ navigator--route--measurement--several_groups--when--modifier-repeated_measures-
 # EN: No interval-based sizing of repeated-measures contrasts is in this build; the pairwise tests of each participant's summary are sized for the differences you expect.
 navigator--route--measurement--several_groups--when--modifier-repeated_measures--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour des contrastes sur mesures répétées{"\u202F"}; les tests deux à deux sur le résumé de chaque participant sont dimensionnés pour les différences que vous attendez.
 
-# EN: When whole clusters are randomised the participants within a cluster are alike, and the design effect 1 + (m − 1)ρ — the intracluster correlation with the cluster size — multiplies the individually randomised size. The stepped-wedge kernel is the alternative when every cluster crosses to the intervention in sequence; the matched kernel when clusters are paired or stratified before randomisation.
+# EN: When whole clusters are randomised the participants within a cluster are alike, and the design effect 1 + (m − 1)ρ — the intracluster correlation with the cluster size — multiplies the individually randomised size. The stepped-wedge method is the alternative when every cluster crosses to the intervention in sequence; the matched method when clusters are paired or stratified before randomisation.
 navigator--route--measurement--clusters--why = Lorsque des grappes entières sont randomisées, les participants d’une même grappe se ressemblent, et l’effet de plan 1 + (m − 1)ρ — la corrélation intra-grappe avec la taille des grappes — multiplie l’effectif d’une randomisation individuelle. La méthode en escalier (stepped-wedge) est l’alternative lorsque chaque grappe passe à l’intervention à son tour{"\u202F"}; la méthode appariée lorsque les grappes sont appariées ou stratifiées avant la randomisation.
 
-# EN: The cluster-randomised kernels in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
+# EN: The cluster-randomised methods in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
 navigator--route--measurement--clusters--refuse--baseline_covariate = Les méthodes randomisées en grappes de cette version n’acceptent pas d’ajustement sur une covariable{"\u202F"}; dimensionnez la comparaison non ajustée, qui demande au moins autant de grappes.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -267,7 +267,7 @@ navigator--route--measurement--clusters--refuse--precise = Cette version ne prop
 # EN: A rare event is a yes/no outcome; choose that outcome type.
 navigator--route--measurement--clusters--refuse--rare_event = Un événement rare est un critère oui/non{"\u202F"}; choisissez ce type de critère.
 
-# EN: The cluster-randomised kernel analyses one measurement per participant; participants measured repeatedly within clusters form a three-level hierarchy, which the catalogue's search on 'three-level' finds.
+# EN: The cluster-randomised method analyses one measurement per participant; participants measured repeatedly within clusters form a three-level hierarchy, which the catalogue's search on 'three-level' finds.
 navigator--route--measurement--clusters--refuse--repeated_measures = La méthode randomisée en grappes analyse une mesure par participant{"\u202F"}; des participants mesurés de façon répétée au sein des grappes forment une hiérarchie à trois niveaux, que trouve la recherche du catalogue sur «{"\u202F"}trois niveaux{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -291,10 +291,10 @@ navigator--route--measurement--regression--refuse--highly_variable = Un médicam
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on regression coefficients.
 navigator--route--measurement--regression--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients de régression.
 
-# EN: The regression kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The regression methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--measurement--regression--refuse--many_features = Les méthodes de régression de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The regression kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The regression methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--measurement--regression--refuse--multiple_tests = Les méthodes de régression de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -330,7 +330,7 @@ navigator--route--measurement--regression--refuse--unequal_allocation = Un coeff
 # EN: A quantitative exposure compared between matched cases and their controls is Lachin's conditional logistic score test, sized in matched sets from the exposure's standard deviation within a set and the log odds ratio per unit.
 navigator--route--measurement--case_control--why = Une exposition quantitative comparée entre des cas appariés et leurs témoins relève du test du score en logistique conditionnelle de Lachin, dimensionné en groupes appariés d’après l’écart-type de l’exposition au sein d’un groupe et le logarithme du rapport de cotes par unité.
 
-# EN: Matching already adjusts for the matching variables; the matched case-control kernels in this build take no further covariate.
+# EN: Matching already adjusts for the matching variables; the matched case-control methods in this build take no further covariate.
 navigator--route--measurement--case_control--refuse--baseline_covariate = L’appariement ajuste déjà sur les variables d’appariement{"\u202F"}; les méthodes cas-témoins appariées de cette version n’acceptent pas d’autre covariable.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -375,7 +375,7 @@ navigator--route--measurement--case_control--refuse--superior_by_margin = Dans c
 # EN: The number of controls per case is a parameter of the matched design, entered on the form rather than as an allocation ratio.
 navigator--route--measurement--case_control--refuse--unequal_allocation = Le nombre de témoins par cas est un paramètre du plan apparié, à saisir dans le formulaire plutôt que comme rapport de répartition.
 
-# EN: One proportion compared with a reference value is the one-sample z test, and the same kernel sizes a confidence interval for the proportion when precision is the goal. The exact binomial test is the alternative when the proportion or the sample is small; the rule of three sizes a study to observe at least a few events, or to bound a rate when none are seen.
+# EN: One proportion compared with a reference value is the one-sample z test, and the same method sizes a confidence interval for the proportion when precision is the goal. The exact binomial test is the alternative when the proportion or the sample is small; the rule of three sizes a study to observe at least a few events, or to bound a rate when none are seen.
 navigator--route--binary--one_group--why = Une proportion comparée à une valeur de référence relève du test z à un échantillon, et la même méthode dimensionne un intervalle de confiance de la proportion lorsque la précision est le but. Le test binomial exact est l’alternative lorsque la proportion ou l’échantillon est petit{"\u202F"}; la règle de trois dimensionne une étude pour observer au moins quelques événements, ou pour borner un taux lorsque aucun n’est observé.
 
 # EN: The one-sample test of a proportion takes no covariate; a covariate-adjusted proportion is a logistic regression, under the regression comparison.
@@ -468,34 +468,34 @@ navigator--route--binary--two_parallel--when--modifier-rare_event--refuse--super
 # EN: A yes/no outcome adjusted for a baseline covariate is a logistic regression, and the treatment's coefficient is what the trial is sized to detect, with the covariate's correlation with treatment entering through the variance inflation.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--why = Un critère oui/non ajusté sur une covariable initiale relève d’une régression logistique, et l’essai est dimensionné pour détecter le coefficient du traitement, la corrélation de la covariable avec le traitement entrant par l’inflation de variance.
 
-# EN: The logistic regression kernel tests the treatment's coefficient against zero; equivalence is not what it decides.
+# EN: The logistic regression method tests the treatment's coefficient against zero; equivalence is not what it decides.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--equivalent = La méthode de régression logistique teste le coefficient du traitement face à zéro{"\u202F"}; l’équivalence n’est pas ce qu’elle tranche.
 
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on regression coefficients.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients de régression.
 
-# EN: The regression kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The regression methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--many_features = Les méthodes de régression de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The regression kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The regression methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--multiple_tests = Les méthodes de régression de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
-# EN: The logistic regression kernel tests the treatment's coefficient against zero; a margin frame is not available on it.
+# EN: The logistic regression method tests the treatment's coefficient against zero; a margin frame is not available on it.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--non_inferior = La méthode de régression logistique teste le coefficient du traitement face à zéro{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The logistic regression kernel in this build does not take the non-adherence dilution; enter the diluted odds ratio.
+# EN: The logistic regression method in this build does not take the non-adherence dilution; enter the diluted odds ratio.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--nonadherence = La méthode de régression logistique de cette version n’accepte pas la dilution par la non-observance{"\u202F"}; saisissez le rapport de cotes dilué.
 
-# EN: No interval-based sizing of a covariate-adjusted odds ratio is in this build; the logistic regression kernel sizes its test.
+# EN: No interval-based sizing of a covariate-adjusted odds ratio is in this build; the logistic regression method sizes its test.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport de cotes ajusté sur une covariable{"\u202F"}; la méthode de régression logistique dimensionne son test.
 
-# EN: The logistic regression kernel tests the treatment's coefficient against zero; a margin frame is not available on it.
+# EN: The logistic regression method tests the treatment's coefficient against zero; a margin frame is not available on it.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--superior_by_margin = La méthode de régression logistique teste le coefficient du traitement face à zéro{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: In the logistic regression kernel the allocation enters as the proportion of participants on treatment, through the variance of the treatment indicator; enter it on the form rather than as an allocation ratio.
+# EN: In the logistic regression method the allocation enters as the proportion of participants on treatment, through the variance of the treatment indicator; enter it on the form rather than as an allocation ratio.
 navigator--route--binary--two_parallel--when--modifier-baseline_covariate--refuse--unequal_allocation = Dans la méthode de régression logistique, la répartition entre par la proportion de participants traités, au travers de la variance de l’indicatrice de traitement{"\u202F"}; saisissez-la dans le formulaire plutôt que comme rapport de répartition.
 
-# EN: Two proportions measured on the same participants are compared by McNemar's test, which uses only the pairs that disagree: the discordant proportion is what the size turns on. The exact version is the alternative when the discordant pairs are few; the 2×2 crossover kernel sizes the same comparison when the participants receive both treatments in turn.
+# EN: Two proportions measured on the same participants are compared by McNemar's test, which uses only the pairs that disagree: the discordant proportion is what the size turns on. The exact version is the alternative when the discordant pairs are few; the 2×2 crossover method sizes the same comparison when the participants receive both treatments in turn.
 navigator--route--binary--paired--why = Deux proportions mesurées chez les mêmes participants se comparent par le test de McNemar, qui n’utilise que les paires discordantes{"\u202F"}: la proportion de discordances détermine l’effectif. La version exacte est l’alternative lorsque les paires discordantes sont peu nombreuses{"\u202F"}; la méthode de l’essai croisé 2×2 dimensionne la même comparaison lorsque les participants reçoivent les deux traitements tour à tour.
 
 # EN: A paired comparison already removes what varies between participants; McNemar's test in this build takes no covariate.
@@ -579,7 +579,7 @@ navigator--route--binary--several_groups--refuse--many_features = La procédure 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--binary--several_groups--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The multi-arm proportion kernels in this build do not take the non-adherence dilution; enter the diluted proportions as the ones to detect.
+# EN: The multi-arm proportion methods in this build do not take the non-adherence dilution; enter the diluted proportions as the ones to detect.
 navigator--route--binary--several_groups--refuse--nonadherence = Les méthodes de proportions à plusieurs bras de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez comme proportions à détecter les proportions diluées.
 
 # EN: No interval-based sizing of several proportions against a control is in this build; size the interval for the comparison that matters most as two groups in parallel.
@@ -606,16 +606,16 @@ navigator--route--binary--several_groups--when--justification-smallest_effect--r
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--non_inferior = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les proportions diluées dans le tableau que vous attendez.
 
 # EN: No interval-based sizing of a table of proportions is in this build; the chi-square test is sized for the table you expect.
@@ -624,10 +624,10 @@ navigator--route--binary--several_groups--when--justification-smallest_effect--r
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--binary--several_groups--when--justification-smallest_effect--refuse--superior_by_margin = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: Two proportions in a cluster-randomised trial: the design effect 1 + (m − 1)ρ multiplies the individually randomised size, with the intracluster correlation on the proportion scale. The stepped-wedge kernel is the alternative when every cluster crosses to the intervention in sequence; the matched kernel when clusters are paired or stratified before randomisation.
+# EN: Two proportions in a cluster-randomised trial: the design effect 1 + (m − 1)ρ multiplies the individually randomised size, with the intracluster correlation on the proportion scale. The stepped-wedge method is the alternative when every cluster crosses to the intervention in sequence; the matched method when clusters are paired or stratified before randomisation.
 navigator--route--binary--clusters--why = Deux proportions dans un essai randomisé en grappes{"\u202F"}: l’effet de plan 1 + (m − 1)ρ multiplie l’effectif d’une randomisation individuelle, la corrélation intra-grappe étant prise sur l’échelle des proportions. La méthode en escalier (stepped-wedge) est l’alternative lorsque chaque grappe passe à l’intervention à son tour{"\u202F"}; la méthode appariée lorsque les grappes sont appariées ou stratifiées avant la randomisation.
 
-# EN: The cluster-randomised kernels in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
+# EN: The cluster-randomised methods in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
 navigator--route--binary--clusters--refuse--baseline_covariate = Les méthodes randomisées en grappes de cette version n’acceptent pas d’ajustement sur une covariable{"\u202F"}; dimensionnez la comparaison non ajustée, qui demande au moins autant de grappes.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -648,7 +648,7 @@ navigator--route--binary--clusters--refuse--precise = Cette version ne propose a
 # EN: No exact test for a cluster-randomised comparison of proportions is in this build; with a rare event the design effect on a normal approximation would overstate what the clusters can show.
 navigator--route--binary--clusters--refuse--rare_event = Cette version ne propose aucun test exact pour une comparaison de proportions randomisée en grappes{"\u202F"}; avec un événement rare, l’effet de plan appliqué à une approximation normale surestimerait ce que les grappes peuvent montrer.
 
-# EN: The cluster-randomised kernel counts one yes/no outcome per participant; participants assessed repeatedly within clusters form a three-level hierarchy, which the catalogue's search on 'three-level' finds.
+# EN: The cluster-randomised method counts one yes/no outcome per participant; participants assessed repeatedly within clusters form a three-level hierarchy, which the catalogue's search on 'three-level' finds.
 navigator--route--binary--clusters--refuse--repeated_measures = La méthode randomisée en grappes compte un résultat oui/non par participant{"\u202F"}; des participants évalués de façon répétée au sein des grappes forment une hiérarchie à trois niveaux, que trouve la recherche du catalogue sur «{"\u202F"}trois niveaux{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -726,10 +726,10 @@ navigator--route--binary--regression--refuse--highly_variable = Un médicament h
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on regression coefficients.
 navigator--route--binary--regression--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients de régression.
 
-# EN: The regression kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The regression methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--binary--regression--refuse--many_features = Les méthodes de régression de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The regression kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The regression methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--binary--regression--refuse--multiple_tests = Les méthodes de régression de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -744,10 +744,10 @@ navigator--route--binary--regression--refuse--nonadherence = La non-observance d
 # EN: No interval-based sizing of a logistic regression coefficient is in this build; the coefficient's test is sized for the odds ratio per unit you expect.
 navigator--route--binary--regression--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un coefficient de régression logistique{"\u202F"}; le test du coefficient est dimensionné pour le rapport de cotes par unité que vous attendez.
 
-# EN: The logistic regression kernel takes the outcome's overall probability, however small; no exact logistic test is in this build.
+# EN: The logistic regression method takes the outcome's overall probability, however small; no exact logistic test is in this build.
 navigator--route--binary--regression--refuse--rare_event = La méthode de régression logistique prend la probabilité globale du critère, si faible soit-elle{"\u202F"}; cette version ne propose pas de test logistique exact.
 
-# EN: A logistic regression assumes one outcome per participant; repeated yes/no outcomes need a marginal or mixed model, which no kernel in this build sizes — size the outcome at the visit the protocol names.
+# EN: A logistic regression assumes one outcome per participant; repeated yes/no outcomes need a marginal or mixed model, which no method in this build sizes — size the outcome at the visit the protocol names.
 navigator--route--binary--regression--refuse--repeated_measures = Une régression logistique suppose un résultat par participant{"\u202F"}; des résultats oui/non répétés demandent un modèle marginal ou mixte, qu’aucune méthode de cette version ne dimensionne — dimensionnez le critère à la visite que nomme le protocole.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -762,10 +762,10 @@ navigator--route--binary--regression--refuse--superior_by_margin = Dans cette ve
 # EN: A regression coefficient has no allocation ratio; a binary predictor's prevalence and the variance the other predictors inflate are entered on the form.
 navigator--route--binary--regression--refuse--unequal_allocation = Un coefficient de régression n’a pas de rapport de répartition{"\u202F"}; la prévalence d’un prédicteur binaire et l’inflation de variance due aux autres prédicteurs se saisissent dans le formulaire.
 
-# EN: A binary exposure compared between matched cases and their controls is Lachin's conditional logistic score test, sized in matched sets from the exposure's frequency among controls and the odds ratio. Dupont's method is the alternative that takes the correlation of exposure within a matched set; the vaccine-efficacy kernel sizes an unmatched case-control estimate of efficacy to a precision.
+# EN: A binary exposure compared between matched cases and their controls is Lachin's conditional logistic score test, sized in matched sets from the exposure's frequency among controls and the odds ratio. Dupont's method is the alternative that takes the correlation of exposure within a matched set; the vaccine-efficacy method sizes an unmatched case-control estimate of efficacy to a precision.
 navigator--route--binary--case_control--why = Une exposition binaire comparée entre des cas appariés et leurs témoins relève du test du score en logistique conditionnelle de Lachin, dimensionné en groupes appariés d’après la fréquence de l’exposition chez les témoins et le rapport de cotes. La méthode de Dupont est l’alternative qui prend en compte la corrélation de l’exposition au sein d’un groupe apparié{"\u202F"}; la méthode d’efficacité vaccinale dimensionne selon une précision l’estimation de l’efficacité dans une étude cas-témoins non appariée.
 
-# EN: Matching already adjusts for the matching variables; the matched case-control kernels in this build take no further covariate.
+# EN: Matching already adjusts for the matching variables; the matched case-control methods in this build take no further covariate.
 navigator--route--binary--case_control--refuse--baseline_covariate = L’appariement ajuste déjà sur les variables d’appariement{"\u202F"}; les méthodes cas-témoins appariées de cette version n’acceptent pas d’autre covariable.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -789,7 +789,7 @@ navigator--route--binary--case_control--refuse--non_inferior = Dans cette versio
 # EN: Non-adherence dilutes an allocated treatment's effect; a case-control study observes exposures and allocates nothing.
 navigator--route--binary--case_control--refuse--nonadherence = La non-observance dilue l’effet d’un traitement attribué{"\u202F"}; une étude cas-témoins observe des expositions et n’attribue rien.
 
-# EN: A case-control study is already the answer to a rare outcome: it samples the cases, and the matched kernels take the exposure's frequency among controls, however small.
+# EN: A case-control study is already the answer to a rare outcome: it samples the cases, and the matched methods take the exposure's frequency among controls, however small.
 navigator--route--binary--case_control--refuse--rare_event = Une étude cas-témoins est déjà la réponse à un critère rare{"\u202F"}: elle échantillonne les cas, et les méthodes appariées prennent la fréquence de l’exposition chez les témoins, si faible soit-elle.
 
 # EN: A case-control study compares one exposure per participant; a repeatedly measured exposure is entered as its summary, a mean or a cumulative dose.
@@ -810,19 +810,19 @@ navigator--route--binary--case_control--refuse--unequal_allocation = Le nombre d
 # EN: An unmatched case-control estimate of vaccine efficacy is sized to the width of its Mantel–Haenszel confidence interval; the matched designs in this build are tests.
 navigator--route--binary--case_control--when--claim-precise--why = Une estimation de l’efficacité vaccinale en cas-témoins non appariés se dimensionne sur la largeur de son intervalle de confiance de Mantel–Haenszel{"\u202F"}; dans cette version, les plans appariés sont des tests.
 
-# EN: The vaccine-efficacy case-control kernel sizes one interval; the false-discovery rate belongs to tests, not to an interval's width.
+# EN: The vaccine-efficacy case-control method sizes one interval; the false-discovery rate belongs to tests, not to an interval's width.
 navigator--route--binary--case_control--when--claim-precise--refuse--many_features = La méthode d’efficacité vaccinale en cas-témoins dimensionne un seul intervalle{"\u202F"}; le taux de fausses découvertes concerne des tests, non la largeur d’un intervalle.
 
-# EN: The vaccine-efficacy case-control kernel sizes an interval, which takes no per-test adjustment; for several estimates, enter the confidence level each must have.
+# EN: The vaccine-efficacy case-control method sizes an interval, which takes no per-test adjustment; for several estimates, enter the confidence level each must have.
 navigator--route--binary--case_control--when--claim-precise--refuse--multiple_tests = La méthode d’efficacité vaccinale en cas-témoins dimensionne un intervalle, qui n’accepte pas d’ajustement par test{"\u202F"}; pour plusieurs estimations, saisissez le niveau de confiance que chacune doit avoir.
 
-# EN: One arm's survival compared with a historical control is the one-sample test of an exponential hazard against the historical rate, sized in participants or in the follow-up that yields the events. The Weibull kernel is the alternative when the hazard is not constant; the cure-model kernel when a fraction of participants will never have the event.
+# EN: One arm's survival compared with a historical control is the one-sample test of an exponential hazard against the historical rate, sized in participants or in the follow-up that yields the events. The Weibull method is the alternative when the hazard is not constant; the cure-model method when a fraction of participants will never have the event.
 navigator--route--time_to_event--one_group--why = La survie d’un bras comparée à un contrôle historique relève du test à un échantillon d’un risque instantané exponentiel face au taux historique, dimensionné en participants ou en durée de suivi donnant les événements nécessaires. La méthode de Weibull est l’alternative lorsque le risque instantané n’est pas constant{"\u202F"}; la méthode du modèle de guérison lorsqu’une fraction des participants n’aura jamais l’événement.
 
 # EN: The one-sample survival test compares a whole arm with a historical rate; a covariate-adjusted survival comparison is a Cox regression, under the regression comparison.
 navigator--route--time_to_event--one_group--refuse--baseline_covariate = Le test de survie à un échantillon compare un bras entier à un taux historique{"\u202F"}; une comparaison de survie ajustée sur une covariable relève d’une régression de Cox, avec la comparaison en régression.
 
-# EN: A delayed effect separates two survival curves; one arm against a historical rate has no second curve, and a hazard that changes over time is the Weibull kernel's, in the alternatives.
+# EN: A delayed effect separates two survival curves; one arm against a historical rate has no second curve, and a hazard that changes over time is the Weibull method's, in the alternatives.
 navigator--route--time_to_event--one_group--refuse--delayed_effect = Un effet retardé sépare deux courbes de survie{"\u202F"}; un bras face à un taux historique n’a pas de seconde courbe, et un risque instantané qui varie dans le temps relève de la méthode de Weibull, parmi les alternatives.
 
 # EN: The one-sample survival test asks whether survival is better than the historical control's; equivalence is not what it decides.
@@ -834,10 +834,10 @@ navigator--route--time_to_event--one_group--refuse--highly_variable = Un médica
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on the one-sample survival tests.
 navigator--route--time_to_event--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests de survie à un échantillon.
 
-# EN: The one-sample survival kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The one-sample survival methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--time_to_event--one_group--refuse--many_features = Les méthodes de survie à un échantillon de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The one-sample survival kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The one-sample survival methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--time_to_event--one_group--refuse--multiple_tests = Les méthodes de survie à un échantillon de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -852,7 +852,7 @@ navigator--route--time_to_event--one_group--refuse--nonadherence = La non-observ
 # EN: No interval-based sizing of a single arm's hazard is in this build; the one-sample survival test is sized for the hazard ratio against the historical rate.
 navigator--route--time_to_event--one_group--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour le risque instantané d’un seul bras{"\u202F"}; le test de survie à un échantillon est dimensionné pour le rapport des risques instantanés face au taux historique.
 
-# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the kernel computes from the hazard.
+# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the method computes from the hazard.
 navigator--route--time_to_event--one_group--refuse--rare_event = Un plan de survie se dimensionne en événements{"\u202F"}; un faible taux d’événements intervient par les participants et la durée de suivi nécessaires pour les observer, que la méthode calcule d’après le risque instantané.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -870,7 +870,7 @@ navigator--route--time_to_event--one_group--refuse--superior_by_margin = Le test
 # EN: One group has no allocation to make unequal.
 navigator--route--time_to_event--one_group--refuse--unequal_allocation = Un seul groupe n’a pas de répartition à déséquilibrer.
 
-# EN: Two survival curves under proportional hazards are compared by the log-rank test, sized in events by Schoenfeld's formula from the hazard ratio, and in participants from the proportion expected to have the event. The Lachin–Foulkes kernel is the alternative when accrual and follow-up periods are planned explicitly; Freedman's formula when a protocol quotes it.
+# EN: Two survival curves under proportional hazards are compared by the log-rank test, sized in events by Schoenfeld's formula from the hazard ratio, and in participants from the proportion expected to have the event. The Lachin–Foulkes method is the alternative when accrual and follow-up periods are planned explicitly; Freedman's formula when a protocol quotes it.
 navigator--route--time_to_event--two_parallel--why = Deux courbes de survie sous l’hypothèse des risques proportionnels se comparent par le test du log-rank, dimensionné en événements par la formule de Schoenfeld d’après le rapport des risques instantanés, et en participants d’après la proportion attendue de participants ayant l’événement. La méthode de Lachin–Foulkes est l’alternative lorsque les périodes d’inclusion et de suivi sont planifiées explicitement{"\u202F"}; la formule de Freedman lorsqu’un protocole la cite.
 
 # EN: A highly variable drug changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -879,13 +879,13 @@ navigator--route--time_to_event--two_parallel--refuse--highly_variable = Un méd
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--time_to_event--two_parallel--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The log-rank kernels in this build do not take the non-adherence dilution; enter the diluted hazard ratio as the one to detect.
+# EN: The log-rank methods in this build do not take the non-adherence dilution; enter the diluted hazard ratio as the one to detect.
 navigator--route--time_to_event--two_parallel--refuse--nonadherence = Les méthodes du log-rank de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez comme rapport à détecter le rapport des risques instantanés dilué.
 
 # EN: No interval-based sizing of a hazard ratio is in this build; the log-rank test is sized in events for the hazard ratio to detect.
 navigator--route--time_to_event--two_parallel--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport des risques instantanés{"\u202F"}; le test du log-rank est dimensionné en événements pour le rapport des risques instantanés à détecter.
 
-# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the kernel computes from the hazard.
+# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the method computes from the hazard.
 navigator--route--time_to_event--two_parallel--refuse--rare_event = Un plan de survie se dimensionne en événements{"\u202F"}; un faible taux d’événements intervient par les participants et la durée de suivi nécessaires pour les observer, que la méthode calcule d’après le risque instantané.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -906,16 +906,16 @@ navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--re
 # EN: A planned interim look calls for a group-sequential design, which this build offers on the log-rank test under proportional hazards, not on the weighted tests; with a delayed effect an early look sees little of it.
 navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version propose pour le test du log-rank sous risques proportionnels, non pour les tests pondérés{"\u202F"}; avec un effet retardé, une analyse précoce en voit bien peu.
 
-# EN: The non-proportional-hazards kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The non-proportional-hazards methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--refuse--many_features = Les méthodes pour risques non proportionnels de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The non-proportional-hazards kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The non-proportional-hazards methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--refuse--multiple_tests = Les méthodes pour risques non proportionnels de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: The weighted log-rank and MaxCombo tests in this build test a difference between the curves; a margin frame is not available on them.
 navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--refuse--non_inferior = Dans cette version, les tests du log-rank pondéré et MaxCombo testent une différence entre les courbes{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The non-proportional-hazards kernels in this build do not take the non-adherence dilution; build it into the survival curves you enter.
+# EN: The non-proportional-hazards methods in this build do not take the non-adherence dilution; build it into the survival curves you enter.
 navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--refuse--nonadherence = Les méthodes pour risques non proportionnels de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; intégrez-la aux courbes de survie que vous saisissez.
 
 # EN: No interval-based sizing under non-proportional hazards is in this build; the restricted mean survival time, in the alternatives, is sized for its test.
@@ -927,34 +927,34 @@ navigator--route--time_to_event--two_parallel--when--modifier-delayed_effect--re
 # EN: A survival comparison adjusted for a baseline covariate is a Cox regression, and the treatment's coefficient is what the trial is sized to detect: Schoenfeld's events formula with the variance inflated by the covariate's correlation with treatment.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--why = Une comparaison de survie ajustée sur une covariable initiale relève d’une régression de Cox, et l’essai est dimensionné pour détecter le coefficient du traitement{"\u202F"}: la formule des événements de Schoenfeld, avec la variance augmentée par la corrélation de la covariable avec le traitement.
 
-# EN: The Cox regression kernel tests the treatment's coefficient against zero; equivalence of hazards is not sized in this build.
+# EN: The Cox regression method tests the treatment's coefficient against zero; equivalence of hazards is not sized in this build.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--equivalent = La méthode de régression de Cox teste le coefficient du traitement face à zéro{"\u202F"}; l’équivalence des risques instantanés n’est pas dimensionnée dans cette version.
 
-# EN: The Cox regression kernel in this build tests the treatment's coefficient against zero; a margin frame is not available on it.
+# EN: The Cox regression method in this build tests the treatment's coefficient against zero; a margin frame is not available on it.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--non_inferior = La méthode de régression de Cox de cette version teste le coefficient du traitement face à zéro{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The Cox regression kernel in this build does not take the non-adherence dilution; enter the diluted hazard ratio.
+# EN: The Cox regression method in this build does not take the non-adherence dilution; enter the diluted hazard ratio.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--nonadherence = La méthode de régression de Cox de cette version n’accepte pas la dilution par la non-observance{"\u202F"}; saisissez le rapport des risques instantanés dilué.
 
 # EN: No interval-based sizing of a Cox regression coefficient is in this build; the coefficient's test is sized in events.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un coefficient de régression de Cox{"\u202F"}; le test du coefficient est dimensionné en événements.
 
-# EN: The Cox regression kernel in this build tests the treatment's coefficient against zero; a margin frame is not available on it.
+# EN: The Cox regression method in this build tests the treatment's coefficient against zero; a margin frame is not available on it.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--superior_by_margin = La méthode de régression de Cox de cette version teste le coefficient du traitement face à zéro{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: In the Cox regression kernel the allocation enters as the proportion of participants on treatment, through the variance of the treatment indicator; enter it on the form rather than as an allocation ratio.
+# EN: In the Cox regression method the allocation enters as the proportion of participants on treatment, through the variance of the treatment indicator; enter it on the form rather than as an allocation ratio.
 navigator--route--time_to_event--two_parallel--when--modifier-baseline_covariate--refuse--unequal_allocation = Dans la méthode de régression de Cox, la répartition entre par la proportion de participants traités, au travers de la variance de l’indicatrice de traitement{"\u202F"}; saisissez-la dans le formulaire plutôt que comme rapport de répartition.
 
-# EN: The smallest hazard ratio a given size detects is solved on the Lachin–Foulkes kernel, whose accrual and follow-up periods make the number of events a function of the size; Schoenfeld's formula in this build solves for the size and the power.
+# EN: The smallest hazard ratio a given size detects is solved on the Lachin–Foulkes method, whose accrual and follow-up periods make the number of events a function of the size; Schoenfeld's formula in this build solves for the size and the power.
 navigator--route--time_to_event--two_parallel--when--justification-smallest_effect--why = Le plus petit rapport des risques instantanés qu’un effectif donné détecte se calcule sur la méthode de Lachin–Foulkes, dont les périodes d’inclusion et de suivi font du nombre d’événements une fonction de l’effectif{"\u202F"}; dans cette version, la formule de Schoenfeld calcule l’effectif et la puissance.
 
-# EN: A planned interim look on the smallest detectable hazard ratio is solved on Schoenfeld's kernel for the size; ask for the sample size with the interim look switched on and read the detectable effect from its curve.
+# EN: A planned interim look on the smallest detectable hazard ratio is solved on Schoenfeld's method for the size; ask for the sample size with the interim look switched on and read the detectable effect from its curve.
 navigator--route--time_to_event--two_parallel--when--justification-smallest_effect--refuse--interim_look = Une analyse intermédiaire prévue sur le plus petit rapport des risques instantanés détectable se calcule sur la méthode de Schoenfeld pour l’effectif{"\u202F"}; demandez la taille d’échantillon avec l’analyse intermédiaire activée et lisez l’effet détectable sur sa courbe.
 
-# EN: No interval-based sizing of a hazard ratio is in this build; the smallest detectable hazard ratio is what the Lachin–Foulkes kernel solves for.
+# EN: No interval-based sizing of a hazard ratio is in this build; the smallest detectable hazard ratio is what the Lachin–Foulkes method solves for.
 navigator--route--time_to_event--two_parallel--when--justification-smallest_effect--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport des risques instantanés{"\u202F"}; c’est le plus petit rapport détectable que calcule la méthode de Lachin–Foulkes.
 
-# EN: The Lachin–Foulkes kernel makes the number of events a function of the accrual and follow-up you enter; a rare event enters through them, not through an exact test.
+# EN: The Lachin–Foulkes method makes the number of events a function of the accrual and follow-up you enter; a rare event enters through them, not through an exact test.
 navigator--route--time_to_event--two_parallel--when--justification-smallest_effect--refuse--rare_event = La méthode de Lachin–Foulkes fait du nombre d’événements une fonction des périodes d’inclusion et de suivi que vous saisissez{"\u202F"}; un événement rare intervient par elles, non par un test exact.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -963,13 +963,13 @@ navigator--route--time_to_event--two_parallel--when--justification-smallest_effe
 # EN: Two survival curves in a cluster-randomised trial are compared by the log-rank test with the events inflated by the design effect of the clusters, the intracluster correlation on the event scale.
 navigator--route--time_to_event--clusters--why = Deux courbes de survie dans un essai randomisé en grappes se comparent par le test du log-rank, avec les événements majorés par l’effet de plan des grappes, la corrélation intra-grappe étant prise sur l’échelle des événements.
 
-# EN: The cluster-randomised kernels in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
+# EN: The cluster-randomised methods in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
 navigator--route--time_to_event--clusters--refuse--baseline_covariate = Les méthodes randomisées en grappes de cette version n’acceptent pas d’ajustement sur une covariable{"\u202F"}; dimensionnez la comparaison non ajustée, qui demande au moins autant de grappes.
 
-# EN: The cluster-randomised survival kernel assumes proportional hazards; with a delayed effect, size the individually randomised comparison with the delayed-effect option and inflate it by the design effect.
+# EN: The cluster-randomised survival method assumes proportional hazards; with a delayed effect, size the individually randomised comparison with the delayed-effect option and inflate it by the design effect.
 navigator--route--time_to_event--clusters--refuse--delayed_effect = La méthode de survie randomisée en grappes suppose des risques proportionnels{"\u202F"}; avec un effet retardé, dimensionnez la comparaison en randomisation individuelle avec l’option de l’effet retardé, puis majorez-la par l’effet de plan.
 
-# EN: The cluster-randomised log-rank kernel asks whether the curves differ; equivalence is not what it decides.
+# EN: The cluster-randomised log-rank method asks whether the curves differ; equivalence is not what it decides.
 navigator--route--time_to_event--clusters--refuse--equivalent = La méthode du log-rank randomisée en grappes demande si les courbes diffèrent{"\u202F"}; l’équivalence n’est pas ce qu’elle tranche.
 
 # EN: A highly variable drug changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -981,16 +981,16 @@ navigator--route--time_to_event--clusters--refuse--interim_look = Une analyse in
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--time_to_event--clusters--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The cluster-randomised log-rank kernel in this build tests a difference between the curves; a margin frame is not available on it.
+# EN: The cluster-randomised log-rank method in this build tests a difference between the curves; a margin frame is not available on it.
 navigator--route--time_to_event--clusters--refuse--non_inferior = Dans cette version, la méthode du log-rank randomisée en grappes teste une différence entre les courbes{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The cluster-randomised survival kernel in this build does not take the non-adherence dilution; enter the diluted hazard ratio.
+# EN: The cluster-randomised survival method in this build does not take the non-adherence dilution; enter the diluted hazard ratio.
 navigator--route--time_to_event--clusters--refuse--nonadherence = La méthode de survie randomisée en grappes de cette version n’accepte pas la dilution par la non-observance{"\u202F"}; saisissez le rapport des risques instantanés dilué.
 
 # EN: No interval-based sizing of a cluster-randomised comparison is in this build.
 navigator--route--time_to_event--clusters--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une comparaison randomisée en grappes.
 
-# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the kernel computes from the hazard.
+# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the method computes from the hazard.
 navigator--route--time_to_event--clusters--refuse--rare_event = Un plan de survie se dimensionne en événements{"\u202F"}; un faible taux d’événements intervient par les participants et la durée de suivi nécessaires pour les observer, que la méthode calcule d’après le risque instantané.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -1002,16 +1002,16 @@ navigator--route--time_to_event--clusters--refuse--replicate_crossover = Un essa
 # EN: Replicate ECGs at each time point are the design of a QT/QTc study, which compares a measurement between two groups or within participants; choose a measurement and two groups in parallel, or the same participants crossed over.
 navigator--route--time_to_event--clusters--refuse--replicate_ecgs = Des ECG répétés à chaque temps de mesure sont le plan d’une étude QT/QTc, qui compare une mesure entre deux groupes ou en intra-individuel{"\u202F"}; choisissez une mesure et deux groupes en parallèle, ou les mêmes participants en plan croisé.
 
-# EN: The cluster-randomised log-rank kernel in this build tests a difference between the curves; a margin frame is not available on it.
+# EN: The cluster-randomised log-rank method in this build tests a difference between the curves; a margin frame is not available on it.
 navigator--route--time_to_event--clusters--refuse--superior_by_margin = Dans cette version, la méthode du log-rank randomisée en grappes teste une différence entre les courbes{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: A single-arm phase II study with a survival endpoint is the one-sample log-rank test against a historical survival curve, sized by Wu's method for a Weibull hazard; the cure-model kernel is the alternative when a fraction of participants will never have the event.
+# EN: A single-arm phase II study with a survival endpoint is the one-sample log-rank test against a historical survival curve, sized by Wu's method for a Weibull hazard; the cure-model method is the alternative when a fraction of participants will never have the event.
 navigator--route--time_to_event--single_arm_early_stopping--why = Une étude de phase II à un seul bras avec un critère de survie relève du test du log-rank à un échantillon face à une courbe de survie historique, dimensionné par la méthode de Wu pour un risque instantané de Weibull{"\u202F"}; la méthode du modèle de guérison est l’alternative lorsqu’une fraction des participants n’aura jamais l’événement.
 
 # EN: The one-sample log-rank test compares a whole arm with a historical curve; a covariate-adjusted survival comparison is a Cox regression, under the regression comparison.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--baseline_covariate = Le test du log-rank à un échantillon compare un bras entier à une courbe historique{"\u202F"}; une comparaison de survie ajustée sur une covariable relève d’une régression de Cox, avec la comparaison en régression.
 
-# EN: A delayed effect separates two survival curves; against a historical curve, a hazard that changes over time enters through the Weibull shape, which the kernel takes.
+# EN: A delayed effect separates two survival curves; against a historical curve, a hazard that changes over time enters through the Weibull shape, which the method takes.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--delayed_effect = Un effet retardé sépare deux courbes de survie{"\u202F"}; face à une courbe historique, un risque instantané qui varie dans le temps intervient par le paramètre de forme de Weibull, que la méthode accepte.
 
 # EN: The one-sample log-rank test asks whether survival beats the historical curve; equivalence is not what it decides.
@@ -1023,10 +1023,10 @@ navigator--route--time_to_event--single_arm_early_stopping--refuse--highly_varia
 # EN: The one-sample log-rank test in this build is a single-stage design; a planned interim look on it calls for a group-sequential design, which this build does not offer on one-sample survival tests.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--interim_look = Le test du log-rank à un échantillon de cette version est un plan à une seule étape{"\u202F"}; une analyse intermédiaire prévue y appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests de survie à un échantillon.
 
-# EN: The one-sample survival kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The one-sample survival methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--many_features = Les méthodes de survie à un échantillon de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The one-sample survival kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The one-sample survival methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--multiple_tests = Les méthodes de survie à un échantillon de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1041,7 +1041,7 @@ navigator--route--time_to_event--single_arm_early_stopping--refuse--nonadherence
 # EN: No interval-based sizing of a single arm's survival is in this build; the one-sample log-rank test is sized for the hazard ratio against the historical curve.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour la survie d’un seul bras{"\u202F"}; le test du log-rank à un échantillon est dimensionné pour le rapport des risques instantanés face à la courbe historique.
 
-# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the kernel computes from the hazard.
+# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the method computes from the hazard.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--rare_event = Un plan de survie se dimensionne en événements{"\u202F"}; un faible taux d’événements intervient par les participants et la durée de suivi nécessaires pour les observer, que la méthode calcule d’après le risque instantané.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -1059,10 +1059,10 @@ navigator--route--time_to_event--single_arm_early_stopping--refuse--superior_by_
 # EN: A single-arm study has no allocation to make unequal.
 navigator--route--time_to_event--single_arm_early_stopping--refuse--unequal_allocation = Une étude à un seul bras n’a pas de répartition à déséquilibrer.
 
-# EN: The effect of one predictor on survival, adjusted for the others, is one coefficient of a Cox regression: Schoenfeld's events formula with the variance inflated by the predictor's correlation with the rest of the model. The mediation kernel sizes an indirect effect through a mediator in the same model.
+# EN: The effect of one predictor on survival, adjusted for the others, is one coefficient of a Cox regression: Schoenfeld's events formula with the variance inflated by the predictor's correlation with the rest of the model. The mediation method sizes an indirect effect through a mediator in the same model.
 navigator--route--time_to_event--regression--why = L’effet d’un prédicteur sur la survie, ajusté sur les autres, est un coefficient d’une régression de Cox{"\u202F"}: la formule des événements de Schoenfeld, avec la variance augmentée par la corrélation du prédicteur avec le reste du modèle. La méthode de médiation dimensionne un effet indirect passant par un médiateur dans le même modèle.
 
-# EN: The Cox regression kernel assumes a hazard ratio constant over time; an effect that changes over time is sized for two groups in parallel with the delayed-effect option.
+# EN: The Cox regression method assumes a hazard ratio constant over time; an effect that changes over time is sized for two groups in parallel with the delayed-effect option.
 navigator--route--time_to_event--regression--refuse--delayed_effect = La méthode de régression de Cox suppose un rapport des risques instantanés constant dans le temps{"\u202F"}; un effet qui varie dans le temps se dimensionne avec deux groupes en parallèle et l’option de l’effet retardé.
 
 # EN: A Cox regression coefficient in this build is tested against zero; equivalence of hazards is not sized in this build.
@@ -1083,7 +1083,7 @@ navigator--route--time_to_event--regression--refuse--nonadherence = La non-obser
 # EN: No interval-based sizing of a Cox regression coefficient is in this build; the coefficient's test is sized in events.
 navigator--route--time_to_event--regression--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un coefficient de régression de Cox{"\u202F"}; le test du coefficient est dimensionné en événements.
 
-# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the kernel computes from the hazard.
+# EN: A survival design is sized in events; a small event rate enters through the participants and the follow-up needed to observe them, which the method computes from the hazard.
 navigator--route--time_to_event--regression--refuse--rare_event = Un plan de survie se dimensionne en événements{"\u202F"}; un faible taux d’événements intervient par les participants et la durée de suivi nécessaires pour les observer, que la méthode calcule d’après le risque instantané.
 
 # EN: Time to a first event is one time per participant; recurrent events are rates, under the count-or-rate outcome type.
@@ -1155,13 +1155,13 @@ navigator--route--count_rate--one_group--refuse--superior_by_margin = Le test de
 # EN: One group has no allocation to make unequal.
 navigator--route--count_rate--one_group--refuse--unequal_allocation = Un seul groupe n’a pas de répartition à déséquilibrer.
 
-# EN: Two event rates are compared on their ratio over the person-time each arm accrues, the Poisson regression test of the rate ratio. The negative binomial kernel is the alternative when events cluster within participants (overdispersion); the difference of rates when a protocol states the effect on that scale.
+# EN: Two event rates are compared on their ratio over the person-time each arm accrues, the Poisson regression test of the rate ratio. The negative binomial method is the alternative when events cluster within participants (overdispersion); the difference of rates when a protocol states the effect on that scale.
 navigator--route--count_rate--two_parallel--why = Deux taux d’événements se comparent sur leur rapport, rapporté aux personnes-temps accumulées dans chaque bras, par le test du rapport de taux en régression de Poisson. La méthode binomiale négative est l’alternative lorsque les événements se regroupent chez certains participants (surdispersion){"\u202F"}; la différence de taux lorsqu’un protocole formule l’effet sur cette échelle.
 
-# EN: The two-rate kernels in this build take no covariate; a covariate-adjusted rate ratio is a Poisson regression coefficient, under the regression comparison.
+# EN: The two-rate methods in this build take no covariate; a covariate-adjusted rate ratio is a Poisson regression coefficient, under the regression comparison.
 navigator--route--count_rate--two_parallel--refuse--baseline_covariate = Les méthodes à deux taux de cette version n’acceptent pas de covariable{"\u202F"}; un rapport de taux ajusté sur une covariable est un coefficient de régression de Poisson, avec la comparaison en régression.
 
-# EN: The rate kernels compare rates assumed constant over follow-up; a treatment effect that changes over time is a time-to-event question, under that outcome type with the delayed-effect option.
+# EN: The rate methods compare rates assumed constant over follow-up; a treatment effect that changes over time is a time-to-event question, under that outcome type with the delayed-effect option.
 navigator--route--count_rate--two_parallel--refuse--delayed_effect = Les méthodes de taux comparent des taux supposés constants au cours du suivi{"\u202F"}; un effet du traitement qui varie dans le temps relève d’un critère de délai jusqu’à un événement, avec ce type de critère et l’option de l’effet retardé.
 
 # EN: A highly variable drug changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1170,13 +1170,13 @@ navigator--route--count_rate--two_parallel--refuse--highly_variable = Un médica
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--count_rate--two_parallel--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The rate kernels in this build do not take the non-adherence dilution; enter the diluted rate ratio as the one to detect.
+# EN: The rate methods in this build do not take the non-adherence dilution; enter the diluted rate ratio as the one to detect.
 navigator--route--count_rate--two_parallel--refuse--nonadherence = Les méthodes de taux de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez comme rapport à détecter le rapport de taux dilué.
 
 # EN: No interval-based sizing of a rate ratio is in this build; the ratio's test is sized in person-time.
 navigator--route--count_rate--two_parallel--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport de taux{"\u202F"}; le test du rapport est dimensionné en personnes-temps.
 
-# EN: A rare event over person-time is a low rate; the rate kernels take it as entered, the person-time growing until enough events accrue.
+# EN: A rare event over person-time is a low rate; the rate methods take it as entered, the person-time growing until enough events accrue.
 navigator--route--count_rate--two_parallel--refuse--rare_event = Un événement rare sur des personnes-temps est un taux faible{"\u202F"}; les méthodes de taux le prennent tel qu’il est saisi, les personnes-temps augmentant jusqu’à ce que s’accumulent assez d’événements.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1191,25 +1191,25 @@ navigator--route--count_rate--two_parallel--when--modifier-repeated_measures--wh
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on the Andersen–Gill model.
 navigator--route--count_rate--two_parallel--when--modifier-repeated_measures--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour le modèle d’Andersen–Gill.
 
-# EN: The recurrent-event kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The recurrent-event methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--count_rate--two_parallel--when--modifier-repeated_measures--refuse--many_features = Les méthodes pour événements récurrents de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The recurrent-event kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The recurrent-event methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--count_rate--two_parallel--when--modifier-repeated_measures--refuse--multiple_tests = Les méthodes pour événements récurrents de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: No interval-based sizing of a recurrent-event rate ratio is in this build; the Andersen–Gill test is sized for the ratio you expect.
 navigator--route--count_rate--two_parallel--when--modifier-repeated_measures--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport de taux d’événements récurrents{"\u202F"}; le test d’Andersen–Gill est dimensionné pour le rapport que vous attendez.
 
-# EN: Two event rates in a cluster-randomised trial: the individually randomised size is inflated by the design effect of the clusters, with the intracluster correlation on the rate scale. The stepped-wedge kernel is the alternative when every cluster crosses to the intervention in sequence.
+# EN: Two event rates in a cluster-randomised trial: the individually randomised size is inflated by the design effect of the clusters, with the intracluster correlation on the rate scale. The stepped-wedge method is the alternative when every cluster crosses to the intervention in sequence.
 navigator--route--count_rate--clusters--why = Deux taux d’événements dans un essai randomisé en grappes{"\u202F"}: l’effectif d’une randomisation individuelle est majoré par l’effet de plan des grappes, la corrélation intra-grappe étant prise sur l’échelle des taux. La méthode en escalier (stepped-wedge) est l’alternative lorsque chaque grappe passe à l’intervention à son tour.
 
-# EN: The cluster-randomised kernels in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
+# EN: The cluster-randomised methods in this build take no covariate adjustment; size the unadjusted comparison, which needs at least as many clusters.
 navigator--route--count_rate--clusters--refuse--baseline_covariate = Les méthodes randomisées en grappes de cette version n’acceptent pas d’ajustement sur une covariable{"\u202F"}; dimensionnez la comparaison non ajustée, qui demande au moins autant de grappes.
 
-# EN: The cluster-randomised rate kernel assumes a rate ratio constant over follow-up; an effect that changes over time is not sized for clusters in this build.
+# EN: The cluster-randomised rate method assumes a rate ratio constant over follow-up; an effect that changes over time is not sized for clusters in this build.
 navigator--route--count_rate--clusters--refuse--delayed_effect = La méthode de taux randomisée en grappes suppose un rapport de taux constant au cours du suivi{"\u202F"}; cette version ne dimensionne pas en grappes un effet qui varie dans le temps.
 
-# EN: The cluster-randomised rate kernel in this build does not take the dropout inflation; inflate the clusters yourself for the losses you expect.
+# EN: The cluster-randomised rate method in this build does not take the dropout inflation; inflate the clusters yourself for the losses you expect.
 navigator--route--count_rate--clusters--refuse--dropout = La méthode de taux randomisée en grappes de cette version n’accepte pas la majoration pour les sorties d’étude{"\u202F"}; majorez vous-même les grappes pour les pertes que vous attendez.
 
 # EN: A highly variable drug changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1218,10 +1218,10 @@ navigator--route--count_rate--clusters--refuse--highly_variable = Un médicament
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on cluster-randomised comparisons.
 navigator--route--count_rate--clusters--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les comparaisons randomisées en grappes.
 
-# EN: The cluster-randomised rate kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The cluster-randomised rate methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--count_rate--clusters--refuse--many_features = Les méthodes de taux randomisées en grappes de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The cluster-randomised rate kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The cluster-randomised rate methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--count_rate--clusters--refuse--multiple_tests = Les méthodes de taux randomisées en grappes de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1230,10 +1230,10 @@ navigator--route--count_rate--clusters--refuse--narrow_therapeutic_index = Une m
 # EN: No interval-based sizing of a cluster-randomised comparison is in this build.
 navigator--route--count_rate--clusters--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une comparaison randomisée en grappes.
 
-# EN: A rare event over person-time is a low rate; the cluster-randomised rate kernel takes it as entered, the clusters growing until enough events accrue.
+# EN: A rare event over person-time is a low rate; the cluster-randomised rate method takes it as entered, the clusters growing until enough events accrue.
 navigator--route--count_rate--clusters--refuse--rare_event = Un événement rare sur des personnes-temps est un taux faible{"\u202F"}; la méthode de taux randomisée en grappes le prend tel qu’il est saisi, les grappes grandissant jusqu’à ce que s’accumulent assez d’événements.
 
-# EN: The cluster-randomised rate kernel counts events over person-time and takes no correlation within participants; recurrent events on each participant are sized by the Andersen–Gill kernel, under two groups in parallel with the repeated-measurements option.
+# EN: The cluster-randomised rate method counts events over person-time and takes no correlation within participants; recurrent events on each participant are sized by the Andersen–Gill method, under two groups in parallel with the repeated-measurements option.
 navigator--route--count_rate--clusters--refuse--repeated_measures = La méthode de taux randomisée en grappes compte les événements sur les personnes-temps, sans corrélation entre les événements d’un même participant{"\u202F"}; des événements récurrents chez chaque participant se dimensionnent par la méthode d’Andersen–Gill, avec deux groupes en parallèle et l’option des mesures répétées.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1257,10 +1257,10 @@ navigator--route--count_rate--regression--refuse--highly_variable = Un médicame
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on regression coefficients.
 navigator--route--count_rate--regression--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients de régression.
 
-# EN: The regression kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The regression methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--count_rate--regression--refuse--many_features = Les méthodes de régression de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The regression kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The regression methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--count_rate--regression--refuse--multiple_tests = Les méthodes de régression de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1275,10 +1275,10 @@ navigator--route--count_rate--regression--refuse--nonadherence = La non-observan
 # EN: No interval-based sizing of a Poisson regression coefficient is in this build; the coefficient's test is sized for the rate ratio per unit you expect.
 navigator--route--count_rate--regression--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un coefficient de régression de Poisson{"\u202F"}; le test du coefficient est dimensionné pour le rapport de taux par unité que vous attendez.
 
-# EN: A rare event is a low rate; the Poisson regression kernel takes the baseline rate as entered, however small.
+# EN: A rare event is a low rate; the Poisson regression method takes the baseline rate as entered, however small.
 navigator--route--count_rate--regression--refuse--rare_event = Un événement rare est un taux faible{"\u202F"}; la méthode de régression de Poisson prend le taux de base tel qu’il est saisi, si faible soit-il.
 
-# EN: The Poisson regression kernel assumes independent counts; recurrent events on each participant are sized by the Andersen–Gill kernel, under two groups in parallel with the repeated-measurements option.
+# EN: The Poisson regression method assumes independent counts; recurrent events on each participant are sized by the Andersen–Gill method, under two groups in parallel with the repeated-measurements option.
 navigator--route--count_rate--regression--refuse--repeated_measures = La méthode de régression de Poisson suppose des nombres d’événements indépendants{"\u202F"}; des événements récurrents chez chaque participant se dimensionnent par la méthode d’Andersen–Gill, avec deux groupes en parallèle et l’option des mesures répétées.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1296,7 +1296,7 @@ navigator--route--count_rate--regression--refuse--unequal_allocation = Un coeffi
 # EN: One group's distribution over ordered categories compared with a reference distribution is the chi-square goodness-of-fit test, sized from the discrepancy between the two distributions; the order of the categories does not enter the test.
 navigator--route--ordinal--one_group--why = La distribution d’un groupe sur des catégories ordonnées, comparée à une distribution de référence, relève du test d’ajustement du khi-deux, dimensionné d’après l’écart entre les deux distributions{"\u202F"}; l’ordre des catégories n’entre pas dans le test.
 
-# EN: The categorical kernels in this build take no covariate; a covariate-adjusted comparison of an ordered category is an ordinal regression, which this build does not size.
+# EN: The categorical methods in this build take no covariate; a covariate-adjusted comparison of an ordered category is an ordinal regression, which this build does not size.
 navigator--route--ordinal--one_group--refuse--baseline_covariate = Les méthodes catégorielles de cette version n’acceptent pas de covariable{"\u202F"}; une comparaison d’une catégorie ordonnée ajustée sur une covariable relève d’une régression ordinale, que cette version ne dimensionne pas.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -1311,10 +1311,10 @@ navigator--route--ordinal--one_group--refuse--highly_variable = Un médicament h
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--ordinal--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--ordinal--one_group--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--ordinal--one_group--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1329,10 +1329,10 @@ navigator--route--ordinal--one_group--refuse--nonadherence = La non-observance d
 # EN: No interval-based sizing of a distribution over categories is in this build; the goodness-of-fit test is sized for the discrepancy you expect.
 navigator--route--ordinal--one_group--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une distribution sur des catégories{"\u202F"}; le test d’ajustement est dimensionné pour l’écart que vous attendez.
 
-# EN: A rare category enters through the table you enter; the kernel warns when an expected cell count is small.
+# EN: A rare category enters through the table you enter; the method warns when an expected cell count is small.
 navigator--route--ordinal--one_group--refuse--rare_event = Une catégorie rare intervient par le tableau que vous saisissez{"\u202F"}; la méthode avertit lorsqu’un effectif attendu de case est faible.
 
-# EN: The categorical kernels count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
+# EN: The categorical methods count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
 navigator--route--ordinal--one_group--refuse--repeated_measures = Les méthodes catégorielles comptent une catégorie par participant{"\u202F"}; une catégorie mesurée deux fois chez les mêmes participants se compare avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1362,16 +1362,16 @@ navigator--route--ordinal--two_parallel--refuse--highly_variable = Un médicamen
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on ordinal tests.
 navigator--route--ordinal--two_parallel--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests ordinaux.
 
-# EN: The ordinal kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The ordinal methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--ordinal--two_parallel--refuse--many_features = Les méthodes ordinales de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The ordinal kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The ordinal methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--ordinal--two_parallel--refuse--multiple_tests = Les méthodes ordinales de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--ordinal--two_parallel--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: The ordinal kernels in this build do not take the non-adherence dilution.
+# EN: The ordinal methods in this build do not take the non-adherence dilution.
 navigator--route--ordinal--two_parallel--refuse--nonadherence = Les méthodes ordinales de cette version n’acceptent pas la dilution par la non-observance.
 
 # EN: No interval-based sizing of a proportional odds ratio is in this build; Whitehead's test is sized for the odds ratio you expect.
@@ -1407,10 +1407,10 @@ navigator--route--ordinal--paired--refuse--highly_variable = Un médicament haut
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--ordinal--paired--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--ordinal--paired--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--ordinal--paired--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1419,7 +1419,7 @@ navigator--route--ordinal--paired--refuse--narrow_therapeutic_index = Une marge 
 # EN: Bowker's test of symmetry asks whether the paired table is symmetric; a margin frame is not available on it.
 navigator--route--ordinal--paired--refuse--non_inferior = Le test de symétrie de Bowker demande si le tableau apparié est symétrique{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the shifts between categories you expect among all participants.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the shifts between categories you expect among all participants.
 navigator--route--ordinal--paired--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les glissements entre catégories que vous attendez sur l’ensemble des participants.
 
 # EN: No interval-based sizing of a paired table of categories is in this build; Bowker's test is sized for the shifts you expect.
@@ -1446,7 +1446,7 @@ navigator--route--ordinal--paired--refuse--unequal_allocation = Dans un plan app
 # EN: Several groups compared on an ordered category, with the question only whether the distributions differ at all, are the chi-square test of independence, sized from the table of proportions expected; the order of the categories does not enter the test.
 navigator--route--ordinal--several_groups--why = Plusieurs groupes comparés sur une catégorie ordonnée, avec pour seule question de savoir si les distributions diffèrent, relèvent du test du khi-deux d’indépendance, dimensionné d’après le tableau des proportions attendues{"\u202F"}; l’ordre des catégories n’entre pas dans le test.
 
-# EN: The categorical kernels in this build take no covariate; a covariate-adjusted comparison of an ordered category is an ordinal regression, which this build does not size.
+# EN: The categorical methods in this build take no covariate; a covariate-adjusted comparison of an ordered category is an ordinal regression, which this build does not size.
 navigator--route--ordinal--several_groups--refuse--baseline_covariate = Les méthodes catégorielles de cette version n’acceptent pas de covariable{"\u202F"}; une comparaison d’une catégorie ordonnée ajustée sur une covariable relève d’une régression ordinale, que cette version ne dimensionne pas.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -1461,10 +1461,10 @@ navigator--route--ordinal--several_groups--refuse--highly_variable = Un médicam
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--ordinal--several_groups--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--ordinal--several_groups--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--ordinal--several_groups--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1473,16 +1473,16 @@ navigator--route--ordinal--several_groups--refuse--narrow_therapeutic_index = Un
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--ordinal--several_groups--refuse--non_inferior = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
 navigator--route--ordinal--several_groups--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les proportions diluées dans le tableau que vous attendez.
 
 # EN: No interval-based sizing of a table of proportions is in this build; the chi-square test is sized for the table you expect.
 navigator--route--ordinal--several_groups--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un tableau de proportions{"\u202F"}; le test du khi-deux est dimensionné pour le tableau que vous attendez.
 
-# EN: A rare category enters through the table you enter; the kernel warns when an expected cell count is small.
+# EN: A rare category enters through the table you enter; the method warns when an expected cell count is small.
 navigator--route--ordinal--several_groups--refuse--rare_event = Une catégorie rare intervient par le tableau que vous saisissez{"\u202F"}; la méthode avertit lorsqu’un effectif attendu de case est faible.
 
-# EN: The categorical kernels count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
+# EN: The categorical methods count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
 navigator--route--ordinal--several_groups--refuse--repeated_measures = Les méthodes catégorielles comptent une catégorie par participant{"\u202F"}; une catégorie mesurée deux fois chez les mêmes participants se compare avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1497,7 +1497,7 @@ navigator--route--ordinal--several_groups--refuse--superior_by_margin = Le test 
 # EN: One group's distribution over categories compared with a reference distribution is the chi-square goodness-of-fit test, sized from the discrepancy between the two distributions.
 navigator--route--categorical--one_group--why = La distribution d’un groupe sur des catégories, comparée à une distribution de référence, relève du test d’ajustement du khi-deux, dimensionné d’après l’écart entre les deux distributions.
 
-# EN: The categorical kernels in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
+# EN: The categorical methods in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
 navigator--route--categorical--one_group--refuse--baseline_covariate = Les méthodes catégorielles de cette version n’acceptent pas de covariable{"\u202F"}; une comparaison d’une catégorie non ordonnée ajustée sur une covariable relève d’une régression multinomiale, que cette version ne dimensionne pas.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -1512,10 +1512,10 @@ navigator--route--categorical--one_group--refuse--highly_variable = Un médicame
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--categorical--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--categorical--one_group--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--categorical--one_group--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1530,10 +1530,10 @@ navigator--route--categorical--one_group--refuse--nonadherence = La non-observan
 # EN: No interval-based sizing of a distribution over categories is in this build; the goodness-of-fit test is sized for the discrepancy you expect.
 navigator--route--categorical--one_group--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une distribution sur des catégories{"\u202F"}; le test d’ajustement est dimensionné pour l’écart que vous attendez.
 
-# EN: A rare category enters through the table you enter; the kernel warns when an expected cell count is small.
+# EN: A rare category enters through the table you enter; the method warns when an expected cell count is small.
 navigator--route--categorical--one_group--refuse--rare_event = Une catégorie rare intervient par le tableau que vous saisissez{"\u202F"}; la méthode avertit lorsqu’un effectif attendu de case est faible.
 
-# EN: The categorical kernels count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
+# EN: The categorical methods count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
 navigator--route--categorical--one_group--refuse--repeated_measures = Les méthodes catégorielles comptent une catégorie par participant{"\u202F"}; une catégorie mesurée deux fois chez les mêmes participants se compare avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1551,7 +1551,7 @@ navigator--route--categorical--one_group--refuse--unequal_allocation = Un seul g
 # EN: Two groups compared on an unordered category are the chi-square test of independence, sized from the table of proportions expected in each group.
 navigator--route--categorical--two_parallel--why = Deux groupes comparés sur une catégorie non ordonnée relèvent du test du khi-deux d’indépendance, dimensionné d’après le tableau des proportions attendues dans chaque groupe.
 
-# EN: The categorical kernels in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
+# EN: The categorical methods in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
 navigator--route--categorical--two_parallel--refuse--baseline_covariate = Les méthodes catégorielles de cette version n’acceptent pas de covariable{"\u202F"}; une comparaison d’une catégorie non ordonnée ajustée sur une covariable relève d’une régression multinomiale, que cette version ne dimensionne pas.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -1566,10 +1566,10 @@ navigator--route--categorical--two_parallel--refuse--highly_variable = Un médic
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--categorical--two_parallel--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--categorical--two_parallel--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--categorical--two_parallel--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1578,16 +1578,16 @@ navigator--route--categorical--two_parallel--refuse--narrow_therapeutic_index = 
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--categorical--two_parallel--refuse--non_inferior = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
 navigator--route--categorical--two_parallel--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les proportions diluées dans le tableau que vous attendez.
 
 # EN: No interval-based sizing of a table of proportions is in this build; the chi-square test is sized for the table you expect.
 navigator--route--categorical--two_parallel--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un tableau de proportions{"\u202F"}; le test du khi-deux est dimensionné pour le tableau que vous attendez.
 
-# EN: A rare category enters through the table you enter; the kernel warns when an expected cell count is small.
+# EN: A rare category enters through the table you enter; the method warns when an expected cell count is small.
 navigator--route--categorical--two_parallel--refuse--rare_event = Une catégorie rare intervient par le tableau que vous saisissez{"\u202F"}; la méthode avertit lorsqu’un effectif attendu de case est faible.
 
-# EN: The categorical kernels count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
+# EN: The categorical methods count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
 navigator--route--categorical--two_parallel--refuse--repeated_measures = Les méthodes catégorielles comptent une catégorie par participant{"\u202F"}; une catégorie mesurée deux fois chez les mêmes participants se compare avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1599,7 +1599,7 @@ navigator--route--categorical--two_parallel--refuse--replicate_ecgs = Des ECG r�
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--categorical--two_parallel--refuse--superior_by_margin = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: A category measured twice on the same participants is compared by Bowker's test of symmetry: the shifts between categories in the paired table are what the size turns on. The carryover kernel tests, in a 2×2 crossover with a binary outcome, whether the first period's treatment carries into the second.
+# EN: A category measured twice on the same participants is compared by Bowker's test of symmetry: the shifts between categories in the paired table are what the size turns on. The carryover method tests, in a 2×2 crossover with a binary outcome, whether the first period's treatment carries into the second.
 navigator--route--categorical--paired--why = Une catégorie mesurée deux fois chez les mêmes participants se compare par le test de symétrie de Bowker{"\u202F"}: les glissements entre catégories du tableau apparié déterminent l’effectif. La méthode de l’effet report teste, dans un essai croisé 2×2 à critère binaire, si le traitement de la première période se prolonge dans la seconde.
 
 # EN: A paired comparison already removes what varies between participants; Bowker's test in this build takes no covariate.
@@ -1617,10 +1617,10 @@ navigator--route--categorical--paired--refuse--highly_variable = Un médicament 
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--categorical--paired--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--categorical--paired--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--categorical--paired--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1629,7 +1629,7 @@ navigator--route--categorical--paired--refuse--narrow_therapeutic_index = Une ma
 # EN: Bowker's test of symmetry asks whether the paired table is symmetric; a margin frame is not available on it.
 navigator--route--categorical--paired--refuse--non_inferior = Le test de symétrie de Bowker demande si le tableau apparié est symétrique{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the shifts between categories you expect among all participants.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the shifts between categories you expect among all participants.
 navigator--route--categorical--paired--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les glissements entre catégories que vous attendez sur l’ensemble des participants.
 
 # EN: No interval-based sizing of a paired table of categories is in this build; Bowker's test is sized for the shifts you expect.
@@ -1656,7 +1656,7 @@ navigator--route--categorical--paired--refuse--unequal_allocation = Dans un plan
 # EN: Several groups compared on an unordered category are the chi-square test of independence, sized from the table of proportions expected in each group.
 navigator--route--categorical--several_groups--why = Plusieurs groupes comparés sur une catégorie non ordonnée relèvent du test du khi-deux d’indépendance, dimensionné d’après le tableau des proportions attendues dans chaque groupe.
 
-# EN: The categorical kernels in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
+# EN: The categorical methods in this build take no covariate; a covariate-adjusted comparison of an unordered category is a multinomial regression, which this build does not size.
 navigator--route--categorical--several_groups--refuse--baseline_covariate = Les méthodes catégorielles de cette version n’acceptent pas de covariable{"\u202F"}; une comparaison d’une catégorie non ordonnée ajustée sur une covariable relève d’une régression multinomiale, que cette version ne dimensionne pas.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -1671,10 +1671,10 @@ navigator--route--categorical--several_groups--refuse--highly_variable = Un méd
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on categorical tests.
 navigator--route--categorical--several_groups--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les tests catégoriels.
 
-# EN: The categorical kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The categorical methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--categorical--several_groups--refuse--many_features = Les méthodes catégorielles de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The categorical kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The categorical methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--categorical--several_groups--refuse--multiple_tests = Les méthodes catégorielles de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1683,16 +1683,16 @@ navigator--route--categorical--several_groups--refuse--narrow_therapeutic_index 
 # EN: The chi-square test of independence asks whether the distributions differ at all; a margin frame is not available on it.
 navigator--route--categorical--several_groups--refuse--non_inferior = Le test du khi-deux d’indépendance demande seulement si les distributions diffèrent{"\u202F"}; le cadre avec marge n’y est pas disponible.
 
-# EN: The categorical kernels in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
+# EN: The categorical methods in this build do not take the non-adherence dilution; enter the diluted proportions in the table you expect.
 navigator--route--categorical--several_groups--refuse--nonadherence = Les méthodes catégorielles de cette version n’acceptent pas la dilution par la non-observance{"\u202F"}; saisissez les proportions diluées dans le tableau que vous attendez.
 
 # EN: No interval-based sizing of a table of proportions is in this build; the chi-square test is sized for the table you expect.
 navigator--route--categorical--several_groups--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un tableau de proportions{"\u202F"}; le test du khi-deux est dimensionné pour le tableau que vous attendez.
 
-# EN: A rare category enters through the table you enter; the kernel warns when an expected cell count is small.
+# EN: A rare category enters through the table you enter; the method warns when an expected cell count is small.
 navigator--route--categorical--several_groups--refuse--rare_event = Une catégorie rare intervient par le tableau que vous saisissez{"\u202F"}; la méthode avertit lorsqu’un effectif attendu de case est faible.
 
-# EN: The categorical kernels count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
+# EN: The categorical methods count one category per participant; a category measured twice on the same participants is compared under 'the same participants measured twice, or crossed over'.
 navigator--route--categorical--several_groups--refuse--repeated_measures = Les méthodes catégorielles comptent une catégorie par participant{"\u202F"}; une catégorie mesurée deux fois chez les mêmes participants se compare avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1722,10 +1722,10 @@ navigator--route--accuracy--one_group--refuse--highly_variable = Un médicament 
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on diagnostic accuracy.
 navigator--route--accuracy--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les performances diagnostiques.
 
-# EN: The diagnostic kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The diagnostic methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--accuracy--one_group--refuse--many_features = Les méthodes diagnostiques de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The diagnostic kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The diagnostic methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--accuracy--one_group--refuse--multiple_tests = Les méthodes diagnostiques de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1737,10 +1737,10 @@ navigator--route--accuracy--one_group--refuse--non_inferior = Dans cette version
 # EN: Non-adherence dilutes an allocated treatment's effect; a diagnostic test is applied, not allocated.
 navigator--route--accuracy--one_group--refuse--nonadherence = La non-observance dilue l’effet d’un traitement attribué{"\u202F"}; un test diagnostique est appliqué, non attribué.
 
-# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the kernel takes it as it is.
+# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the method takes it as it is.
 navigator--route--accuracy--one_group--refuse--rare_event = Une maladie rare intervient par la prévalence que vous saisissez, qui fixe le nombre de participants donnant assez de malades{"\u202F"}; la méthode la prend telle qu’elle est.
 
-# EN: The diagnostic kernels count one test result per participant; repeated tests on the same participant are not sized in this build.
+# EN: The diagnostic methods count one test result per participant; repeated tests on the same participant are not sized in this build.
 navigator--route--accuracy--one_group--refuse--repeated_measures = Les méthodes diagnostiques comptent un résultat de test par participant{"\u202F"}; cette version ne dimensionne pas des tests répétés chez un même participant.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1755,7 +1755,7 @@ navigator--route--accuracy--one_group--refuse--superior_by_margin = Dans cette v
 # EN: The diseased and non-diseased participants are set by the prevalence you enter, not by an allocation ratio.
 navigator--route--accuracy--one_group--refuse--unequal_allocation = Les effectifs de malades et de non-malades découlent de la prévalence que vous saisissez, non d’un rapport de répartition.
 
-# EN: The smallest sensitivity a given number of diseased participants can show to exceed the value required is solved on the one-test sensitivity kernel; sensitivity and specificity sized together solve for the size and the power.
+# EN: The smallest sensitivity a given number of diseased participants can show to exceed the value required is solved on the one-test sensitivity method; sensitivity and specificity sized together solve for the size and the power.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--why = La plus petite sensibilité dont un nombre donné de malades peut montrer qu’elle dépasse la valeur exigée se calcule sur la méthode de sensibilité d’un seul test{"\u202F"}; la sensibilité et la spécificité dimensionnées ensemble calculent l’effectif et la puissance.
 
 # EN: A diagnostic accuracy is not adjusted for a covariate in this build.
@@ -1764,34 +1764,34 @@ navigator--route--accuracy--one_group--when--justification-smallest_effect--refu
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--delayed_effect = Un effet du traitement retardé est une propriété des critères de délai jusqu’à un événement{"\u202F"}; choisissez ce type de critère.
 
-# EN: The sensitivity kernel tests one sensitivity against a fixed value it must exceed; equivalence is not what it decides.
+# EN: The sensitivity method tests one sensitivity against a fixed value it must exceed; equivalence is not what it decides.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--equivalent = La méthode de sensibilité teste une sensibilité face à une valeur fixe qu’elle doit dépasser{"\u202F"}; l’équivalence n’est pas ce qu’elle tranche.
 
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on a sensitivity.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour une sensibilité.
 
-# EN: The diagnostic kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The diagnostic methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--many_features = Les méthodes diagnostiques de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The diagnostic kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The diagnostic methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--multiple_tests = Les méthodes diagnostiques de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
-# EN: The sensitivity kernel tests one sensitivity against a fixed value; a margin frame is not available on it — the fixed value is the margin.
+# EN: The sensitivity method tests one sensitivity against a fixed value; a margin frame is not available on it — the fixed value is the margin.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--non_inferior = La méthode de sensibilité teste une sensibilité face à une valeur fixe{"\u202F"}; le cadre avec marge n’y est pas disponible — la valeur fixe est la marge.
 
 # EN: Non-adherence dilutes an allocated treatment's effect; a diagnostic test is applied, not allocated.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--nonadherence = La non-observance dilue l’effet d’un traitement attribué{"\u202F"}; un test diagnostique est appliqué, non attribué.
 
-# EN: A rare disease means few diseased participants; the sensitivity kernel sizes their number, and the prevalence sets how many to screen.
+# EN: A rare disease means few diseased participants; the sensitivity method sizes their number, and the prevalence sets how many to screen.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--rare_event = Une maladie rare signifie peu de malades{"\u202F"}; la méthode de sensibilité dimensionne leur nombre, et la prévalence fixe combien de participants dépister.
 
-# EN: The diagnostic kernels count one test result per participant; repeated tests on the same participant are not sized in this build.
+# EN: The diagnostic methods count one test result per participant; repeated tests on the same participant are not sized in this build.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--repeated_measures = Les méthodes diagnostiques comptent un résultat de test par participant{"\u202F"}; cette version ne dimensionne pas des tests répétés chez un même participant.
 
-# EN: The sensitivity kernel tests one sensitivity against a fixed value; a margin frame is not available on it — the fixed value is the margin.
+# EN: The sensitivity method tests one sensitivity against a fixed value; a margin frame is not available on it — the fixed value is the margin.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--superior_by_margin = La méthode de sensibilité teste une sensibilité face à une valeur fixe{"\u202F"}; le cadre avec marge n’y est pas disponible — la valeur fixe est la marge.
 
-# EN: The number of diseased participants is what the sensitivity kernel sizes; there is no allocation ratio to make unequal.
+# EN: The number of diseased participants is what the sensitivity method sizes; there is no allocation ratio to make unequal.
 navigator--route--accuracy--one_group--when--justification-smallest_effect--refuse--unequal_allocation = Le nombre de malades est ce que dimensionne la méthode de sensibilité{"\u202F"}; il n’y a pas de rapport de répartition à déséquilibrer.
 
 # EN: Two diagnostic tests read in separate groups of participants are compared on their sensitivities by the two-proportion test among the diseased; the specificities the same way among the non-diseased, and two ROC areas from separate samples by their independent standard errors.
@@ -1812,10 +1812,10 @@ navigator--route--accuracy--two_parallel--refuse--highly_variable = Un médicame
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on diagnostic accuracy.
 navigator--route--accuracy--two_parallel--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les performances diagnostiques.
 
-# EN: The diagnostic kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The diagnostic methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--accuracy--two_parallel--refuse--many_features = Les méthodes diagnostiques de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The diagnostic kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The diagnostic methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--accuracy--two_parallel--refuse--multiple_tests = Les méthodes diagnostiques de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1830,10 +1830,10 @@ navigator--route--accuracy--two_parallel--refuse--nonadherence = La non-observan
 # EN: No interval-based sizing of a difference in sensitivities is in this build; size each test's sensitivity to a precision under one group.
 navigator--route--accuracy--two_parallel--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une différence de sensibilités{"\u202F"}; dimensionnez la sensibilité de chaque test selon une précision, avec un seul groupe.
 
-# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the kernel takes it as it is.
+# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the method takes it as it is.
 navigator--route--accuracy--two_parallel--refuse--rare_event = Une maladie rare intervient par la prévalence que vous saisissez, qui fixe le nombre de participants donnant assez de malades{"\u202F"}; la méthode la prend telle qu’elle est.
 
-# EN: The diagnostic kernels count one test result per participant; repeated tests on the same participant are not sized in this build.
+# EN: The diagnostic methods count one test result per participant; repeated tests on the same participant are not sized in this build.
 navigator--route--accuracy--two_parallel--refuse--repeated_measures = Les méthodes diagnostiques comptent un résultat de test par participant{"\u202F"}; cette version ne dimensionne pas des tests répétés chez un même participant.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1863,10 +1863,10 @@ navigator--route--accuracy--paired--refuse--highly_variable = Un médicament hau
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on diagnostic accuracy.
 navigator--route--accuracy--paired--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les performances diagnostiques.
 
-# EN: The diagnostic kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The diagnostic methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--accuracy--paired--refuse--many_features = Les méthodes diagnostiques de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The diagnostic kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The diagnostic methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--accuracy--paired--refuse--multiple_tests = Les méthodes diagnostiques de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1881,10 +1881,10 @@ navigator--route--accuracy--paired--refuse--nonadherence = La non-observance dil
 # EN: No interval-based sizing of a paired difference in sensitivities is in this build; size each test's sensitivity to a precision under one group.
 navigator--route--accuracy--paired--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour une différence appariée de sensibilités{"\u202F"}; dimensionnez la sensibilité de chaque test selon une précision, avec un seul groupe.
 
-# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the kernel takes it as it is.
+# EN: A rare disease enters through the prevalence you enter, which sets how many participants give enough diseased ones; the method takes it as it is.
 navigator--route--accuracy--paired--refuse--rare_event = Une maladie rare intervient par la prévalence que vous saisissez, qui fixe le nombre de participants donnant assez de malades{"\u202F"}; la méthode la prend telle qu’elle est.
 
-# EN: The diagnostic kernels count one test result per participant; repeated tests on the same participant are not sized in this build.
+# EN: The diagnostic methods count one test result per participant; repeated tests on the same participant are not sized in this build.
 navigator--route--accuracy--paired--refuse--repeated_measures = Les méthodes diagnostiques comptent un résultat de test par participant{"\u202F"}; cette version ne dimensionne pas des tests répétés chez un même participant.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -1917,10 +1917,10 @@ navigator--route--correlation--one_group--refuse--highly_variable = Un médicame
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on correlations.
 navigator--route--correlation--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les corrélations.
 
-# EN: The correlation kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The correlation methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--correlation--one_group--refuse--many_features = Les méthodes de corrélation de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The correlation kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The correlation methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--correlation--one_group--refuse--multiple_tests = Les méthodes de corrélation de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -1968,10 +1968,10 @@ navigator--route--correlation--two_parallel--refuse--highly_variable = Un médic
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on correlations.
 navigator--route--correlation--two_parallel--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les corrélations.
 
-# EN: The correlation kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The correlation methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--correlation--two_parallel--refuse--many_features = Les méthodes de corrélation de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The correlation kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The correlation methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--correlation--two_parallel--refuse--multiple_tests = Les méthodes de corrélation de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -2019,10 +2019,10 @@ navigator--route--correlation--paired--refuse--highly_variable = Un médicament 
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on correlations.
 navigator--route--correlation--paired--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les corrélations.
 
-# EN: The correlation kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The correlation methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--correlation--paired--refuse--many_features = Les méthodes de corrélation de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The correlation kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The correlation methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--correlation--paired--refuse--multiple_tests = Les méthodes de corrélation de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -2115,10 +2115,10 @@ navigator--route--agreement--one_group--refuse--highly_variable = Un médicament
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on agreement or reliability coefficients.
 navigator--route--agreement--one_group--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients d’accord ou de fiabilité.
 
-# EN: The agreement and reliability kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The agreement and reliability methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--agreement--one_group--refuse--many_features = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The agreement and reliability kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The agreement and reliability methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--agreement--one_group--refuse--multiple_tests = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -2130,7 +2130,7 @@ navigator--route--agreement--one_group--refuse--non_inferior = Dans cette versio
 # EN: Non-adherence dilutes an allocated treatment's effect; an agreement or reliability study allocates nothing.
 navigator--route--agreement--one_group--refuse--nonadherence = La non-observance dilue l’effet d’un traitement attribué{"\u202F"}; une étude d’accord ou de fiabilité n’attribue rien.
 
-# EN: A rare category lowers the kappa a study can reach and its precision; the kappa kernel takes the category frequencies you enter, however small.
+# EN: A rare category lowers the kappa a study can reach and its precision; the kappa method takes the category frequencies you enter, however small.
 navigator--route--agreement--one_group--refuse--rare_event = Une catégorie rare abaisse le kappa qu’une étude peut atteindre ainsi que sa précision{"\u202F"}; la méthode du kappa prend les fréquences de catégories que vous saisissez, si faibles soient-elles.
 
 # EN: Kappa counts one rating per rater and participant; repeated measurements of the same participants are the intraclass correlation's, in the alternatives.
@@ -2166,10 +2166,10 @@ navigator--route--agreement--two_parallel--refuse--highly_variable = Un médicam
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on agreement or reliability coefficients.
 navigator--route--agreement--two_parallel--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients d’accord ou de fiabilité.
 
-# EN: The agreement and reliability kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The agreement and reliability methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--agreement--two_parallel--refuse--many_features = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The agreement and reliability kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The agreement and reliability methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--agreement--two_parallel--refuse--multiple_tests = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -2217,10 +2217,10 @@ navigator--route--agreement--paired--refuse--highly_variable = Un médicament ha
 # EN: A planned interim look calls for a group-sequential design, which this build does not offer on agreement or reliability coefficients.
 navigator--route--agreement--paired--refuse--interim_look = Une analyse intermédiaire prévue appelle un plan séquentiel groupé, que cette version ne propose pas pour les coefficients d’accord ou de fiabilité.
 
-# EN: The agreement and reliability kernels in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
+# EN: The agreement and reliability methods in this build do not take the false-discovery rate; for a target average power P, enter Vare's level per test, m₁·q·P/((m − m₁)(1 − q)), as the significance level.
 navigator--route--agreement--paired--refuse--many_features = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas le taux de fausses découvertes{"\u202F"}; pour une puissance moyenne visée P, saisissez comme risque de première espèce le niveau par test de Vare, m₁·q·P/((m − m₁)(1 − q)).
 
-# EN: The agreement and reliability kernels in this build do not take a per-test adjustment; enter the adjusted level directly.
+# EN: The agreement and reliability methods in this build do not take a per-test adjustment; enter the adjusted level directly.
 navigator--route--agreement--paired--refuse--multiple_tests = Les méthodes d’accord et de fiabilité de cette version n’acceptent pas d’ajustement par test{"\u202F"}; saisissez directement le niveau ajusté.
 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
@@ -2250,10 +2250,10 @@ navigator--route--agreement--paired--refuse--superior_by_margin = Les limites d�
 # EN: Both methods measure every participant, so there is no allocation ratio to make unequal.
 navigator--route--agreement--paired--refuse--unequal_allocation = Les deux méthodes mesurent chaque participant{"\u202F"}: il n’y a donc pas de rapport de répartition à déséquilibrer.
 
-# EN: One variance compared with a stated value is the chi-square test, one- or two-sided, and the same kernel sizes a confidence interval for the variance or the standard deviation to a width, to a relative error, or to a width met with a tolerance probability. A reference interval — the central 95% of a healthy population, say — is the alternative sized so that its limits are estimated precisely enough; a capability index the alternative for a manufacturing process.
+# EN: One variance compared with a stated value is the chi-square test, one- or two-sided, and the same method sizes a confidence interval for the variance or the standard deviation to a width, to a relative error, or to a width met with a tolerance probability. A reference interval — the central 95% of a healthy population, say — is the alternative sized so that its limits are estimated precisely enough; a capability index the alternative for a manufacturing process.
 navigator--route--variability--one_group--why = Une variance comparée à une valeur donnée relève du test du khi-deux, unilatéral ou bilatéral, et la même méthode dimensionne un intervalle de confiance de la variance ou de l’écart-type selon une largeur, une erreur relative, ou une largeur atteinte avec une probabilité de tolérance. Un intervalle de référence — les 95{"\u202F"}% centraux d’une population saine, par exemple — est l’alternative, dimensionnée pour que ses limites soient estimées assez précisément{"\u202F"}; un indice de capabilité est l’alternative pour un procédé de fabrication.
 
-# EN: The variance kernels in this build take no covariate; a reference limit that depends on a covariate is the catalogue's reference interval with a covariate.
+# EN: The variance methods in this build take no covariate; a reference limit that depends on a covariate is the catalogue's reference interval with a covariate.
 navigator--route--variability--one_group--refuse--baseline_covariate = Les méthodes de variance de cette version n’acceptent pas de covariable{"\u202F"}; une limite de référence qui dépend d’une covariable relève de l’intervalle de référence avec covariable du catalogue.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -2283,7 +2283,7 @@ navigator--route--variability--one_group--refuse--rare_event = Une variance est 
 # EN: The chi-square test takes one measurement per participant; replicated measurements are compared within participants, under 'the same participants measured twice, or crossed over'.
 navigator--route--variability--one_group--refuse--repeated_measures = Le test du khi-deux prend une mesure par participant{"\u202F"}; des mesures répétées se comparent en intra-individuel, avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
-# EN: Replicated measurements of a variability are compared within participants: choose 'the same participants measured twice, or crossed over', whose kernel takes replicated designs.
+# EN: Replicated measurements of a variability are compared within participants: choose 'the same participants measured twice, or crossed over', whose method takes replicated designs.
 navigator--route--variability--one_group--refuse--replicate_crossover = Des mesures répétées d’une variabilité se comparent en intra-individuel{"\u202F"}: choisissez «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}», dont la méthode accepte les plans répliqués.
 
 # EN: Replicate ECGs at each time point are the design of a QT/QTc study, which compares a measurement between two groups or within participants; choose a measurement and two groups in parallel, or the same participants crossed over.
@@ -2295,7 +2295,7 @@ navigator--route--variability--one_group--refuse--superior_by_margin = Le test d
 # EN: One group has no allocation to make unequal.
 navigator--route--variability--one_group--refuse--unequal_allocation = Un seul groupe n’a pas de répartition à déséquilibrer.
 
-# EN: Two variabilities in parallel groups are compared by the F test on their ratio — for equality, for Ruda's non-inferiority and superiority on the ratio, and for similarity as two one-sided tests — with a smaller variance the better one; the same kernel sizes a confidence interval for the ratio. Two within-subject coefficients of variation are the alternative when the scale is relative.
+# EN: Two variabilities in parallel groups are compared by the F test on their ratio — for equality, for Ruda's non-inferiority and superiority on the ratio, and for similarity as two one-sided tests — with a smaller variance the better one; the same method sizes a confidence interval for the ratio. Two within-subject coefficients of variation are the alternative when the scale is relative.
 navigator--route--variability--two_parallel--why = Deux variabilités en groupes parallèles se comparent par le test F sur leur rapport — pour l’égalité, pour la non-infériorité et la supériorité de Ruda sur le rapport, et pour la similarité sous forme de deux tests unilatéraux —, la plus petite variance étant la meilleure{"\u202F"}; la même méthode dimensionne un intervalle de confiance du rapport. Deux coefficients de variation intra-individuels sont l’alternative lorsque l’échelle est relative.
 
 # EN: The F test of two variances in this build takes no covariate; enter the residual variances you expect after adjustment.
@@ -2313,7 +2313,7 @@ navigator--route--variability--two_parallel--refuse--interim_look = Une analyse 
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--variability--two_parallel--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: Non-adherence dilutes a difference in effects; the variance kernels in this build do not take it.
+# EN: Non-adherence dilutes a difference in effects; the variance methods in this build do not take it.
 navigator--route--variability--two_parallel--refuse--nonadherence = La non-observance dilue une différence d’effets{"\u202F"}; les méthodes de variance de cette version n’en tiennent pas compte.
 
 # EN: A variance is a property of a measurement, not of an event; a rare yes/no outcome is sized under that outcome type.
@@ -2322,7 +2322,7 @@ navigator--route--variability--two_parallel--refuse--rare_event = Une variance e
 # EN: The F test compares variances of one measurement per participant; replicated measurements are compared within participants, under 'the same participants measured twice, or crossed over'.
 navigator--route--variability--two_parallel--refuse--repeated_measures = Le test F compare des variances d’une mesure par participant{"\u202F"}; des mesures répétées se comparent en intra-individuel, avec «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}».
 
-# EN: Replicated measurements of a variability are compared within participants: choose 'the same participants measured twice, or crossed over', whose kernel takes replicated designs.
+# EN: Replicated measurements of a variability are compared within participants: choose 'the same participants measured twice, or crossed over', whose method takes replicated designs.
 navigator--route--variability--two_parallel--refuse--replicate_crossover = Des mesures répétées d’une variabilité se comparent en intra-individuel{"\u202F"}: choisissez «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}», dont la méthode accepte les plans répliqués.
 
 # EN: Replicate ECGs at each time point are the design of a QT/QTc study, which compares a measurement between two groups or within participants; choose a measurement and two groups in parallel, or the same participants crossed over.
@@ -2331,7 +2331,7 @@ navigator--route--variability--two_parallel--refuse--replicate_ecgs = Des ECG r�
 # EN: Two within-subject variabilities in a replicated design — each participant measured several times on each product, in parallel or in a replicated crossover — are compared by Ruda's F test on the within-subject variances, a smaller variance the better one. The between-subject and the total variabilities are the alternatives, each with Ruda's modified large-sample test.
 navigator--route--variability--paired--why = Deux variabilités intra-individuelles dans un plan répliqué — chaque participant mesuré plusieurs fois sur chaque produit, en parallèle ou dans un essai croisé répliqué — se comparent par le test F de Ruda sur les variances intra-individuelles, la plus petite variance étant la meilleure. Les variabilités inter-individuelle et totale sont les alternatives, chacune avec le test modifié pour grands échantillons de Ruda.
 
-# EN: The within-subject variance kernels in this build take no covariate.
+# EN: The within-subject variance methods in this build take no covariate.
 navigator--route--variability--paired--refuse--baseline_covariate = Les méthodes de variance intra-individuelle de cette version n’acceptent pas de covariable.
 
 # EN: A delayed treatment effect is a property of time-to-event outcomes; choose that outcome type.
@@ -2346,7 +2346,7 @@ navigator--route--variability--paired--refuse--interim_look = Une analyse interm
 # EN: A narrow therapeutic index changes the limits of a bioequivalence study, which compares a measurement within participants; choose a measurement, 'the same participants measured twice, or crossed over', and 'that the two are equivalent'.
 navigator--route--variability--paired--refuse--narrow_therapeutic_index = Une marge thérapeutique étroite modifie les bornes d’une étude de bioéquivalence, qui compare une mesure en intra-individuel{"\u202F"}; choisissez une mesure, «{"\u202F"}les mêmes participants mesurés deux fois, ou en plan croisé{"\u202F"}» et «{"\u202F"}que les deux sont équivalents{"\u202F"}».
 
-# EN: Non-adherence dilutes a difference in effects; the variance kernels in this build do not take it.
+# EN: Non-adherence dilutes a difference in effects; the variance methods in this build do not take it.
 navigator--route--variability--paired--refuse--nonadherence = La non-observance dilue une différence d’effets{"\u202F"}; les méthodes de variance de cette version n’en tiennent pas compte.
 
 # EN: No interval-based sizing of a ratio of within-subject variances is in this build; the within-subject F test is sized for the ratio you expect.
@@ -2355,7 +2355,7 @@ navigator--route--variability--paired--refuse--precise = Cette version ne propos
 # EN: A variance is a property of a measurement, not of an event; a rare yes/no outcome is sized under that outcome type.
 navigator--route--variability--paired--refuse--rare_event = Une variance est une propriété d’une mesure, non d’un événement{"\u202F"}; un critère oui/non rare se dimensionne avec ce type de critère.
 
-# EN: The within-subject kernels already take several measurements per participant on each product; enter their number on the form.
+# EN: The within-subject methods already take several measurements per participant on each product; enter their number on the form.
 navigator--route--variability--paired--refuse--repeated_measures = Les méthodes intra-individuelles prennent déjà plusieurs mesures par participant sur chaque produit{"\u202F"}; saisissez leur nombre dans le formulaire.
 
 # EN: Replicate ECGs at each time point are the design of a QT/QTc study, which compares a measurement between two groups or within participants; choose a measurement and two groups in parallel, or the same participants crossed over.
@@ -2550,7 +2550,7 @@ navigator--route--time_to_event--prediction_model--refuse--superior_by_margin = 
 # EN: A prediction model is developed in one sample; there is no allocation to make unequal.
 navigator--route--time_to_event--prediction_model--refuse--unequal_allocation = Un modèle de prédiction se développe sur un seul échantillon{"\u202F"}; il n’y a pas de répartition à déséquilibrer.
 
-# EN: A planned meta-analysis of a mean difference is sized in studies: each study's within-study variance from its size and the standardised difference, the between-study variance you expect added to it, and the pooled test a normal deviate over the studies — the fixed-effect model when that variance is zero, the random-effects model otherwise. The paired kernel pools pre–post or crossover studies.
+# EN: A planned meta-analysis of a mean difference is sized in studies: each study's within-study variance from its size and the standardised difference, the between-study variance you expect added to it, and the pooled test a normal deviate over the studies — the fixed-effect model when that variance is zero, the random-effects model otherwise. The paired method pools pre–post or crossover studies.
 navigator--route--measurement--meta_analysis--why = Une méta-analyse planifiée d’une différence de moyennes se dimensionne en nombre d’études{"\u202F"}: la variance intra-étude de chaque étude d’après son effectif et la différence standardisée, la variance inter-études attendue qui s’y ajoute, et le test poolé, écart normal réduit sur l’ensemble des études — le modèle à effet fixe lorsque cette variance est nulle, le modèle à effets aléatoires sinon. La méthode appariée poole des études avant–après ou croisées.
 
 # EN: A meta-analysis pools the effects the studies report; adjustment for a covariate belongs to the studies, not to the pooled test.
@@ -2580,7 +2580,7 @@ navigator--route--measurement--meta_analysis--refuse--precise = Cette version ne
 # EN: A rare event is a yes/no outcome; choose that outcome type.
 navigator--route--measurement--meta_analysis--refuse--rare_event = Un événement rare est un critère oui/non{"\u202F"}; choisissez ce type de critère.
 
-# EN: A meta-analysis pools one effect per study; for pre–post or crossover studies, choose the paired kernel among the alternatives.
+# EN: A meta-analysis pools one effect per study; for pre–post or crossover studies, choose the paired method among the alternatives.
 navigator--route--measurement--meta_analysis--refuse--repeated_measures = Une méta-analyse poole un effet par étude{"\u202F"}; pour des études avant–après ou croisées, choisissez la méthode appariée parmi les alternatives.
 
 # EN: A replicate crossover, in which each participant receives a formulation more than once, is a design for a measurement compared within participants; choose a measurement and 'the same participants measured twice, or crossed over'.
@@ -2619,7 +2619,7 @@ navigator--route--binary--meta_analysis--refuse--nonadherence = La non-observanc
 # EN: No interval-based sizing of a pooled odds ratio is in this build; the meta-analysis is sized in studies for its test.
 navigator--route--binary--meta_analysis--refuse--precise = Cette version ne propose aucun dimensionnement par intervalle pour un rapport de cotes poolé{"\u202F"}; la méta-analyse est dimensionnée en nombre d’études pour son test.
 
-# EN: Rare events make each study's odds ratio unstable; the meta-analysis kernel takes the average table you enter, and no exact pooled test is in this build.
+# EN: Rare events make each study's odds ratio unstable; the meta-analysis method takes the average table you enter, and no exact pooled test is in this build.
 navigator--route--binary--meta_analysis--refuse--rare_event = Des événements rares rendent instable le rapport de cotes de chaque étude{"\u202F"}; la méthode de méta-analyse prend le tableau moyen que vous saisissez, et cette version ne propose pas de test poolé exact.
 
 # EN: A meta-analysis pools one odds ratio per study; repeated measurements within a study are already summarised in it.

@@ -9,13 +9,13 @@ navigator--unrouted--time_to_event--paired--because = Aucune méthode de cette v
 # EN: No method in this build tests whether three or more survival curves differ at all. A dose–response trial whose analysis is one pre-specified contrast of the groups' hazards — a trend across doses, the doses against the control — is sized by Ruda's linear contrast test under exponential survival; otherwise size the pairwise comparison that would drive the decision as two groups in parallel, with the several-tests option to adjust its level.
 navigator--unrouted--time_to_event--several_groups--because = Aucune méthode de cette version ne teste si trois courbes de survie ou plus diffèrent. Un essai dose–réponse dont l’analyse est un contraste unique, prédéfini, des risques instantanés des groupes — une tendance selon les doses, les doses face au contrôle — se dimensionne par le test de contraste linéaire de Ruda sous survie exponentielle{"\u202F"}; sinon, dimensionnez la comparaison deux à deux qui guiderait la décision, avec deux groupes en parallèle et l’option des tests multiples pour ajuster son niveau.
 
-# EN: A case-control study samples on the outcome, so it has no time to event to compare; the matched case-control kernels compare exposures, under the yes/no outcome type.
+# EN: A case-control study samples on the outcome, so it has no time to event to compare; the matched case-control methods compare exposures, under the yes/no outcome type.
 navigator--unrouted--time_to_event--case_control--because = Une étude cas-témoins échantillonne sur le critère{"\u202F"}: elle n’a donc pas de délai jusqu’à un événement à comparer{"\u202F"}; les méthodes cas-témoins appariées comparent des expositions, avec le type de critère oui/non.
 
-# EN: No method in this build pools hazard ratios across studies; the meta-analysis kernels pool a mean difference, an odds ratio and a correlation. Hedges and Pigott's normal test on a pooled log hazard ratio would be the same arithmetic with the log hazard ratio's variance, and waits for a printed example.
+# EN: No method in this build pools hazard ratios across studies; the meta-analysis methods pool a mean difference, an odds ratio and a correlation. Hedges and Pigott's normal test on a pooled log hazard ratio would be the same arithmetic with the log hazard ratio's variance, and waits for a printed example.
 navigator--unrouted--time_to_event--meta_analysis--because = Aucune méthode de cette version ne poole des rapports des risques instantanés entre études{"\u202F"}; les méthodes de méta-analyse poolent une différence de moyennes, un rapport de cotes et une corrélation. Le test normal de Hedges et Pigott sur un logarithme du rapport des risques instantanés poolé serait le même calcul avec la variance de ce logarithme, et attend un exemple publié.
 
-# EN: No method in this build compares rates within participants; recurrent events on each participant are compared between two groups by the Andersen–Gill kernel, under two groups in parallel with the repeated-measurements option.
+# EN: No method in this build compares rates within participants; recurrent events on each participant are compared between two groups by the Andersen–Gill method, under two groups in parallel with the repeated-measurements option.
 navigator--unrouted--count_rate--paired--because = Aucune méthode de cette version ne compare des taux en intra-individuel{"\u202F"}; des événements récurrents chez chaque participant se comparent entre deux groupes par la méthode d’Andersen–Gill, avec deux groupes en parallèle et l’option des mesures répétées.
 
 # EN: No method in this build compares three or more rates at once. Size the pairwise comparison that would drive the decision as two groups in parallel, with the several-tests option to adjust its level.
@@ -24,16 +24,16 @@ navigator--unrouted--count_rate--several_groups--because = Aucune méthode de ce
 # EN: The single-arm designs that stop early in this build decide a yes/no response rate or a survival endpoint, not a rate. Size a one-group study of the rate, or count each participant's outcome as a yes/no response.
 navigator--unrouted--count_rate--single_arm_early_stopping--because = Les plans à un seul bras qui peuvent s’arrêter tôt dans cette version décident sur un taux de réponse oui/non ou sur un critère de survie, non sur un taux. Dimensionnez une étude à un groupe du taux, ou comptez le résultat de chaque participant comme une réponse oui/non.
 
-# EN: A case-control study samples on the outcome; the matched case-control kernels compare exposures between cases and controls, under the yes/no outcome type.
+# EN: A case-control study samples on the outcome; the matched case-control methods compare exposures between cases and controls, under the yes/no outcome type.
 navigator--unrouted--count_rate--case_control--because = Une étude cas-témoins échantillonne sur le critère{"\u202F"}; les méthodes cas-témoins appariées comparent des expositions entre cas et témoins, avec le type de critère oui/non.
 
 # EN: The prediction-model criteria in this build are for measured, yes/no and time-to-event outcomes (Riley et al.); a count outcome has no published criteria on disk.
 navigator--unrouted--count_rate--prediction_model--because = Dans cette version, les critères pour modèles de prédiction concernent les critères mesurés, oui/non et de délai jusqu’à un événement (Riley et al.){"\u202F"}; un critère de comptage n’a pas de critères publiés disponibles.
 
-# EN: No method in this build pools rate ratios across studies; the meta-analysis kernels pool a mean difference, an odds ratio and a correlation.
+# EN: No method in this build pools rate ratios across studies; the meta-analysis methods pool a mean difference, an odds ratio and a correlation.
 navigator--unrouted--count_rate--meta_analysis--because = Aucune méthode de cette version ne poole des rapports de taux entre études{"\u202F"}; les méthodes de méta-analyse poolent une différence de moyennes, un rapport de cotes et une corrélation.
 
-# EN: No method in this build sizes an ordered category in a cluster-randomised trial. Size the individually randomised comparison and inflate it by the design effect, or dichotomise the scale and use the cluster-randomised proportions kernel.
+# EN: No method in this build sizes an ordered category in a cluster-randomised trial. Size the individually randomised comparison and inflate it by the design effect, or dichotomise the scale and use the cluster-randomised proportions method.
 navigator--unrouted--ordinal--clusters--because = Aucune méthode de cette version ne dimensionne une catégorie ordonnée dans un essai randomisé en grappes. Dimensionnez la comparaison en randomisation individuelle et majorez-la par l’effet de plan, ou dichotomisez l’échelle et utilisez la méthode des proportions randomisée en grappes.
 
 # EN: The single-arm designs that stop early in this build decide a yes/no response rate; dichotomise the scale at the response you would call success.
@@ -42,16 +42,16 @@ navigator--unrouted--ordinal--single_arm_early_stopping--because = Les plans à 
 # EN: No method in this build sizes a coefficient of an ordinal (proportional-odds) regression; Whitehead's two-group proportional-odds test is the ordinal comparison, and the logistic regression coefficient the regression on a dichotomised scale.
 navigator--unrouted--ordinal--regression--because = Aucune méthode de cette version ne dimensionne un coefficient de régression ordinale (à cotes proportionnelles){"\u202F"}; le test à cotes proportionnelles de Whitehead à deux groupes est la comparaison ordinale, et le coefficient de régression logistique la régression sur une échelle dichotomisée.
 
-# EN: The matched case-control kernels in this build take a binary or a quantitative exposure; an ordered exposure is entered as a quantitative one with its scores.
+# EN: The matched case-control methods in this build take a binary or a quantitative exposure; an ordered exposure is entered as a quantitative one with its scores.
 navigator--unrouted--ordinal--case_control--because = Les méthodes cas-témoins appariées de cette version prennent une exposition binaire ou quantitative{"\u202F"}; une exposition ordonnée se saisit comme une exposition quantitative avec ses scores.
 
 # EN: The prediction-model criteria in this build are for measured, yes/no and time-to-event outcomes (Riley et al.); an ordinal outcome has no published criteria on disk.
 navigator--unrouted--ordinal--prediction_model--because = Dans cette version, les critères pour modèles de prédiction concernent les critères mesurés, oui/non et de délai jusqu’à un événement (Riley et al.){"\u202F"}; un critère ordinal n’a pas de critères publiés disponibles.
 
-# EN: No method in this build pools ordinal effects across studies; the meta-analysis kernels pool a mean difference, an odds ratio and a correlation.
+# EN: No method in this build pools ordinal effects across studies; the meta-analysis methods pool a mean difference, an odds ratio and a correlation.
 navigator--unrouted--ordinal--meta_analysis--because = Aucune méthode de cette version ne poole des effets ordinaux entre études{"\u202F"}; les méthodes de méta-analyse poolent une différence de moyennes, un rapport de cotes et une corrélation.
 
-# EN: No method in this build sizes an unordered category in a cluster-randomised trial; dichotomise the category and use the cluster-randomised proportions kernel.
+# EN: No method in this build sizes an unordered category in a cluster-randomised trial; dichotomise the category and use the cluster-randomised proportions method.
 navigator--unrouted--categorical--clusters--because = Aucune méthode de cette version ne dimensionne une catégorie non ordonnée dans un essai randomisé en grappes{"\u202F"}; dichotomisez la catégorie et utilisez la méthode des proportions randomisée en grappes.
 
 # EN: The single-arm designs that stop early in this build decide a yes/no response rate; dichotomise the category at the response you would call success.
@@ -60,7 +60,7 @@ navigator--unrouted--categorical--single_arm_early_stopping--because = Les plans
 # EN: No method in this build sizes a multinomial regression coefficient; the logistic regression coefficient is the regression on a dichotomised category.
 navigator--unrouted--categorical--regression--because = Aucune méthode de cette version ne dimensionne un coefficient de régression multinomiale{"\u202F"}; le coefficient de régression logistique est la régression sur une catégorie dichotomisée.
 
-# EN: The matched case-control kernels in this build take a binary or a quantitative exposure.
+# EN: The matched case-control methods in this build take a binary or a quantitative exposure.
 navigator--unrouted--categorical--case_control--because = Les méthodes cas-témoins appariées de cette version prennent une exposition binaire ou quantitative.
 
 # EN: The prediction-model criteria in this build are for measured, yes/no and time-to-event outcomes (Riley et al.).
@@ -78,10 +78,10 @@ navigator--unrouted--accuracy--clusters--because = Aucune méthode de cette vers
 # EN: No staged diagnostic accuracy design is in this build; size the accuracy study as a whole.
 navigator--unrouted--accuracy--single_arm_early_stopping--because = Cette version ne propose aucun plan de performance diagnostique par étapes{"\u202F"}; dimensionnez l’étude de performance dans son ensemble.
 
-# EN: A diagnostic accuracy adjusted for covariates is a regression on the test result, which no source on disk sizes; the accuracy kernels take one test against a fixed value.
+# EN: A diagnostic accuracy adjusted for covariates is a regression on the test result, which no source on disk sizes; the accuracy methods take one test against a fixed value.
 navigator--unrouted--accuracy--regression--because = Une performance diagnostique ajustée sur des covariables est une régression sur le résultat du test, qu’aucune source disponible ne dimensionne{"\u202F"}; les méthodes de performance prennent un test face à une valeur fixe.
 
-# EN: A diagnostic accuracy study that samples diseased and non-diseased participants separately is sized by the accuracy kernels themselves, with the prevalence setting the two group sizes; choose one group.
+# EN: A diagnostic accuracy study that samples diseased and non-diseased participants separately is sized by the accuracy methods themselves, with the prevalence setting the two group sizes; choose one group.
 navigator--unrouted--accuracy--case_control--because = Une étude de performance diagnostique qui échantillonne séparément malades et non-malades se dimensionne par les méthodes de performance elles-mêmes, la prévalence fixant les effectifs des deux groupes{"\u202F"}; choisissez un groupe.
 
 # EN: A prediction model's discrimination is one of Riley et al.'s criteria under the outcome the model predicts; choose that outcome type with the prediction-model comparison.

@@ -33,8 +33,11 @@ project--error--unwritable-number = le scénario `{ $id }` contient un nombre qu
 # EN: the file is larger than {limit} MiB
 project--error--file-too-large = le fichier dépasse { $limit }{"\u00A0"}Mio
 
-# EN: the bundle holds {count} entries, more than {limit}
-project--error--too-many-entries = le fichier de projet contient { $count } entrées, soit plus de { $limit }
+# EN: the bundle holds {count} {count|entry|entries}, more than {limit}
+project--error--too-many-entries = le fichier de projet contient { $count } { $count ->
+        [one] entrée
+       *[other] entrées
+    }, soit plus de { $limit }
 
 # EN: entry `{entry}` names a place outside the bundle
 project--error--entry-outside = l’entrée `{ $entry }` désigne un emplacement hors du fichier de projet

@@ -120,14 +120,20 @@ report--sensitivity--title--second-axis = {" "}et { $b }
 # EN: {display} ({r} recruited)
 report--sensitivity--cell--recruited = { $display } ({ $r } à recruter)
 
-# EN: Each cell is a Monte Carlo estimate at {replications} replications with no stopping rule, seed {seed}.
-report--sensitivity--simulated = Chaque cellule est une estimation de Monte-Carlo sur { $replications } réplications, sans règle d’arrêt, graine { $seed }.
+# EN: Each cell is a Monte Carlo estimate at {replications} replication{replications||s} with no stopping rule, seed {seed}.
+report--sensitivity--simulated = Chaque cellule est une estimation de Monte-Carlo sur { $replications } { $replications ->
+        [one] réplication
+       *[other] réplications
+    }, sans règle d’arrêt, graine { $seed }.
 
 # EN: {refused} cell the engine refused (a margin the effect exceeds, a power no size reaches) is shown as a dash.
 report--sensitivity--refused--one = { $refused } cellule refusée par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) est indiquée par un tiret.
 
-# EN: {refused} cells the engine refused (a margin the effect exceeds, a power no size reaches) are shown as a dash.
-report--sensitivity--refused--many = { $refused } cellules refusées par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) sont indiquées par un tiret.
+# EN: {refused} cell{refused||s} the engine refused (a margin the effect exceeds, a power no size reaches) are shown as a dash.
+report--sensitivity--refused--many = { $refused } { $refused ->
+        [one] cellule refusée
+       *[other] cellules refusées
+    } par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) sont indiquées par un tiret.
 
 # EN: Sensitivity grid fingerprint: 
 report--sensitivity--fingerprint = Empreinte de la grille de sensibilité{"\u202F"}:{" "}

@@ -21,8 +21,11 @@ shell--preview--outside-sandbox = `{ $path }` est hors du dossier de test { $fol
 # EN: The user interface is not part of this build yet. The commands answer POST requests at /__preview/ followed by the command's name.
 shell--preview--no-front-end = L’interface utilisateur ne fait pas encore partie de cette version. Les commandes répondent aux requêtes POST adressées à /__preview/ suivi du nom de la commande.
 
-# EN: the request's body is larger than the {limit} bytes accepted
-shell--preview--too-large = le corps de la requête dépasse les { $limit } octets acceptés
+# EN: the request's body is larger than the {limit} byte{limit||s} accepted
+shell--preview--too-large = le corps de la requête dépasse les { $limit } { $limit ->
+        [one] octet
+       *[other] octets
+    } acceptés
 
 # EN: the request's body cannot be read
 shell--preview--unreadable-body = le corps de la requête ne peut pas être lu

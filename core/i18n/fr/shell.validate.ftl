@@ -15,11 +15,17 @@ shell--validate--failure-value = { $method }, exemple { $example }{"\u202F"}: { 
 # EN: {method}, example {example}: expected {expected}, refused: {error}
 shell--validate--failure-refusal = { $method }, exemple { $example }{"\u202F"}: { $expected } attendu, calcul refusé{"\u202F"}: { $error }
 
-# EN: {passed} of {run} published examples reproduced
-shell--validate--total = { $passed } exemples publiés reproduits sur { $run }
+# EN: {passed} of {run} published example{run||s} reproduced
+shell--validate--total = { $passed } { $passed ->
+        [one] exemple publié reproduit
+       *[other] exemples publiés reproduits
+    } sur { $run }
 
 # EN: Validation digest: {digest}
 shell--validate--digest = Empreinte de la validation{"\u202F"}: { $digest }
 
-# EN: Validating the published examples of {count} methods… {seconds} s
-shell--validate--progress = Validation des exemples publiés de { $count } méthodes… { $seconds } s
+# EN: Validating the published examples of {count} method{count||s}… {seconds} s
+shell--validate--progress = Validation des exemples publiés de { $count } { $count ->
+        [one] méthode
+       *[other] méthodes
+    }… { $seconds } s

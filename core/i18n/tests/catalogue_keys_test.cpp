@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -421,7 +422,8 @@ SourceFile source_file(std::string file, const std::string& text) {
     return SourceFile{std::move(file), std::move(tokens), std::move(functions)};
 }
 
-Scan scan_sources() {
+// The program's sources, tests and the front end's packages left out.
+std::vector<SourceFile> read_sources() {
     std::vector<SourceFile> sources;
     for (const char* root : {"core", "methods", "modifiers", "project", "report", "apps"}) {
         if (!fs::is_directory(root)) continue;
@@ -442,7 +444,11 @@ Scan scan_sources() {
             sources.push_back(source_file(path.generic_string(), text.str()));
         }
     }
-    return scan(sources);
+    return sources;
+}
+
+Scan scan_sources() {
+    return scan(read_sources());
 }
 
 // --- placeholders and variables ---------------------------------------------
@@ -457,7 +463,9 @@ std::set<std::string> placeholders(const std::string& english) {
         } else if (c == '{') {
             const std::size_t close = english.find('}', i + 1);
             const std::size_t end = close == std::string::npos ? english.size() : close;
-            out.insert(english.substr(i + 1, end - i - 1));
+            // "{n|one|other}" counts by n.
+            const std::string inside = english.substr(i + 1, end - i - 1);
+            out.insert(inside.substr(0, inside.find('|')));
             i = end + 1;
         } else {
             ++i;
@@ -517,6 +525,7 @@ TEST(CatalogueKeys, ScannerReadsMultiLineCallsAndSkipsBuiltKeys) {
     EXPECT_EQ(sites[3].key, "four.key");
     EXPECT_FALSE(sites[3].english.has_value());
     EXPECT_EQ(placeholders("{{a}} {b} {c"), (std::set<std::string>{"b", "c"}));
+    EXPECT_EQ(placeholders("{n} pair{n||s} in {k|one|all}"), (std::set<std::string>{"n", "k"}));
 }
 
 TEST(CatalogueKeys, ScannerJoinsAPiecesTextsToTheLiteralPrefixesItIsCalledWith) {
@@ -654,6 +663,110 @@ TEST(CatalogueKeys, TheCompiledCatalogueJoinsEveryFileOfTheFrenchFoldersAndTheMe
         << (at_compiled == compiled.end() ? "past the end" : *at_compiled)
         << " in the compiled catalogue and "
         << (at_disk == on_disk.end() ? "past the end" : *at_disk) << " on disk";
+}
+
+// --- words a user should not read ------------------------------------------------
+//
+// The texts name methods as the catalogue does. "kernel" is the program's
+// own word for a method's computation and "ADR-" starts a reference to its
+// design records: neither means anything to the reader of a refusal, a help
+// text or a sentence. Placeholders between braces are names, not text.
+
+std::string without_placeholders(std::string_view text) {
+    std::string out;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '{') ++depth;
+        if (depth == 0) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '}' && depth > 0) --depth;
+    }
+    return out;
+}
+
+// The first internal word of an English or a French text, or nothing.
+std::optional<std::string> internal_word(std::string_view text) {
+    const std::string words = without_placeholders(text);
+    for (const char* word : {"kernel", "noyau", "adr-0"}) {
+        if (words.find(word) != std::string::npos) return word;
+    }
+    return std::nullopt;
+}
+
+// Adjacent string literals joined, with the line of the first: the texts a
+// source writes, keys and ids (no space) left out.
+std::vector<std::pair<std::size_t, std::string>> literal_texts(const SourceFile& source) {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    const std::vector<Token>& t = source.tokens;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Token::Kind::string) continue;
+        const std::size_t line = t[i].line;
+        std::size_t j = i;
+        const std::optional<std::string> text = literal_at(t, j);
+        if (text->find(' ') != std::string::npos) out.emplace_back(line, *text);
+        i = j - 1;
+    }
+    return out;
+}
+
+std::vector<std::string> lines_of(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CatalogueKeys, InternalWordsAreFoundInTextsButNotInPlaceholders) {
+    EXPECT_EQ(internal_word("the asymptotic kernel sizes it"), "kernel");
+    EXPECT_EQ(internal_word("Kernels in this build"), "kernel");
+    EXPECT_EQ(internal_word("le noyau asymptotique"), "noyau");
+    EXPECT_EQ(internal_word("the modifier (ADR-0001 §41) is"), "adr-0");
+    EXPECT_EQ(internal_word("method `{kernel}` produced { $kernel }"), std::nullopt);
+    EXPECT_EQ(internal_word("the asymptotic method sizes it"), std::nullopt);
+}
+
+TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsOrDesignRecords) {
+    std::vector<std::string> problems;
+    const auto check = [&](const std::string& where, std::string_view text) {
+        if (const auto word = internal_word(text))
+            problems.push_back(where + ": \"" + *word + "\" in: " + std::string(text.substr(0, 160)));
+    };
+    for (const SourceFile& source : read_sources()) {
+        for (const auto& [line, text] : literal_texts(source))
+            check(source.file + ":" + std::to_string(line), text);
+    }
+    // The French messages and the English each is written for.
+    for (const fs::path& path : catalogue_files()) {
+        const std::vector<std::string> lines = lines_of(path);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const std::string where = path.generic_string() + ":" + std::to_string(i + 1);
+            if (line.starts_with("# EN:")) {
+                check(where, line);
+            } else if (!line.starts_with("#")) {
+                // A message's first line starts with its identifier.
+                const std::size_t equals = line.find(" = ");
+                const bool first = !line.empty() && line[0] != ' ' && equals != std::string::npos;
+                check(where, first ? std::string_view(line).substr(equals + 3) : line);
+            }
+        }
+    }
+    // The navigator's texts, written in its routing table.
+    const std::vector<std::string> table = lines_of("data/routing_table.toml");
+    ASSERT_FALSE(table.empty()) << "the routing table was not read";
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::string& line = table[i];
+        const std::size_t open = line.find('"');
+        if (line.starts_with("#") || open == std::string::npos) continue;
+        const std::string value = line.substr(open);
+        if (value.find(' ') != std::string::npos)
+            check("data/routing_table.toml:" + std::to_string(i + 1), value);
+    }
+    std::string report;
+    for (const std::string& p : problems)
+        report += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts a user reads name the program's "
+                                  << "internals:\n" << report;
 }
 
 }  // namespace

@@ -107,11 +107,22 @@ TEST(Fluent, SelectOnACountFollowsItsOwnPluralRule) {
         std::string_view text;
     };
     const Case cases[] = {
-        {Arg::integer(0), "aucun exemple"},   {Arg::integer(1), "1 exemple"},
-        {Arg::real(1.5), "1,5 exemple"},      {Arg::integer(2), "2 exemples"},
-        {Arg::real(nan), "NaN exemples"},     {Arg::num(1e-13), "aucun exemple"},
-        {Arg::fixed(2.0, 1), "2,0 exemples"}, {Arg::integer(12345), "12\u202F345 exemples"},
-        {Arg::from("0"), "0 exemples"},  // a text picks identifier variants only
+        {Arg::integer(0), "aucun exemple"},
+        {Arg::integer(1), "1 exemple"},
+        {Arg::real(1.5), "1,5 exemple"},
+        {Arg::integer(2), "2 exemples"},
+        {Arg::real(nan), "NaN exemples"},
+        {Arg::num(1e-13), "aucun exemple"},
+        {Arg::fixed(2.0, 1), "2,0 exemples"},
+        {Arg::integer(12345), "12\u202F345 exemples"},
+        // A text that shows a number (as the sentences quote entered values)
+        // counts as that number; any other picks identifier variants only.
+        {Arg::from("0"), "aucun exemple"},
+        {Arg::from("1"), "1 exemple"},
+        {Arg::from("1,5"), "1,5 exemple"},
+        {Arg::from("12\u202F345"), "12\u202F345 exemples"},
+        {Arg::from("\u22121"), "\u22121 exemple"},
+        {Arg::from("un"), "un exemples"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(french("examples", {{"n", c.n}}), c.text);

@@ -103,6 +103,33 @@ TEST(RenderEnglish, BracesInEveryPositionOfALongText) {
     }
 }
 
+// A counted noun takes its singular only for a count that reads "1".
+TEST(RenderEnglish, ACountedNounFollowsTheCount) {
+    struct Case {
+        NamedArg n;
+        std::string_view rendered;
+    };
+    const Case cases[] = {
+        {{"n", Arg::integer(1)}, "1 period, 1 category"},
+        {{"n", Arg::integer(0)}, "0 periods, 0 categories"},
+        {{"n", Arg::integer(2)}, "2 periods, 2 categories"},
+        {{"n", Arg::num(1.0)}, "1 period, 1 category"},
+        {{"n", Arg::num(1.5)}, "1.5 periods, 1.5 categories"},
+        {{"n", Arg::real(-1)}, "-1 periods, -1 categories"},
+        {{"n", Arg::from("1")}, "1 period, 1 category"},
+        {{"n", Arg::from("one")}, "one periods, one categories"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<NamedArg> args = {c.n};
+        EXPECT_EQ(render_english("{n} period{n||s}, {n} {n|category|categories}", args),
+                  c.rendered);
+    }
+    // Without its argument, or without both forms, the placeholder shows as written.
+    EXPECT_EQ(render_english("{k|one|other} {n|s}", {}), "{k|one|other} {n|s}");
+    const std::vector<NamedArg> one = {{"n", Arg::integer(1)}};
+    EXPECT_EQ(render_english("{n|s}", one), "{n|s}");
+}
+
 TEST(RenderEnglish, FirstArgumentOfANameWinsAndExtrasAreIgnored) {
     const std::vector<NamedArg> args = {
         {"x", Arg::from("first")}, {"x", Arg::from("second")}, {"unused", Arg::integer(1)}};

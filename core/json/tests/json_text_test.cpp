@@ -148,6 +148,11 @@ TEST(Parse, SaysWhyAndWhereTheTextStopsBeingJson) {
         {"[1,\n2,", Kind::truncated, 2, 3, ""},
         {"\"a\x01b\"", Kind::control_character, 1, 3, ""},
         {"\"\xff\"", Kind::invalid_utf8, 1, 2, ""},
+        // Bytes that are not UTF-8 outside a string are never echoed: the
+        // error names where they start.
+        {"{\"a\": tru\xe9}", Kind::invalid_utf8, 1, 10, ""},
+        {"[1, \xff\xfe]", Kind::invalid_utf8, 1, 5, ""},
+        {"{\"a\":1} \xc3", Kind::invalid_utf8, 1, 9, ""},
         {"\"\\q\"", Kind::invalid_escape, 1, 3, ""},
         {"\"\\ud800x\"", Kind::invalid_escape, 1, 8, ""},
         {std::string(300, '['), Kind::too_deep, 1, 1, ""},

@@ -218,7 +218,7 @@ TEST(Resolve, TheHeuristicJustificationLeadsToThePilotMethodsOnEveryRoutedPair) 
     without_pilot.add("k");
     const auto error = table.resolve(answers("measurement", "two_parallel", std::nullopt, "heuristic"), without_pilot);
     ASSERT_FALSE(error);
-    EXPECT_EQ(error.error().message, "heuristic kernel `pilot-main-trial-ucl` is not registered");
+    EXPECT_EQ(error.error().message, "heuristic method `pilot-main-trial-ucl` is not registered");
 }
 
 TEST(Resolve, TheTargetFollowsTheClaimAndTheJustification) {
@@ -590,7 +590,7 @@ TEST(Resolve, AChosenMethodTheCatalogueDoesNotHoldIsAnErrorAfterTheTablesRefusal
         {route("measurement", "two_parallel", "means-two-sample-pooled", {"alt"}, {{"rare_event", "Rare."}})});
     const auto error = table.resolve(answers("measurement", "two_parallel"), registry);
     ASSERT_FALSE(error);
-    EXPECT_EQ(error.error().message, "kernel `means-two-sample-pooled` is not registered");
+    EXPECT_EQ(error.error().message, "method `means-two-sample-pooled` is not registered");
     // The page names the method and tells what it is from the route.
     EXPECT_EQ(error.error().missing_kernel, "means-two-sample-pooled");
     EXPECT_EQ(error.error().why, table.routes.front().why);

@@ -31,7 +31,7 @@ ComputeError no_sign_change(std::string_view what, double a, double b, double fa
 ComputeError no_convergence(std::string_view what, std::int64_t iterations) {
     return ComputeError::no_solution(
         std::string(what),
-        i18n::render("core.solver.no-convergence", "no convergence within {max} iterations",
+        i18n::render("core.solver.no-convergence", "no convergence within {max} iteration{max||s}",
                      {{"max", Arg::integer(iterations)}}));
 }
 

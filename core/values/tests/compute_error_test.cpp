@@ -37,6 +37,14 @@ const Case cases[] = {
     {ComputeError::unknown_variant("effect", "ratio"),
      "unknown variant `ratio` of parameterisation `effect`",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"ratio"})"},
+    // The one meant is said in the text; the JSON keeps the kind's own fields.
+    {ComputeError{ComputeError::MissingParameter{"sd", "sdd"}},
+     "missing required parameter `sd`; the value entered as `sdd` names no parameter of this "
+     "design: did you mean `sd`?",
+     R"({"kind":"missing_parameter","param_id":"sd"})"},
+    {ComputeError::unknown_variant("effect", "standardized", "standardised"),
+     "unknown variant `standardized` of parameterisation `effect`; did you mean `standardised`?",
+     R"({"kind":"unknown_parameterisation","group":"effect","variant":"standardized"})"},
     {ComputeError::no_solution("sample_size", "power never reaches 0.9"),
      "no solution for `sample_size`: power never reaches 0.9",
      R"({"kind":"no_solution","target":"sample_size","detail":"power never reaches 0.9"})"},
@@ -76,6 +84,12 @@ TEST(ComputeError, FrenchTextOfEveryKindComesFromTheCatalogue) {
     EXPECT_EQ(ComputeError::invalid_parameter("alpha", "au moins 0").text(),
               "le paramètre `alpha` n’est pas valide\u202F: au moins 0");
     EXPECT_EQ(ComputeError::cancelled().text(), "le calcul a été annulé");
+    EXPECT_EQ(ComputeError::unknown_variant("effect", "standardized", "standardised").text(),
+              "variante `standardized` inconnue pour le paramétrage `effect`\u202F; vouliez-vous "
+              "dire `standardised`\u202F?");
+    EXPECT_EQ((ComputeError{ComputeError::MissingParameter{"sd", "sdd"}}).text(),
+              "paramètre obligatoire `sd` manquant\u202F; la valeur saisie sous `sdd` ne "
+              "correspond à aucun paramètre de ce plan\u202F: vouliez-vous dire `sd`\u202F?");
 }
 
 }  // namespace

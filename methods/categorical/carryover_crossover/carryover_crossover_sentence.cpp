@@ -28,7 +28,8 @@ std::string CarryoverCrossover::justification(const CanonicalSet& values, const 
                   : std::string();
     return i18n::render(
         "kernel.categorical-carryover-crossover.sentence",
-        "A two-sequence, two-period crossover trial with a binary outcome requires {n} subjects "
+        "A two-sequence, two-period crossover trial with a binary outcome requires {n} "
+        "subject{n||s} "
         "per sequence, {total} in all{recruited}, for the test of a carryover "
         "(treatment-by-period interaction) to have {power}% power at a {sided} significance "
         "level of {alpha} to detect a carryover contrast of {gamma} on the log-odds scale, given "

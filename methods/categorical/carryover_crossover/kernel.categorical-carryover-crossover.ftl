@@ -60,8 +60,8 @@ kernel--categorical-carryover-crossover--axis--participants_per_sequence--label 
 # EN: A confidence-interval width for the carryover contrast is not sized here: Ruda's §6.5 gives the test only.
 kernel--categorical-carryover-crossover--target--precision--reason = La largeur d’un intervalle de confiance du contraste de report n’est pas dimensionnée ici{"\u202F"}: le §6.5 de Ruda ne donne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-carryover-crossover--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-carryover-crossover--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--categorical-carryover-crossover--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -90,5 +90,8 @@ kernel--categorical-carryover-crossover--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--categorical-carryover-crossover--clause--one_sided = unilatéral
 
-# EN: A two-sequence, two-period crossover trial with a binary outcome requires {n} subjects per sequence, {total} in all{recruited}, for the test of a carryover (treatment-by-period interaction) to have {power}% power at a {sided} significance level of {alpha} to detect a carryover contrast of {gamma} on the log-odds scale, given score standard deviations of {sd1} and {sd2} in the two sequences (Becker and Balagtas 1993; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.5).
-kernel--categorical-carryover-crossover--sentence = Un essai croisé à deux séquences et deux périodes à critère binaire requiert { $n } sujets par séquence, { $total } au total{ $recruited }, pour que le test d’un effet de report (interaction traitement × période) ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un contraste de report de { $gamma } sur l’échelle des log-cotes, pour des écarts-types du score de { $sd1 } et { $sd2 } dans les deux séquences (Becker et Balagtas 1993{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.5).
+# EN: A two-sequence, two-period crossover trial with a binary outcome requires {n} subject{n||s} per sequence, {total} in all{recruited}, for the test of a carryover (treatment-by-period interaction) to have {power}% power at a {sided} significance level of {alpha} to detect a carryover contrast of {gamma} on the log-odds scale, given score standard deviations of {sd1} and {sd2} in the two sequences (Becker and Balagtas 1993; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.5).
+kernel--categorical-carryover-crossover--sentence = Un essai croisé à deux séquences et deux périodes à critère binaire requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence, { $total } au total{ $recruited }, pour que le test d’un effet de report (interaction traitement × période) ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un contraste de report de { $gamma } sur l’échelle des log-cotes, pour des écarts-types du score de { $sd1 } et { $sd2 } dans les deux séquences (Becker et Balagtas 1993{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.5).

@@ -67,7 +67,8 @@ std::expected<double, ComputeError> ChiSquareGoodnessOfFit::power(const PowerCon
         return std::unexpected(ComputeError::invalid_parameter(
             "parameters_estimated",
             i18n::render("kernel.categorical-chi-square-goodness-of-fit.refusal.estimated",
-                         "{k} categories less one and less {m} estimated parameters leave no "
+                         "{k} {k|category|categories} less one and less {m} estimated "
+                         "parameter{m||s} leave no "
                          "degrees of freedom",
                          {{"k", Arg::real(*k)}, {"m", Arg::real(m)}})));
     }

@@ -33,8 +33,9 @@ std::string ChiSquareGoodnessOfFit::justification(const CanonicalSet& values,
               : std::string();
     return i18n::render(
         "kernel.categorical-chi-square-goodness-of-fit.sentence",
-        "A single-group study requires {n} subjects{recruited}, each classified into one of {k} "
-        "categories, for Pearson's chi-square goodness-of-fit test on {df} degrees of freedom "
+        "A single-group study requires {n} subject{n||s}{recruited}, each classified into one of "
+        "{k} {k|category|categories}"
+        ", for Pearson's chi-square goodness-of-fit test on {df} degree{df||s} of freedom "
         "(the categories less one{estimated}) to have {power}% power at a significance level of "
         "{alpha} to detect a departure from the reference distribution of effect size w = {w} "
         "(Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.1).",

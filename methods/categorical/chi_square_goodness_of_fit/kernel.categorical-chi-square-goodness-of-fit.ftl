@@ -75,8 +75,8 @@ kernel--categorical-chi-square-goodness-of-fit--axis--participants--label = Suje
 # EN: An omnibus chi-square has no single estimand to put a confidence interval around.
 kernel--categorical-chi-square-goodness-of-fit--target--precision--reason = Un chi-deux global n’a pas d’estimande unique autour duquel construire un intervalle de confiance.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-chi-square-goodness-of-fit--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-chi-square-goodness-of-fit--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--categorical-chi-square-goodness-of-fit--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -84,8 +84,14 @@ kernel--categorical-chi-square-goodness-of-fit--target--duration--reason = Ce pl
 # EN: the effect size w must be positive: two identical distributions have nothing to detect
 kernel--categorical-chi-square-goodness-of-fit--refusal--effect_size = la taille d’effet w doit être strictement positive{"\u202F"}: deux distributions identiques n’ont rien à détecter
 
-# EN: {k} categories less one and less {m} estimated parameters leave no degrees of freedom
-kernel--categorical-chi-square-goodness-of-fit--refusal--estimated = { $k } catégories moins une et moins { $m } paramètres estimés ne laissent aucun degré de liberté
+# EN: {k} {k|category|categories} less one and less {m} estimated parameter{m||s} leave no degrees of freedom
+kernel--categorical-chi-square-goodness-of-fit--refusal--estimated = { $k } { $k ->
+        [one] catégorie
+       *[other] catégories
+    } moins une et moins { $m } { $m ->
+        [one] paramètre estimé
+       *[other] paramètres estimés
+    } ne laissent aucun degré de liberté
 
 # EN: at least one subject is required
 kernel--categorical-chi-square-goodness-of-fit--refusal--subjects = il faut au moins un sujet
@@ -102,5 +108,14 @@ kernel--categorical-chi-square-goodness-of-fit--clause--recruited = {" "}({ $r }
 # EN: , less {m} estimated from the sample
 kernel--categorical-chi-square-goodness-of-fit--clause--estimated = , moins { $m } estimés sur l’échantillon
 
-# EN: A single-group study requires {n} subjects{recruited}, each classified into one of {k} categories, for Pearson's chi-square goodness-of-fit test on {df} degrees of freedom (the categories less one{estimated}) to have {power}% power at a significance level of {alpha} to detect a departure from the reference distribution of effect size w = {w} (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.1).
-kernel--categorical-chi-square-goodness-of-fit--sentence = Une étude à un seul groupe requiert { $n } sujets{ $recruited }, classés chacun dans l’une de { $k } catégories, pour que le test d’ajustement du chi-deux de Pearson à { $df } degrés de liberté (les catégories moins une{ $estimated }) ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour détecter un écart à la distribution de référence de taille d’effet w = { $w } (Vuvez 1988, chapitre 7{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.1).
+# EN: A single-group study requires {n} subject{n||s}{recruited}, each classified into one of {k} {k|category|categories}, for Pearson's chi-square goodness-of-fit test on {df} degree{df||s} of freedom (the categories less one{estimated}) to have {power}% power at a significance level of {alpha} to detect a departure from the reference distribution of effect size w = {w} (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.1).
+kernel--categorical-chi-square-goodness-of-fit--sentence = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, classés chacun dans l’une de { $k } { $k ->
+        [one] catégorie
+       *[other] catégories
+    }, pour que le test d’ajustement du chi-deux de Pearson à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté (les catégories moins une{ $estimated }) ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour détecter un écart à la distribution de référence de taille d’effet w = { $w } (Vuvez 1988, chapitre 7{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.1).

@@ -22,7 +22,8 @@ std::expected<double, ComputeError> two_group_w(std::span<const double> group_1,
             "probability_group_2",
             i18n::render(
                 "kernel.categorical-chi-square-independence.refusal.probability_group_2",
-                "{group_2} probabilities were given for group 2 against {group_1} for group 1",
+                "{group_2} {group_2|probability|probabilities} {group_2|was|were} given for group "
+                "2 against {group_1} for group 1",
                 {{"group_2", i18n::Arg::integer(static_cast<std::int64_t>(group_2.size()))},
                  {"group_1", i18n::Arg::integer(static_cast<std::int64_t>(group_1.size()))}})));
     }

@@ -27,8 +27,10 @@ std::string ChiSquareIndependence::justification(const CanonicalSet& values, con
         sentence::recruited_under("kernel.categorical-chi-square-independence", recruited);
     return i18n::render(
         "kernel.categorical-chi-square-independence.sentence",
-        "A study comparing {r} groups on an outcome with {c} categories requires {n} subjects in "
-        "all{recruited} for Pearson's chi-square test of independence on {df} degrees of freedom "
+        "A study comparing {r} group{r||s} on an outcome with {c} {c|category|categories} requires "
+        "{n} subject{n||s} in "
+        "all{recruited} for Pearson's chi-square test of independence on {df} degree{df||s} of "
+        "freedom "
         "to have {power}% power at a significance level of {alpha} to detect an association of "
         "effect size w = {w} (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, "
         "§6.2).",

@@ -75,14 +75,20 @@ kernel--categorical-chi-square-independence--axis--participants_total--label = S
 # EN: An omnibus chi-square has no single estimand to put a confidence interval around.
 kernel--categorical-chi-square-independence--target--precision--reason = Un chi-deux global n’a pas d’estimande unique autour duquel construire un intervalle de confiance.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-chi-square-independence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-chi-square-independence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--categorical-chi-square-independence--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: {group_2} probabilities were given for group 2 against {group_1} for group 1
-kernel--categorical-chi-square-independence--refusal--probability_group_2 = { $group_2 } probabilités ont été saisies pour le groupe 2 contre { $group_1 } pour le groupe 1
+# EN: {group_2} {group_2|probability|probabilities} {group_2|was|were} given for group 2 against {group_1} for group 1
+kernel--categorical-chi-square-independence--refusal--probability_group_2 = { $group_2 } { $group_2 ->
+        [one] probabilité
+       *[other] probabilités
+    } { $group_2 ->
+        [one] a été saisie
+       *[other] ont été saisies
+    } pour le groupe 2 contre { $group_1 } pour le groupe 1
 
 # EN: outcome category {category} has no probability in either group and cannot be a column of the table
 kernel--categorical-chi-square-independence--refusal--probability_group_1 = la catégorie { $category } du critère n’a de probabilité dans aucun des deux groupes et ne peut pas être une colonne du tableau
@@ -120,5 +126,17 @@ kernel--categorical-chi-square-independence--derived--participants_group_2 = Suj
 # EN:  ({r} recruited after dropout inflation)
 kernel--categorical-chi-square-independence--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A study comparing {r} groups on an outcome with {c} categories requires {n} subjects in all{recruited} for Pearson's chi-square test of independence on {df} degrees of freedom to have {power}% power at a significance level of {alpha} to detect an association of effect size w = {w} (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.2).
-kernel--categorical-chi-square-independence--sentence = Une étude comparant { $r } groupes sur un critère à { $c } catégories requiert { $n } sujets au total{ $recruited } pour que le test d’indépendance du chi-deux de Pearson à { $df } degrés de liberté ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour détecter une association de taille d’effet w = { $w } (Vuvez 1988, chapitre 7{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.2).
+# EN: A study comparing {r} group{r||s} on an outcome with {c} {c|category|categories} requires {n} subject{n||s} in all{recruited} for Pearson's chi-square test of independence on {df} degree{df||s} of freedom to have {power}% power at a significance level of {alpha} to detect an association of effect size w = {w} (Vuvez 1988, chapter 7; Ruda, Vodi, Vazu and Zodovazozo 2017, §6.2).
+kernel--categorical-chi-square-independence--sentence = Une étude comparant { $r } { $r ->
+        [one] groupe
+       *[other] groupes
+    } sur un critère à { $c } { $c ->
+        [one] catégorie
+       *[other] catégories
+    } requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } au total{ $recruited } pour que le test d’indépendance du chi-deux de Pearson à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour détecter une association de taille d’effet w = { $w } (Vuvez 1988, chapitre 7{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §6.2).

@@ -3,8 +3,8 @@
 # EN: Categorical shift in paired data — Bowker's test of symmetry (Ruda's Stuart–Maxwell)
 kernel--categorical-marginal-homogeneity--title = Glissement catégoriel en données appariées — test de symétrie de Bowker (le Stuart–Maxwell de Ruda)
 
-# EN: Sizes a before-and-after design whose outcome is one of three or more categories, for the question 'do subjects shift in one direction more than the other?'. Two categories are McNemar's test, which has its own exact kernel.
-kernel--categorical-marginal-homogeneity--summary = Dimensionne un plan avant-après dont le critère prend l’une de trois catégories ou plus, pour la question «{"\u202F"}les sujets glissent-ils davantage dans un sens que dans l’autre{"\u202F"}?{"\u202F"}». Deux catégories reviennent au test de McNemar, qui a son propre noyau exact.
+# EN: Sizes a before-and-after design whose outcome is one of three or more categories, for the question 'do subjects shift in one direction more than the other?'. Two categories are McNemar's test, which has its own exact method.
+kernel--categorical-marginal-homogeneity--summary = Dimensionne un plan avant-après dont le critère prend l’une de trois catégories ou plus, pour la question «{"\u202F"}les sujets glissent-ils davantage dans un sens que dans l’autre{"\u202F"}?{"\u202F"}». Deux catégories reviennent au test de McNemar, qui a sa propre méthode exacte.
 
 # EN: Stuart-Maxwell | McNemar-Bowker | DPRS | discordant proportion ratio sum | Bowker | marginal homogeneity | test of symmetry | categorical shift | paired categorical | shift table | pre-post categories
 kernel--categorical-marginal-homogeneity--synonyms = Stuart-Maxwell | McNemar-Bowker | DPRS | somme des rapports de proportions discordantes | Bowker | homogénéité marginale | test de symétrie | glissement catégoriel | catégoriel apparié | tableau de glissement | catégories avant-après
@@ -33,8 +33,8 @@ kernel--categorical-marginal-homogeneity--axis--participants_total--label = Suje
 # EN: A confidence interval for a whole shift table is not one interval, and the omnibus statistic this test uses has no single estimand to put one around.
 kernel--categorical-marginal-homogeneity--target--precision--reason = Un intervalle de confiance pour un tableau de glissement entier n’est pas un intervalle unique, et la statistique globale de ce test n’a pas d’estimande unique autour duquel en construire un.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--categorical-marginal-homogeneity--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--categorical-marginal-homogeneity--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: subjects are assessed before and after at fixed points, so calendar time does not enter the power function.
 kernel--categorical-marginal-homogeneity--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les sujets sont évalués avant et après à des moments fixés, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -57,5 +57,14 @@ kernel--categorical-marginal-homogeneity--derived--noncentrality = Paramètre de
 # EN:  ({r} recruited after dropout inflation)
 kernel--categorical-marginal-homogeneity--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A before-and-after study requires {n} subjects{recruited}, each classified into {categories} categories twice, for the test of symmetry of the shift table to have {power}% power at a significance level of {alpha}, given a shift discrepancy of {discrepancy} on {df} degrees of freedom. The test is Bowker's test of symmetry, which Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, Equations 6.6 and 6.7).
-kernel--categorical-marginal-homogeneity--sentence = Une étude avant-après requiert { $n } sujets{ $recruited }, classés chacun deux fois dans { $categories } catégories, pour que le test de symétrie du tableau de glissement ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, pour une discordance du glissement de { $discrepancy } à { $df } degrés de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et 6.7).
+# EN: A before-and-after study requires {n} subject{n||s}{recruited}, each classified into {categories} {categories|category|categories} twice, for the test of symmetry of the shift table to have {power}% power at a significance level of {alpha}, given a shift discrepancy of {discrepancy} on {df} degree{df||s} of freedom. The test is Bowker's test of symmetry, which Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, Equations 6.6 and 6.7).
+kernel--categorical-marginal-homogeneity--sentence = Une étude avant-après requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, classés chacun deux fois dans { $categories } { $categories ->
+        [one] catégorie
+       *[other] catégories
+    }, pour que le test de symétrie du tableau de glissement ait une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, pour une discordance du glissement de { $discrepancy } à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté. Le test est le test de symétrie de Bowker, que Ruda présente sous le nom de Stuart–Maxwell (Ruda, Vodi, Vazu et Zodovazozo, §6.4.2, équations 6.6 et 6.7).

@@ -28,7 +28,7 @@ MethodMeta MarginalHomogeneity::metadata() const {
         "Categorical shift in paired data — Bowker's test of symmetry (Ruda's Stuart–Maxwell)",
         "Sizes a before-and-after design whose outcome is one of three or more categories, for "
         "the question 'do subjects shift in one direction more than the other?'. Two categories "
-        "are McNemar's test, which has its own exact kernel.",
+        "are McNemar's test, which has its own exact method.",
         {"Stuart-Maxwell", "McNemar-Bowker", "DPRS", "discordant proportion ratio sum", "Bowker",
          "marginal homogeneity", "test of symmetry", "categorical shift", "paired categorical",
          "shift table", "pre-post categories"},

@@ -26,10 +26,12 @@ std::string MarginalHomogeneity::justification(const CanonicalSet& values, const
         sentence::recruited_under("kernel.categorical-marginal-homogeneity", recruited);
     return i18n::render(
         "kernel.categorical-marginal-homogeneity.sentence",
-        "A before-and-after study requires {n} subjects{recruited}, each classified into "
-        "{categories} categories twice, for the test of symmetry of the shift table to have "
+        "A before-and-after study requires {n} subject{n||s}{recruited}, each classified into "
+        "{categories} {categories|category|categories} twice, for the test of symmetry of the "
+        "shift table to have "
         "{power}% power at a significance level of {alpha}, given a shift discrepancy of "
-        "{discrepancy} on {df} degrees of freedom. The test is Bowker's test of symmetry, which "
+        "{discrepancy} on {df} degree{df||s} of freedom. The test is Bowker's test of symmetry, "
+        "which "
         "Ruda presents under the Stuart–Maxwell name (Ruda, Vodi, Vazu and Zodovazozo, §6.4.2, "
         "Equations 6.6 and 6.7).",
         {{"n", Arg::integer(size.analysed(axis).value_or(0))},

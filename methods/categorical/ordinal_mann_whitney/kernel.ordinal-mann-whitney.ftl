@@ -63,14 +63,20 @@ kernel--ordinal-mann-whitney--target--detectable_effect--reason = L’effet est 
 # EN: A confidence-interval width for the competing probability is not sized here: neither Zhao nor PASS chapter 251 offers one.
 kernel--ordinal-mann-whitney--target--precision--reason = La largeur d’un intervalle de confiance de la probabilité concurrente n’est pas dimensionnée ici{"\u202F"}: ni Zhao ni le chapitre 251 de PASS n’en proposent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ordinal-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ordinal-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--ordinal-mann-whitney--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: {treatment} treatment probabilities were given for {control} control ones
-kernel--ordinal-mann-whitney--refusal--probability_treatment = { $treatment } probabilités ont été saisies pour le groupe traité contre { $control } pour le groupe contrôle
+# EN: {treatment} treatment {treatment|probability|probabilities} {treatment|was|were} given for {control} control ones
+kernel--ordinal-mann-whitney--refusal--probability_treatment = { $treatment } { $treatment ->
+        [one] probabilité
+       *[other] probabilités
+    } { $treatment ->
+        [one] a été saisie
+       *[other] ont été saisies
+    } pour le groupe traité contre { $control } pour le groupe contrôle
 
 # EN: the allocation ratio must be positive
 kernel--ordinal-mann-whitney--refusal--allocation_ratio = le rapport d’allocation doit être strictement positif
@@ -102,5 +108,11 @@ kernel--ordinal-mann-whitney--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--ordinal-mann-whitney--clause--one_sided = unilatéral
 
-# EN: A two-group trial with an ordered outcome of {k} categories requires {n1} control and {n2} treatment subjects{recruited} for the Wilcoxon–Mann–Whitney test, adjusted for ties, to have {power}% power at a {sided} significance level of {alpha} to detect the anticipated difference between the two groups' category distributions, with no proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).
-kernel--ordinal-mann-whitney--sentence = Un essai à deux groupes à critère ordonné en { $k } catégories requiert { $n1 } sujets contrôles et { $n2 } sujets traités{ $recruited } pour que le test de Wilcoxon–Mann–Whitney, corrigé pour les ex aequo, ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter la différence attendue entre les distributions des catégories des deux groupes, sans hypothèse de cotes proportionnelles (Zhao, Rahardja et Qu 2008, équation 12).
+# EN: A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} control and {n2} treatment subject{n2||s}{recruited} for the Wilcoxon–Mann–Whitney test, adjusted for ties, to have {power}% power at a {sided} significance level of {alpha} to detect the anticipated difference between the two groups' category distributions, with no proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).
+kernel--ordinal-mann-whitney--sentence = Un essai à deux groupes à critère ordonné en { $k } { $k ->
+        [one] catégorie
+       *[other] catégories
+    } requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+        [one] sujet traité
+       *[other] sujets traités
+    }{ $recruited } pour que le test de Wilcoxon–Mann–Whitney, corrigé pour les ex aequo, ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter la différence attendue entre les distributions des catégories des deux groupes, sans hypothèse de cotes proportionnelles (Zhao, Rahardja et Qu 2008, équation 12).

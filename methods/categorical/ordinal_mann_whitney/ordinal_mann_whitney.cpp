@@ -50,13 +50,13 @@ std::expected<Lists, ComputeError> with_treatment(std::vector<double> p,
     auto q = normalise("treatment_probability", treatment);
     if (!q) return std::unexpected(q.error());
     if (p.size() != q->size()) {
-        return std::unexpected(
-            refused("treatment_probability",
-                    i18n::render(
-                        "kernel.ordinal-mann-whitney.refusal.probability_treatment",
-                        "{treatment} treatment probabilities were given for {control} control ones",
-                        {{"treatment", Arg::integer(static_cast<std::int64_t>(q->size()))},
-                         {"control", Arg::integer(static_cast<std::int64_t>(p.size()))}})));
+        return std::unexpected(refused(
+            "treatment_probability",
+            i18n::render("kernel.ordinal-mann-whitney.refusal.probability_treatment",
+                         "{treatment} treatment {treatment|probability|probabilities} "
+                         "{treatment|was|were} given for {control} control ones",
+                         {{"treatment", Arg::integer(static_cast<std::int64_t>(q->size()))},
+                          {"control", Arg::integer(static_cast<std::int64_t>(p.size()))}})));
     }
     return Lists{std::move(p), std::move(*q)};
 }

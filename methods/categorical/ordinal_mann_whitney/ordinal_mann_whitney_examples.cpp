@@ -37,7 +37,7 @@ void add_pass_five_categories(std::vector<Fixture>& out) {
     const std::array<Row, 3> rows = {{
         {"e1", {2, 4, 2, 1, 1}, 51, 0, "power 0.80472"},
         {"e2", {3, 3, 1, 1, 2}, 85, 0, "power 0.80267 by PASS's weights"},
-        {"e3", {5, 2, 1, 1, 1}, 22, 1, "21 by Zhao's pooling weights, which this kernel uses"},
+        {"e3", {5, 2, 1, 1, 1}, 22, 1, "21 by Zhao's pooling weights, which this method uses"},
     }};
     for (const Row& row : rows) {
         out.push_back(example::expecting(

@@ -23,8 +23,9 @@ std::string OrdinalMannWhitney::justification(const CanonicalSet& values, const 
         two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.ordinal-mann-whitney.sentence",
-        "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
-        "{n2} treatment subjects{recruited} for the Wilcoxon–Mann–Whitney test, adjusted for "
+        "A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} "
+        "control and "
+        "{n2} treatment subject{n2||s}{recruited} for the Wilcoxon–Mann–Whitney test, adjusted for "
         "ties, to have {power}% power at a {sided} significance level of {alpha} to detect the "
         "anticipated difference between the two groups' category distributions, with no "
         "proportional-odds assumption (Zhao, Rahardja and Qu 2008, Equation 12).",

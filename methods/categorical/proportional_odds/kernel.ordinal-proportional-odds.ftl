@@ -87,8 +87,8 @@ kernel--ordinal-proportional-odds--axis--participants_per_group--label = Sujets 
 # EN: A confidence-interval width for a common odds ratio is not sized here: neither PASS chapter 252 nor Machin's chapter 4 offers one.
 kernel--ordinal-proportional-odds--target--precision--reason = La largeur d’un intervalle de confiance d’un odds ratio commun n’est pas dimensionnée ici{"\u202F"}: ni le chapitre 252 de PASS ni le chapitre 4 de Machin n’en proposent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ordinal-proportional-odds--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ordinal-proportional-odds--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is classified once (or once before and once after), so calendar time does not enter the power function.
 kernel--ordinal-proportional-odds--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est classé une fois (ou une fois avant et une fois après), si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -129,5 +129,11 @@ kernel--ordinal-proportional-odds--derived--closed_form_total = Effectif total p
 # EN: Group 1's share of that total, N/(1 + φ), before rounding
 kernel--ordinal-proportional-odds--derived--closed_form_per_group = La part du groupe 1 dans ce total, N/(1 + φ), avant arrondi
 
-# EN: A two-group trial with an ordered outcome of {k} categories requires {n1} control and {n2} treatment subjects{recruited} for Whitehead's test under a proportional-odds model to have {power}% power at a {sided} significance level of {alpha} to detect a common odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).
-kernel--ordinal-proportional-odds--sentence = Un essai à deux groupes à critère ordonné en { $k } catégories requiert { $n1 } sujets contrôles et { $n2 } sujets traités{ $recruited } pour que le test de Whitehead sous un modèle à cotes proportionnelles ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un odds ratio commun de { $or } (Whitehead 1993{"\u202F"}; Machin, Campbell, Tan et Tan 2018, §4.2).
+# EN: A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} control and {n2} treatment subject{n2||s}{recruited} for Whitehead's test under a proportional-odds model to have {power}% power at a {sided} significance level of {alpha} to detect a common odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).
+kernel--ordinal-proportional-odds--sentence = Un essai à deux groupes à critère ordonné en { $k } { $k ->
+        [one] catégorie
+       *[other] catégories
+    } requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+        [one] sujet traité
+       *[other] sujets traités
+    }{ $recruited } pour que le test de Whitehead sous un modèle à cotes proportionnelles ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un odds ratio commun de { $or } (Whitehead 1993{"\u202F"}; Machin, Campbell, Tan et Tan 2018, §4.2).

@@ -110,7 +110,7 @@ void add_machin(std::vector<Fixture>& out) {
          "Example 4.1 (printed p. 60)",
          {0.14, 0.24, 0.24, 0.38},
          3.65,
-         "N₄ = 60.09 by his equation 4.3 (this kernel's own answer is 31 per group)",
+         "N₄ = 60.09 by his equation 4.3 (this method's own answer is 31 per group)",
          "closed_form_total",
          60.09,
          0.01},

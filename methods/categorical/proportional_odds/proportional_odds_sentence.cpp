@@ -24,8 +24,10 @@ std::string ProportionalOdds::justification(const CanonicalSet& values, const De
         two_groups::group_counts(size, reads::allocation_ratio(values.nums));
     return i18n::render(
         "kernel.ordinal-proportional-odds.sentence",
-        "A two-group trial with an ordered outcome of {k} categories requires {n1} control and "
-        "{n2} treatment subjects{recruited} for Whitehead's test under a proportional-odds model "
+        "A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} "
+        "control and "
+        "{n2} treatment subject{n2||s}{recruited} for Whitehead's test under a proportional-odds "
+        "model "
         "to have {power}% power at a {sided} significance level of {alpha} to detect a common "
         "odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).",
         {{"k", Arg::num(num_or_nan(values.nums, "categories"))},

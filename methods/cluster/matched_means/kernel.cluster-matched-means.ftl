@@ -96,8 +96,8 @@ kernel--cluster-matched-means--axis--cluster_size--label = Nombre moyen de parti
 # EN: No source on disk sizes a confidence interval for a matched cluster design, so it is not offered rather than offered unchecked.
 kernel--cluster-matched-means--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un plan en grappes appariées{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-matched-means--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-matched-means--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-matched-means--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.
@@ -114,8 +114,14 @@ kernel--cluster-matched-means--clause--design--stratified = stratifié
 # EN: within a stratum
 kernel--cluster-matched-means--clause--within--stratified = au sein d’une strate
 
-# EN: {pairs} clusters per arm — {total} clusters in all —
-kernel--cluster-matched-means--clause--units--stratified = { $pairs } grappes par bras — { $total } grappes au total —
+# EN: {pairs} cluster{pairs||s} per arm — {total} cluster{total||s} in all —
+kernel--cluster-matched-means--clause--units--stratified = { $pairs } { $pairs ->
+        [one] grappe
+       *[other] grappes
+    } par bras — { $total } { $total ->
+        [one] grappe
+       *[other] grappes
+    } au total —
 
 # EN: matched-pair
 kernel--cluster-matched-means--clause--design--matched_pair = en paires appariées
@@ -123,8 +129,14 @@ kernel--cluster-matched-means--clause--design--matched_pair = en paires apparié
 # EN: within a pair
 kernel--cluster-matched-means--clause--within--matched_pair = au sein d’une paire
 
-# EN: {pairs} pairs of clusters — {total} clusters in all —
-kernel--cluster-matched-means--clause--units--matched_pair = { $pairs } paires de grappes — { $total } grappes au total —
+# EN: {pairs} pair{pairs||s} of clusters — {total} cluster{total||s} in all —
+kernel--cluster-matched-means--clause--units--matched_pair = { $pairs } { $pairs ->
+        [one] paire
+       *[other] paires
+    } de grappes — { $total } { $total ->
+        [one] grappe
+       *[other] grappes
+    } au total —
 
 # EN: at least two pairs are required to estimate the variation between them
 kernel--cluster-matched-means--refusal--cluster_pairs = il faut au moins deux paires pour estimer la variation entre elles
@@ -144,5 +156,8 @@ kernel--cluster-matched-means--derived--variance_of_one_pair_difference = Varian
 # EN: Share of that variance the matching did not remove, σ_bm²/(σ_w²/m + σ_bm²) — the closer to one, the less another participant per cluster buys
 kernel--cluster-matched-means--derived--share_between_clusters = Part de cette variance que l’appariement n’a pas éliminée, σ_bm²/(σ_w²/m + σ_bm²) — plus elle est proche de un, moins un participant de plus par grappe apporte
 
-# EN: A {design} cluster-randomised trial requires {units} with {per_cluster} participants measured in each{recruited}, to detect a difference of {delta} between the group means with {power}% power at a {sided} significance level of {alpha}, assuming a within-cluster standard deviation of {sd_within} and a between-cluster standard deviation {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.6.
-kernel--cluster-matched-means--sentence = Un essai randomisé en grappes { $design } requiert { $units } avec { $per_cluster } participants mesurés dans chacune{ $recruited }, pour détecter une différence de { $delta } entre les moyennes des groupes avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart type intra-grappe de { $sd_within } et un écart type entre grappes { $within } de { $sd_between }. La taille suit l’équation 15.6 de Ruda, Vodi, Vazu et Zodovazozo.
+# EN: A {design} cluster-randomised trial requires {units} with {per_cluster} participant{per_cluster||s} measured in each{recruited}, to detect a difference of {delta} between the group means with {power}% power at a {sided} significance level of {alpha}, assuming a within-cluster standard deviation of {sd_within} and a between-cluster standard deviation {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.6.
+kernel--cluster-matched-means--sentence = Un essai randomisé en grappes { $design } requiert { $units } avec { $per_cluster } { $per_cluster ->
+        [one] participant mesuré
+       *[other] participants mesurés
+    } dans chacune{ $recruited }, pour détecter une différence de { $delta } entre les moyennes des groupes avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart type intra-grappe de { $sd_within } et un écart type entre grappes { $within } de { $sd_between }. La taille suit l’équation 15.6 de Ruda, Vodi, Vazu et Zodovazozo.

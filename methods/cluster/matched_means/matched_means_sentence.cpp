@@ -26,7 +26,8 @@ std::string ClusterMatchedMeans::justification(const CanonicalSet& values, const
         "kernel.cluster-matched-means", reported.choice("cluster_design", "matched_pair"), pairs);
     return i18n::render(
         "kernel.cluster-matched-means.sentence",
-        "A {design} cluster-randomised trial requires {units} with {per_cluster} participants "
+        "A {design} cluster-randomised trial requires {units} with {per_cluster} "
+        "participant{per_cluster||s} "
         "measured in each{recruited}, to detect a difference of {delta} between the group means "
         "with {power}% power at a {sided} significance level of {alpha}, assuming a "
         "within-cluster standard deviation of {sd_within} and a between-cluster standard "

@@ -96,8 +96,8 @@ kernel--cluster-matched-proportions--axis--cluster_size--label = Nombre moyen de
 # EN: No source on disk sizes a confidence interval for a matched cluster design, so it is not offered rather than offered unchecked.
 kernel--cluster-matched-proportions--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un plan en grappes appariées{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-matched-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-matched-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-matched-proportions--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.
@@ -114,8 +114,14 @@ kernel--cluster-matched-proportions--clause--design--stratified = stratifié
 # EN: within a stratum
 kernel--cluster-matched-proportions--clause--within--stratified = au sein d’une strate
 
-# EN: {pairs} clusters per arm — {total} clusters in all —
-kernel--cluster-matched-proportions--clause--units--stratified = { $pairs } grappes par bras — { $total } grappes au total —
+# EN: {pairs} cluster{pairs||s} per arm — {total} cluster{total||s} in all —
+kernel--cluster-matched-proportions--clause--units--stratified = { $pairs } { $pairs ->
+        [one] grappe
+       *[other] grappes
+    } par bras — { $total } { $total ->
+        [one] grappe
+       *[other] grappes
+    } au total —
 
 # EN: matched-pair
 kernel--cluster-matched-proportions--clause--design--matched_pair = en paires appariées
@@ -123,8 +129,14 @@ kernel--cluster-matched-proportions--clause--design--matched_pair = en paires ap
 # EN: within a pair
 kernel--cluster-matched-proportions--clause--within--matched_pair = au sein d’une paire
 
-# EN: {pairs} pairs of clusters — {total} clusters in all —
-kernel--cluster-matched-proportions--clause--units--matched_pair = { $pairs } paires de grappes — { $total } grappes au total —
+# EN: {pairs} pair{pairs||s} of clusters — {total} cluster{total||s} in all —
+kernel--cluster-matched-proportions--clause--units--matched_pair = { $pairs } { $pairs ->
+        [one] paire
+       *[other] paires
+    } de grappes — { $total } { $total ->
+        [one] grappe
+       *[other] grappes
+    } au total —
 
 # EN: at least two pairs are required to estimate the variation between them
 kernel--cluster-matched-proportions--refusal--cluster_pairs = il faut au moins deux paires pour estimer la variation entre elles
@@ -147,5 +159,8 @@ kernel--cluster-matched-proportions--derived--between_cluster_variance_term = Pa
 # EN: Variance this many pairs can never beat, 2σ_bm²/c, however large the clusters
 kernel--cluster-matched-proportions--derived--pairs_ceiling_variance = Variance en dessous de laquelle ce nombre de paires ne peut jamais descendre, 2σ_bm²/c, quelle que soit la taille des grappes
 
-# EN: A {design} cluster-randomised trial requires {units} with {per_cluster} participants observed in each{recruited}, to detect a difference of {delta} from a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, assuming a standard deviation of the cluster rates {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.7.
-kernel--cluster-matched-proportions--sentence = Un essai randomisé en grappes { $design } requiert { $units } avec { $per_cluster } participants observés dans chacune{ $recruited }, pour détecter une différence de { $delta } par rapport à une proportion de { $p_c } dans le groupe contrôle avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart type des taux des grappes { $within } de { $sd_between }. La taille suit l’équation 15.7 de Ruda, Vodi, Vazu et Zodovazozo.
+# EN: A {design} cluster-randomised trial requires {units} with {per_cluster} participant{per_cluster||s} observed in each{recruited}, to detect a difference of {delta} from a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, assuming a standard deviation of the cluster rates {within} of {sd_between}. The size follows Ruda, Vodi, Vazu and Zodovazozo's Equation 15.7.
+kernel--cluster-matched-proportions--sentence = Un essai randomisé en grappes { $design } requiert { $units } avec { $per_cluster } { $per_cluster ->
+        [one] participant observé
+       *[other] participants observés
+    } dans chacune{ $recruited }, pour détecter une différence de { $delta } par rapport à une proportion de { $p_c } dans le groupe contrôle avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart type des taux des grappes { $within } de { $sd_between }. La taille suit l’équation 15.7 de Ruda, Vodi, Vazu et Zodovazozo.

@@ -29,7 +29,8 @@ std::string ClusterMatchedProportions::justification(const CanonicalSet& values,
                                      reported.choice("cluster_design", "matched_pair"), pairs);
     return i18n::render(
         "kernel.cluster-matched-proportions.sentence",
-        "A {design} cluster-randomised trial requires {units} with {per_cluster} participants "
+        "A {design} cluster-randomised trial requires {units} with {per_cluster} "
+        "participant{per_cluster||s} "
         "observed in each{recruited}, to detect a difference of {delta} from a control "
         "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, "
         "assuming a standard deviation of the cluster rates {within} of {sd_between}. The size "

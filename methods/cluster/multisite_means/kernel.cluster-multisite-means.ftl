@@ -120,8 +120,8 @@ kernel--cluster-multisite-means--axis--participants_per_site--label = Participan
 # EN: No source on disk sizes a confidence interval for the average effect of a multisite trial, so it is not offered rather than offered unchecked.
 kernel--cluster-multisite-means--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance de l’effet moyen d’un essai multicentrique{"\u202F"}: cet objectif n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--cluster-multisite-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--cluster-multisite-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function.
 kernel--cluster-multisite-means--target--duration--reason = Le critère est mesuré à un suivi fixe{"\u202F"}: le temps calendaire n’entre donc pas dans la fonction de puissance.
@@ -147,8 +147,11 @@ kernel--cluster-multisite-means--derived--standard_error_floor = Plus petite err
 # EN: the normal approximation
 kernel--cluster-multisite-means--clause--analysis--z = l’approximation normale
 
-# EN: a t test on {df} degrees of freedom
-kernel--cluster-multisite-means--clause--analysis--t_sites = un test t à { $df } degrés de liberté
+# EN: a t test on {df} degree{df||s} of freedom
+kernel--cluster-multisite-means--clause--analysis--t_sites = un test t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté
 
 # EN: one-sided
 kernel--cluster-multisite-means--clause--sided--one = unilatéral
@@ -156,5 +159,11 @@ kernel--cluster-multisite-means--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--cluster-multisite-means--clause--sided--two = bilatéral
 
-# EN: A multisite trial requires {sites} sites of {per_site} participants each, half to each arm{recruited}, to detect an average difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the within-site standard deviation {sd} and the treatment effect varying across sites with variance {variance}, by {analysis} on the average effect (Duduvovazi & Zov 2000; Riredezu & Zavuzizava 2016 §6.3).
-kernel--cluster-multisite-means--sentence = Un essai multicentrique demande { $sites } centres de { $per_site } participants chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter une différence moyenne de { $delta } entre les moyennes avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, avec un écart type intra-centre de { $sd } et un effet du traitement variant entre centres avec une variance de { $variance }, par { $analysis } sur l’effet moyen (Duduvovazi et Zov 2000{"\u202F"}; Riredezu et Zavuzizava 2016, §6.3).
+# EN: A multisite trial requires {sites} site{sites||s} of {per_site} participant{per_site||s} each, half to each arm{recruited}, to detect an average difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the within-site standard deviation {sd} and the treatment effect varying across sites with variance {variance}, by {analysis} on the average effect (Duduvovazi & Zov 2000; Riredezu & Zavuzizava 2016 §6.3).
+kernel--cluster-multisite-means--sentence = Un essai multicentrique demande { $sites } { $sites ->
+        [one] centre
+       *[other] centres
+    } de { $per_site } { $per_site ->
+        [one] participant
+       *[other] participants
+    } chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter une différence moyenne de { $delta } entre les moyennes avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, avec un écart type intra-centre de { $sd } et un effet du traitement variant entre centres avec une variance de { $variance }, par { $analysis } sur l’effet moyen (Duduvovazi et Zov 2000{"\u202F"}; Riredezu et Zavuzizava 2016, §6.3).

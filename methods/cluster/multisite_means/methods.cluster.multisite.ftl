@@ -9,5 +9,8 @@ methods--cluster--multisite--refusal--participants_per_site = chaque centre doit
 # EN: a variance cannot be negative
 methods--cluster--multisite--refusal--treatment_by_site_variance = une variance ne peut pas être négative
 
-# EN: at {sites} sites the participants per site can grow without bound and the variation of the treatment effect across sites (variance {variance}) remains, so the average effect's variance cannot fall below σ²_τ/J; add sites
-methods--cluster--multisite--ceiling--participants_per_site = avec { $sites } centres, le nombre de participants par centre peut croître sans limite, la variation de l’effet du traitement entre centres (variance { $variance }) demeure{"\u202F"}: la variance de l’effet moyen ne peut descendre sous σ²_τ/J{"\u202F"}; ajoutez des centres
+# EN: at {sites} site{sites||s} the participants per site can grow without bound and the variation of the treatment effect across sites (variance {variance}) remains, so the average effect's variance cannot fall below σ²_τ/J; add sites
+methods--cluster--multisite--ceiling--participants_per_site = avec { $sites } { $sites ->
+        [one] centre
+       *[other] centres
+    }, le nombre de participants par centre peut croître sans limite, la variation de l’effet du traitement entre centres (variance { $variance }) demeure{"\u202F"}: la variance de l’effet moyen ne peut descendre sous σ²_τ/J{"\u202F"}; ajoutez des centres

@@ -67,7 +67,8 @@ std::optional<SizeNote> per_site_ceiling(bool t_analysis, bool one_sided, const 
     const double se = factor * std::sqrt(variance / sites);
     std::string message = i18n::render(
         "methods.cluster.multisite.ceiling.participants_per_site",
-        "at {sites} sites the participants per site can grow without bound and the variation of "
+        "at {sites} site{sites||s} the participants per site can grow without bound and the "
+        "variation of "
         "the treatment effect across sites (variance {variance}) remains, so the average "
         "effect's variance cannot fall below σ²_τ/J; add sites",
         {{"sites", i18n::Arg::num(sites)}, {"variance", i18n::Arg::num(variance)}});
@@ -94,7 +95,7 @@ std::vector<TargetAvailability> targets() {
          "trial, so it is not offered rather than offered unchecked."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel."},
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "The outcome is measured at a fixed follow-up, so calendar time does not enter the "
          "power function."},

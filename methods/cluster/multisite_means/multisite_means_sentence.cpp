@@ -30,7 +30,7 @@ std::string ClusterMultisiteMeans::justification(const CanonicalSet& values, con
             ? i18n::render("kernel.cluster-multisite-means.clause.analysis.z",
                            "the normal approximation")
             : i18n::render("kernel.cluster-multisite-means.clause.analysis.t_sites",
-                           "a t test on {df} degrees of freedom",
+                           "a t test on {df} degree{df||s} of freedom",
                            {{"df", Arg::integer(sites - 1)}});
     const std::string sided =
         one_sided(reported)
@@ -38,7 +38,8 @@ std::string ClusterMultisiteMeans::justification(const CanonicalSet& values, con
             : i18n::render("kernel.cluster-multisite-means.clause.sided.two", "two-sided");
     return i18n::render(
         "kernel.cluster-multisite-means.sentence",
-        "A multisite trial requires {sites} sites of {per_site} participants each, half to each "
+        "A multisite trial requires {sites} site{sites||s} of {per_site} participant{per_site||s} "
+        "each, half to each "
         "arm{recruited}, to detect an average difference in means of {delta} with {power}% power "
         "at a {sided} significance level of {alpha}, the within-site standard deviation {sd} and "
         "the treatment effect varying across sites with variance {variance}, by {analysis} on the "

@@ -111,8 +111,8 @@ kernel--cluster-multisite-proportions--axis--participants_per_site--label = Part
 # EN: No source on disk sizes a confidence interval for the average effect of a multisite trial, so it is not offered rather than offered unchecked.
 kernel--cluster-multisite-proportions--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance de l’effet moyen d’un essai multicentrique{"\u202F"}: cet objectif n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--cluster-multisite-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--cluster-multisite-proportions--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function.
 kernel--cluster-multisite-proportions--target--duration--reason = Le critère est mesuré à un suivi fixe{"\u202F"}: le temps calendaire n’entre donc pas dans la fonction de puissance.
@@ -144,5 +144,11 @@ kernel--cluster-multisite-proportions--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--cluster-multisite-proportions--clause--sided--two = bilatéral
 
-# EN: A multisite trial requires {sites} sites of {per_site} participants each, half to each arm{recruited}, to detect an average odds ratio of {odds_ratio} against a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, the log odds ratio varying across sites with variance {variance}, by a z test on the average log odds ratio with {estimation} (Riredezu & Zavuzizava 2016 §6.4).
-kernel--cluster-multisite-proportions--sentence = Un essai multicentrique demande { $sites } centres de { $per_site } participants chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter un rapport de cotes moyen de { $odds_ratio } face à une proportion sous contrôle de { $p_c } avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, le logarithme du rapport de cotes variant entre centres avec une variance de { $variance }, par un test z sur le logarithme moyen du rapport de cotes avec { $estimation } (Riredezu et Zavuzizava 2016, §6.4).
+# EN: A multisite trial requires {sites} site{sites||s} of {per_site} participant{per_site||s} each, half to each arm{recruited}, to detect an average odds ratio of {odds_ratio} against a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, the log odds ratio varying across sites with variance {variance}, by a z test on the average log odds ratio with {estimation} (Riredezu & Zavuzizava 2016 §6.4).
+kernel--cluster-multisite-proportions--sentence = Un essai multicentrique demande { $sites } { $sites ->
+        [one] centre
+       *[other] centres
+    } de { $per_site } { $per_site ->
+        [one] participant
+       *[other] participants
+    } chacun, répartis pour moitié dans chaque bras{ $recruited }, pour détecter un rapport de cotes moyen de { $odds_ratio } face à une proportion sous contrôle de { $p_c } avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, le logarithme du rapport de cotes variant entre centres avec une variance de { $variance }, par un test z sur le logarithme moyen du rapport de cotes avec { $estimation } (Riredezu et Zavuzizava 2016, §6.4).

@@ -43,7 +43,8 @@ std::string ClusterMultisiteProportions::justification(const CanonicalSet& value
             : i18n::render("kernel.cluster-multisite-proportions.clause.sided.two", "two-sided");
     return i18n::render(
         "kernel.cluster-multisite-proportions.sentence",
-        "A multisite trial requires {sites} sites of {per_site} participants each, half to each "
+        "A multisite trial requires {sites} site{sites||s} of {per_site} participant{per_site||s} "
+        "each, half to each "
         "arm{recruited}, to detect an average odds ratio of {odds_ratio} against a control "
         "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, the "
         "log odds ratio varying across sites with variance {variance}, by a z test on the average "

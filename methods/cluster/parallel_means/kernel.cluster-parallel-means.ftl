@@ -120,8 +120,11 @@ kernel--cluster-parallel-means--refusal--clusters_per_arm--degrees_of_freedom = 
 # EN: clusters of {m} at an intracluster correlation of {icc} are too uneven at a coefficient of variation of {cv}: the correction for uneven cluster sizes, 1/(1 − CV²λ(1 − λ)), holds only while CV²λ(1 − λ) is below 1, as it always is for a coefficient of variation below 2
 kernel--cluster-parallel-means--refusal--cluster_size_cv--uneven = des grappes de { $m } participants, avec une corrélation intraclasse de { $icc }, sont trop inégales pour un coefficient de variation de { $cv }{"\u202F"}: la correction pour l’inégalité des tailles, 1/(1 − CV²λ(1 − λ)), ne vaut que tant que CV²λ(1 − λ) reste inférieur à 1, ce qui est toujours le cas pour un coefficient de variation inférieur à 2
 
-# EN: at {clusters} clusters per arm the participants per cluster can grow without bound and the between-cluster share of the variance (ICC {icc}) remains; add clusters
-kernel--cluster-parallel-means--ceiling--cluster_size = avec { $clusters } grappes par bras, le nombre de participants par grappe peut croître sans limite, la part de la variance située entre les grappes (CCI { $icc }) demeure{"\u202F"}; ajoutez des grappes
+# EN: at {clusters} cluster{clusters||s} per arm the participants per cluster can grow without bound and the between-cluster share of the variance (ICC {icc}) remains; add clusters
+kernel--cluster-parallel-means--ceiling--cluster_size = avec { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras, le nombre de participants par grappe peut croître sans limite, la part de la variance située entre les grappes (CCI { $icc }) demeure{"\u202F"}; ajoutez des grappes
 
 # EN: Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the variance
 kernel--cluster-parallel-means--derived--design_effect = Effet de plan, 1 + (m − 1)ρ — le facteur par lequel le regroupement en grappes gonfle la variance
@@ -144,11 +147,20 @@ kernel--cluster-parallel-means--derived--effective_sample_size = Participants qu
 # EN: Most information this many clusters can ever give, however large they are — the equivalent of 1/ρ participants per cluster
 kernel--cluster-parallel-means--derived--effective_sample_size_ceiling = Information maximale que ce nombre de grappes peut apporter, quelle que soit leur taille — l’équivalent de 1/ρ participants par grappe
 
-# EN: {clusters} control clusters and {treatment} treatment clusters ({total} in all)
-kernel--cluster-parallel-means--clause--arms--unequal = { $clusters } grappes contrôles et { $treatment } grappes traitées ({ $total } au total)
+# EN: {clusters} control cluster{clusters||s} and {treatment} treatment cluster{treatment||s} ({total} in all)
+kernel--cluster-parallel-means--clause--arms--unequal = { $clusters } { $clusters ->
+        [one] grappe contrôle
+       *[other] grappes contrôles
+    } et { $treatment } { $treatment ->
+        [one] grappe traitée
+       *[other] grappes traitées
+    } ({ $total } au total)
 
-# EN: {clusters} clusters per arm ({total} in all)
-kernel--cluster-parallel-means--clause--arms--equal = { $clusters } grappes par bras ({ $total } au total)
+# EN: {clusters} cluster{clusters||s} per arm ({total} in all)
+kernel--cluster-parallel-means--clause--arms--equal = { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras ({ $total } au total)
 
 # EN:  and a coefficient of variation of cluster sizes of {cv}
 kernel--cluster-parallel-means--clause--uneven = {" "}et un coefficient de variation de la taille des grappes de { $cv }
@@ -162,5 +174,8 @@ kernel--cluster-parallel-means--clause--analysis--z = l’approximation normale
 # EN: a t-test on the subject-level degrees of freedom
 kernel--cluster-parallel-means--clause--analysis--t_subjects = un test t sur les degrés de liberté au niveau des sujets
 
-# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants measured in each{recruited}, to detect a difference of {delta} between the group means with {power}% power at a {sided} significance level of {alpha}, assuming a standard deviation of {sd}, an intracluster correlation of {icc}{uneven}. The comparison is by {analysis} (PASS chapter 482; Ruda, Vodi, Vazu and Zodovazozo, §15.1.1).
-kernel--cluster-parallel-means--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } participants mesurés dans chacune{ $recruited }, pour détecter une différence de { $delta } entre les moyennes des groupes avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart-type de { $sd }, une corrélation intraclasse de { $icc }{ $uneven }. La comparaison se fait par { $analysis } (PASS, chapitre 482{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.1).
+# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participant{per_cluster||s} measured in each{recruited}, to detect a difference of {delta} between the group means with {power}% power at a {sided} significance level of {alpha}, assuming a standard deviation of {sd}, an intracluster correlation of {icc}{uneven}. The comparison is by {analysis} (PASS chapter 482; Ruda, Vodi, Vazu and Zodovazozo, §15.1.1).
+kernel--cluster-parallel-means--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } { $per_cluster ->
+        [one] participant mesuré
+       *[other] participants mesurés
+    } dans chacune{ $recruited }, pour détecter une différence de { $delta } entre les moyennes des groupes avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart-type de { $sd }, une corrélation intraclasse de { $icc }{ $uneven }. La comparaison se fait par { $analysis } (PASS, chapitre 482{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.1).

@@ -41,7 +41,8 @@ std::string ClusterParallelMeans::justification(const CanonicalSet& values, cons
                : std::string();
     return i18n::render(
         "kernel.cluster-parallel-means.sentence",
-        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants "
+        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} "
+        "participant{per_cluster||s} "
         "measured in each{recruited}, to detect a difference of {delta} between the group means "
         "with {power}% power at a {sided} significance level of {alpha}, assuming a standard "
         "deviation of {sd}, an intracluster correlation of {icc}{uneven}. The comparison is by "

@@ -39,8 +39,8 @@ kernel--cluster-parallel-proportions--param--icc--typical = corrélations intrac
 # EN: Variance under the null hypothesis
 kernel--cluster-parallel-proportions--param--variance--label = Variance sous l’hypothèse nulle
 
-# EN: Which proportions the null standard error is evaluated at, exactly as in the individually randomised kernel. Both are inflated by the same design effect, so the cluster structure does not change which to prefer.
-kernel--cluster-parallel-proportions--param--variance--help = Les proportions auxquelles l’erreur type sous l’hypothèse nulle est évaluée, exactement comme dans le noyau à randomisation individuelle. Les deux formes sont gonflées par le même effet de plan, si bien que la structure en grappes ne change pas laquelle préférer.
+# EN: Which proportions the null standard error is evaluated at, exactly as in the individually randomised method. Both are inflated by the same design effect, so the cluster structure does not change which to prefer.
+kernel--cluster-parallel-proportions--param--variance--help = Les proportions auxquelles l’erreur type sous l’hypothèse nulle est évaluée, exactement comme dans la méthode à randomisation individuelle. Les deux formes sont gonflées par le même effet de plan, si bien que la structure en grappes ne change pas laquelle préférer.
 
 # EN: Unpooled
 kernel--cluster-parallel-proportions--param--variance--option--unpooled--label = Non poolée
@@ -105,8 +105,11 @@ kernel--cluster-parallel-proportions--refusal--variance--pooled_under_margin = s
 # EN: `{other}` is not one of the variance forms
 kernel--cluster-parallel-proportions--refusal--variance--unknown = `{ $other }` ne fait pas partie des formes de variance
 
-# EN: at {clusters} clusters per arm the participants per cluster can grow without bound and the between-cluster share of the variance (ICC {icc}) remains; add clusters
-kernel--cluster-parallel-proportions--ceiling--cluster_size = avec { $clusters } grappes par bras, le nombre de participants par grappe peut croître sans limite, la part de la variance située entre les grappes (CCI { $icc }) demeure{"\u202F"}; ajoutez des grappes
+# EN: at {clusters} cluster{clusters||s} per arm the participants per cluster can grow without bound and the between-cluster share of the variance (ICC {icc}) remains; add clusters
+kernel--cluster-parallel-proportions--ceiling--cluster_size = avec { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras, le nombre de participants par grappe peut croître sans limite, la part de la variance située entre les grappes (CCI { $icc }) demeure{"\u202F"}; ajoutez des grappes
 
 # EN: Design effect, 1 + (m − 1)ρ — the factor by which clustering inflates the variance
 kernel--cluster-parallel-proportions--derived--design_effect = Effet de plan, 1 + (m − 1)ρ — le facteur par lequel le regroupement en grappes gonfle la variance
@@ -126,11 +129,20 @@ kernel--cluster-parallel-proportions--derived--effective_sample_size = Participa
 # EN: Most information this many clusters can ever give, however large they are — the equivalent of 1/ρ participants per cluster
 kernel--cluster-parallel-proportions--derived--effective_sample_size_ceiling = Information maximale que ce nombre de grappes peut apporter, quelle que soit leur taille — l’équivalent de 1/ρ participants par grappe
 
-# EN: {clusters} control clusters and {treatment} treatment clusters ({total} in all)
-kernel--cluster-parallel-proportions--clause--arms--unequal = { $clusters } grappes contrôles et { $treatment } grappes traitées ({ $total } au total)
+# EN: {clusters} control cluster{clusters||s} and {treatment} treatment cluster{treatment||s} ({total} in all)
+kernel--cluster-parallel-proportions--clause--arms--unequal = { $clusters } { $clusters ->
+        [one] grappe contrôle
+       *[other] grappes contrôles
+    } et { $treatment } { $treatment ->
+        [one] grappe traitée
+       *[other] grappes traitées
+    } ({ $total } au total)
 
-# EN: {clusters} clusters per arm ({total} in all)
-kernel--cluster-parallel-proportions--clause--arms--equal = { $clusters } grappes par bras ({ $total } au total)
+# EN: {clusters} cluster{clusters||s} per arm ({total} in all)
+kernel--cluster-parallel-proportions--clause--arms--equal = { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras ({ $total } au total)
 
 # EN: the pooled
 kernel--cluster-parallel-proportions--clause--variance--pooled = le test z à variance poolée
@@ -138,5 +150,8 @@ kernel--cluster-parallel-proportions--clause--variance--pooled = le test z à va
 # EN: the unpooled
 kernel--cluster-parallel-proportions--clause--variance--unpooled = le test z à variances non poolées
 
-# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants observed in each{recruited}, to detect a difference of {delta} from a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, assuming an intracluster correlation of {icc}. The comparison is by {variance} z-test on the difference in proportions, with the variance inflated by the design effect (PASS chapter 230; Donner and Klar 2000; Ruda, Vodi, Vazu and Zodovazozo, §15.1.2).
-kernel--cluster-parallel-proportions--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } participants observés dans chacune{ $recruited }, pour détecter une différence de { $delta } par rapport à une proportion de { $p_c } dans le groupe contrôle avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant une corrélation intraclasse de { $icc }. La comparaison se fait par { $variance } sur la différence des proportions, la variance étant gonflée par l’effet de plan (PASS, chapitre 230{"\u202F"}; Donner et Klar 2000{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.2).
+# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participant{per_cluster||s} observed in each{recruited}, to detect a difference of {delta} from a control proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, assuming an intracluster correlation of {icc}. The comparison is by {variance} z-test on the difference in proportions, with the variance inflated by the design effect (PASS chapter 230; Donner and Klar 2000; Ruda, Vodi, Vazu and Zodovazozo, §15.1.2).
+kernel--cluster-parallel-proportions--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } { $per_cluster ->
+        [one] participant observé
+       *[other] participants observés
+    } dans chacune{ $recruited }, pour détecter une différence de { $delta } par rapport à une proportion de { $p_c } dans le groupe contrôle avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant une corrélation intraclasse de { $icc }. La comparaison se fait par { $variance } sur la différence des proportions, la variance étant gonflée par l’effet de plan (PASS, chapitre 230{"\u202F"}; Donner et Klar 2000{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.2).

@@ -41,7 +41,7 @@ std::vector<ParamSpec> params() {
         params::choice(
             "variance", "Variance under the null hypothesis",
             "Which proportions the null standard error is evaluated at, exactly as in the "
-            "individually randomised kernel. Both are inflated by the same design effect, so the "
+            "individually randomised method. Both are inflated by the same design effect, so the "
             "cluster structure does not change which to prefer.",
             {ChoiceOption::make("unpooled", "Unpooled",
                                 "Both standard errors from the anticipated rates — PASS chapter "

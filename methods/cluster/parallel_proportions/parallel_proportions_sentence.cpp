@@ -29,7 +29,8 @@ std::string ClusterParallelProportions::justification(const CanonicalSet& values
                            "the unpooled");
     return i18n::render(
         "kernel.cluster-parallel-proportions.sentence",
-        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants "
+        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} "
+        "participant{per_cluster||s} "
         "observed in each{recruited}, to detect a difference of {delta} from a control "
         "proportion of {p_c} with {power}% power at a {sided} significance level of {alpha}, "
         "assuming an intracluster correlation of {icc}. The comparison is by {variance} z-test "

@@ -123,8 +123,8 @@ kernel--cluster-parallel-rates--axis--person_years_per_cluster--unit = personnes
 # EN: No source on disk sizes a confidence interval for a rate difference in a cluster-randomized design, so it is not offered rather than offered unchecked.
 kernel--cluster-parallel-rates--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance d’une différence de taux dans un plan randomisé en grappes{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-parallel-rates--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-parallel-rates--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The person-time per cluster is a size axis here and can be solved for directly; a separate calendar-time target would be the same question asked twice.
 kernel--cluster-parallel-rates--target--duration--reason = Les personnes-temps par grappe sont ici un axe de taille et peuvent être calculées directement{"\u202F"}; un objectif distinct en temps calendaire reviendrait à poser deux fois la même question.
@@ -162,11 +162,20 @@ kernel--cluster-parallel-rates--derived--person_time_total = Personnes-temps obs
 # EN: Events the design expects to observe, both arms
 kernel--cluster-parallel-rates--derived--expected_events = Événements que le plan prévoit d’observer, deux bras confondus
 
-# EN: {clusters} control clusters and {treatment} treatment clusters ({total} in all)
-kernel--cluster-parallel-rates--clause--arms--unequal = { $clusters } grappes contrôles et { $treatment } grappes traitées ({ $total } au total)
+# EN: {clusters} control cluster{clusters||s} and {treatment} treatment cluster{treatment||s} ({total} in all)
+kernel--cluster-parallel-rates--clause--arms--unequal = { $clusters } { $clusters ->
+        [one] grappe contrôle
+       *[other] grappes contrôles
+    } et { $treatment } { $treatment ->
+        [one] grappe traitée
+       *[other] grappes traitées
+    } ({ $total } au total)
 
-# EN: {clusters} clusters per arm ({total} in all)
-kernel--cluster-parallel-rates--clause--arms--equal = { $clusters } grappes par bras ({ $total } au total)
+# EN: {clusters} cluster{clusters||s} per arm ({total} in all)
+kernel--cluster-parallel-rates--clause--arms--equal = { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras ({ $total } au total)
 
 # EN: stratified
 kernel--cluster-parallel-rates--clause--design--stratified = stratifié
@@ -192,5 +201,8 @@ kernel--cluster-parallel-rates--clause--divisor--ruda = l’équation 15.4 de Ru
 # EN: Hayes and Bennett's formula, with the between-cluster variance divided by one fewer than the clusters
 kernel--cluster-parallel-rates--clause--divisor--hayes_bennett = la formule de Hayes et Bennett, la variance entre grappes étant divisée par le nombre de grappes moins un
 
-# EN: A {design} cluster-randomised trial requires {arms}, each observed for {person_time} units of person-time, to detect a change in the event rate from {control} to {treatment} with {power}% power at a {sided} significance level of {alpha}, assuming a coefficient of variation of the rates {within} of {cv}. The size follows {divisor} (PASS chapter 439; Hayes and Bennett 1999; Ruda, Vodi, Vazu and Zodovazozo, §15.1.3).
-kernel--cluster-parallel-rates--sentence = Un essai randomisé en grappes { $design } requiert { $arms }, chacune observée pendant { $person_time } unités de personnes-temps, pour détecter une variation du taux d’événements de { $control } à { $treatment } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un coefficient de variation des taux { $within } de { $cv }. La taille suit { $divisor } (PASS, chapitre 439{"\u202F"}; Hayes et Bennett 1999{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.3).
+# EN: A {design} cluster-randomised trial requires {arms}, each observed for {person_time} unit{person_time||s} of person-time, to detect a change in the event rate from {control} to {treatment} with {power}% power at a {sided} significance level of {alpha}, assuming a coefficient of variation of the rates {within} of {cv}. The size follows {divisor} (PASS chapter 439; Hayes and Bennett 1999; Ruda, Vodi, Vazu and Zodovazozo, §15.1.3).
+kernel--cluster-parallel-rates--sentence = Un essai randomisé en grappes { $design } requiert { $arms }, chacune observée pendant { $person_time } { $person_time ->
+        [one] unité
+       *[other] unités
+    } de personnes-temps, pour détecter une variation du taux d’événements de { $control } à { $treatment } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un coefficient de variation des taux { $within } de { $cv }. La taille suit { $divisor } (PASS, chapitre 439{"\u202F"}; Hayes et Bennett 1999{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo, §15.1.3).

@@ -64,7 +64,8 @@ std::string ClusterParallelRates::justification(const CanonicalSet& values, cons
     return i18n::render(
         "kernel.cluster-parallel-rates.sentence",
         "A {design} cluster-randomised trial requires {arms}, each observed for {person_time} "
-        "units of person-time, to detect a change in the event rate from {control} to "
+        "unit{person_time||s}"
+        " of person-time, to detect a change in the event rate from {control} to "
         "{treatment} with {power}% power at a {sided} significance level of {alpha}, assuming a "
         "coefficient of variation of the rates {within} of {cv}. The size follows {divisor} "
         "(PASS chapter 439; Hayes and Bennett 1999; Ruda, Vodi, Vazu and Zodovazozo, §15.1.3).",

@@ -105,14 +105,32 @@ kernel--cluster-parallel-survival--derived--clusters_total = Grappes au total
 # EN: Participants in total
 kernel--cluster-parallel-survival--derived--participants_total = Participants au total
 
-# EN: {clusters} control clusters and {treatment} treatment clusters ({total} in all)
-kernel--cluster-parallel-survival--clause--arms--unequal = { $clusters } grappes contrôles et { $treatment } grappes traitées ({ $total } au total)
+# EN: {clusters} control cluster{clusters||s} and {treatment} treatment cluster{treatment||s} ({total} in all)
+kernel--cluster-parallel-survival--clause--arms--unequal = { $clusters } { $clusters ->
+        [one] grappe contrôle
+       *[other] grappes contrôles
+    } et { $treatment } { $treatment ->
+        [one] grappe traitée
+       *[other] grappes traitées
+    } ({ $total } au total)
 
-# EN: {clusters} clusters per arm ({total} in all)
-kernel--cluster-parallel-survival--clause--arms--equal = { $clusters } grappes par bras ({ $total } au total)
+# EN: {clusters} cluster{clusters||s} per arm ({total} in all)
+kernel--cluster-parallel-survival--clause--arms--equal = { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } par bras ({ $total } au total)
 
-# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants in each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of {s_treatment} against {s_control} on control — with {power}% power at a two-sided significance level of {alpha}, assuming an intracluster correlation of the event indicator of {icc}, the events being Freedman's requirement inflated by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).
-kernel--cluster-parallel-survival--sentence--without_events = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } participants dans chacune{ $recruited }, pour détecter un rapport des risques instantanés de { $hr } — une proportion de survivants de { $s_treatment } contre { $s_control } dans le bras contrôle — avec une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha }, en supposant une corrélation intraclasse de l’indicateur d’événement de { $icc }, les événements étant le nombre requis par Freedman gonflé par l’effet de plan (PASS, chapitre 699{"\u202F"}; Xie et Waksman 2003{"\u202F"}; Gao et collaborateurs 2015).
+# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participant{per_cluster||s} in each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of {s_treatment} against {s_control} on control — with {power}% power at a two-sided significance level of {alpha}, assuming an intracluster correlation of the event indicator of {icc}, the events being Freedman's requirement inflated by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).
+kernel--cluster-parallel-survival--sentence--without_events = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } { $per_cluster ->
+        [one] participant
+       *[other] participants
+    } dans chacune{ $recruited }, pour détecter un rapport des risques instantanés de { $hr } — une proportion de survivants de { $s_treatment } contre { $s_control } dans le bras contrôle — avec une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha }, en supposant une corrélation intraclasse de l’indicateur d’événement de { $icc }, les événements étant le nombre requis par Freedman gonflé par l’effet de plan (PASS, chapitre 699{"\u202F"}; Xie et Waksman 2003{"\u202F"}; Gao et collaborateurs 2015).
 
-# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants in each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of {s_treatment} against {s_control} on control — with {power}% power at a two-sided significance level of {alpha}, assuming an intracluster correlation of the event indicator of {icc}. It expects {events} events, which is Freedman's requirement inflated by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).
-kernel--cluster-parallel-survival--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } participants dans chacune{ $recruited }, pour détecter un rapport des risques instantanés de { $hr } — une proportion de survivants de { $s_treatment } contre { $s_control } dans le bras contrôle — avec une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha }, en supposant une corrélation intraclasse de l’indicateur d’événement de { $icc }. Il prévoit { $events } événements, soit le nombre requis par Freedman gonflé par l’effet de plan (PASS, chapitre 699{"\u202F"}; Xie et Waksman 2003{"\u202F"}; Gao et collaborateurs 2015).
+# EN: A parallel cluster-randomised trial requires {arms}, with {per_cluster} participant{per_cluster||s} in each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of {s_treatment} against {s_control} on control — with {power}% power at a two-sided significance level of {alpha}, assuming an intracluster correlation of the event indicator of {icc}. It expects {events} event{events||s}, which is Freedman's requirement inflated by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).
+kernel--cluster-parallel-survival--sentence = Un essai parallèle randomisé en grappes requiert { $arms }, avec { $per_cluster } { $per_cluster ->
+        [one] participant
+       *[other] participants
+    } dans chacune{ $recruited }, pour détecter un rapport des risques instantanés de { $hr } — une proportion de survivants de { $s_treatment } contre { $s_control } dans le bras contrôle — avec une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha }, en supposant une corrélation intraclasse de l’indicateur d’événement de { $icc }. Il prévoit { $events } { $events ->
+        [one] événement
+       *[other] événements
+    }, soit le nombre requis par Freedman gonflé par l’effet de plan (PASS, chapitre 699{"\u202F"}; Xie et Waksman 2003{"\u202F"}; Gao et collaborateurs 2015).

@@ -43,7 +43,8 @@ std::string ClusterParallelSurvival::justification(const CanonicalSet& values,
     if (!events) {
         return i18n::render(
             "kernel.cluster-parallel-survival.sentence.without_events",
-            "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants "
+            "A parallel cluster-randomised trial requires {arms}, with {per_cluster} "
+            "participant{per_cluster||s} "
             "in each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of "
             "{s_treatment} against {s_control} on control — with {power}% power at a two-sided "
             "significance level of {alpha}, assuming an intracluster correlation of the event "
@@ -54,11 +55,13 @@ std::string ClusterParallelSurvival::justification(const CanonicalSet& values,
     args.emplace_back("events", Arg::from(std::string(*events)));
     return i18n::render(
         "kernel.cluster-parallel-survival.sentence",
-        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} participants in "
+        "A parallel cluster-randomised trial requires {arms}, with {per_cluster} "
+        "participant{per_cluster||s} in "
         "each{recruited}, to detect a hazard ratio of {hr} — a proportion surviving of "
         "{s_treatment} against {s_control} on control — with {power}% power at a two-sided "
         "significance level of {alpha}, assuming an intracluster correlation of the event "
-        "indicator of {icc}. It expects {events} events, which is Freedman's requirement inflated "
+        "indicator of {icc}. It expects {events} event{events||s}, which is Freedman's requirement "
+        "inflated "
         "by the design effect (PASS chapter 699; Xie and Waksman 2003; Gao and colleagues 2015).",
         args);
 }

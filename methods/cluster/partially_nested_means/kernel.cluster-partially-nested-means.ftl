@@ -102,8 +102,8 @@ kernel--cluster-partially-nested-means--axis--individuals--label = Participants 
 # EN: A confidence interval for the difference is defined — it is the same variance — but no source on disk sizes a partially nested trial to one.
 kernel--cluster-partially-nested-means--target--precision--reason = Un intervalle de confiance de la différence est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai partiellement emboîté sur cet intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-partially-nested-means--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-partially-nested-means--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-partially-nested-means--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.
@@ -162,5 +162,14 @@ kernel--cluster-partially-nested-means--clause--sided--two = bilatéral
 # EN: one-sided
 kernel--cluster-partially-nested-means--clause--sided--one = unilatéral
 
-# EN: A partially nested trial requires {k} clusters of {m} in the treated arm ({n1} participants) and {n2} participants treated individually in the control arm ({total} in all) to detect a difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the treated arm's variance {theta} times the control arm's ({sd}) with an intracluster correlation of {icc} within its clusters, by Riredezu & Wong's heteroscedastic mixed model and {analysis} (Riredezu & Wong 2008; PASS 2026 chapter 152).
-kernel--cluster-partially-nested-means--sentence = Un essai partiellement emboîté requiert { $k } grappes de { $m } dans le bras traité ({ $n1 } participants) et { $n2 } participants traités individuellement dans le bras contrôle ({ $total } au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, la variance du bras traité valant { $theta } fois celle du bras contrôle ({ $sd }) avec une corrélation intraclasse de { $icc } au sein de ses grappes, selon le modèle mixte hétéroscédastique de Riredezu et Wong et { $analysis } (Riredezu et Wong 2008{"\u202F"}; PASS 2026, chapitre 152).
+# EN: A partially nested trial requires {k} cluster{k||s} of {m} in the treated arm ({n1} participant{n1||s}) and {n2} participant{n2||s} treated individually in the control arm ({total} in all) to detect a difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, the treated arm's variance {theta} times the control arm's ({sd}) with an intracluster correlation of {icc} within its clusters, by Riredezu & Wong's heteroscedastic mixed model and {analysis} (Riredezu & Wong 2008; PASS 2026 chapter 152).
+kernel--cluster-partially-nested-means--sentence = Un essai partiellement emboîté requiert { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    } de { $m } dans le bras traité ({ $n1 } { $n1 ->
+        [one] participant
+       *[other] participants
+    }) et { $n2 } { $n2 ->
+        [one] participant traité
+       *[other] participants traités
+    } individuellement dans le bras contrôle ({ $total } au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, la variance du bras traité valant { $theta } fois celle du bras contrôle ({ $sd }) avec une corrélation intraclasse de { $icc } au sein de ses grappes, selon le modèle mixte hétéroscédastique de Riredezu et Wong et { $analysis } (Riredezu et Wong 2008{"\u202F"}; PASS 2026, chapitre 152).

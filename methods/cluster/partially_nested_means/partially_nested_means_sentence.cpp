@@ -37,8 +37,9 @@ std::string ClusterPartiallyNestedMeans::justification(const CanonicalSet& value
             : i18n::render("kernel.cluster-partially-nested-means.clause.sided.one", "one-sided");
     return i18n::render(
         "kernel.cluster-partially-nested-means.sentence",
-        "A partially nested trial requires {k} clusters of {m} in the treated arm ({n1} "
-        "participants) and {n2} participants treated individually in the control arm ({total} "
+        "A partially nested trial requires {k} cluster{k||s} of {m} in the treated arm ({n1} "
+        "participant{n1||s}"
+        ") and {n2} participant{n2||s} treated individually in the control arm ({total} "
         "in all) to detect a difference in means of {delta} with {power}% power at a {sided} "
         "significance level of {alpha}, the treated arm's variance {theta} times the control "
         "arm's ({sd}) with an intracluster correlation of {icc} within its clusters, by Riredezu "

@@ -69,8 +69,8 @@ kernel--cluster-partially-nested-proportions--axis--individuals--label = Partici
 # EN: A confidence interval for the difference is defined — it is the same variance — but no source on disk sizes a partially nested trial to one.
 kernel--cluster-partially-nested-proportions--target--precision--reason = Un intervalle de confiance de la différence est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai partiellement emboîté sur cet intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-partially-nested-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-partially-nested-proportions--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-partially-nested-proportions--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.
@@ -108,5 +108,14 @@ kernel--cluster-partially-nested-proportions--clause--sided--two = bilatéral
 # EN: one-sided
 kernel--cluster-partially-nested-proportions--clause--sided--one = unilatéral
 
-# EN: A partially nested trial requires {k} clusters of {m} in the treated arm ({n1} participants) and {n2} participants treated individually in the control arm ({total} in all) to detect a change in the proportion from {p2} to {p1} with {power}% power at a {sided} significance level of {alpha}, with an intracluster correlation of {icc} within the treated arm's clusters, by Riredezu & Wong's model and the normal approximation (Riredezu & Wong 2008; PASS 2026 chapter 153).
-kernel--cluster-partially-nested-proportions--sentence = Un essai partiellement emboîté requiert { $k } grappes de { $m } dans le bras traité ({ $n1 } participants) et { $n2 } participants traités individuellement dans le bras contrôle ({ $total } au total) pour détecter une variation de la proportion de { $p2 } à { $p1 } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec une corrélation intraclasse de { $icc } au sein des grappes du bras traité, selon le modèle de Riredezu et Wong et l’approximation normale (Riredezu et Wong 2008{"\u202F"}; PASS 2026, chapitre 153).
+# EN: A partially nested trial requires {k} cluster{k||s} of {m} in the treated arm ({n1} participant{n1||s}) and {n2} participant{n2||s} treated individually in the control arm ({total} in all) to detect a change in the proportion from {p2} to {p1} with {power}% power at a {sided} significance level of {alpha}, with an intracluster correlation of {icc} within the treated arm's clusters, by Riredezu & Wong's model and the normal approximation (Riredezu & Wong 2008; PASS 2026 chapter 153).
+kernel--cluster-partially-nested-proportions--sentence = Un essai partiellement emboîté requiert { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    } de { $m } dans le bras traité ({ $n1 } { $n1 ->
+        [one] participant
+       *[other] participants
+    }) et { $n2 } { $n2 ->
+        [one] participant traité
+       *[other] participants traités
+    } individuellement dans le bras contrôle ({ $total } au total) pour détecter une variation de la proportion de { $p2 } à { $p1 } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec une corrélation intraclasse de { $icc } au sein des grappes du bras traité, selon le modèle de Riredezu et Wong et l’approximation normale (Riredezu et Wong 2008{"\u202F"}; PASS 2026, chapitre 153).

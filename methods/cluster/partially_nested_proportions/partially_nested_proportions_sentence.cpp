@@ -34,8 +34,9 @@ std::string ClusterPartiallyNestedProportions::justification(const CanonicalSet&
                            "one-sided");
     return i18n::render(
         "kernel.cluster-partially-nested-proportions.sentence",
-        "A partially nested trial requires {k} clusters of {m} in the treated arm ({n1} "
-        "participants) and {n2} participants treated individually in the control arm ({total} "
+        "A partially nested trial requires {k} cluster{k||s} of {m} in the treated arm ({n1} "
+        "participant{n1||s}"
+        ") and {n2} participant{n2||s} treated individually in the control arm ({total} "
         "in all) to detect a change in the proportion from {p2} to {p1} with {power}% power at a "
         "{sided} significance level of {alpha}, with an intracluster correlation of {icc} within "
         "the treated arm's clusters, by Riredezu & Wong's model and the normal approximation "

@@ -168,11 +168,17 @@ kernel--cluster-stepped-wedge-means--axis--participants_per_cluster_period--labe
 # EN: A confidence interval for the treatment effect is defined — it is the same variance — but no source on disk sizes a stepped-wedge trial to one.
 kernel--cluster-stepped-wedge-means--target--precision--reason = Un intervalle de confiance de l’effet du traitement est défini — c’est la même variance —, mais aucune source disponible ne dimensionne un essai en escalier sur un tel intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-stepped-wedge-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-stepped-wedge-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The periods are a design parameter, not a calendar axis to solve along.
 kernel--cluster-stepped-wedge-means--target--duration--reason = Les périodes sont un paramètre du plan, et non un axe calendaire le long duquel résoudre.
 
-# EN: A trial requires {clusters} clusters ({total} participants in all) to detect a difference in means of {delta} with {power}% power at a significance level of {alpha}, with a standard deviation of {sd} and an intracluster correlation of {icc}, {design}.
-kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } grappes ({ $total } participants au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec un écart-type de { $sd } et une corrélation intraclasse de { $icc }, { $design }.
+# EN: A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) to detect a difference in means of {delta} with {power}% power at a significance level of {alpha}, with a standard deviation of {sd} and an intracluster correlation of {icc}, {design}.
+kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    } ({ $total } { $total ->
+        [one] participant
+       *[other] participants
+    } au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec un écart-type de { $sd } et une corrélation intraclasse de { $icc }, { $design }.

@@ -23,7 +23,8 @@ std::string ClusterSteppedWedgeMeans::justification(const CanonicalSet& values,
     args.push_back({"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))});
     return i18n::render(
         "kernel.cluster-stepped-wedge-means.sentence",
-        "A trial requires {clusters} clusters ({total} participants in all) to detect a "
+        "A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) "
+        "to detect a "
         "difference in means of {delta} with {power}% power at a significance level of {alpha}, "
         "with a standard deviation of {sd} and an intracluster correlation of {icc}, {design}.",
         args);

@@ -45,7 +45,8 @@ std::string ClusterSteppedWedgeProportions::justification(const CanonicalSet& va
     args.push_back({"variance", Arg::from(variance_clause(reported.choice("variance", "null")))});
     return i18n::render(
         "kernel.cluster-stepped-wedge-proportions.sentence",
-        "A trial requires {clusters} clusters ({total} participants in all) to detect a change in "
+        "A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) "
+        "to detect a change in "
         "the proportion from {p_control} under control to {p_treatment} under treatment with "
         "{power}% power at a significance level of {alpha}, with an intracluster correlation of "
         "{icc} and the variance of a response taken from {variance}, {design}.",

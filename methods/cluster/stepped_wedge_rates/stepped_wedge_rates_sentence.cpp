@@ -48,7 +48,8 @@ std::string ClusterSteppedWedgeRates::justification(const CanonicalSet& values,
         {"variance", Arg::from(variance_clause(reported.choice("variance", "sqrt_average")))});
     return i18n::render(
         "kernel.cluster-stepped-wedge-rates.sentence",
-        "A trial requires {clusters} clusters ({total} participants in all) to detect a change in "
+        "A trial requires {clusters} cluster{clusters||s} ({total} participant{total||s} in all) "
+        "to detect a change in "
         "the event rate from {rate_control} under control to {rate_treatment} under treatment (a "
         "rate ratio of {ratio}) with {power}% power at a significance level of {alpha}, with an "
         "intracluster correlation of {icc} and the variance of an observation taken as "

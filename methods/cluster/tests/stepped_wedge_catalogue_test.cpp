@@ -74,8 +74,8 @@ TEST(SteppedWedgeCatalogue, RowAndTargets) {
     EXPECT_EQ(schema.groups[0].id, "effect");
     EXPECT_EQ(schema.groups[1].id, "between_cluster");
     EXPECT_EQ(schema.targets[4].reason,
-              "Assurance requires a prior distribution on the effect; the assurance modifier "
-              "(ADR-0001 §41) is not admitted on this kernel yet.");
+              "Assurance requires a prior distribution on the effect; the assurance modifier"
+              " is not admitted on this method yet.");
     const std::vector<Reference> refs = means.references();
     ASSERT_EQ(refs.size(), 3u);
     EXPECT_EQ(refs[1].citation,

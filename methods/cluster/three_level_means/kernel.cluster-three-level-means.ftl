@@ -95,8 +95,8 @@ kernel--cluster-three-level-means--axis--level1_units--label = Unités de niveau
 # EN: A confidence interval for the difference is defined — it is the same variance — but no source on disk sizes a three-level design to one.
 kernel--cluster-three-level-means--target--precision--reason = Un intervalle de confiance de la différence est défini — c’est la même variance — mais aucune source disponible ne dimensionne un plan à trois niveaux sur un tel intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--cluster-three-level-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--cluster-three-level-means--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The outcome is measured once, so calendar time does not enter the power function.
 kernel--cluster-three-level-means--target--duration--reason = Le critère est mesuré une seule fois{"\u202F"}: le temps calendaire n’entre donc pas dans la fonction de puissance.
@@ -110,5 +110,11 @@ kernel--cluster-three-level-means--clause--sided--two = bilatéral
 # EN: one-sided
 kernel--cluster-three-level-means--clause--sided--one = unilatéral
 
-# EN: A trial {design} requires the sizes stated ({level3} level-3 units and {level1} level-1 units in all) to detect a difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, with a standard deviation of {sd}, a correlation of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 380–382).
-kernel--cluster-three-level-means--sentence = Un essai { $design } demande les effectifs indiqués ({ $level3 } unités de niveau 3 et { $level1 } unités de niveau 1 au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification { $sided } de { $alpha }, avec un écart-type de { $sd }, une corrélation de { $icc_level2 } au sein des unités de niveau 2 et de { $icc_level3 } au sein des unités de niveau 3, par le test z du modèle mixte de Zur, Ruv et Vodir (2015{"\u202F"}; PASS 2026, chapitres 380 à 382).
+# EN: A trial {design} requires the sizes stated ({level3} level-3 unit{level3||s} and {level1} level-1 unit{level1||s} in all) to detect a difference in means of {delta} with {power}% power at a {sided} significance level of {alpha}, with a standard deviation of {sd}, a correlation of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 380–382).
+kernel--cluster-three-level-means--sentence = Un essai { $design } demande les effectifs indiqués ({ $level3 } { $level3 ->
+        [one] unité
+       *[other] unités
+    } de niveau 3 et { $level1 } { $level1 ->
+        [one] unité
+       *[other] unités
+    } de niveau 1 au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification { $sided } de { $alpha }, avec un écart-type de { $sd }, une corrélation de { $icc_level2 } au sein des unités de niveau 2 et de { $icc_level3 } au sein des unités de niveau 3, par le test z du modèle mixte de Zur, Ruv et Vodir (2015{"\u202F"}; PASS 2026, chapitres 380 à 382).

@@ -22,8 +22,9 @@ std::string ClusterThreeLevelMeans::justification(const CanonicalSet& values,
             : i18n::render("kernel.cluster-three-level-means.clause.sided.one", "one-sided");
     return i18n::render(
         "kernel.cluster-three-level-means.sentence",
-        "A trial {design} requires the sizes stated ({level3} level-3 units and {level1} level-1 "
-        "units in all) to detect a difference in means of {delta} with {power}% power at a "
+        "A trial {design} requires the sizes stated ({level3} level-3 unit{level3||s} and {level1} "
+        "level-1 unit{level1||s}"
+        " in all) to detect a difference in means of {delta} with {power}% power at a "
         "{sided} significance level of {alpha}, with a standard deviation of {sd}, a correlation "
         "of {icc_level2} within level-2 units and {icc_level3} within level-3 units, by the "
         "mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 380–382).",

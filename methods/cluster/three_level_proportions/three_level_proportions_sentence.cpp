@@ -25,8 +25,9 @@ std::string ClusterThreeLevelProportions::justification(const CanonicalSet& valu
     const double p1 = p2 + num_or_nan(values.nums, "difference");
     return i18n::render(
         "kernel.cluster-three-level-proportions.sentence",
-        "A trial {design} requires the sizes stated ({level3} level-3 units and {level1} level-1 "
-        "units in all) to detect a change in the proportion from {p_control} to {p_treatment} "
+        "A trial {design} requires the sizes stated ({level3} level-3 unit{level3||s} and {level1} "
+        "level-1 unit{level1||s}"
+        " in all) to detect a change in the proportion from {p_control} to {p_treatment} "
         "with {power}% power at a {sided} significance level of {alpha}, with a correlation of "
         "{icc_level2} within level-2 units and {icc_level3} within level-3 units, by the "
         "mixed-model z-test of Zur, Ruv & Vodir (2015; PASS 2026 chapters 377–379).",

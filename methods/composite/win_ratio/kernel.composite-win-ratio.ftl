@@ -72,8 +72,8 @@ kernel--composite-win-ratio--param--tails--help = Le test bilatéral éprouve WR
 # EN: Route
 kernel--composite-win-ratio--param--route--label = Voie
 
-# EN: The formula, or a drawn hierarchical trial compared pair by pair (ADR-0001 §33): its power carries a Monte Carlo standard error, and the design's win, loss and tie probabilities are whatever the drawn layers give.
-kernel--composite-win-ratio--param--route--help = La formule, ou un essai hiérarchique simulé comparé paire par paire (ADR-0001 §33){"\u202F"}: sa puissance s’accompagne d’une erreur type de Monte-Carlo, et les probabilités de victoire, de défaite et d’égalité du plan sont celles que donnent les niveaux simulés.
+# EN: The formula, or a drawn hierarchical trial compared pair by pair: its power carries a Monte Carlo standard error, and the design's win, loss and tie probabilities are whatever the drawn layers give.
+kernel--composite-win-ratio--param--route--help = La formule, ou un essai hiérarchique simulé comparé paire par paire{"\u202F"}: sa puissance s’accompagne d’une erreur type de Monte-Carlo, et les probabilités de victoire, de défaite et d’égalité du plan sont celles que donnent les niveaux simulés.
 
 # EN: Simulation: control death hazard
 kernel--composite-win-ratio--param--hazard_death_control--label = Simulation{"\u202F"}: risque de décès du groupe contrôle
@@ -207,8 +207,8 @@ kernel--composite-win-ratio--axis--participants_per_arm--label = Participants pa
 # EN: No source on disk sizes a win ratio's interval to a width; Yu & Ganju and Mao size the test.
 kernel--composite-win-ratio--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’un rapport des victoires d’après sa largeur{"\u202F"}; Yu & Ganju et Mao dimensionnent le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--composite-win-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--composite-win-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The formula takes the triple as given and the drawn trial's follow-up is a parameter; the composite's dependence on the study's length has no closed form to invert.
 kernel--composite-win-ratio--target--duration--reason = La formule prend le triplet tel quel et le suivi de l’essai simulé est un paramètre{"\u202F"}; la dépendance du composite à la durée de l’étude n’a pas de forme explicite à inverser.
@@ -297,5 +297,5 @@ kernel--composite-win-ratio--clause--test--log_win_ratio = du logarithme du rapp
 # EN: Showing by pairwise comparison of a prioritised composite that treatment wins with a win ratio of {wr} (win odds {win_odds}, net benefit {net_benefit}, win probability {win_probability}) when {tie} of pairs tie, with {power}% power at a {sided} significance level of {alpha} by {statistic}, requires {arms} (Pocock 2012).
 kernel--composite-win-ratio--sentence = Montrer par comparaison par paires d’un composite hiérarchisé que le traitement l’emporte avec un rapport des victoires de { $wr } (cote des victoires { $win_odds }, bénéfice net { $net_benefit }, probabilité de victoire { $win_probability }) lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par { $statistic }, requiert { $arms } (Pocock 2012).
 
-# EN: A two-group trial whose prioritised composite — death (control hazard {hazard_death}, hazard ratio {hr_death}), then a non-fatal event (hazard {hazard_event}, ratio {hr_event}){score_shift} — is compared pair by pair within each pair's shared follow-up, with accrual over {accrual} and {follow_up} of follow-up, requires {arms} for {power}% power{mc} at a {sided} significance level of {alpha} by simulation of the {test} test (Pocock 2012; ADR-0001 §33).
-kernel--composite-win-ratio--sentence--simulation = Un essai à deux groupes dont le composite hiérarchisé — décès (risque du groupe contrôle { $hazard_death }, rapport des risques { $hr_death }), puis un événement non fatal (risque { $hazard_event }, rapport { $hr_event }){ $score_shift } — est comparé paire par paire sur le suivi commun de chaque paire, avec des inclusions sur { $accrual } et { $follow_up } de suivi, requiert { $arms } pour une puissance de { $power }{"\u202F"}%{ $mc } à un seuil de signification { $sided } de { $alpha } par simulation du test { $test } (Pocock 2012{"\u202F"}; ADR-0001 §33).
+# EN: A two-group trial whose prioritised composite — death (control hazard {hazard_death}, hazard ratio {hr_death}), then a non-fatal event (hazard {hazard_event}, ratio {hr_event}){score_shift} — is compared pair by pair within each pair's shared follow-up, with accrual over {accrual} and {follow_up} of follow-up, requires {arms} for {power}% power{mc} at a {sided} significance level of {alpha} by simulation of the {test} test (Pocock 2012).
+kernel--composite-win-ratio--sentence--simulation = Un essai à deux groupes dont le composite hiérarchisé — décès (risque du groupe contrôle { $hazard_death }, rapport des risques { $hr_death }), puis un événement non fatal (risque { $hazard_event }, rapport { $hr_event }){ $score_shift } — est comparé paire par paire sur le suivi commun de chaque paire, avec des inclusions sur { $accrual } et { $follow_up } de suivi, requiert { $arms } pour une puissance de { $power }{"\u202F"}%{ $mc } à un seuil de signification { $sided } de { $alpha } par simulation du test { $test } (Pocock 2012).

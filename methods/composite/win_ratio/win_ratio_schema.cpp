@@ -85,7 +85,7 @@ ParameterSchema WinRatio::schema() const {
         "direction."));
     s.params.push_back(params::choice(
         "route", "Route",
-        "The formula, or a drawn hierarchical trial compared pair by pair (ADR-0001 §33): its "
+        "The formula, or a drawn hierarchical trial compared pair by pair: its "
         "power carries a Monte Carlo standard error, and the design's win, loss and tie "
         "probabilities are whatever the drawn layers give.",
         {ChoiceOption::make("formula", "Formula", "Yu & Ganju or Mao, on the triple entered."),
@@ -155,7 +155,7 @@ ParameterSchema WinRatio::schema() const {
                      "Mao size the test.")},
         {InferenceTarget::assurance, false,
          std::string("Assurance requires a prior distribution on the effect; the assurance "
-                     "modifier (ADR-0001 §41) is not admitted on this kernel yet.")},
+                     "modifier is not admitted on this method yet.")},
         {InferenceTarget::duration, false,
          std::string("The formula takes the triple as given and the drawn trial's follow-up is a "
                      "parameter; the composite's dependence on the study's length has no closed "

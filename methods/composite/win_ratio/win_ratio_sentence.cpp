@@ -80,7 +80,7 @@ std::string WinRatio::justification(const CanonicalSet& values, const DesignSize
             "{hazard_event}, ratio {hr_event}){score_shift} — is compared pair by pair within "
             "each pair's shared follow-up, with accrual over {accrual} and {follow_up} of "
             "follow-up, requires {arms} for {power}% power{mc} at a {sided} significance level of "
-            "{alpha} by simulation of the {test} test (Pocock 2012; ADR-0001 §33).",
+            "{alpha} by simulation of the {test} test (Pocock 2012).",
             {{"hazard_death", Arg::from(quoted(values, reported, "hazard_death_control"))},
              {"hr_death", Arg::from(quoted(values, reported, "hazard_ratio_death"))},
              {"hazard_event", Arg::from(quoted(values, reported, "hazard_event_control"))},

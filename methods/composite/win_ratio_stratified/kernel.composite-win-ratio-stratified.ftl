@@ -99,8 +99,8 @@ kernel--composite-win-ratio-stratified--target--detectable_effect--reason = L’
 # EN: No source on disk sizes a stratified win ratio's interval to a width.
 kernel--composite-win-ratio-stratified--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’un rapport des victoires stratifié d’après sa largeur.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--composite-win-ratio-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--composite-win-ratio-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The triple is taken as given; the composite's dependence on the study's length has no closed form to invert.
 kernel--composite-win-ratio-stratified--target--duration--reason = Le triplet est pris tel quel{"\u202F"}; la dépendance du composite à la durée de l’étude n’a pas de forme explicite à inverser.
@@ -147,5 +147,11 @@ kernel--composite-win-ratio-stratified--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--composite-win-ratio-stratified--clause--sided--two = bilatéral
 
-# EN: A stratified two-group trial with {strata} strata, each stratum's pairs compared on a prioritised composite and the win ratios combined with fixed weights, requires {n} participants in all{recruited} ({treated} on treatment) to show a weighted stratified win ratio of {wr} when {tie} of pairs tie, with {power}% power at a {sided} significance level of {alpha} by the log win ratio's z test with Yu & Ganju's variance carried across strata (Dong et al. 2018; PASS chapter 353).
-kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux groupes comptant { $strata } strates, les paires de chaque strate comparées sur un composite hiérarchisé et les rapports des victoires combinés avec des poids fixes, requiert { $n } participants au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).
+# EN: A stratified two-group trial with {strata} {strata|stratum|strata}, each stratum's pairs compared on a prioritised composite and the win ratios combined with fixed weights, requires {n} participant{n||s} in all{recruited} ({treated} on treatment) to show a weighted stratified win ratio of {wr} when {tie} of pairs tie, with {power}% power at a {sided} significance level of {alpha} by the log win ratio's z test with Yu & Ganju's variance carried across strata (Dong et al. 2018; PASS chapter 353).
+kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux groupes comptant { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, les paires de chaque strate comparées sur un composite hiérarchisé et les rapports des victoires combinés avec des poids fixes, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).

@@ -63,7 +63,7 @@ ParameterSchema WinRatioStratified::schema() const {
          std::string("No source on disk sizes a stratified win ratio's interval to a width.")},
         {InferenceTarget::assurance, false,
          std::string("Assurance requires a prior distribution on the effect; the assurance "
-                     "modifier (ADR-0001 §41) is not admitted on this kernel yet.")},
+                     "modifier is not admitted on this method yet.")},
         {InferenceTarget::duration, false,
          std::string("The triple is taken as given; the composite's dependence on the study's "
                      "length has no closed form to invert.")},

@@ -39,9 +39,11 @@ std::string WinRatioStratified::justification(const CanonicalSet& values, const 
             : i18n::render("kernel.composite-win-ratio-stratified.clause.sided.two", "two-sided");
     return i18n::render(
         "kernel.composite-win-ratio-stratified.sentence",
-        "A stratified two-group trial with {strata} strata, each stratum's pairs compared on a "
+        "A stratified two-group trial with {strata} {strata|stratum|strata}, each stratum's pairs "
+        "compared on a "
         "prioritised composite and the win ratios combined with fixed weights, requires {n} "
-        "participants in all{recruited} ({treated} on treatment) to show a weighted stratified "
+        "participant{n||s}"
+        " in all{recruited} ({treated} on treatment) to show a weighted stratified "
         "win ratio of {wr} when {tie} of pairs tie, with {power}% power at a {sided} significance "
         "level of {alpha} by the log win ratio's z test with Yu & Ganju's variance carried across "
         "strata (Dong et al. 2018; PASS chapter 353).",

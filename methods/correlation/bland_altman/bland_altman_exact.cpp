@@ -139,7 +139,7 @@ std::expected<double, ComputeError> shieh_search(double n, double central, doubl
             "power",
             i18n::render("kernel.agreement-bland-altman.refusal.shieh_constant",
                          "no critical constant up to {cap} holds the exact test's size "
-                         "at {alpha} with {n} subjects",
+                         "at {alpha} with {n} subject{n||s}",
                          {{"cap", Arg::num(c)}, {"alpha", Arg::num(alpha)}, {"n", Arg::num(n)}})));
     }
     const double constant = halve(0.000001, c, above_alpha);
@@ -200,7 +200,7 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
             "precision",
             i18n::render("kernel.agreement-bland-altman.refusal.tolerance_factor",
                          "no tolerance factor up to {cap} covers the range of "
-                         "agreement with probability {level} with {n} subjects",
+                         "agreement with probability {level} with {n} subject{n||s}",
                          {{"cap", Arg::num(k)}, {"level", Arg::num(level)}, {"n", Arg::num(n)}})));
     }
     const double factor = halve(z / 2, k, short_of_level);

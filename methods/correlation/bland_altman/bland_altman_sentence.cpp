@@ -56,7 +56,7 @@ std::string BlandAltman::justification(const CanonicalSet& values, const DesignS
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.agreement-bland-altman.sentence.precision",
-            "A method-comparison study of {n} subjects{recruited}, each measured once by each "
+            "A method-comparison study of {n} subject{n||s}{recruited}, each measured once by each "
             "method, estimates the Bland–Altman range of agreement — the central {coverage} of "
             "the differences, whose standard deviation is about {sd} — by Jan and Shieh's exact "
             "two-sided {level}% tolerance interval to a half-width of at most {half_width} "
@@ -71,7 +71,8 @@ std::string BlandAltman::justification(const CanonicalSet& values, const DesignS
     }
     return i18n::render(
         "kernel.agreement-bland-altman.sentence.power",
-        "A method-comparison study of {n} subjects{recruited}, each measured once by each method, "
+        "A method-comparison study of {n} subject{n||s}{recruited}, each measured once by each "
+        "method, "
         "has {power}% power to show that the central {coverage} of the paired differences (mean "
         "{mean}, standard deviation {sd}) lies within ±{delta}, by {test}.",
         {{"n", Arg::integer(n)},

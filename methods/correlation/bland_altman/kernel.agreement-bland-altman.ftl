@@ -84,8 +84,8 @@ kernel--agreement-bland-altman--param--half_width_target--help = Utilisée pour 
 # EN: Subjects (each measured once by each method)
 kernel--agreement-bland-altman--axis--participants--label = Sujets (chacun mesuré une fois par chaque méthode)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-bland-altman--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-bland-altman--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-bland-altman--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -111,11 +111,17 @@ kernel--agreement-bland-altman--refusal--precision_rule = `{ $other }` n’est p
 # EN: the assurance probability must lie strictly between 0 and 1
 kernel--agreement-bland-altman--refusal--assurance_probability = la probabilité d’assurance doit être strictement comprise entre 0 et 1
 
-# EN: no critical constant up to {cap} holds the exact test's size at {alpha} with {n} subjects
-kernel--agreement-bland-altman--refusal--shieh_constant = aucune constante critique jusqu’à { $cap } ne maintient le risque de première espèce du test exact à { $alpha } avec { $n } sujets
+# EN: no critical constant up to {cap} holds the exact test's size at {alpha} with {n} subject{n||s}
+kernel--agreement-bland-altman--refusal--shieh_constant = aucune constante critique jusqu’à { $cap } ne maintient le risque de première espèce du test exact à { $alpha } avec { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }
 
-# EN: no tolerance factor up to {cap} covers the range of agreement with probability {level} with {n} subjects
-kernel--agreement-bland-altman--refusal--tolerance_factor = aucun facteur de tolérance jusqu’à { $cap } ne couvre l’étendue de concordance avec une probabilité de { $level } avec { $n } sujets
+# EN: no tolerance factor up to {cap} covers the range of agreement with probability {level} with {n} subject{n||s}
+kernel--agreement-bland-altman--refusal--tolerance_factor = aucun facteur de tolérance jusqu’à { $cap } ne couvre l’étendue de concordance avec une probabilité de { $level } avec { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }
 
 # EN: Lower limit of agreement, D̄ − {z} σ
 kernel--agreement-bland-altman--derived--limit_lower = Limite inférieure de concordance, D̄ − { $z } σ
@@ -150,8 +156,14 @@ kernel--agreement-bland-altman--clause--test--exact = le test exact de Shieh au 
 # EN: the Bland–Altman limits of agreement with {level}% confidence intervals on each limit (Lu et al.)
 kernel--agreement-bland-altman--clause--test--classic = les limites de concordance de Bland–Altman avec un intervalle de confiance à { $level }{"\u202F"}% sur chaque limite (Lu et al.)
 
-# EN: A method-comparison study of {n} subjects{recruited}, each measured once by each method, estimates the Bland–Altman range of agreement — the central {coverage} of the differences, whose standard deviation is about {sd} — by Jan and Shieh's exact two-sided {level}% tolerance interval to a half-width of at most {half_width} {rule}.
-kernel--agreement-bland-altman--sentence--precision = Une étude de comparaison de méthodes portant sur { $n } sujets{ $recruited }, chacun mesuré une fois par chaque méthode, estime l’étendue de concordance de Bland–Altman — la part centrale { $coverage } des différences, dont l’écart type est d’environ { $sd } — par l’intervalle de tolérance exact bilatéral à { $level }{"\u202F"}% de Jan et Shieh, avec une demi-largeur d’au plus { $half_width } { $rule }.
+# EN: A method-comparison study of {n} subject{n||s}{recruited}, each measured once by each method, estimates the Bland–Altman range of agreement — the central {coverage} of the differences, whose standard deviation is about {sd} — by Jan and Shieh's exact two-sided {level}% tolerance interval to a half-width of at most {half_width} {rule}.
+kernel--agreement-bland-altman--sentence--precision = Une étude de comparaison de méthodes portant sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, chacun mesuré une fois par chaque méthode, estime l’étendue de concordance de Bland–Altman — la part centrale { $coverage } des différences, dont l’écart type est d’environ { $sd } — par l’intervalle de tolérance exact bilatéral à { $level }{"\u202F"}% de Jan et Shieh, avec une demi-largeur d’au plus { $half_width } { $rule }.
 
-# EN: A method-comparison study of {n} subjects{recruited}, each measured once by each method, has {power}% power to show that the central {coverage} of the paired differences (mean {mean}, standard deviation {sd}) lies within ±{delta}, by {test}.
-kernel--agreement-bland-altman--sentence--power = Une étude de comparaison de méthodes portant sur { $n } sujets{ $recruited }, chacun mesuré une fois par chaque méthode, a une puissance de { $power }{"\u202F"}% pour montrer que la part centrale { $coverage } des différences appariées (moyenne { $mean }, écart type { $sd }) reste dans ±{ $delta }, par { $test }.
+# EN: A method-comparison study of {n} subject{n||s}{recruited}, each measured once by each method, has {power}% power to show that the central {coverage} of the paired differences (mean {mean}, standard deviation {sd}) lies within ±{delta}, by {test}.
+kernel--agreement-bland-altman--sentence--power = Une étude de comparaison de méthodes portant sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, chacun mesuré une fois par chaque méthode, a une puissance de { $power }{"\u202F"}% pour montrer que la part centrale { $coverage } des différences appariées (moyenne { $mean }, écart type { $sd }) reste dans ±{ $delta }, par { $test }.

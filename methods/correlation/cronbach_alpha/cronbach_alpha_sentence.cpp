@@ -38,7 +38,7 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.reliability-cronbach-alpha.sentence.precision",
-            "A study of a {items}-item scale requires {n} subjects{recruited} to estimate a "
+            "A study of a {items}-item scale requires {n} subject{n||s}{recruited} to estimate a "
             "coefficient alpha of about {alpha} to within ±{half_width} — half the width of "
             "Feldt's two-sided {level}% confidence interval.",
             {{"items", Arg::from(items)},
@@ -51,7 +51,7 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
     }
     return i18n::render(
         "kernel.reliability-cronbach-alpha.sentence.power",
-        "A study of a {items}-item scale requires {n} subjects{recruited} to detect a "
+        "A study of a {items}-item scale requires {n} subject{n||s}{recruited} to detect a "
         "coefficient alpha of {coefficient} against a reference of {reference} with {power}% "
         "power at a {sided} significance level of {alpha}, by Feldt's exact F-test.",
         {{"items", Arg::from(items)},

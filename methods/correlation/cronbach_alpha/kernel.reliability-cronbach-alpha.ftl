@@ -72,8 +72,8 @@ kernel--reliability-cronbach-alpha--group--effect--variant--difference--help = �
 # EN: Subjects completing the scale
 kernel--reliability-cronbach-alpha--axis--participants--label = Sujets remplissant l’échelle
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--reliability-cronbach-alpha--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--reliability-cronbach-alpha--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--reliability-cronbach-alpha--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -105,8 +105,14 @@ kernel--reliability-cronbach-alpha--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--reliability-cronbach-alpha--clause--sided--one_sided = unilatéral
 
-# EN: A study of a {items}-item scale requires {n} subjects{recruited} to estimate a coefficient alpha of about {alpha} to within ±{half_width} — half the width of Feldt's two-sided {level}% confidence interval.
-kernel--reliability-cronbach-alpha--sentence--precision = Une étude d’une échelle de { $items } items requiert { $n } sujets{ $recruited } pour estimer un coefficient alpha d’environ { $alpha } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral de Feldt à { $level }{"\u202F"}%.
+# EN: A study of a {items}-item scale requires {n} subject{n||s}{recruited} to estimate a coefficient alpha of about {alpha} to within ±{half_width} — half the width of Feldt's two-sided {level}% confidence interval.
+kernel--reliability-cronbach-alpha--sentence--precision = Une étude d’une échelle de { $items } items requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour estimer un coefficient alpha d’environ { $alpha } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral de Feldt à { $level }{"\u202F"}%.
 
-# EN: A study of a {items}-item scale requires {n} subjects{recruited} to detect a coefficient alpha of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by Feldt's exact F-test.
-kernel--reliability-cronbach-alpha--sentence--power = Une étude d’une échelle de { $items } items requiert { $n } sujets{ $recruited } pour détecter un coefficient alpha de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact de Feldt.
+# EN: A study of a {items}-item scale requires {n} subject{n||s}{recruited} to detect a coefficient alpha of {coefficient} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by Feldt's exact F-test.
+kernel--reliability-cronbach-alpha--sentence--power = Une étude d’une échelle de { $items } items requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter un coefficient alpha de { $coefficient } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact de Feldt.

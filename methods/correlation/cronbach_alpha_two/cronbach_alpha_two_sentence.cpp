@@ -17,12 +17,13 @@ using reads::num_or_nan;
 std::string design_clause(const DesignSize& size, const Reported& reported, double allocation) {
     const two_groups::GroupCounts groups = two_groups::first_group_counts(size, allocation);
     if (reported.choice("design", "independent") != "dependent") {
-        return i18n::render("kernel.reliability-cronbach-alpha-two.clause.design.independent",
-                            "A study of two independent groups, {n1} subjects taking scale 1 and "
-                            "{n2} scale 2{recruited},",
-                            {{"n1", Arg::integer(groups.control)},
-                             {"n2", groups.treatment_arg()},
-                             {"recruited", Arg::from(groups.in_all)}});
+        return i18n::render(
+            "kernel.reliability-cronbach-alpha-two.clause.design.independent",
+            "A study of two independent groups, {n1} subject{n1||s} taking scale 1 and "
+            "{n2} scale 2{recruited},",
+            {{"n1", Arg::integer(groups.control)},
+             {"n2", groups.treatment_arg()},
+             {"recruited", Arg::from(groups.in_all)}});
     }
     const std::optional<std::int64_t> recruited_count = size.recruited(two_groups::group_axis);
     const std::string recruited =
@@ -30,12 +31,13 @@ std::string design_clause(const DesignSize& size, const Reported& reported, doub
                                        " ({r} recruited in group 1 after dropout inflation)",
                                        {{"r", Arg::integer(*recruited_count)}})
                         : std::string();
-    return i18n::render("kernel.reliability-cronbach-alpha-two.clause.design.dependent",
-                        "A study giving both scales to the same {n1} subjects{recruited}, whose "
-                        "scores correlate at {phi},",
-                        {{"n1", Arg::integer(groups.control)},
-                         {"recruited", Arg::from(recruited)},
-                         {"phi", Arg::from(reported.quote("correlation_between_scales", 0))}});
+    return i18n::render(
+        "kernel.reliability-cronbach-alpha-two.clause.design.dependent",
+        "A study giving both scales to the same {n1} subject{n1||s}{recruited}, whose "
+        "scores correlate at {phi},",
+        {{"n1", Arg::integer(groups.control)},
+         {"recruited", Arg::from(recruited)},
+         {"phi", Arg::from(reported.quote("correlation_between_scales", 0))}});
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ kernel--reliability-cronbach-alpha-two--axis--participants_per_group--label = Su
 # EN: An interval for the difference of two alphas has no accepted closed form; PASS offers none, and it is not built.
 kernel--reliability-cronbach-alpha-two--target--precision--reason = Un intervalle pour la différence de deux alphas n’a pas de forme explicite reconnue{"\u202F"}; PASS n’en propose pas, et il n’est pas construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--reliability-cronbach-alpha-two--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--reliability-cronbach-alpha-two--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--reliability-cronbach-alpha-two--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -168,11 +168,17 @@ kernel--reliability-cronbach-alpha-two--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--reliability-cronbach-alpha-two--clause--sided--one_sided = unilatéral
 
-# EN: A study of two independent groups, {n1} subjects taking scale 1 and {n2} scale 2{recruited},
-kernel--reliability-cronbach-alpha-two--clause--design--independent = Une étude de deux groupes indépendants, { $n1 } sujets remplissant l’échelle 1 et { $n2 } l’échelle 2{ $recruited },
+# EN: A study of two independent groups, {n1} subject{n1||s} taking scale 1 and {n2} scale 2{recruited},
+kernel--reliability-cronbach-alpha-two--clause--design--independent = Une étude de deux groupes indépendants, { $n1 } { $n1 ->
+        [one] sujet
+       *[other] sujets
+    } remplissant l’échelle 1 et { $n2 } l’échelle 2{ $recruited },
 
-# EN: A study giving both scales to the same {n1} subjects{recruited}, whose scores correlate at {phi},
-kernel--reliability-cronbach-alpha-two--clause--design--dependent = Une étude soumettant les deux échelles aux mêmes { $n1 } sujets{ $recruited }, dont les scores sont corrélés à { $phi },
+# EN: A study giving both scales to the same {n1} subject{n1||s}{recruited}, whose scores correlate at {phi},
+kernel--reliability-cronbach-alpha-two--clause--design--dependent = Une étude soumettant les deux échelles aux mêmes { $n1 } { $n1 ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, dont les scores sont corrélés à { $phi },
 
 # EN:  ({r} recruited in group 1 after dropout inflation)
 kernel--reliability-cronbach-alpha-two--clause--recruited = {" "}({ $r } à recruter dans le groupe 1 après majoration pour les sorties d’étude)

@@ -40,7 +40,8 @@ std::string Deming::justification(const CanonicalSet& values, const DesignSize& 
     };
     return i18n::render(
         "kernel.agreement-deming-regression.sentence",
-        "A method-comparison study analysed by Deming regression, with {n} specimens{recruited} "
+        "A method-comparison study analysed by Deming regression, with {n} "
+        "specimen{n||s}{recruited} "
         "measured in duplicate by each method over a range of {x_min} to {x_max} at a "
         "measurement coefficient of variation of {cv}, gives {tests} at least {power}% power "
         "against an intercept of {intercept} and a slope of {slope}, at a two-sided significance "

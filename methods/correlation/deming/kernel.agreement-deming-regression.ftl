@@ -117,8 +117,8 @@ kernel--agreement-deming-regression--axis--participants--label = Échantillons (
 # EN: Linnet sizes the two tests, not an interval; PASS offers no width target for Deming regression, and none is built.
 kernel--agreement-deming-regression--target--precision--reason = Linnet dimensionne les deux tests, non un intervalle{"\u202F"}; PASS ne propose pas d’objectif de largeur pour la régression de Deming, et aucun n’est construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-deming-regression--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-deming-regression--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-deming-regression--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -168,8 +168,11 @@ kernel--agreement-deming-regression--clause--tests--intercept = au test de nulli
 # EN: each of the tests that the slope is one and the intercept is zero
 kernel--agreement-deming-regression--clause--tests--both = à chacun des tests d’une pente égale à un et d’une ordonnée à l’origine nulle
 
-# EN: A method-comparison study analysed by Deming regression, with {n} specimens{recruited} measured in duplicate by each method over a range of {x_min} to {x_max} at a measurement coefficient of variation of {cv}, gives {tests} at least {power}% power against an intercept of {intercept} and a slope of {slope}, at a two-sided significance level of {alpha} (Linnet 1999).
-kernel--agreement-deming-regression--sentence = Une étude de comparaison de méthodes analysée par régression de Deming, avec { $n } échantillons{ $recruited } mesurés en double par chaque méthode sur une étendue de { $x_min } à { $x_max } et un coefficient de variation de la mesure de { $cv }, donne { $tests } une puissance d’au moins { $power }{"\u202F"}% face à une ordonnée à l’origine de { $intercept } et une pente de { $slope }, au seuil de signification bilatéral de { $alpha } (Linnet 1999).
+# EN: A method-comparison study analysed by Deming regression, with {n} specimen{n||s}{recruited} measured in duplicate by each method over a range of {x_min} to {x_max} at a measurement coefficient of variation of {cv}, gives {tests} at least {power}% power against an intercept of {intercept} and a slope of {slope}, at a two-sided significance level of {alpha} (Linnet 1999).
+kernel--agreement-deming-regression--sentence = Une étude de comparaison de méthodes analysée par régression de Deming, avec { $n } { $n ->
+        [one] échantillon
+       *[other] échantillons
+    }{ $recruited } mesurés en double par chaque méthode sur une étendue de { $x_min } à { $x_max } et un coefficient de variation de la mesure de { $cv }, donne { $tests } une puissance d’au moins { $power }{"\u202F"}% face à une ordonnée à l’origine de { $intercept } et une pente de { $slope }, au seuil de signification bilatéral de { $alpha } (Linnet 1999).
 
 # EN: the measuring range from {low} to {high} is too wide to compute with
 kernel--agreement-deming-regression--refusal--x_range = l’étendue de mesure de { $low } à { $high } est trop large pour que le calcul puisse se faire

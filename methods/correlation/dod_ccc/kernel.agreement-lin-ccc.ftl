@@ -87,8 +87,8 @@ kernel--agreement-lin-ccc--axis--participants--label = Paires de mesures
 # EN: Dod's test is a lower confidence bound cleared or not; PASS offers no width target for the concordance coefficient, and none is built.
 kernel--agreement-lin-ccc--target--precision--reason = Le test de Dod est une borne inférieure de confiance franchie ou non{"\u202F"}; PASS ne propose pas d’objectif de largeur pour le coefficient de concordance, et aucun n’est construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-lin-ccc--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-lin-ccc--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-lin-ccc--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

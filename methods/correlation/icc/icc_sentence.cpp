@@ -50,7 +50,8 @@ std::string Icc::justification(const CanonicalSet& values, const DesignSize& siz
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.reliability-icc.sentence.precision",
-            "A reliability study measuring each of {n} subjects{recruited} {observations} times "
+            "A reliability study measuring each of {n} subject{n||s}{recruited} {observations} "
+            "time{observations||s} "
             "estimates an intraclass correlation of about {icc} to within ±{half_width} at "
             "two-sided {level}% confidence {rule}.",
             {{"n", Arg::integer(n)},
@@ -68,7 +69,8 @@ std::string Icc::justification(const CanonicalSet& values, const DesignSize& siz
             : i18n::render("kernel.reliability-icc.clause.sided.one_sided", "one-sided");
     return i18n::render(
         "kernel.reliability-icc.sentence.power",
-        "A reliability study measuring each of {n} subjects{recruited} {observations} times "
+        "A reliability study measuring each of {n} subject{n||s}{recruited} {observations} "
+        "time{observations||s} "
         "detects an intraclass correlation of {icc} against a reference of {reference} with "
         "{power}% power at a {sided} significance level of {alpha}, by the exact F-test of the "
         "{model} random-effects model (Walter, Eliasziw and Donner).",

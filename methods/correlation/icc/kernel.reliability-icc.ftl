@@ -114,8 +114,8 @@ kernel--reliability-icc--group--effect--variant--difference--help = ρ₁ − ρ
 # EN: Subjects
 kernel--reliability-icc--axis--participants--label = Sujets
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--reliability-icc--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--reliability-icc--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--reliability-icc--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -174,8 +174,14 @@ kernel--reliability-icc--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--reliability-icc--clause--sided--one_sided = unilatéral
 
-# EN: A reliability study measuring each of {n} subjects{recruited} {observations} times estimates an intraclass correlation of about {icc} to within ±{half_width} at two-sided {level}% confidence {rule}.
-kernel--reliability-icc--sentence--precision = Une étude de fiabilité mesurant { $observations } fois chacun de { $n } sujets{ $recruited } estime une corrélation intraclasse d’environ { $icc } à ±{ $half_width } près, avec une confiance bilatérale de { $level }{"\u202F"}% { $rule }.
+# EN: A reliability study measuring each of {n} subject{n||s}{recruited} {observations} time{observations||s} estimates an intraclass correlation of about {icc} to within ±{half_width} at two-sided {level}% confidence {rule}.
+kernel--reliability-icc--sentence--precision = Une étude de fiabilité mesurant { $observations } fois chacun de { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } estime une corrélation intraclasse d’environ { $icc } à ±{ $half_width } près, avec une confiance bilatérale de { $level }{"\u202F"}% { $rule }.
 
-# EN: A reliability study measuring each of {n} subjects{recruited} {observations} times detects an intraclass correlation of {icc} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by the exact F-test of the {model} random-effects model (Walter, Eliasziw and Donner).
-kernel--reliability-icc--sentence--power = Une étude de fiabilité mesurant { $observations } fois chacun de { $n } sujets{ $recruited } détecte une corrélation intraclasse de { $icc } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact du modèle à effets aléatoires { $model } (Walter, Eliasziw et Donner).
+# EN: A reliability study measuring each of {n} subject{n||s}{recruited} {observations} time{observations||s} detects an intraclass correlation of {icc} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by the exact F-test of the {model} random-effects model (Walter, Eliasziw and Donner).
+kernel--reliability-icc--sentence--power = Une étude de fiabilité mesurant { $observations } fois chacun de { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } détecte une corrélation intraclasse de { $icc } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test F exact du modèle à effets aléatoires { $model } (Walter, Eliasziw et Donner).

@@ -26,8 +26,9 @@ std::string Kappa::justification(const CanonicalSet& values, const DesignSize& s
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.agreement-kappa.sentence.precision",
-            "An agreement study of two raters on {categories} categories requires {n} "
-            "subjects{recruited} to estimate a kappa of about {kappa} to within ±{half_width} — "
+            "An agreement study of two raters on {categories} {categories|category|categories} "
+            "requires {n} subject{n||s}"
+            "{recruited} to estimate a kappa of about {kappa} to within ±{half_width} — "
             "half the width of the two-sided {level}% confidence interval by Vuvez's large-sample "
             "standard error at the entered category frequencies.",
             {{"categories", categories},
@@ -44,8 +45,9 @@ std::string Kappa::justification(const CanonicalSet& values, const DesignSize& s
             : i18n::render("kernel.agreement-kappa.clause.sided.one_sided", "one-sided");
     return i18n::render(
         "kernel.agreement-kappa.sentence.power",
-        "An agreement study of two raters on {categories} categories requires {n} "
-        "subjects{recruited} to detect a kappa of {kappa} against a reference of {reference} with "
+        "An agreement study of two raters on {categories} {categories|category|categories} "
+        "requires {n} subject{n||s}"
+        "{recruited} to detect a kappa of {kappa} against a reference of {reference} with "
         "{power}% power at a {sided} significance level of {alpha}, by the Z-test at the largest "
         "standard error the entered category frequencies allow (Flack, Afifi, Lachenbruch and "
         "Schouten).",

@@ -3,8 +3,11 @@
 # EN: at least two categories are needed
 kernel--agreement-kappa--refusal--categories = il faut au moins deux catégories
 
-# EN: at most {most} categories are supported: the agreement table's programme grows as the fourth power of their number
-kernel--agreement-kappa--refusal--categories--too_many = au plus { $most } catégories sont admises{"\u202F"}: le programme linéaire de la table d’accord croît comme la puissance quatrième de leur nombre
+# EN: at most {most} {most|category|categories} are supported: the agreement table's programme grows as the fourth power of their number
+kernel--agreement-kappa--refusal--categories--too_many = au plus { $most } { $most ->
+        [one] catégorie
+       *[other] catégories
+    } sont admises{"\u202F"}: le programme linéaire de la table d’accord croît comme la puissance quatrième de leur nombre
 
 # EN: every category frequency must be positive
 kernel--agreement-kappa--refusal--category_frequencies = chaque fréquence de catégorie doit être strictement positive
@@ -24,8 +27,11 @@ kernel--agreement-kappa--tau_max--no_table = aucune table d’accord n’a ces f
 # EN: the programme for the largest standard error of kappa came out unbounded, which a table of probabilities cannot be
 kernel--agreement-kappa--tau_max--unbounded = le programme linéaire de la plus grande erreur type du kappa s’est révélé non borné, ce qu’une table de probabilités ne peut pas être
 
-# EN: the programme for the largest standard error of kappa reached no optimum within {pivots} pivots
-kernel--agreement-kappa--tau_max--pivot_limit = le programme linéaire de la plus grande erreur type du kappa n’a atteint aucun optimum en { $pivots } pivots
+# EN: the programme for the largest standard error of kappa reached no optimum within {pivots} pivot{pivots||s}
+kernel--agreement-kappa--tau_max--pivot_limit = le programme linéaire de la plus grande erreur type du kappa n’a atteint aucun optimum en { $pivots } { $pivots ->
+        [one] pivot
+       *[other] pivots
+    }
 
 # EN: Vuvez's kappa (two raters)
 kernel--agreement-kappa--title = Kappa de Vuvez (deux observateurs)
@@ -108,8 +114,8 @@ kernel--agreement-kappa--group--effect--variant--difference--help = κ₁ − κ
 # EN: Subjects rated by both raters
 kernel--agreement-kappa--axis--participants--label = Sujets classés par les deux observateurs
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--agreement-kappa--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--agreement-kappa--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--agreement-kappa--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -138,8 +144,20 @@ kernel--agreement-kappa--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--agreement-kappa--clause--sided--one_sided = unilatéral
 
-# EN: An agreement study of two raters on {categories} categories requires {n} subjects{recruited} to estimate a kappa of about {kappa} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Vuvez's large-sample standard error at the entered category frequencies.
-kernel--agreement-kappa--sentence--precision = Une étude de concordance entre deux observateurs sur { $categories } catégories requiert { $n } sujets{ $recruited } pour estimer un kappa d’environ { $kappa } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% fondé sur l’erreur type asymptotique de Vuvez aux fréquences de catégories saisies.
+# EN: An agreement study of two raters on {categories} {categories|category|categories} requires {n} subject{n||s}{recruited} to estimate a kappa of about {kappa} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Vuvez's large-sample standard error at the entered category frequencies.
+kernel--agreement-kappa--sentence--precision = Une étude de concordance entre deux observateurs sur { $categories } { $categories ->
+        [one] catégorie
+       *[other] catégories
+    } requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour estimer un kappa d’environ { $kappa } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% fondé sur l’erreur type asymptotique de Vuvez aux fréquences de catégories saisies.
 
-# EN: An agreement study of two raters on {categories} categories requires {n} subjects{recruited} to detect a kappa of {kappa} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by the Z-test at the largest standard error the entered category frequencies allow (Flack, Afifi, Lachenbruch and Schouten).
-kernel--agreement-kappa--sentence--power = Une étude de concordance entre deux observateurs sur { $categories } catégories requiert { $n } sujets{ $recruited } pour détecter un kappa de { $kappa } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z à la plus grande erreur type que permettent les fréquences de catégories saisies (Flack, Afifi, Lachenbruch et Schouten).
+# EN: An agreement study of two raters on {categories} {categories|category|categories} requires {n} subject{n||s}{recruited} to detect a kappa of {kappa} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, by the Z-test at the largest standard error the entered category frequencies allow (Flack, Afifi, Lachenbruch and Schouten).
+kernel--agreement-kappa--sentence--power = Une étude de concordance entre deux observateurs sur { $categories } { $categories ->
+        [one] catégorie
+       *[other] catégories
+    } requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter un kappa de { $kappa } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z à la plus grande erreur type que permettent les fréquences de catégories saisies (Flack, Afifi, Lachenbruch et Schouten).

@@ -87,8 +87,8 @@ kernel--correlation-pearson-one--group--effect--variant--difference--help = ρ�
 # EN: Pairs observed
 kernel--correlation-pearson-one--axis--participants--label = Paires observées
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--correlation-pearson-one--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--correlation-pearson-one--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--correlation-pearson-one--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -126,8 +126,14 @@ kernel--correlation-pearson-one--clause--method--fisher_z = par l’approximatio
 # EN: by the exact distribution of the sample correlation
 kernel--correlation-pearson-one--clause--method--exact = par la loi exacte du coefficient de corrélation empirique
 
-# EN: A single-group study requires {n} pairs{recruited} to estimate a correlation of about {correlation} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Fisher's z transformation (Virevi and Wright 2000).
-kernel--correlation-pearson-one--sentence--precision = Une étude à un seul groupe requiert { $n } paires{ $recruited } pour estimer une corrélation d’environ { $correlation } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par la transformation z de Fisher (Virevi et Wright 2000).
+# EN: A single-group study requires {n} pair{n||s}{recruited} to estimate a correlation of about {correlation} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Fisher's z transformation (Virevi and Wright 2000).
+kernel--correlation-pearson-one--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour estimer une corrélation d’environ { $correlation } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par la transformation z de Fisher (Virevi et Wright 2000).
 
-# EN: A single-group study requires {n} pairs{recruited} to detect a correlation of {correlation} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, {method}.
-kernel--correlation-pearson-one--sentence--power = Une étude à un seul groupe requiert { $n } paires{ $recruited } pour détecter une corrélation de { $correlation } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $method }.
+# EN: A single-group study requires {n} pair{n||s}{recruited} to detect a correlation of {correlation} against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}, {method}.
+kernel--correlation-pearson-one--sentence--power = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour détecter une corrélation de { $correlation } face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $method }.

@@ -45,7 +45,7 @@ std::string PearsonOne::justification(const CanonicalSet& values, const DesignSi
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.correlation-pearson-one.sentence.precision",
-            "A single-group study requires {n} pairs{recruited} to estimate a correlation of "
+            "A single-group study requires {n} pair{n||s}{recruited} to estimate a correlation of "
             "about {correlation} to within ±{half_width} — half the width of the two-sided "
             "{level}% confidence interval by Fisher's z transformation (Virevi and Wright 2000).",
             {{"n", Arg::integer(n)},
@@ -57,7 +57,7 @@ std::string PearsonOne::justification(const CanonicalSet& values, const DesignSi
     }
     return i18n::render(
         "kernel.correlation-pearson-one.sentence.power",
-        "A single-group study requires {n} pairs{recruited} to detect a correlation of "
+        "A single-group study requires {n} pair{n||s}{recruited} to detect a correlation of "
         "{correlation} against a reference of {reference} with {power}% power at a {sided} "
         "significance level of {alpha}, {method}.",
         {{"n", Arg::integer(n)},

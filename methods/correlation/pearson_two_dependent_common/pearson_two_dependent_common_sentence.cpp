@@ -24,7 +24,7 @@ std::string PearsonTwoDependentCommon::justification(const CanonicalSet& values,
                            "pooled");
     return i18n::render(
         "kernel.correlation-pearson-two-dependent-common.sentence",
-        "A single-group design measuring three variables on {n} subjects{recruited} detects a "
+        "A single-group design measuring three variables on {n} subject{n||s}{recruited} detects a "
         "correlation of a with c of {ac} against a correlation of a with b of {ab} (a difference "
         "of {difference}), when b and c correlate at {bc}, with {power}% power at a {sided} "
         "significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent "

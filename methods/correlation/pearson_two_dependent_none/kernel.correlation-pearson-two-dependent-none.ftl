@@ -111,8 +111,8 @@ kernel--correlation-pearson-two-dependent-none--axis--participants--label = Suje
 # EN: An interval for a difference of dependent correlations has no accepted width on the correlation scale; PASS offers none, and it is not built.
 kernel--correlation-pearson-two-dependent-none--target--precision--reason = Un intervalle pour une différence de corrélations dépendantes n’a pas de largeur admise sur l’échelle des corrélations{"\u202F"}; PASS n’en propose pas, et il n’est pas construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--correlation-pearson-two-dependent-none--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--correlation-pearson-two-dependent-none--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--correlation-pearson-two-dependent-none--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -141,5 +141,8 @@ kernel--correlation-pearson-two-dependent-none--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--correlation-pearson-two-dependent-none--clause--one_sided = unilatéral
 
-# EN: A single-group design measuring four variables on {n} subjects{recruited} detects a correlation of c with d of {cd} against a correlation of a with b of {ab} (a difference of {difference}), given the four cross-correlations entered, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
-kernel--correlation-pearson-two-dependent-none--sentence = Un plan à un seul groupe mesurant quatre variables sur { $n } sujets{ $recruited } détecte une corrélation de c avec d de { $cd } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), compte tenu des quatre corrélations croisées saisies, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.
+# EN: A single-group design measuring four variables on {n} subject{n||s}{recruited} detects a correlation of c with d of {cd} against a correlation of a with b of {ab} (a difference of {difference}), given the four cross-correlations entered, with {power}% power at a {sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for dependent correlations.
+kernel--correlation-pearson-two-dependent-none--sentence = Un plan à un seul groupe mesurant quatre variables sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } détecte une corrélation de c avec d de { $cd } face à une corrélation de a avec b de { $ab } (une différence de { $difference }), compte tenu des quatre corrélations croisées saisies, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z { $test } de Steiger sur le z de Fisher pour corrélations dépendantes.

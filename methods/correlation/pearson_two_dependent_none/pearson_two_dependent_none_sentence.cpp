@@ -23,7 +23,7 @@ std::string PearsonTwoDependentNone::justification(const CanonicalSet& values,
                            "pooled");
     return i18n::render(
         "kernel.correlation-pearson-two-dependent-none.sentence",
-        "A single-group design measuring four variables on {n} subjects{recruited} detects a "
+        "A single-group design measuring four variables on {n} subject{n||s}{recruited} detects a "
         "correlation of c with d of {cd} against a correlation of a with b of {ab} (a difference "
         "of {difference}), given the four cross-correlations entered, with {power}% power at a "
         "{sided} significance level of {alpha}, by Steiger's {test} Fisher-z Z-test for "

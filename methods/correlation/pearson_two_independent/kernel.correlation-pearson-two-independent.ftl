@@ -69,8 +69,8 @@ kernel--correlation-pearson-two-independent--axis--participants_per_group--label
 # EN: An interval for the difference of two correlations is a question on the Fisher-z scale with no accepted back-transformation of its width; PASS offers none, and it is not built.
 kernel--correlation-pearson-two-independent--target--precision--reason = Un intervalle pour la différence de deux corrélations relève de l’échelle z de Fisher, sans retransformation admise de sa largeur{"\u202F"}; PASS n’en propose pas, et il n’est pas construit.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--correlation-pearson-two-independent--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--correlation-pearson-two-independent--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--correlation-pearson-two-independent--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -90,5 +90,8 @@ kernel--correlation-pearson-two-independent--clause--sided--two_sided = bilatér
 # EN: one-sided
 kernel--correlation-pearson-two-independent--clause--sided--one_sided = unilatéral
 
-# EN: A two-group design requires {n1} pairs in group 1 and {n2} in group 2{recruited} to detect a correlation of {correlation_2} in group 2 against {correlation_1} in group 1 (a difference of {difference}) with {power}% power at a {sided} significance level of {alpha}, by the Fisher-z transformation Z-test.
-kernel--correlation-pearson-two-independent--sentence = Un plan à deux groupes requiert { $n1 } paires dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } pour détecter une corrélation de { $correlation_2 } dans le groupe 2 face à { $correlation_1 } dans le groupe 1 (une différence de { $difference }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z après transformation z de Fisher.
+# EN: A two-group design requires {n1} pair{n1||s} in group 1 and {n2} in group 2{recruited} to detect a correlation of {correlation_2} in group 2 against {correlation_1} in group 1 (a difference of {difference}) with {power}% power at a {sided} significance level of {alpha}, by the Fisher-z transformation Z-test.
+kernel--correlation-pearson-two-independent--sentence = Un plan à deux groupes requiert { $n1 } { $n1 ->
+        [one] paire
+       *[other] paires
+    } dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } pour détecter une corrélation de { $correlation_2 } dans le groupe 2 face à { $correlation_1 } dans le groupe 1 (une différence de { $difference }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test Z après transformation z de Fisher.

@@ -29,7 +29,7 @@ std::string PearsonTwoIndependent::justification(const CanonicalSet& values, con
                            "one-sided");
     return i18n::render(
         "kernel.correlation-pearson-two-independent.sentence",
-        "A two-group design requires {n1} pairs in group 1 and {n2} in group 2{recruited} to "
+        "A two-group design requires {n1} pair{n1||s} in group 1 and {n2} in group 2{recruited} to "
         "detect a correlation of {correlation_2} in group 2 against {correlation_1} in group 1 "
         "(a difference of {difference}) with {power}% power at a {sided} significance level of "
         "{alpha}, by the Fisher-z transformation Z-test.",

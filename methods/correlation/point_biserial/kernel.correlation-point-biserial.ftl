@@ -90,8 +90,8 @@ kernel--correlation-point-biserial--group--effect--variant--difference--help = �
 # EN: Subjects
 kernel--correlation-point-biserial--axis--participants--label = Sujets
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--correlation-point-biserial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--correlation-point-biserial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is observed once, so calendar time does not enter the power function.
 kernel--correlation-point-biserial--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est observée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -135,11 +135,20 @@ kernel--correlation-point-biserial--clause--sided--two_sided = bilatéral
 # EN: one-sided
 kernel--correlation-point-biserial--clause--sided--one_sided = unilatéral
 
-# EN: A single-group study of a continuous and a binary variable, with {probability} of subjects in the group coded 1, requires {n} subjects{recruited} to estimate a point-biserial correlation of about {correlation} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Tate's large-sample variance.
-kernel--correlation-point-biserial--sentence--precision = Une étude à un seul groupe portant sur une variable continue et une variable binaire, avec une proportion de { $probability } de sujets dans le groupe codé 1, requiert { $n } sujets{ $recruited } pour estimer une corrélation bisériale de point d’environ { $correlation } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par la variance asymptotique de Tate.
+# EN: A single-group study of a continuous and a binary variable, with {probability} of subjects in the group coded 1, requires {n} subject{n||s}{recruited} to estimate a point-biserial correlation of about {correlation} to within ±{half_width} — half the width of the two-sided {level}% confidence interval by Tate's large-sample variance.
+kernel--correlation-point-biserial--sentence--precision = Une étude à un seul groupe portant sur une variable continue et une variable binaire, avec une proportion de { $probability } de sujets dans le groupe codé 1, requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour estimer une corrélation bisériale de point d’environ { $correlation } à ±{ $half_width } près — la demi-largeur de l’intervalle de confiance bilatéral à { $level }{"\u202F"}% par la variance asymptotique de Tate.
 
-# EN: A single-group study of a continuous and a binary variable, with {probability} of subjects in the group coded 1 and {design}, requires {n} subjects{recruited} to detect a point-biserial correlation of {correlation} (a standardised mean difference of {difference}) against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}.
-kernel--correlation-point-biserial--sentence--power = Une étude à un seul groupe portant sur une variable continue et une variable binaire, avec une proportion de { $probability } de sujets dans le groupe codé 1 et { $design }, requiert { $n } sujets{ $recruited } pour détecter une corrélation bisériale de point de { $correlation } (une différence standardisée des moyennes de { $difference }) face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }.
+# EN: A single-group study of a continuous and a binary variable, with {probability} of subjects in the group coded 1 and {design}, requires {n} subject{n||s}{recruited} to detect a point-biserial correlation of {correlation} (a standardised mean difference of {difference}) against a reference of {reference} with {power}% power at a {sided} significance level of {alpha}.
+kernel--correlation-point-biserial--sentence--power = Une étude à un seul groupe portant sur une variable continue et une variable binaire, avec une proportion de { $probability } de sujets dans le groupe codé 1 et { $design }, requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter une corrélation bisériale de point de { $correlation } (une différence standardisée des moyennes de { $difference }) face à une référence de { $reference } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }.
 
-# EN: the random design's exact mixture is computed for at most {limit} subjects; at such sizes the split hardly varies from the one expected, so choose the fixed design
-kernel--correlation-point-biserial--limit--random = le mélange exact du plan aléatoire n’est calculé que jusqu’à { $limit } sujets{"\u202F"}; à de telles tailles, la répartition s’écarte à peine de celle attendue{"\u202F"}: choisissez plutôt le plan fixe
+# EN: the random design's exact mixture is computed for at most {limit} subject{limit||s}; at such sizes the split hardly varies from the one expected, so choose the fixed design
+kernel--correlation-point-biserial--limit--random = le mélange exact du plan aléatoire n’est calculé que jusqu’à { $limit } { $limit ->
+        [one] sujet
+       *[other] sujets
+    }{"\u202F"}; à de telles tailles, la répartition s’écarte à peine de celle attendue{"\u202F"}: choisissez plutôt le plan fixe

@@ -37,7 +37,8 @@ constexpr double random_design_limit = 1e7;
 std::string random_limit_reason() {
     return i18n::render(
         "kernel.correlation-point-biserial.limit.random",
-        "the random design's exact mixture is computed for at most {limit} subjects; at such "
+        "the random design's exact mixture is computed for at most {limit} subject{limit||s}; at "
+        "such "
         "sizes the split hardly varies from the one expected, so choose the fixed design",
         {{"limit", Arg::num(random_design_limit)}});
 }

@@ -52,7 +52,7 @@ std::string PointBiserial::justification(const CanonicalSet& values, const Desig
         return i18n::render(
             "kernel.correlation-point-biserial.sentence.precision",
             "A single-group study of a continuous and a binary variable, with {probability} of "
-            "subjects in the group coded 1, requires {n} subjects{recruited} to estimate a "
+            "subjects in the group coded 1, requires {n} subject{n||s}{recruited} to estimate a "
             "point-biserial correlation of about {correlation} to within ±{half_width} — half the "
             "width of the two-sided {level}% confidence interval by Tate's large-sample variance.",
             {{"probability", Arg::from(split)},
@@ -68,7 +68,8 @@ std::string PointBiserial::justification(const CanonicalSet& values, const Desig
     return i18n::render(
         "kernel.correlation-point-biserial.sentence.power",
         "A single-group study of a continuous and a binary variable, with {probability} of "
-        "subjects in the group coded 1 and {design}, requires {n} subjects{recruited} to detect a "
+        "subjects in the group coded 1 and {design}, requires {n} subject{n||s}{recruited} to "
+        "detect a "
         "point-biserial correlation of {correlation} (a standardised mean difference of "
         "{difference}) against a reference of {reference} with {power}% power at a {sided} "
         "significance level of {alpha}.",

@@ -105,7 +105,7 @@ std::expected<rank::Inputs, ComputeError> Rank::read(const PowerContext& ctx) co
         return std::unexpected(inputs::refused(
             axis,
             i18n::render("methods.correlation.rank.refusal.participants",
-                         "at least {n} pairs are needed for Virevi and Wright's variance "
+                         "at least {n} pair{n||s} are needed for Virevi and Wright's variance "
                          "of {name} to be defined",
                          {{"n", Arg::real(smallest_n())}, {"name", Arg::from(rendered_name())}})));
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));

@@ -26,7 +26,7 @@ std::string Rank::justification(const CanonicalSet& values, const DesignSize& si
     if (reported.target == InferenceTarget::precision)
         return i18n::render(
             "methods.correlation.rank.sentence.precision",
-            "A single-group study requires {n} pairs{recruited} to estimate a {name} of about "
+            "A single-group study requires {n} pair{n||s}{recruited} to estimate a {name} of about "
             "{coefficient} to within ±{half_width} — half the width of the two-sided {level}% "
             "confidence interval by Virevi and Wright's Fisher-z approximation.",
             {{"n", Arg::integer(n)},
@@ -42,7 +42,8 @@ std::string Rank::justification(const CanonicalSet& values, const DesignSize& si
             : i18n::render("methods.correlation.rank.clause.sided.one_sided", "one-sided");
     return i18n::render(
         "methods.correlation.rank.sentence.power",
-        "A single-group study requires {n} pairs{recruited} to detect a {name} of {coefficient} "
+        "A single-group study requires {n} pair{n||s}{recruited} to detect a {name} of "
+        "{coefficient} "
         "against a reference of {reference} with {power}% power at a {sided} significance level "
         "of {alpha}, by a z-test on Fisher's z with Virevi and Wright's variance — an "
         "approximation whose power is otherwise found by simulation.",

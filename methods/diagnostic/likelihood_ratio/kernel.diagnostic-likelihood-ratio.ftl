@@ -87,8 +87,8 @@ kernel--diagnostic-likelihood-ratio--target--power--reason = Simel et al. dimens
 # EN: The design has no effect to detect; the threshold is what the interval must clear.
 kernel--diagnostic-likelihood-ratio--target--detectable_effect--reason = Le plan n’a pas d’effet à détecter{"\u202F"}; le seuil est ce que l’intervalle doit franchir.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-likelihood-ratio--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-likelihood-ratio--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once, so calendar time does not enter.
 kernel--diagnostic-likelihood-ratio--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe le test une seule fois, si bien que le temps calendaire n’intervient pas.
@@ -159,5 +159,8 @@ kernel--diagnostic-likelihood-ratio--clause--excluded--threshold = du seuil de {
 # EN: a log-scale half-width of {half_width}
 kernel--diagnostic-likelihood-ratio--clause--excluded--half_width = d’une demi-largeur sur l’échelle logarithmique de { $half_width }
 
-# EN: Showing that the {which} likelihood ratio of a test with sensitivity {sensitivity} and specificity {specificity} — {lr} — has a two-sided {level}% confidence interval whose {bound} limit ({limit}) stays {direction} {excluded} requires {n} diseased participants{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).
-kernel--diagnostic-likelihood-ratio--sentence = Montrer que le rapport de vraisemblance { $which } d’un test de sensibilité { $sensitivity } et de spécificité { $specificity } — { $lr } — a un intervalle de confiance bilatéral à { $level }{"\u202F"}% dont la borne { $bound } ({ $limit }) reste { $direction } { $excluded } requiert { $n } participants malades{ $recruited }{ $neg } (Simel, Samsa & Matchar 1991, équation 10).
+# EN: Showing that the {which} likelihood ratio of a test with sensitivity {sensitivity} and specificity {specificity} — {lr} — has a two-sided {level}% confidence interval whose {bound} limit ({limit}) stays {direction} {excluded} requires {n} diseased participant{n||s}{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).
+kernel--diagnostic-likelihood-ratio--sentence = Montrer que le rapport de vraisemblance { $which } d’un test de sensibilité { $sensitivity } et de spécificité { $specificity } — { $lr } — a un intervalle de confiance bilatéral à { $level }{"\u202F"}% dont la borne { $bound } ({ $limit }) reste { $direction } { $excluded } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (Simel, Samsa & Matchar 1991, équation 10).

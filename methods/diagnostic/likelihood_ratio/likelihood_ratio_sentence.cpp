@@ -64,7 +64,8 @@ std::string LikelihoodRatio::justification(const CanonicalSet& values, const Des
         "Showing that the {which} likelihood ratio of a test with sensitivity {sensitivity} and "
         "specificity {specificity} — {lr} — has a two-sided {level}% confidence interval whose "
         "{bound} limit ({limit}) stays {direction} {excluded} requires {n} diseased "
-        "participants{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).",
+        "participant{n||s}"
+        "{recruited}{neg} (Simel, Samsa & Matchar 1991, equation 10).",
         {{"which", Arg::from(which)},
          {"sensitivity",
           Arg::from(reported.quote("sensitivity", num_or_nan(values.nums, "sensitivity")))},

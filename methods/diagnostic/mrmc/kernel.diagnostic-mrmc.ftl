@@ -81,8 +81,8 @@ kernel--diagnostic-mrmc--axis--cases--label = Cas (images ou patients, chacun lu
 # EN: Hillis's interval for the difference rests on the observed mean squares of the planned study; no source on disk sizes it in advance.
 kernel--diagnostic-mrmc--target--precision--reason = L’intervalle de Hillis pour la différence repose sur les carrés moyens observés de l’étude prévue{"\u202F"}; aucune source disponible ne le dimensionne à l’avance.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-mrmc--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-mrmc--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: every case is read once by every reader, so calendar time does not enter the power function.
 kernel--diagnostic-mrmc--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque cas est lu une fois par chaque lecteur, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -108,8 +108,11 @@ kernel--diagnostic-mrmc--refusal--covariance_1 = une covariance ne peut pas atte
 # EN: at least two cases are required
 kernel--diagnostic-mrmc--refusal--cases = il faut au moins deux cas
 
-# EN: With a test-by-reader variance of {variance} and {readers} readers the power cannot exceed {ceiling} however many cases are read: the readers, not the cases, limit it. Add readers or revisit the variance.
-kernel--diagnostic-mrmc--warning--power_ceiling = Avec une variance test × lecteur de { $variance } et { $readers } lecteurs, la puissance ne peut dépasser { $ceiling }, quel que soit le nombre de cas lus{"\u202F"}: ce sont les lecteurs, et non les cas, qui la limitent. Ajoutez des lecteurs ou revoyez la variance.
+# EN: With a test-by-reader variance of {variance} and {readers} reader{readers||s} the power cannot exceed {ceiling} however many cases are read: the readers, not the cases, limit it. Add readers or revisit the variance.
+kernel--diagnostic-mrmc--warning--power_ceiling = Avec une variance test × lecteur de { $variance } et { $readers } { $readers ->
+        [one] lecteur
+       *[other] lecteurs
+    }, la puissance ne peut dépasser { $ceiling }, quel que soit le nombre de cas lus{"\u202F"}: ce sont les lecteurs, et non les cas, qui la limitent. Ajoutez des lecteurs ou revoyez la variance.
 
 # EN: Correlation {k} (Cov{k}/σ²_ε)
 kernel--diagnostic-mrmc--derived--correlation = Corrélation { $k } (Cov{ $k }/σ²_ε)
@@ -135,5 +138,8 @@ kernel--diagnostic-mrmc--clause--ddf--obuchowski_rockette = les (t − 1)(r − 
 # EN: Hillis's degrees of freedom
 kernel--diagnostic-mrmc--clause--ddf--hillis = les degrés de liberté de Hillis
 
-# EN: A multi-reader multi-case study in which {readers} readers score every case under both tests requires {c} cases{recruited} to detect a difference of {delta} in the tests' mean accuracy with {power}% power at a two-sided significance level of {alpha} by the Obuchowski–Rockette test with {ddf}, taking a test-by-reader variance of {variance_tr}, an error variance of {variance_error} at {pilot_cases} cases and covariances of {cov_1}, {cov_2} and {cov_3} (Hillis, Obuchowski & Berbaum 2011).
-kernel--diagnostic-mrmc--sentence = Une étude multi-lecteurs multi-cas dans laquelle { $readers } lecteurs cotent chaque cas avec les deux tests requiert { $c } cas{ $recruited } pour détecter une différence de { $delta } de la performance moyenne des tests avec une puissance de { $power }{"\u202F"}% au seuil bilatéral de { $alpha } par le test d’Obuchowski–Rockette avec { $ddf }, en retenant une variance test × lecteur de { $variance_tr }, une variance d’erreur de { $variance_error } pour { $pilot_cases } cas et des covariances de { $cov_1 }, { $cov_2 } et { $cov_3 } (Hillis, Obuchowski et Berbaum 2011).
+# EN: A multi-reader multi-case study in which {readers} reader{readers||s} score every case under both tests requires {c} case{c||s}{recruited} to detect a difference of {delta} in the tests' mean accuracy with {power}% power at a two-sided significance level of {alpha} by the Obuchowski–Rockette test with {ddf}, taking a test-by-reader variance of {variance_tr}, an error variance of {variance_error} at {pilot_cases} case{pilot_cases||s} and covariances of {cov_1}, {cov_2} and {cov_3} (Hillis, Obuchowski & Berbaum 2011).
+kernel--diagnostic-mrmc--sentence = Une étude multi-lecteurs multi-cas dans laquelle { $readers } { $readers ->
+        [one] lecteur
+       *[other] lecteurs
+    } cotent chaque cas avec les deux tests requiert { $c } cas{ $recruited } pour détecter une différence de { $delta } de la performance moyenne des tests avec une puissance de { $power }{"\u202F"}% au seuil bilatéral de { $alpha } par le test d’Obuchowski–Rockette avec { $ddf }, en retenant une variance test × lecteur de { $variance_tr }, une variance d’erreur de { $variance_error } pour { $pilot_cases } cas et des covariances de { $cov_1 }, { $cov_2 } et { $cov_3 } (Hillis, Obuchowski et Berbaum 2011).

@@ -179,13 +179,14 @@ std::vector<Warning> Mrmc::warnings(const PowerContext& ctx) const {
     if (!(reads::num_or(ctx.nums, "power_target", 0.8) > ceiling)) return {};
     return {Warning::about(
         "power_ceiling", "readers",
-        i18n::render("kernel.diagnostic-mrmc.warning.power_ceiling",
-                     "With a test-by-reader variance of {variance} and {readers} readers the "
-                     "power cannot exceed {ceiling} however many cases are read: the readers, "
-                     "not the cases, limit it. Add readers or revisit the variance.",
-                     {{"variance", Arg::num(d->variance_test_reader)},
-                      {"readers", Arg::num(d->readers)},
-                      {"ceiling", Arg::num(ceiling)}}))};
+        i18n::render(
+            "kernel.diagnostic-mrmc.warning.power_ceiling",
+            "With a test-by-reader variance of {variance} and {readers} reader{readers||s} the "
+            "power cannot exceed {ceiling} however many cases are read: the readers, "
+            "not the cases, limit it. Add readers or revisit the variance.",
+            {{"variance", Arg::num(d->variance_test_reader)},
+             {"readers", Arg::num(d->readers)},
+             {"ceiling", Arg::num(ceiling)}}))};
 }
 
 std::vector<DerivedExtra> Mrmc::derived_extras(const Values& values,

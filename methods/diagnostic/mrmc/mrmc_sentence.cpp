@@ -24,11 +24,13 @@ std::string Mrmc::justification(const CanonicalSet& values, const DesignSize& si
                            "Hillis's degrees of freedom");
     return i18n::render(
         "kernel.diagnostic-mrmc.sentence",
-        "A multi-reader multi-case study in which {readers} readers score every case under both "
-        "tests requires {c} cases{recruited} to detect a difference of {delta} in the tests' "
+        "A multi-reader multi-case study in which {readers} reader{readers||s} score every case "
+        "under both "
+        "tests requires {c} case{c||s}{recruited} to detect a difference of {delta} in the tests' "
         "mean accuracy with {power}% power at a two-sided significance level of {alpha} by the "
         "Obuchowski–Rockette test with {ddf}, taking a test-by-reader variance of {variance_tr}, "
-        "an error variance of {variance_error} at {pilot_cases} cases and covariances of "
+        "an error variance of {variance_error} at {pilot_cases} case{pilot_cases||s} and "
+        "covariances of "
         "{cov_1}, {cov_2} and {cov_3} (Hillis, Obuchowski & Berbaum 2011).",
         {{"readers", quote("readers")},
          {"c", Arg::integer(size.analysed(mrmc::axis).value_or(0))},

@@ -126,8 +126,8 @@ kernel--diagnostic-sensitivity--group--effect--variant--difference--help = Celle
 # EN: Diseased participants (the stratum the sensitivity is estimated on)
 kernel--diagnostic-sensitivity--axis--diseased--label = Participants malades (la strate sur laquelle la sensibilité est estimée)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-sensitivity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-sensitivity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once, so calendar time does not enter the power function.
 kernel--diagnostic-sensitivity--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe le test une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

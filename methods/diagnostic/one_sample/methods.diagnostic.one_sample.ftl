@@ -30,8 +30,11 @@ methods--diagnostic--one_sample--derived--actual_alpha = Risque de première esp
 # EN:  ({r} recruited after dropout inflation)
 methods--diagnostic--one_sample--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , which at a prevalence of {prevalence} means screening {total} participants in a prospective design
-methods--diagnostic--one_sample--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } participants dans un plan prospectif
+# EN: , which at a prevalence of {prevalence} means screening {total} participant{total||s} in a prospective design
+methods--diagnostic--one_sample--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } { $total ->
+        [one] participant
+       *[other] participants
+    } dans un plan prospectif
 
 # EN: the normal approximation (Obuchowski 1998; Machin 2018, eq. 21.15)
 methods--diagnostic--one_sample--clause--test--normal = l’approximation normale (Obuchowski 1998{"\u202F"}; Machin 2018, éq. 21.15)

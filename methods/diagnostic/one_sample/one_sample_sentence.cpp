@@ -28,13 +28,13 @@ std::string recruited_clause(const DesignSize& size, std::string_view axis) {
 std::string screened_clause(const CanonicalSet& values, const Reported& reported) {
     const AssumptionRow* screened = reported.row("participants_screened");
     if (screened == nullptr || !screened->value) return {};
-    return i18n::render(
-        "methods.diagnostic.one_sample.clause.screened",
-        ", which at a prevalence of {prevalence} means screening {total} participants in a "
-        "prospective design",
-        {{"prevalence",
-          Arg::from(reported.quote("prevalence", num_or_nan(values.nums, "prevalence")))},
-         {"total", Arg::num(*screened->value)}});
+    return i18n::render("methods.diagnostic.one_sample.clause.screened",
+                        ", which at a prevalence of {prevalence} means screening {total} "
+                        "participant{total||s} in a "
+                        "prospective design",
+                        {{"prevalence", Arg::from(reported.quote(
+                                            "prevalence", num_or_nan(values.nums, "prevalence")))},
+                         {"total", Arg::num(*screened->value)}});
 }
 
 std::string test_clause(const Reported& reported) {

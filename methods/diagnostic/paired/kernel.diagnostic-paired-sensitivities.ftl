@@ -111,8 +111,8 @@ kernel--diagnostic-paired-sensitivities--axis--diseased--label = Participants ma
 # EN: No source on disk sizes the interval for a paired difference of sensitivities; PASS sizes the test only.
 kernel--diagnostic-paired-sensitivities--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’une différence appariée de sensibilités{"\u202F"}; PASS ne dimensionne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-paired-sensitivities--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-paired-sensitivities--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once with both tests, so calendar time does not enter the power function.
 kernel--diagnostic-paired-sensitivities--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe une seule fois les deux tests, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -33,8 +33,11 @@ methods--diagnostic--paired--derived--discordant_pairs_expected = Paires discord
 # EN:  ({r} recruited after dropout inflation)
 methods--diagnostic--paired--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , which at a prevalence of {prevalence} means screening {total} participants
-methods--diagnostic--paired--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } participants
+# EN: , which at a prevalence of {prevalence} means screening {total} participant{total||s}
+methods--diagnostic--paired--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } { $total ->
+        [one] participant
+       *[other] participants
+    }
 
 # EN: Connor's normal approximation (Obuchowski 1998, eq. 4.4)
 methods--diagnostic--paired--clause--method--connor = l’approximation normale de Connor (Obuchowski 1998, éq. 4.4)

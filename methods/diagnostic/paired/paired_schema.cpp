@@ -64,7 +64,7 @@ ParameterSchema Paired::schema() const {
          "sizes the test only."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant is tested once with both tests, so "
          "calendar time does not enter the power function."},

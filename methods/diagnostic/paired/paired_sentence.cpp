@@ -20,7 +20,7 @@ std::string screened_clause(const CanonicalSet& values, const Reported& reported
     if (screened == nullptr || !screened->value) return {};
     return i18n::render(
         "methods.diagnostic.paired.clause.screened",
-        ", which at a prevalence of {prevalence} means screening {total} participants",
+        ", which at a prevalence of {prevalence} means screening {total} participant{total||s}",
         {{"prevalence",
           Arg::from(reported.quote("prevalence", num_or_nan(values.nums, "prevalence")))},
          {"total", Arg::num(*screened->value)}});

@@ -108,8 +108,8 @@ kernel--diagnostic-roc-auc-one--group--effect--variant--difference--help = Le Δ
 # EN: Diseased participants (the non-diseased follow at the ratio R)
 kernel--diagnostic-roc-auc-one--axis--diseased--label = Participants malades (les non-malades suivent selon le rapport R)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-roc-auc-one--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-roc-auc-one--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is scored once, so calendar time does not enter the power function.
 kernel--diagnostic-roc-auc-one--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant est coté une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -168,8 +168,14 @@ kernel--diagnostic-roc-auc-one--clause--sided--one = unilatéral
 # EN: two-sided
 kernel--diagnostic-roc-auc-one--clause--sided--two = bilatéral
 
-# EN: Estimating the area under the ROC curve over {range}, anticipated at {auc}, to within ±{half_width} by a two-sided {level}% interval under {model} requires {n} diseased participants{recruited}{neg} (PASS chapter 261).
-kernel--diagnostic-roc-auc-one--sentence--precision = Estimer l’aire sous la courbe ROC sur { $range }, attendue à { $auc }, à ±{ $half_width } près par un intervalle bilatéral à { $level }{"\u202F"}% sous { $model } requiert { $n } participants malades{ $recruited }{ $neg } (PASS, chapitre 261).
+# EN: Estimating the area under the ROC curve over {range}, anticipated at {auc}, to within ±{half_width} by a two-sided {level}% interval under {model} requires {n} diseased participant{n||s}{recruited}{neg} (PASS chapter 261).
+kernel--diagnostic-roc-auc-one--sentence--precision = Estimer l’aire sous la courbe ROC sur { $range }, attendue à { $auc }, à ±{ $half_width } près par un intervalle bilatéral à { $level }{"\u202F"}% sous { $model } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (PASS, chapitre 261).
 
-# EN: Showing that the area under the ROC curve over {range} is {auc} rather than {null} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha} under {model} requires {n} diseased participants{recruited}{neg} (PASS chapter 260).
-kernel--diagnostic-roc-auc-one--sentence--test = Montrer que l’aire sous la courbe ROC sur { $range } vaut { $auc } plutôt que { $null } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model } requiert { $n } participants malades{ $recruited }{ $neg } (PASS, chapitre 260).
+# EN: Showing that the area under the ROC curve over {range} is {auc} rather than {null} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha} under {model} requires {n} diseased participant{n||s}{recruited}{neg} (PASS chapter 260).
+kernel--diagnostic-roc-auc-one--sentence--test = Montrer que l’aire sous la courbe ROC sur { $range } vaut { $auc } plutôt que { $null } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $recruited }{ $neg } (PASS, chapitre 260).

@@ -76,7 +76,8 @@ std::string RocOne::justification(const CanonicalSet& values, const DesignSize& 
             "kernel.diagnostic-roc-auc-one.sentence.precision",
             "Estimating the area under the ROC curve over {range}, anticipated at {auc}, to "
             "within ±{half_width} by a two-sided {level}% interval under {model} requires {n} "
-            "diseased participants{recruited}{neg} (PASS chapter 261).",
+            "diseased participant{n||s}"
+            "{recruited}{neg} (PASS chapter 261).",
             {{"range", Arg::from(range)},
              {"auc", Arg::num(auc)},
              {"half_width", Arg::num(half_width != nullptr && half_width->value
@@ -92,7 +93,7 @@ std::string RocOne::justification(const CanonicalSet& values, const DesignSize& 
         "kernel.diagnostic-roc-auc-one.sentence.test",
         "Showing that the area under the ROC curve over {range} is {auc} rather than {null} (a "
         "difference of {delta}) with {power}% power at a {sided} significance level of {alpha} "
-        "under {model} requires {n} diseased participants{recruited}{neg} (PASS chapter 260).",
+        "under {model} requires {n} diseased participant{n||s}{recruited}{neg} (PASS chapter 260).",
         {{"range", Arg::from(range)},
          {"auc", Arg::num(auc)},
          {"null", Arg::from(reported.quote("auc_null", auc_null))},

@@ -120,11 +120,11 @@ kernel--diagnostic-roc-auc-two-paired--group--effect--variant--difference--help 
 # EN: Diseased participants, scored by both tests (the non-diseased follow at the ratio R)
 kernel--diagnostic-roc-auc-two-paired--axis--diseased--label = Participants malades, notés par les deux tests (les non-malades suivent selon le rapport R)
 
-# EN: No source on disk sizes the interval for a difference of two areas; PASS sizes the test only, and the one-curve kernel sizes an area's interval.
-kernel--diagnostic-roc-auc-two-paired--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’une différence de deux aires{"\u202F"}; PASS ne dimensionne que le test, et le noyau à une courbe dimensionne l’intervalle d’une aire.
+# EN: No source on disk sizes the interval for a difference of two areas; PASS sizes the test only, and the one-curve method sizes an area's interval.
+kernel--diagnostic-roc-auc-two-paired--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’une différence de deux aires{"\u202F"}; PASS ne dimensionne que le test, et la méthode à une courbe dimensionne l’intervalle d’une aire.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-roc-auc-two-paired--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-roc-auc-two-paired--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is scored once, so calendar time does not enter the power function.
 kernel--diagnostic-roc-auc-two-paired--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant est coté une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -54,5 +54,8 @@ methods--diagnostic--roc_two--clause--recruited = {" "}({ $r } à recruter aprè
 # EN:  and {count} non-diseased (R = {ratio}), {total} in all
 methods--diagnostic--roc_two--clause--non_diseased = {" "}et { $count } non-malades (R = { $ratio }), { $total } au total
 
-# EN: Showing that two diagnostic tests' areas under the ROC curve over {range} differ — {second} against {first} (a difference of {delta}) — with {power}% power at a {sided} significance level of {alpha} under {model}{design} requires {n} diseased participants{per_test}{recruited}{neg} (PASS chapter 265).
-methods--diagnostic--roc_two--sentence = Montrer que les aires sous la courbe ROC de deux tests diagnostiques sur { $range } diffèrent — { $second } contre { $first } (une différence de { $delta }) — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model }{ $design } requiert { $n } participants malades{ $per_test }{ $recruited }{ $neg } (PASS, chapitre 265).
+# EN: Showing that two diagnostic tests' areas under the ROC curve over {range} differ — {second} against {first} (a difference of {delta}) — with {power}% power at a {sided} significance level of {alpha} under {model}{design} requires {n} diseased participant{n||s}{per_test}{recruited}{neg} (PASS chapter 265).
+methods--diagnostic--roc_two--sentence = Montrer que les aires sous la courbe ROC de deux tests diagnostiques sur { $range } diffèrent — { $second } contre { $first } (une différence de { $delta }) — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } sous { $model }{ $design } requiert { $n } { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }{ $per_test }{ $recruited }{ $neg } (PASS, chapitre 265).

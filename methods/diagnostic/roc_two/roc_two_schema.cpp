@@ -81,7 +81,7 @@ ParameterSchema RocTwo::schema() const {
         {InferenceTarget::detectable_effect, true, std::nullopt},
         {InferenceTarget::precision, false,
          "No source on disk sizes the interval for a difference of two areas; PASS sizes the test "
-         "only, and the one-curve kernel sizes an area's interval."},
+         "only, and the one-curve method sizes an area's interval."},
         targets::assurance_not_admitted(),
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant is scored once, so calendar time does "

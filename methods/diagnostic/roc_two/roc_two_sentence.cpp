@@ -85,7 +85,8 @@ std::string RocTwo::justification(const CanonicalSet& values, const DesignSize& 
         "Showing that two diagnostic tests' areas under the ROC curve over {range} differ — "
         "{second} against {first} (a difference of {delta}) — with {power}% power at a {sided} "
         "significance level of {alpha} under {model}{design} requires {n} diseased "
-        "participants{per_test}{recruited}{neg} (PASS chapter 265).",
+        "participant{n||s}"
+        "{per_test}{recruited}{neg} (PASS chapter 265).",
         {{"range", Arg::from(range_clause(values))},
          {"second", Arg::num(second)},
          {"first", Arg::from(reported.quote("auc_1", first))},

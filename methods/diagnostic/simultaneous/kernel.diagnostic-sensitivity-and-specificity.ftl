@@ -120,11 +120,11 @@ kernel--diagnostic-sensitivity-and-specificity--param--half_width_target--help =
 # EN: Participants screened (both strata together)
 kernel--diagnostic-sensitivity-and-specificity--axis--participants--label = Participants dépistés (les deux strates ensemble)
 
-# EN: Two effects are sized here, the sensitivity's and the specificity's; size each on its own kernel to find the smallest it can detect.
-kernel--diagnostic-sensitivity-and-specificity--target--detectable_effect--reason = Deux effets sont dimensionnés ici, celui de la sensibilité et celui de la spécificité{"\u202F"}; dimensionnez chacun avec son propre noyau pour trouver le plus petit qu’il peut détecter.
+# EN: Two effects are sized here, the sensitivity's and the specificity's; size each on its own method to find the smallest it can detect.
+kernel--diagnostic-sensitivity-and-specificity--target--detectable_effect--reason = Deux effets sont dimensionnés ici, celui de la sensibilité et celui de la spécificité{"\u202F"}; dimensionnez chacun avec sa propre méthode pour trouver le plus petit qu’il peut détecter.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-sensitivity-and-specificity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-sensitivity-and-specificity--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once, so calendar time does not enter the power function.
 kernel--diagnostic-sensitivity-and-specificity--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe le test une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -189,8 +189,14 @@ kernel--diagnostic-sensitivity-and-specificity--clause--test--normal = approxima
 # EN: exact binomial test
 kernel--diagnostic-sensitivity-and-specificity--clause--test--exact = test binomial exact
 
-# EN: Estimating a sensitivity of {sensitivity} and a specificity of {specificity} each to within ±{half_width} by a two-sided {level}% {interval} requires screening {n} participants{recruited}{strata}, {binding} (PASS chapter 273).
-kernel--diagnostic-sensitivity-and-specificity--sentence--precision = Estimer une sensibilité de { $sensitivity } et une spécificité de { $specificity }, chacune à ±{ $half_width } près, par un { $interval } bilatéral à { $level }{"\u202F"}% requiert de dépister { $n } participants{ $recruited }{ $strata }, { $binding } (PASS, chapitre 273).
+# EN: Estimating a sensitivity of {sensitivity} and a specificity of {specificity} each to within ±{half_width} by a two-sided {level}% {interval} requires screening {n} participant{n||s}{recruited}{strata}, {binding} (PASS chapter 273).
+kernel--diagnostic-sensitivity-and-specificity--sentence--precision = Estimer une sensibilité de { $sensitivity } et une spécificité de { $specificity }, chacune à ±{ $half_width } près, par un { $interval } bilatéral à { $level }{"\u202F"}% requiert de dépister { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $strata }, { $binding } (PASS, chapitre 273).
 
-# EN: Showing that the test's sensitivity of {sensitivity} differs from {sensitivity_null} and its specificity of {specificity} from {specificity_null} with at least {power}% power for each at a {sided} significance level of {alpha} by the {test} on each stratum requires screening {n} participants{recruited}{strata}{binding} (PASS chapter 270).
-kernel--diagnostic-sensitivity-and-specificity--sentence--power = Montrer que la sensibilité du test, de { $sensitivity }, diffère de { $sensitivity_null } et sa spécificité, de { $specificity }, de { $specificity_null }, avec une puissance d’au moins { $power }{"\u202F"}% pour chacune à un seuil de signification { $sided } de { $alpha } par le { $test } sur chaque strate requiert de dépister { $n } participants{ $recruited }{ $strata }{ $binding } (PASS, chapitre 270).
+# EN: Showing that the test's sensitivity of {sensitivity} differs from {sensitivity_null} and its specificity of {specificity} from {specificity_null} with at least {power}% power for each at a {sided} significance level of {alpha} by the {test} on each stratum requires screening {n} participant{n||s}{recruited}{strata}{binding} (PASS chapter 270).
+kernel--diagnostic-sensitivity-and-specificity--sentence--power = Montrer que la sensibilité du test, de { $sensitivity }, diffère de { $sensitivity_null } et sa spécificité, de { $specificity }, de { $specificity_null }, avec une puissance d’au moins { $power }{"\u202F"}% pour chacune à un seuil de signification { $sided } de { $alpha } par le { $test } sur chaque strate requiert de dépister { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $strata }{ $binding } (PASS, chapitre 270).

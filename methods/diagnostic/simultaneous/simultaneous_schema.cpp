@@ -73,11 +73,11 @@ ParameterSchema Simultaneous::schema() const {
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, false,
          "Two effects are sized here, the sensitivity's and the specificity's; size each on its "
-         "own kernel to find the smallest it can detect."},
+         "own method to find the smallest it can detect."},
         {InferenceTarget::precision, true, std::nullopt},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant is tested once, so calendar time does "
          "not enter the power function."},

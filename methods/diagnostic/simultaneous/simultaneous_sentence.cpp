@@ -102,7 +102,8 @@ std::string Simultaneous::justification(const CanonicalSet& values, const Design
             "kernel.diagnostic-sensitivity-and-specificity.sentence.precision",
             "Estimating a sensitivity of {sensitivity} and a specificity of {specificity} each to "
             "within ±{half_width} by a two-sided {level}% {interval} requires screening {n} "
-            "participants{recruited}{strata}, {binding} (PASS chapter 273).",
+            "participant{n||s}"
+            "{recruited}{strata}, {binding} (PASS chapter 273).",
             {{"sensitivity", sensitivity},
              {"specificity", specificity},
              {"half_width", Arg::num(value_of(reported, "half_width_target").value_or(nan))},
@@ -119,7 +120,7 @@ std::string Simultaneous::justification(const CanonicalSet& values, const Design
         "Showing that the test's sensitivity of {sensitivity} differs from {sensitivity_null} and "
         "its specificity of {specificity} from {specificity_null} with at least {power}% power "
         "for each at a {sided} significance level of {alpha} by the {test} on each stratum "
-        "requires screening {n} participants{recruited}{strata}{binding} (PASS chapter 270).",
+        "requires screening {n} participant{n||s}{recruited}{strata}{binding} (PASS chapter 270).",
         {{"sensitivity", sensitivity},
          {"sensitivity_null",
           Arg::from(

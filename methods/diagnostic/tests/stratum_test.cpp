@@ -82,7 +82,7 @@ TEST(DiagnosticStratum, CorrectedScoreLimitsThatAreNotRealAreRefusedOnTheInterva
     EXPECT_EQ(param_of(width.error()), "interval");
     EXPECT_EQ(reason_of(width.error()),
               "the continuity-corrected score limits are not real numbers for an anticipated "
-              "value of 0.99 on 1 participants at a level of 0.1; a larger stratum or another "
+              "value of 0.99 on 1 participant at a level of 0.1; a larger stratum or another "
               "interval formula gives a width");
     // The argument grows with n: two participants already have real limits,
     // and the other formulas answer at one.

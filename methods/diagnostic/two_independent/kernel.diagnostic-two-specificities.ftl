@@ -111,8 +111,8 @@ kernel--diagnostic-two-specificities--axis--non_diseased_per_group--label = Part
 # EN: No source on disk sizes the interval for a difference of two sensitivities; PASS sizes the test only.
 kernel--diagnostic-two-specificities--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’une différence de deux sensibilités{"\u202F"}; PASS ne dimensionne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--diagnostic-two-specificities--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--diagnostic-two-specificities--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant is tested once, so calendar time does not enter the power function.
 kernel--diagnostic-two-specificities--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant passe le test une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

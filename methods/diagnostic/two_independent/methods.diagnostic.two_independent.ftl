@@ -36,8 +36,11 @@ methods--diagnostic--two_independent--clause--recruited = {" "}({ $r } à recrut
 # EN:  and {n} in group 2
 methods--diagnostic--two_independent--clause--group_2 = {" "}et { $n } dans le groupe 2
 
-# EN: , which at a prevalence of {prevalence} means screening {total} participants in all
-methods--diagnostic--two_independent--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } participants au total
+# EN: , which at a prevalence of {prevalence} means screening {total} participant{total||s} in all
+methods--diagnostic--two_independent--clause--screened = , ce qui, à une prévalence de { $prevalence }, revient à dépister { $total } { $total ->
+        [one] participant
+       *[other] participants
+    } au total
 
 # EN: one-sided
 methods--diagnostic--two_independent--clause--sided--one = unilatéral

@@ -61,7 +61,7 @@ ParameterSchema TwoIndependent::schema() const {
          "the test only."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant is tested once, so calendar time does "
          "not enter the power function."},

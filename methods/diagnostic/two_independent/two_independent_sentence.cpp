@@ -26,12 +26,12 @@ std::string group_2_clause(const Reported& reported) {
 std::string screened_clause(const CanonicalSet& values, const Reported& reported) {
     const AssumptionRow* screened = reported.row("participants_screened");
     if (screened == nullptr || !screened->value) return {};
-    return i18n::render(
-        "methods.diagnostic.two_independent.clause.screened",
-        ", which at a prevalence of {prevalence} means screening {total} participants in all",
-        {{"prevalence",
-          Arg::from(reported.quote("prevalence", num_or_nan(values.nums, "prevalence")))},
-         {"total", Arg::num(*screened->value)}});
+    return i18n::render("methods.diagnostic.two_independent.clause.screened",
+                        ", which at a prevalence of {prevalence} means screening {total} "
+                        "participant{total||s} in all",
+                        {{"prevalence", Arg::from(reported.quote(
+                                            "prevalence", num_or_nan(values.nums, "prevalence")))},
+                         {"total", Arg::num(*screened->value)}});
 }
 
 std::string method_clause(const Reported& reported) {

@@ -66,11 +66,11 @@ kernel--epi-matched-case-control-dupont--axis--cases--label = Cas
 # EN: The number of cases, each with its M matched controls; the subjects in all, N(1 + M), are on the table.
 kernel--epi-matched-case-control-dupont--axis--cases--help = Le nombre de cas, chacun avec ses M témoins appariés{"\u202F"}; le nombre total de sujets, N(1 + M), figure dans le tableau.
 
-# EN: No source on disk sizes the odds ratio of a matched case-control study to a confidence-interval width; the kernel offers the test's power and size.
-kernel--epi-matched-case-control-dupont--target--precision--reason = Aucune source disponible ne dimensionne le rapport de cotes d’une étude cas-témoins appariée sur la largeur d’un intervalle de confiance{"\u202F"}; le noyau propose la puissance et l’effectif du test.
+# EN: No source on disk sizes the odds ratio of a matched case-control study to a confidence-interval width; the method offers the test's power and size.
+kernel--epi-matched-case-control-dupont--target--precision--reason = Aucune source disponible ne dimensionne le rapport de cotes d’une étude cas-témoins appariée sur la largeur d’un intervalle de confiance{"\u202F"}; la méthode propose la puissance et l’effectif du test.
 
-# EN: The assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
-kernel--epi-matched-case-control-dupont--target--assurance--reason = Le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
+# EN: The assurance modifier is not admitted on this method: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
+kernel--epi-matched-case-control-dupont--target--assurance--reason = Le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
 
 # EN: This design has no time axis: each subject's exposure is recorded once, so calendar time does not enter the power function.
 kernel--epi-matched-case-control-dupont--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: l’exposition de chaque sujet n’est relevée qu’une fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -84,8 +84,11 @@ kernel--epi-matched-case-control-dupont--refusal--exposure_control = la probabil
 # EN: the within-set correlation of exposure must lie in [−1, 1)
 kernel--epi-matched-case-control-dupont--refusal--correlation = la corrélation de l’exposition au sein d’un groupe doit être comprise dans [−1, 1[
 
-# EN: between one and {max} controls a case
-kernel--epi-matched-case-control-dupont--refusal--controls_per_case = entre un et { $max } témoins par cas
+# EN: between one and {max} control{max||s} a case
+kernel--epi-matched-case-control-dupont--refusal--controls_per_case = entre un et { $max } { $max ->
+        [one] témoin
+       *[other] témoins
+    } par cas
 
 # EN: at a control exposure of {exposure} and an odds ratio of {odds_ratio}, a correlation of {correlation} leaves a pair's cell probabilities at or below zero; the correlation must be small enough for every combination of exposures to be possible
 kernel--epi-matched-case-control-dupont--refusal--correlation--cells = avec une exposition des témoins de { $exposure } et un rapport de cotes de { $odds_ratio }, une corrélation de { $correlation } rend nulle ou négative la probabilité d’une case de la paire{"\u202F"}; la corrélation doit être assez faible pour que toute combinaison d’expositions reste possible
@@ -117,5 +120,8 @@ kernel--epi-matched-case-control-dupont--clause--sided--one_sided = unilatéral
 # EN: , so that {exposure} of the cases are expected to be exposed
 kernel--epi-matched-case-control-dupont--clause--exposure_case = , si bien qu’une part { $exposure } des cas devrait être exposée
 
-# EN: A matched case-control study of {cases} cases{recruited}, each matched to {controls} control{plural} — {subjects} subjects in all — is required to detect a conditional odds ratio of {odds_ratio} for the exposure, with {power}% power at a {sided} significance level of {alpha}, by the conditional test of two correlated proportions (McNemar's test generalised to several controls a case), assuming that {exposure} of sampled controls are exposed{p1} and a correlation of exposure within a matched set of {correlation} (Dupont 1988).
-kernel--epi-matched-case-control-dupont--sentence = Une étude cas-témoins appariée de { $cases } cas{ $recruited }, chacun apparié à { $controls } témoin{ $plural } — { $subjects } sujets en tout — est nécessaire pour détecter un rapport de cotes conditionnel de { $odds_ratio } pour l’exposition, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test conditionnel de deux proportions corrélées (test de McNemar généralisé à plusieurs témoins par cas), en supposant qu’une part { $exposure } des témoins échantillonnés est exposée{ $p1 } et une corrélation de l’exposition au sein d’un groupe apparié de { $correlation } (Dupont 1988).
+# EN: A matched case-control study of {cases} case{cases||s}{recruited}, each matched to {controls} control{plural} — {subjects} subject{subjects||s} in all — is required to detect a conditional odds ratio of {odds_ratio} for the exposure, with {power}% power at a {sided} significance level of {alpha}, by the conditional test of two correlated proportions (McNemar's test generalised to several controls a case), assuming that {exposure} of sampled controls are exposed{p1} and a correlation of exposure within a matched set of {correlation} (Dupont 1988).
+kernel--epi-matched-case-control-dupont--sentence = Une étude cas-témoins appariée de { $cases } cas{ $recruited }, chacun apparié à { $controls } témoin{ $plural } — { $subjects } { $subjects ->
+        [one] sujet
+       *[other] sujets
+    } en tout — est nécessaire pour détecter un rapport de cotes conditionnel de { $odds_ratio } pour l’exposition, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test conditionnel de deux proportions corrélées (test de McNemar généralisé à plusieurs témoins par cas), en supposant qu’une part { $exposure } des témoins échantillonnés est exposée{ $p1 } et une corrélation de l’exposition au sein d’un groupe apparié de { $correlation } (Dupont 1988).

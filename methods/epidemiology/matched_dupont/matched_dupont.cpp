@@ -184,7 +184,7 @@ std::expected<double, ComputeError> MatchedCaseControlDupont::power(const PowerC
         return std::unexpected(inputs::refused(
             "controls_per_case",
             i18n::render("kernel.epi-matched-case-control-dupont.refusal.controls_per_case",
-                         "between one and {max} controls a case",
+                         "between one and {max} control{max||s} a case",
                          {{"max", i18n::Arg::real(max_controls)}})));
     }
     const auto n = need_size(ctx.sizes);

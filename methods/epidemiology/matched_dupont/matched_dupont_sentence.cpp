@@ -43,8 +43,10 @@ std::string MatchedCaseControlDupont::justification(const CanonicalSet& values,
     const std::int64_t cases = size.analysed(matched_dupont::size_axis).value_or(0);
     return i18n::render(
         "kernel.epi-matched-case-control-dupont.sentence",
-        "A matched case-control study of {cases} cases{recruited}, each matched to {controls} "
-        "control{plural} — {subjects} subjects in all — is required to detect a conditional odds "
+        "A matched case-control study of {cases} case{cases||s}{recruited}, each matched to "
+        "{controls} "
+        "control{plural} — {subjects} subject{subjects||s} in all — is required to detect a "
+        "conditional odds "
         "ratio of {odds_ratio} for the exposure, with {power}% power at a {sided} significance "
         "level of {alpha}, by the conditional test of two correlated proportions (McNemar's test "
         "generalised to several controls a case), assuming that {exposure} of sampled controls "

@@ -69,11 +69,11 @@ kernel--epi-matched-case-control-binary--axis--matched_sets--label = Groupes app
 # EN: The number of matched sets — cases with their matched controls — the analysis conditions on. The subjects in all, N(M_D + M_H), are on the table.
 kernel--epi-matched-case-control-binary--axis--matched_sets--help = Le nombre de groupes appariés — des cas avec leurs témoins appariés — sur lesquels l’analyse conditionne. Le nombre total de sujets, N(M_D + M_H), figure dans le tableau.
 
-# EN: No source on disk sizes the odds ratio of a matched case-control study to a confidence-interval width; the kernel offers the test's power and size.
-kernel--epi-matched-case-control-binary--target--precision--reason = Aucune source disponible ne dimensionne le rapport de cotes d’une étude cas-témoins appariée sur la largeur d’un intervalle de confiance{"\u202F"}; le noyau propose la puissance et l’effectif du test.
+# EN: No source on disk sizes the odds ratio of a matched case-control study to a confidence-interval width; the method offers the test's power and size.
+kernel--epi-matched-case-control-binary--target--precision--reason = Aucune source disponible ne dimensionne le rapport de cotes d’une étude cas-témoins appariée sur la largeur d’un intervalle de confiance{"\u202F"}; la méthode propose la puissance et l’effectif du test.
 
-# EN: The assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
-kernel--epi-matched-case-control-binary--target--assurance--reason = Le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
+# EN: The assurance modifier is not admitted on this method: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
+kernel--epi-matched-case-control-binary--target--assurance--reason = Le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
 
 # EN: This design has no time axis: each subject's exposure is recorded once, so calendar time does not enter the power function.
 kernel--epi-matched-case-control-binary--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: l’exposition de chaque sujet n’est relevée qu’une fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -73,8 +73,9 @@ std::string justification(Kind kind, const CanonicalSet& values, const DesignSiz
     const std::int64_t sets = size.analysed(size_axis).value_or(0);
     return i18n::render(
         "methods.epidemiology.matched_lachin.sentence",
-        "A matched case-control study of {sets} matched sets{recruited} — {members}, {subjects} "
-        "subjects in all — is required to detect {effect}{adjustment}, with {power}% power at a "
+        "A matched case-control study of {sets} matched set{sets||s}{recruited} — {members}, "
+        "{subjects} subject{subjects||s}"
+        " in all — is required to detect {effect}{adjustment}, with {power}% power at a "
         "{sided} significance level of {alpha}, by the score test of the exposure's coefficient "
         "in a conditional logistic regression (Lachin 2008).",
         {{"sets", Arg::integer(sets)},

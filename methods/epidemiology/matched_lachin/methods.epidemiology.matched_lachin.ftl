@@ -33,5 +33,11 @@ methods--epidemiology--matched_lachin--clause--members = { $cases } malade{ $cas
 # EN: , the exposure's R² on the other covariates in the model being {r2}
 methods--epidemiology--matched_lachin--clause--adjustment = , le R² de l’exposition sur les autres covariables du modèle valant { $r2 }
 
-# EN: A matched case-control study of {sets} matched sets{recruited} — {members}, {subjects} subjects in all — is required to detect {effect}{adjustment}, with {power}% power at a {sided} significance level of {alpha}, by the score test of the exposure's coefficient in a conditional logistic regression (Lachin 2008).
-methods--epidemiology--matched_lachin--sentence = Une étude cas-témoins appariée de { $sets } groupes appariés{ $recruited } — { $members }, { $subjects } sujets en tout — est nécessaire pour détecter { $effect }{ $adjustment }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test du score du coefficient de l’exposition dans une régression logistique conditionnelle (Lachin 2008).
+# EN: A matched case-control study of {sets} matched set{sets||s}{recruited} — {members}, {subjects} subject{subjects||s} in all — is required to detect {effect}{adjustment}, with {power}% power at a {sided} significance level of {alpha}, by the score test of the exposure's coefficient in a conditional logistic regression (Lachin 2008).
+methods--epidemiology--matched_lachin--sentence = Une étude cas-témoins appariée de { $sets } { $sets ->
+        [one] groupe
+       *[other] groupes
+    } appariés{ $recruited } — { $members }, { $subjects } { $subjects ->
+        [one] sujet
+       *[other] sujets
+    } en tout — est nécessaire pour détecter { $effect }{ $adjustment }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test du score du coefficient de l’exposition dans une régression logistique conditionnelle (Lachin 2008).

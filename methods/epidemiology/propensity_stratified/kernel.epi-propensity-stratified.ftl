@@ -96,11 +96,11 @@ kernel--epi-propensity-stratified--axis--participants--label = Patients en tout
 # EN: The total across both treatments and every stratum; each stratum's share and its split between the treatments are the fractions entered.
 kernel--epi-propensity-stratified--axis--participants--help = Le total sur les deux traitements et toutes les strates{"\u202F"}; la part de chaque strate et sa répartition entre les traitements sont les fractions saisies.
 
-# EN: No source on disk sizes a propensity-stratified odds ratio to a confidence-interval width; the kernel offers the test's power and size.
-kernel--epi-propensity-stratified--target--precision--reason = Aucune source disponible ne dimensionne un rapport de cotes stratifié sur le score de propension sur la largeur d’un intervalle de confiance{"\u202F"}; le noyau propose la puissance et l’effectif du test.
+# EN: No source on disk sizes a propensity-stratified odds ratio to a confidence-interval width; the method offers the test's power and size.
+kernel--epi-propensity-stratified--target--precision--reason = Aucune source disponible ne dimensionne un rapport de cotes stratifié sur le score de propension sur la largeur d’un intervalle de confiance{"\u202F"}; la méthode propose la puissance et l’effectif du test.
 
-# EN: The assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
-kernel--epi-propensity-stratified--target--assurance--reason = Le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
+# EN: The assurance modifier is not admitted on this method: no source on disk puts a prior on the odds ratio of a matched or a stratified design.
+kernel--epi-propensity-stratified--target--assurance--reason = Le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur le rapport de cotes d’un plan apparié ou stratifié.
 
 # EN: This design has no time axis: each subject's exposure is recorded once, so calendar time does not enter the power function.
 kernel--epi-propensity-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: l’exposition de chaque sujet n’est relevée qu’une fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -153,8 +153,14 @@ kernel--epi-propensity-stratified--clause--weights--gart = les poids de Gart
 # EN: Mantel–Haenszel weights
 kernel--epi-propensity-stratified--clause--weights--mantel_haenszel = les poids de Mantel–Haenszel
 
-# EN:  Ignoring the strata, the pooled response rates show an odds ratio of {odds_ratio} and the ordinary two-proportion test would ask for {size} patients — printed for comparison, since under an unbalanced allocation that test does not hold its level.
-kernel--epi-propensity-stratified--clause--pooled = {" "}Si l’on ignore les strates, les taux de réponse regroupés montrent un rapport de cotes de { $odds_ratio } et le test ordinaire de deux proportions exigerait { $size } patients — indiqué à titre de comparaison, car sous une répartition déséquilibrée ce test ne respecte pas son seuil.
+# EN:  Ignoring the strata, the pooled response rates show an odds ratio of {odds_ratio} and the ordinary two-proportion test would ask for {size} patient{size||s} — printed for comparison, since under an unbalanced allocation that test does not hold its level.
+kernel--epi-propensity-stratified--clause--pooled = {" "}Si l’on ignore les strates, les taux de réponse regroupés montrent un rapport de cotes de { $odds_ratio } et le test ordinaire de deux proportions exigerait { $size } { $size ->
+        [one] patient
+       *[other] patients
+    } — indiqué à titre de comparaison, car sous une répartition déséquilibrée ce test ne respecte pas son seuil.
 
-# EN: A nonrandomised comparison of two treatments analysed within {strata} propensity-score strata requires {n} patients in all{recruited} to detect a common odds ratio of {odds_ratio} with {power}% power at a {sided} significance level of {alpha}, by the weighted Mantel–Haenszel test with {weights}, from each stratum's share of the patients, its allocation to control and its control response rate as entered (Ruda, Vodi, Vazu and Zodovazozo 2017, §20.2).{pooled}
-kernel--epi-propensity-stratified--sentence = Une comparaison non randomisée de deux traitements analysée au sein de { $strata } strates du score de propension exige { $n } patients en tout{ $recruited } pour détecter un rapport de cotes commun de { $odds_ratio } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Mantel–Haenszel pondéré avec { $weights }, à partir de la part des patients de chaque strate, de sa répartition sous contrôle et de son taux de réponse sous contrôle tels que saisis (Ruda, Vodi, Vazu et Zodovazozo 2017, §20.2).{ $pooled }
+# EN: A nonrandomised comparison of two treatments analysed within {strata} propensity-score strata requires {n} patient{n||s} in all{recruited} to detect a common odds ratio of {odds_ratio} with {power}% power at a {sided} significance level of {alpha}, by the weighted Mantel–Haenszel test with {weights}, from each stratum's share of the patients, its allocation to control and its control response rate as entered (Ruda, Vodi, Vazu and Zodovazozo 2017, §20.2).{pooled}
+kernel--epi-propensity-stratified--sentence = Une comparaison non randomisée de deux traitements analysée au sein de { $strata } strates du score de propension exige { $n } { $n ->
+        [one] patient
+       *[other] patients
+    } en tout{ $recruited } pour détecter un rapport de cotes commun de { $odds_ratio } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Mantel–Haenszel pondéré avec { $weights }, à partir de la part des patients de chaque strate, de sa répartition sous contrôle et de son taux de réponse sous contrôle tels que saisis (Ruda, Vodi, Vazu et Zodovazozo 2017, §20.2).{ $pooled }

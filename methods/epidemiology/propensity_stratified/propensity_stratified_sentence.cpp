@@ -36,7 +36,7 @@ std::string pooled_clause(const Reported& reported) {
     return i18n::render(
         "kernel.epi-propensity-stratified.clause.pooled",
         " Ignoring the strata, the pooled response rates show an odds ratio of {odds_ratio} and "
-        "the ordinary two-proportion test would ask for {size} patients — printed for "
+        "the ordinary two-proportion test would ask for {size} patient{size||s} — printed for "
         "comparison, since under an unbalanced allocation that test does not hold its level.",
         {{"odds_ratio", Arg::num(*odds_ratio->value)}, {"size", Arg::num(*size->value)}});
 }
@@ -49,7 +49,7 @@ std::string PropensityStratified::justification(const CanonicalSet& values, cons
     return i18n::render(
         "kernel.epi-propensity-stratified.sentence",
         "A nonrandomised comparison of two treatments analysed within {strata} propensity-score "
-        "strata requires {n} patients in all{recruited} to detect a common odds ratio of "
+        "strata requires {n} patient{n||s} in all{recruited} to detect a common odds ratio of "
         "{odds_ratio} with {power}% power at a {sided} significance level of {alpha}, by the "
         "weighted Mantel–Haenszel test with {weights}, from each stratum's share of the "
         "patients, its allocation to control and its control response rate as entered (Ruda, "

@@ -123,8 +123,8 @@ kernel--survey-cluster-two-stage--target--power--reason = Ce plan estime un tota
 # EN: This design estimates a total, a mean or a ratio and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-cluster-two-stage--target--detectable_effect--reason = Ce plan estime un total, une moyenne ou un rapport et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-cluster-two-stage--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-cluster-two-stage--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-cluster-two-stage--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -144,8 +144,11 @@ kernel--survey-cluster-two-stage--refusal--mean_per_cluster = la moyenne par gra
 # EN: a cluster sample takes at least one cluster
 kernel--survey-cluster-two-stage--refusal--clusters = un échantillon en grappes comprend au moins une grappe
 
-# EN: the population holds {clusters} clusters, and even sampling every one leaves a relative error of {floor} from the second stage; a smaller error needs more listing units sampled within each cluster
-kernel--survey-cluster-two-stage--refusal--clusters--census = la population compte { $clusters } grappes, et même en les tirant toutes, le second degré laisse une erreur relative de { $floor }{"\u202F"}; une erreur plus faible exige d’échantillonner davantage d’unités de liste dans chaque grappe
+# EN: the population holds {clusters} cluster{clusters||s}, and even sampling every one leaves a relative error of {floor} from the second stage; a smaller error needs more listing units sampled within each cluster
+kernel--survey-cluster-two-stage--refusal--clusters--census = la population compte { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    }, et même en les tirant toutes, le second degré laisse une erreur relative de { $floor }{"\u202F"}; une erreur plus faible exige d’échantillonner davantage d’unités de liste dans chaque grappe
 
 # EN: a cluster sampled in two stages holds at least two listing units
 kernel--survey-cluster-two-stage--refusal--listing_units_per_cluster = une grappe échantillonnée à deux degrés compte au moins deux unités de liste
@@ -177,8 +180,11 @@ kernel--survey-cluster-two-stage--clause--what--ratio = un rapport
 # EN: a total (or mean)
 kernel--survey-cluster-two-stage--clause--what--total_or_mean = un total (ou une moyenne)
 
-# EN: sampling {sampled} listing units in each
-kernel--survey-cluster-two-stage--clause--stage--equal_sizes = en échantillonnant { $sampled } unités de liste dans chacune
+# EN: sampling {sampled} listing unit{sampled||s} in each
+kernel--survey-cluster-two-stage--clause--stage--equal_sizes = en échantillonnant { $sampled } { $sampled ->
+        [one] unité
+       *[other] unités
+    } de liste dans chacune
 
 # EN: taking every listing unit of each (one stage)
 kernel--survey-cluster-two-stage--clause--stage--one_stage = en prenant toutes les unités de liste de chacune (un seul degré)
@@ -195,5 +201,8 @@ kernel--survey-cluster-two-stage--clause--cite--one_stage = Levy et Lemeshow, 20
 # EN: Levy and Lemeshow, 2008, §10.1.5
 kernel--survey-cluster-two-stage--clause--cite--equal_sizes = Levy et Lemeshow, 2008, §10.1.5
 
-# EN: A cluster sample of {m} of the {clusters} clusters, {stage}, estimates {what} to within {error}% of its true value with {level}% confidence ({cite}).
-kernel--survey-cluster-two-stage--sentence = Un échantillon de { $m } des { $clusters } grappes, { $stage }, estime { $what } à { $error }{"\u202F"}% près de sa vraie valeur avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A cluster sample of {m} of the {clusters} cluster{clusters||s}, {stage}, estimates {what} to within {error}% of its true value with {level}% confidence ({cite}).
+kernel--survey-cluster-two-stage--sentence = Un échantillon de { $m } des { $clusters } { $clusters ->
+        [one] grappe
+       *[other] grappes
+    }, { $stage }, estime { $what } à { $error }{"\u202F"}% près de sa vraie valeur avec une confiance de { $level }{"\u202F"}% ({ $cite }).

@@ -178,12 +178,13 @@ std::expected<double, ComputeError> SurveyClusterTwoStage::half_width(
     if (*m > d->clusters + 1e-9) {
         return std::unexpected(inputs::refused(
             size_axis,
-            i18n::render("kernel.survey-cluster-two-stage.refusal.clusters.census",
-                         "the population holds {clusters} clusters, and even sampling every one "
-                         "leaves a relative error of {floor} from the second stage; a smaller "
-                         "error needs more listing units sampled within each cluster",
-                         {{"clusters", i18n::Arg::num(d->clusters)},
-                          {"floor", i18n::Arg::num(floor_of(*d))}})));
+            i18n::render(
+                "kernel.survey-cluster-two-stage.refusal.clusters.census",
+                "the population holds {clusters} cluster{clusters||s}, and even sampling every one "
+                "leaves a relative error of {floor} from the second stage; a smaller "
+                "error needs more listing units sampled within each cluster",
+                {{"clusters", i18n::Arg::num(d->clusters)},
+                 {"floor", i18n::Arg::num(floor_of(*d))}})));
     }
     // ((M − m)/(M − 1))·V₁²/m + B/m as (V₁²/(M − 1)·(M − m) + B)/m: two
     // terms of one sign, where (M·V₁²/(M − 1) + B)/m − V₁²/(M − 1), the same

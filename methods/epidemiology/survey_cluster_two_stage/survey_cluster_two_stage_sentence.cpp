@@ -24,7 +24,7 @@ std::string stage_clause(std::string_view stage, const CanonicalSet& values,
                          const Reported& reported) {
     if (stage == "equal_sizes") {
         return i18n::render("kernel.survey-cluster-two-stage.clause.stage.equal_sizes",
-                            "sampling {sampled} listing units in each",
+                            "sampling {sampled} listing unit{sampled||s} in each",
                             {{"sampled", Arg::from(reported.quote(
                                              "sampled_per_cluster",
                                              num_or_nan(values.nums, "sampled_per_cluster")))}});
@@ -57,7 +57,8 @@ std::string SurveyClusterTwoStage::justification(const CanonicalSet& values, con
     const std::string_view stage = reported.selection.variant("second_stage", "equal_sizes");
     return i18n::render(
         "kernel.survey-cluster-two-stage.sentence",
-        "A cluster sample of {m} of the {clusters} clusters, {stage}, estimates {what} to within "
+        "A cluster sample of {m} of the {clusters} cluster{clusters||s}, {stage}, estimates {what} "
+        "to within "
         "{error}% of its true value with {level}% confidence ({cite}).",
         {{"m", Arg::integer(size.analysed(survey_cluster_two_stage::size_axis).value_or(0))},
          {"clusters", Arg::from(reported.quote("clusters_population",

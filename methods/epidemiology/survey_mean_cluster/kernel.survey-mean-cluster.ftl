@@ -81,8 +81,8 @@ kernel--survey-mean-cluster--target--power--reason = Ce plan estime une moyenne 
 # EN: This design estimates a mean and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-mean-cluster--target--detectable_effect--reason = Ce plan estime une moyenne et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-mean-cluster--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-mean-cluster--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-mean-cluster--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -111,5 +111,11 @@ kernel--survey-mean-cluster--clause--precision--half_width = à ±{ $half_width 
 # EN: within {error}% of its true value (anticipated at {mean})
 kernel--survey-mean-cluster--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur (attendue à { $mean })
 
-# EN: A cluster sample of {k} clusters, with {cluster_size} units measured in each on average and an intracluster correlation of {icc}, estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence (PASS chapter 119, after Zur, Ruv and Vodir, 2015).
-kernel--survey-mean-cluster--sentence = Un échantillon de { $k } grappes, où { $cluster_size } unités en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 119, d’après Zur, Ruv et Vodir, 2015).
+# EN: A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured in each on average and an intracluster correlation of {icc}, estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence (PASS chapter 119, after Zur, Ruv and Vodir, 2015).
+kernel--survey-mean-cluster--sentence = Un échantillon de { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    }, où { $cluster_size } { $cluster_size ->
+        [one] unité
+       *[other] unités
+    } en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 119, d’après Zur, Ruv et Vodir, 2015).

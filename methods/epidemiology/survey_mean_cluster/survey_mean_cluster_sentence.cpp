@@ -35,7 +35,8 @@ std::string SurveyMeanCluster::justification(const CanonicalSet& values, const D
                                              const Reported& reported, double) const {
     return i18n::render(
         "kernel.survey-mean-cluster.sentence",
-        "A cluster sample of {k} clusters, with {cluster_size} units measured in each on average "
+        "A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured "
+        "in each on average "
         "and an intracluster correlation of {icc}, estimates a mean, with a standard deviation of "
         "{sd}, {precision} with {level}% confidence (PASS chapter 119, after Zur, Ruv and Vodir, "
         "2015).",

@@ -87,8 +87,8 @@ kernel--survey-mean-simple-random--target--power--reason = Ce plan estime une mo
 # EN: This design estimates a mean and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-mean-simple-random--target--detectable_effect--reason = Ce plan estime une moyenne et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-mean-simple-random--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-mean-simple-random--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-mean-simple-random--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -135,5 +135,8 @@ kernel--survey-mean-simple-random--clause--cite--exact = Levy et Lemeshow, 2008,
 # EN: Levy and Lemeshow, 2008, Box 3.5; PASS chapter 420
 kernel--survey-mean-simple-random--clause--cite--unit = Levy et Lemeshow, 2008, encadré 3.5{"\u202F"}; PASS, chapitre 420
 
-# EN: A simple random sample of {n} units{recruited}{from} estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence ({cite}).
-kernel--survey-mean-simple-random--sentence = Un échantillon aléatoire simple de { $n } unités{ $recruited }{ $from } estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A simple random sample of {n} unit{n||s}{recruited}{from} estimates a mean, with a standard deviation of {sd}, {precision} with {level}% confidence ({cite}).
+kernel--survey-mean-simple-random--sentence = Un échantillon aléatoire simple de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited }{ $from } estime une moyenne, d’écart-type { $sd }, { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

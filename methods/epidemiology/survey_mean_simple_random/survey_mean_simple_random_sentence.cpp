@@ -47,17 +47,17 @@ std::string SurveyMeanSimpleRandom::justification(const CanonicalSet& values,
                                                   const DesignSize& size, const Reported& reported,
                                                   double) const {
     const std::int64_t n = size.analysed(simple_random::size_axis).value_or(0);
-    return i18n::render(
-        "kernel.survey-mean-simple-random.sentence",
-        "A simple random sample of {n} units{recruited}{from} estimates a mean, with a standard "
-        "deviation of {sd}, {precision} with {level}% confidence ({cite}).",
-        {{"n", Arg::integer(n)},
-         {"recruited", Arg::from(simple_random::approached_clause(prefix, size))},
-         {"from", Arg::from(simple_random::from_clause(prefix, values, reported))},
-         {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
-         {"precision", Arg::from(precision_clause(values, reported))},
-         {"level", Arg::num(100 * (1 - num_or_nan(values.nums, "alpha")))},
-         {"cite", Arg::from(cite_clause(values, reported))}});
+    return i18n::render("kernel.survey-mean-simple-random.sentence",
+                        "A simple random sample of {n} unit{n||s}{recruited}{from} estimates a "
+                        "mean, with a standard "
+                        "deviation of {sd}, {precision} with {level}% confidence ({cite}).",
+                        {{"n", Arg::integer(n)},
+                         {"recruited", Arg::from(simple_random::approached_clause(prefix, size))},
+                         {"from", Arg::from(simple_random::from_clause(prefix, values, reported))},
+                         {"sd", Arg::from(reported.quote("sd", num_or_nan(values.nums, "sd")))},
+                         {"precision", Arg::from(precision_clause(values, reported))},
+                         {"level", Arg::num(100 * (1 - num_or_nan(values.nums, "alpha")))},
+                         {"cite", Arg::from(cite_clause(values, reported))}});
 }
 
 }  // namespace sorvelt::epidemiology

@@ -123,8 +123,8 @@ kernel--survey-mean-stratified--target--power--reason = Ce plan estime une moyen
 # EN: This design estimates a mean and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-mean-stratified--target--detectable_effect--reason = Ce plan estime une moyenne et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-mean-stratified--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-mean-stratified--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-mean-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -156,5 +156,11 @@ kernel--survey-mean-stratified--clause--precision--half_width = à ±{ $half_wid
 # EN: within {error}% of its true value (anticipated at {mean})
 kernel--survey-mean-stratified--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur (attendue à { $mean })
 
-# EN: A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, estimates the overall mean {precision} with {level}% confidence (Levy and Lemeshow, 2008, §6.7; PASS chapter 118).
-kernel--survey-mean-stratified--sentence = Un échantillon aléatoire stratifié de { $n } unités{ $recruited } sur { $strata } strates, { $allocation }, estime la moyenne globale { $precision } avec une confiance de { $level }{"\u202F"}% (Levy et Lemeshow, 2008, §6.7{"\u202F"}; PASS, chapitre 118).
+# EN: A stratified random sample of {n} unit{n||s}{recruited} across {strata} {strata|stratum|strata}, {allocation}, estimates the overall mean {precision} with {level}% confidence (Levy and Lemeshow, 2008, §6.7; PASS chapter 118).
+kernel--survey-mean-stratified--sentence = Un échantillon aléatoire stratifié de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited } sur { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, { $allocation }, estime la moyenne globale { $precision } avec une confiance de { $level }{"\u202F"}% (Levy et Lemeshow, 2008, §6.7{"\u202F"}; PASS, chapitre 118).

@@ -36,7 +36,8 @@ std::string SurveyMeanStratified::justification(const CanonicalSet& values, cons
                                                 const Reported& reported, double) const {
     return i18n::render(
         "kernel.survey-mean-stratified.sentence",
-        "A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, "
+        "A stratified random sample of {n} unit{n||s}{recruited} across {strata} "
+        "{strata|stratum|strata}, {allocation}, "
         "estimates the overall mean {precision} with {level}% confidence (Levy and Lemeshow, "
         "2008, §6.7; PASS chapter 118).",
         {{"n", Arg::integer(size.analysed("sample_size").value_or(0))},

@@ -75,8 +75,8 @@ kernel--survey-proportion-cluster--target--power--reason = Ce plan estime une pr
 # EN: This design estimates a proportion and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-proportion-cluster--target--detectable_effect--reason = Ce plan estime une proportion et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-proportion-cluster--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-proportion-cluster--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-proportion-cluster--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -102,5 +102,11 @@ kernel--survey-proportion-cluster--clause--precision--half_width = à ±{ $half_
 # EN: within {error}% of its true value
 kernel--survey-proportion-cluster--clause--precision--relative_error = à { $error }{"\u202F"}% près de sa vraie valeur
 
-# EN: A cluster sample of {k} clusters, with {cluster_size} units measured in each on average and an intracluster correlation of {icc}, estimates a proportion anticipated at {proportion} {precision} with {level}% confidence (PASS chapter 114, after Zur, Ruv and Vodir, 2015).
-kernel--survey-proportion-cluster--sentence = Un échantillon de { $k } grappes, où { $cluster_size } unités en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 114, d’après Zur, Ruv et Vodir, 2015).
+# EN: A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured in each on average and an intracluster correlation of {icc}, estimates a proportion anticipated at {proportion} {precision} with {level}% confidence (PASS chapter 114, after Zur, Ruv and Vodir, 2015).
+kernel--survey-proportion-cluster--sentence = Un échantillon de { $k } { $k ->
+        [one] grappe
+       *[other] grappes
+    }, où { $cluster_size } { $cluster_size ->
+        [one] unité
+       *[other] unités
+    } en moyenne sont mesurées dans chacune, avec une corrélation intragrappe de { $icc }, estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% (PASS, chapitre 114, d’après Zur, Ruv et Vodir, 2015).

@@ -33,7 +33,8 @@ std::string SurveyProportionCluster::justification(const CanonicalSet& values,
                                                    double) const {
     return i18n::render(
         "kernel.survey-proportion-cluster.sentence",
-        "A cluster sample of {k} clusters, with {cluster_size} units measured in each on average "
+        "A cluster sample of {k} cluster{k||s}, with {cluster_size} unit{cluster_size||s} measured "
+        "in each on average "
         "and an intracluster correlation of {icc}, estimates a proportion anticipated at "
         "{proportion} {precision} with {level}% confidence (PASS chapter 114, after Zur, Ruv and "
         "Vodir, 2015).",

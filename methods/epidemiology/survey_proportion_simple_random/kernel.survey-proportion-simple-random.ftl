@@ -81,8 +81,8 @@ kernel--survey-proportion-simple-random--target--power--reason = Ce plan estime 
 # EN: This design estimates a proportion and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-proportion-simple-random--target--detectable_effect--reason = Ce plan estime une proportion et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-proportion-simple-random--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-proportion-simple-random--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-proportion-simple-random--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -129,5 +129,8 @@ kernel--survey-proportion-simple-random--clause--cite--unit = Machin et al., 200
 # EN: Levy and Lemeshow, 2008, Box 3.5, relation 3.16
 kernel--survey-proportion-simple-random--clause--cite--exact = Levy et Lemeshow, 2008, encadré 3.5, relation 3.16
 
-# EN: A simple random sample of {n} units{recruited}{from} estimates a proportion anticipated at {proportion} {precision} with {level}% confidence ({cite}).
-kernel--survey-proportion-simple-random--sentence = Un échantillon aléatoire simple de { $n } unités{ $recruited }{ $from } estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A simple random sample of {n} unit{n||s}{recruited}{from} estimates a proportion anticipated at {proportion} {precision} with {level}% confidence ({cite}).
+kernel--survey-proportion-simple-random--sentence = Un échantillon aléatoire simple de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited }{ $from } estime une proportion attendue à { $proportion } { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

@@ -51,7 +51,8 @@ std::string SurveyProportionSimpleRandom::justification(const CanonicalSet& valu
     const std::int64_t n = size.analysed(simple_random::size_axis).value_or(0);
     return i18n::render(
         "kernel.survey-proportion-simple-random.sentence",
-        "A simple random sample of {n} units{recruited}{from} estimates a proportion anticipated "
+        "A simple random sample of {n} unit{n||s}{recruited}{from} estimates a proportion "
+        "anticipated "
         "at {proportion} {precision} with {level}% confidence ({cite}).",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(simple_random::approached_clause(prefix, size))},

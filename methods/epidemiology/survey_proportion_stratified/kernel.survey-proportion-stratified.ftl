@@ -117,8 +117,8 @@ kernel--survey-proportion-stratified--target--power--reason = Ce plan estime une
 # EN: This design estimates a proportion and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--survey-proportion-stratified--target--detectable_effect--reason = Ce plan estime une proportion et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--survey-proportion-stratified--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--survey-proportion-stratified--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--survey-proportion-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -156,5 +156,11 @@ kernel--survey-proportion-stratified--clause--cite--unit = Levy et Lemeshow, 200
 # EN: Yamane, 1967; PASS chapter 117
 kernel--survey-proportion-stratified--clause--cite--exact = Yamane, 1967{"\u202F"}; PASS, chapitre 117
 
-# EN: A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, estimates the overall proportion {precision} with {level}% confidence ({cite}).
-kernel--survey-proportion-stratified--sentence = Un échantillon aléatoire stratifié de { $n } unités{ $recruited } sur { $strata } strates, { $allocation }, estime la proportion globale { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).
+# EN: A stratified random sample of {n} unit{n||s}{recruited} across {strata} {strata|stratum|strata}, {allocation}, estimates the overall proportion {precision} with {level}% confidence ({cite}).
+kernel--survey-proportion-stratified--sentence = Un échantillon aléatoire stratifié de { $n } { $n ->
+        [one] unité
+       *[other] unités
+    }{ $recruited } sur { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, { $allocation }, estime la proportion globale { $precision } avec une confiance de { $level }{"\u202F"}% ({ $cite }).

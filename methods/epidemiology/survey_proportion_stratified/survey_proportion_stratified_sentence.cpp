@@ -44,7 +44,8 @@ std::string SurveyProportionStratified::justification(const CanonicalSet& values
                                                       const Reported& reported, double) const {
     return i18n::render(
         "kernel.survey-proportion-stratified.sentence",
-        "A stratified random sample of {n} units{recruited} across {strata} strata, {allocation}, "
+        "A stratified random sample of {n} unit{n||s}{recruited} across {strata} "
+        "{strata|stratum|strata}, {allocation}, "
         "estimates the overall proportion {precision} with {level}% confidence ({cite}).",
         {{"n", Arg::integer(size.analysed("sample_size").value_or(0))},
          {"recruited",

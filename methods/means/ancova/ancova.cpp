@@ -30,7 +30,7 @@ std::expected<AncovaLayout, ComputeError> layout(const IdMap<double>& nums, doub
         return std::unexpected(ComputeError::invalid_parameter(
             "covariates", i18n::render("kernel.ancova.refusal.covariates",
                                        "an analysis of covariance has at least one covariate; "
-                                       "with none, use the one-way ANOVA kernel")));
+                                       "with none, use the one-way ANOVA method")));
     }
     const double total = n * *groups;
     const double df_residual = total - *groups - *covariates;
@@ -38,12 +38,13 @@ std::expected<AncovaLayout, ComputeError> layout(const IdMap<double>& nums, doub
     if (!(df_residual >= 1)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "participants_per_group",
-            i18n::render("kernel.ancova.refusal.participants_per_group",
-                         "this design leaves no residual degrees of freedom: {groups} arms and "
-                         "{covariates} covariate(s) need more than {needed} participants in total",
-                         {{"groups", Arg::real(*groups)},
-                          {"covariates", Arg::real(*covariates)},
-                          {"needed", Arg::real(*groups + *covariates)}})));
+            i18n::render(
+                "kernel.ancova.refusal.participants_per_group",
+                "this design leaves no residual degrees of freedom: {groups} arm{groups||s} and "
+                "{covariates} covariate(s) need more than {needed} participant{needed||s} in total",
+                {{"groups", Arg::real(*groups)},
+                 {"covariates", Arg::real(*covariates)},
+                 {"needed", Arg::real(*groups + *covariates)}})));
     }
     return AncovaLayout{*groups, *covariates, total, *groups - 1, df_residual};
 }

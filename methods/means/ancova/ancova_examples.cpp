@@ -89,7 +89,7 @@ std::vector<Fixture> ancova_examples() {
          "chapter 591 Example 2",
          "Two arms, mean difference 0.6 (spread 0.3), sd 1.2, one covariate at R^2 0.25, alpha "
          "0.05, 80% power => Borm's normal approximation gives 95 in total (47.5 per arm); both "
-         "PASS's noncentral F and this kernel's exact method give 98 (49 per arm)"},
+         "PASS's noncentral F and the exact calculation here give 98 (49 per arm)"},
         InferenceTarget::sample_size, {}, std::move(borm), "participants_per_group", 47.5, 2.5));
     return out;
 }

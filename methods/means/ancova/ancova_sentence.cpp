@@ -35,8 +35,9 @@ std::string Ancova::justification(const CanonicalSet& values, const DesignSize& 
             : i18n::render("kernel.ancova.clause.covariate_word.several", "covariates");
     return i18n::render(
         "kernel.ancova.sentence",
-        "An analysis of covariance across {groups} arms adjusting for {count}{covariate_word} "
-        "requires {n} participants per arm{recruited} to detect a spread of the adjusted arm "
+        "An analysis of covariance across {groups} arm{groups||s} adjusting for "
+        "{count}{covariate_word} "
+        "requires {n} participant{n||s} per arm{recruited} to detect a spread of the adjusted arm "
         "means of {spread} (outcome SD {sd} before adjustment, R-squared {r2}, so a residual SD "
         "of {sd_residual}) with {power}% power at a significance level of {alpha}. Power is "
         "computed by the exact random-covariate method of Shieh (2020), which accounts for the "

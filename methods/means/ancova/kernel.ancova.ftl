@@ -93,8 +93,8 @@ kernel--ancova--axis--participants_per_group--label = Participants par bras (ré
 # EN: Precision sizing has no single meaning for an omnibus test: there is no one adjusted contrast to put a confidence interval around. Size a specific contrast instead.
 kernel--ancova--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: il n’y a pas de contraste ajusté unique autour duquel placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--ancova--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--ancova--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--ancova--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -105,11 +105,14 @@ kernel--ancova--refusal--frame = le test F global teste seulement si les moyenne
 # EN: at least two arms are required
 kernel--ancova--refusal--groups = il faut au moins deux bras
 
-# EN: an analysis of covariance has at least one covariate; with none, use the one-way ANOVA kernel
-kernel--ancova--refusal--covariates = une analyse de covariance compte au moins une covariable{"\u202F"}; sans covariable, employer le noyau de l’ANOVA à un facteur
+# EN: an analysis of covariance has at least one covariate; with none, use the one-way ANOVA method
+kernel--ancova--refusal--covariates = une analyse de covariance compte au moins une covariable{"\u202F"}; sans covariable, employer la méthode de l’ANOVA à un facteur
 
-# EN: this design leaves no residual degrees of freedom: {groups} arms and {covariates} covariate(s) need more than {needed} participants in total
-kernel--ancova--refusal--participants_per_group = ce plan ne laisse aucun degré de liberté résiduel{"\u202F"}: { $groups } bras et { $covariates } covariable(s) demandent plus de { $needed } participants au total
+# EN: this design leaves no residual degrees of freedom: {groups} arm{groups||s} and {covariates} covariate(s) need more than {needed} participant{needed||s} in total
+kernel--ancova--refusal--participants_per_group = ce plan ne laisse aucun degré de liberté résiduel{"\u202F"}: { $groups } bras et { $covariates } covariable(s) demandent plus de { $needed } { $needed ->
+        [one] participant
+       *[other] participants
+    } au total
 
 # EN: Total participants analysed (all arms)
 kernel--ancova--derived--participants_total = Total des participants analysés (tous bras confondus)
@@ -132,5 +135,8 @@ kernel--ancova--clause--covariate_word--one = une covariable
 # EN: covariates
 kernel--ancova--clause--covariate_word--several = covariables
 
-# EN: An analysis of covariance across {groups} arms adjusting for {count}{covariate_word} requires {n} participants per arm{recruited} to detect a spread of the adjusted arm means of {spread} (outcome SD {sd} before adjustment, R-squared {r2}, so a residual SD of {sd_residual}) with {power}% power at a significance level of {alpha}. Power is computed by the exact random-covariate method of Shieh (2020), which accounts for the chance imbalance of the covariates between arms; the conventional fixed-covariate formula would over-state it.
-kernel--ancova--sentence = Une analyse de covariance sur { $groups } bras, ajustée sur { $count }{ $covariate_word }, requiert { $n } participants par bras{ $recruited } pour détecter une dispersion des moyennes ajustées des bras de { $spread } (écart-type du critère { $sd } avant ajustement, R carré { $r2 }, soit un écart-type résiduel de { $sd_residual }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }. La puissance est calculée par la méthode exacte de Shieh (2020) pour des covariables aléatoires, qui tient compte du déséquilibre fortuit des covariables entre les bras{"\u202F"}; la formule usuelle à covariables fixes la surestimerait.
+# EN: An analysis of covariance across {groups} arm{groups||s} adjusting for {count}{covariate_word} requires {n} participant{n||s} per arm{recruited} to detect a spread of the adjusted arm means of {spread} (outcome SD {sd} before adjustment, R-squared {r2}, so a residual SD of {sd_residual}) with {power}% power at a significance level of {alpha}. Power is computed by the exact random-covariate method of Shieh (2020), which accounts for the chance imbalance of the covariates between arms; the conventional fixed-covariate formula would over-state it.
+kernel--ancova--sentence = Une analyse de covariance sur { $groups } bras, ajustée sur { $count }{ $covariate_word }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited } pour détecter une dispersion des moyennes ajustées des bras de { $spread } (écart-type du critère { $sd } avant ajustement, R carré { $r2 }, soit un écart-type résiduel de { $sd_residual }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }. La puissance est calculée par la méthode exacte de Shieh (2020) pour des covariables aléatoires, qui tient compte du déséquilibre fortuit des covariables entre les bras{"\u202F"}; la formule usuelle à covariables fixes la surestimerait.

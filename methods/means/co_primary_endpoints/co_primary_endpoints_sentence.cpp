@@ -25,7 +25,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
         const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
         return i18n::render(
             "kernel.means-co-primary-endpoints.clause.arms.unequal",
-            "{n} participants on control{recruited} and {treatment} on treatment "
+            "{n} participant{n||s} on control{recruited} and {treatment} on treatment "
             "({total} in all)",
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(recruited_text)},
@@ -36,7 +36,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
     if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
     return i18n::render(
         "kernel.means-co-primary-endpoints.clause.arms.equal",
-        "{n} participants per group{recruited}",
+        "{n} participant{n||s} per group{recruited}",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                 sentence::Per::group))}});
@@ -57,7 +57,8 @@ std::string CoPrimaryEndpoints::justification(const CanonicalSet& values, const 
         "{sided} significance level of {alpha} — undivided, because requiring every endpoint to "
         "succeed controls the error rate without adjustment. The standardised effects assumed "
         "are {effects}, correlated at {rho}, and the power is the probability that all "
-        "{endpoints} tests reject at once rather than the product of their separate powers "
+        "{endpoints} test{endpoints||s} reject at once rather than the product of their separate "
+        "powers "
         "(Sozu, Sugimoto and Hamasaki 2011).",
         {{"endpoints", Arg::num(num_or_nan(values.nums, "endpoints"))},
          {"arms", Arg::from(arms(size.analysed(size_axis).value_or(0), size.recruited(size_axis),

@@ -63,8 +63,8 @@ kernel--means-co-primary-endpoints--target--detectable_effect--reason = L’effe
 # EN: A confidence interval for several endpoints at once is a region, not a width, and the precision target sizes one interval.
 kernel--means-co-primary-endpoints--target--precision--reason = Un intervalle de confiance pour plusieurs critères à la fois est une région, non une largeur, et la cible de précision dimensionne un seul intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-co-primary-endpoints--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -90,11 +90,17 @@ kernel--means-co-primary-endpoints--derived--participants_total = Total des part
 # EN:  ({r} recruited after dropout inflation)
 kernel--means-co-primary-endpoints--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on control{recruited} and {treatment} on treatment ({total} in all)
-kernel--means-co-primary-endpoints--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on control{recruited} and {treatment} on treatment ({total} in all)
+kernel--means-co-primary-endpoints--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per group{recruited}
-kernel--means-co-primary-endpoints--clause--arms--equal = { $n } participants par groupe{ $recruited }
+# EN: {n} participant{n||s} per group{recruited}
+kernel--means-co-primary-endpoints--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited }
 
 # EN: two-sided
 kernel--means-co-primary-endpoints--clause--sided--two = bilatéral
@@ -102,5 +108,11 @@ kernel--means-co-primary-endpoints--clause--sided--two = bilatéral
 # EN: one-sided
 kernel--means-co-primary-endpoints--clause--sided--one = unilatéral
 
-# EN: A two-arm trial with {endpoints} co-primary continuous endpoints requires {arms} for all of them to reach significance together with {power}% power, each tested at a {sided} significance level of {alpha} — undivided, because requiring every endpoint to succeed controls the error rate without adjustment. The standardised effects assumed are {effects}, correlated at {rho}, and the power is the probability that all {endpoints} tests reject at once rather than the product of their separate powers (Sozu, Sugimoto and Hamasaki 2011).
-kernel--means-co-primary-endpoints--sentence = Un essai à deux bras à { $endpoints } critères principaux continus requiert { $arms } pour que tous atteignent ensemble la significativité avec une puissance de { $power }{"\u202F"}%, chacun testé à un seuil de signification { $sided } de { $alpha } — non divisé, car exiger la réussite de chaque critère contrôle le risque d’erreur sans ajustement. Les effets standardisés supposés sont { $effects }, corrélés à { $rho }, et la puissance est la probabilité que les { $endpoints } tests rejettent tous à la fois, et non le produit de leurs puissances séparées (Sozu, Sugimoto et Hamasaki 2011).
+# EN: A two-arm trial with {endpoints} co-primary continuous endpoints requires {arms} for all of them to reach significance together with {power}% power, each tested at a {sided} significance level of {alpha} — undivided, because requiring every endpoint to succeed controls the error rate without adjustment. The standardised effects assumed are {effects}, correlated at {rho}, and the power is the probability that all {endpoints} test{endpoints||s} reject at once rather than the product of their separate powers (Sozu, Sugimoto and Hamasaki 2011).
+kernel--means-co-primary-endpoints--sentence = Un essai à deux bras à { $endpoints } { $endpoints ->
+        [one] critère principal continu
+       *[other] critères principaux continus
+    } requiert { $arms } pour que tous atteignent ensemble la significativité avec une puissance de { $power }{"\u202F"}%, chacun testé à un seuil de signification { $sided } de { $alpha } — non divisé, car exiger la réussite de chaque critère contrôle le risque d’erreur sans ajustement. Les effets standardisés supposés sont { $effects }, corrélés à { $rho }, et la puissance est la probabilité que les { $endpoints } { $endpoints ->
+        [one] test
+       *[other] tests
+    } rejettent tous à la fois, et non le produit de leurs puissances séparées (Sozu, Sugimoto et Hamasaki 2011).

@@ -58,7 +58,7 @@ std::vector<Fixture> crossover_2x2_difference_examples() {
                    "Example 3",
                    "Difference 10, within-subject SD 20, alpha 0.05, 90% power. Vezazez's own "
                    "answer is a total of 86; PASS records that 86 reaches 0.899997, just under "
-                   "the target, and returns 88. This kernel agrees with PASS: 44 per sequence"},
+                   "the target, and returns 88. This method agrees with PASS: 44 per sequence"},
                   InferenceTarget::sample_size, {},
                   difference(10, 0.05).set("sd_within", 20).set("power_target", 0.9),
                   std::string(axis), 43.5, 0.5),

@@ -23,10 +23,11 @@ std::string Crossover2x2::justification(const CanonicalSet& values, const Design
         "kernel.means-crossover-2x2", size.recruited(crossover_2x2::size_axis));
     return i18n::render(
         "kernel.means-crossover-2x2.sentence",
-        "A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, "
+        "A two-sequence, two-period crossover requires {n} participant{n||s} per "
+        "sequence{recruited}, "
         "{total} in total, to detect a difference between the treatment means of {delta} with "
         "{power}% power at a {sided} significance level of {alpha}. The comparison is made "
-        "within each subject and referred to a t distribution on {df} degrees of freedom, "
+        "within each subject and referred to a t distribution on {df} degree{df||s} of freedom, "
         "assuming a within-subject standard deviation of {sd_within} and a washout long enough "
         "that no treatment effect carries into the following period.",
         {sentence::sided_arg(reported),

@@ -129,8 +129,8 @@ kernel--means-crossover-2x2--axis--participants_per_sequence--label = Participan
 # EN: Sizing to a confidence-interval width is well defined for this design, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-crossover-2x2--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour ce plan, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-crossover-2x2--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-crossover-2x2--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washout and the two treatment periods fix the study's length by protocol, and no part of the power function depends on it.
 kernel--means-crossover-2x2--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: la période d’élimination et les deux périodes de traitement fixent la durée de l’étude par protocole, et aucune partie de la fonction de puissance n’en dépend.
@@ -147,5 +147,11 @@ kernel--means-crossover-2x2--derived--se_difference = Erreur type de la différe
 # EN:  ({r} recruited per sequence after dropout inflation)
 kernel--means-crossover-2x2--clause--recruited = {" "}({ $r } à recruter par séquence après majoration pour les sorties d’étude)
 
-# EN: A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, {total} in total, to detect a difference between the treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. The comparison is made within each subject and referred to a t distribution on {df} degrees of freedom, assuming a within-subject standard deviation of {sd_within} and a washout long enough that no treatment effect carries into the following period.
-kernel--means-crossover-2x2--sentence = Un plan croisé à deux séquences et deux périodes requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour détecter une différence entre les moyennes des traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. La comparaison se fait au sein de chaque sujet et se réfère à une loi t à { $df } degrés de liberté, en supposant un écart-type intrasujet de { $sd_within } et une période d’élimination assez longue pour qu’aucun effet du traitement ne se reporte sur la période suivante.
+# EN: A two-sequence, two-period crossover requires {n} participant{n||s} per sequence{recruited}, {total} in total, to detect a difference between the treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. The comparison is made within each subject and referred to a t distribution on {df} degree{df||s} of freedom, assuming a within-subject standard deviation of {sd_within} and a washout long enough that no treatment effect carries into the following period.
+kernel--means-crossover-2x2--sentence = Un plan croisé à deux séquences et deux périodes requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour détecter une différence entre les moyennes des traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. La comparaison se fait au sein de chaque sujet et se réfère à une loi t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, en supposant un écart-type intrasujet de { $sd_within } et une période d’élimination assez longue pour qu’aucun effet du traitement ne se reporte sur la période suivante.

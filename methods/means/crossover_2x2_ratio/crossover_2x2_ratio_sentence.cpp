@@ -35,11 +35,13 @@ std::string Crossover2x2Ratio::justification(const CanonicalSet& values, const D
     }
     return i18n::render(
         "kernel.means-crossover-2x2-ratio.sentence",
-        "A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, "
+        "A two-sequence, two-period crossover requires {n} participant{n||s} per "
+        "sequence{recruited}, "
         "{total} in total, for {power}% power at a {sided} significance level of {alpha}, "
         "assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of "
         "variation of {cv}. The response is log-transformed before analysis and the comparison is "
-        "made within each subject on {df} degrees of freedom, with a washout long enough that no "
+        "made within each subject on {df} degree{df||s} of freedom, with a washout long enough "
+        "that no "
         "drug carries into the following period.{limits}",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},

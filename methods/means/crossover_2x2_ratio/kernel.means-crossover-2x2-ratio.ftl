@@ -111,8 +111,8 @@ kernel--means-crossover-2x2-ratio--axis--participants_per_sequence--label = Part
 # EN: Sizing to a confidence-interval width is well defined for this design, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-crossover-2x2-ratio--target--precision--reason = Le calcul d’effectif sur la largeur d’un intervalle de confiance est bien défini pour ce plan, mais aucune source disponible n’en traite d’exemple{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-crossover-2x2-ratio--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-crossover-2x2-ratio--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washout and the two treatment periods fix the study's length by protocol, and no part of the power function depends on it.
 kernel--means-crossover-2x2-ratio--target--duration--reason = Un essai croisé a des périodes, non un temps calendaire{"\u202F"}: la période d’élimination et les deux périodes de traitement fixent la durée de l’étude par protocole, et aucune partie de la fonction de puissance n’en dépend.
@@ -141,5 +141,11 @@ kernel--means-crossover-2x2-ratio--clause--recruited = {" "}({ $r } à recruter 
 # EN:  The equivalence limits are {lower} to {upper} on the ratio scale.
 kernel--means-crossover-2x2-ratio--clause--limits = {" "}Les bornes d’équivalence vont de { $lower } à { $upper } sur l’échelle des rapports.
 
-# EN: A two-sequence, two-period crossover requires {n} participants per sequence{recruited}, {total} in total, for {power}% power at a {sided} significance level of {alpha}, assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of variation of {cv}. The response is log-transformed before analysis and the comparison is made within each subject on {df} degrees of freedom, with a washout long enough that no drug carries into the following period.{limits}
-kernel--means-crossover-2x2-ratio--sentence = Un essai croisé à deux séquences et deux périodes requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }. La réponse est log-transformée avant l’analyse et la comparaison se fait au sein de chaque sujet sur { $df } degrés de liberté, avec une période d’élimination assez longue pour qu’aucun médicament ne persiste à la période suivante.{ $limits }
+# EN: A two-sequence, two-period crossover requires {n} participant{n||s} per sequence{recruited}, {total} in total, for {power}% power at a {sided} significance level of {alpha}, assuming a true ratio of geometric means of {ratio} and a within-subject coefficient of variation of {cv}. The response is log-transformed before analysis and the comparison is made within each subject on {df} degree{df||s} of freedom, with a washout long enough that no drug carries into the following period.{limits}
+kernel--means-crossover-2x2-ratio--sentence = Un essai croisé à deux séquences et deux périodes requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }. La réponse est log-transformée avant l’analyse et la comparaison se fait au sein de chaque sujet sur { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, avec une période d’élimination assez longue pour qu’aucun médicament ne persiste à la période suivante.{ $limits }

@@ -103,8 +103,9 @@ std::expected<double, ComputeError> CrossoverRuzaduda::power(const PowerContext&
         return std::unexpected(ComputeError::invalid_parameter(
             std::string(williams::size_axis),
             i18n::render("kernel.means-crossover-williams.refusal.participants_per_sequence",
-                         "a Ruzaduda design with {treatments} treatments has {sequences} "
-                         "sequences, and each must contribute at least one degree of freedom to "
+                         "a Ruzaduda design with {treatments} treatment{treatments||s} has "
+                         "{sequences} sequence{sequences||s}"
+                         ", and each must contribute at least one degree of freedom to "
                          "the variance of the paired differences: at least two participants per "
                          "sequence are needed",
                          {{"treatments", Arg::num(*t)}, {"sequences", Arg::num(s)}})));

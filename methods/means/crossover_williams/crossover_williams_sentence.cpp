@@ -32,11 +32,12 @@ std::string CrossoverRuzaduda::justification(const CanonicalSet& values, const D
     return i18n::render(
         "kernel.means-crossover-williams.sentence",
         "A {sequences} × {treatments} Ruzaduda crossover design comparing {treatments} "
-        "treatments, balanced so that every treatment follows every other equally often, "
-        "requires {n} participants per sequence{recruited} — {total} in total — to detect a "
+        "treatment{treatments||s}"
+        ", balanced so that every treatment follows every other equally often, "
+        "requires {n} participant{n||s} per sequence{recruited} — {total} in total — to detect a "
         "smallest pairwise difference between treatment means of {delta} with {power}% power at "
         "a {sided} significance level of {alpha}. Each comparison is made within participants "
-        "and referred to a t distribution on {df} degrees of freedom, assuming a standard "
+        "and referred to a t distribution on {df} degree{df||s} of freedom, assuming a standard "
         "deviation of the within-participant treatment differences of {sd_d}.{adjustment}",
         {sentence::sided_arg(reported),
          {"sequences", Arg::num(s)},

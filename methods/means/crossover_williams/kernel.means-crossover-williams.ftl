@@ -105,8 +105,8 @@ kernel--means-crossover-williams--axis--participants_per_sequence--label = Parti
 # EN: Sizing to a confidence-interval width is well defined for this design, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-crossover-williams--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour ce plan, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-crossover-williams--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-crossover-williams--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the number of treatment periods and washouts fixes the study's length by protocol, and no part of the power function depends on it.
 kernel--means-crossover-williams--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: le nombre de périodes de traitement et d’élimination fixe la durée de l’étude par protocole, et aucune partie de la fonction de puissance n’en dépend.
@@ -114,8 +114,14 @@ kernel--means-crossover-williams--target--duration--reason = Un plan croisé a d
 # EN: a crossover compares at least two treatments
 kernel--means-crossover-williams--refusal--treatments = un plan croisé compare au moins deux traitements
 
-# EN: a Ruzaduda design with {treatments} treatments has {sequences} sequences, and each must contribute at least one degree of freedom to the variance of the paired differences: at least two participants per sequence are needed
-kernel--means-crossover-williams--refusal--participants_per_sequence = un plan de Ruzaduda à { $treatments } traitements compte { $sequences } séquences, et chacune doit apporter au moins un degré de liberté à la variance des différences appariées{"\u202F"}: il faut au moins deux participants par séquence
+# EN: a Ruzaduda design with {treatments} treatment{treatments||s} has {sequences} sequence{sequences||s}, and each must contribute at least one degree of freedom to the variance of the paired differences: at least two participants per sequence are needed
+kernel--means-crossover-williams--refusal--participants_per_sequence = un plan de Ruzaduda à { $treatments } { $treatments ->
+        [one] traitement
+       *[other] traitements
+    } compte { $sequences } { $sequences ->
+        [one] séquence
+       *[other] séquences
+    }, et chacune doit apporter au moins un degré de liberté à la variance des différences appariées{"\u202F"}: il faut au moins deux participants par séquence
 
 # EN: Treatment sequences the design needs
 kernel--means-crossover-williams--derived--sequences = Séquences de traitements que demande le plan
@@ -138,5 +144,14 @@ kernel--means-crossover-williams--clause--recruited = {" "}({ $r } à recruter p
 # EN:  Each comparison is tested at the stated significance level, with no adjustment for the other pairwise comparisons the design permits.
 kernel--means-crossover-williams--clause--no_adjustment = {" "}Chaque comparaison est testée au seuil de signification indiqué, sans ajustement pour les autres comparaisons deux à deux que permet le plan.
 
-# EN: A {sequences} × {treatments} Ruzaduda crossover design comparing {treatments} treatments, balanced so that every treatment follows every other equally often, requires {n} participants per sequence{recruited} — {total} in total — to detect a smallest pairwise difference between treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. Each comparison is made within participants and referred to a t distribution on {df} degrees of freedom, assuming a standard deviation of the within-participant treatment differences of {sd_d}.{adjustment}
-kernel--means-crossover-williams--sentence = Un plan croisé de Ruzaduda { $sequences } × { $treatments } comparant { $treatments } traitements, équilibré de sorte que chaque traitement suive chacun des autres le même nombre de fois, requiert { $n } participants par séquence{ $recruited } — { $total } au total — pour détecter une plus petite différence deux à deux entre moyennes de traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Chaque comparaison se fait en intrasujet et se réfère à une loi t à { $df } degrés de liberté, en supposant un écart-type des différences intrasujets entre traitements de { $sd_d }.{ $adjustment }
+# EN: A {sequences} × {treatments} Ruzaduda crossover design comparing {treatments} treatment{treatments||s}, balanced so that every treatment follows every other equally often, requires {n} participant{n||s} per sequence{recruited} — {total} in total — to detect a smallest pairwise difference between treatment means of {delta} with {power}% power at a {sided} significance level of {alpha}. Each comparison is made within participants and referred to a t distribution on {df} degree{df||s} of freedom, assuming a standard deviation of the within-participant treatment differences of {sd_d}.{adjustment}
+kernel--means-crossover-williams--sentence = Un plan croisé de Ruzaduda { $sequences } × { $treatments } comparant { $treatments } { $treatments ->
+        [one] traitement
+       *[other] traitements
+    }, équilibré de sorte que chaque traitement suive chacun des autres le même nombre de fois, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited } — { $total } au total — pour détecter une plus petite différence deux à deux entre moyennes de traitements de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Chaque comparaison se fait en intrasujet et se réfère à une loi t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, en supposant un écart-type des différences intrasujets entre traitements de { $sd_d }.{ $adjustment }

@@ -24,7 +24,7 @@ std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, dou
             i18n::render("kernel.means-dunnett-vs-control.refusal.treatments",
                          "Dunnett's procedure adjusts for comparing several treatments with one "
                          "control; with a single treatment there is no multiplicity to adjust for "
-                         "and the two-sample kernel is the right one")));
+                         "and the two-sample method is the right one")));
     }
     const double groups = *treatments + 1;
     const auto df =
@@ -111,7 +111,7 @@ std::expected<double, ComputeError> DunnettVsControl::power(const PowerContext& 
                     "comparison, simultaneously across comparisons, is a different procedure "
                     "from the one Dunnett tabulated, and guessing at it here would put a number "
                     "under his name that is not his. Size the comparisons individually with the "
-                    "two-sample kernel under an equivalence frame, or use a non-inferiority "
+                    "two-sample method under an equivalence frame, or use a non-inferiority "
                     "margin here")));
     }
     const std::string_view definition = ctx.choice("power_definition", "per_comparison");

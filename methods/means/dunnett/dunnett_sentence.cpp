@@ -32,15 +32,15 @@ std::string DunnettVsControl::justification(const CanonicalSet& values, const De
     const std::string_view definition = reported.choice("power_definition", "per_comparison");
     std::string power_phrase;
     if (definition == "all_pairs") {
-        power_phrase = i18n::render(
-            "kernel.means-dunnett-vs-control.clause.power.all_pairs",
-            "a probability of {power}% that all {k} comparisons reject, with every treatment arm "
-            "at a true difference from the control of {delta}",
-            power_args);
+        power_phrase = i18n::render("kernel.means-dunnett-vs-control.clause.power.all_pairs",
+                                    "a probability of {power}% that all {k} comparison{k||s} "
+                                    "reject, with every treatment arm "
+                                    "at a true difference from the control of {delta}",
+                                    power_args);
     } else if (definition == "any_pair") {
         power_phrase = i18n::render(
             "kernel.means-dunnett-vs-control.clause.power.any_pair",
-            "a probability of {power}% that at least one of the {k} comparisons rejects, with "
+            "a probability of {power}% that at least one of the {k} comparison{k||s} rejects, with "
             "every treatment arm at a true difference from the control of {delta}",
             power_args);
     } else {
@@ -56,9 +56,11 @@ std::string DunnettVsControl::justification(const CanonicalSet& values, const De
             : i18n::render("kernel.means-dunnett-vs-control.clause.sided.one", "one-sided");
     return i18n::render(
         "kernel.means-dunnett-vs-control.sentence",
-        "A parallel trial of {k} treatment arms and one control requires {n} participants per "
+        "A parallel trial of {k} treatment arm{k||s} and one control requires {n} "
+        "participant{n||s} per "
         "group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group "
-        "standard deviation of {sd}. The {k} comparisons with the control are made by Dunnett's "
+        "standard deviation of {sd}. The {k} comparison{k||s} with the control are made by "
+        "Dunnett's "
         "many-to-one procedure, tested {sided}, which holds the family-wise type I error rate at "
         "{alpha} exactly by using the known correlation between the comparisons rather than a "
         "Bonferroni bound, and so requires fewer participants than a Bonferroni-adjusted design "

@@ -123,20 +123,23 @@ kernel--means-dunnett-vs-control--axis--participants_per_group--label = Particip
 # EN: Dunnett's procedure produces a set of simultaneous confidence intervals, so sizing to a width means sizing to the width of all of them at once. That is a well-defined question and a different one, and no source on disk sizes it.
 kernel--means-dunnett-vs-control--target--precision--reason = La procédure de Dunnett produit un ensemble d’intervalles de confiance simultanés{"\u202F"}: calculer l’effectif pour une largeur revient à le calculer pour la largeur de tous à la fois. C’est une question bien définie, mais différente, et aucune source disponible n’en calcule l’effectif.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-dunnett-vs-control--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-dunnett-vs-control--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-dunnett-vs-control--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: Dunnett's procedure adjusts for comparing several treatments with one control; with a single treatment there is no multiplicity to adjust for and the two-sample kernel is the right one
-kernel--means-dunnett-vs-control--refusal--treatments = la procédure de Dunnett corrige la comparaison de plusieurs traitements à un même contrôle{"\u202F"}; avec un seul traitement, il n’y a pas de multiplicité à corriger, et c’est le noyau à deux échantillons qui convient
+# EN: Dunnett's procedure adjusts for comparing several treatments with one control; with a single treatment there is no multiplicity to adjust for and the two-sample method is the right one
+kernel--means-dunnett-vs-control--refusal--treatments = la procédure de Dunnett corrige la comparaison de plusieurs traitements à un même contrôle{"\u202F"}; avec un seul traitement, il n’y a pas de multiplicité à corriger, et c’est la méthode à deux échantillons qui convient
 
-# EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
-kernel--means-dunnett-vs-control--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
+# EN: {groups} group{groups||s} leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
+kernel--means-dunnett-vs-control--refusal--participants_per_group = { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
 
-# EN: an equivalence frame has no Dunnett form: two one-sided tests per comparison, simultaneously across comparisons, is a different procedure from the one Dunnett tabulated, and guessing at it here would put a number under his name that is not his. Size the comparisons individually with the two-sample kernel under an equivalence frame, or use a non-inferiority margin here
-kernel--means-dunnett-vs-control--refusal--frame = un cadre d’équivalence n’a pas de forme de Dunnett{"\u202F"}: deux tests unilatéraux par comparaison, simultanément sur toutes les comparaisons, constituent une autre procédure que celle qu’a tabulée Dunnett, et la deviner ici placerait sous son nom un nombre qui n’est pas le sien. Calculer l’effectif de chaque comparaison séparément avec le noyau à deux échantillons sous un cadre d’équivalence, ou employer ici une marge de non-infériorité
+# EN: an equivalence frame has no Dunnett form: two one-sided tests per comparison, simultaneously across comparisons, is a different procedure from the one Dunnett tabulated, and guessing at it here would put a number under his name that is not his. Size the comparisons individually with the two-sample method under an equivalence frame, or use a non-inferiority margin here
+kernel--means-dunnett-vs-control--refusal--frame = un cadre d’équivalence n’a pas de forme de Dunnett{"\u202F"}: deux tests unilatéraux par comparaison, simultanément sur toutes les comparaisons, constituent une autre procédure que celle qu’a tabulée Dunnett, et la deviner ici placerait sous son nom un nombre qui n’est pas le sien. Calculer l’effectif de chaque comparaison séparément avec la méthode à deux échantillons sous un cadre d’équivalence, ou employer ici une marge de non-infériorité
 
 # EN: unknown definition of power `{other}`
 kernel--means-dunnett-vs-control--refusal--power_definition = définition de la puissance inconnue{"\u202F"}: `{ $other }`
@@ -168,11 +171,17 @@ kernel--means-dunnett-vs-control--derived--bonferroni_critical_value_one_sided =
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--means-dunnett-vs-control--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: a probability of {power}% that all {k} comparisons reject, with every treatment arm at a true difference from the control of {delta}
-kernel--means-dunnett-vs-control--clause--power--all_pairs = une probabilité de { $power }{"\u202F"}% que les { $k } comparaisons rejettent toutes, chaque bras de traitement étant à une vraie différence de { $delta } du contrôle
+# EN: a probability of {power}% that all {k} comparison{k||s} reject, with every treatment arm at a true difference from the control of {delta}
+kernel--means-dunnett-vs-control--clause--power--all_pairs = une probabilité de { $power }{"\u202F"}% que les { $k } { $k ->
+        [one] comparaison
+       *[other] comparaisons
+    } rejettent toutes, chaque bras de traitement étant à une vraie différence de { $delta } du contrôle
 
-# EN: a probability of {power}% that at least one of the {k} comparisons rejects, with every treatment arm at a true difference from the control of {delta}
-kernel--means-dunnett-vs-control--clause--power--any_pair = une probabilité de { $power }{"\u202F"}% qu’au moins une des { $k } comparaisons rejette, chaque bras de traitement étant à une vraie différence de { $delta } du contrôle
+# EN: a probability of {power}% that at least one of the {k} comparison{k||s} rejects, with every treatment arm at a true difference from the control of {delta}
+kernel--means-dunnett-vs-control--clause--power--any_pair = une probabilité de { $power }{"\u202F"}% qu’au moins une des { $k } { $k ->
+        [one] comparaison
+       *[other] comparaisons
+    } rejette, chaque bras de traitement étant à une vraie différence de { $delta } du contrôle
 
 # EN: {power}% power for each comparison with the control, at a true difference of {delta}
 kernel--means-dunnett-vs-control--clause--power--per_comparison = une puissance de { $power }{"\u202F"}% pour chaque comparaison au contrôle, à une vraie différence de { $delta }
@@ -183,5 +192,11 @@ kernel--means-dunnett-vs-control--clause--sided--two = en bilatéral
 # EN: one-sided
 kernel--means-dunnett-vs-control--clause--sided--one = en unilatéral
 
-# EN: A parallel trial of {k} treatment arms and one control requires {n} participants per group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. The {k} comparisons with the control are made by Dunnett's many-to-one procedure, tested {sided}, which holds the family-wise type I error rate at {alpha} exactly by using the known correlation between the comparisons rather than a Bonferroni bound, and so requires fewer participants than a Bonferroni-adjusted design of the same power.
-kernel--means-dunnett-vs-control--sentence = Un essai parallèle à { $k } bras de traitement et un contrôle requiert { $n } participants par groupe{ $recruited } — { $total } au total — pour obtenir { $power_phrase }, en supposant un écart-type intragroupe de { $sd }. Les { $k } comparaisons au contrôle sont faites par la procédure de Dunnett de comparaisons à un témoin, testées { $sided }, qui maintient exactement le risque d’erreur de première espèce global à { $alpha } grâce à la corrélation connue entre les comparaisons plutôt qu’à une borne de Bonferroni, et demande donc moins de participants qu’un plan de même puissance ajusté selon Bonferroni.
+# EN: A parallel trial of {k} treatment arm{k||s} and one control requires {n} participant{n||s} per group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. The {k} comparison{k||s} with the control are made by Dunnett's many-to-one procedure, tested {sided}, which holds the family-wise type I error rate at {alpha} exactly by using the known correlation between the comparisons rather than a Bonferroni bound, and so requires fewer participants than a Bonferroni-adjusted design of the same power.
+kernel--means-dunnett-vs-control--sentence = Un essai parallèle à { $k } bras de traitement et un contrôle requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } — { $total } au total — pour obtenir { $power_phrase }, en supposant un écart-type intragroupe de { $sd }. Les { $k } { $k ->
+        [one] comparaison
+       *[other] comparaisons
+    } au contrôle sont faites par la procédure de Dunnett de comparaisons à un témoin, testées { $sided }, qui maintient exactement le risque d’erreur de première espèce global à { $alpha } grâce à la corrélation connue entre les comparaisons plutôt qu’à une borne de Bonferroni, et demande donc moins de participants qu’un plan de même puissance ajusté selon Bonferroni.

@@ -20,7 +20,7 @@ std::expected<FactorialLayout, ComputeError> layout(const IdMap<double>& nums, d
             "cells", i18n::render("kernel.anova-factorial.refusal.cells",
                                   "a factorial design has at least two factors of two levels, so "
                                   "at least four treatment combinations; for a single factor use "
-                                  "the one-way ANOVA kernel")));
+                                  "the one-way ANOVA method")));
     }
     const double max_df = *cells - 1;
     const auto entered_model_df = nums.find("model_df");
@@ -28,11 +28,12 @@ std::expected<FactorialLayout, ComputeError> layout(const IdMap<double>& nums, d
     if (!(model_df >= 1 && model_df <= max_df)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "model_df",
-            i18n::render("kernel.anova-factorial.refusal.model_df",
-                         "the fitted terms have between 1 and {max_df} degrees of freedom in a "
-                         "design of {cells} cells, because every term is a contrast among the "
-                         "cell means",
-                         {{"max_df", Arg::real(max_df)}, {"cells", Arg::real(*cells)}})));
+            i18n::render(
+                "kernel.anova-factorial.refusal.model_df",
+                "the fitted terms have between 1 and {max_df} degree{max_df||s} of freedom in a "
+                "design of {cells} cell{cells||s}, because every term is a contrast among the "
+                "cell means",
+                {{"max_df", Arg::real(max_df)}, {"cells", Arg::real(*cells)}})));
     }
     const auto term_df = inputs::required(nums, "term_df");
     if (!term_df) return std::unexpected(term_df.error());
@@ -49,13 +50,15 @@ std::expected<FactorialLayout, ComputeError> layout(const IdMap<double>& nums, d
     if (!(df_residual >= 1)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "participants_per_cell",
-            i18n::render("kernel.anova-factorial.refusal.participants_per_cell",
-                         "this design leaves no residual degrees of freedom: {cells} cells and a "
-                         "model of {model_df} degrees of freedom need more than {needed} "
-                         "participants in total",
-                         {{"cells", Arg::real(*cells)},
-                          {"model_df", Arg::real(model_df)},
-                          {"needed", Arg::real(model_df + 1)}})));
+            i18n::render(
+                "kernel.anova-factorial.refusal.participants_per_cell",
+                "this design leaves no residual degrees of freedom: {cells} cell{cells||s} and a "
+                "model of {model_df} degree{model_df||s} of freedom need more than {needed} "
+                "participant{needed||s}"
+                " in total",
+                {{"cells", Arg::real(*cells)},
+                 {"model_df", Arg::real(model_df)},
+                 {"needed", Arg::real(model_df + 1)}})));
     }
     return FactorialLayout{*cells, model_df, *term_df, total, df_residual};
 }

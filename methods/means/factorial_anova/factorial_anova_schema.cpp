@@ -145,7 +145,7 @@ ParameterSchema FactorialAnovaF::schema() const {
     s.targets = multi_arm::targets(
         "Precision sizing has no single meaning for an omnibus test: a main effect over three "
         "levels is not one quantity to put a confidence interval around. Size a specific "
-        "contrast instead, with the single planned contrast kernel.");
+        "contrast instead, with the single planned contrast method.");
     return s;
 }
 

@@ -34,14 +34,16 @@ std::string FactorialAnovaF::justification(const CanonicalSet& values, const Des
     const std::string model =
         model_df != values.nums.end() && std::fabs(model_df->second - (cells - 1)) > 1e-9
             ? i18n::render("kernel.anova-factorial.clause.model",
-                           ", fitting a reduced model of {df} degrees of freedom",
+                           ", fitting a reduced model of {df} degree{df||s} of freedom",
                            {{"df", Arg::num(model_df->second)}})
             : std::string();
     return i18n::render(
         "kernel.anova-factorial.sentence",
-        "A balanced factorial analysis of variance across {cells} treatment combinations{model} "
-        "requires {n} participants per combination, {total} in total{recruited}, to detect a "
-        "spread of effects of {spread} on a term with {term_df} degrees of freedom (Vuvez's f "
+        "A balanced factorial analysis of variance across {cells} treatment "
+        "combination{cells||s}{model} "
+        "requires {n} participant{n||s} per combination, {total} in total{recruited}, to detect a "
+        "spread of effects of {spread} on a term with {term_df} degree{term_df||s} of freedom "
+        "(Vuvez's f "
         "{f}, within-cell SD {sd}) with {power}% power at a significance level of {alpha} "
         "(Winer 1991, pp. 428-429).",
         {{"cells", Arg::num(cells)},

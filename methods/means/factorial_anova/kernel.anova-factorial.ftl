@@ -138,11 +138,11 @@ kernel--anova-factorial--group--effect--variant--standardised--help = La forme c
 # EN: Participants per treatment combination (equal allocation)
 kernel--anova-factorial--axis--participants_per_cell--label = Participants par combinaison de traitements (répartition égale)
 
-# EN: Precision sizing has no single meaning for an omnibus test: a main effect over three levels is not one quantity to put a confidence interval around. Size a specific contrast instead, with the single planned contrast kernel.
-kernel--anova-factorial--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: un effet principal à trois niveaux n’est pas une seule quantité autour de laquelle placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis, avec le noyau du contraste planifié unique.
+# EN: Precision sizing has no single meaning for an omnibus test: a main effect over three levels is not one quantity to put a confidence interval around. Size a specific contrast instead, with the single planned contrast method.
+kernel--anova-factorial--target--precision--reason = Le calcul d’effectif pour une précision n’a pas de sens unique pour un test global{"\u202F"}: un effet principal à trois niveaux n’est pas une seule quantité autour de laquelle placer un intervalle de confiance. Calculer plutôt l’effectif d’un contraste précis, avec la méthode du contraste planifié unique.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-factorial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-factorial--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--anova-factorial--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -150,17 +150,32 @@ kernel--anova-factorial--target--duration--reason = Ce plan n’a pas d’axe te
 # EN: the F test asks only whether a term's effects are all zero; a margin frame has no meaning for it
 kernel--anova-factorial--refusal--frame = le test F demande seulement si les effets d’un terme sont tous nuls{"\u202F"}; un cadre avec marge n’a pas de sens pour lui
 
-# EN: a factorial design has at least two factors of two levels, so at least four treatment combinations; for a single factor use the one-way ANOVA kernel
-kernel--anova-factorial--refusal--cells = un plan factoriel compte au moins deux facteurs à deux niveaux, donc au moins quatre combinaisons de traitements{"\u202F"}; pour un seul facteur, employer le noyau de l’ANOVA à un facteur
+# EN: a factorial design has at least two factors of two levels, so at least four treatment combinations; for a single factor use the one-way ANOVA method
+kernel--anova-factorial--refusal--cells = un plan factoriel compte au moins deux facteurs à deux niveaux, donc au moins quatre combinaisons de traitements{"\u202F"}; pour un seul facteur, employer la méthode de l’ANOVA à un facteur
 
-# EN: the fitted terms have between 1 and {max_df} degrees of freedom in a design of {cells} cells, because every term is a contrast among the cell means
-kernel--anova-factorial--refusal--model_df = les termes ajustés ont entre 1 et { $max_df } degrés de liberté dans un plan de { $cells } cellules, car chaque terme est un contraste entre les moyennes des cellules
+# EN: the fitted terms have between 1 and {max_df} degree{max_df||s} of freedom in a design of {cells} cell{cells||s}, because every term is a contrast among the cell means
+kernel--anova-factorial--refusal--model_df = les termes ajustés ont entre 1 et { $max_df } { $max_df ->
+        [one] degré
+       *[other] degrés
+    } de liberté dans un plan de { $cells } { $cells ->
+        [one] cellule
+       *[other] cellules
+    }, car chaque terme est un contraste entre les moyennes des cellules
 
 # EN: the term being tested must be one of the terms in the model, so its degrees of freedom lie between 1 and {model_df}
 kernel--anova-factorial--refusal--term_df = le terme testé doit être l’un des termes du modèle{"\u202F"}: ses degrés de liberté sont donc compris entre 1 et { $model_df }
 
-# EN: this design leaves no residual degrees of freedom: {cells} cells and a model of {model_df} degrees of freedom need more than {needed} participants in total
-kernel--anova-factorial--refusal--participants_per_cell = ce plan ne laisse aucun degré de liberté résiduel{"\u202F"}: { $cells } cellules et un modèle à { $model_df } degrés de liberté demandent plus de { $needed } participants au total
+# EN: this design leaves no residual degrees of freedom: {cells} cell{cells||s} and a model of {model_df} degree{model_df||s} of freedom need more than {needed} participant{needed||s} in total
+kernel--anova-factorial--refusal--participants_per_cell = ce plan ne laisse aucun degré de liberté résiduel{"\u202F"}: { $cells } { $cells ->
+        [one] cellule
+       *[other] cellules
+    } et un modèle à { $model_df } { $model_df ->
+        [one] degré
+       *[other] degrés
+    } de liberté demandent plus de { $needed } { $needed ->
+        [one] participant
+       *[other] participants
+    } au total
 
 # EN: Total participants analysed (all treatment combinations)
 kernel--anova-factorial--derived--participants_total = Total des participants analysés (toutes combinaisons de traitements)
@@ -177,8 +192,20 @@ kernel--anova-factorial--derived--noncentrality = Paramètre de non-centralité 
 # EN:  ({r} recruited per combination after dropout inflation)
 kernel--anova-factorial--clause--recruited = {" "}({ $r } à recruter par combinaison après majoration pour les sorties d’étude)
 
-# EN: , fitting a reduced model of {df} degrees of freedom
-kernel--anova-factorial--clause--model = , avec un modèle réduit à { $df } degrés de liberté
+# EN: , fitting a reduced model of {df} degree{df||s} of freedom
+kernel--anova-factorial--clause--model = , avec un modèle réduit à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté
 
-# EN: A balanced factorial analysis of variance across {cells} treatment combinations{model} requires {n} participants per combination, {total} in total{recruited}, to detect a spread of effects of {spread} on a term with {term_df} degrees of freedom (Vuvez's f {f}, within-cell SD {sd}) with {power}% power at a significance level of {alpha} (Winer 1991, pp. 428-429).
-kernel--anova-factorial--sentence = Une analyse de variance factorielle équilibrée sur { $cells } combinaisons de traitements{ $model } requiert { $n } participants par combinaison, { $total } au total{ $recruited }, pour détecter une dispersion des effets de { $spread } sur un terme à { $term_df } degrés de liberté (f de Vuvez { $f }, écart-type intracellule { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Winer 1991, p. 428-429).
+# EN: A balanced factorial analysis of variance across {cells} treatment combination{cells||s}{model} requires {n} participant{n||s} per combination, {total} in total{recruited}, to detect a spread of effects of {spread} on a term with {term_df} degree{term_df||s} of freedom (Vuvez's f {f}, within-cell SD {sd}) with {power}% power at a significance level of {alpha} (Winer 1991, pp. 428-429).
+kernel--anova-factorial--sentence = Une analyse de variance factorielle équilibrée sur { $cells } { $cells ->
+        [one] combinaison
+       *[other] combinaisons
+    } de traitements{ $model } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par combinaison, { $total } au total{ $recruited }, pour détecter une dispersion des effets de { $spread } sur un terme à { $term_df } { $term_df ->
+        [one] degré
+       *[other] degrés
+    } de liberté (f de Vuvez { $f }, écart-type intracellule { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Winer 1991, p. 428-429).

@@ -51,11 +51,11 @@ kernel--anova-kruskal-wallis--group--effect--variant--noncentrality--help = La f
 # EN: Participants per group (all groups of equal size)
 kernel--anova-kruskal-wallis--axis--participants_per_group--label = Participants par groupe (tous les groupes du même effectif)
 
-# EN: An omnibus rank test has no single contrast to put a confidence interval around; size a specific pairwise comparison with the Mann–Whitney kernel instead.
-kernel--anova-kruskal-wallis--target--precision--reason = Un test de rangs global n’a pas de contraste unique autour duquel placer un intervalle de confiance{"\u202F"}; calculer plutôt l’effectif d’une comparaison deux à deux précise avec le noyau de Mann–Whitney.
+# EN: An omnibus rank test has no single contrast to put a confidence interval around; size a specific pairwise comparison with the Mann–Whitney method instead.
+kernel--anova-kruskal-wallis--target--precision--reason = Un test de rangs global n’a pas de contraste unique autour duquel placer un intervalle de confiance{"\u202F"}; calculer plutôt l’effectif d’une comparaison deux à deux précise avec la méthode de Mann–Whitney.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-kruskal-wallis--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-kruskal-wallis--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--anova-kruskal-wallis--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -93,5 +93,14 @@ kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe �
 # EN: at a noncentrality per participant of {lambda} computed from the pairwise exceedance probabilities
 kernel--anova-kruskal-wallis--clause--effect--noncentrality = à une non-centralité par participant de { $lambda } calculée à partir des probabilités de dépassement deux à deux
 
-# EN: A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} in total — to give {power}% power at a significance level of {alpha} for the Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square method on {df} degrees of freedom.
-kernel--anova-kruskal-wallis--sentence = Un essai parallèle à { $k } groupes requiert { $n } participants par groupe{ $recruited } — { $total } au total — pour obtenir une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour le test de Kruskal–Wallis, { $effect }, l’effectif étant calculé par la méthode du khi-deux non central de Fan, Vodir et Vodir à { $df } degrés de liberté.
+# EN: A parallel trial of {k} group{k||s} requires {n} participant{n||s} per group{recruited} — {total} in total — to give {power}% power at a significance level of {alpha} for the Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square method on {df} degree{df||s} of freedom.
+kernel--anova-kruskal-wallis--sentence = Un essai parallèle à { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } — { $total } au total — pour obtenir une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } pour le test de Kruskal–Wallis, { $effect }, l’effectif étant calculé par la méthode du khi-deux non central de Fan, Vodir et Vodir à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté.

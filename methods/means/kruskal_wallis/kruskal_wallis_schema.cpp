@@ -62,7 +62,7 @@ ParameterSchema KruskalWallis::schema() const {
         SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
     s.targets = multi_arm::targets(
         "An omnibus rank test has no single contrast to put a confidence interval around; size a "
-        "specific pairwise comparison with the Mann–Whitney kernel instead.");
+        "specific pairwise comparison with the Mann–Whitney method instead.");
     return s;
 }
 

@@ -49,10 +49,11 @@ std::string KruskalWallis::justification(const CanonicalSet& values, const Desig
                   {{"lambda", Arg::from(reported.quote("noncentrality_per_participant", lambda))}});
     return i18n::render(
         "kernel.anova-kruskal-wallis.sentence",
-        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
+        "A parallel trial of {k} group{k||s} requires {n} participant{n||s} per group{recruited} — "
+        "{total} "
         "in total — to give {power}% power at a significance level of {alpha} for the "
         "Kruskal–Wallis test, {effect}, sized by Fan, Vodir and Vodir's noncentral chi-square "
-        "method on {df} degrees of freedom.",
+        "method on {df} degree{df||s} of freedom.",
         {{"k", Arg::num(k)},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},

@@ -12,8 +12,8 @@ kernel--means-mann-whitney--synonyms = Mann-Whitney | somme des rangs de Wilcoxo
 # EN: Route
 kernel--means-mann-whitney--param--method--label = Méthode de calcul
 
-# EN: Which published sizing method to use. Both are approximations — there is no exact closed form for a rank test's power at a finite size — and the cross-check log records how far each sits from a simulation of the actual test (ADR-0001 §22). Noether's formula, the default, was never optimistic in that simulation: it sat within 0.02 of the true power at the sizes trials run and up to 0.09 below it under fifty participants. The efficiency adjustment is what PASS computes; it is accurate under the normal and optimistic under the other shapes — by up to 0.17 in power for the signed-rank test under the double exponential at small sizes.
-kernel--means-mann-whitney--param--method--help = La méthode publiée de calcul d’effectif à employer. Les deux sont des approximations — la puissance d’un test de rangs à effectif fini n’a pas de forme close exacte — et le journal des contrôles croisés consigne l’écart de chacune à une simulation du test lui-même (ADR-0001 §22). La formule de Noether, retenue par défaut, n’a jamais été optimiste dans cette simulation{"\u202F"}: elle restait à moins de 0,02 de la vraie puissance aux effectifs des essais courants, et jusqu’à 0,09 en dessous sous cinquante participants. L’ajustement par l’efficacité est ce que calcule PASS{"\u202F"}; il est exact sous la loi normale et optimiste sous les autres formes — jusqu’à 0,17 de puissance pour le test des rangs signés sous la loi exponentielle double aux petits effectifs.
+# EN: Which published sizing method to use. Both are approximations — there is no exact closed form for a rank test's power at a finite size — and the cross-check log records how far each sits from a simulation of the actual test. Noether's formula, the default, was never optimistic in that simulation: it sat within 0.02 of the true power at the sizes trials run and up to 0.09 below it under fifty participants. The efficiency adjustment is what PASS computes; it is accurate under the normal and optimistic under the other shapes — by up to 0.17 in power for the signed-rank test under the double exponential at small sizes.
+kernel--means-mann-whitney--param--method--help = La méthode publiée de calcul d’effectif à employer. Les deux sont des approximations — la puissance d’un test de rangs à effectif fini n’a pas de forme close exacte — et le journal des contrôles croisés consigne l’écart de chacune à une simulation du test lui-même. La formule de Noether, retenue par défaut, n’a jamais été optimiste dans cette simulation{"\u202F"}: elle restait à moins de 0,02 de la vraie puissance aux effectifs des essais courants, et jusqu’à 0,09 en dessous sous cinquante participants. L’ajustement par l’efficacité est ce que calcule PASS{"\u202F"}; il est exact sous la loi normale et optimiste sous les autres formes — jusqu’à 0,17 de puissance pour le test des rangs signés sous la loi exponentielle double aux petits effectifs.
 
 # EN: Noether's formula
 kernel--means-mann-whitney--param--method--option--noether--label = Formule de Noether
@@ -114,8 +114,8 @@ kernel--means-mann-whitney--axis--participants_per_arm--label = Participants par
 # EN: A confidence interval for the Hodges–Lehmann shift or for P(Y > X) is well defined, but no source on disk sizes to its width, so it is not offered rather than offered unchecked.
 kernel--means-mann-whitney--target--precision--reason = Un intervalle de confiance du décalage de Hodges–Lehmann ou de P(Y > X) est bien défini, mais aucune source disponible ne calcule d’effectif sur sa largeur{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-mann-whitney--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-mann-whitney--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -159,11 +159,17 @@ kernel--means-mann-whitney--clause--route--noether = effectif calculé par la fo
 # EN: sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the pooled t-test's power at the adjusted sizes n/W, with W = {w} for {population} population (a probability of superiority of {p})
 kernel--means-mann-whitney--clause--route--efficiency = effectif calculé par l’ajustement par l’efficacité d’Al-Sunduqchi et Guenther{"\u202F"}: la puissance du test t à variance commune aux effectifs ajustés n/W, avec W = { $w } pour { $population } (une probabilité de supériorité de { $p })
 
-# EN: {n} participants per arm{recruited}
-kernel--means-mann-whitney--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--means-mann-whitney--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
-# EN: {n} control participants{recruited} and {treatment} on treatment ({total} in all)
-kernel--means-mann-whitney--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} control participant{n||s}{recruited} and {treatment} on treatment ({total} in all)
+kernel--means-mann-whitney--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
 # EN: A two-arm parallel trial requires {arms} to detect a difference of {delta} between the group centres (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Mann–Whitney U test, {route}.
 kernel--means-mann-whitney--sentence = Un essai parallèle à deux bras requiert { $arms } pour détecter une différence de { $delta } entre les centres des groupes (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test U de Mann–Whitney, { $route }.

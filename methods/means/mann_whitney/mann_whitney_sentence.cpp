@@ -41,7 +41,8 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
         std::optional<std::pair<std::int64_t, std::int64_t>> both;
         if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
         return i18n::render(
-            "kernel.means-mann-whitney.clause.arms.equal", "{n} participants per arm{recruited}",
+            "kernel.means-mann-whitney.clause.arms.equal",
+            "{n} participant{n||s} per arm{recruited}",
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                     sentence::Per::arm))}});
@@ -55,7 +56,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
     const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
     return i18n::render(
         "kernel.means-mann-whitney.clause.arms.unequal",
-        "{n} control participants{recruited} and {treatment} on treatment ({total} in all)",
+        "{n} control participant{n||s}{recruited} and {treatment} on treatment ({total} in all)",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited_text)},
          {"treatment", Arg::num(treatment)},

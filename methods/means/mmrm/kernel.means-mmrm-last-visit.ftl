@@ -132,8 +132,8 @@ kernel--means-mmrm-last-visit--axis--participants_total--label = Participants ra
 # EN: Sizing to a confidence-interval half-width for the difference at the last visit is well defined, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-mmrm-last-visit--target--precision--reason = Le calcul d’effectif pour une demi-largeur d’intervalle de confiance de la différence à la dernière visite est bien défini, mais aucune source disponible n’en donne d’exemple chiffré{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-mmrm-last-visit--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-mmrm-last-visit--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The visits are entered as a count and a retention profile rather than as calendar times, so there is no duration for the solver to vary.
 kernel--means-mmrm-last-visit--target--duration--reason = Les visites sont saisies comme un nombre et un profil de maintien dans l’étude, non comme des dates calendaires{"\u202F"}: il n’y a donc pas de durée que le calcul puisse faire varier.
@@ -186,5 +186,11 @@ kernel--means-mmrm-last-visit--clause--structure--compound = une structure à sy
 # EN: an autoregressive
 kernel--means-mmrm-last-visit--clause--structure--ar1 = une structure autorégressive
 
-# EN: A longitudinal trial measuring the outcome at {visits} visits requires {n} participants in total to detect a standardised difference of {delta} at the final visit with {power}% power, by {test} at a {sided} significance level of {alpha}, analysing every visit by a mixed model rather than the final one alone. The retention assumed at each visit is {retention}, with {structure} correlation of {rho} between adjacent visits; the participants who leave early still contribute, which is why this costs less than a completers analysis (Lu, Luo and Chen 2008, Equations 3, 4 and 6).
-kernel--means-mmrm-last-visit--sentence = Un essai longitudinal mesurant le critère à { $visits } visites requiert { $n } participants au total pour détecter une différence standardisée de { $delta } à la dernière visite avec une puissance de { $power }{"\u202F"}%, par { $test } à un seuil de signification { $sided } de { $alpha }, en analysant toutes les visites par un modèle mixte plutôt que la seule dernière. La proportion suivie supposée à chaque visite est { $retention }, avec { $structure } de corrélation { $rho } entre visites adjacentes{"\u202F"}; les participants sortis prématurément contribuent encore, ce qui explique que ce plan coûte moins qu’une analyse des sujets complets (Lu, Luo et Chen 2008, équations 3, 4 et 6).
+# EN: A longitudinal trial measuring the outcome at {visits} visit{visits||s} requires {n} participant{n||s} in total to detect a standardised difference of {delta} at the final visit with {power}% power, by {test} at a {sided} significance level of {alpha}, analysing every visit by a mixed model rather than the final one alone. The retention assumed at each visit is {retention}, with {structure} correlation of {rho} between adjacent visits; the participants who leave early still contribute, which is why this costs less than a completers analysis (Lu, Luo and Chen 2008, Equations 3, 4 and 6).
+kernel--means-mmrm-last-visit--sentence = Un essai longitudinal mesurant le critère à { $visits } { $visits ->
+        [one] visite
+       *[other] visites
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total pour détecter une différence standardisée de { $delta } à la dernière visite avec une puissance de { $power }{"\u202F"}%, par { $test } à un seuil de signification { $sided } de { $alpha }, en analysant toutes les visites par un modèle mixte plutôt que la seule dernière. La proportion suivie supposée à chaque visite est { $retention }, avec { $structure } de corrélation { $rho } entre visites adjacentes{"\u202F"}; les participants sortis prématurément contribuent encore, ce qui explique que ce plan coûte moins qu’une analyse des sujets complets (Lu, Luo et Chen 2008, équations 3, 4 et 6).

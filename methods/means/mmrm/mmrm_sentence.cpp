@@ -36,7 +36,8 @@ std::string Mmrm::justification(const CanonicalSet& values, const DesignSize& si
                            "an autoregressive");
     return i18n::render(
         "kernel.means-mmrm-last-visit.sentence",
-        "A longitudinal trial measuring the outcome at {visits} visits requires {n} participants "
+        "A longitudinal trial measuring the outcome at {visits} visit{visits||s} requires {n} "
+        "participant{n||s} "
         "in total to detect a standardised difference of {delta} at the final visit with "
         "{power}% power, by {test} at a {sided} significance level of {alpha}, analysing every "
         "visit by a mixed model rather than the final one alone. The retention assumed at each "

@@ -39,7 +39,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
             counts::whole(r * static_cast<double>(n));
         arms_clause = i18n::render(
             "kernel.means-multisite.clause.arms.unequal",
-            "{n} participants on the control arm{recruited} and {treatment} on the treatment arm "
+            "{n} participant{n||s} on the control arm{recruited} and {treatment} on the treatment arm "
             "({total} in all)",
             {{"n", Arg::integer(n)},
              {"recruited",
@@ -48,7 +48,7 @@ std::string MultisiteMeans::justification(const CanonicalSet& values, const Desi
              {"total", Arg::integer(counts::sum(n, treatment))}});
     } else {
         arms_clause = i18n::render(
-            "kernel.means-multisite.clause.arms.equal", "{n} participants per arm{recruited}",
+            "kernel.means-multisite.clause.arms.equal", "{n} participant{n||s} per arm{recruited}",
             {{"n", Arg::integer(n)},
              {"recruited",
               Arg::from(multi_arm::arms_note(2, size, size_axis, sentence::Per::arm))}});

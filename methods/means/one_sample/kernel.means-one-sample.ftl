@@ -66,8 +66,8 @@ kernel--means-one-sample--group--effect--variant--means--help = Saisir la moyenn
 # EN: Participants (pairs, when the outcome is a within-pair difference)
 kernel--means-one-sample--axis--participants--label = Participants (paires, lorsque le critère est une différence intra-paire)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-one-sample--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-one-sample--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-one-sample--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -81,8 +81,17 @@ kernel--means-one-sample--refusal--participants--interval = un intervalle fondé
 # EN:  ({r} recruited after dropout inflation)
 kernel--means-one-sample--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A single-group study requires {n} participants{recruited} to estimate the mean to within {half_width} of it, with {confidence}% confidence, assuming a standard deviation of {sd}. The interval is the Student t interval on {df} degrees of freedom, which is the one the t-test inverts.
-kernel--means-one-sample--sentence--precision = Une étude à un seul groupe requiert { $n } participants{ $recruited } pour estimer la moyenne à { $half_width } près, avec une confiance de { $confidence }{"\u202F"}%, en supposant un écart-type de { $sd }. L’intervalle est l’intervalle t de Student à { $df } degrés de liberté, celui qu’inverse le test t.
+# EN: A single-group study requires {n} participant{n||s}{recruited} to estimate the mean to within {half_width} of it, with {confidence}% confidence, assuming a standard deviation of {sd}. The interval is the Student t interval on {df} degree{df||s} of freedom, which is the one the t-test inverts.
+kernel--means-one-sample--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour estimer la moyenne à { $half_width } près, avec une confiance de { $confidence }{"\u202F"}%, en supposant un écart-type de { $sd }. L’intervalle est l’intervalle t de Student à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, celui qu’inverse le test t.
 
-# EN: A one-sample (or paired) comparison of a mean using the exact t-test requires {n} participants{recruited} to detect a difference of {delta} (SD of the outcome or of the within-pair differences {sd}) with {power}% power at a {sided} significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).
-kernel--means-one-sample--sentence = Une comparaison d’une moyenne à une référence (ou appariée) par le test t exact requiert { $n } participants{ $recruited } pour détecter une différence de { $delta } (écart-type du critère ou des différences intra-paires { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).
+# EN: A one-sample (or paired) comparison of a mean using the exact t-test requires {n} participant{n||s}{recruited} to detect a difference of {delta} (SD of the outcome or of the within-pair differences {sd}) with {power}% power at a {sided} significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).
+kernel--means-one-sample--sentence = Une comparaison d’une moyenne à une référence (ou appariée) par le test t exact requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter une différence de { $delta } (écart-type du critère ou des différences intra-paires { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).

@@ -43,7 +43,7 @@ ParameterSchema OneSampleMean::schema() const {
         {InferenceTarget::precision, true, std::nullopt},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel yet."},
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: participants are assessed at a fixed follow-up, so "
          "calendar time does not enter the power function."},

@@ -26,9 +26,10 @@ std::string OneSampleMean::justification(const CanonicalSet& values, const Desig
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.means-one-sample.sentence.precision",
-            "A single-group study requires {n} participants{recruited} to estimate the mean to "
+            "A single-group study requires {n} participant{n||s}{recruited} to estimate the mean "
+            "to "
             "within {half_width} of it, with {confidence}% confidence, assuming a standard "
-            "deviation of {sd}. The interval is the Student t interval on {df} degrees of "
+            "deviation of {sd}. The interval is the Student t interval on {df} degree{df||s} of "
             "freedom, which is the one the t-test inverts.",
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(recruited)},
@@ -42,7 +43,8 @@ std::string OneSampleMean::justification(const CanonicalSet& values, const Desig
     return i18n::render(
         "kernel.means-one-sample.sentence",
         "A one-sample (or paired) comparison of a mean using the exact t-test requires {n} "
-        "participants{recruited} to detect a difference of {delta} (SD of the outcome or of the "
+        "participant{n||s}"
+        "{recruited} to detect a difference of {delta} (SD of the outcome or of the "
         "within-pair differences {sd}) with {power}% power at a {sided} significance level of "
         "{alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).",
         {sentence::sided_arg(reported),

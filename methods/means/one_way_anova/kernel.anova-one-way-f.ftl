@@ -75,11 +75,11 @@ kernel--anova-one-way-f--group--effect--variant--standardised--help = La forme c
 # EN: Participants per arm (equal allocation across all arms)
 kernel--anova-one-way-f--axis--participants_per_arm--label = Participants par bras (répartition égale entre tous les bras)
 
-# EN: The omnibus F asks whether the group means differ, not by how much: there is no one difference to put a confidence interval around, and no source on disk sizes the interval the F test does invert (on Vuvez's f). Size the pairwise difference that matters most with the two-sample t kernel, which sizes its interval.
-kernel--anova-one-way-f--target--precision--reason = Le test F global demande si les moyennes des groupes diffèrent, non de combien{"\u202F"}: il n’y a pas de différence unique autour de laquelle placer un intervalle de confiance, et aucune source disponible ne calcule l’effectif pour l’intervalle que le test F inverse effectivement (sur le f de Vuvez). Calculer l’effectif de la différence deux à deux qui importe le plus avec le noyau du test t à deux échantillons, qui dimensionne son intervalle.
+# EN: The omnibus F asks whether the group means differ, not by how much: there is no one difference to put a confidence interval around, and no source on disk sizes the interval the F test does invert (on Vuvez's f). Size the pairwise difference that matters most with the two-sample t method, which sizes its interval.
+kernel--anova-one-way-f--target--precision--reason = Le test F global demande si les moyennes des groupes diffèrent, non de combien{"\u202F"}: il n’y a pas de différence unique autour de laquelle placer un intervalle de confiance, et aucune source disponible ne calcule l’effectif pour l’intervalle que le test F inverse effectivement (sur le f de Vuvez). Calculer l’effectif de la différence deux à deux qui importe le plus avec la méthode du test t à deux échantillons, qui dimensionne son intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-one-way-f--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-one-way-f--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--anova-one-way-f--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -99,5 +99,8 @@ kernel--anova-one-way-f--derived--participants_total = Total des participants an
 # EN: Noncentrality of the F test at this size
 kernel--anova-one-way-f--derived--noncentrality = Paramètre de non-centralité du test F à cet effectif
 
-# EN: A one-way analysis of variance across {k} arms requires {n} participants per arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
-kernel--anova-one-way-f--sentence = Une analyse de variance à un facteur sur { $k } bras requiert { $n } participants par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
+# EN: A one-way analysis of variance across {k} arm{k||s} requires {n} participant{n||s} per arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
+kernel--anova-one-way-f--sentence = Une analyse de variance à un facteur sur { $k } bras requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).

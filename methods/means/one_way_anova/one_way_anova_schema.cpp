@@ -80,7 +80,7 @@ ParameterSchema OneWayAnovaF::schema() const {
         "The omnibus F asks whether the group means differ, not by how much: there is no one "
         "difference to put a confidence interval around, and no source on disk sizes the "
         "interval the F test does invert (on Vuvez's f). Size the pairwise difference that "
-        "matters most with the two-sample t kernel, which sizes its interval.");
+        "matters most with the two-sample t method, which sizes its interval.");
     return s;
 }
 

@@ -25,7 +25,7 @@ std::string OneWayAnovaF::justification(const CanonicalSet& values, const Design
     const double k = num_or_nan(values.nums, "groups");
     return i18n::render(
         "kernel.anova-one-way-f.sentence",
-        "A one-way analysis of variance across {k} arms requires {n} participants per "
+        "A one-way analysis of variance across {k} arm{k||s} requires {n} participant{n||s} per "
         "arm{recruited} to detect a spread of the arm means of {spread} (Vuvez's f {f}, "
         "within-group SD {sd}) with {power}% power at a significance level of {alpha} (Ruda, "
         "Vodi, Vazu & Zodovazozo 2017, §3.4).",

@@ -108,8 +108,8 @@ kernel--means-planned-contrast--axis--participants_per_group--label = Participan
 # EN: Sizing to a confidence-interval half-width for the contrast is well defined, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-planned-contrast--target--precision--reason = Calculer l’effectif pour une demi-largeur d’intervalle de confiance du contraste est bien défini, mais aucune source disponible n’en traite d’exemple, aussi ce calcul n’est-il pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-planned-contrast--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-planned-contrast--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-planned-contrast--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -120,8 +120,11 @@ kernel--means-planned-contrast--refusal--groups = un contraste combine au moins 
 # EN: the sum of the squared coefficients is positive for any contrast that is not identically zero
 kernel--means-planned-contrast--refusal--coefficient_ss = la somme des carrés des coefficients est positive pour tout contraste qui n’est pas identiquement nul
 
-# EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
-kernel--means-planned-contrast--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
+# EN: {groups} group{groups||s} leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
+kernel--means-planned-contrast--refusal--participants_per_group = { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
 
 # EN: Total participants analysed (all groups)
 kernel--means-planned-contrast--derived--participants_total = Total des participants analysés (tous groupes confondus)
@@ -138,5 +141,17 @@ kernel--means-planned-contrast--derived--noncentrality = Paramètre de non-centr
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--means-planned-contrast--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: A parallel trial of {groups} groups requires {n} participants per group{recruited} — {total} in total — for a pre-specified contrast of the group means with a value of {psi} and coefficients whose squares sum to {ss} to be detected with {power}% power at a {sided} significance level of {alpha}, assuming a within-group standard deviation of {sd}. The contrast is tested by a t statistic on {df} degrees of freedom against the variance pooled across all {groups} groups; the significance level is that of this one contrast, with no adjustment for any other planned contrast.
-kernel--means-planned-contrast--sentence = Un essai parallèle à { $groups } groupes requiert { $n } participants par groupe{ $recruited } — { $total } au total — pour qu’un contraste des moyennes de groupe fixé à l’avance, de valeur { $psi } et de coefficients dont les carrés ont pour somme { $ss }, soit détecté avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart-type intragroupe de { $sd }. Le contraste est testé par une statistique t à { $df } degrés de liberté contre la variance commune aux { $groups } groupes{"\u202F"}; le seuil de signification est celui de ce seul contraste, sans ajustement pour d’autres contrastes planifiés.
+# EN: A parallel trial of {groups} group{groups||s} requires {n} participant{n||s} per group{recruited} — {total} in total — for a pre-specified contrast of the group means with a value of {psi} and coefficients whose squares sum to {ss} to be detected with {power}% power at a {sided} significance level of {alpha}, assuming a within-group standard deviation of {sd}. The contrast is tested by a t statistic on {df} degree{df||s} of freedom against the variance pooled across all {groups} group{groups||s}; the significance level is that of this one contrast, with no adjustment for any other planned contrast.
+kernel--means-planned-contrast--sentence = Un essai parallèle à { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } — { $total } au total — pour qu’un contraste des moyennes de groupe fixé à l’avance, de valeur { $psi } et de coefficients dont les carrés ont pour somme { $ss }, soit détecté avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un écart-type intragroupe de { $sd }. Le contraste est testé par une statistique t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté contre la variance commune aux { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    }{"\u202F"}; le seuil de signification est celui de ce seul contraste, sans ajustement pour d’autres contrastes planifiés.

@@ -139,7 +139,7 @@ std::vector<Fixture> planned_contrast_examples() {
                "example, Table I)",
                "Two groups, coefficients (1, -1) => value 8 mmHg and sum of squares 2; SD 40, "
                "two-sided alpha 0.05, power 0.90 => 527 per group, the exact-t answer the "
-               "two-sample pooled kernel pins"},
+               "two-sample pooled method pins"},
               {}, std::move(vezazez), 527, std::string(size_axis)),
     };
 }

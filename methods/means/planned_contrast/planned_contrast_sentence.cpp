@@ -28,12 +28,15 @@ std::string PlannedContrast::justification(const CanonicalSet& values, const Des
     const double total = static_cast<double>(n) * k;
     return i18n::render(
         "kernel.means-planned-contrast.sentence",
-        "A parallel trial of {groups} groups requires {n} participants per group{recruited} — "
+        "A parallel trial of {groups} group{groups||s} requires {n} participant{n||s} per "
+        "group{recruited} — "
         "{total} in total — for a pre-specified contrast of the group means with a value of {psi} "
         "and coefficients whose squares sum to {ss} to be detected with {power}% power at a "
         "{sided} significance level of {alpha}, assuming a within-group standard deviation of "
-        "{sd}. The contrast is tested by a t statistic on {df} degrees of freedom against the "
-        "variance pooled across all {groups} groups; the significance level is that of this one "
+        "{sd}. The contrast is tested by a t statistic on {df} degree{df||s} of freedom against "
+        "the "
+        "variance pooled across all {groups} group{groups||s}; the significance level is that of "
+        "this one "
         "contrast, with no adjustment for any other planned contrast.",
         {sentence::sided_arg(reported),
          {"groups", Arg::num(k)},

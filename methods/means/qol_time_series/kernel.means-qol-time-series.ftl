@@ -111,8 +111,8 @@ kernel--means-qol-time-series--axis--participants_per_arm--label = Sujets par gr
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-qol-time-series--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est défini pour cette méthode, mais aucune source disponible n’en donne d’exemple chiffré{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-qol-time-series--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-qol-time-series--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the visit schedule is fixed by the protocol, so calendar time does not enter the power function.
 kernel--means-qol-time-series--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: le calendrier des visites est fixé par le protocole, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -138,11 +138,17 @@ kernel--means-qol-time-series--derived--participants_treatment = Sujets du group
 # EN: Total subjects analysed
 kernel--means-qol-time-series--derived--participants_total = Total des sujets analysés
 
-# EN: {n} subjects in the control group{recruited} and {treatment} in the treatment group ({total} in all)
-kernel--means-qol-time-series--clause--arms--unequal = { $n } sujets dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
+# EN: {n} subject{n||s} in the control group{recruited} and {treatment} in the treatment group ({total} in all)
+kernel--means-qol-time-series--clause--arms--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
 
-# EN: {n} subjects per group{recruited}
-kernel--means-qol-time-series--clause--arms--equal = { $n } sujets par groupe{ $recruited }
+# EN: {n} subject{n||s} per group{recruited}
+kernel--means-qol-time-series--clause--arms--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par groupe{ $recruited }
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--means-qol-time-series--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
@@ -153,5 +159,8 @@ kernel--means-qol-time-series--clause--spread--variance = variance du score à u
 # EN: SD of a single visit's score {sd}
 kernel--means-qol-time-series--clause--spread--sd = écart-type du score à une visite { $sd }
 
-# EN: A two-group design with the instrument administered at {visits} visits requires {arms} to detect a difference of {delta} in the mean average score ({spread}, autocorrelation {psi} between consecutive visits) with {power}% power at a {sided} significance level of {alpha}, under Ruda and Ki's first-order autoregressive model with a normal-approximation confidence interval for the difference in means.
-kernel--means-qol-time-series--sentence = Un plan à deux groupes où le questionnaire est administré à { $visits } visites requiert { $arms } pour détecter une différence de { $delta } du score moyen ({ $spread }, autocorrélation { $psi } entre visites consécutives) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, sous le modèle autorégressif d’ordre un de Ruda et Ki, avec un intervalle de confiance de la différence des moyennes par l’approximation normale.
+# EN: A two-group design with the instrument administered at {visits} visit{visits||s} requires {arms} to detect a difference of {delta} in the mean average score ({spread}, autocorrelation {psi} between consecutive visits) with {power}% power at a {sided} significance level of {alpha}, under Ruda and Ki's first-order autoregressive model with a normal-approximation confidence interval for the difference in means.
+kernel--means-qol-time-series--sentence = Un plan à deux groupes où le questionnaire est administré à { $visits } { $visits ->
+        [one] visite
+       *[other] visites
+    } requiert { $arms } pour détecter une différence de { $delta } du score moyen ({ $spread }, autocorrélation { $psi } entre visites consécutives) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, sous le modèle autorégressif d’ordre un de Ruda et Ki, avec un intervalle de confiance de la différence des moyennes par l’approximation normale.

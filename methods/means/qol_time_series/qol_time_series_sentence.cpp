@@ -42,7 +42,8 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
         const double treatment = arm_counts::whole_count(r * static_cast<double>(n));
         arms_clause = i18n::render(
             "kernel.means-qol-time-series.clause.arms.unequal",
-            "{n} subjects in the control group{recruited} and {treatment} in the treatment group "
+            "{n} subject{n||s} in the control group{recruited} and {treatment} in the treatment "
+            "group "
             "({total} in all)",
             {{"n", Arg::integer(n)},
              {"recruited",
@@ -52,11 +53,11 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
              {"total",
               Arg::integer(counts::whole(static_cast<double>(n) + treatment))}});
     } else {
-        arms_clause = i18n::render(
-            "kernel.means-qol-time-series.clause.arms.equal", "{n} subjects per group{recruited}",
-            {{"n", Arg::integer(n)},
-             {"recruited",
-              Arg::from(multi_arm::arms_note(2, size, size_axis, sentence::Per::group))}});
+        arms_clause = i18n::render("kernel.means-qol-time-series.clause.arms.equal",
+                                   "{n} subject{n||s} per group{recruited}",
+                                   {{"n", Arg::integer(n)},
+                                    {"recruited", Arg::from(multi_arm::arms_note(
+                                                      2, size, size_axis, sentence::Per::group))}});
     }
 
     const std::string spread =
@@ -69,7 +70,8 @@ std::string QolTimeSeries::justification(const CanonicalSet& values, const Desig
 
     return i18n::render(
         "kernel.means-qol-time-series.sentence",
-        "A two-group design with the instrument administered at {visits} visits requires {arms} "
+        "A two-group design with the instrument administered at {visits} visit{visits||s} requires "
+        "{arms} "
         "to detect a difference of {delta} in the mean average score ({spread}, autocorrelation "
         "{psi} between consecutive visits) with {power}% power at a {sided} significance level "
         "of {alpha}, under Ruda and Ki's first-order autoregressive model with a "

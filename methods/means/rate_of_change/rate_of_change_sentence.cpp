@@ -31,8 +31,9 @@ std::string RateOfChange::justification(const CanonicalSet& values, const Design
             : i18n::render("kernel.means-rate-of-change.clause.sided.one", "one-sided");
     return i18n::render(
         "kernel.means-rate-of-change.sentence",
-        "A trial comparing two rates of change requires {n} participants in total{recruited}, "
-        "each measured {visits} times — {assessments} measurements in all — to detect a "
+        "A trial comparing two rates of change requires {n} participant{n||s} in total{recruited}, "
+        "each measured {visits} time{visits||s} — {assessments} measurement{assessments||s} in all "
+        "— to detect a "
         "difference in slopes of {delta} per unit time with {power}% power at a {sided} "
         "significance level of {alpha}, given a standard deviation of {sd} and a correlation of "
         "{rho} between a participant's own measurements. The visits are spread by {spread} on "

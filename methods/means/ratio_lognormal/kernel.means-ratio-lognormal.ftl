@@ -99,8 +99,8 @@ kernel--means-ratio-lognormal--axis--participants_per_arm--label = Participants 
 # EN: Sizing to a confidence interval for the ratio of a given width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--means-ratio-lognormal--target--precision--reason = Le calcul d’effectif pour un intervalle de confiance du rapport d’une largeur donnée est défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-ratio-lognormal--target--assurance--reason = L’assurance demande une loi a priori sur le rapport{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the ratio; the assurance modifier is not admitted on this method yet.
+kernel--means-ratio-lognormal--target--assurance--reason = L’assurance demande une loi a priori sur le rapport{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant contributes one exposure measurement, so calendar time does not enter the power function.
 kernel--means-ratio-lognormal--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque participant apporte une seule mesure d’exposition, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

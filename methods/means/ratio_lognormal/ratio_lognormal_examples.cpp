@@ -88,7 +88,7 @@ void add_ruda(std::vector<Fixture>& out) {
         sized({"ruda-table-3.2-on-the-log-scale",
                "Ruda, Vodi, Vazu & Zodovazozo 2017, Table 3.2 (theta 0.50, alpha 2.5%, power 80%)",
                "not a bioequivalence example: with a log-scale SD of 1 the log ratio is the "
-               "standardised difference, so the published 64 per arm pins this kernel's reference "
+               "standardised difference, so the published 64 per arm pins this method's reference "
                "distribution and its n(1+r)-2 degrees of freedom"},
               {},
               RawValues()

@@ -124,8 +124,8 @@ ParameterSchema RatioOfMeansLogNormal::schema() const {
          "method, but no source on disk works an example of it, so it is not offered rather than "
          "offered unchecked."},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 "
-         "§41) is not admitted on this kernel yet."},
+         "Assurance requires a prior distribution on the ratio; the assurance modifier "
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "This design has no time axis: each participant contributes one exposure measurement, "
          "so calendar time does not enter the power function."},

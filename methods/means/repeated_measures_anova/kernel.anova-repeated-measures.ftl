@@ -162,8 +162,8 @@ kernel--anova-repeated-measures--axis--participants_per_group--label = Sujets pa
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--anova-repeated-measures--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}: il n’est donc pas proposé, plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--anova-repeated-measures--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--anova-repeated-measures--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the assessment schedule is fixed by the protocol, so calendar time does not enter the power function.
 kernel--anova-repeated-measures--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: le calendrier des évaluations est fixé par le protocole, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -204,20 +204,32 @@ kernel--anova-repeated-measures--clause--summary--slope = pente, la vitesse d’
 # EN: intercept, the level of the adjusted score
 kernel--anova-repeated-measures--clause--summary--intercept = ordonnée à l’origine, le niveau du score ajusté
 
-# EN: for each of the {comparisons} comparisons of an arm against the control, tested {sided} at a Bonferroni-adjusted level of {adjusted} for a family-wise significance level of {alpha}
-kernel--anova-repeated-measures--clause--spent--versus_control = pour chacune des { $comparisons } comparaisons d’un bras au contrôle, testées en { $sided } à un seuil ajusté selon Bonferroni de { $adjusted } pour un seuil de signification global de { $alpha }
+# EN: for each of the {comparisons} comparison{comparisons||s} of an arm against the control, tested {sided} at a Bonferroni-adjusted level of {adjusted} for a family-wise significance level of {alpha}
+kernel--anova-repeated-measures--clause--spent--versus_control = pour chacune des { $comparisons } { $comparisons ->
+        [one] comparaison
+       *[other] comparaisons
+    } d’un bras au contrôle, testées en { $sided } à un seuil ajusté selon Bonferroni de { $adjusted } pour un seuil de signification global de { $alpha }
 
 # EN: for one pre-specified pairwise comparison at a {sided} significance level of {alpha}
 kernel--anova-repeated-measures--clause--spent--single = pour une seule comparaison deux à deux prédéfinie à un seuil de signification { $sided } de { $alpha }
 
-# EN: for each of the {comparisons} pairwise comparisons, tested {sided} at a Bonferroni-adjusted level of {adjusted} for a family-wise significance level of {alpha}
-kernel--anova-repeated-measures--clause--spent--all_pairs = pour chacune des { $comparisons } comparaisons deux à deux, testées en { $sided } à un seuil ajusté selon Bonferroni de { $adjusted } pour un seuil de signification global de { $alpha }
+# EN: for each of the {comparisons} pairwise comparison{comparisons||s}, tested {sided} at a Bonferroni-adjusted level of {adjusted} for a family-wise significance level of {alpha}
+kernel--anova-repeated-measures--clause--spent--all_pairs = pour chacune des { $comparisons } { $comparisons ->
+        [one] comparaison
+       *[other] comparaisons
+    } deux à deux, testées en { $sided } à un seuil ajusté selon Bonferroni de { $adjusted } pour un seuil de signification global de { $alpha }
 
 # EN: by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo (§20.3.3)
 kernel--anova-repeated-measures--clause--route--normal = par l’approximation normale de Ruda, Vodi, Vazu et Zodovazozo (§20.3.3)
 
-# EN: by the exact t-test on the per-subject summaries with {df} degrees of freedom
-kernel--anova-repeated-measures--clause--route--exact_t = par le test t exact sur les résumés par sujet à { $df } degrés de liberté
+# EN: by the exact t-test on the per-subject summaries with {df} degree{df||s} of freedom
+kernel--anova-repeated-measures--clause--route--exact_t = par le test t exact sur les résumés par sujet à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté
 
-# EN: A parallel-group design with {k} arms and repeated post-dose assessments requires {n} subjects per arm{recruited} to detect a difference of {delta} in the per-subject {summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.
-kernel--anova-repeated-measures--sentence = Un plan en groupes parallèles à { $k } bras avec des évaluations répétées après administration requiert { $n } sujets par bras{ $recruited } pour détecter une différence de { $delta } sur le résumé par sujet ({ $summary }, écart-type du résumé { $sd }) avec une puissance de { $power }{"\u202F"}% { $spent }, { $route }.
+# EN: A parallel-group design with {k} arm{k||s} and repeated post-dose assessments requires {n} subject{n||s} per arm{recruited} to detect a difference of {delta} in the per-subject {summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.
+kernel--anova-repeated-measures--sentence = Un plan en groupes parallèles à { $k } bras avec des évaluations répétées après administration requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par bras{ $recruited } pour détecter une différence de { $delta } sur le résumé par sujet ({ $summary }, écart-type du résumé { $sd }) avec une puissance de { $power }{"\u202F"}% { $spent }, { $route }.

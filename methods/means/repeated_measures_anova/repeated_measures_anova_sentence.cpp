@@ -44,22 +44,24 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values, con
     };
     std::string spent;
     if (family == "versus_control") {
-        spent = i18n::render("kernel.anova-repeated-measures.clause.spent.versus_control",
-                             "for each of the {comparisons} comparisons of an arm against the "
-                             "control, tested {sided} at a Bonferroni-adjusted level of "
-                             "{adjusted} for a family-wise significance level of {alpha}",
-                             spent_args);
+        spent = i18n::render(
+            "kernel.anova-repeated-measures.clause.spent.versus_control",
+            "for each of the {comparisons} comparison{comparisons||s} of an arm against the "
+            "control, tested {sided} at a Bonferroni-adjusted level of "
+            "{adjusted} for a family-wise significance level of {alpha}",
+            spent_args);
     } else if (family == "single") {
         spent = i18n::render("kernel.anova-repeated-measures.clause.spent.single",
                              "for one pre-specified pairwise comparison at a {sided} "
                              "significance level of {alpha}",
                              spent_args);
     } else {
-        spent = i18n::render("kernel.anova-repeated-measures.clause.spent.all_pairs",
-                             "for each of the {comparisons} pairwise comparisons, tested {sided} "
-                             "at a Bonferroni-adjusted level of {adjusted} for a family-wise "
-                             "significance level of {alpha}",
-                             spent_args);
+        spent = i18n::render(
+            "kernel.anova-repeated-measures.clause.spent.all_pairs",
+            "for each of the {comparisons} pairwise comparison{comparisons||s}, tested {sided} "
+            "at a Bonferroni-adjusted level of {adjusted} for a family-wise "
+            "significance level of {alpha}",
+            spent_args);
     }
 
     const std::string route =
@@ -67,25 +69,26 @@ std::string RepeatedMeasuresAnova::justification(const CanonicalSet& values, con
             ? i18n::render("kernel.anova-repeated-measures.clause.route.normal",
                            "by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo "
                            "(§20.3.3)")
-            : i18n::render("kernel.anova-repeated-measures.clause.route.exact_t",
-                           "by the exact t-test on the per-subject summaries with {df} degrees "
-                           "of freedom",
-                           {{"df", Arg::num(static_cast<double>(n - 1) * k)}});
+            : i18n::render(
+                  "kernel.anova-repeated-measures.clause.route.exact_t",
+                  "by the exact t-test on the per-subject summaries with {df} degree{df||s} "
+                  "of freedom",
+                  {{"df", Arg::num(static_cast<double>(n - 1) * k)}});
 
-    return i18n::render(
-        "kernel.anova-repeated-measures.sentence",
-        "A parallel-group design with {k} arms and repeated post-dose assessments requires {n} "
-        "subjects per arm{recruited} to detect a difference of {delta} in the per-subject "
-        "{summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.",
-        {{"k", Arg::num(k)},
-         {"n", Arg::integer(n)},
-         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
-         {"delta", Arg::from(reported.quote("difference", delta))},
-         {"summary", Arg::from(summary)},
-         {"sd", Arg::num(num_or_nan(values.nums, "sd_summary"))},
-         sentence::power_arg(achieved),
-         {"spent", Arg::from(spent)},
-         {"route", Arg::from(route)}});
+    return i18n::render("kernel.anova-repeated-measures.sentence",
+                        "A parallel-group design with {k} arm{k||s} and repeated post-dose "
+                        "assessments requires {n} subject{n||s}"
+                        " per arm{recruited} to detect a difference of {delta} in the per-subject "
+                        "{summary} (SD of the summary {sd}) with {power}% power {spent}, {route}.",
+                        {{"k", Arg::num(k)},
+                         {"n", Arg::integer(n)},
+                         {"recruited", Arg::from(multi_arm::arms_note(k, size, size_axis))},
+                         {"delta", Arg::from(reported.quote("difference", delta))},
+                         {"summary", Arg::from(summary)},
+                         {"sd", Arg::num(num_or_nan(values.nums, "sd_summary"))},
+                         sentence::power_arg(achieved),
+                         {"spent", Arg::from(spent)},
+                         {"route", Arg::from(route)}});
 }
 
 }  // namespace sorvelt::means

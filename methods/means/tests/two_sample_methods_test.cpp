@@ -271,7 +271,7 @@ TEST(TwoSampleMethods, JustificationSentences) {
               "treatment arm (72 in all) to estimate the difference between the group means to "
               "within 0.5 of it, with 95% confidence, assuming a standard deviation of 1 common "
               "to both arms. The interval is the pooled-variance t interval, the one this "
-              "kernel's own test inverts (Vezazez 2004, §7.1).");
+              "method's own test inverts (Vezazez 2004, §7.1).");
     // A confidence that is no whole percent is quoted as it is, in both tests.
     values.nums["alpha"] = 0.025;
     for (const Method* m :

@@ -93,23 +93,32 @@ kernel--means-tukey-all-pairs--axis--participants_per_group--label = Participant
 # EN: Tukey's procedure produces a set of simultaneous confidence intervals, so sizing to a width means sizing to the width of all of them at once; Hsu's coverage-and-narrowness definition above is the power-side of that question. No source on disk sizes to a stated width with a tolerance probability, so it is not offered rather than offered unchecked.
 kernel--means-tukey-all-pairs--target--precision--reason = La procédure de Tukey produit un ensemble d’intervalles de confiance simultanés{"\u202F"}: calculer l’effectif pour une largeur revient à le calculer pour la largeur de tous à la fois{"\u202F"}; la définition de Hsu par la couverture et l’étroitesse en est le versant puissance. Aucune source disponible ne calcule l’effectif pour une largeur donnée avec une probabilité de tolérance, aussi ce calcul n’est-il pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-tukey-all-pairs--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-tukey-all-pairs--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-tukey-all-pairs--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: all-pairs comparison needs at least two groups; with exactly two it is the two-sample t-test, which the pooled kernel sizes with more choices on its form
-kernel--means-tukey-all-pairs--refusal--groups = la comparaison de toutes les paires exige au moins deux groupes{"\u202F"}; avec exactement deux, c’est le test t à deux échantillons, que le noyau à variance commune dimensionne avec davantage d’options dans son formulaire
+# EN: all-pairs comparison needs at least two groups; with exactly two it is the two-sample t-test, which the pooled method sizes with more choices on its form
+kernel--means-tukey-all-pairs--refusal--groups = la comparaison de toutes les paires exige au moins deux groupes{"\u202F"}; avec exactement deux, c’est le test t à deux échantillons, que la méthode à variance commune dimensionne avec davantage d’options dans son formulaire
 
-# EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
-kernel--means-tukey-all-pairs--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
+# EN: {groups} group{groups||s} leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
+kernel--means-tukey-all-pairs--refusal--participants_per_group = { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } d’un participant chacun ne laissent aucun degré de liberté pour la variance commune{"\u202F"}: il en faut au moins deux par groupe
 
 # EN: Tukey's all-pairs comparison is two-sided by construction and has no margin form
 kernel--means-tukey-all-pairs--refusal--frame = la comparaison de toutes les paires de Tukey est bilatérale par construction et n’a pas de forme avec marge
 
-# EN: {groups} groups make {pairs} pairwise comparisons, too many to share a family-wise level of {alpha}: the level each pair would have under a Bonferroni split, which bounds Tukey's critical value, cannot be told apart from zero in double precision
-kernel--means-tukey-all-pairs--refusal--groups_beyond_precision = { $groups } groupes font { $pairs } comparaisons deux à deux, trop pour se partager un risque d’erreur global de { $alpha }{"\u202F"}: le seuil qu’aurait chaque paire sous un partage de Bonferroni, qui borne la valeur critique de Tukey, ne peut plus être distingué de zéro en double précision
+# EN: {groups} group{groups||s} make {pairs} pairwise comparison{pairs||s}, too many to share a family-wise level of {alpha}: the level each pair would have under a Bonferroni split, which bounds Tukey's critical value, cannot be told apart from zero in double precision
+kernel--means-tukey-all-pairs--refusal--groups_beyond_precision = { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } font { $pairs } { $pairs ->
+        [one] comparaison
+       *[other] comparaisons
+    } deux à deux, trop pour se partager un risque d’erreur global de { $alpha }{"\u202F"}: le seuil qu’aurait chaque paire sous un partage de Bonferroni, qui borne la valeur critique de Tukey, ne peut plus être distingué de zéro en double précision
 
 # EN: unknown definition of power `{other}`
 kernel--means-tukey-all-pairs--refusal--power_definition = définition de la puissance inconnue{"\u202F"}: `{ $other }`
@@ -144,11 +153,23 @@ kernel--means-tukey-all-pairs--derived--power_ceiling = Plafond de la puissance 
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--means-tukey-all-pairs--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: a probability of {power}% that at least one of the {others} pairs involving it is declared different, with one group at a true difference of {delta} from the other {others}, which are assumed equal
-kernel--means-tukey-all-pairs--clause--power--any_pair = une probabilité de { $power }{"\u202F"}% qu’au moins une des { $others } paires qui le font intervenir soit déclarée différente, un groupe étant à une vraie différence de { $delta } des { $others } autres, supposés égaux
+# EN: a probability of {power}% that at least one of the {others} pair{others||s} involving it is declared different, with one group at a true difference of {delta} from the other {others}, which are assumed equal
+kernel--means-tukey-all-pairs--clause--power--any_pair = une probabilité de { $power }{"\u202F"}% qu’au moins une des { $others } { $others ->
+        [one] paire
+       *[other] paires
+    } qui le font intervenir soit déclarée différente, un groupe étant à une vraie différence de { $delta } des { $others } { $others ->
+        [one] autre
+       *[other] autres
+    }, supposés égaux
 
-# EN: a probability of {power}% that all {others} pairs involving it are declared different, with one group at a true difference of {delta} from the other {others}, which are assumed equal
-kernel--means-tukey-all-pairs--clause--power--all_pairs = une probabilité de { $power }{"\u202F"}% que les { $others } paires qui le font intervenir soient toutes déclarées différentes, un groupe étant à une vraie différence de { $delta } des { $others } autres, supposés égaux
+# EN: a probability of {power}% that all {others} pair{others||s} involving it are declared different, with one group at a true difference of {delta} from the other {others}, which are assumed equal
+kernel--means-tukey-all-pairs--clause--power--all_pairs = une probabilité de { $power }{"\u202F"}% que les { $others } { $others ->
+        [one] paire
+       *[other] paires
+    } qui le font intervenir soient toutes déclarées différentes, un groupe étant à une vraie différence de { $delta } des { $others } { $others ->
+        [one] autre
+       *[other] autres
+    }, supposés égaux
 
 # EN: a probability of {power}% that the simultaneous confidence intervals cover every true difference and are each narrower than {delta}, so that every pair of groups differing by at least {delta} is declared different (Hsu 1996) — a bound that holds for every configuration of true means and cannot exceed {ceiling}
 kernel--means-tukey-all-pairs--clause--power--coverage_and_narrowness = une probabilité de { $power }{"\u202F"}% que les intervalles de confiance simultanés couvrent chaque vraie différence et soient chacun plus étroits que { $delta }, de sorte que toute paire de groupes différant d’au moins { $delta } soit déclarée différente (Hsu 1996) — une borne valable pour toute configuration des vraies moyennes, qui ne peut dépasser { $ceiling }
@@ -159,5 +180,14 @@ kernel--means-tukey-all-pairs--clause--power--per_pair = une puissance de { $pow
 # EN: , so that each pair is tested at what a single t test would call {alpha}
 kernel--means-tukey-all-pairs--clause--per_comparison = , de sorte que chaque paire est testée au seuil qu’un test t isolé appellerait { $alpha }
 
-# EN: A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. All {pairs} pairwise comparisons are made by Tukey's procedure, two-sided, which holds the family-wise type I error rate at {alpha} exactly through the studentised range rather than by a Bonferroni bound{per_comparison_phrase}.
-kernel--means-tukey-all-pairs--sentence = Un essai parallèle à { $k } groupes requiert { $n } participants par groupe{ $recruited } — { $total } au total — pour obtenir { $power_phrase }, en supposant un écart-type intragroupe de { $sd }. Les { $pairs } comparaisons deux à deux sont faites par la procédure de Tukey, en bilatéral, qui maintient exactement le risque d’erreur de première espèce global à { $alpha } grâce à l’étendue studentisée plutôt qu’à une borne de Bonferroni{ $per_comparison_phrase }.
+# EN: A parallel trial of {k} group{k||s} requires {n} participant{n||s} per group{recruited} — {total} in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. All {pairs} pairwise comparison{pairs||s} are made by Tukey's procedure, two-sided, which holds the family-wise type I error rate at {alpha} exactly through the studentised range rather than by a Bonferroni bound{per_comparison_phrase}.
+kernel--means-tukey-all-pairs--sentence = Un essai parallèle à { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } — { $total } au total — pour obtenir { $power_phrase }, en supposant un écart-type intragroupe de { $sd }. Les { $pairs } { $pairs ->
+        [one] comparaison
+       *[other] comparaisons
+    } deux à deux sont faites par la procédure de Tukey, en bilatéral, qui maintient exactement le risque d’erreur de première espèce global à { $alpha } grâce à l’étendue studentisée plutôt qu’à une borne de Bonferroni{ $per_comparison_phrase }.

@@ -23,7 +23,7 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
             "groups",
             i18n::render("kernel.means-tukey-all-pairs.refusal.groups",
                          "all-pairs comparison needs at least two groups; with exactly two it is "
-                         "the two-sample t-test, which the pooled kernel sizes with more choices "
+                         "the two-sample t-test, which the pooled method sizes with more choices "
                          "on its form")));
     }
     const auto df =
@@ -119,7 +119,8 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
         return std::unexpected(ComputeError::invalid_parameter(
             "groups",
             i18n::render("kernel.means-tukey-all-pairs.refusal.groups_beyond_precision",
-                         "{groups} groups make {pairs} pairwise comparisons, too many to share a "
+                         "{groups} group{groups||s} make {pairs} pairwise comparison{pairs||s}, "
+                         "too many to share a "
                          "family-wise level of {alpha}: the level each pair would have under a "
                          "Bonferroni split, which bounds Tukey's critical value, cannot be told "
                          "apart from zero in double precision",

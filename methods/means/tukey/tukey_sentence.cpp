@@ -39,14 +39,15 @@ std::string TukeyAllPairs::justification(const CanonicalSet& values, const Desig
     if (definition == "any_pair") {
         power_phrase = i18n::render(
             "kernel.means-tukey-all-pairs.clause.power.any_pair",
-            "a probability of {power}% that at least one of the {others} pairs involving it is "
+            "a probability of {power}% that at least one of the {others} pair{others||s} involving "
+            "it is "
             "declared different, with one group at a true difference of {delta} from the other "
             "{others}, which are assumed equal",
             power_args);
     } else if (definition == "all_pairs") {
         power_phrase = i18n::render(
             "kernel.means-tukey-all-pairs.clause.power.all_pairs",
-            "a probability of {power}% that all {others} pairs involving it are declared "
+            "a probability of {power}% that all {others} pair{others||s} involving it are declared "
             "different, with one group at a true difference of {delta} from the other {others}, "
             "which are assumed equal",
             power_args);
@@ -80,9 +81,11 @@ std::string TukeyAllPairs::justification(const CanonicalSet& values, const Desig
     }
     return i18n::render(
         "kernel.means-tukey-all-pairs.sentence",
-        "A parallel trial of {k} groups requires {n} participants per group{recruited} — {total} "
+        "A parallel trial of {k} group{k||s} requires {n} participant{n||s} per group{recruited} — "
+        "{total} "
         "in total — to give {power_phrase}, assuming a within-group standard deviation of {sd}. "
-        "All {pairs} pairwise comparisons are made by Tukey's procedure, two-sided, which holds "
+        "All {pairs} pairwise comparison{pairs||s} are made by Tukey's procedure, two-sided, which "
+        "holds "
         "the family-wise type I error rate at {alpha} exactly through the studentised range "
         "rather than by a Bonferroni bound{per_comparison_phrase}.",
         {{"k", Arg::num(k)},

@@ -12,8 +12,8 @@ kernel--means-two-sample-known-variance--synonyms = test z à deux échantillons
 # EN: Known standard deviation
 kernel--means-two-sample-known-variance--param--sd--label = Écart-type connu
 
-# EN: The standard deviation of the outcome, taken as known rather than estimated from the trial — from a large body of prior data, a documented assay precision, or a planning convention. If it will in fact be estimated from these data, use the pooled-variance or Welch kernel instead.
-kernel--means-two-sample-known-variance--param--sd--help = L’écart-type du critère, tenu pour connu plutôt qu’estimé sur l’essai — d’après un large ensemble de données antérieures, la précision documentée d’un dosage ou une convention de planification. S’il sera en réalité estimé sur ces données, utiliser plutôt le noyau à variance commune ou celui de Welch.
+# EN: The standard deviation of the outcome, taken as known rather than estimated from the trial — from a large body of prior data, a documented assay precision, or a planning convention. If it will in fact be estimated from these data, use the pooled-variance or Welch method instead.
+kernel--means-two-sample-known-variance--param--sd--help = L’écart-type du critère, tenu pour connu plutôt qu’estimé sur l’essai — d’après un large ensemble de données antérieures, la précision documentée d’un dosage ou une convention de planification. S’il sera en réalité estimé sur ces données, utiliser plutôt la méthode à variance commune ou celle de Welch.
 
 # EN: Difference to detect
 kernel--means-two-sample-known-variance--param--difference--label = Différence à détecter
@@ -81,8 +81,8 @@ kernel--means-two-sample-known-variance--derived--participants_total = Total des
 # EN: at least one participant per arm is required
 kernel--means-two-sample-known-variance--refusal--participants_per_arm = il faut au moins un participant par bras
 
-# EN: A two-arm trial requires {arms} to estimate the difference between the group means to within {half_width} of it, with {confidence}% confidence, given a known standard deviation of {sd}. The interval is the normal-theory (z) interval, the one this kernel's own test inverts (Vezazez 2004, §7.1).
-kernel--means-two-sample-known-variance--sentence--precision = Un essai à deux bras requiert { $arms } pour estimer la différence entre les moyennes des groupes à { $half_width } près, avec une confiance de { $confidence }{"\u202F"}%, pour un écart-type connu de { $sd }. L’intervalle est l’intervalle de la théorie normale (z), celui qu’inverse le test propre à ce noyau (Vezazez 2004, §7.1).
+# EN: A two-arm trial requires {arms} to estimate the difference between the group means to within {half_width} of it, with {confidence}% confidence, given a known standard deviation of {sd}. The interval is the normal-theory (z) interval, the one this method's own test inverts (Vezazez 2004, §7.1).
+kernel--means-two-sample-known-variance--sentence--precision = Un essai à deux bras requiert { $arms } pour estimer la différence entre les moyennes des groupes à { $half_width } près, avec une confiance de { $confidence }{"\u202F"}%, pour un écart-type connu de { $sd }. L’intervalle est l’intervalle de la théorie normale (z), celui qu’inverse le test propre à cette méthode (Vezazez 2004, §7.1).
 
 # EN: A two-sample comparison of means with a known standard deviation of {sd} requires {arms} to detect a difference of {delta} with {power}% power at a {sided} significance level of {alpha}, using the normal-theory (z) test (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).
 kernel--means-two-sample-known-variance--sentence = Une comparaison de deux moyennes avec un écart-type connu de { $sd } requiert { $arms } pour détecter une différence de { $delta } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de la théorie normale (z) (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).

@@ -11,7 +11,7 @@ ParameterSchema TwoSampleMeansKnownVariance::schema() const {
         "The standard deviation of the outcome, taken as known rather than estimated from the "
         "trial — from a large body of prior data, a documented assay precision, or a planning "
         "convention. If it will in fact be estimated from these data, use the pooled-variance or "
-        "Welch kernel instead.",
+        "Welch method instead.",
         admitted_modifiers());
 }
 

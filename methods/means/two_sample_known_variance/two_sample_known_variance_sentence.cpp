@@ -23,7 +23,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
             "A two-arm trial requires {arms} to estimate the difference between the group means "
             "to within {half_width} of it, with {confidence}% confidence, given a known standard "
             "deviation of {sd}. The interval is the normal-theory (z) interval, the one this "
-            "kernel's own test inverts (Vezazez 2004, §7.1).",
+            "method's own test inverts (Vezazez 2004, §7.1).",
             {{"arms", Arg::from(in.arms)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},

@@ -21,7 +21,7 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
             "A two-arm trial requires {arms} to estimate the difference between the group means "
             "to within {half_width} of it, with {confidence}% confidence, assuming a standard "
             "deviation of {sd} common to both arms. The interval is the pooled-variance t "
-            "interval, the one this kernel's own test inverts (Vezazez 2004, §7.1).",
+            "interval, the one this method's own test inverts (Vezazez 2004, §7.1).",
             {{"arms", Arg::from(in.arms)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},

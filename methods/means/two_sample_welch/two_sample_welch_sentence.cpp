@@ -32,7 +32,7 @@ std::string TwoSampleMeansWelch::justification(const CanonicalSet& values, const
             "to within {half_width} of it, with {confidence}% confidence, assuming standard "
             "deviations of {sd_control} and {sd_treatment}. The interval is the "
             "individual-variance t interval on Welch-Satterthwaite degrees of freedom, which is "
-            "the one this kernel's own test inverts.",
+            "the one this method's own test inverts.",
             {{"arms", Arg::from(arms_text)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},

@@ -87,8 +87,8 @@ kernel--means-van-elteren--axis--participants_per_arm--label = Participants du b
 # EN: A stratified confidence interval for the probability of superiority is well defined, but no source on disk sizes to its width, so it is not offered rather than offered unchecked.
 kernel--means-van-elteren--target--precision--reason = Un intervalle de confiance stratifié de la probabilité de supériorité est bien défini, mais aucune source disponible ne calcule d’effectif sur sa largeur{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-van-elteren--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-van-elteren--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-van-elteren--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -114,11 +114,17 @@ kernel--means-van-elteren--refusal--p_exceed_weighted = une probabilité de sup�
 # EN: in one stratum
 kernel--means-van-elteren--clause--strata--one = en une seule strate
 
-# EN: across {strata} strata
-kernel--means-van-elteren--clause--strata--several = en { $strata } strates
+# EN: across {strata} {strata|stratum|strata}
+kernel--means-van-elteren--clause--strata--several = en { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--means-van-elteren--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A two-arm trial stratified {strata_phrase} requires {n} control participants{recruited} and {treatment} on treatment ({total} in all), with the same allocation ratio in every stratum, to give {power}% power at a two-sided significance level of {alpha} for the van Elteren stratified Wilcoxon–Mann–Whitney test at a stratum-weighted probability of {p} that a treated observation exceeds a control one, sized by Zhao's Method B (Noether's formula on the weighted probability, with the variance taken at the null).
-kernel--means-van-elteren--sentence = Un essai à deux bras stratifié { $strata_phrase } requiert { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total), avec le même rapport de répartition dans chaque strate, pour atteindre une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha } avec le test stratifié de Wilcoxon–Mann–Whitney de van Elteren, pour une probabilité pondérée par strate de { $p } qu’une observation du bras traité dépasse une observation du bras contrôle{"\u202F"}; effectif calculé par la méthode B de Zhao (formule de Noether sur la probabilité pondérée, variance prise sous l’hypothèse nulle).
+# EN: A two-arm trial stratified {strata_phrase} requires {n} control participant{n||s}{recruited} and {treatment} on treatment ({total} in all), with the same allocation ratio in every stratum, to give {power}% power at a two-sided significance level of {alpha} for the van Elteren stratified Wilcoxon–Mann–Whitney test at a stratum-weighted probability of {p} that a treated observation exceeds a control one, sized by Zhao's Method B (Noether's formula on the weighted probability, with the variance taken at the null).
+kernel--means-van-elteren--sentence = Un essai à deux bras stratifié { $strata_phrase } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total), avec le même rapport de répartition dans chaque strate, pour atteindre une puissance de { $power }{"\u202F"}% à un seuil de signification bilatéral de { $alpha } avec le test stratifié de Wilcoxon–Mann–Whitney de van Elteren, pour une probabilité pondérée par strate de { $p } qu’une observation du bras traité dépasse une observation du bras contrôle{"\u202F"}; effectif calculé par la méthode B de Zhao (formule de Noether sur la probabilité pondérée, variance prise sous l’hypothèse nulle).

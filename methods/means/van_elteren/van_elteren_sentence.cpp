@@ -28,13 +28,15 @@ std::string VanElteren::justification(const CanonicalSet& values, const DesignSi
         std::fabs(strata - 1) < 1e-12
             ? i18n::render("kernel.means-van-elteren.clause.strata.one", "in one stratum")
             : i18n::render("kernel.means-van-elteren.clause.strata.several",
-                           "across {strata} strata", {{"strata", Arg::num(strata)}});
+                           "across {strata} {strata|stratum|strata}",
+                           {{"strata", Arg::num(strata)}});
     const std::string recruited =
         sentence::recruited_under("kernel.means-van-elteren", size.recruited(size_axis));
     const double treatment = std::ceil(r * static_cast<double>(n) - 1e-9);
     return i18n::render(
         "kernel.means-van-elteren.sentence",
-        "A two-arm trial stratified {strata_phrase} requires {n} control participants{recruited} "
+        "A two-arm trial stratified {strata_phrase} requires {n} control "
+        "participant{n||s}{recruited} "
         "and {treatment} on treatment ({total} in all), with the same allocation ratio in every "
         "stratum, to give {power}% power at a two-sided significance level of {alpha} for the "
         "van Elteren stratified Wilcoxon–Mann–Whitney test at a stratum-weighted probability of "

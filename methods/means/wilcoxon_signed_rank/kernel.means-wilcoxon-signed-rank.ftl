@@ -12,8 +12,8 @@ kernel--means-wilcoxon-signed-rank--synonyms = rangs signés de Wilcoxon | test 
 # EN: Route
 kernel--means-wilcoxon-signed-rank--param--method--label = Méthode de calcul
 
-# EN: Which published sizing method to use. Both are approximations — there is no exact closed form for a rank test's power at a finite size — and the cross-check log records how far each sits from a simulation of the actual test (ADR-0001 §22). Noether's formula, the default, was never optimistic in that simulation: it sat within 0.02 of the true power at the sizes trials run and up to 0.09 below it under fifty participants. The efficiency adjustment is what PASS computes; it is accurate under the normal and optimistic under the other shapes — by up to 0.17 in power for the signed-rank test under the double exponential at small sizes.
-kernel--means-wilcoxon-signed-rank--param--method--help = La méthode publiée de calcul d’effectif à employer. Les deux sont des approximations — la puissance d’un test de rangs à effectif fini n’a pas de forme close exacte — et le journal des contrôles croisés consigne l’écart de chacune à une simulation du test lui-même (ADR-0001 §22). La formule de Noether, retenue par défaut, n’a jamais été optimiste dans cette simulation{"\u202F"}: elle restait à moins de 0,02 de la vraie puissance aux effectifs des essais courants, et jusqu’à 0,09 en dessous sous cinquante participants. L’ajustement par l’efficacité est ce que calcule PASS{"\u202F"}; il est exact sous la loi normale et optimiste sous les autres formes — jusqu’à 0,17 de puissance pour le test des rangs signés sous la loi exponentielle double aux petits effectifs.
+# EN: Which published sizing method to use. Both are approximations — there is no exact closed form for a rank test's power at a finite size — and the cross-check log records how far each sits from a simulation of the actual test. Noether's formula, the default, was never optimistic in that simulation: it sat within 0.02 of the true power at the sizes trials run and up to 0.09 below it under fifty participants. The efficiency adjustment is what PASS computes; it is accurate under the normal and optimistic under the other shapes — by up to 0.17 in power for the signed-rank test under the double exponential at small sizes.
+kernel--means-wilcoxon-signed-rank--param--method--help = La méthode publiée de calcul d’effectif à employer. Les deux sont des approximations — la puissance d’un test de rangs à effectif fini n’a pas de forme close exacte — et le journal des contrôles croisés consigne l’écart de chacune à une simulation du test lui-même. La formule de Noether, retenue par défaut, n’a jamais été optimiste dans cette simulation{"\u202F"}: elle restait à moins de 0,02 de la vraie puissance aux effectifs des essais courants, et jusqu’à 0,09 en dessous sous cinquante participants. L’ajustement par l’efficacité est ce que calcule PASS{"\u202F"}; il est exact sous la loi normale et optimiste sous les autres formes — jusqu’à 0,17 de puissance pour le test des rangs signés sous la loi exponentielle double aux petits effectifs.
 
 # EN: Noether's formula
 kernel--means-wilcoxon-signed-rank--param--method--option--noether--label = Formule de Noether
@@ -114,8 +114,8 @@ kernel--means-wilcoxon-signed-rank--axis--participants--label = Participants (pa
 # EN: A confidence interval for the Hodges–Lehmann estimate of the centre is well defined, but no source on disk sizes to its width, so it is not offered rather than offered unchecked.
 kernel--means-wilcoxon-signed-rank--target--precision--reason = Un intervalle de confiance de l’estimateur de Hodges–Lehmann du centre est bien défini, mais aucune source disponible ne calcule d’effectif sur sa largeur{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans contrôle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--means-wilcoxon-signed-rank--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--means-wilcoxon-signed-rank--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-wilcoxon-signed-rank--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -129,8 +129,11 @@ kernel--means-wilcoxon-signed-rank--derived--t_equivalent_sample_size = Effectif
 # EN: Noether's standardised distance, sqrt(3n) |p' − 1/2|
 kernel--means-wilcoxon-signed-rank--derived--noether_noncentrality = Distance standardisée de Noether, sqrt(3n) |p' − 1/2|
 
-# EN: the efficiency-adjusted size n/W = {n_adj} leaves no degrees of freedom for the t-test the route evaluates; at least {needed} participants are needed under this population shape
-kernel--means-wilcoxon-signed-rank--refusal--participants = l’effectif ajusté par l’efficacité n/W = { $n_adj } ne laisse aucun degré de liberté au test t qu’évalue la méthode{"\u202F"}; il faut au moins { $needed } participants sous cette forme de population
+# EN: the efficiency-adjusted size n/W = {n_adj} leaves no degrees of freedom for the t-test the route evaluates; at least {needed} participant{needed||s} are needed under this population shape
+kernel--means-wilcoxon-signed-rank--refusal--participants = l’effectif ajusté par l’efficacité n/W = { $n_adj } ne laisse aucun degré de liberté au test t qu’évalue la méthode{"\u202F"}; il faut au moins { $needed } { $needed ->
+        [one] participant
+       *[other] participants
+    } sous cette forme de population
 
 # EN: Noether's formula sizes a test of no difference; it has no margin form. Use the efficiency route for a superiority or non-inferiority margin
 kernel--means-wilcoxon-signed-rank--refusal--frame = la formule de Noether calcule l’effectif d’un test d’absence de différence{"\u202F"}; elle n’a pas de forme avec marge. Utiliser la méthode par l’efficacité pour une marge de supériorité ou de non-infériorité
@@ -156,5 +159,8 @@ kernel--means-wilcoxon-signed-rank--clause--route--noether = effectif calculé p
 # EN: sized by the efficiency adjustment of Al-Sunduqchi and Guenther: the one-sample t-test's power at the adjusted size n/W = {n_adj}, with W = {w} for {population} population
 kernel--means-wilcoxon-signed-rank--clause--route--efficiency = effectif calculé par l’ajustement par l’efficacité d’Al-Sunduqchi et Guenther{"\u202F"}: la puissance du test t à un échantillon à l’effectif ajusté n/W = { $n_adj }, avec W = { $w } pour { $population }
 
-# EN: A one-sample or paired design requires {n} participants{recruited} to detect a difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Wilcoxon signed-rank test, {route}.
-kernel--means-wilcoxon-signed-rank--sentence = Un plan à un échantillon ou apparié requiert { $n } participants{ $recruited } pour détecter une différence de { $delta } à la référence (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test des rangs signés de Wilcoxon, { $route }.
+# EN: A one-sample or paired design requires {n} participant{n||s}{recruited} to detect a difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} significance level of {alpha} by the Wilcoxon signed-rank test, {route}.
+kernel--means-wilcoxon-signed-rank--sentence = Un plan à un échantillon ou apparié requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter une différence de { $delta } à la référence (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test des rangs signés de Wilcoxon, { $route }.

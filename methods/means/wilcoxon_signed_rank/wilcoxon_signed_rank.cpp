@@ -76,7 +76,8 @@ std::expected<double, ComputeError> WilcoxonSignedRank::power(const PowerContext
                     "kernel.means-wilcoxon-signed-rank.refusal.participants",
                     "the efficiency-adjusted size n/W = {n_adj} leaves no degrees of "
                     "freedom for the t-test the route evaluates; at least {needed} "
-                    "participants are needed under this population shape",
+                    "participant{needed||s}"
+                    " are needed under this population shape",
                     {{"n_adj", Arg::num(a)}, {"needed", Arg::num(std::ceil(2 * w - 1e-9))}})));
         }
         return engine::t_frame_power(ctx.analysis, *difference, *sd / std::sqrt(a), a - 1);

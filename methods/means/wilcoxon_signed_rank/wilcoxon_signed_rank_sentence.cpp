@@ -67,7 +67,7 @@ std::string WilcoxonSignedRank::justification(const CanonicalSet& values, const 
 
     return i18n::render(
         "kernel.means-wilcoxon-signed-rank.sentence",
-        "A one-sample or paired design requires {n} participants{recruited} to detect a "
+        "A one-sample or paired design requires {n} participant{n||s}{recruited} to detect a "
         "difference of {delta} from the reference (SD {sd}) with {power}% power at a {sided} "
         "significance level of {alpha} by the Wilcoxon signed-rank test, {route}.",
         {sentence::sided_arg(reported),

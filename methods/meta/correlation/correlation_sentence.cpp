@@ -23,7 +23,8 @@ std::string MetaCorrelation::justification(const CanonicalSet& values, const Des
         n && n->exact > 3 ? 1 / (n->exact - 3) : std::numeric_limits<double>::quiet_NaN();
     return i18n::render(
         "kernel.meta-correlation.sentence",
-        "A meta-analysis of {studies} studies, each with an average of {per_study} participants "
+        "A meta-analysis of {studies} {studies|study|studies}, each with an average of {per_study} "
+        "participant{per_study||s} "
         "({total} in all), has {power}% power to detect a pooled correlation of {correlation} "
         "under {model} at a {sided} significance level of {alpha}. The test is the normal test of "
         "the pooled Fisher z (PASS chapters 636–637, after Hedges and Pigott, 2001).",

@@ -54,8 +54,14 @@ kernel--meta-correlation--axis--participants_per_study--help = Le nombre moyen d
 # EN: Fisher's z has variance 1/(N − 3), so each study needs more than three subjects on average
 kernel--meta-correlation--refusal--participants_per_study = le z de Fisher a pour variance 1/(N − 3), chaque étude doit donc compter plus de trois sujets en moyenne
 
-# EN: A meta-analysis of {studies} studies, each with an average of {per_study} participants ({total} in all), has {power}% power to detect a pooled correlation of {correlation} under {model} at a {sided} significance level of {alpha}. The test is the normal test of the pooled Fisher z (PASS chapters 636–637, after Hedges and Pigott, 2001).
-kernel--meta-correlation--sentence = Une méta-analyse de { $studies } études, comptant chacune en moyenne { $per_study } participants ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter une corrélation combinée de { $correlation } sous { $model } à un seuil de signification { $sided } de { $alpha }. Le test est le test normal du z de Fisher combiné (PASS, chapitres 636–637, d’après Hedges et Pigott, 2001).
+# EN: A meta-analysis of {studies} {studies|study|studies}, each with an average of {per_study} participant{per_study||s} ({total} in all), has {power}% power to detect a pooled correlation of {correlation} under {model} at a {sided} significance level of {alpha}. The test is the normal test of the pooled Fisher z (PASS chapters 636–637, after Hedges and Pigott, 2001).
+kernel--meta-correlation--sentence = Une méta-analyse de { $studies } { $studies ->
+        [one] étude
+       *[other] études
+    }, comptant chacune en moyenne { $per_study } { $per_study ->
+        [one] participant
+       *[other] participants
+    } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter une corrélation combinée de { $correlation } sous { $model } à un seuil de signification { $sided } de { $alpha }. Le test est le test normal du z de Fisher combiné (PASS, chapitres 636–637, d’après Hedges et Pigott, 2001).
 
 # EN: Between-study variance (τ²)
 kernel--meta-correlation--param--tau_squared--label = Variance inter-études (τ²)
@@ -132,8 +138,8 @@ kernel--meta-correlation--axis--studies--help = Le nombre d’études que la rev
 # EN: The interval for the pooled effect has half-width z·√((σ̃² + τ²)/K), but no source on disk sizes a review to it, so it is not offered rather than offered unchecked.
 kernel--meta-correlation--target--precision--reason = L’intervalle de l’effet combiné a pour demi-largeur z·√((σ̃² + τ²)/K), mais aucune source disponible ne dimensionne une revue sur ce critère{ $N }: il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a review's pooled effect.
-kernel--meta-correlation--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a review's pooled effect.
+kernel--meta-correlation--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
 
 # EN: A review has no time axis: the studies are counted, not followed.
 kernel--meta-correlation--target--duration--reason = Une revue n’a pas d’axe temporel{"\u202F"}: les études sont comptées, non suivies.

@@ -22,7 +22,8 @@ std::string MetaMeanDifference::justification(const CanonicalSet& values, const 
                              study ? study->variance() : std::numeric_limits<double>::quiet_NaN());
     return i18n::render(
         "kernel.meta-mean-difference.sentence",
-        "A meta-analysis of {studies} two-group studies, each with an average of {groups} "
+        "A meta-analysis of {studies} two-group {studies|study|studies}, each with an average of "
+        "{groups} "
         "({total} in all), has {power}% power to detect a pooled standardised mean difference of "
         "{delta} under {model} at a {sided} significance level of {alpha}{design}. The test is "
         "the normal test of the pooled effect (PASS chapters 630–631 and 643–644, after Hedges "

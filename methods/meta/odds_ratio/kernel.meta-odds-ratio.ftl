@@ -72,8 +72,11 @@ kernel--meta-odds-ratio--refusal--group_size_ratio = le rapport des tailles des 
 # EN: a design effect is at least one
 kernel--meta-odds-ratio--refusal--design_effect = un effet de plan vaut au moins un
 
-# EN: A meta-analysis of {studies} two-group studies, each with an average of {groups} ({total} in all), has {power}% power to detect a pooled odds ratio of {odds_ratio} under {model} at a {sided} significance level of {alpha}, assuming an event proportion of {p_control} in group 2{design}. The test is the normal test of the pooled log odds ratio (PASS chapters 632–633 and 645–646, after Hedges and Pigott, 2001).
-kernel--meta-odds-ratio--sentence = Une méta-analyse de { $studies } études à deux groupes, comptant chacune en moyenne { $groups } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter un odds ratio combiné de { $odds_ratio } sous { $model } à un seuil de signification { $sided } de { $alpha }, en supposant une proportion d’événements de { $p_control } dans le groupe 2{ $design }. Le test est le test normal du logarithme de l’odds ratio combiné (PASS, chapitres 632–633 et 645–646, d’après Hedges et Pigott, 2001).
+# EN: A meta-analysis of {studies} two-group {studies|study|studies}, each with an average of {groups} ({total} in all), has {power}% power to detect a pooled odds ratio of {odds_ratio} under {model} at a {sided} significance level of {alpha}, assuming an event proportion of {p_control} in group 2{design}. The test is the normal test of the pooled log odds ratio (PASS chapters 632–633 and 645–646, after Hedges and Pigott, 2001).
+kernel--meta-odds-ratio--sentence = Une méta-analyse de { $studies } { $studies ->
+        [one] étude
+       *[other] études
+    } à deux groupes, comptant chacune en moyenne { $groups } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter un odds ratio combiné de { $odds_ratio } sous { $model } à un seuil de signification { $sided } de { $alpha }, en supposant une proportion d’événements de { $p_control } dans le groupe 2{ $design }. Le test est le test normal du logarithme de l’odds ratio combiné (PASS, chapitres 632–633 et 645–646, d’après Hedges et Pigott, 2001).
 
 # EN: Size of group 2 relative to group 1 (N₂/N₁)
 kernel--meta-odds-ratio--param--group_size_ratio--label = Taille du groupe 2 rapportée à celle du groupe 1 (N₂/N₁)
@@ -210,8 +213,8 @@ kernel--meta-odds-ratio--axis--participants_per_group--help = La taille moyenne 
 # EN: The interval for the pooled effect has half-width z·√((σ̃² + τ²)/K), but no source on disk sizes a review to it, so it is not offered rather than offered unchecked.
 kernel--meta-odds-ratio--target--precision--reason = L’intervalle de l’effet combiné a pour demi-largeur z·√((σ̃² + τ²)/K), mais aucune source disponible ne dimensionne une revue sur ce critère{ $N }: il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a review's pooled effect.
-kernel--meta-odds-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a review's pooled effect.
+kernel--meta-odds-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
 
 # EN: A review has no time axis: the studies are counted, not followed.
 kernel--meta-odds-ratio--target--duration--reason = Une revue n’a pas d’axe temporel{"\u202F"}: les études sont comptées, non suivies.
@@ -228,8 +231,14 @@ kernel--meta-odds-ratio--derived--clusters_per_group = Nombre moyen de grappes p
 # EN: Design effect of the studies, 1 + ((CV² + 1)M − 1)ρ
 kernel--meta-odds-ratio--derived--design_effect = Effet de plan des études, 1 + ((CV² + 1)M − 1)ρ
 
-# EN: {per_group} participants in group 1 and {group2} in group 2
-kernel--meta-odds-ratio--clause--groups--unequal = { $per_group } participants dans le groupe 1 et { $group2 } dans le groupe 2
+# EN: {per_group} participant{per_group||s} in group 1 and {group2} in group 2
+kernel--meta-odds-ratio--clause--groups--unequal = { $per_group } { $per_group ->
+        [one] participant
+       *[other] participants
+    } dans le groupe 1 et { $group2 } dans le groupe 2
 
-# EN: {per_group} participants per group
-kernel--meta-odds-ratio--clause--groups--equal = { $per_group } participants par groupe
+# EN: {per_group} participant{per_group||s} per group
+kernel--meta-odds-ratio--clause--groups--equal = { $per_group } { $per_group ->
+        [one] participant
+       *[other] participants
+    } par groupe

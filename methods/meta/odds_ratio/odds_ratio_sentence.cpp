@@ -24,7 +24,8 @@ std::string MetaOddsRatio::justification(const CanonicalSet& values, const Desig
                              study ? study->variance() : std::numeric_limits<double>::quiet_NaN());
     return i18n::render(
         "kernel.meta-odds-ratio.sentence",
-        "A meta-analysis of {studies} two-group studies, each with an average of {groups} "
+        "A meta-analysis of {studies} two-group {studies|study|studies}, each with an average of "
+        "{groups} "
         "({total} in all), has {power}% power to detect a pooled odds ratio of {odds_ratio} under "
         "{model} at a {sided} significance level of {alpha}, assuming an event proportion of "
         "{p_control} in group 2{design}. The test is the normal test of the pooled log odds "

@@ -69,8 +69,17 @@ kernel--meta-paired-means--refusal--pairs_per_study = chaque étude doit compter
 # EN: the correlation between the paired measurements must be at least −1 and below 1
 kernel--meta-paired-means--refusal--correlation = la corrélation entre les mesures appariées doit être au moins égale à −1 et inférieure à 1
 
-# EN: A meta-analysis of {studies} paired studies, each with an average of {pairs} pairs ({total} subjects in all), has {power}% power to detect a pooled standardised mean paired difference of {delta} under {model} at a {sided} significance level of {alpha}, assuming a correlation of {r} between the paired measurements. The test is the normal test of the pooled effect (PASS chapters 638–639, after Hedges and Pigott, 2001).
-kernel--meta-paired-means--sentence = Une méta-analyse de { $studies } études appariées, comptant chacune en moyenne { $pairs } paires ({ $total } sujets au total), a une puissance de { $power }{"\u202F"}% pour détecter une différence appariée moyenne standardisée combinée de { $delta } sous { $model } à un seuil de signification { $sided } de { $alpha }, en supposant une corrélation de { $r } entre les mesures appariées. Le test est le test normal de l’effet combiné (PASS, chapitres 638–639, d’après Hedges et Pigott, 2001).
+# EN: A meta-analysis of {studies} paired {studies|study|studies}, each with an average of {pairs} pair{pairs||s} ({total} subject{total||s} in all), has {power}% power to detect a pooled standardised mean paired difference of {delta} under {model} at a {sided} significance level of {alpha}, assuming a correlation of {r} between the paired measurements. The test is the normal test of the pooled effect (PASS chapters 638–639, after Hedges and Pigott, 2001).
+kernel--meta-paired-means--sentence = Une méta-analyse de { $studies } { $studies ->
+        [one] étude appariée
+       *[other] études appariées
+    }, comptant chacune en moyenne { $pairs } { $pairs ->
+        [one] paire
+       *[other] paires
+    } ({ $total } { $total ->
+        [one] sujet
+       *[other] sujets
+    } au total), a une puissance de { $power }{"\u202F"}% pour détecter une différence appariée moyenne standardisée combinée de { $delta } sous { $model } à un seuil de signification { $sided } de { $alpha }, en supposant une corrélation de { $r } entre les mesures appariées. Le test est le test normal de l’effet combiné (PASS, chapitres 638–639, d’après Hedges et Pigott, 2001).
 
 # EN: Between-study variance (τ²)
 kernel--meta-paired-means--param--tau_squared--label = Variance inter-études (τ²)
@@ -147,8 +156,8 @@ kernel--meta-paired-means--axis--studies--help = Le nombre d’études que la re
 # EN: The interval for the pooled effect has half-width z·√((σ̃² + τ²)/K), but no source on disk sizes a review to it, so it is not offered rather than offered unchecked.
 kernel--meta-paired-means--target--precision--reason = L’intervalle de l’effet combiné a pour demi-largeur z·√((σ̃² + τ²)/K), mais aucune source disponible ne dimensionne une revue sur ce critère{ $N }: il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a review's pooled effect.
-kernel--meta-paired-means--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a review's pooled effect.
+kernel--meta-paired-means--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne place de loi a priori sur l’effet combiné d’une revue.
 
 # EN: A review has no time axis: the studies are counted, not followed.
 kernel--meta-paired-means--target--duration--reason = Une revue n’a pas d’axe temporel{"\u202F"}: les études sont comptées, non suivies.

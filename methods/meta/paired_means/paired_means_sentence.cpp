@@ -26,8 +26,10 @@ std::string MetaPairedMeans::justification(const CanonicalSet& values, const Des
                                                 : std::numeric_limits<double>::quiet_NaN();
     return i18n::render(
         "kernel.meta-paired-means.sentence",
-        "A meta-analysis of {studies} paired studies, each with an average of {pairs} pairs "
-        "({total} subjects in all), has {power}% power to detect a pooled standardised mean "
+        "A meta-analysis of {studies} paired {studies|study|studies}, each with an average of "
+        "{pairs} pair{pairs||s} "
+        "({total} subject{total||s} in all), has {power}% power to detect a pooled standardised "
+        "mean "
         "paired difference of {delta} under {model} at a {sided} significance level of {alpha}, "
         "assuming a correlation of {r} between the paired measurements. The test is the normal "
         "test of the pooled effect (PASS chapters 638–639, after Hedges and Pigott, 2001).",

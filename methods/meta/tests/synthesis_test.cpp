@@ -40,11 +40,11 @@ TEST(MetaReview, ReadsAndRefusesInOrder) {
     EXPECT_EQ(refusal_of(review(review_of(2, 0).context()), "read"), "read");
     EXPECT_EQ(refusal_of(review(review_of(1.999, 0).context()), "read"),
               "studies: a meta-analysis combines at least two studies; with one there is nothing "
-              "to pool, and the single-study kernels size that trial");
+              "to pool, and the single-study methods size that trial");
     EXPECT_EQ(refusal_of(review(review_of(1, -1).context()), "read"),
               "studies: "
               "a meta-analysis combines at least two studies; with one there is nothing to pool, "
-              "and the single-study kernels size that trial");
+              "and the single-study methods size that trial");
     EXPECT_EQ(refusal_of(review(review_of(2, -0.01).context()), "read"),
               "tau_squared: a variance cannot be negative");
     Inputs none = review_of(2, 0);

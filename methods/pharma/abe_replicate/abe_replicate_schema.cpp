@@ -50,7 +50,7 @@ ParamSpec design_param() {
 ParamSpec route_param() {
     return params::choice(
         "power_computed_by", "Equivalence power computed by",
-        "The exact power of the two one-sided t tests, as every t kernel in the engine computes "
+        "The exact power of the two one-sided t tests, as every t method in the engine computes "
         "it, or the central-t approximation Chen, Ruda and Li print and PASS 540 and 545 "
         "compute, which reproduces PASS's printed powers. The two give the same size at every "
         "published example.",
@@ -174,8 +174,8 @@ ParameterSchema AbeReplicate::schema() const {
          "designs, but no source on disk works an example of it, so it is not offered rather "
          "than offered unchecked."},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 "
-         "§41) is not admitted on this kernel."},
+         "Assurance requires a prior distribution on the ratio; the assurance modifier "
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "A crossover has periods, not calendar time: the periods and the washouts fix the "
          "study's length by protocol, and no part of the power depends on it."},

@@ -107,11 +107,12 @@ std::string AbeReplicate::justification(const CanonicalSet& values, const Design
     }
     return i18n::render(
         "kernel.pharma-abe-replicate.sentence",
-        "{design} requires {n} participants per sequence{recruited}, {total} in all, for "
+        "{design} requires {n} participant{n||s} per sequence{recruited}, {total} in all, for "
         "{power}% power at a {sided} significance level of {alpha}, assuming a true ratio of "
         "geometric means of {ratio} and a within-subject coefficient of variation of "
         "{cv}{interaction}. The exposure is log-transformed and {test} {analysis}, on {df} "
-        "degrees of freedom; the power is computed {route}.{limits}",
+        "degree{df||s}"
+        " of freedom; the power is computed {route}.{limits}",
         {{"design", Arg::from(design_clause(design_id))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited_clause)},

@@ -91,7 +91,7 @@ kernel--pharma-abe-replicate--param--design--option--balaam--help = Variance 2σ
 kernel--pharma-abe-replicate--param--power_computed_by--label = Puissance d’équivalence calculée par
 
 # EN: The exact power of the two one-sided t tests…
-kernel--pharma-abe-replicate--param--power_computed_by--help = La puissance exacte des deux tests t unilatéraux, telle que la calcule chaque noyau t du moteur, ou l’approximation par la loi t centrale que publient Chen, Ruda et Li et que calculent les chapitres 540 et 545 de PASS, qui reproduit les puissances imprimées par PASS. Les deux donnent le même effectif pour chaque exemple publié.
+kernel--pharma-abe-replicate--param--power_computed_by--help = La puissance exacte des deux tests t unilatéraux, telle que la calcule chaque méthode t du moteur, ou l’approximation par la loi t centrale que publient Chen, Ruda et Li et que calculent les chapitres 540 et 545 de PASS, qui reproduit les puissances imprimées par PASS. Les deux donnent le même effectif pour chaque exemple publié.
 
 # EN: Exact two one-sided t tests
 kernel--pharma-abe-replicate--param--power_computed_by--option--exact_tost--label = Deux tests t unilatéraux exacts
@@ -159,8 +159,8 @@ kernel--pharma-abe-replicate--axis--participants_per_sequence--label = Participa
 # EN: Sizing the 90% confidence interval of the ratio to a width is well defined for these designs…
 kernel--pharma-abe-replicate--target--precision--reason = Dimensionner l’intervalle de confiance à 90{"\u202F"}% du rapport pour une largeur donnée est bien défini pour ces plans, mais aucune source disponible n’en traite d’exemple{"\u202F"}: il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-abe-replicate--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the ratio; the assurance modifier is not admitted on this method.
+kernel--pharma-abe-replicate--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time…
 kernel--pharma-abe-replicate--target--duration--reason = Un essai croisé comporte des périodes, non un temps calendaire{"\u202F"}: les périodes et les périodes d’élimination fixent la durée de l’étude par protocole, et aucune partie de la puissance n’en dépend.
@@ -255,5 +255,8 @@ kernel--pharma-abe-replicate--clause--route--exact = exactement
 # EN:  The equivalence limits are {lower} to {upper} on the ratio scale.
 kernel--pharma-abe-replicate--clause--limits = {" "}Les bornes d’équivalence vont de { $lower } à { $upper } sur l’échelle des rapports.
 
-# EN: {design} requires {n} participants per sequence{recruited}, {total} in all, …
-kernel--pharma-abe-replicate--sentence = { $design } requiert { $n } participants par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } degrés de liberté{"\u202F"}; la puissance est calculée { $route }.{ $limits }
+# EN: {design} requires {n} participant{n||s} per sequence{recruited}, {total} in all, …
+kernel--pharma-abe-replicate--sentence = { $design } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } degrés de liberté{"\u202F"}; la puissance est calculée { $route }.{ $limits }

@@ -54,7 +54,8 @@ std::string AbelEma::justification(const CanonicalSet& values, const DesignSize&
     };
     return i18n::render(
         "kernel.pharma-abel-ema.sentence",
-        "{design} requires {n} subjects in all ({split} by sequence){recruited} for a simulated "
+        "{design} requires {n} subject{n||s} in all ({split} by sequence){recruited} for a "
+        "simulated "
         "power of {power}% to show bioequivalence under the EMA's average bioequivalence with "
         "expanding limits: the {conf}% confidence interval of the ratio of geometric means "
         "(one-sided level {alpha} on each side) must lie within exp(±{k}·sWR) when the "

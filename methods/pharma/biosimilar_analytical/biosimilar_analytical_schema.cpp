@@ -130,7 +130,7 @@ ParameterSchema BiosimilarAnalytical::schema() const {
          "works it for analytical similarity."},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the difference; the assurance modifier "
-         "(ADR-0001 §41) is not admitted on this kernel."},
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "Lots are tested once; there is no follow-up time in the design."},
     };

@@ -21,7 +21,8 @@ std::string BiosimilarAnalytical::justification(const CanonicalSet& values, cons
     const double sd = num_or_nan(values.nums, "sd_reference");
     return i18n::render(
         "kernel.pharma-biosimilar-analytical.sentence",
-        "Comparing {test} lots of the proposed biosimilar with {reference} lots of the reference "
+        "Comparing {test} lot{test||s} of the proposed biosimilar with {reference} "
+        "lot{reference||s} of the reference "
         "product, the two one-sided t tests of the Tier 1 equivalence test, each at a one-sided "
         "level of {alpha}, have {power}% power to conclude analytical similarity within an "
         "equivalence acceptance criterion of ±{eac} ({c} reference standard deviations) when the "

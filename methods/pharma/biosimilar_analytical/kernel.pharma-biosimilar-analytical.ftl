@@ -130,7 +130,7 @@ kernel--pharma-biosimilar-analytical--axis--test_lots--help = Les lots du biosim
 kernel--pharma-biosimilar-analytical--target--precision--reason = Le test d’équivalence est un intervalle de confiance contenu dans une marge{"\u202F"}; dimensionner cet intervalle pour une largeur sans la marge est une autre question, et aucune source disponible ne la traite pour la similarité analytique.
 
 # EN: Assurance requires a prior distribution on the difference…
-kernel--pharma-biosimilar-analytical--target--assurance--reason = L’assurance requiert une distribution a priori sur la différence{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+kernel--pharma-biosimilar-analytical--target--assurance--reason = L’assurance requiert une distribution a priori sur la différence{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: Lots are tested once; there is no follow-up time in the design.
 kernel--pharma-biosimilar-analytical--target--duration--reason = Les lots sont testés une seule fois{"\u202F"}; le plan ne comporte aucune durée de suivi.
@@ -153,5 +153,11 @@ kernel--pharma-biosimilar-analytical--derived--df_residual = Degrés de liberté
 # EN: Critical value of each one-sided t test
 kernel--pharma-biosimilar-analytical--derived--t_critical_value = Valeur critique de chaque test t unilatéral
 
-# EN: Comparing {test} lots of the proposed biosimilar with {reference} lots of the reference product, …
-kernel--pharma-biosimilar-analytical--sentence = En comparant { $test } lots du biosimilaire proposé à { $reference } lots du produit de référence, les deux tests t unilatéraux du test d’équivalence de niveau 1, chacun au seuil unilatéral de { $alpha }, ont une puissance de { $power }{"\u202F"}% pour conclure à la similarité analytique dans un critère d’acceptation d’équivalence de ±{ $eac } ({ $c } écarts-types de la référence) lorsque la vraie différence des moyennes vaut { $delta } ({ $r } écarts-types de la référence), l’écart-type inter-lots du produit de référence étant de { $sd } et le produit testé supposé aussi variable (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.6{"\u202F"}; PASS, chapitre 685).
+# EN: Comparing {test} lot{test||s} of the proposed biosimilar with {reference} lot{reference||s} of the reference product, …
+kernel--pharma-biosimilar-analytical--sentence = En comparant { $test } { $test ->
+        [one] lot
+       *[other] lots
+    } du biosimilaire proposé à { $reference } { $reference ->
+        [one] lot
+       *[other] lots
+    } du produit de référence, les deux tests t unilatéraux du test d’équivalence de niveau 1, chacun au seuil unilatéral de { $alpha }, ont une puissance de { $power }{"\u202F"}% pour conclure à la similarité analytique dans un critère d’acceptation d’équivalence de ±{ $eac } ({ $c } écarts-types de la référence) lorsque la vraie différence des moyennes vaut { $delta } ({ $r } écarts-types de la référence), l’écart-type inter-lots du produit de référence étant de { $sd } et le produit testé supposé aussi variable (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.6{"\u202F"}; PASS, chapitre 685).

@@ -93,7 +93,7 @@ std::expected<BoinInputs, ComputeError> inputs(const IdMap<double>& nums, std::s
         return std::unexpected(
             invalid("start_dose",
                     i18n::render("kernel.pharma-dose-escalation-boin.refusal.start_dose",
-                                 "the starting dose level {start} is not one of the {k} doses",
+                                 "the starting dose level {start} is not one of the {k} dose{k||s}",
                                  {{"start", Arg::real(*start)},
                                   {"k", Arg::integer(static_cast<std::int64_t>(doses))}})));
     }
@@ -112,7 +112,7 @@ namespace {
 std::string cap_message() {
     return i18n::render(
         "kernel.pharma-dose-escalation-boin.refusal.participants_cap",
-        "the simulation runs trials of up to {max} patients; a dose-finding trial "
+        "the simulation runs trials of up to {max} patient{max||s}; a dose-finding trial "
         "larger than that is not what the design is for, and a target "
         "probability of correct selection that needs more is not reached by "
         "{max}",

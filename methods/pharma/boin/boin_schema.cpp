@@ -69,8 +69,8 @@ ParameterSchema BoinKernel::schema() const {
         dose_finding::no_detectable_effect(),
         dose_finding::no_precision(),
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not "
-         "admitted on this kernel: Zov & Yuan's randomly generated scenarios are a different "
+         "Assurance requires a prior over scenarios; the assurance modifier is not "
+         "admitted on this method: Zov & Yuan's randomly generated scenarios are a different "
          "calculation, not on this form."},
         {InferenceTarget::duration, false,
          "The design counts patients and cohorts; calendar time is not modelled."},

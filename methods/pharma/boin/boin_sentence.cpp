@@ -20,7 +20,8 @@ std::string benchmark(const Reported& reported) {
     return i18n::render(
         "kernel.pharma-dose-escalation-boin.clause.benchmark",
         " A 3+3 design with de-escalation at the same doses would declare it with probability "
-        "{ster}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & "
+        "{ster}% and treat {patients} patient{patients||s} on average (Dod & Shih 2001; Ruda, "
+        "Vodi, Vazu & "
         "Zodovazozo 2017, §11.6).",
         {{"ster", Arg::fixed(100 * *ster->value, 1)},
          {"patients",
@@ -44,8 +45,8 @@ std::string BoinKernel::justification(const CanonicalSet& values, const DesignSi
     const std::string bench = benchmark(reported);
     return i18n::render(
         "kernel.pharma-dose-escalation-boin.sentence",
-        "A Bayesian optimal interval design (Zov & Yuan 2015) with a maximum of {n} "
-        "patients{recruited} in cohorts of {cohort}, starting at dose level {start} of {k}, "
+        "A Bayesian optimal interval design (Zov & Yuan 2015) with a maximum of {n} patient{n||s}"
+        "{recruited} in cohorts of {cohort}, starting at dose level {start} of {k}, "
         "escalating when the DLT rate observed at the current dose is at most {le} and "
         "de-escalating when it is at least {ld} (target DLT probability {phi}), eliminating a "
         "dose whose posterior probability of exceeding the target is above {cutoff}, and "

@@ -90,8 +90,8 @@ kernel--pharma-dose-escalation-boin--target--detectable_effect--reason = La prob
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-boin--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: Zov & Yuan's randomly generated scenarios are a different calculation, not on this form.
-kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: les scénarios tirés au hasard de Zov & Yuan relèvent d’un autre calcul, absent de ce formulaire.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: Zov & Yuan's randomly generated scenarios are a different calculation, not on this form.
+kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: les scénarios tirés au hasard de Zov & Yuan relèvent d’un autre calcul, absent de ce formulaire.
 
 # EN: The design counts patients and cohorts; calendar time is not modelled.
 kernel--pharma-dose-escalation-boin--target--duration--reason = Le plan compte des patients et des cohortes{"\u202F"}; le temps calendaire n’est pas modélisé.
@@ -117,11 +117,20 @@ kernel--pharma-dose-escalation-boin--refusal--elimination_cutoff = le seuil d’
 # EN: a cohort holds from 1 to 12 patients; got {c}
 kernel--pharma-dose-escalation-boin--refusal--cohort_size = une cohorte compte de 1 à 12 patients{"\u202F"}; valeur reçue{"\u202F"}: { $c }
 
-# EN: the starting dose level {start} is not one of the {k} doses
-kernel--pharma-dose-escalation-boin--refusal--start_dose = le niveau de dose initial { $start } ne fait pas partie des { $k } doses
+# EN: the starting dose level {start} is not one of the {k} dose{k||s}
+kernel--pharma-dose-escalation-boin--refusal--start_dose = le niveau de dose initial { $start } ne fait pas partie des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }
 
-# EN: the simulation runs trials of up to {max} patients; a dose-finding trial larger than that is not what the design is for, and a target probability of correct selection that needs more is not reached by {max}
-kernel--pharma-dose-escalation-boin--refusal--participants_cap = la simulation porte sur des essais d’au plus { $max } patients{"\u202F"}; un essai de recherche de dose plus grand sort du cadre du plan, et une probabilité de sélection correcte visée qui en demande davantage n’est pas atteinte avec { $max } patients
+# EN: the simulation runs trials of up to {max} patient{max||s}; a dose-finding trial larger than that is not what the design is for, and a target probability of correct selection that needs more is not reached by {max}
+kernel--pharma-dose-escalation-boin--refusal--participants_cap = la simulation porte sur des essais d’au plus { $max } { $max ->
+        [one] patient
+       *[other] patients
+    }{"\u202F"}; un essai de recherche de dose plus grand sort du cadre du plan, et une probabilité de sélection correcte visée qui en demande davantage n’est pas atteinte avec { $max } { $max ->
+        [one] patient
+       *[other] patients
+    }
 
 # EN: at least one patient is required
 kernel--pharma-dose-escalation-boin--refusal--participants = il faut au moins un patient
@@ -153,8 +162,14 @@ kernel--pharma-dose-escalation-boin--derived--true_mtd_toxicity = Probabilité v
 # EN:  ({r} enrolled after dropout inflation)
 kernel--pharma-dose-escalation-boin--clause--recruited = {" "}({ $r } inclus après majoration pour les sorties d’étude)
 
-# EN:  A 3+3 design with de-escalation at the same doses would declare it with probability {ster}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
-kernel--pharma-dose-escalation-boin--clause--benchmark = {" "}Un schéma 3+3 avec désescalade aux mêmes doses la déclarerait avec une probabilité de { $ster }{"\u202F"}% et traiterait { $patients } patients en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+# EN:  A 3+3 design with de-escalation at the same doses would declare it with probability {ster}% and treat {patients} patient{patients||s} on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+kernel--pharma-dose-escalation-boin--clause--benchmark = {" "}Un schéma 3+3 avec désescalade aux mêmes doses la déclarerait avec une probabilité de { $ster }{"\u202F"}% et traiterait { $patients } { $patients ->
+        [one] patient
+       *[other] patients
+    } en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
 
-# EN: A Bayesian optimal interval design (Zov & Yuan 2015) with a maximum of {n} patients{recruited} in cohorts of {cohort}, starting at dose level {start} of {k}, escalating when the DLT rate observed at the current dose is at most {le} and de-escalating when it is at least {ld} (target DLT probability {phi}), eliminating a dose whose posterior probability of exceeding the target is above {cutoff}, and selecting the MTD by isotonic regression, selects the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
-kernel--pharma-dose-escalation-boin--sentence = Un plan bayésien à intervalle optimal (Zov & Yuan 2015) d’au plus { $n } patients{ $recruited } en cohortes de { $cohort }, commençant au niveau de dose { $start } sur { $k }, escaladant lorsque le taux de DLT observé à la dose en cours est au plus de { $le } et désescaladant lorsqu’il est au moins de { $ld } (probabilité de DLT visée { $phi }), éliminant une dose dont la probabilité a posteriori de dépasser la cible est supérieure à { $cutoff }, et sélectionnant la DMT par régression isotonique, sélectionne la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }
+# EN: A Bayesian optimal interval design (Zov & Yuan 2015) with a maximum of {n} patient{n||s}{recruited} in cohorts of {cohort}, starting at dose level {start} of {k}, escalating when the DLT rate observed at the current dose is at most {le} and de-escalating when it is at least {ld} (target DLT probability {phi}), eliminating a dose whose posterior probability of exceeding the target is above {cutoff}, and selecting the MTD by isotonic regression, selects the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
+kernel--pharma-dose-escalation-boin--sentence = Un plan bayésien à intervalle optimal (Zov & Yuan 2015) d’au plus { $n } { $n ->
+        [one] patient
+       *[other] patients
+    }{ $recruited } en cohortes de { $cohort }, commençant au niveau de dose { $start } sur { $k }, escaladant lorsque le taux de DLT observé à la dose en cours est au plus de { $le } et désescaladant lorsqu’il est au moins de { $ld } (probabilité de DLT visée { $phi }), éliminant une dose dont la probabilité a posteriori de dépasser la cible est supérieure à { $cutoff }, et sélectionnant la DMT par régression isotonique, sélectionne la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }

@@ -22,7 +22,8 @@ std::string BridgingMeans::justification(const CanonicalSet& values, const Desig
         "A two-group bridging study in the new region requires {arms} to show {claim}, with "
         "{power}% power at a one-sided significance level of {alpha}, assuming the two regions' "
         "treatment effects differ by {theta}. The original study found an effect of {d_o} with "
-        "{n_ot} and {n_oc} subjects (SDs {s_ot} and {s_oc}); the new region's SDs are taken as "
+        "{n_ot} and {n_oc} subject{n_oc||s} (SDs {s_ot} and {s_oc}); the new region's SDs are "
+        "taken as "
         "{s_bt} and {s_bc}. The test is Zov, Hsueh and Chen's normal test of the difference "
         "between the two effects, which keeps the original study's own uncertainty (2002, as "
         "PASS chapters 258 and 259 state it).",

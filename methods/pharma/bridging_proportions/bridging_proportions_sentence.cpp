@@ -26,7 +26,8 @@ std::string BridgingProportions::justification(const CanonicalSet& values, const
         "A two-group bridging study in the new region requires {arms} to show {claim}, with "
         "{power}% power at a one-sided significance level of {alpha}, assuming the two regions' "
         "treatment effects differ by {theta}. The original study found response proportions of "
-        "{p_ot} and {p_oc} with {n_ot} and {n_oc} subjects; the new region's are taken as {p_bt} "
+        "{p_ot} and {p_oc} with {n_ot} and {n_oc} subject{n_oc||s}; the new region's are taken as "
+        "{p_bt} "
         "and {p_bc}. The test is Zov, Hsueh and Chen's normal test of the difference between the "
         "two effects with Bernoulli variances, which keeps the original study's own uncertainty "
         "(2002, as PASS chapters 262 and 263 state it).",

@@ -119,7 +119,7 @@ ParameterSchema BridgingSensitivity::schema() const {
          "a confidence-interval width."},
         {InferenceTarget::assurance, false,
          "Ruda's Bayesian reproducibility probability, the posterior mean of the power, works no "
-         "example, and the assurance modifier is not admitted on this kernel."},
+         "example, and the assurance modifier is not admitted on this method."},
         {InferenceTarget::duration, false,
          "The design has no time axis: calendar time does not enter the power of the bridging "
          "study's t test."},

@@ -38,7 +38,7 @@ std::string BridgingSensitivity::justification(const CanonicalSet& values, const
         "a significance level of {alpha} to reproduce the original study's result with {power}% "
         "power, at a sensitivity index of {delta} — the new region's signal-to-noise ratio as a "
         "fraction of the original's. The original study found a mean difference of {d_o} with "
-        "{n_ot} and {n_oc} subjects (pooled SD {sp}, t statistic {t}); its reproducibility "
+        "{n_ot} and {n_oc} subject{n_oc||s} (pooled SD {sp}, t statistic {t}); its reproducibility "
         "probability is {rp}, and the probability of generalising it to the new region at this "
         "index {gp} (Ruda, Vodi and Hu's test of sensitivity, 2002; Ruda, Vodi, Vazu and "
         "Zodovazozo 2017, §20.5.1).",

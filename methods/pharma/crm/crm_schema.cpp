@@ -91,11 +91,11 @@ ParameterSchema CrmKernel::schema() const {
         dose_finding::no_detectable_effect(),
         dose_finding::no_precision(),
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not "
-         "admitted on this kernel: no source on disk averages the CRM's accuracy over one."},
+         "Assurance requires a prior over scenarios; the assurance modifier is not "
+         "admitted on this method: no source on disk averages the CRM's accuracy over one."},
         {InferenceTarget::duration, false,
          "Each patient is followed to the end of the toxicity window before the next is treated, "
-         "so the trial's length is N windows; the time-to-event CRM kernel models staggered "
+         "so the trial's length is N windows; the time-to-event CRM method models staggered "
          "entry."},
     };
     return s;

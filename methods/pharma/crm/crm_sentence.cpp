@@ -21,7 +21,8 @@ std::string benchmark(const Reported& reported) {
     return i18n::render(
         "kernel.pharma-dose-escalation-crm.clause.benchmark",
         " A 3+3 design without de-escalation at the same doses would declare it with probability "
-        "{ter}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & "
+        "{ter}% and treat {patients} patient{patients||s} on average (Dod & Shih 2001; Ruda, Vodi, "
+        "Vazu & "
         "Zodovazozo 2017, §11.6).",
         {{"ter", Arg::fixed(100 * *ter->value, 1)},
          {"patients",
@@ -69,8 +70,9 @@ std::string CrmKernel::justification(const CanonicalSet& values, const DesignSiz
     const std::string bench = benchmark(reported);
     return i18n::render(
         "kernel.pharma-dose-escalation-crm.sentence",
-        "A continual reassessment method with {n} patients{recruited}, treated one at a time at "
-        "{k} dose levels from level {start}, each at {rule}{restrictions} — a one-parameter "
+        "A continual reassessment method with {n} patient{n||s}{recruited}, treated one at a time "
+        "at "
+        "{k} dose level{k||s} from level {start}, each at {rule}{restrictions} — a one-parameter "
         "power model on the initial guesses {skeleton}, with {prior}, and a target DLT "
         "probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with "
         "probability {power}% when the true DLT probabilities are {truth}.{benchmark}",

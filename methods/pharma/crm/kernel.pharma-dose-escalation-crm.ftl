@@ -132,10 +132,10 @@ kernel--pharma-dose-escalation-crm--target--detectable_effect--reason = La proba
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-crm--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk averages the CRM's accuracy over one.
-kernel--pharma-dose-escalation-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne moyenne la précision de la CRM sur une telle loi.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: no source on disk averages the CRM's accuracy over one.
+kernel--pharma-dose-escalation-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne moyenne la précision de la CRM sur une telle loi.
 
-# EN: Each patient is followed to the end of the toxicity window before the next is treated, so the trial's length is N windows; the time-to-event CRM kernel models staggered entry.
+# EN: Each patient is followed to the end of the toxicity window before the next is treated, so the trial's length is N windows; the time-to-event CRM method models staggered entry.
 kernel--pharma-dose-escalation-crm--target--duration--reason = Chaque patient est suivi jusqu’à la fin de la fenêtre de toxicité avant que le suivant soit traité, si bien que l’essai dure N fenêtres{"\u202F"}; la CRM à temps d’événement (TITE-CRM) modélise les inclusions échelonnées.
 
 # EN: True MTD: the dose level whose true DLT probability is closest to the target
@@ -165,8 +165,17 @@ kernel--pharma-dose-escalation-crm--clause--prior_exponential = une loi a priori
 # EN: a normal prior of variance {v} on its log-parameter (Cheung 2011)
 kernel--pharma-dose-escalation-crm--clause--prior_normal = une loi a priori normale de variance { $v } sur son log-paramètre (Cheung 2011)
 
-# EN:  A 3+3 design without de-escalation at the same doses would declare it with probability {ter}% and treat {patients} patients on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
-kernel--pharma-dose-escalation-crm--clause--benchmark = {" "}Un schéma 3+3 sans désescalade aux mêmes doses la déclarerait avec une probabilité de { $ter }{"\u202F"}% et traiterait { $patients } patients en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+# EN:  A 3+3 design without de-escalation at the same doses would declare it with probability {ter}% and treat {patients} patient{patients||s} on average (Dod & Shih 2001; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+kernel--pharma-dose-escalation-crm--clause--benchmark = {" "}Un schéma 3+3 sans désescalade aux mêmes doses la déclarerait avec une probabilité de { $ter }{"\u202F"}% et traiterait { $patients } { $patients ->
+        [one] patient
+       *[other] patients
+    } en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
 
-# EN: A continual reassessment method with {n} patients{recruited}, treated one at a time at {k} dose levels from level {start}, each at {rule}{restrictions} — a one-parameter power model on the initial guesses {skeleton}, with {prior}, and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
-kernel--pharma-dose-escalation-crm--sentence = Une méthode de réévaluation continue avec { $n } patients{ $recruited }, traités un par un sur { $k } niveaux de dose à partir du niveau { $start }, chacun à { $rule }{ $restrictions } — un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior }, et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }
+# EN: A continual reassessment method with {n} patient{n||s}{recruited}, treated one at a time at {k} dose level{k||s} from level {start}, each at {rule}{restrictions} — a one-parameter power model on the initial guesses {skeleton}, with {prior}, and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
+kernel--pharma-dose-escalation-crm--sentence = Une méthode de réévaluation continue avec { $n } { $n ->
+        [one] patient
+       *[other] patients
+    }{ $recruited }, traités un par un sur { $k } { $k ->
+        [one] niveau
+       *[other] niveaux
+    } de dose à partir du niveau { $start }, chacun à { $rule }{ $restrictions } — un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior }, et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }

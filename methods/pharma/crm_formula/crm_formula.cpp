@@ -101,11 +101,12 @@ std::expected<double, ComputeError> patients(const IdMap<double>& sizes) {
     if (*n >= 1 && *n <= max_patients) return std::round(*n);
     return std::unexpected(dose_finding::invalid(
         "participants",
-        i18n::render("kernel.pharma-dose-escalation-crm-formula.refusal.participants",
-                     "the formula is evaluated up to {cap} patients, far beyond the 9 to 60 at "
-                     "which its author validated it; a target accuracy it does not reach by then "
-                     "is out of its reach (asked at {n})",
-                     {{"cap", Arg::num(max_patients)}, {"n", Arg::real(*n)}})));
+        i18n::render(
+            "kernel.pharma-dose-escalation-crm-formula.refusal.participants",
+            "the formula is evaluated up to {cap} patient{cap||s}, far beyond the 9 to 60 at "
+            "which its author validated it; a target accuracy it does not reach by then "
+            "is out of its reach (asked at {n})",
+            {{"cap", Arg::num(max_patients)}, {"n", Arg::real(*n)}})));
 }
 
 }  // namespace crm_formula
@@ -159,7 +160,7 @@ std::optional<Warning> outside(std::string_view id, double value, double lo, dou
         i18n::render("kernel.pharma-dose-escalation-crm-formula.warning.outside_calibration",
                      "{value} is outside the range {lo} to {hi} over which Cheung fitted the "
                      "formula to simulated trials; the accuracy there is an extrapolation — "
-                     "simulate the design (the simulated CRM kernel) before relying on it",
+                     "simulate the design (the simulated CRM method) before relying on it",
                      {{"value", i18n::Arg::num(value)},
                       {"lo", i18n::Arg::num(lo)},
                       {"hi", i18n::Arg::num(hi)}}));

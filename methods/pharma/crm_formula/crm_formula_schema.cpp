@@ -52,8 +52,8 @@ ParameterSchema CrmFormula::schema() const {
          "A dose-finding trial selects a dose; it does not estimate a quantity to an interval of "
          "a chosen width."},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution; the assurance modifier (ADR-0001 §41) is not "
-         "admitted on this kernel: Cheung's formula is stated for one configuration."},
+         "Assurance requires a prior distribution; the assurance modifier is not "
+         "admitted on this method: Cheung's formula is stated for one configuration."},
         {InferenceTarget::duration, false,
          "The formula has no time axis: it counts patients, each followed through the toxicity "
          "window."},

@@ -27,8 +27,8 @@ std::string CrmFormula::justification(const CanonicalSet& values, const DesignSi
             : i18n::render("kernel.pharma-dose-escalation-crm-formula.clause.corrected", "with");
     return i18n::render(
         "kernel.pharma-dose-escalation-crm-formula.sentence",
-        "A continual reassessment method with {n} patients{recruited} selects the maximum "
-        "tolerated dose among {k} dose levels with an estimated probability of {power}% (its "
+        "A continual reassessment method with {n} patient{n||s}{recruited} selects the maximum "
+        "tolerated dose among {k} dose level{k||s} with an estimated probability of {power}% (its "
         "accuracy) when the target DLT probability is {t} and the odds of toxicity rise by a "
         "factor of {or} from each dose to the next, by Cheung's (2013) closed-form approximation "
         "{correction} continuity correction, as PASS computes it.",

@@ -63,8 +63,8 @@ kernel--pharma-dose-escalation-crm-formula--target--detectable_effect--reason = 
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-crm-formula--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior distribution; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: Cheung's formula is stated for one configuration.
-kernel--pharma-dose-escalation-crm-formula--target--assurance--reason = L’assurance exige une distribution a priori{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: la formule de Cheung est énoncée pour une seule configuration.
+# EN: Assurance requires a prior distribution; the assurance modifier is not admitted on this method: Cheung's formula is stated for one configuration.
+kernel--pharma-dose-escalation-crm-formula--target--assurance--reason = L’assurance exige une distribution a priori{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: la formule de Cheung est énoncée pour une seule configuration.
 
 # EN: The formula has no time axis: it counts patients, each followed through the toxicity window.
 kernel--pharma-dose-escalation-crm-formula--target--duration--reason = La formule n’a pas d’axe temporel{"\u202F"}: elle compte des patients, chacun suivi sur toute la fenêtre de toxicité.
@@ -78,10 +78,13 @@ kernel--pharma-dose-escalation-crm-formula--refusal--doses = il faut au moins de
 # EN: the odds ratio of toxicity between adjacent doses must exceed 1 — the doses must differ — and be finite; got {r}
 kernel--pharma-dose-escalation-crm-formula--refusal--odds_ratio = le rapport de cotes de toxicité entre doses adjacentes doit dépasser 1 — les doses doivent différer — et être fini{"\u202F"}; valeur reçue{"\u202F"}: { $r }
 
-# EN: the formula is evaluated up to {cap} patients, far beyond the 9 to 60 at which its author validated it; a target accuracy it does not reach by then is out of its reach (asked at {n})
-kernel--pharma-dose-escalation-crm-formula--refusal--participants = la formule est évaluée jusqu’à { $cap } patients, bien au-delà des 9 à 60 patients pour lesquels son auteur l’a validée{"\u202F"}; une précision visée qu’elle n’atteint pas d’ici là est hors de sa portée (demandé{"\u202F"}: { $n })
+# EN: the formula is evaluated up to {cap} patient{cap||s}, far beyond the 9 to 60 at which its author validated it; a target accuracy it does not reach by then is out of its reach (asked at {n})
+kernel--pharma-dose-escalation-crm-formula--refusal--participants = la formule est évaluée jusqu’à { $cap } { $cap ->
+        [one] patient
+       *[other] patients
+    }, bien au-delà des 9 à 60 patients pour lesquels son auteur l’a validée{"\u202F"}; une précision visée qu’elle n’atteint pas d’ici là est hors de sa portée (demandé{"\u202F"}: { $n })
 
-# EN: {value} is outside the range {lo} to {hi} over which Cheung fitted the formula to simulated trials; the accuracy there is an extrapolation — simulate the design (the simulated CRM kernel) before relying on it
+# EN: {value} is outside the range {lo} to {hi} over which Cheung fitted the formula to simulated trials; the accuracy there is an extrapolation — simulate the design (the simulated CRM method) before relying on it
 kernel--pharma-dose-escalation-crm-formula--warning--outside_calibration = { $value } sort du domaine de { $lo } à { $hi } sur lequel Cheung a ajusté la formule à des essais simulés{"\u202F"}; la précision y est extrapolée — simuler le plan (la CRM simulée) avant de s’y fier
 
 # EN: DLT probability one dose below the MTD, T/(T + OR − T·OR)
@@ -102,5 +105,11 @@ kernel--pharma-dose-escalation-crm-formula--clause--uncorrected = sans
 # EN: with
 kernel--pharma-dose-escalation-crm-formula--clause--corrected = avec
 
-# EN: A continual reassessment method with {n} patients{recruited} selects the maximum tolerated dose among {k} dose levels with an estimated probability of {power}% (its accuracy) when the target DLT probability is {t} and the odds of toxicity rise by a factor of {or} from each dose to the next, by Cheung's (2013) closed-form approximation {correction} continuity correction, as PASS computes it.
-kernel--pharma-dose-escalation-crm-formula--sentence = Une méthode de réévaluation continue avec { $n } patients{ $recruited } sélectionne la dose maximale tolérée parmi { $k } niveaux de dose avec une probabilité estimée de { $power }{"\u202F"}% (sa précision) lorsque la probabilité de DLT visée est { $t } et que la cote de toxicité est multipliée par { $or } d’une dose à la suivante, selon l’approximation explicite de Cheung (2013) { $correction } correction de continuité, comme le calcule PASS.
+# EN: A continual reassessment method with {n} patient{n||s}{recruited} selects the maximum tolerated dose among {k} dose level{k||s} with an estimated probability of {power}% (its accuracy) when the target DLT probability is {t} and the odds of toxicity rise by a factor of {or} from each dose to the next, by Cheung's (2013) closed-form approximation {correction} continuity correction, as PASS computes it.
+kernel--pharma-dose-escalation-crm-formula--sentence = Une méthode de réévaluation continue avec { $n } { $n ->
+        [one] patient
+       *[other] patients
+    }{ $recruited } sélectionne la dose maximale tolérée parmi { $k } { $k ->
+        [one] niveau
+       *[other] niveaux
+    } de dose avec une probabilité estimée de { $power }{"\u202F"}% (sa précision) lorsque la probabilité de DLT visée est { $t } et que la cote de toxicité est multipliée par { $or } d’une dose à la suivante, selon l’approximation explicite de Cheung (2013) { $correction } correction de continuité, comme le calcule PASS.

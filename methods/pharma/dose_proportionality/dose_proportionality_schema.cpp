@@ -161,8 +161,8 @@ ParameterSchema DoseProportionality::schema() const {
             "the normal approximation with the variance taken as known.",
             {ChoiceOption::make("exact_t", "Exact two one-sided t tests",
                                 "The probability that the interval for the slope lies inside "
-                                "the limits, integrated over the residual variance (ADR-0001 "
-                                "§59)."),
+                                "the limits, integrated over the residual variance"
+                                "."),
              ChoiceOption::make("normal", "Normal approximation (Hummel et al.)",
                                 "Hummel et al.'s Equation 1, which Sethuraman et al.'s Equation "
                                 "11 inverts; they advise against it for small samples.")},
@@ -238,8 +238,8 @@ ParameterSchema DoseProportionality::schema() const {
          "limits; sizing that interval to a width without the limits is a different question, "
          "and no source on disk works it for the power model."},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the slope; the assurance modifier (ADR-0001 "
-         "§41) is not admitted on this kernel yet."},
+         "Assurance requires a prior distribution on the slope; the assurance modifier "
+         "is not admitted on this method yet."},
         {InferenceTarget::duration, false,
          "A dose-proportionality study has periods or dose groups, not calendar time: no part of "
          "the power depends on how long it runs."},

@@ -26,24 +26,26 @@ std::int64_t whole_or(const IdMap<double>& nums, std::string_view id, std::int64
 std::string design_clause(std::string_view design, std::int64_t k, std::int64_t m, double q) {
     if (design == "parallel")
         return i18n::render("kernel.pharma-dose-proportionality.clause.design.parallel",
-                            "A parallel-group study with one group for each of the {k} doses",
+                            "A parallel-group study with one group for each of the {k} dose{k||s}",
                             {{"k", Arg::integer(k)}});
     if (design == "incomplete_block") {
         if (q <= 1)
             return i18n::render(
                 "kernel.pharma-dose-proportionality.clause.design.incomplete_block.one",
                 "An incomplete-block crossover in which each participant receives {m} of the {k} "
-                "doses, every set of {m} doses in one sequence,",
+                "dose{k||s}"
+                ", every set of {m} dose{m||s} in one sequence,",
                 {{"m", Arg::integer(m)}, {"k", Arg::integer(k)}});
-        return i18n::render(
-            "kernel.pharma-dose-proportionality.clause.design.incomplete_block",
-            "An incomplete-block crossover in which each participant receives {m} of the {k} "
-            "doses, every set of {m} doses in {q} sequences,",
-            {{"m", Arg::integer(m)}, {"k", Arg::integer(k)}, {"q", Arg::num(q)}});
+        return i18n::render("kernel.pharma-dose-proportionality.clause.design.incomplete_block",
+                            "An incomplete-block crossover in which each participant receives {m} "
+                            "of the {k} dose{k||s}"
+                            ", every set of {m} dose{m||s} in {q} sequence{q||s},",
+                            {{"m", Arg::integer(m)}, {"k", Arg::integer(k)}, {"q", Arg::num(q)}});
     }
-    return i18n::render("kernel.pharma-dose-proportionality.clause.design.crossover",
-                        "A crossover in which every participant receives each of the {k} doses",
-                        {{"k", Arg::integer(k)}});
+    return i18n::render(
+        "kernel.pharma-dose-proportionality.clause.design.crossover",
+        "A crossover in which every participant receives each of the {k} dose{k||s}",
+        {{"k", Arg::integer(k)}});
 }
 
 std::string recruited_clause(std::string_view design, std::optional<std::int64_t> recruited) {
@@ -66,18 +68,18 @@ std::string plan_clause(std::string_view design, const DesignSize& size, const R
     const Arg total = Arg::from(reported.quote("participants_total", nan));
     if (design == "parallel")
         return i18n::render("kernel.pharma-dose-proportionality.clause.plan.parallel",
-                            "{n} participants per dose group{recruited}, {total} in all,",
+                            "{n} participant{n||s} per dose group{recruited}, {total} in all,",
                             {{"n", n}, {"recruited", recruited}, {"total", total}});
     if (design == "incomplete_block")
-        return i18n::render(
-            "kernel.pharma-dose-proportionality.clause.plan.incomplete_block",
-            "{n} participants per sequence{recruited}, {total} in all across {s} sequences,",
-            {{"n", n},
-             {"recruited", recruited},
-             {"total", total},
-             {"s", Arg::from(reported.quote("sequences", nan))}});
+        return i18n::render("kernel.pharma-dose-proportionality.clause.plan.incomplete_block",
+                            "{n} participant{n||s} per sequence{recruited}, {total} in all across "
+                            "{s} sequence{s||s},",
+                            {{"n", n},
+                             {"recruited", recruited},
+                             {"total", total},
+                             {"s", Arg::from(reported.quote("sequences", nan))}});
     return i18n::render("kernel.pharma-dose-proportionality.clause.plan.crossover",
-                        "{n} participants{recruited}", {{"n", n}, {"recruited", recruited}});
+                        "{n} participant{n||s}{recruited}", {{"n", n}, {"recruited", recruited}});
 }
 
 std::string route_clause(std::string_view design, const Reported& reported) {
@@ -87,13 +89,14 @@ std::string route_clause(std::string_view design, const Reported& reported) {
     const Arg df = Arg::from(reported.quote("df", nan));
     if (design == "parallel")
         return i18n::render("kernel.pharma-dose-proportionality.clause.route.exact.parallel",
-                            "exactly, for t tests on {df} degrees of freedom (N − 2, the "
+                            "exactly, for t tests on {df} degree{df||s} of freedom (N − 2, the "
                             "regression's own)",
                             {{"df", df}});
-    return i18n::render("kernel.pharma-dose-proportionality.clause.route.exact",
-                        "exactly, for t tests on {df} degrees of freedom (n − 1, as Sethuraman "
-                        "et al. 2007 size it)",
-                        {{"df", df}});
+    return i18n::render(
+        "kernel.pharma-dose-proportionality.clause.route.exact",
+        "exactly, for t tests on {df} degree{df||s} of freedom (n − 1, as Sethuraman "
+        "et al. 2007 size it)",
+        {{"df", df}});
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ kernel--pharma-dose-proportionality--param--power_computed_by--help = La puissan
 # EN: Exact two one-sided t tests
 kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--label = Deux tests t unilatéraux exacts
 
-# EN: The probability that the interval for the slope lies inside the limits, integrated over the residual variance (ADR-0001 §59).
-kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--help = La probabilité que l’intervalle de la pente soit contenu dans les limites, intégrée sur la variance résiduelle (ADR-0001 §59).
+# EN: The probability that the interval for the slope lies inside the limits, integrated over the residual variance.
+kernel--pharma-dose-proportionality--param--power_computed_by--option--exact_t--help = La probabilité que l’intervalle de la pente soit contenu dans les limites, intégrée sur la variance résiduelle.
 
 # EN: Normal approximation (Hummel et al.)
 kernel--pharma-dose-proportionality--param--power_computed_by--option--normal--label = Approximation normale (Hummel et al.)
@@ -219,8 +219,8 @@ kernel--pharma-dose-proportionality--axis--participants--help = L’unité propr
 # EN: The criterion is a confidence interval for the slope held inside the acceptance limits; sizing that interval to a width without the limits is a different question, and no source on disk works it for the power model.
 kernel--pharma-dose-proportionality--target--precision--reason = Le critère est un intervalle de confiance de la pente contenu dans les limites d’acceptation{"\u202F"}; dimensionner cet intervalle pour une largeur, sans les limites, est une autre question, et aucune source disponible ne la traite pour le modèle puissance.
 
-# EN: Assurance requires a prior distribution on the slope; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-dose-proportionality--target--assurance--reason = L’assurance suppose une loi a priori sur la pente{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the slope; the assurance modifier is not admitted on this method yet.
+kernel--pharma-dose-proportionality--target--assurance--reason = L’assurance suppose une loi a priori sur la pente{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: A dose-proportionality study has periods or dose groups, not calendar time: no part of the power depends on how long it runs.
 kernel--pharma-dose-proportionality--target--duration--reason = Une étude de proportionnalité à la dose comporte des périodes ou des groupes de dose, non un temps calendaire{"\u202F"}: aucune partie de la puissance ne dépend de sa durée.
@@ -306,17 +306,38 @@ kernel--pharma-dose-proportionality--derived--df = Degrés de liberté des tests
 # EN: Size by the normal approximation before rounding, SD² F ((z₁₋α + z₁₋β/₂)/Δ)² (Sethuraman et al.'s Equation 11; at a true slope of 1)
 kernel--pharma-dose-proportionality--derived--normal_size_unrounded = Effectif par l’approximation normale avant arrondi, ET² F ((z₁₋α + z₁₋β/₂)/Δ)² (équation 11 de Sethuraman et al.{"\u202F"}; à une vraie pente de 1)
 
-# EN: A crossover in which every participant receives each of the {k} doses
-kernel--pharma-dose-proportionality--clause--design--crossover = Un plan croisé dans lequel chaque participant reçoit chacune des { $k } doses
+# EN: A crossover in which every participant receives each of the {k} dose{k||s}
+kernel--pharma-dose-proportionality--clause--design--crossover = Un plan croisé dans lequel chaque participant reçoit chacune des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }
 
-# EN: A parallel-group study with one group for each of the {k} doses
-kernel--pharma-dose-proportionality--clause--design--parallel = Une étude en groupes parallèles comptant un groupe pour chacune des { $k } doses
+# EN: A parallel-group study with one group for each of the {k} dose{k||s}
+kernel--pharma-dose-proportionality--clause--design--parallel = Une étude en groupes parallèles comptant un groupe pour chacune des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }
 
-# EN: An incomplete-block crossover in which each participant receives {m} of the {k} doses, every set of {m} doses in one sequence,
-kernel--pharma-dose-proportionality--clause--design--incomplete_block--one = Un plan croisé en blocs incomplets dans lequel chaque participant reçoit { $m } des { $k } doses, chaque ensemble de { $m } doses dans une séquence,
+# EN: An incomplete-block crossover in which each participant receives {m} of the {k} dose{k||s}, every set of {m} dose{m||s} in one sequence,
+kernel--pharma-dose-proportionality--clause--design--incomplete_block--one = Un plan croisé en blocs incomplets dans lequel chaque participant reçoit { $m } des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }, chaque ensemble de { $m } { $m ->
+        [one] dose
+       *[other] doses
+    } dans une séquence,
 
-# EN: An incomplete-block crossover in which each participant receives {m} of the {k} doses, every set of {m} doses in {q} sequences,
-kernel--pharma-dose-proportionality--clause--design--incomplete_block = Un plan croisé en blocs incomplets dans lequel chaque participant reçoit { $m } des { $k } doses, chaque ensemble de { $m } doses dans { $q } séquences,
+# EN: An incomplete-block crossover in which each participant receives {m} of the {k} dose{k||s}, every set of {m} dose{m||s} in {q} sequence{q||s},
+kernel--pharma-dose-proportionality--clause--design--incomplete_block = Un plan croisé en blocs incomplets dans lequel chaque participant reçoit { $m } des { $k } { $k ->
+        [one] dose
+       *[other] doses
+    }, chaque ensemble de { $m } { $m ->
+        [one] dose
+       *[other] doses
+    } dans { $q } { $q ->
+        [one] séquence
+       *[other] séquences
+    },
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--pharma-dose-proportionality--clause--recruited--crossover = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
@@ -327,14 +348,26 @@ kernel--pharma-dose-proportionality--clause--recruited--parallel = {" "}({ $r } 
 # EN:  ({r} recruited per sequence after dropout inflation)
 kernel--pharma-dose-proportionality--clause--recruited--incomplete_block = {" "}({ $r } à recruter par séquence après majoration pour les sorties d’étude)
 
-# EN: {n} participants{recruited}
-kernel--pharma-dose-proportionality--clause--plan--crossover = { $n } participants{ $recruited }
+# EN: {n} participant{n||s}{recruited}
+kernel--pharma-dose-proportionality--clause--plan--crossover = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }
 
-# EN: {n} participants per dose group{recruited}, {total} in all,
-kernel--pharma-dose-proportionality--clause--plan--parallel = { $n } participants par groupe de dose{ $recruited }, { $total } au total,
+# EN: {n} participant{n||s} per dose group{recruited}, {total} in all,
+kernel--pharma-dose-proportionality--clause--plan--parallel = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe de dose{ $recruited }, { $total } au total,
 
-# EN: {n} participants per sequence{recruited}, {total} in all across {s} sequences,
-kernel--pharma-dose-proportionality--clause--plan--incomplete_block = { $n } participants par séquence{ $recruited }, { $total } au total répartis sur { $s } séquences,
+# EN: {n} participant{n||s} per sequence{recruited}, {total} in all across {s} sequence{s||s},
+kernel--pharma-dose-proportionality--clause--plan--incomplete_block = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total répartis sur { $s } { $s ->
+        [one] séquence
+       *[other] séquences
+    },
 
 # EN: total (between- plus within-subject)
 kernel--pharma-dose-proportionality--clause--spread--total = total (inter- plus intra-sujet)
@@ -348,11 +381,17 @@ kernel--pharma-dose-proportionality--clause--between = {" "}(une variance inter-
 # EN: by the normal approximation (Hummel et al. 2009)
 kernel--pharma-dose-proportionality--clause--route--normal = par l’approximation normale (Hummel et al. 2009)
 
-# EN: exactly, for t tests on {df} degrees of freedom (N − 2, the regression's own)
-kernel--pharma-dose-proportionality--clause--route--exact--parallel = exactement, pour des tests t à { $df } degrés de liberté (N − 2, ceux de la régression)
+# EN: exactly, for t tests on {df} degree{df||s} of freedom (N − 2, the regression's own)
+kernel--pharma-dose-proportionality--clause--route--exact--parallel = exactement, pour des tests t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté (N − 2, ceux de la régression)
 
-# EN: exactly, for t tests on {df} degrees of freedom (n − 1, as Sethuraman et al. 2007 size it)
-kernel--pharma-dose-proportionality--clause--route--exact = exactement, pour des tests t à { $df } degrés de liberté (n − 1, comme Sethuraman et al. 2007 calculent la taille)
+# EN: exactly, for t tests on {df} degree{df||s} of freedom (n − 1, as Sethuraman et al. 2007 size it)
+kernel--pharma-dose-proportionality--clause--route--exact = exactement, pour des tests t à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté (n − 1, comme Sethuraman et al. 2007 calculent la taille)
 
 # EN: {design} requires {plan} for {power}% power to show dose proportionality by the power model, ln(exposure) = a + b·ln(dose): the {ci}% confidence interval for the slope b must lie within {lower} to {upper}, which holds the ratio of dose-normalised exposures at the highest and the lowest dose within {tl} to {th} across the {r}-fold dose range (Smith et al. 2000). It assumes a true slope of {slope} and a {spread} coefficient of variation of {cv}{between}; each of the two one-sided tests is made at a significance level of {alpha}, and the power is computed {route}.
 kernel--pharma-dose-proportionality--sentence = { $design } requiert { $plan } pour une puissance de { $power }{"\u202F"}% de démontrer la proportionnalité à la dose selon le modèle puissance, ln(exposition) = a + b·ln(dose){"\u202F"}: l’intervalle de confiance à { $ci }{"\u202F"}% de la pente b doit être compris entre { $lower } et { $upper }, ce qui maintient le rapport des expositions normalisées par la dose entre la dose la plus forte et la plus faible entre { $tl } et { $th } sur une étendue de doses d’un facteur { $r } (Smith et al. 2000). Le calcul suppose une vraie pente de { $slope } et un coefficient de variation { $spread } de { $cv }{ $between }{"\u202F"}; chacun des deux tests unilatéraux est réalisé au seuil de signification de { $alpha }, et la puissance est calculée { $route }.

@@ -72,8 +72,8 @@ kernel--pharma-dose-response-binary--target--detectable_effect--reason = L’eff
 # EN: No source on disk sizes a confidence interval for a contrast of proportions, so it is not offered rather than offered unchecked.
 kernel--pharma-dose-response-binary--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un contraste de proportions{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-dose-response-binary--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pharma-dose-response-binary--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the response is assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pharma-dose-response-binary--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse est évaluée à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

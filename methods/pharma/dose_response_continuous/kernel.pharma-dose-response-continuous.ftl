@@ -111,8 +111,8 @@ kernel--pharma-dose-response-continuous--axis--participants_reference--label = P
 # EN: A confidence interval for the contrast is well defined, but no source on disk sizes one for a dose-response contrast, so it is not offered rather than offered unchecked.
 kernel--pharma-dose-response-continuous--target--precision--reason = Un intervalle de confiance du contraste est bien défini, mais aucune source disponible n’en dimensionne un pour un contraste dose–réponse{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-dose-response-continuous--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pharma-dose-response-continuous--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the response is assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pharma-dose-response-continuous--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse est évaluée à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

@@ -78,8 +78,8 @@ kernel--pharma-dose-response-survival--target--detectable_effect--reason = L’e
 # EN: No source on disk sizes a confidence interval for a contrast of hazards, so it is not offered rather than offered unchecked.
 kernel--pharma-dose-response-survival--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un contraste de risques instantanés{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-dose-response-survival--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pharma-dose-response-survival--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The accrual period and the study duration are entered and the size is solved; no source on disk solves this design for a duration, so it is not offered rather than offered unchecked.
 kernel--pharma-dose-response-survival--target--duration--reason = La période de recrutement et la durée de l’étude sont saisies et l’effectif est calculé{"\u202F"}; aucune source disponible ne résout ce plan pour une durée, qui n’est donc pas proposée plutôt que proposée sans vérification.

@@ -31,7 +31,7 @@ std::expected<Design, ComputeError> Design::from_choice(
     if (!allowed || known == design_ids.end()) {
         return std::unexpected(ComputeError::invalid_parameter(
             "design", i18n::render("methods.pharma.interaction.refusal.design",
-                                   "`{other}` is not one of this kernel's designs",
+                                   "`{other}` is not one of this method's designs",
                                    {{"other", i18n::Arg::from(choice)}})));
     }
     return Design{known->second};

@@ -1,7 +1,7 @@
 ## methods.pharma.interaction: what the gene-environment and gene-gene interaction methods share: the refusals of the design, the mode of inheritance and the model, and the warning of the log-linear designs.
 
-# EN: `{other}` is not one of this kernel's designs
-methods--pharma--interaction--refusal--design = `{ $other }` n’est pas l’un des plans d’étude de ce noyau
+# EN: `{other}` is not one of this method's designs
+methods--pharma--interaction--refusal--design = `{ $other }` n’est pas l’un des plans d’étude de cette méthode
 
 # EN: `{other}` is not one of the modes of inheritance
 methods--pharma--interaction--refusal--inheritance = `{ $other }` n’est pas l’un des modes de transmission

@@ -108,9 +108,9 @@ ComputeError no_replicates(std::uint64_t m) {
         "sample_size",
         i18n::render(
             "kernel.pharma-in-vitro-be.refusal.replicates",
-            "replicate measurements from {m} canisters cannot meet Equation 10.23 at any "
+            "replicate measurements from {m} canister{m||s} cannot meet Equation 10.23 at any "
             "number up to {cap}: replicates shrink only the within-canister variability, "
-            "and the between-canister variability left at {m} canisters is too large. "
+            "and the between-canister variability left at {m} canister{m||s} is too large. "
             "Test more canisters",
             {{"m", Arg::integer(static_cast<std::int64_t>(m))},
              {"cap", Arg::integer(static_cast<std::int64_t>(in_vitro_be::replicate_cap))}}));
@@ -239,11 +239,12 @@ std::expected<double, ComputeError> InVitroBioequivalence::power(const PowerCont
     if (!*power) {
         return std::unexpected(inputs::refused(
             canisters_axis,
-            i18n::render("kernel.pharma-in-vitro-be.refusal.below-half",
-                         "with {m} canisters and {n} measurements from each the criterion of "
-                         "Equation 10.23 does not certify even a 50% power, and the power it "
-                         "reports starts there: the design is far too small for these values",
-                         {{"m", Arg::num(*m)}, {"n", Arg::num(*n)}})));
+            i18n::render(
+                "kernel.pharma-in-vitro-be.refusal.below-half",
+                "with {m} canister{m||s} and {n} measurement{n||s} from each the criterion of "
+                "Equation 10.23 does not certify even a 50% power, and the power it "
+                "reports starts there: the design is far too small for these values",
+                {{"m", Arg::num(*m)}, {"n", Arg::num(*n)}})));
     }
     return **power;
 }

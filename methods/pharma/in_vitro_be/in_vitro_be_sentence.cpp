@@ -17,10 +17,11 @@ std::string InVitroBioequivalence::justification(const CanonicalSet& values, con
     const std::int64_t m = size.analysed(in_vitro_be::canisters_axis).value_or(0);
     const std::int64_t n = size.analysed(in_vitro_be::replicates_axis).value_or(0);
     const std::string measurements =
-        n == 1 ? i18n::render("kernel.pharma-in-vitro-be.clause.one-measurement",
-                              "one measurement from each")
-               : i18n::render("kernel.pharma-in-vitro-be.clause.replicates",
-                              "{n} replicate measurements from each", {{"n", Arg::integer(n)}});
+        n == 1
+            ? i18n::render("kernel.pharma-in-vitro-be.clause.one-measurement",
+                           "one measurement from each")
+            : i18n::render("kernel.pharma-in-vitro-be.clause.replicates",
+                           "{n} replicate measurement{n||s} from each", {{"n", Arg::integer(n)}});
     const auto record = in_vitro_be::InVitro::read(nums);
     const std::vector<i18n::NamedArg> s0{{"s0", quote("sigma_0")}};
     const std::string scaling =
@@ -40,12 +41,14 @@ std::string InVitroBioequivalence::justification(const CanonicalSet& values, con
             reported.choice("procedure", "more_canisters") == "more_replicates"
                 ? i18n::render("kernel.pharma-in-vitro-be.clause.procedure.more_replicates",
                                " The design follows Ruda's procedure favouring replicates: {m0} "
-                               "canisters with one measurement each, and replicate measurements "
+                               "canister{m0||s}"
+                               " with one measurement each, and replicate measurements "
                                "from them if those do not suffice.",
                                m0)
                 : i18n::render("kernel.pharma-in-vitro-be.clause.procedure.more_canisters",
                                " The design follows Ruda's procedure favouring canisters: {m0} "
-                               "canisters with one measurement each, more canisters if those do "
+                               "canister{m0||s}"
+                               " with one measurement each, more canisters if those do "
                                "not suffice, and replicate measurements only beyond the most "
                                "canisters available.",
                                m0);
@@ -53,7 +56,7 @@ std::string InVitroBioequivalence::justification(const CanonicalSet& values, con
     const double alpha = reads::num_or_nan(nums, "alpha");
     return i18n::render(
         "kernel.pharma-in-vitro-be.sentence",
-        "With {m} canisters of each product and {measurements}, the {confidence}% upper "
+        "With {m} canister{m||s} of each product and {measurements}, the {confidence}% upper "
         "confidence bound of the population bioequivalence criterion (one-sided significance "
         "level {alpha}) falls below zero at a limit θ_BE of {theta} with {power}% power, showing "
         "in vitro bioequivalence in the nonprofile analysis (Ruda, Vodi, Vazu & Zodovazozo 2017, "

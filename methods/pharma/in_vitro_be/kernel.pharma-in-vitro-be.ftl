@@ -144,8 +144,8 @@ kernel--pharma-in-vitro-be--target--detectable_effect--reason = La différence d
 # EN: The criterion is tested by a one-sided upper confidence bound on an aggregate of a mean difference and variances, not by an interval for one effect, so there is no interval width to size to.
 kernel--pharma-in-vitro-be--target--precision--reason = Le critère est testé par une borne supérieure de confiance unilatérale d’un agrégat d’une différence de moyennes et de variances, non par un intervalle pour un effet unique{"\u202F"}; il n’y a donc pas de largeur d’intervalle sur laquelle dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-in-vitro-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--pharma-in-vitro-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: An in vitro study has no follow-up: each canister is measured once or a few times, and no part of the criterion depends on calendar time.
 kernel--pharma-in-vitro-be--target--duration--reason = Une étude in vitro n’a pas de suivi{"\u202F"}: chaque flacon est mesuré une fois ou quelques fois, et aucune partie du critère ne dépend du temps calendaire.
@@ -159,8 +159,14 @@ kernel--pharma-in-vitro-be--refusal--canisters_per_product = une variance inter-
 # EN: each canister is measured at least once
 kernel--pharma-in-vitro-be--refusal--replicates_per_canister = chaque flacon est mesuré au moins une fois
 
-# EN: with {m} canisters and {n} measurements from each the criterion of Equation 10.23 does not certify even a 50% power, and the power it reports starts there: the design is far too small for these values
-kernel--pharma-in-vitro-be--refusal--below-half = avec { $m } flacons et { $n } mesures sur chacun, le critère de l’équation 10.23 ne garantit même pas une puissance de 50{"\u202F"}%, seuil à partir duquel il rend une puissance{"\u202F"}: le plan est bien trop petit pour ces valeurs
+# EN: with {m} canister{m||s} and {n} measurement{n||s} from each the criterion of Equation 10.23 does not certify even a 50% power, and the power it reports starts there: the design is far too small for these values
+kernel--pharma-in-vitro-be--refusal--below-half = avec { $m } { $m ->
+        [one] flacon
+       *[other] flacons
+    } et { $n } { $n ->
+        [one] mesure
+       *[other] mesures
+    } sur chacun, le critère de l’équation 10.23 ne garantit même pas une puissance de 50{"\u202F"}%, seuil à partir duquel il rend une puissance{"\u202F"}: le plan est bien trop petit pour ces valeurs
 
 # EN: the criterion sizes a design for a power above 50% and below 100%
 kernel--pharma-in-vitro-be--refusal--power_target = le critère dimensionne un plan pour une puissance supérieure à 50{"\u202F"}% et inférieure à 100{"\u202F"}%
@@ -171,8 +177,14 @@ kernel--pharma-in-vitro-be--refusal--maximum_canisters = le nombre maximal de fl
 # EN: no number of canisters up to {cap} meets Equation 10.23: the criterion ζ = {zeta} is too close to zero for the variances entered
 kernel--pharma-in-vitro-be--refusal--canisters = aucun nombre de flacons jusqu’à { $cap } ne satisfait à l’équation 10.23{"\u202F"}: le critère ζ = { $zeta } est trop proche de zéro pour les variances saisies
 
-# EN: replicate measurements from {m} canisters cannot meet Equation 10.23 at any number up to {cap}: replicates shrink only the within-canister variability, and the between-canister variability left at {m} canisters is too large. Test more canisters
-kernel--pharma-in-vitro-be--refusal--replicates = des mesures répétées sur { $m } flacons ne peuvent satisfaire à l’équation 10.23 pour aucun nombre jusqu’à { $cap }{"\u202F"}: les répétitions ne réduisent que la variabilité intra-flacon, et la variabilité inter-flacons qui subsiste à { $m } flacons est trop grande. Tester davantage de flacons
+# EN: replicate measurements from {m} canister{m||s} cannot meet Equation 10.23 at any number up to {cap}: replicates shrink only the within-canister variability, and the between-canister variability left at {m} canister{m||s} is too large. Test more canisters
+kernel--pharma-in-vitro-be--refusal--replicates = des mesures répétées sur { $m } { $m ->
+        [one] flacon
+       *[other] flacons
+    } ne peuvent satisfaire à l’équation 10.23 pour aucun nombre jusqu’à { $cap }{"\u202F"}: les répétitions ne réduisent que la variabilité intra-flacon, et la variabilité inter-flacons qui subsiste à { $m } { $m ->
+        [one] flacon
+       *[other] flacons
+    } est trop grande. Tester davantage de flacons
 
 # EN: Linearised criterion ζ at the assumed values (negative means bioequivalent)
 kernel--pharma-in-vitro-be--derived--zeta = Critère linéarisé ζ aux valeurs supposées (négatif signifie bioéquivalent)
@@ -192,8 +204,11 @@ kernel--pharma-in-vitro-be--derived--measurements_per_product = Mesures de chaqu
 # EN: one measurement from each
 kernel--pharma-in-vitro-be--clause--one-measurement = une mesure sur chacun
 
-# EN: {n} replicate measurements from each
-kernel--pharma-in-vitro-be--clause--replicates = { $n } mesures répétées sur chacun
+# EN: {n} replicate measurement{n||s} from each
+kernel--pharma-in-vitro-be--clause--replicates = { $n } { $n ->
+        [one] mesure répétée
+       *[other] mesures répétées
+    } sur chacun
 
 # EN: reference-scaled, the reference's total standard deviation being at least σ₀ = {s0}
 kernel--pharma-in-vitro-be--clause--reference-scaled = normalisé par la référence, l’écart-type total de la référence atteignant au moins σ₀ = { $s0 }
@@ -201,11 +216,20 @@ kernel--pharma-in-vitro-be--clause--reference-scaled = normalisé par la référ
 # EN: constant-scaled, the reference's total standard deviation being below σ₀ = {s0}
 kernel--pharma-in-vitro-be--clause--constant-scaled = normalisé par la constante, l’écart-type total de la référence étant inférieur à σ₀ = { $s0 }
 
-# EN:  The design follows Ruda's procedure favouring replicates: {m0} canisters with one measurement each, and replicate measurements from them if those do not suffice.
-kernel--pharma-in-vitro-be--clause--procedure--more_replicates =  Le plan suit la procédure de Ruda qui privilégie les mesures répétées{"\u202F"}: { $m0 } flacons avec une mesure chacun, et des mesures répétées sur ces flacons si cela ne suffit pas.
+# EN:  The design follows Ruda's procedure favouring replicates: {m0} canister{m0||s} with one measurement each, and replicate measurements from them if those do not suffice.
+kernel--pharma-in-vitro-be--clause--procedure--more_replicates =  Le plan suit la procédure de Ruda qui privilégie les mesures répétées{"\u202F"}: { $m0 } { $m0 ->
+        [one] flacon
+       *[other] flacons
+    } avec une mesure chacun, et des mesures répétées sur ces flacons si cela ne suffit pas.
 
-# EN:  The design follows Ruda's procedure favouring canisters: {m0} canisters with one measurement each, more canisters if those do not suffice, and replicate measurements only beyond the most canisters available.
-kernel--pharma-in-vitro-be--clause--procedure--more_canisters =  Le plan suit la procédure de Ruda qui privilégie les flacons{"\u202F"}: { $m0 } flacons avec une mesure chacun, davantage de flacons si cela ne suffit pas, et des mesures répétées seulement au-delà du nombre maximal de flacons disponibles.
+# EN:  The design follows Ruda's procedure favouring canisters: {m0} canister{m0||s} with one measurement each, more canisters if those do not suffice, and replicate measurements only beyond the most canisters available.
+kernel--pharma-in-vitro-be--clause--procedure--more_canisters =  Le plan suit la procédure de Ruda qui privilégie les flacons{"\u202F"}: { $m0 } { $m0 ->
+        [one] flacon
+       *[other] flacons
+    } avec une mesure chacun, davantage de flacons si cela ne suffit pas, et des mesures répétées seulement au-delà du nombre maximal de flacons disponibles.
 
-# EN: With {m} canisters of each product and {measurements}, the {confidence}% upper confidence bound of the population bioequivalence criterion (one-sided significance level {alpha}) falls below zero at a limit θ_BE of {theta} with {power}% power, showing in vitro bioequivalence in the nonprofile analysis (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.5, Equation 10.23). It assumes a difference of {delta} between the products' means, between-canister standard deviations of {sbt} (test) and {sbr} (reference), and within-canister standard deviations of {swt} (test) and {swr} (reference); the criterion is {scaling}.{procedure} The constraint that the observed ratio of geometric means lie within 90–110% is not part of this calculation.
-kernel--pharma-in-vitro-be--sentence = Avec { $m } flacons de chaque produit et { $measurements }, la borne supérieure de confiance à { $confidence }{"\u202F"}% du critère de bioéquivalence de population (seuil de signification unilatéral de { $alpha }) passe sous zéro pour une limite θ_BE de { $theta } avec une puissance de { $power }{"\u202F"}%, ce qui montre la bioéquivalence in vitro en analyse hors profil (Ruda, Vodi, Vazu et Zodovazozo 2017, §10.5, équation 10.23). Le calcul suppose une différence de { $delta } entre les moyennes des produits, des écarts-types inter-flacons de { $sbt } (produit testé) et { $sbr } (référence), et des écarts-types intra-flacon de { $swt } (produit testé) et { $swr } (référence){"\u202F"}; le critère est { $scaling }.{ $procedure } La contrainte que le rapport observé des moyennes géométriques soit compris entre 90 et 110{"\u202F"}% ne fait pas partie de ce calcul.
+# EN: With {m} canister{m||s} of each product and {measurements}, the {confidence}% upper confidence bound of the population bioequivalence criterion (one-sided significance level {alpha}) falls below zero at a limit θ_BE of {theta} with {power}% power, showing in vitro bioequivalence in the nonprofile analysis (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.5, Equation 10.23). It assumes a difference of {delta} between the products' means, between-canister standard deviations of {sbt} (test) and {sbr} (reference), and within-canister standard deviations of {swt} (test) and {swr} (reference); the criterion is {scaling}.{procedure} The constraint that the observed ratio of geometric means lie within 90–110% is not part of this calculation.
+kernel--pharma-in-vitro-be--sentence = Avec { $m } { $m ->
+        [one] flacon
+       *[other] flacons
+    } de chaque produit et { $measurements }, la borne supérieure de confiance à { $confidence }{"\u202F"}% du critère de bioéquivalence de population (seuil de signification unilatéral de { $alpha }) passe sous zéro pour une limite θ_BE de { $theta } avec une puissance de { $power }{"\u202F"}%, ce qui montre la bioéquivalence in vitro en analyse hors profil (Ruda, Vodi, Vazu et Zodovazozo 2017, §10.5, équation 10.23). Le calcul suppose une différence de { $delta } entre les moyennes des produits, des écarts-types inter-flacons de { $sbt } (produit testé) et { $sbr } (référence), et des écarts-types intra-flacon de { $swt } (produit testé) et { $swr } (référence){"\u202F"}; le critère est { $scaling }.{ $procedure } La contrainte que le rapport observé des moyennes géométriques soit compris entre 90 et 110{"\u202F"}% ne fait pas partie de ce calcul.

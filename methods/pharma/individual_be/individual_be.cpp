@@ -146,12 +146,13 @@ std::expected<Design, ComputeError> IndividualBioequivalence::design(const Power
     if (!n) {
         return std::unexpected(ComputeError::no_solution(
             "sample_size",
-            i18n::render("kernel.pharma-individual-be.refusal.cap",
-                         "no design of up to {cap} subjects per sequence meets Equation 10.18: "
-                         "the criterion γ = {gamma} is too close to zero for the variances "
-                         "entered",
-                         {{"cap", Arg::integer(static_cast<std::int64_t>(individual_be::size_cap))},
-                          {"gamma", Arg::num(gamma)}})));
+            i18n::render(
+                "kernel.pharma-individual-be.refusal.cap",
+                "no design of up to {cap} subject{cap||s} per sequence meets Equation 10.18: "
+                "the criterion γ = {gamma} is too close to zero for the variances "
+                "entered",
+                {{"cap", Arg::integer(static_cast<std::int64_t>(individual_be::size_cap))},
+                 {"gamma", Arg::num(gamma)}})));
     }
     Design out;
     out.sizes.emplace(std::string(size_axis), static_cast<double>(*n));
@@ -181,11 +182,12 @@ std::expected<double, ComputeError> IndividualBioequivalence::power(const PowerC
     if (!*power) {
         return std::unexpected(inputs::refused(
             size_axis,
-            i18n::render("kernel.pharma-individual-be.refusal.below-half",
-                         "at {n} subjects per sequence the criterion of Equation 10.18 does not "
-                         "certify even a 50% power, and the power it reports starts there: the "
-                         "design is far too small for these values",
-                         {{"n", Arg::num(*n)}})));
+            i18n::render(
+                "kernel.pharma-individual-be.refusal.below-half",
+                "at {n} subject{n||s} per sequence the criterion of Equation 10.18 does not "
+                "certify even a 50% power, and the power it reports starts there: the "
+                "design is far too small for these values",
+                {{"n", Arg::num(*n)}})));
     }
     return **power;
 }

@@ -52,7 +52,7 @@ std::string IndividualBioequivalence::justification(const CanonicalSet& values,
     const double alpha = reads::num_or_nan(nums, "alpha");
     return i18n::render(
         "kernel.pharma-individual-be.sentence",
-        "A {design} requires {n} subjects per sequence{recruited}, {total} in total, to show "
+        "A {design} requires {n} subject{n||s} per sequence{recruited}, {total} in total, to show "
         "individual bioequivalence with {power}% power, the {confidence}% upper confidence bound "
         "of the linearised criterion (Hyslop, Hsuan and Holder's, one-sided significance level "
         "{alpha}) falling below zero at a limit θ_IBE of {theta} (Ruda, Vodi, Vazu & Zodovazozo "

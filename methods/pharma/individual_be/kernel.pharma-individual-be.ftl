@@ -111,8 +111,8 @@ kernel--pharma-individual-be--target--detectable_effect--reason = La différence
 # EN: The criterion is tested by a one-sided upper confidence bound on an aggregate of a mean difference and variances, not by an interval for one effect, so there is no interval width to size to.
 kernel--pharma-individual-be--target--precision--reason = Le critère est testé par une borne supérieure de confiance unilatérale d’un agrégat d’une différence de moyennes et de variances, non par un intervalle pour un effet unique{"\u202F"}; il n’y a donc pas de largeur d’intervalle sur laquelle dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-individual-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--pharma-individual-be--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time: the washouts and the treatment periods fix the study's length by protocol, and no part of the criterion depends on it.
 kernel--pharma-individual-be--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: les périodes de traitement et d’élimination fixent la durée de l’étude par le protocole, et aucune partie du critère n’en dépend.
@@ -126,14 +126,20 @@ kernel--pharma-individual-be--refusal--overflow = le critère dépasse la capaci
 # EN: the variance estimators need at least two subjects per sequence
 kernel--pharma-individual-be--refusal--participants_per_sequence = les estimateurs des variances demandent au moins deux sujets par séquence
 
-# EN: at {n} subjects per sequence the criterion of Equation 10.18 does not certify even a 50% power, and the power it reports starts there: the design is far too small for these values
-kernel--pharma-individual-be--refusal--below-half = à { $n } sujets par séquence, le critère de l’équation 10.18 ne garantit même pas une puissance de 50{"\u202F"}%, seuil à partir duquel il rend une puissance{"\u202F"}: le plan est bien trop petit pour ces valeurs
+# EN: at {n} subject{n||s} per sequence the criterion of Equation 10.18 does not certify even a 50% power, and the power it reports starts there: the design is far too small for these values
+kernel--pharma-individual-be--refusal--below-half = à { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence, le critère de l’équation 10.18 ne garantit même pas une puissance de 50{"\u202F"}%, seuil à partir duquel il rend une puissance{"\u202F"}: le plan est bien trop petit pour ces valeurs
 
 # EN: the criterion sizes a design for a power above 50% and below 100%
 kernel--pharma-individual-be--refusal--power_target = le critère dimensionne un plan pour une puissance supérieure à 50{"\u202F"}% et inférieure à 100{"\u202F"}%
 
-# EN: no design of up to {cap} subjects per sequence meets Equation 10.18: the criterion γ = {gamma} is too close to zero for the variances entered
-kernel--pharma-individual-be--refusal--cap = aucun plan d’au plus { $cap } sujets par séquence ne satisfait à l’équation 10.18{"\u202F"}: le critère γ = { $gamma } est trop proche de zéro pour les variances saisies
+# EN: no design of up to {cap} subject{cap||s} per sequence meets Equation 10.18: the criterion γ = {gamma} is too close to zero for the variances entered
+kernel--pharma-individual-be--refusal--cap = aucun plan d’au plus { $cap } { $cap ->
+        [one] sujet
+       *[other] sujets
+    } par séquence ne satisfait à l’équation 10.18{"\u202F"}: le critère γ = { $gamma } est trop proche de zéro pour les variances saisies
 
 # EN: Linearised criterion γ at the assumed values (negative means bioequivalent)
 kernel--pharma-individual-be--derived--gamma = Critère linéarisé γ aux valeurs supposées (négatif signifie bioéquivalent)
@@ -162,5 +168,8 @@ kernel--pharma-individual-be--clause--constant-scaled = normalisé par la consta
 # EN:  The test is asymptotic, and Ruda recommends at least 10 subjects per sequence rather than {n} (n* = max(n, 10)).
 kernel--pharma-individual-be--clause--floor =  Le test est asymptotique, et Ruda recommande au moins 10 sujets par séquence plutôt que { $n } (n* = max(n, 10)).
 
-# EN: A {design} requires {n} subjects per sequence{recruited}, {total} in total, to show individual bioequivalence with {power}% power, the {confidence}% upper confidence bound of the linearised criterion (Hyslop, Hsuan and Holder's, one-sided significance level {alpha}) falling below zero at a limit θ_IBE of {theta} (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.4, Equation 10.18). It assumes a difference of {delta} between the formulations' means on the log scale, a subject-by-formulation standard deviation of {sd}, and within-subject standard deviations of {swt} (test) and {swr} (reference); the criterion is {scaling}.{floor} The constraint that the observed ratio of geometric means lie within 80–125% is not part of this calculation.
-kernel--pharma-individual-be--sentence = Un { $design } requiert { $n } sujets par séquence{ $recruited }, soit { $total } au total, pour montrer la bioéquivalence individuelle avec une puissance de { $power }{"\u202F"}%, la borne supérieure de confiance à { $confidence }{"\u202F"}% du critère linéarisé (celle de Hyslop, Hsuan et Holder, seuil de signification unilatéral de { $alpha }) passant sous zéro pour une limite θ_IBE de { $theta } (Ruda, Vodi, Vazu et Zodovazozo 2017, §10.4, équation 10.18). Le calcul suppose une différence de { $delta } entre les moyennes des formulations sur l’échelle logarithmique, un écart-type de l’interaction sujet × formulation de { $sd } et des écarts-types intra-individuels de { $swt } (formulation testée) et { $swr } (référence){"\u202F"}; le critère est { $scaling }.{ $floor } La contrainte que le rapport observé des moyennes géométriques soit compris entre 80 et 125{"\u202F"}% ne fait pas partie de ce calcul.
+# EN: A {design} requires {n} subject{n||s} per sequence{recruited}, {total} in total, to show individual bioequivalence with {power}% power, the {confidence}% upper confidence bound of the linearised criterion (Hyslop, Hsuan and Holder's, one-sided significance level {alpha}) falling below zero at a limit θ_IBE of {theta} (Ruda, Vodi, Vazu & Zodovazozo 2017, §10.4, Equation 10.18). It assumes a difference of {delta} between the formulations' means on the log scale, a subject-by-formulation standard deviation of {sd}, and within-subject standard deviations of {swt} (test) and {swr} (reference); the criterion is {scaling}.{floor} The constraint that the observed ratio of geometric means lie within 80–125% is not part of this calculation.
+kernel--pharma-individual-be--sentence = Un { $design } requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence{ $recruited }, soit { $total } au total, pour montrer la bioéquivalence individuelle avec une puissance de { $power }{"\u202F"}%, la borne supérieure de confiance à { $confidence }{"\u202F"}% du critère linéarisé (celle de Hyslop, Hsuan et Holder, seuil de signification unilatéral de { $alpha }) passant sous zéro pour une limite θ_IBE de { $theta } (Ruda, Vodi, Vazu et Zodovazozo 2017, §10.4, équation 10.18). Le calcul suppose une différence de { $delta } entre les moyennes des formulations sur l’échelle logarithmique, un écart-type de l’interaction sujet × formulation de { $sd } et des écarts-types intra-individuels de { $swt } (formulation testée) et { $swr } (référence){"\u202F"}; le critère est { $scaling }.{ $floor } La contrainte que le rapport observé des moyennes géométriques soit compris entre 80 et 125{"\u202F"}% ne fait pas partie de ce calcul.

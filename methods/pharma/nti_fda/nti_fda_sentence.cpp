@@ -27,7 +27,7 @@ std::string NtiFda::justification(const CanonicalSet& values, const DesignSize& 
     const double sd = num_or_nan(values.nums, "sd_within_reference");
     return i18n::render(
         "kernel.pharma-nti-fda.sentence",
-        "A four-period full replicate crossover (TRTR | RTRT) requires {n} subjects in all "
+        "A four-period full replicate crossover (TRTR | RTRT) requires {n} subject{n||s} in all "
         "({split} by sequence){recruited} for a simulated power of {power}% to show "
         "bioequivalence of a narrow-therapeutic-index drug under the FDA's rule: the {conf}% "
         "upper confidence bound of (μT − μR)² − θσ²WR by Howe's approximation must not exceed "
@@ -47,13 +47,13 @@ std::string NtiFda::justification(const CanonicalSet& values, const DesignSize& 
          {"s0", Arg::from(reported.quote("sigma_w0", sigma_w0))},
          {"theta", Arg::num(nti_fda::theta(delta, sigma_w0))},
          {"conf2", Arg::num(100 * (1 - 2 * alpha))},
-         {"limit", Arg::from(reported.quote("sd_ratio_limit",
-                                            num_or_nan(values.nums, "sd_ratio_limit")))},
+         {"limit",
+          Arg::from(reported.quote("sd_ratio_limit", num_or_nan(values.nums, "sd_ratio_limit")))},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(std::sqrt(std::expm1(sd * sd)))},
          {"sdr", Arg::from(reported.quote("sd_ratio", num_or_nan(values.nums, "sd_ratio")))},
-         {"sdd", Arg::from(reported.quote("sd_interaction",
-                                          num_or(values.nums, "sd_interaction", 0)))}});
+         {"sdd",
+          Arg::from(reported.quote("sd_interaction", num_or(values.nums, "sd_interaction", 0)))}});
 }
 
 }  // namespace sorvelt::pharma

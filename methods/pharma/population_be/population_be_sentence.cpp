@@ -40,7 +40,7 @@ std::string PopulationBioequivalence::justification(const CanonicalSet& values,
     const double alpha = reads::num_or_nan(nums, "alpha");
     return i18n::render(
         "kernel.pharma-population-be.sentence",
-        "A two-sequence, two-period crossover requires {n} subjects per sequence{recruited}, "
+        "A two-sequence, two-period crossover requires {n} subject{n||s} per sequence{recruited}, "
         "{total} in total, to show population bioequivalence with {power}% power, the "
         "{confidence}% upper confidence bound of the linearised criterion (one-sided significance "
         "level {alpha}) falling below zero at a limit θ_PBE of {theta} (Ruda, Vodi, Vazu & "

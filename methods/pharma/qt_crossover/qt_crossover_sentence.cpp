@@ -21,7 +21,7 @@ std::string QtCrossover::justification(const CanonicalSet& values, const DesignS
     return i18n::render(
         "kernel.pharma-qt-crossover.sentence",
         "A two-period, two-sequence crossover QT/QTc study averaging {k} replicate ECG "
-        "recordings per subject at the time point requires {n} subjects per "
+        "recordings per subject at the time point requires {n} subject{n||s} per "
         "sequence{recruited}, {total} in all, to detect {effect} (SD of a single recording {sd}, "
         "correlation {rho} between a subject's replicates, a random period effect whose "
         "variance is {gamma} times a recording's) with {power}% power at a {sided} significance "

@@ -105,11 +105,17 @@ kernel--pharma-qt-parallel--derived--participants_total = Nombre total de sujets
 # EN:  ({r} recruited after dropout inflation)
 kernel--pharma-qt-parallel--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} subjects in the control group{recruited} and {treatment} in the treatment group ({total} in all)
-kernel--pharma-qt-parallel--clause--arms--unequal = { $n } sujets dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
+# EN: {n} subject{n||s} in the control group{recruited} and {treatment} in the treatment group ({total} in all)
+kernel--pharma-qt-parallel--clause--arms--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } au total)
 
-# EN: {n} subjects per group{recruited}
-kernel--pharma-qt-parallel--clause--arms--equal = { $n } sujets par groupe{ $recruited }
+# EN: {n} subject{n||s} per group{recruited}
+kernel--pharma-qt-parallel--clause--arms--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par groupe{ $recruited }
 
 # EN: A parallel-group QT/QTc study averaging {k} replicate ECG recordings per subject …
 kernel--pharma-qt-parallel--sentence = Une étude QT/QTc en groupes parallèles moyennant { $k } enregistrements ECG répétés par sujet au temps de mesure requiert { $arms } pour détecter { $effect } (écart-type d’un enregistrement unique { $sd }, corrélation { $rho } entre les répétitions d’un sujet, de sorte que l’enregistrement moyen d’un sujet a { $factor } fois la variance d’un enregistrement unique) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale du test de Ruda, Vodi, Vazu et Zodovazozo pour les enregistrements répétés (2017, §20.1).

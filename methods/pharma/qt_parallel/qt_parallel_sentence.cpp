@@ -20,20 +20,20 @@ std::string arms_of(const DesignSize& size, double r) {
     const arms::Clause c =
         arms::clause(size.analysed(qt_parallel::size_axis).value_or(0), recruited, r);
     if (c.unequal) {
-        return i18n::render(
-            "kernel.pharma-qt-parallel.clause.arms.unequal",
-            "{n} subjects in the control group{recruited} and {treatment} in the treatment group "
-            "({total} in all)",
-            {{"n", Arg::integer(c.n)},
-             {"recruited",
-              Arg::from(sentence::recruited_under("kernel.pharma-qt-parallel", recruited))},
-             {"treatment", Arg::real(c.n_treatment)},
-             {"total", Arg::integer(c.total)}});
+        return i18n::render("kernel.pharma-qt-parallel.clause.arms.unequal",
+                            "{n} subject{n||s} in the control group{recruited} and {treatment} in "
+                            "the treatment group "
+                            "({total} in all)",
+                            {{"n", Arg::integer(c.n)},
+                             {"recruited", Arg::from(sentence::recruited_under(
+                                               "kernel.pharma-qt-parallel", recruited))},
+                             {"treatment", Arg::real(c.n_treatment)},
+                             {"total", Arg::integer(c.total)}});
     }
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
     if (recruited) pair.emplace(*recruited, 2 * *recruited);
     return i18n::render(
-        "kernel.pharma-qt-parallel.clause.arms.equal", "{n} subjects per group{recruited}",
+        "kernel.pharma-qt-parallel.clause.arms.equal", "{n} subject{n||s} per group{recruited}",
         {{"n", Arg::integer(c.n)},
          {"recruited",
           Arg::from(sentence::note(std::to_string(c.total), pair, sentence::Per::group))}});

@@ -42,7 +42,8 @@ std::string RsabeFda::justification(const CanonicalSet& values, const DesignSize
     const double sd = num_or_nan(values.nums, "sd_within_reference");
     return i18n::render(
         "kernel.pharma-rsabe-fda.sentence",
-        "{design} requires {n} subjects in all ({split} by sequence){recruited} for a simulated "
+        "{design} requires {n} subject{n||s} in all ({split} by sequence){recruited} for a "
+        "simulated "
         "power of {power}% to show bioequivalence under the FDA's reference-scaled average "
         "bioequivalence for highly variable drugs: where the reference's estimated "
         "within-subject SD is at least {switch}, the {conf}% upper confidence bound of "
@@ -60,8 +61,7 @@ std::string RsabeFda::justification(const CanonicalSet& values, const DesignSize
          {"split", Arg::from(scaled_be::split_text(design, static_cast<double>(n)))},
          {"recruited", Arg::from(recruited)},
          sentence::power_arg(achieved),
-         {"switch",
-          Arg::from(reported.quote("sd_switch", num_or_nan(values.nums, "sd_switch")))},
+         {"switch", Arg::from(reported.quote("sd_switch", num_or_nan(values.nums, "sd_switch")))},
          {"conf", Arg::num(100 * (1 - alpha))},
          {"s0", Arg::from(reported.quote("sigma_w0", sigma_w0))},
          {"theta", Arg::num(rsabe_fda::theta(sigma_w0))},
@@ -70,8 +70,8 @@ std::string RsabeFda::justification(const CanonicalSet& values, const DesignSize
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
          {"cv", Arg::num(std::sqrt(std::expm1(sd * sd)))},
          {"sdr", Arg::from(reported.quote("sd_ratio", num_or(values.nums, "sd_ratio", 1)))},
-         {"sdd", Arg::from(reported.quote("sd_interaction",
-                                          num_or(values.nums, "sd_interaction", 0)))}});
+         {"sdd",
+          Arg::from(reported.quote("sd_interaction", num_or(values.nums, "sd_interaction", 0)))}});
 }
 
 }  // namespace sorvelt::pharma

@@ -78,17 +78,20 @@ kernel--pharma-williams-med--axis--participants_per_group--label = Participants 
 # EN: Ruzaduda' test identifies a dose; it does not estimate a quantity to a confidence-interval width, and neither source sizes one.
 kernel--pharma-williams-med--target--precision--reason = Le test de Ruzaduda identifie une dose{"\u202F"}; il n’estime pas une grandeur avec une largeur d’intervalle de confiance donnée, et aucune des deux sources n’en calcule la taille.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pharma-williams-med--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pharma-williams-med--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pharma-williams-med--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, de sorte que le temps calendaire n’intervient pas dans la fonction de puissance.
 
-# EN: Ruzaduda' test compares two to ten increasing doses with a zero-dose control — the range his tables and Ruda's cover. With a single dose there is no order to exploit, and the one-sided two-sample t test is the right kernel
-kernel--pharma-williams-med--refusal--doses = Le test de Ruzaduda compare deux à dix doses croissantes à un témoin à dose nulle — l’étendue que couvrent ses tables et celles de Ruda. Avec une seule dose, il n’y a pas d’ordre à exploiter, et le test t unilatéral à deux échantillons est le noyau adapté
+# EN: Ruzaduda' test compares two to ten increasing doses with a zero-dose control — the range his tables and Ruda's cover. With a single dose there is no order to exploit, and the one-sided two-sample t test is the right method
+kernel--pharma-williams-med--refusal--doses = Le test de Ruzaduda compare deux à dix doses croissantes à un témoin à dose nulle — l’étendue que couvrent ses tables et celles de Ruda. Avec une seule dose, il n’y a pas d’ordre à exploiter, et le test t unilatéral à deux échantillons est la méthode adaptée
 
-# EN: {groups} groups leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
-kernel--pharma-williams-med--refusal--participants_per_group = { $groups } groupes d’un participant chacun ne laissent aucun degré de liberté à la variance poolée{"\u202F"}: il faut au moins deux participants par groupe
+# EN: {groups} group{groups||s} leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
+kernel--pharma-williams-med--refusal--participants_per_group = { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    } d’un participant chacun ne laissent aucun degré de liberté à la variance poolée{"\u202F"}: il faut au moins deux participants par groupe
 
 # EN: Groups, including the zero-dose control
 kernel--pharma-williams-med--derived--groups_total = Groupes, témoin à dose nulle compris
@@ -108,5 +111,14 @@ kernel--pharma-williams-med--derived--t_critical_value = Valeur critique unilat�
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--pharma-williams-med--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: A dose-finding trial of {k} increasing doses and a zero-dose control, with {n} participants per group{recruited} ({total} in total), has {power}% power to detect by Ruzaduda' test a difference of {delta} between the top dose and the control, assuming a monotone dose–response and a within-group standard deviation of {sd}. The test is one-sided at {alpha}; its critical value, {critical} on {df} degrees of freedom, is the upper point of Ruzaduda' null distribution, and the power is Ruda's approximation at the top dose (Ruda, Vodi, Vazu & Zodovazozo 2017, §11.4).
-kernel--pharma-williams-med--sentence = Un essai de recherche de dose comparant { $k } doses croissantes à un témoin à dose nulle, avec { $n } participants par groupe{ $recruited } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter par le test de Ruzaduda une différence de { $delta } entre la dose la plus forte et le témoin, en supposant une relation dose–réponse monotone et un écart-type intragroupe de { $sd }. Le test est unilatéral au seuil de { $alpha }{"\u202F"}; sa valeur critique, { $critical } à { $df } degrés de liberté, est le point supérieur de la loi de Ruzaduda sous l’hypothèse nulle, et la puissance est l’approximation de Ruda à la dose la plus forte (Ruda, Vodi, Vazu et Zodovazozo 2017, §11.4).
+# EN: A dose-finding trial of {k} increasing dose{k||s} and a zero-dose control, with {n} participant{n||s} per group{recruited} ({total} in total), has {power}% power to detect by Ruzaduda' test a difference of {delta} between the top dose and the control, assuming a monotone dose–response and a within-group standard deviation of {sd}. The test is one-sided at {alpha}; its critical value, {critical} on {df} degree{df||s} of freedom, is the upper point of Ruzaduda' null distribution, and the power is Ruda's approximation at the top dose (Ruda, Vodi, Vazu & Zodovazozo 2017, §11.4).
+kernel--pharma-williams-med--sentence = Un essai de recherche de dose comparant { $k } { $k ->
+        [one] dose croissante
+       *[other] doses croissantes
+    } à un témoin à dose nulle, avec { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited } ({ $total } au total), a une puissance de { $power }{"\u202F"}% pour détecter par le test de Ruzaduda une différence de { $delta } entre la dose la plus forte et le témoin, en supposant une relation dose–réponse monotone et un écart-type intragroupe de { $sd }. Le test est unilatéral au seuil de { $alpha }{"\u202F"}; sa valeur critique, { $critical } à { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, est le point supérieur de la loi de Ruzaduda sous l’hypothèse nulle, et la puissance est l’approximation de Ruda à la dose la plus forte (Ruda, Vodi, Vazu et Zodovazozo 2017, §11.4).

@@ -25,17 +25,18 @@ std::expected<RuzadudaLayout, ComputeError> layout(const IdMap<double>& values, 
                                   "Ruzaduda' test compares two to ten increasing doses with a "
                                   "zero-dose control — the range his tables and Ruda's cover. "
                                   "With a single dose there is no order to exploit, and the "
-                                  "one-sided two-sample t test is the right kernel")));
+                                  "one-sided two-sample t test is the right method")));
     const double groups = *k + 1;
     const double total = n * groups;
     const double df = total - groups;
     if (!(df >= 1))
         return std::unexpected(inputs::refused(
-            axis, i18n::render("kernel.pharma-williams-med.refusal.participants_per_group",
-                               "{groups} groups leave no degrees of freedom for the pooled "
-                               "variance at one participant each: at least two per group are "
-                               "needed",
-                               {{"groups", i18n::Arg::num(groups)}})));
+            axis,
+            i18n::render("kernel.pharma-williams-med.refusal.participants_per_group",
+                         "{groups} group{groups||s} leave no degrees of freedom for the pooled "
+                         "variance at one participant each: at least two per group are "
+                         "needed",
+                         {{"groups", i18n::Arg::num(groups)}})));
     return RuzadudaLayout{static_cast<std::size_t>(std::round(*k)), total, df};
 }
 

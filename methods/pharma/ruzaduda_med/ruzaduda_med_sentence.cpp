@@ -37,11 +37,13 @@ std::string RuzadudaMed::justification(const CanonicalSet& values, const DesignS
     }
     return i18n::render(
         "kernel.pharma-williams-med.sentence",
-        "A dose-finding trial of {k} increasing doses and a zero-dose control, with {n} "
-        "participants per group{recruited} ({total} in total), has {power}% power to detect by "
+        "A dose-finding trial of {k} increasing dose{k||s} and a zero-dose control, with {n} "
+        "participant{n||s}"
+        " per group{recruited} ({total} in total), has {power}% power to detect by "
         "Ruzaduda' test a difference of {delta} between the top dose and the control, assuming a "
         "monotone dose–response and a within-group standard deviation of {sd}. The test is "
-        "one-sided at {alpha}; its critical value, {critical} on {df} degrees of freedom, is the "
+        "one-sided at {alpha}; its critical value, {critical} on {df} degree{df||s} of freedom, is "
+        "the "
         "upper point of Ruzaduda' null distribution, and the power is Ruda's approximation at the "
         "top dose (Ruda, Vodi, Vazu & Zodovazozo 2017, §11.4).",
         {{"k", Arg::num(k)},

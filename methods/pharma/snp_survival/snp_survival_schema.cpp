@@ -33,7 +33,7 @@ ParameterSchema SnpSurvival::schema() const {
             "The frequency of the allele that raises the hazard, in Hardy–Weinberg equilibrium: "
             "the genotypes carry it 0, 1 and 2 times with probabilities (1 − q)², 2q(1 − q) and "
             "q². Owzar and colleagues found the score test's type I error poorly controlled "
-            "outside 0.1 to 0.9; the kernel warns there.")
+            "outside 0.1 to 0.9; the method warns there.")
             .with_default(ParamValue::real(0.3))
             .with_typical("the range Owzar et al. advise for the asymptotics", 0.1, 0.9)
             .with_expert_label("q"),

@@ -61,7 +61,8 @@ std::string SnpSurvival::justification(const CanonicalSet& values, const DesignS
     return i18n::render(
         "kernel.pharma-snp-survival.sentence",
         "A study of a SNP's association with a time-to-event outcome requires {n} genotyped "
-        "participants{recruited}, about {events} of them with an observed event (event rate "
+        "participant{n||s}"
+        "{recruited}, about {events} of them with an observed event (event rate "
         "{rho}), to detect a genotype hazard ratio of {delta} under {model} risk model at a risk "
         "allele frequency of {q}, with {power}% power at {sided} significance level of {alpha}, "
         "by the Cox score test with Owzar, Li, Cox and Vare's power, its mean and {variance} "

@@ -505,7 +505,7 @@ TEST(DoseFindingScenario, RefusalsComeInOrder) {
          {0.1},
          {0.1},
          "skeleton",
-         "1 true probabilities and 1 initial guesses; there must be one of each per dose, and at "
+         "1 true probability and 1 initial guess; there must be one of each per dose, and at "
          "least two doses"},
         {fine,
          truth,

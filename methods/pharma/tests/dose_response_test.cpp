@@ -55,7 +55,7 @@ TEST(DoseResponseContrast, RefusesInTheOrderOfItsChecks) {
         {{1, 1, 1}, {0, -1}, lengths},
         {{1},
          {1},
-         "contrast_coefficients: 1 coefficients and 1 relative sizes; there must be one "
+         "contrast_coefficients: 1 coefficient and 1 relative size; there must be one "
          "of each per group, and at least two groups"},
         // A bad share before any fault of the coefficients, the first one named.
         {{1, 1, 1}, {1, 0, -1}, "group_share: every group's relative size must be positive; got 0"},

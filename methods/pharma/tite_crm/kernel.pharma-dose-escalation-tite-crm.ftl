@@ -147,8 +147,8 @@ kernel--pharma-dose-escalation-tite-crm--target--detectable_effect--reason = La 
 # EN: A dose-finding trial selects a dose; it does not estimate a quantity to an interval of a chosen width.
 kernel--pharma-dose-escalation-tite-crm--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
-# EN: Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk averages the TITE-CRM's accuracy over one.
-kernel--pharma-dose-escalation-tite-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne moyenne la précision de la TITE-CRM sur une telle loi.
+# EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: no source on disk averages the TITE-CRM's accuracy over one.
+kernel--pharma-dose-escalation-tite-crm--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne moyenne la précision de la TITE-CRM sur une telle loi.
 
 # EN: The trial's length follows from the size and the arrival interval — it is printed as a row — and the accuracy is simulated, so it is not inverted along calendar time.
 kernel--pharma-dose-escalation-tite-crm--target--duration--reason = La durée de l’essai découle de l’effectif et du délai entre inclusions — elle figure dans une ligne du résultat — et la précision est simulée{"\u202F"}: elle n’est donc pas inversée selon le temps calendaire.
@@ -159,10 +159,13 @@ kernel--pharma-dose-escalation-tite-crm--refusal--observation_window = la fenêt
 # EN: the time between arrivals must be positive and no longer than the observation window {w} (at the window's length the design is the CRM with complete follow-up); got {i}
 kernel--pharma-dose-escalation-tite-crm--refusal--arrival_interval = le délai entre deux inclusions doit être strictement positif et ne pas dépasser la fenêtre d’observation { $w } (à la longueur de la fenêtre, le plan est la CRM avec suivi complet){"\u202F"}; valeur reçue{"\u202F"}: { $i }
 
-# EN: an enrolment of {rate} patients per observation window is more than the {max} the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
-kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate = une inclusion de { $rate } patients par fenêtre d’observation dépasse les { $max } que la simulation suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
+# EN: an enrolment of {rate} patient{rate||s} per observation window is more than the {max} the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
+kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate = une inclusion de { $rate } { $rate ->
+        [one] patient
+       *[other] patients
+    } par fenêtre d’observation dépasse les { $max } que la simulation suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
 
-# EN: the observation window is more than {max} times the time between arrivals, more patients per window than the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
+# EN: the observation window is more than {max} time{max||s} the time between arrivals, more patients per window than the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
 kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate_unbounded = la fenêtre d’observation dépasse { $max } fois le délai entre deux inclusions, soit plus de patients par fenêtre que la simulation n’en suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
 
 # EN: True MTD: the dose level whose true DLT probability is closest to the target
@@ -198,5 +201,11 @@ kernel--pharma-dose-escalation-tite-crm--clause--onset_log_logistic = log-logist
 # EN: uniform
 kernel--pharma-dose-escalation-tite-crm--clause--onset_uniform = uniforme
 
-# EN: A time-to-event continual reassessment method (Cheung & Chappell 2000) with {n} patients{recruited} at {k} dose levels from level {start}, one arriving every {interval} and each followed for {window} — the partial follow-up of patients still without a toxicity weighting a one-parameter power model on the initial guesses {skeleton}, with {prior} and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true probabilities of a DLT within the window are {truth} and the toxicities' onset within it is {onset}; the last patient's window closes at {duration}, in the unit the window and the arrivals are given in.
-kernel--pharma-dose-escalation-tite-crm--sentence = Une méthode de réévaluation continue à temps d’événement (Cheung & Chappell 2000) avec { $n } patients{ $recruited } sur { $k } niveaux de dose à partir du niveau { $start }, un patient inclus tous les { $interval } et chacun suivi pendant { $window } — le suivi partiel des patients encore sans toxicité pondérant un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior } et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies d’une DLT dans la fenêtre sont { $truth } et que la survenue des toxicités dans la fenêtre est { $onset }{"\u202F"}; la fenêtre du dernier patient se referme à { $duration }, dans l’unité où sont données la fenêtre et les inclusions.
+# EN: A time-to-event continual reassessment method (Cheung & Chappell 2000) with {n} patient{n||s}{recruited} at {k} dose level{k||s} from level {start}, one arriving every {interval} and each followed for {window} — the partial follow-up of patients still without a toxicity weighting a one-parameter power model on the initial guesses {skeleton}, with {prior} and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true probabilities of a DLT within the window are {truth} and the toxicities' onset within it is {onset}; the last patient's window closes at {duration}, in the unit the window and the arrivals are given in.
+kernel--pharma-dose-escalation-tite-crm--sentence = Une méthode de réévaluation continue à temps d’événement (Cheung & Chappell 2000) avec { $n } { $n ->
+        [one] patient
+       *[other] patients
+    }{ $recruited } sur { $k } { $k ->
+        [one] niveau
+       *[other] niveaux
+    } de dose à partir du niveau { $start }, un patient inclus tous les { $interval } et chacun suivi pendant { $window } — le suivi partiel des patients encore sans toxicité pondérant un modèle puissance à un paramètre sur les valeurs initiales { $skeleton }, avec { $prior } et une probabilité de DLT visée de { $theta } — recommande la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies d’une DLT dans la fenêtre sont { $truth } et que la survenue des toxicités dans la fenêtre est { $onset }{"\u202F"}; la fenêtre du dernier patient se referme à { $duration }, dans l’unité où sont données la fenêtre et les inclusions.

@@ -46,7 +46,7 @@ std::expected<Timing, ComputeError> timing(const IdMap<double>& nums) {
             "arrival_interval",
             i18n::render(
                 "kernel.pharma-dose-escalation-tite-crm.refusal.arrival_rate_unbounded",
-                "the observation window is more than {max} times the time between arrivals, "
+                "the observation window is more than {max} time{max||s} the time between arrivals, "
                 "more patients per window than the simulation follows at once (Cheung 2011 "
                 "studies up to 12); lengthen the time between arrivals",
                 {{"max", Arg::real(max_patients_per_window)}})));
@@ -56,7 +56,7 @@ std::expected<Timing, ComputeError> timing(const IdMap<double>& nums) {
             "arrival_interval",
             i18n::render(
                 "kernel.pharma-dose-escalation-tite-crm.refusal.arrival_rate",
-                "an enrolment of {rate} patients per observation window is more than "
+                "an enrolment of {rate} patient{rate||s} per observation window is more than "
                 "the {max} the simulation follows at once (Cheung 2011 studies up to "
                 "12); lengthen the time between arrivals",
                 {{"rate", Arg::real(rate)}, {"max", Arg::real(max_patients_per_window)}})));

@@ -93,8 +93,8 @@ ParameterSchema TiteCrmKernel::schema() const {
         dose_finding::no_detectable_effect(),
         dose_finding::no_precision(),
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior over scenarios; the assurance modifier (ADR-0001 §41) is not "
-         "admitted on this kernel: no source on disk averages the TITE-CRM's accuracy over one."},
+         "Assurance requires a prior over scenarios; the assurance modifier is not "
+         "admitted on this method: no source on disk averages the TITE-CRM's accuracy over one."},
         {InferenceTarget::duration, false,
          "The trial's length follows from the size and the arrival interval — it is printed as a "
          "row — and the accuracy is simulated, so it is not inverted along calendar time."},

@@ -50,7 +50,8 @@ std::string TiteCrmKernel::justification(const CanonicalSet& values, const Desig
     return i18n::render(
         "kernel.pharma-dose-escalation-tite-crm.sentence",
         "A time-to-event continual reassessment method (Cheung & Chappell 2000) with {n} "
-        "patients{recruited} at {k} dose levels from level {start}, one arriving every "
+        "patient{n||s}"
+        "{recruited} at {k} dose level{k||s} from level {start}, one arriving every "
         "{interval} and each followed for {window} — the partial follow-up of patients still "
         "without a toxicity weighting a one-parameter power model on the initial guesses "
         "{skeleton}, with {prior} and a target DLT probability of {theta} — recommends the true "

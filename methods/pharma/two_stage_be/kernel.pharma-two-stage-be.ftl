@@ -160,13 +160,13 @@ kernel--pharma-two-stage-be--axis--stage_1_per_sequence--label = Participants de
 kernel--pharma-two-stage-be--axis--stage_1_per_sequence--help = Les sujets par séquence de la première étape{"\u202F"}; les deux séquences étant de même effectif, la première étape en inclut le double. Les sources ont simulé des premières étapes de 12 à 60 sujets.
 
 # EN: The procedure's probability of concluding bioequivalence is simulated…
-kernel--pharma-two-stage-be--target--detectable_effect--reason = La probabilité de conclure à la bioéquivalence est simulée, et une puissance simulée ne s’inverse pas le long d’un effet continu (ADR-0001 §33){"\u202F"}: saisir le rapport attendu entre les produits et lire la puissance, ou résoudre pour l’effectif de première étape.
+kernel--pharma-two-stage-be--target--detectable_effect--reason = La probabilité de conclure à la bioéquivalence est simulée, et une puissance simulée ne s’inverse pas le long d’un effet continu{"\u202F"}: saisir le rapport attendu entre les produits et lire la puissance, ou résoudre pour l’effectif de première étape.
 
 # EN: A two-stage study's final interval rests on a total the first stage decides…
 kernel--pharma-two-stage-be--target--precision--reason = L’intervalle final d’une étude en deux étapes repose sur un effectif que décide la première étape, et qui est aléatoire{"\u202F"}; aucune source ne le dimensionne pour une largeur.
 
-# EN: Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--pharma-two-stage-be--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the ratio; the assurance modifier is not admitted on this method.
+kernel--pharma-two-stage-be--target--assurance--reason = L’assurance requiert une distribution a priori sur le rapport{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A crossover has periods, not calendar time…
 kernel--pharma-two-stage-be--target--duration--reason = Un essai croisé comporte des périodes, non un temps calendaire{"\u202F"}: les périodes, les périodes d’élimination et la pause entre les étapes fixent la durée de l’étude par protocole.
@@ -192,11 +192,17 @@ kernel--pharma-two-stage-be--refusal--level = un seuil unilatéral doit être st
 # EN: the within-subject variability must be positive
 kernel--pharma-two-stage-be--refusal--sd_log = la variabilité intrasujet doit être positive
 
-# EN: at this variability and assumed ratio the rule would re-estimate a total of more than {cap} subjects…
-kernel--pharma-two-stage-be--refusal--total_cap = à cette variabilité et à ce rapport supposé, la règle réestimerait un effectif total de plus de { $cap } sujets, et les études sont simulées sujet par sujet{"\u202F"}; c’est un plan en une seule étape ou un rapport supposé plus proche de 1 qu’il faut envisager
+# EN: at this variability and assumed ratio the rule would re-estimate a total of more than {cap} subject{cap||s}…
+kernel--pharma-two-stage-be--refusal--total_cap = à cette variabilité et à ce rapport supposé, la règle réestimerait un effectif total de plus de { $cap } { $cap ->
+        [one] sujet
+       *[other] sujets
+    }, et les études sont simulées sujet par sujet{"\u202F"}; c’est un plan en une seule étape ou un rapport supposé plus proche de 1 qu’il faut envisager
 
-# EN: no stage-2 total up to {bound} subjects reaches the rule's target power…
-kernel--pharma-two-stage-be--refusal--walk = aucun effectif total de seconde étape jusqu’à { $bound } sujets n’atteint la puissance visée par la règle pour un écart-type de première étape rencontré par la simulation{"\u202F"}: la règle ne peut pas être suivie
+# EN: no stage-2 total up to {bound} subject{bound||s} reaches the rule's target power…
+kernel--pharma-two-stage-be--refusal--walk = aucun effectif total de seconde étape jusqu’à { $bound } { $bound ->
+        [one] sujet
+       *[other] sujets
+    } n’atteint la puissance visée par la règle pour un écart-type de première étape rencontré par la simulation{"\u202F"}: la règle ne peut pas être suivie
 
 # EN: At a true ratio on or beyond a bioequivalence limit the products are not equivalent…
 kernel--pharma-two-stage-be--ceiling--stage_1_per_sequence = Pour un vrai rapport sur une borne de bioéquivalence ou au-delà, les produits ne sont pas équivalents, et la probabilité de conclure qu’ils le sont est le risque de première espèce de la procédure, qu’aucun effectif de première étape n’élève vers une puissance{"\u202F"}: saisir le rapport attendu entre les produits pour dimensionner l’étude, ou résoudre pour la puissance pour lire le risque de première espèce.
@@ -204,8 +210,11 @@ kernel--pharma-two-stage-be--ceiling--stage_1_per_sequence = Pour un vrai rappor
 # EN: This combination of method, assumed ratio, target power, levels and limits is not one whose type I error the sources simulated…
 kernel--pharma-two-stage-be--warning--unpublished_setting = Cette combinaison de méthode, de rapport supposé, de puissance visée, de seuils et de bornes ne fait pas partie de celles dont les sources ont simulé le risque de première espèce (B et C de Potvin, méthode D, seuils à 90{"\u202F"}% de Fuglsang, tous pour 80–125{"\u202F"}%){"\u202F"}; Montague et al. ont trouvé que les méthodes B et C à un rapport supposé de 0,90 le portaient à 0,0547. Résoudre pour la puissance à un vrai rapport sur une borne afin de lire le risque de première espèce de ce réglage avant de s’y fier.
 
-# EN: A stage 1 of {n1} subjects lies outside the 12 to 60 the sources simulated…
-kernel--pharma-two-stage-be--warning--stage_1_outside_simulated = Une première étape de { $n1 } sujets sort de l’étendue de 12 à 60 simulée par les sources{"\u202F"}; Potvin et al. ont trouvé que le risque de première espèce de la méthode naïve atteignait 0,066 pour une première étape de 8 sujets, il faut donc lire le risque de première espèce de ce plan à un vrai rapport sur une borne.
+# EN: A stage 1 of {n1} subject{n1||s} lies outside the 12 to 60 the sources simulated…
+kernel--pharma-two-stage-be--warning--stage_1_outside_simulated = Une première étape de { $n1 } { $n1 ->
+        [one] sujet
+       *[other] sujets
+    } sort de l’étendue de 12 à 60 simulée par les sources{"\u202F"}; Potvin et al. ont trouvé que le risque de première espèce de la méthode naïve atteignait 0,066 pour une première étape de 8 sujets, il faut donc lire le risque de première espèce de ce plan à un vrai rapport sur une borne.
 
 # EN: A within-subject CV of {cv} lies outside the 10% to 100% the sources simulated…
 kernel--pharma-two-stage-be--warning--cv_outside_simulated = Un CV intrasujet de { $cv } sort de l’étendue de 10{"\u202F"}% à 100{"\u202F"}% simulée par les sources{"\u202F"}; le contrôle du risque de première espèce par ces seuils n’y a pas été démontré.

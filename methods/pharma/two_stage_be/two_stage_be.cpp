@@ -174,7 +174,7 @@ std::vector<Warning> TwoStageBe::warnings(const PowerContext& ctx) const {
         out.push_back(Warning::about(
             "stage_1_outside_simulated", size_axis,
             i18n::render("kernel.pharma-two-stage-be.warning.stage_1_outside_simulated",
-                         "A stage 1 of {n1} subjects lies outside the 12 to 60 the sources "
+                         "A stage 1 of {n1} subject{n1||s} lies outside the 12 to 60 the sources "
                          "simulated; Potvin et al. found the naive method's type I error reaching "
                          "0.066 at a stage 1 of 8, so read this design's type I error at a true "
                          "ratio on a limit.",

@@ -172,14 +172,14 @@ ParameterSchema TwoStageBe::schema() const {
         {InferenceTarget::power, true, std::nullopt},
         {InferenceTarget::detectable_effect, false,
          "The procedure's probability of concluding bioequivalence is simulated, and a simulated "
-         "power is not inverted along a continuous effect (ADR-0001 §33): enter the ratio the "
+         "power is not inverted along a continuous effect: enter the ratio the "
          "products are expected to have and read the power, or solve for the stage-1 size."},
         {InferenceTarget::precision, false,
          "A two-stage study's final interval rests on a total the first stage decides, which is "
          "random; no source sizes it to a width."},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the ratio; the assurance modifier (ADR-0001 "
-         "§41) is not admitted on this kernel."},
+         "Assurance requires a prior distribution on the ratio; the assurance modifier "
+         "is not admitted on this method."},
         {InferenceTarget::duration, false,
          "A crossover has periods, not calendar time: the periods, the washouts and the pause "
          "between the stages fix the study's length by protocol."},

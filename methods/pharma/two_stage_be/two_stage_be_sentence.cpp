@@ -111,7 +111,8 @@ std::string TwoStageBe::justification(const CanonicalSet& values, const DesignSi
             "A two-stage 2×2 crossover bioequivalence study by {scheme}; otherwise a second stage "
             "is sized from stage 1's variance for a power of {target} at an assumed ratio of "
             "{theta0} and the pooled data are tested at {alpha2}. It needs a first stage of {n} "
-            "participants per sequence{recruited}, {total} in all, for a {power}% probability of "
+            "participant{n||s}"
+            " per sequence{recruited}, {total} in all, for a {power}% probability of "
             "concluding bioequivalence (limits {lower} to {upper}) when the true ratio of "
             "geometric means is {ratio} and the within-subject coefficient of variation is "
             "{cv}.{setting}{type_one}",
@@ -121,7 +122,8 @@ std::string TwoStageBe::justification(const CanonicalSet& values, const DesignSi
         "kernel.pharma-two-stage-be.sentence",
         "A two-stage 2×2 crossover bioequivalence study by {scheme}; otherwise a second stage is "
         "sized from stage 1's variance for a power of {target} at an assumed ratio of {theta0} "
-        "and the pooled data are tested at {alpha2}. With a first stage of {n} participants per "
+        "and the pooled data are tested at {alpha2}. With a first stage of {n} participant{n||s} "
+        "per "
         "sequence{recruited}, {total} in all, it concludes bioequivalence (limits {lower} to "
         "{upper}) with a probability of {power}% when the true ratio of geometric means is "
         "{ratio} and the within-subject coefficient of variation is {cv}.{setting}{type_one}",

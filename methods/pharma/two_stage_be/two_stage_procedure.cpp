@@ -357,11 +357,12 @@ std::expected<std::uint64_t, ComputeError> Procedure::total(double s,
 
 ComputeError Procedure::walk_error() const {
     return ComputeError::no_solution(
-        "power", i18n::render("kernel.pharma-two-stage-be.refusal.walk",
-                              "no stage-2 total up to {bound} subjects reaches the rule's target "
-                              "power at a stage-1 SD the simulation met, so the rule cannot be "
-                              "followed",
-                              {{"bound", Arg::integer(static_cast<std::int64_t>(walk_bound))}}));
+        "power",
+        i18n::render("kernel.pharma-two-stage-be.refusal.walk",
+                     "no stage-2 total up to {bound} subject{bound||s} reaches the rule's target "
+                     "power at a stage-1 SD the simulation met, so the rule cannot be "
+                     "followed",
+                     {{"bound", Arg::integer(static_cast<std::int64_t>(walk_bound))}}));
 }
 
 bool Procedure::walk_failed() const {
@@ -429,12 +430,13 @@ std::expected<Procedure, ComputeError> procedure_from(const IdMap<double>& nums,
     if (normal_total(*rule, *sd) > total_cap) {
         return std::unexpected(inputs::refused(
             "sd_log",
-            i18n::render("kernel.pharma-two-stage-be.refusal.total_cap",
-                         "at this variability and assumed ratio the rule would re-estimate a "
-                         "total of more than {cap} subjects, and the studies are simulated one "
-                         "subject at a time; a single-stage design or an assumed ratio nearer 1 "
-                         "is the question to ask",
-                         {{"cap", Arg::integer(static_cast<std::int64_t>(total_cap))}})));
+            i18n::render(
+                "kernel.pharma-two-stage-be.refusal.total_cap",
+                "at this variability and assumed ratio the rule would re-estimate a "
+                "total of more than {cap} subject{cap||s}, and the studies are simulated one "
+                "subject at a time; a single-stage design or an assumed ratio nearer 1 "
+                "is the question to ask",
+                {{"cap", Arg::integer(static_cast<std::int64_t>(total_cap))}})));
     }
     return Procedure::make(*rule, *mu, *sd);
 }

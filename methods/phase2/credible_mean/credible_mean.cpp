@@ -71,7 +71,7 @@ std::vector<Warning> BayesianCredibleMean::warnings(const PowerContext& ctx) con
             ? i18n::render("kernel.bayesian-mean-credible-interval.clause.size_shown",
                            "the size shown is")
             : i18n::render("kernel.bayesian-mean-credible-interval.clause.participants_shown",
-                           "the {n} participants shown are", {{"n", Arg::num(n->second)}});
+                           "the {n} participant{n||s} shown are", {{"n", Arg::num(n->second)}});
     std::string why;
     if (ctx.choice("precision", "unknown") != "known" && ctx.choice("criterion", "acc") == "woc" &&
         n != ctx.sizes.end() && n->second > 2.0) {
@@ -82,7 +82,7 @@ std::vector<Warning> BayesianCredibleMean::warnings(const PowerContext& ctx) con
     return {Warning::about(
         "prior_alone_meets_target", "prior_n0",
         i18n::render("kernel.bayesian-mean-credible-interval.warning.prior_alone_meets_target",
-                     "The prior alone, worth {n0} observations, already gives the {level}% "
+                     "The prior alone, worth {n0} observation{n0||s}, already gives the {level}% "
                      "credible interval a half-width of {prior}, no wider than the {target} asked "
                      "for, so no data are needed to meet the target; {size} the smallest study of "
                      "at least two that still meets it once its data are analysed{why}",

@@ -79,7 +79,7 @@ std::string BayesianCredibleMean::justification(const CanonicalSet& values, cons
                                  {{"sd", sd}})
                   : i18n::render("kernel.bayesian-mean-credible-interval.clause.prior_known",
                                  "the standard deviation {sd} known and a prior on the mean "
-                                 "worth {n0} observations (Adcock 1988; Ruda et al. 2018, "
+                                 "worth {n0} observation{n0||s} (Adcock 1988; Ruda et al. 2018, "
                                  "Equation 13.2)",
                                  {{"sd", sd}, {"n0", n0}});
     } else {
@@ -99,7 +99,7 @@ std::string BayesianCredibleMean::justification(const CanonicalSet& values, cons
                       : i18n::render("kernel.bayesian-mean-credible-interval.clause.prior_bayesian",
                                      "a gamma prior on the precision with shape {shape} and rate "
                                      "{rate} (mean precision {mean_precision}) and a prior on the "
-                                     "mean worth {n0} observations, by {criterion}",
+                                     "mean worth {n0} observation{n0||s}, by {criterion}",
                                      args);
     }
     const std::string interval =
@@ -115,9 +115,10 @@ std::string BayesianCredibleMean::justification(const CanonicalSet& values, cons
     if (alone && wanted != values.nums.end() && wanted->second >= *alone) {
         return i18n::render(
             "kernel.bayesian-mean-credible-interval.sentence.prior_alone",
-            "No data are needed: the prior alone, worth {n0} observations, gives the {level}% "
+            "No data are needed: the prior alone, worth {n0} observation{n0||s}, gives the "
+            "{level}% "
             "{interval} of the mean a half-width of {h}, within the {target} asked for. A study "
-            "that does collect data requires {n} participants for the interval to have a "
+            "that does collect data requires {n} participant{n||s} for the interval to have a "
             "half-width {how} {target}, under {prior}.",
             {{"n0", n0},
              {"level", level},
@@ -129,7 +130,7 @@ std::string BayesianCredibleMean::justification(const CanonicalSet& values, cons
              {"prior", Arg::from(prior)}});
     }
     return i18n::render("kernel.bayesian-mean-credible-interval.sentence.study",
-                        "A single-group study requires {n} participants for the {level}% "
+                        "A single-group study requires {n} participant{n||s} for the {level}% "
                         "{interval} of the mean to have a half-width {how} {target}, under "
                         "{prior}.",
                         {{"n", Arg::integer(n)},

@@ -150,11 +150,17 @@ kernel--bayesian-mean-credible-interval--refusal--participants = l’intervalle 
 # EN: the mixed approach's average coverage did not reach 1 − α
 kernel--bayesian-mean-credible-interval--refusal--coverage = la couverture moyenne de l’approche mixte n’a pas atteint 1 − α
 
-# EN: The prior alone, worth {n0} observations, already gives the {level}% credible interval a half-width of {prior}, no wider than the {target} asked for, so no data are needed to meet the target; {size} the smallest study of at least two that still meets it once its data are analysed{why}
-kernel--bayesian-mean-credible-interval--warning--prior_alone_meets_target = La loi a priori seule, qui vaut { $n0 } observations, donne déjà à l’intervalle de crédibilité à { $level }{"\u202F"}% une demi-largeur de { $prior }, pas plus large que les { $target } demandés, si bien qu’aucune donnée n’est nécessaire pour atteindre la cible{"\u202F"}; { $size } la plus petite étude d’au moins deux participants qui l’atteint encore une fois ses données analysées{ $why }
+# EN: The prior alone, worth {n0} observation{n0||s}, already gives the {level}% credible interval a half-width of {prior}, no wider than the {target} asked for, so no data are needed to meet the target; {size} the smallest study of at least two that still meets it once its data are analysed{why}
+kernel--bayesian-mean-credible-interval--warning--prior_alone_meets_target = La loi a priori seule, qui vaut { $n0 } { $n0 ->
+        [one] observation
+       *[other] observations
+    }, donne déjà à l’intervalle de crédibilité à { $level }{"\u202F"}% une demi-largeur de { $prior }, pas plus large que les { $target } demandés, si bien qu’aucune donnée n’est nécessaire pour atteindre la cible{"\u202F"}; { $size } la plus petite étude d’au moins deux participants qui l’atteint encore une fois ses données analysées{ $why }
 
-# EN: the {n} participants shown are
-kernel--bayesian-mean-credible-interval--clause--participants_shown = les { $n } participants affichés constituent
+# EN: the {n} participant{n||s} shown are
+kernel--bayesian-mean-credible-interval--clause--participants_shown = les { $n } { $n ->
+        [one] participant affiché
+       *[other] participants affichés
+    } constituent
 
 # EN: the size shown is
 kernel--bayesian-mean-credible-interval--clause--size_shown = l’effectif affiché est
@@ -192,11 +198,17 @@ kernel--bayesian-mean-credible-interval--clause--criterion_mixed_acc = le critè
 # EN: the standard deviation {sd} known (Joseph & Bélisle 1997, inequality 1)
 kernel--bayesian-mean-credible-interval--clause--prior_known_mixed = un écart-type connu de { $sd } (Joseph et Bélisle 1997, inégalité 1)
 
-# EN: the standard deviation {sd} known and a prior on the mean worth {n0} observations (Adcock 1988; Ruda et al. 2018, Equation 13.2)
-kernel--bayesian-mean-credible-interval--clause--prior_known = un écart-type connu de { $sd } et une loi a priori sur la moyenne qui vaut { $n0 } observations (Adcock 1988{"\u202F"}; Ruda et al. 2018, équation 13.2)
+# EN: the standard deviation {sd} known and a prior on the mean worth {n0} observation{n0||s} (Adcock 1988; Ruda et al. 2018, Equation 13.2)
+kernel--bayesian-mean-credible-interval--clause--prior_known = un écart-type connu de { $sd } et une loi a priori sur la moyenne qui vaut { $n0 } { $n0 ->
+        [one] observation
+       *[other] observations
+    } (Adcock 1988{"\u202F"}; Ruda et al. 2018, équation 13.2)
 
-# EN: a gamma prior on the precision with shape {shape} and rate {rate} (mean precision {mean_precision}) and a prior on the mean worth {n0} observations, by {criterion}
-kernel--bayesian-mean-credible-interval--clause--prior_bayesian = une loi a priori gamma sur la précision de paramètre de forme { $shape } et d’intensité { $rate } (précision moyenne { $mean_precision }) et une loi a priori sur la moyenne qui vaut { $n0 } observations, selon { $criterion }
+# EN: a gamma prior on the precision with shape {shape} and rate {rate} (mean precision {mean_precision}) and a prior on the mean worth {n0} observation{n0||s}, by {criterion}
+kernel--bayesian-mean-credible-interval--clause--prior_bayesian = une loi a priori gamma sur la précision de paramètre de forme { $shape } et d’intensité { $rate } (précision moyenne { $mean_precision }) et une loi a priori sur la moyenne qui vaut { $n0 } { $n0 ->
+        [one] observation
+       *[other] observations
+    }, selon { $criterion }
 
 # EN: a gamma prior on the precision with shape {shape} and rate {rate} (mean precision {mean_precision}) used to plan the study and not to analyse it, by {criterion} under Joseph & Bélisle's mixed Bayesian–likelihood approach (1997, §3.3)
 kernel--bayesian-mean-credible-interval--clause--prior_mixed = une loi a priori gamma sur la précision de paramètre de forme { $shape } et d’intensité { $rate } (précision moyenne { $mean_precision }) qui sert à planifier l’étude et non à l’analyser, selon { $criterion } dans l’approche mixte bayésienne-vraisemblance de Joseph et Bélisle (1997, §3.3)
@@ -219,8 +231,17 @@ kernel--bayesian-mean-credible-interval--clause--interval_confidence = l’inter
 # EN: posterior credible interval
 kernel--bayesian-mean-credible-interval--clause--interval_credible = l’intervalle de crédibilité a posteriori
 
-# EN: No data are needed: the prior alone, worth {n0} observations, gives the {level}% {interval} of the mean a half-width of {h}, within the {target} asked for. A study that does collect data requires {n} participants for the interval to have a half-width {how} {target}, under {prior}.
-kernel--bayesian-mean-credible-interval--sentence--prior_alone = Aucune donnée n’est nécessaire{"\u202F"}: la loi a priori seule, qui vaut { $n0 } observations, donne à { $interval } à { $level }{"\u202F"}% de la moyenne une demi-largeur de { $h }, dans les { $target } demandés. Une étude qui recueille des données demande { $n } participants pour que l’intervalle ait une demi-largeur { $how } { $target }, sous { $prior }.
+# EN: No data are needed: the prior alone, worth {n0} observation{n0||s}, gives the {level}% {interval} of the mean a half-width of {h}, within the {target} asked for. A study that does collect data requires {n} participant{n||s} for the interval to have a half-width {how} {target}, under {prior}.
+kernel--bayesian-mean-credible-interval--sentence--prior_alone = Aucune donnée n’est nécessaire{"\u202F"}: la loi a priori seule, qui vaut { $n0 } { $n0 ->
+        [one] observation
+       *[other] observations
+    }, donne à { $interval } à { $level }{"\u202F"}% de la moyenne une demi-largeur de { $h }, dans les { $target } demandés. Une étude qui recueille des données demande { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } pour que l’intervalle ait une demi-largeur { $how } { $target }, sous { $prior }.
 
-# EN: A single-group study requires {n} participants for the {level}% {interval} of the mean to have a half-width {how} {target}, under {prior}.
-kernel--bayesian-mean-credible-interval--sentence--study = Une étude à un seul groupe demande { $n } participants pour que { $interval } à { $level }{"\u202F"}% de la moyenne ait une demi-largeur { $how } { $target }, sous { $prior }.
+# EN: A single-group study requires {n} participant{n||s} for the {level}% {interval} of the mean to have a half-width {how} {target}, under {prior}.
+kernel--bayesian-mean-credible-interval--sentence--study = Une étude à un seul groupe demande { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } pour que { $interval } à { $level }{"\u202F"}% de la moyenne ait une demi-largeur { $how } { $target }, sous { $prior }.

@@ -72,7 +72,8 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
     return i18n::render(
         "kernel.phase2-fleming-multistage.sentence",
         "A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} "
-        "participants in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment "
+        "participant{n||s}"
+        " in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment "
         "whose true response rate is {p1} with {power}% power and one whose rate is {p0} with "
         "probability at most {level}{alpha}, the one-sided type I error{asn}; the boundaries "
         "follow Fleming's rule and every probability is Schultz et al.'s exact recursion.",

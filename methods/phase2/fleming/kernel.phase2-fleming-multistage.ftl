@@ -54,14 +54,14 @@ kernel--phase2-fleming-multistage--axis--participants--label = Effectif total (N
 # EN: The total if every stage is completed. Solved as the smallest total at which the realised type I error is within alpha and the power reaches its target; enter it to evaluate a design.
 kernel--phase2-fleming-multistage--axis--participants--help = L’effectif total si toutes les étapes sont menées à terme. Calculé comme le plus petit total pour lequel le risque de première espèce effectif ne dépasse pas alpha et la puissance atteint sa cible{"\u202F"}; le saisir pour évaluer un plan.
 
-# EN: a Fleming design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis (ADR-0001 §36); enter the two rates and solve for the design, or enter a design and solve for its power
-kernel--phase2-fleming-multistage--target--detectable_effect--reason = un plan de Fleming s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe (ADR-0001 §36){"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
+# EN: a Fleming design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
+kernel--phase2-fleming-multistage--target--detectable_effect--reason = un plan de Fleming s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
 # EN: a Fleming design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
 kernel--phase2-fleming-multistage--target--precision--reason = un plan de Fleming est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--phase2-fleming-multistage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--phase2-fleming-multistage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the operating characteristics.
 kernel--phase2-fleming-multistage--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une fois, si bien que le temps calendaire n’entre pas dans les caractéristiques opératoires.
@@ -117,5 +117,8 @@ kernel--phase2-fleming-multistage--clause--realised = {" "}(valeur effective{"\u
 # EN: ; the average sample number is {a} if the treatment is poor and {b} if good
 kernel--phase2-fleming-multistage--clause--asn = {"\u202F"}; l’effectif moyen est de { $a } si le traitement est inefficace et de { $b } s’il est efficace
 
-# EN: A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} participants in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{asn}; the boundaries follow Fleming's rule and every probability is Schultz et al.'s exact recursion.
-kernel--phase2-fleming-multistage--sentence = Un plan à un bras en { $k } étapes selon la procédure de tests multiples de Fleming (1982) traite { $n } participants en tout{ $recruited }, en étapes de { $stages }{"\u202F"}:{ $rule }. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $asn }{"\u202F"}; les bornes suivent la règle de Fleming et toutes les probabilités viennent de la récurrence exacte de Schultz et al.
+# EN: A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} participant{n||s} in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{asn}; the boundaries follow Fleming's rule and every probability is Schultz et al.'s exact recursion.
+kernel--phase2-fleming-multistage--sentence = Un plan à un bras en { $k } étapes selon la procédure de tests multiples de Fleming (1982) traite { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } en tout{ $recruited }, en étapes de { $stages }{"\u202F"}:{ $rule }. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $asn }{"\u202F"}; les bornes suivent la règle de Fleming et toutes les probabilités viennent de la récurrence exacte de Schultz et al.

@@ -72,8 +72,8 @@ kernel--proportions-low-incidence--group--effect--variant--relative_improvement-
 # EN: Participants per group
 kernel--proportions-low-incidence--axis--participants_per_group--label = Participants par groupe
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: Ruda's §17.2.3 Bayesian iteration with a uniform prior on the variance is a precision size, not an assurance, and is not built.
-kernel--proportions-low-incidence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: l’itération bayésienne du §17.2.3 de Ruda, avec une loi a priori uniforme sur la variance, donne un effectif de précision, non une assurance, et n’est pas construite.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: Ruda's §17.2.3 Bayesian iteration with a uniform prior on the variance is a precision size, not an assurance, and is not built.
+kernel--proportions-low-incidence--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: l’itération bayésienne du §17.2.3 de Ruda, avec une loi a priori uniforme sur la variance, donne un effectif de précision, non une assurance, et n’est pas construite.
 
 # EN: This design has no time axis: each participant's event status is assessed once.
 kernel--proportions-low-incidence--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la survenue de l’événement est évaluée une seule fois pour chaque participant.
@@ -123,5 +123,8 @@ kernel--proportions-low-incidence--clause--significance = , et { $s } par groupe
 # EN: ; shifting both rates by {eps} multiplies the precision size by {r}
 kernel--proportions-low-incidence--clause--shift = {"\u202F"}; décaler les deux taux de { $eps } multiplie l’effectif de précision par { $r }
 
-# EN: A two-group trial with an extremely low incidence rate — {p_r} in the reference group against {p_t} in the test group{relative} — requires {n} participants per group{recruited}{precision} giving {power}% power for the two-sided unpooled z-test of the difference at a significance level of {alpha} (Ruda's equation 17.1, no far tail){interval}{significance}{shift}.
-kernel--proportions-low-incidence--sentence = Un essai à deux groupes à incidence extrêmement faible — { $p_r } dans le groupe de référence contre { $p_t } dans le groupe testé{ $relative } — demande { $n } participants par groupe{ $recruited }{ $precision } et donne une puissance de { $power }{"\u202F"}% au test z bilatéral non poolé de la différence au seuil de signification de { $alpha } (équation 17.1 de Ruda, sans la queue opposée){ $interval }{ $significance }{ $shift }.
+# EN: A two-group trial with an extremely low incidence rate — {p_r} in the reference group against {p_t} in the test group{relative} — requires {n} participant{n||s} per group{recruited}{precision} giving {power}% power for the two-sided unpooled z-test of the difference at a significance level of {alpha} (Ruda's equation 17.1, no far tail){interval}{significance}{shift}.
+kernel--proportions-low-incidence--sentence = Un essai à deux groupes à incidence extrêmement faible — { $p_r } dans le groupe de référence contre { $p_t } dans le groupe testé{ $relative } — demande { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited }{ $precision } et donne une puissance de { $power }{"\u202F"}% au test z bilatéral non poolé de la différence au seuil de signification de { $alpha } (équation 17.1 de Ruda, sans la queue opposée){ $interval }{ $significance }{ $shift }.

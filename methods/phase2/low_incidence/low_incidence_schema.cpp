@@ -77,8 +77,8 @@ ParameterSchema LowIncidence::schema() const {
     // The catalogue's wording with this design's own reason after the colon.
     const TargetAvailability assurance{
         InferenceTarget::assurance, false,
-        "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
-        "§41) is not admitted on this kernel: Ruda's §17.2.3 Bayesian iteration with a uniform "
+        "Assurance requires a prior distribution on the effect; the assurance modifier "
+        "is not admitted on this method: Ruda's §17.2.3 Bayesian iteration with a uniform "
         "prior on the variance is a precision size, not an assurance, and is not built."};
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},

@@ -65,7 +65,7 @@ std::string LowIncidence::justification(const CanonicalSet& values, const Design
     return i18n::render(
         "kernel.proportions-low-incidence.sentence",
         "A two-group trial with an extremely low incidence rate — {p_r} in the reference group "
-        "against {p_t} in the test group{relative} — requires {n} participants per "
+        "against {p_t} in the test group{relative} — requires {n} participant{n||s} per "
         "group{recruited}{precision} giving {power}% power for the two-sided unpooled z-test of "
         "the difference at a significance level of {alpha} (Ruda's equation 17.1, no far "
         "tail){interval}{significance}{shift}.",

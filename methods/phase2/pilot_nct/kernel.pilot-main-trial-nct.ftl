@@ -12,7 +12,7 @@ kernel--pilot-main-trial-nct--synonyms = étude pilote | étude de faisabilité 
 # EN: Standard deviation estimated in the pilot (s)
 kernel--pilot-main-trial-nct--param--pilot_sd--label = Écart-type estimé dans l’étude pilote (s)
 
-# EN: The pooled standard deviation of the outcome as the pilot estimated it, in the outcome's units. It is the number the main trial would otherwise be sized on as if it were known; the kernel allows for how few observations it rests on.
+# EN: The pooled standard deviation of the outcome as the pilot estimated it, in the outcome's units. It is the number the main trial would otherwise be sized on as if it were known; the method allows for how few observations it rests on.
 kernel--pilot-main-trial-nct--param--pilot_sd--help = L’écart-type commun du critère tel que l’étude pilote l’a estimé, dans les unités du critère. C’est la valeur sur laquelle l’essai principal serait sinon dimensionné comme si elle était connue{"\u202F"}; la méthode tient compte du petit nombre d’observations sur lequel elle repose.
 
 # EN: Difference to detect in the main trial (d)
@@ -90,11 +90,11 @@ kernel--pilot-main-trial-nct--group--pilot--variant--one_arm--help = M₁ partic
 # EN: Main-trial participants per arm (control arm when allocation is unequal)
 kernel--pilot-main-trial-nct--axis--participants_per_arm--label = Participants de l’essai principal par bras (bras contrôle si l’allocation est déséquilibrée)
 
-# EN: The main trial's confidence interval with a pilot-estimated SD is a question about the main trial's interval, which the two-sample means kernels answer; folding the pilot's imprecision into an interval width is not built.
+# EN: The main trial's confidence interval with a pilot-estimated SD is a question about the main trial's interval, which the two-sample means methods answer; folding the pilot's imprecision into an interval width is not built.
 kernel--pilot-main-trial-nct--target--precision--reason = L’intervalle de confiance de l’essai principal avec un écart-type estimé dans une étude pilote relève de l’intervalle de l’essai principal, auquel répondent les méthodes de comparaison de deux moyennes{"\u202F"}; intégrer l’imprécision de l’étude pilote dans la largeur d’un intervalle n’est pas proposé.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pilot-main-trial-nct--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par cette méthode.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pilot-main-trial-nct--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pilot-main-trial-nct--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -111,5 +111,8 @@ kernel--pilot-main-trial-nct--derived--known_sd_size_per_arm = Effectif par bras
 # EN: Whitehead's stepped rule of thumb for a {band} effect: two-arm pilot total
 kernel--pilot-main-trial-nct--derived--stepped_rule_pilot_total = Règle empirique par paliers de Whitehead pour un effet { $band }{"\u202F"}: effectif total de l’étude pilote à deux bras
 
-# EN: The main trial requires {arms} to detect a difference of {difference} with {power}% power at a two-sided significance level of {alpha}, taking the standard deviation of {sd} from a pilot whose variance estimate rests on {df} degrees of freedom and allowing for that imprecision by Vezazez and Owen's non-central t method, so that the power is reached on average over the pilots that could have been observed (Whitehead et al. 2016).
-kernel--pilot-main-trial-nct--sentence = L’essai principal demande { $arms } pour détecter une différence de { $difference } avec une puissance de { $power }{"\u202F"}% au seuil bilatéral de { $alpha }, en reprenant l’écart-type de { $sd } d’une étude pilote dont l’estimation de la variance repose sur { $df } degrés de liberté et en tenant compte de cette imprécision par la méthode de la loi t non centrale de Vezazez et Owen, de sorte que la puissance soit atteinte en moyenne sur les études pilotes qui auraient pu être observées (Whitehead et al. 2016).
+# EN: The main trial requires {arms} to detect a difference of {difference} with {power}% power at a two-sided significance level of {alpha}, taking the standard deviation of {sd} from a pilot whose variance estimate rests on {df} degree{df||s} of freedom and allowing for that imprecision by Vezazez and Owen's non-central t method, so that the power is reached on average over the pilots that could have been observed (Whitehead et al. 2016).
+kernel--pilot-main-trial-nct--sentence = L’essai principal demande { $arms } pour détecter une différence de { $difference } avec une puissance de { $power }{"\u202F"}% au seuil bilatéral de { $alpha }, en reprenant l’écart-type de { $sd } d’une étude pilote dont l’estimation de la variance repose sur { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté et en tenant compte de cette imprécision par la méthode de la loi t non centrale de Vezazez et Owen, de sorte que la puissance soit atteinte en moyenne sur les études pilotes qui auraient pu être observées (Whitehead et al. 2016).

@@ -23,7 +23,8 @@ std::string PilotMainTrialNct::justification(const CanonicalSet& values, const D
         "kernel.pilot-main-trial-nct.sentence",
         "The main trial requires {arms} to detect a difference of {difference} with {power}% "
         "power at a two-sided significance level of {alpha}, taking the standard deviation of "
-        "{sd} from a pilot whose variance estimate rests on {df} degrees of freedom and allowing "
+        "{sd} from a pilot whose variance estimate rests on {df} degree{df||s} of freedom and "
+        "allowing "
         "for that imprecision by Vezazez and Owen's non-central t method, so that the power is "
         "reached on average over the pilots that could have been observed (Whitehead et al. "
         "2016).",

@@ -11,7 +11,7 @@ kernel--pilot-main-trial-ucl--synonyms = étude pilote | étude de faisabilité 
 # EN: Standard deviation estimated in the pilot (s)
 kernel--pilot-main-trial-ucl--param--pilot_sd--label = Écart-type estimé dans l’étude pilote (s)
 
-# EN: The pooled standard deviation of the outcome as the pilot estimated it, in the outcome's units. It is the number the main trial would otherwise be sized on as if it were known; the kernel allows for how few observations it rests on.
+# EN: The pooled standard deviation of the outcome as the pilot estimated it, in the outcome's units. It is the number the main trial would otherwise be sized on as if it were known; the method allows for how few observations it rests on.
 kernel--pilot-main-trial-ucl--param--pilot_sd--help = L’écart-type commun du critère tel que l’étude pilote l’a estimé, dans les unités du critère. C’est la valeur sur laquelle l’essai principal serait sinon dimensionné comme si elle était connue{"\u202F"}; la méthode tient compte du petit nombre d’observations sur lequel elle repose.
 
 # EN: Difference to detect in the main trial (d)
@@ -89,11 +89,11 @@ kernel--pilot-main-trial-ucl--group--pilot--variant--one_arm--help = M₁ partic
 # EN: Main-trial participants per arm (control arm when allocation is unequal)
 kernel--pilot-main-trial-ucl--axis--participants_per_arm--label = Participants de l’essai principal par bras (bras contrôle si l’allocation est déséquilibrée)
 
-# EN: The main trial's confidence interval with a pilot-estimated SD is a question about the main trial's interval, which the two-sample means kernels answer; folding the pilot's imprecision into an interval width is not built.
+# EN: The main trial's confidence interval with a pilot-estimated SD is a question about the main trial's interval, which the two-sample means methods answer; folding the pilot's imprecision into an interval width is not built.
 kernel--pilot-main-trial-ucl--target--precision--reason = L’intervalle de confiance de l’essai principal avec un écart-type estimé dans une étude pilote relève de l’intervalle de l’essai principal, auquel répondent les méthodes de comparaison de deux moyennes{"\u202F"}; intégrer l’imprécision de l’étude pilote dans la largeur d’un intervalle n’est pas proposé.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--pilot-main-trial-ucl--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par cette méthode.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--pilot-main-trial-ucl--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pilot-main-trial-ucl--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -110,7 +110,7 @@ kernel--pilot-main-trial-ucl--param--confidence_level--typical = 0,80 selon Brow
 # EN: Main trial's power computed by
 kernel--pilot-main-trial-ucl--param--main_trial_test--label = Puissance de l’essai principal calculée par
 
-# EN: The exact pooled t, as the two-sample means kernel has it, or the normal approximation Browne, Kieser & Wassmer and Whitehead compute, which asks for one or two fewer per arm and is what their printed numbers are.
+# EN: The exact pooled t, as the two-sample means method has it, or the normal approximation Browne, Kieser & Wassmer and Whitehead compute, which asks for one or two fewer per arm and is what their printed numbers are.
 kernel--pilot-main-trial-ucl--param--main_trial_test--help = Le test t exact à variance commune, comme dans la méthode de comparaison de deux moyennes, ou l’approximation normale que calculent Browne, Kieser et Wassmer et Whitehead, qui demande un ou deux participants de moins par bras et donne les valeurs qu’ils publient.
 
 # EN: Exact pooled t
@@ -155,5 +155,8 @@ kernel--pilot-main-trial-ucl--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--pilot-main-trial-ucl--clause--one_sided = unilatéral
 
-# EN: The main trial requires {arms} to detect a difference of {difference} with {power}% power at a {sided} significance level of {alpha}, {test}, taking the standard deviation not as the pilot's estimate of {sd} but as the upper {confidence}% confidence limit of that estimate on {df} degrees of freedom, {sd_ucl} — so that the main trial reaches its power in at least {confidence}% of the pilots that could have been observed (Browne 1995; Kieser and Wassmer 1996).
-kernel--pilot-main-trial-ucl--sentence = L’essai principal demande { $arms } pour détecter une différence de { $difference } avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, { $test }, en prenant pour écart-type non pas l’estimation de { $sd } de l’étude pilote mais la limite supérieure de confiance à { $confidence }{"\u202F"}% de cette estimation sur { $df } degrés de liberté, soit { $sd_ucl } — de sorte que l’essai principal atteigne sa puissance dans au moins { $confidence }{"\u202F"}% des études pilotes qui auraient pu être observées (Browne 1995{"\u202F"}; Kieser et Wassmer 1996).
+# EN: The main trial requires {arms} to detect a difference of {difference} with {power}% power at a {sided} significance level of {alpha}, {test}, taking the standard deviation not as the pilot's estimate of {sd} but as the upper {confidence}% confidence limit of that estimate on {df} degree{df||s} of freedom, {sd_ucl} — so that the main trial reaches its power in at least {confidence}% of the pilots that could have been observed (Browne 1995; Kieser and Wassmer 1996).
+kernel--pilot-main-trial-ucl--sentence = L’essai principal demande { $arms } pour détecter une différence de { $difference } avec une puissance de { $power }{"\u202F"}% au seuil { $sided } de { $alpha }, { $test }, en prenant pour écart-type non pas l’estimation de { $sd } de l’étude pilote mais la limite supérieure de confiance à { $confidence }{"\u202F"}% de cette estimation sur { $df } { $df ->
+        [one] degré
+       *[other] degrés
+    } de liberté, soit { $sd_ucl } — de sorte que l’essai principal atteigne sa puissance dans au moins { $confidence }{"\u202F"}% des études pilotes qui auraient pu être observées (Browne 1995{"\u202F"}; Kieser et Wassmer 1996).

@@ -21,7 +21,7 @@ ParameterSchema PilotMainTrialUcl::schema() const {
             .with_typical("0.80 after Browne; 0.95 after Sim & Lewis", 0.8, 0.95));
     s.params.push_back(params::choice(
         "main_trial_test", "Main trial's power computed by",
-        "The exact pooled t, as the two-sample means kernel has it, or the normal approximation "
+        "The exact pooled t, as the two-sample means method has it, or the normal approximation "
         "Browne, Kieser & Wassmer and Whitehead compute, which asks for one or two fewer per arm "
         "and is what their printed numbers are.",
         {{"exact_t", "Exact pooled t",

@@ -40,7 +40,8 @@ std::string PilotMainTrialUcl::justification(const CanonicalSet& values, const D
         "The main trial requires {arms} to detect a difference of {difference} with {power}% "
         "power at a {sided} significance level of {alpha}, {test}, taking the standard deviation "
         "not as the pilot's estimate of {sd} but as the upper {confidence}% confidence limit of "
-        "that estimate on {df} degrees of freedom, {sd_ucl} — so that the main trial reaches its "
+        "that estimate on {df} degree{df||s} of freedom, {sd_ucl} — so that the main trial reaches "
+        "its "
         "power in at least {confidence}% of the pilots that could have been observed (Browne "
         "1995; Kieser and Wassmer 1996).",
         {{"arms", Arg::from(arms)},

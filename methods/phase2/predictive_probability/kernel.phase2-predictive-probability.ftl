@@ -33,14 +33,14 @@ kernel--phase2-predictive-probability--param--p_good--label = Taux de réponse d
 # EN: The smallest response proportion that, if true, clearly means the treatment does warrant further study — the alternative H₁: p ≥ p₁, at which the power is computed. Must exceed p₀.
 kernel--phase2-predictive-probability--param--p_good--help = La plus petite proportion de réponses qui, si elle est vraie, signifie clairement que le traitement mérite d’être étudié plus avant — l’alternative H₁{"\u202F"}: p ≥ p₁, sous laquelle la puissance est calculée. Doit dépasser p₀.
 
-# EN: a predictive-probability design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis (ADR-0001 §36); enter the two rates and solve for the design, or enter a design and solve for its power
-kernel--phase2-predictive-probability--target--detectable_effect--reason = un plan à probabilité prédictive s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe (ADR-0001 §36){"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
+# EN: a predictive-probability design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
+kernel--phase2-predictive-probability--target--detectable_effect--reason = un plan à probabilité prédictive s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
 # EN: a predictive-probability design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
 kernel--phase2-predictive-probability--target--precision--reason = un plan à probabilité prédictive est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--phase2-predictive-probability--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--phase2-predictive-probability--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the operating characteristics.
 kernel--phase2-predictive-probability--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une fois, si bien que le temps calendaire n’entre pas dans les caractéristiques opératoires.
@@ -99,8 +99,11 @@ kernel--phase2-predictive-probability--refusal--prior = les poids d’une loi a 
 # EN: the efficacy threshold must lie in (0, 1]; 1 means no efficacy stopping
 kernel--phase2-predictive-probability--refusal--theta_upper = le seuil d’efficacité doit appartenir à ]0, 1]{"\u202F"}; 1 signifie aucun arrêt pour efficacité
 
-# EN: the maximum size {n_max} must exceed the first look at {first} patients
-kernel--phase2-predictive-probability--refusal--participants--first-look = l’effectif maximal { $n_max } doit dépasser celui de la première analyse, { $first } patients
+# EN: the maximum size {n_max} must exceed the first look at {first} patient{first||s}
+kernel--phase2-predictive-probability--refusal--participants--first-look = l’effectif maximal { $n_max } doit dépasser celui de la première analyse, { $first } { $first ->
+        [one] patient
+       *[other] patients
+    }
 
 # EN: a probability threshold must lie strictly between 0 and 1
 kernel--phase2-predictive-probability--refusal--threshold = un seuil de probabilité doit être strictement compris entre 0 et 1
@@ -108,8 +111,11 @@ kernel--phase2-predictive-probability--refusal--threshold = un seuil de probabil
 # EN: no predictive-probability design with a maximum size up to {n_hi} keeps the type I error within {alpha} with power {goal} at p₁ {p1} against p₀ {p0}
 kernel--phase2-predictive-probability--refusal--no-design = aucun plan à probabilité prédictive d’effectif maximal au plus { $n_hi } ne maintient le risque de première espèce sous { $alpha } avec une puissance de { $goal } pour p₁ = { $p1 } contre p₀ = { $p0 }
 
-# EN: {cap} candidate designs examined, up to a maximum size of {n_max}, without one that keeps the type I error within {alpha} at power {goal} for p₁ {p1} against p₀ {p0}; the search stops here rather than run for minutes, because {extreme}. Enter a power at most 0.99 and thresholds between 0.01 and 0.99, or fix the maximum size to search at that size only
-kernel--phase2-predictive-probability--refusal--candidate-cap = { $cap } plans candidats examinés, jusqu’à un effectif maximal de { $n_max }, sans qu’aucun ne maintienne le risque de première espèce sous { $alpha } avec une puissance de { $goal } pour p₁ = { $p1 } contre p₀ = { $p0 }{"\u202F"}; la recherche s’arrête ici plutôt que de tourner pendant des minutes, car { $extreme }. Saisir une puissance d’au plus 0,99 et des seuils entre 0,01 et 0,99, ou fixer l’effectif maximal pour ne chercher qu’à cet effectif
+# EN: {cap} candidate design{cap||s} examined, up to a maximum size of {n_max}, without one that keeps the type I error within {alpha} at power {goal} for p₁ {p1} against p₀ {p0}; the search stops here rather than run for minutes, because {extreme}. Enter a power at most 0.99 and thresholds between 0.01 and 0.99, or fix the maximum size to search at that size only
+kernel--phase2-predictive-probability--refusal--candidate-cap = { $cap } { $cap ->
+        [one] plan candidat examiné
+       *[other] plans candidats examinés
+    }, jusqu’à un effectif maximal de { $n_max }, sans qu’aucun ne maintienne le risque de première espèce sous { $alpha } avec une puissance de { $goal } pour p₁ = { $p1 } contre p₀ = { $p0 }{"\u202F"}; la recherche s’arrête ici plutôt que de tourner pendant des minutes, car { $extreme }. Saisir une puissance d’au plus 0,99 et des seuils entre 0,01 et 0,99, ou fixer l’effectif maximal pour ne chercher qu’à cet effectif
 
 # EN: a target power of {goal} is beyond what a phase II design is sized for
 kernel--phase2-predictive-probability--clause--extreme-power = une puissance visée de { $goal } dépasse ce pour quoi un plan de phase II est dimensionné
@@ -162,8 +168,17 @@ kernel--phase2-predictive-probability--clause--recruited = {" "}({ $r } à recru
 # EN:  (realised {a})
 kernel--phase2-predictive-probability--clause--realised = {" "}(valeur effective{"\u202F"}: { $a })
 
-# EN: ; if the treatment is poor the trial stops early with probability {p} and treats {e} patients on average
-kernel--phase2-predictive-probability--clause--expected = {"\u202F"}; si le traitement est inefficace, l’essai s’arrête tôt avec une probabilité de { $p } et traite { $e } patients en moyenne
+# EN: ; if the treatment is poor the trial stops early with probability {p} and treats {e} patient{e||s} on average
+kernel--phase2-predictive-probability--clause--expected = {"\u202F"}; si le traitement est inefficace, l’essai s’arrête tôt avec une probabilité de { $p } et traite { $e } { $e ->
+        [one] patient
+       *[other] patients
+    } en moyenne
 
-# EN: A single-arm phase II design monitored on the predictive probability of a positive conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response rate, treats at most {n} participants{recruited}, looking first after {first_look} and then every {cohort}: the trial stops for futility when the predictive probability that the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below {theta_l} — the boundary in responses/patients is {boundary} — and at the end the treatment is accepted if more than {final_count} of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}; every probability is exact.
-kernel--phase2-predictive-probability--sentence = Un plan de phase II à un bras surveillé sur la probabilité prédictive d’une conclusion favorable (Viz et Zov 2008), avec une loi a priori bêta({ $prior_a }, { $prior_b }) sur le taux de réponse, traite au plus { $n } participants{ $recruited }, avec une première analyse après { $first_look } patients puis une tous les { $cohort }{"\u202F"}: l’essai s’arrête pour futilité lorsque la probabilité prédictive que la probabilité a posteriori P(p > { $p0 }) dépasse { $theta_t } à la fin passe sous { $theta_l } — la frontière en réponses/patients est { $boundary } — et à la fin le traitement est accepté si plus de { $final_count } des { $n } patients répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{"\u202F"}; chaque probabilité est exacte.
+# EN: A single-arm phase II design monitored on the predictive probability of a positive conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response rate, treats at most {n} participant{n||s}{recruited}, looking first after {first_look} and then every {cohort}: the trial stops for futility when the predictive probability that the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below {theta_l} — the boundary in responses/patients is {boundary} — and at the end the treatment is accepted if more than {final_count} of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}; every probability is exact.
+kernel--phase2-predictive-probability--sentence = Un plan de phase II à un bras surveillé sur la probabilité prédictive d’une conclusion favorable (Viz et Zov 2008), avec une loi a priori bêta({ $prior_a }, { $prior_b }) sur le taux de réponse, traite au plus { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }, avec une première analyse après { $first_look } patients puis une tous les { $cohort }{"\u202F"}: l’essai s’arrête pour futilité lorsque la probabilité prédictive que la probabilité a posteriori P(p > { $p0 }) dépasse { $theta_t } à la fin passe sous { $theta_l } — la frontière en réponses/patients est { $boundary } — et à la fin le traitement est accepté si plus de { $final_count } des { $n } { $n ->
+        [one] patient
+       *[other] patients
+    } répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{"\u202F"}; chaque probabilité est exacte.

@@ -80,7 +80,8 @@ ComputeError candidate_cap_reached(std::uint64_t n, double alpha, double goal, c
         "sample_size",
         i18n::render(
             "kernel.phase2-predictive-probability.refusal.candidate-cap",
-            "{cap} candidate designs examined, up to a maximum size of {n_max}, without one that "
+            "{cap} candidate design{cap||s} examined, up to a maximum size of {n_max}, without one "
+            "that "
             "keeps the type I error within {alpha} at power {goal} for p₁ {p1} against p₀ {p0}; "
             "the search stops here rather than run for minutes, because {extreme}. Enter a power "
             "at most 0.99 and thresholds between 0.01 and 0.99, or fix the maximum size to "
@@ -164,10 +165,11 @@ std::expected<Evaluated, ComputeError> evaluate(const PpInputs& in, std::uint64_
     if (!(in.first_look < n_max)) {
         return std::unexpected(sorvelt::inputs::refused(
             "participants",
-            i18n::render("kernel.phase2-predictive-probability.refusal.participants.first-look",
-                         "the maximum size {n_max} must exceed the first look at {first} patients",
-                         {{"n_max", Arg::integer(static_cast<std::int64_t>(n_max))},
-                          {"first", Arg::integer(static_cast<std::int64_t>(in.first_look))}})));
+            i18n::render(
+                "kernel.phase2-predictive-probability.refusal.participants.first-look",
+                "the maximum size {n_max} must exceed the first look at {first} patient{first||s}",
+                {{"n_max", Arg::integer(static_cast<std::int64_t>(n_max))},
+                 {"first", Arg::integer(static_cast<std::int64_t>(in.first_look))}})));
     }
     for (const auto& [id, theta] :
          {std::pair{"theta_lower", theta_lower}, std::pair{"theta_target", theta_target}}) {

@@ -50,14 +50,15 @@ std::string PredictiveProbability::justification(const CanonicalSet& values, con
     if (e && p) {
         expected = i18n::render("kernel.phase2-predictive-probability.clause.expected",
                                 "; if the treatment is poor the trial stops early with "
-                                "probability {p} and treats {e} patients on average",
+                                "probability {p} and treats {e} patient{e||s} on average",
                                 {{"p", Arg::from(*p)}, {"e", Arg::from(*e)}});
     }
     return i18n::render(
         "kernel.phase2-predictive-probability.sentence",
         "A single-arm phase II design monitored on the predictive probability of a positive "
         "conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response "
-        "rate, treats at most {n} participants{recruited}, looking first after {first_look} and "
+        "rate, treats at most {n} participant{n||s}{recruited}, looking first after {first_look} "
+        "and "
         "then every {cohort}: the trial stops for futility when the predictive probability that "
         "the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below "
         "{theta_l} — the boundary in responses/patients is {boundary} — and at the end the "

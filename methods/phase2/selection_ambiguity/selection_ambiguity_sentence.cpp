@@ -34,7 +34,8 @@ std::string SelectionAmbiguity::justification(const CanonicalSet& values, const 
     return i18n::render(
         "kernel.phase2-selection-ambiguity.sentence",
         "A randomised phase II selection design with an ambiguous zone (Sargent & Goldberg 2001, "
-        "as Ruda §5.5 presents it) of {n} participants per arm{recruited} selects the treatment "
+        "as Ruda §5.5 presents it) of {n} participant{n||s} per arm{recruited} selects the "
+        "treatment "
         "whose observed response rate is ahead by more than {ambiguity} and leaves a smaller "
         "difference to other considerations; if the better treatment's true rate exceeds the "
         "poorer treatment's {p1} by {delta}, the probability of a correct selection plus {credit} "

@@ -57,8 +57,8 @@ kernel--phase2-selection-binary--axis--participants_per_group--label = Participa
 # EN: A selection design estimates nothing to an interval: it picks the treatment with the most responses.
 kernel--phase2-selection-binary--target--precision--reason = Un plan de sélection n’estime rien par un intervalle{"\u202F"}: il choisit le traitement qui compte le plus de réponses.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--phase2-selection-binary--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis par cette méthode.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--phase2-selection-binary--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once.
 kernel--phase2-selection-binary--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois.
@@ -87,5 +87,11 @@ kernel--phase2-selection-binary--clause--recruited = {" "}({ $r } recrutés apr�
 # EN: , {t} in all
 kernel--phase2-selection-binary--clause--total = , { $t } au total
 
-# EN: A randomised phase II selection design (Simon, Wittes & Ellenberg 1985) with {groups} treatments and {m} participants per treatment{recruited}{total} selects the treatment with the most responses, ties broken at random; if one treatment's true response rate exceeds the others' {p0} by {delta}, it is selected with probability {power}% (exact binomial calculation). No significance test is run, so no type I error applies.
-kernel--phase2-selection-binary--sentence = Un plan de sélection randomisé de phase II (Simon, Wittes et Ellenberg 1985) à { $groups } traitements et { $m } participants par traitement{ $recruited }{ $total } sélectionne le traitement qui compte le plus de réponses, les ex aequo départagés par tirage au sort{"\u202F"}; si le vrai taux de réponse d’un traitement dépasse de { $delta } celui des autres, { $p0 }, il est sélectionné avec une probabilité de { $power }{"\u202F"}% (calcul binomial exact). Aucun test de signification n’est effectué, si bien qu’aucun risque de première espèce ne s’applique.
+# EN: A randomised phase II selection design (Simon, Wittes & Ellenberg 1985) with {groups} treatment{groups||s} and {m} participant{m||s} per treatment{recruited}{total} selects the treatment with the most responses, ties broken at random; if one treatment's true response rate exceeds the others' {p0} by {delta}, it is selected with probability {power}% (exact binomial calculation). No significance test is run, so no type I error applies.
+kernel--phase2-selection-binary--sentence = Un plan de sélection randomisé de phase II (Simon, Wittes et Ellenberg 1985) à { $groups } { $groups ->
+        [one] traitement
+       *[other] traitements
+    } et { $m } { $m ->
+        [one] participant
+       *[other] participants
+    } par traitement{ $recruited }{ $total } sélectionne le traitement qui compte le plus de réponses, les ex aequo départagés par tirage au sort{"\u202F"}; si le vrai taux de réponse d’un traitement dépasse de { $delta } celui des autres, { $p0 }, il est sélectionné avec une probabilité de { $power }{"\u202F"}% (calcul binomial exact). Aucun test de signification n’est effectué, si bien qu’aucun risque de première espèce ne s’applique.

@@ -28,7 +28,8 @@ std::string Selection::justification(const CanonicalSet& values, const DesignSiz
     return i18n::render(
         "kernel.phase2-selection-binary.sentence",
         "A randomised phase II selection design (Simon, Wittes & Ellenberg 1985) with {groups} "
-        "treatments and {m} participants per treatment{recruited}{total} selects the treatment "
+        "treatment{groups||s}"
+        " and {m} participant{m||s} per treatment{recruited}{total} selects the treatment "
         "with the most responses, ties broken at random; if one treatment's true response rate "
         "exceeds the others' {p0} by {delta}, it is selected with probability {power}% (exact "
         "binomial calculation). No significance test is run, so no type I error applies.",

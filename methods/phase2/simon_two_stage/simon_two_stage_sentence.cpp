@@ -69,7 +69,8 @@ std::string SimonTwoStage::justification(const CanonicalSet& values, const Desig
     }
     return i18n::render(
         "kernel.phase2-simon-two-stage.sentence",
-        "A two-stage single-arm phase II design, {criterion}, treats {n1} participants in the "
+        "A two-stage single-arm phase II design, {criterion}, treats {n1} participant{n1||s} in "
+        "the "
         "first stage and {n} in all{recruited}: the treatment is rejected after the first stage "
         "if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. "
         "It accepts a treatment whose true response rate is {p1} with {power}% power and one "

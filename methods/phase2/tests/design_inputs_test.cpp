@@ -66,9 +66,9 @@ TEST(PhaseTwoWholeSize, RoundsHalvesAwayAndRefusesBeyondTheCaps) {
         {1e300, 2, cap},
         {2.5, 2, "3"},
         {1.99, 2, "n: at least 2 participants are required"},
-        {-4, 1, "n: at least 1 participants are required"},
-        {nan, 1, "n: at least 1 participants are required"},
-        {inf, 1, "n: at least 1 participants are required"},
+        {-4, 1, "n: at least 1 participant is required"},
+        {nan, 1, "n: at least 1 participant is required"},
+        {inf, 1, "n: at least 1 participant is required"},
     };
     for (const Case& c : cases) {
         const auto n = whole_size({{"n", c.size}}, "n", c.minimum);
@@ -81,7 +81,7 @@ TEST(PhaseTwoWholeSize, RoundsHalvesAwayAndRefusesBeyondTheCaps) {
               "n: the selection probabilities are summed up to 20000 per group; a selection "
               "design of that order is not what the procedure is for");
     EXPECT_EQ(refusal_of(whole_size_selection({{"n", 0.5}}, "n", 1)),
-              "n: at least 1 participants are required");
+              "n: at least 1 participant is required");
 }
 
 TEST(PhaseTwoWholeCount, RoundsAnyFiniteValueAndRefusesTheRest) {

@@ -59,17 +59,18 @@ double single_stage_size(Rates rates, double alpha, double beta) {
 ComputeError long_enumeration(Rates rates, double single) {
     return inputs::refused(
         "p_good",
-        i18n::render("kernel.phase2-three-stage.refusal.p_good.long-enumeration",
-                     "a three-stage design for p₀ {p0} against p₁ {p1} at these error rates would "
-                     "have a maximum size near {near}, and enumerating every three-stage design "
-                     "of that size takes minutes (a single-stage test already needs about "
-                     "{single} patients; the enumeration's cost grows as the fourth power of the "
-                     "size). Simon's two-stage design sizes this in a moment, or enter a larger "
-                     "difference, or fix the maximum size to enumerate designs at that size only",
-                     {{"p0", Arg::real(rates.poor)},
-                      {"p1", Arg::real(rates.good)},
-                      {"near", Arg::real(std::round(1.35 * single))},
-                      {"single", Arg::real(std::round(single))}}));
+        i18n::render(
+            "kernel.phase2-three-stage.refusal.p_good.long-enumeration",
+            "a three-stage design for p₀ {p0} against p₁ {p1} at these error rates would "
+            "have a maximum size near {near}, and enumerating every three-stage design "
+            "of that size takes minutes (a single-stage test already needs about "
+            "{single} patient{single||s}; the enumeration's cost grows as the fourth power of the "
+            "size). Simon's two-stage design sizes this in a moment, or enter a larger "
+            "difference, or fix the maximum size to enumerate designs at that size only",
+            {{"p0", Arg::real(rates.poor)},
+             {"p1", Arg::real(rates.good)},
+             {"near", Arg::real(std::round(1.35 * single))},
+             {"single", Arg::real(std::round(single))}}));
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ std::string ThreeStage::justification(const CanonicalSet& values, const DesignSi
     return i18n::render(
         "kernel.phase2-three-stage.sentence",
         "A three-stage single-arm phase II design (Chen 1997), {criterion}{first}, treats {n1} "
-        "participants in the first stage, {n2} in all by the second and {n} in all{recruited}: "
+        "participant{n1||s}"
+        " in the first stage, {n2} in all by the second and {n} in all{recruited}: "
         "the treatment is rejected after the first stage if {r1} or fewer respond, after the "
         "second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} "
         "respond. It accepts a treatment whose true response rate is {p1} with {power}% power "

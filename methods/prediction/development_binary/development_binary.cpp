@@ -166,7 +166,8 @@ std::vector<Warning> DevelopmentBinary::warnings(const PowerContext& ctx) const 
         "mape_not_evaluated", "predictor_parameters",
         i18n::render("kernel.prediction-development-binary.warning.mape_not_evaluated",
                      "Van Smeden's mean absolute prediction error criterion covers up to {max} "
-                     "candidate parameters and is not evaluated at {p}; the other criteria stand.",
+                     "candidate parameter{max||s}"
+                     " and is not evaluated at {p}; the other criteria stand.",
                      {{"max", Arg::num(development_binary::mape_max_parameters)},
                       {"p", Arg::num(d->predictor_parameters)}}))};
 }

@@ -42,7 +42,7 @@ std::string events_clause(const Reported& reported) {
     if (events == nullptr || epp == nullptr || !events->value || !epp->value) return {};
     return i18n::render(
         "kernel.prediction-development-binary.clause.events",
-        ", about {events} outcome events ({epp} per candidate parameter)",
+        ", about {events} outcome event{events||s} ({epp} per candidate parameter)",
         {{"events", Arg::num(std::round(*events->value))}, {"epp", Arg::num(*epp->value)}});
 }
 
@@ -57,7 +57,7 @@ std::string DevelopmentBinary::justification(const CanonicalSet& values, const D
         "kernel.prediction-development-binary.sentence",
         "Developing a prediction model for a binary outcome with up to {p} candidate predictor "
         "parameters, an anticipated Cox–Snell R² of {r2} and an outcome proportion of {phi} "
-        "requires {n} participants{recruited}{events}, driven by {binding}: an expected "
+        "requires {n} participant{n||s}{recruited}{events}, driven by {binding}: an expected "
         "shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of "
         "at most {optimism}, the outcome proportion estimated within {margin}, and a mean "
         "absolute prediction error of at most {mape} (Riley et al. 2019, Part II; Riley et al. "

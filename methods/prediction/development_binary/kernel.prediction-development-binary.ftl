@@ -84,17 +84,17 @@ kernel--prediction-development-binary--group--fit--variant--nagelkerke--help = R
 # EN: Participants in the development dataset
 kernel--prediction-development-binary--axis--participants--label = Participants du jeu de données de développement
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-binary--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-binary--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-development-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-development-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-development-binary--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.
@@ -144,8 +144,11 @@ kernel--prediction-development-binary--derived--events_per_parameter = Événeme
 # EN: Expected shrinkage factor S at this size
 kernel--prediction-development-binary--derived--shrinkage_factor = Facteur de rétrécissement attendu S à cet effectif
 
-# EN: Van Smeden's mean absolute prediction error criterion covers up to {max} candidate parameters and is not evaluated at {p}; the other criteria stand.
-kernel--prediction-development-binary--warning--mape_not_evaluated = Le critère d’erreur absolue moyenne de prédiction de van Smeden couvre au plus { $max } paramètres candidats et n’est pas évalué à { $p }{"\u202F"}; les autres critères s’appliquent.
+# EN: Van Smeden's mean absolute prediction error criterion covers up to {max} candidate parameter{max||s} and is not evaluated at {p}; the other criteria stand.
+kernel--prediction-development-binary--warning--mape_not_evaluated = Le critère d’erreur absolue moyenne de prédiction de van Smeden couvre au plus { $max } { $max ->
+        [one] paramètre candidat
+       *[other] paramètres candidats
+    } et n’est pas évalué à { $p }{"\u202F"}; les autres critères s’appliquent.
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--prediction-development-binary--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
@@ -165,8 +168,14 @@ kernel--prediction-development-binary--clause--binding-mape = l’erreur absolue
 # EN: its criteria
 kernel--prediction-development-binary--clause--binding-criteria = ses critères
 
-# EN: , about {events} outcome events ({epp} per candidate parameter)
-kernel--prediction-development-binary--clause--events = , soit environ { $events } événements ({ $epp } par paramètre candidat)
+# EN: , about {events} outcome event{events||s} ({epp} per candidate parameter)
+kernel--prediction-development-binary--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } ({ $epp } par paramètre candidat)
 
-# EN: Developing a prediction model for a binary outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2} and an outcome proportion of {phi} requires {n} participants{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, the outcome proportion estimated within {margin}, and a mean absolute prediction error of at most {mape} (Riley et al. 2019, Part II; Riley et al. 2020; van Smeden et al. 2019).
-kernel--prediction-development-binary--sentence = Le développement d’un modèle de prédiction d’un critère binaire avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 } et une proportion d’événements de { $phi } requiert { $n } participants{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism }, la proportion d’événements estimée à { $margin } près et une erreur absolue moyenne de prédiction d’au plus { $mape } (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020{"\u202F"}; van Smeden et al. 2019).
+# EN: Developing a prediction model for a binary outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2} and an outcome proportion of {phi} requires {n} participant{n||s}{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, the outcome proportion estimated within {margin}, and a mean absolute prediction error of at most {mape} (Riley et al. 2019, Part II; Riley et al. 2020; van Smeden et al. 2019).
+kernel--prediction-development-binary--sentence = Le développement d’un modèle de prédiction d’un critère binaire avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 } et une proportion d’événements de { $phi } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism }, la proportion d’événements estimée à { $margin } près et une erreur absolue moyenne de prédiction d’au plus { $mape } (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020{"\u202F"}; van Smeden et al. 2019).

@@ -52,8 +52,8 @@ std::string DevelopmentContinuous::justification(const CanonicalSet& values, con
     return i18n::render(
         "kernel.prediction-development-continuous.sentence",
         "Developing a prediction model for a continuous outcome with up to {p} candidate "
-        "predictor parameters and an anticipated adjusted R² of {r2} requires {n} "
-        "participants{recruited}{spp}, driven by {binding}: an expected shrinkage factor of at "
+        "predictor parameters and an anticipated adjusted R² of {r2} requires {n} participant{n||s}"
+        "{recruited}{spp}, driven by {binding}: an expected shrinkage factor of at "
         "least {shrinkage}, an optimism in the apparent R² of at most {optimism}, and the residual "
         "standard deviation and the mean prediction (mean {mean}, SD {sd}) each estimated within "
         "a multiplicative margin of {sd_mmoe} and {intercept_mmoe} (Riley et al. 2019, Part I; "

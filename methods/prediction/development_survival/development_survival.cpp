@@ -92,11 +92,12 @@ std::expected<Design, ComputeError> development_survival::design_from(const IdMa
     if (!std::isfinite(ceiling)) {
         return std::unexpected(inputs::refused(
             "r_squared",
-            i18n::render("kernel.prediction-development-survival.refusal.r_squared.no-ceiling",
-                         "the Cox–Snell R² has no positive ceiling at {events} expected events "
-                         "per participant (the rate times the mean follow-up); it has one only "
-                         "below 2.718282",
-                         {{"events", Arg::num(rate * follow_up)}})));
+            i18n::render(
+                "kernel.prediction-development-survival.refusal.r_squared.no-ceiling",
+                "the Cox–Snell R² has no positive ceiling at {events} expected event{events||s} "
+                "per participant (the rate times the mean follow-up); it has one only "
+                "below 2.718282",
+                {{"events", Arg::num(rate * follow_up)}})));
     }
     if (!(*r2 > 0 && *r2 < ceiling)) {
         return std::unexpected(inputs::refused(
@@ -104,7 +105,7 @@ std::expected<Design, ComputeError> development_survival::design_from(const IdMa
             i18n::render(
                 "kernel.prediction-development-survival.refusal.r_squared",
                 "the anticipated Cox–Snell R² must lie strictly between 0 and its "
-                "ceiling of {ceiling} at {events} expected events per participant",
+                "ceiling of {ceiling} at {events} expected event{events||s} per participant",
                 {{"ceiling", Arg::num(ceiling)}, {"events", Arg::num(rate * follow_up)}})));
     }
     const auto s = inputs::required(nums, "shrinkage_target");

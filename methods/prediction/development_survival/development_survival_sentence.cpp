@@ -38,7 +38,7 @@ std::string events_clause(const Reported& reported) {
     if (events == nullptr || epp == nullptr || !events->value || !epp->value) return {};
     return i18n::render(
         "kernel.prediction-development-survival.clause.events",
-        ", about {events} outcome events ({epp} per candidate parameter)",
+        ", about {events} outcome event{events||s} ({epp} per candidate parameter)",
         {{"events", Arg::num(std::round(*events->value))}, {"epp", Arg::num(*epp->value)}});
 }
 
@@ -53,8 +53,8 @@ std::string DevelopmentSurvival::justification(const CanonicalSet& values, const
         "kernel.prediction-development-survival.sentence",
         "Developing a prediction model for a time-to-event outcome with up to {p} candidate "
         "predictor parameters, an anticipated Cox–Snell R² of {r2}, an event rate of {rate} per "
-        "unit time and a mean follow-up of {follow_up} requires {n} "
-        "participants{recruited}{events}, driven by {binding}: an expected shrinkage factor of at "
+        "unit time and a mean follow-up of {follow_up} requires {n} participant{n||s}"
+        "{recruited}{events}, driven by {binding}: an expected shrinkage factor of at "
         "least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, and "
         "the outcome risk at time {time} estimated within {margin} (Riley et al. 2019, Part II; "
         "Riley et al. 2020).",

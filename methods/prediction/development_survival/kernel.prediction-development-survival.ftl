@@ -90,17 +90,17 @@ kernel--prediction-development-survival--group--fit--variant--nagelkerke--help =
 # EN: Participants in the development dataset
 kernel--prediction-development-survival--axis--participants--label = Participants du jeu de données de développement
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-survival--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-survival--target--sample_size--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-survival--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-survival--target--power--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-development-survival--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A development sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-development-survival--target--detectable_effect--reason = Un échantillon de développement pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-development-survival--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-development-survival--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-development-survival--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.
@@ -114,11 +114,17 @@ kernel--prediction-development-survival--refusal--predictor_parameters = il faut
 # EN: must be positive
 kernel--prediction-development-survival--refusal--positive = doit être positif
 
-# EN: the anticipated Cox–Snell R² must lie strictly between 0 and its ceiling of {ceiling} at {events} expected events per participant
-kernel--prediction-development-survival--refusal--r_squared = le R² de Cox–Snell attendu doit être strictement compris entre 0 et son plafond de { $ceiling } pour { $events } événements attendus par participant
+# EN: the anticipated Cox–Snell R² must lie strictly between 0 and its ceiling of {ceiling} at {events} expected event{events||s} per participant
+kernel--prediction-development-survival--refusal--r_squared = le R² de Cox–Snell attendu doit être strictement compris entre 0 et son plafond de { $ceiling } pour { $events } { $events ->
+        [one] événement attendu
+       *[other] événements attendus
+    } par participant
 
-# EN: the Cox–Snell R² has no positive ceiling at {events} expected events per participant (the rate times the mean follow-up); it has one only below 2.718282
-kernel--prediction-development-survival--refusal--r_squared--no-ceiling = le R² de Cox–Snell n’a pas de plafond positif pour { $events } événements attendus par participant (le taux multiplié par le suivi moyen){"\u202F"}; il n’en a un qu’en dessous de 2,718282
+# EN: the Cox–Snell R² has no positive ceiling at {events} expected event{events||s} per participant (the rate times the mean follow-up); it has one only below 2.718282
+kernel--prediction-development-survival--refusal--r_squared--no-ceiling = le R² de Cox–Snell n’a pas de plafond positif pour { $events } { $events ->
+        [one] événement attendu
+       *[other] événements attendus
+    } par participant (le taux multiplié par le suivi moyen){"\u202F"}; il n’en a un qu’en dessous de 2,718282
 
 # EN: the expected events per participant (the rate times the mean follow-up) overflow; the Cox–Snell R² has a positive ceiling only below 2.718282 of them
 kernel--prediction-development-survival--refusal--events-overflow = le nombre d’événements attendus par participant (le taux multiplié par le suivi moyen) dépasse la capacité du calcul{"\u202F"}; le R² de Cox–Snell n’a de plafond positif qu’en dessous de 2,718282 événements
@@ -177,8 +183,14 @@ kernel--prediction-development-survival--clause--binding-risk = la précision du
 # EN: its criteria
 kernel--prediction-development-survival--clause--binding-criteria = ses critères
 
-# EN: , about {events} outcome events ({epp} per candidate parameter)
-kernel--prediction-development-survival--clause--events = , soit environ { $events } événements ({ $epp } par paramètre candidat)
+# EN: , about {events} outcome event{events||s} ({epp} per candidate parameter)
+kernel--prediction-development-survival--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } ({ $epp } par paramètre candidat)
 
-# EN: Developing a prediction model for a time-to-event outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2}, an event rate of {rate} per unit time and a mean follow-up of {follow_up} requires {n} participants{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, and the outcome risk at time {time} estimated within {margin} (Riley et al. 2019, Part II; Riley et al. 2020).
-kernel--prediction-development-survival--sentence = Le développement d’un modèle de prédiction d’un critère de survie avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 }, un taux d’événements de { $rate } par unité de temps et un suivi moyen de { $follow_up } requiert { $n } participants{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism } et le risque d’événement à l’instant { $time } estimé à { $margin } près (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020).
+# EN: Developing a prediction model for a time-to-event outcome with up to {p} candidate predictor parameters, an anticipated Cox–Snell R² of {r2}, an event rate of {rate} per unit time and a mean follow-up of {follow_up} requires {n} participant{n||s}{recruited}{events}, driven by {binding}: an expected shrinkage factor of at least {shrinkage}, an optimism in the apparent Nagelkerke R² of at most {optimism}, and the outcome risk at time {time} estimated within {margin} (Riley et al. 2019, Part II; Riley et al. 2020).
+kernel--prediction-development-survival--sentence = Le développement d’un modèle de prédiction d’un critère de survie avec au plus { $p } paramètres prédicteurs candidats, un R² de Cox–Snell attendu de { $r2 }, un taux d’événements de { $rate } par unité de temps et un suivi moyen de { $follow_up } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: un facteur de rétrécissement attendu d’au moins { $shrinkage }, un optimisme du R² de Nagelkerke apparent d’au plus { $optimism } et le risque d’événement à l’instant { $time } estimé à { $margin } près (Riley et al. 2019, partie II{"\u202F"}; Riley et al. 2020).

@@ -222,17 +222,17 @@ kernel--prediction-validation-binary--group--cstat_precision--variant--cstat_se-
 # EN: Participants in the validation dataset
 kernel--prediction-validation-binary--axis--participants--label = Participants du jeu de données de validation
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-binary--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-binary--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-binary--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-binary--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-binary--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-binary--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-validation-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-validation-binary--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-validation-binary--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.
@@ -327,8 +327,11 @@ kernel--prediction-validation-binary--warning--linear_predictor_proportion = La 
 # EN:  ({r} recruited after dropout inflation)
 kernel--prediction-validation-binary--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} outcome events
-kernel--prediction-validation-binary--clause--events = , soit environ { $events } événements
+# EN: , about {events} outcome event{events||s}
+kernel--prediction-validation-binary--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    }
 
 # EN: the two normals the C-statistic implies
 kernel--prediction-validation-binary--clause--lp-cstatistic = les deux lois normales qu’implique la statistique C
@@ -357,5 +360,8 @@ kernel--prediction-validation-binary--clause--binding-criteria = ses critères
 # EN:  and the standardised net benefit at a risk threshold of {threshold} to a standard error of {se}
 kernel--prediction-validation-binary--clause--net-benefit = {" "}et le bénéfice net standardisé à un seuil de risque de { $threshold } à une erreur type de { $se }
 
-# EN: Externally validating a risk prediction model in a population with an outcome proportion of {phi} and an anticipated C-statistic of {cstat}, under {lp}, requires {n} participants{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of {oe_se}, the calibration slope (anticipated {slope}) to {slope_se}, the C-statistic to {cstat_se}{nb} (Riley et al. 2021).
-kernel--prediction-validation-binary--sentence = La validation externe d’un modèle de prédiction du risque dans une population où la proportion d’événements est de { $phi } et la statistique C attendue de { $cstat }, sous { $lp }, requiert { $n } participants{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: ln(O/E) à une erreur type de { $oe_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, la statistique C à { $cstat_se }{ $nb } (Riley et al. 2021).
+# EN: Externally validating a risk prediction model in a population with an outcome proportion of {phi} and an anticipated C-statistic of {cstat}, under {lp}, requires {n} participant{n||s}{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of {oe_se}, the calibration slope (anticipated {slope}) to {slope_se}, the C-statistic to {cstat_se}{nb} (Riley et al. 2021).
+kernel--prediction-validation-binary--sentence = La validation externe d’un modèle de prédiction du risque dans une population où la proportion d’événements est de { $phi } et la statistique C attendue de { $cstat }, sous { $lp }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }{ $events }, effectif déterminé par { $binding }{"\u202F"}: ln(O/E) à une erreur type de { $oe_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, la statistique C à { $cstat_se }{ $nb } (Riley et al. 2021).

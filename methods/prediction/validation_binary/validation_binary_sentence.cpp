@@ -59,7 +59,7 @@ std::string ValidationBinary::justification(const CanonicalSet& values, const De
     std::string events;
     if (const AssumptionRow* row = reported.row("expected_events"); row && row->value) {
         events = i18n::render("kernel.prediction-validation-binary.clause.events",
-                              ", about {events} outcome events",
+                              ", about {events} outcome event{events||s}",
                               {{"events", Arg::num(std::round(*row->value))}});
     }
     std::string nb;
@@ -73,7 +73,8 @@ std::string ValidationBinary::justification(const CanonicalSet& values, const De
         "kernel.prediction-validation-binary.sentence",
         "Externally validating a risk prediction model in a population with an outcome "
         "proportion of {phi} and an anticipated C-statistic of {cstat}, under {lp}, requires {n} "
-        "participants{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of "
+        "participant{n||s}"
+        "{recruited}{events}, driven by {binding}: ln(O/E) to a standard error of "
         "{oe_se}, the calibration slope (anticipated {slope}) to {slope_se}, the C-statistic to "
         "{cstat_se}{nb} (Riley et al. 2021).",
         {{"phi", quote("outcome_proportion")},

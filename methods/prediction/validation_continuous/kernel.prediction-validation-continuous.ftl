@@ -72,17 +72,17 @@ kernel--prediction-validation-continuous--param--half_width_target--help = Le pl
 # EN: Participants in the validation dataset
 kernel--prediction-validation-continuous--axis--participants--label = Participants du jeu de données de validation
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--sample_size--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--power--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live (ADR-0001 §35).
-kernel--prediction-validation-continuous--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision (ADR-0001 §35).
+# EN: A validation sample for a prediction model has no null hypothesis to reject: Riley's criteria are precisions and shrinkages that fall with the sample size, and the Precision target is where they live.
+kernel--prediction-validation-continuous--target--detectable_effect--reason = Un échantillon de validation pour un modèle de prédiction n’a pas d’hypothèse nulle à rejeter{"\u202F"}: les critères de Riley sont des précisions et des rétrécissements qui diminuent avec l’effectif, et leur place est la cible de précision.
 
-# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--prediction-validation-continuous--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance is not offered for these designs: Riley's criteria are met or missed at a size, with no power to average over a prior, and the assurance modifier is not admitted on this method.
+kernel--prediction-validation-continuous--target--assurance--reason = L’assurance n’est pas proposée pour ces plans{"\u202F"}: les critères de Riley sont atteints ou non à un effectif donné, sans puissance à moyenner sur une loi a priori, et le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: A development or validation sample is counted in participants; there is no calendar axis to solve.
 kernel--prediction-validation-continuous--target--duration--reason = Un échantillon de développement ou de validation se compte en participants{"\u202F"}; il n’y a pas d’axe calendaire à résoudre.
@@ -141,5 +141,8 @@ kernel--prediction-validation-continuous--clause--binding-variance = la précisi
 # EN: its criteria
 kernel--prediction-validation-continuous--clause--binding-criteria = ses critères
 
-# EN: Externally validating a prediction model for a continuous outcome with an anticipated R² of {r2} and an outcome SD of {sd} requires {n} participants{recruited}, driven by {binding}: R² to a standard error of {r2_se}, the calibration-in-the-large to {citl_se}, the calibration slope (anticipated {slope}) to {slope_se}, and the residual variances within a multiplicative margin of {mmoe} (Archer et al. 2021).
-kernel--prediction-validation-continuous--sentence = La validation externe d’un modèle de prédiction d’un critère continu, avec un R² attendu de { $r2 } et un écart-type du critère de { $sd }, requiert { $n } participants{ $recruited }, effectif déterminé par { $binding }{"\u202F"}: le R² à une erreur type de { $r2_se }, le calibrage global à { $citl_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, et les variances résiduelles à une marge multiplicative de { $mmoe } près (Archer et al. 2021).
+# EN: Externally validating a prediction model for a continuous outcome with an anticipated R² of {r2} and an outcome SD of {sd} requires {n} participant{n||s}{recruited}, driven by {binding}: R² to a standard error of {r2_se}, the calibration-in-the-large to {citl_se}, the calibration slope (anticipated {slope}) to {slope_se}, and the residual variances within a multiplicative margin of {mmoe} (Archer et al. 2021).
+kernel--prediction-validation-continuous--sentence = La validation externe d’un modèle de prédiction d’un critère continu, avec un R² attendu de { $r2 } et un écart-type du critère de { $sd }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }, effectif déterminé par { $binding }{"\u202F"}: le R² à une erreur type de { $r2_se }, le calibrage global à { $citl_se }, la pente de calibrage (attendue à { $slope }) à { $slope_se }, et les variances résiduelles à une marge multiplicative de { $mmoe } près (Archer et al. 2021).

@@ -43,7 +43,7 @@ std::string ValidationContinuous::justification(const CanonicalSet& values, cons
     return i18n::render(
         "kernel.prediction-validation-continuous.sentence",
         "Externally validating a prediction model for a continuous outcome with an anticipated "
-        "R² of {r2} and an outcome SD of {sd} requires {n} participants{recruited}, driven by "
+        "R² of {r2} and an outcome SD of {sd} requires {n} participant{n||s}{recruited}, driven by "
         "{binding}: R² to a standard error of {r2_se}, the calibration-in-the-large to "
         "{citl_se}, the calibration slope (anticipated {slope}) to {slope_se}, and the residual "
         "variances within a multiplicative margin of {mmoe} (Archer et al. 2021).",

@@ -29,7 +29,8 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
     if (form == "ruda") {
         return i18n::render(
             "kernel.proportions-cmh-stratified.sentence",
-            "A two-arm trial stratified into {strata} groups requires {n} participants in "
+            "A two-arm trial stratified into {strata} group{strata||s} requires {n} "
+            "participant{n||s} in "
             "total{recruited} for the Cochran–Mantel–Haenszel test of the binary outcome to have "
             "{power}% power at a {sided} significance level of {alpha}, the stratum-weighted "
             "effect being a standardised {delta} — negative when the treatment lowers the rate — "
@@ -50,7 +51,8 @@ std::string CmhStratified::justification(const CanonicalSet& values, const Desig
             : std::string();
     return i18n::render(
         "kernel.proportions-cmh-stratified.sentence.cochran",
-        "A two-arm trial stratified into {strata} groups requires {n} participants in "
+        "A two-arm trial stratified into {strata} group{strata||s} requires {n} participant{n||s} "
+        "in "
         "total{recruited} for Cochran's test of the binary outcome across the strata{corrected} "
         "to have {power}% power at a {sided} significance level of {alpha}, from the rates "
         "assumed in each stratum (Woolson, Bean and Rojas 1986; Nam 1992).",

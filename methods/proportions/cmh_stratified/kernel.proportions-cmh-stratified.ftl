@@ -117,8 +117,8 @@ kernel--proportions-cmh-stratified--axis--participants_total--label = Participan
 # EN: A confidence interval for a stratified effect is an interval for a common odds ratio or risk difference, neither of which is the quantity this test standardises, so the precision target does not apply to it.
 kernel--proportions-cmh-stratified--target--precision--reason = L’intervalle de confiance d’un effet stratifié porte sur un rapport de cotes commun ou sur une différence de risques commune, dont aucun n’est la quantité que standardise ce test{"\u202F"}: l’objectif de précision ne s’y applique donc pas.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-cmh-stratified--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-cmh-stratified--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--proportions-cmh-stratified--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -153,8 +153,20 @@ kernel--proportions-cmh-stratified--clause--one_sided = unilatéral
 # EN: , continuity-corrected,
 kernel--proportions-cmh-stratified--clause--continuity_corrected = , avec correction de continuité,
 
-# EN: A two-arm trial stratified into {strata} groups requires {n} participants in total{recruited} for the Cochran–Mantel–Haenszel test of the binary outcome to have {power}% power at a {sided} significance level of {alpha}, the stratum-weighted effect being a standardised {delta} — negative when the treatment lowers the rate — at one participant (Ruda, Vodi, Vazu and Zodovazozo, §6.3, Equation 6.4).
-kernel--proportions-cmh-stratified--sentence = Un essai à deux bras stratifié en { $strata } groupes requiert { $n } participants au total{ $recruited } pour que le test de Cochran–Mantel–Haenszel du critère binaire ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, l’effet pondéré par strate valant, standardisé pour un participant, { $delta } — négatif lorsque le traitement abaisse le taux (Ruda, Vodi, Vazu et Zodovazozo, §6.3, équation 6.4).
+# EN: A two-arm trial stratified into {strata} group{strata||s} requires {n} participant{n||s} in total{recruited} for the Cochran–Mantel–Haenszel test of the binary outcome to have {power}% power at a {sided} significance level of {alpha}, the stratum-weighted effect being a standardised {delta} — negative when the treatment lowers the rate — at one participant (Ruda, Vodi, Vazu and Zodovazozo, §6.3, Equation 6.4).
+kernel--proportions-cmh-stratified--sentence = Un essai à deux bras stratifié en { $strata } { $strata ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test de Cochran–Mantel–Haenszel du critère binaire ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, l’effet pondéré par strate valant, standardisé pour un participant, { $delta } — négatif lorsque le traitement abaisse le taux (Ruda, Vodi, Vazu et Zodovazozo, §6.3, équation 6.4).
 
-# EN: A two-arm trial stratified into {strata} groups requires {n} participants in total{recruited} for Cochran's test of the binary outcome across the strata{corrected} to have {power}% power at a {sided} significance level of {alpha}, from the rates assumed in each stratum (Woolson, Bean and Rojas 1986; Nam 1992).
-kernel--proportions-cmh-stratified--sentence--cochran = Un essai à deux bras stratifié en { $strata } groupes requiert { $n } participants au total{ $recruited } pour que le test de Cochran du critère binaire sur l’ensemble des strates{ $corrected } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, à partir des taux supposés dans chaque strate (Woolson, Bean et Rojas 1986{"\u202F"}; Nam 1992).
+# EN: A two-arm trial stratified into {strata} group{strata||s} requires {n} participant{n||s} in total{recruited} for Cochran's test of the binary outcome across the strata{corrected} to have {power}% power at a {sided} significance level of {alpha}, from the rates assumed in each stratum (Woolson, Bean and Rojas 1986; Nam 1992).
+kernel--proportions-cmh-stratified--sentence--cochran = Un essai à deux bras stratifié en { $strata } { $strata ->
+        [one] groupe
+       *[other] groupes
+    } requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test de Cochran du critère binaire sur l’ensemble des strates{ $corrected } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, à partir des taux supposés dans chaque strate (Woolson, Bean et Rojas 1986{"\u202F"}; Nam 1992).

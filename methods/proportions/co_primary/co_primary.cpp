@@ -148,7 +148,8 @@ std::expected<double, ComputeError> CoPrimaryBinaryEndpoints::power(const PowerC
         return std::unexpected(ComputeError::invalid_parameter(
             "p_control",
             i18n::render("kernel.proportions-co-primary-endpoints.refusal.p_control",
-                         "{treatment} treatment rates but {control} control rates; there must "
+                         "{treatment} treatment rate{treatment||s} but {control} control "
+                         "rate{control||s}; there must "
                          "be one of each per endpoint",
                          {{"treatment", Arg::integer(static_cast<std::int64_t>(treatment->size()))},
                           {"control", Arg::integer(static_cast<std::int64_t>(control->size()))}})));
@@ -159,7 +160,7 @@ std::expected<double, ComputeError> CoPrimaryBinaryEndpoints::power(const PowerC
         return std::unexpected(ComputeError::invalid_parameter(
             "endpoint_correlation",
             i18n::render("kernel.proportions-co-primary-endpoints.refusal.endpoint_correlation",
-                         "this kernel takes a correlation in [0, 0.9]; got {rho}. The ceiling is "
+                         "this method takes a correlation in [0, 0.9]; got {rho}. The ceiling is "
                          "the quadrature's, not the design's — above it the orthant probability "
                          "stops being accurate to the fourth decimal",
                          {{"rho", Arg::real(*rho)}})));

@@ -28,7 +28,7 @@ std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, d
         const std::int64_t treatment =
             counts::whole(r * static_cast<double>(n));
         return i18n::render("kernel.proportions-co-primary-endpoints.clause.arms.unequal",
-                            "{n} participants in the control group{recruited} and {treatment} in "
+                            "{n} participant{n||s} in the control group{recruited} and {treatment} in "
                             "the treatment group ({total} in all)",
                             {{"n", Arg::integer(n)},
                              {"recruited", Arg::from(recruited_text)},
@@ -39,7 +39,7 @@ std::string arms_clause(std::int64_t n, std::optional<std::int64_t> recruited, d
     if (recruited) both = std::pair{*recruited, counts::sum(*recruited, *recruited)};
     return i18n::render(
         "kernel.proportions-co-primary-endpoints.clause.arms.equal",
-        "{n} participants per group{recruited}",
+        "{n} participant{n||s} per group{recruited}",
         {{"n", Arg::integer(n)},
          {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), both,
                                                 sentence::Per::group))}});

@@ -90,17 +90,17 @@ kernel--proportions-co-primary-endpoints--target--detectable_effect--reason = L�
 # EN: A confidence interval for several endpoints at once is a region, not a width; the precision target sizes one interval.
 kernel--proportions-co-primary-endpoints--target--precision--reason = Un intervalle de confiance pour plusieurs critères à la fois est une région, non une largeur{"\u202F"}; l’objectif de précision dimensionne un seul intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-co-primary-endpoints--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's responses are assessed once, so calendar time does not enter the power function.
 kernel--proportions-co-primary-endpoints--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les réponses de chaque participant sont évaluées une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.
 
-# EN: {treatment} treatment rates but {control} control rates; there must be one of each per endpoint
+# EN: {treatment} treatment rate{treatment||s} but {control} control rate{control||s}; there must be one of each per endpoint
 kernel--proportions-co-primary-endpoints--refusal--p_control = { $treatment } taux pour le traitement mais { $control } pour le contrôle{"\u202F"}; il en faut un de chaque par critère
 
-# EN: this kernel takes a correlation in [0, 0.9]; got {rho}. The ceiling is the quadrature's, not the design's — above it the orthant probability stops being accurate to the fourth decimal
-kernel--proportions-co-primary-endpoints--refusal--endpoint_correlation = ce noyau accepte une corrélation dans [0{"\u202F"}; 0,9]{"\u202F"}; valeur reçue{"\u202F"}: { $rho }. Le plafond tient à la quadrature, non au plan — au-delà, la probabilité d’orthant n’est plus exacte à la quatrième décimale
+# EN: this method takes a correlation in [0, 0.9]; got {rho}. The ceiling is the quadrature's, not the design's — above it the orthant probability stops being accurate to the fourth decimal
+kernel--proportions-co-primary-endpoints--refusal--endpoint_correlation = cette méthode accepte une corrélation dans [0{"\u202F"}; 0,9]{"\u202F"}; valeur reçue{"\u202F"}: { $rho }. Le plafond tient à la quadrature, non au plan — au-delà, la probabilité d’orthant n’est plus exacte à la quatrième décimale
 
 # EN: at least one participant per group is required
 kernel--proportions-co-primary-endpoints--refusal--participants_per_group = il faut au moins un participant par groupe
@@ -120,11 +120,17 @@ kernel--proportions-co-primary-endpoints--derived--participants_total = Total de
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-co-primary-endpoints--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants in the control group{recruited} and {treatment} in the treatment group ({total} in all)
-kernel--proportions-co-primary-endpoints--clause--arms--unequal = { $n } participants dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } en tout)
+# EN: {n} participant{n||s} in the control group{recruited} and {treatment} in the treatment group ({total} in all)
+kernel--proportions-co-primary-endpoints--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le groupe contrôle{ $recruited } et { $treatment } dans le groupe traité ({ $total } en tout)
 
-# EN: {n} participants per group{recruited}
-kernel--proportions-co-primary-endpoints--clause--arms--equal = { $n } participants par groupe{ $recruited }
+# EN: {n} participant{n||s} per group{recruited}
+kernel--proportions-co-primary-endpoints--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par groupe{ $recruited }
 
 # EN: , each with Yates's continuity correction
 kernel--proportions-co-primary-endpoints--clause--correction = , chacun avec la correction de continuité de Yates

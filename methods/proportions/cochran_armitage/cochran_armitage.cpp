@@ -25,7 +25,8 @@ std::expected<Inputs, ComputeError> inputs(std::span<const double> scores,
         return std::unexpected(ComputeError::invalid_parameter(
             "response_rate",
             i18n::render("kernel.proportions-cochran-armitage-trend.refusal.response_rate.lengths",
-                         "{scores} scores, {rates} rates and {shares} relative sizes; there must "
+                         "{scores} score{scores||s}, {rates} rate{rates||s} and {shares} relative "
+                         "size{shares||s}; there must "
                          "be one of each per group, and at least two groups",
                          {{"scores", Arg::integer(static_cast<std::int64_t>(scores.size()))},
                           {"rates", Arg::integer(static_cast<std::int64_t>(rates.size()))},

@@ -26,27 +26,29 @@ std::string CochranArmitageTrend::justification(const CanonicalSet& values, cons
     const auto total = reported.display("participants_total");
     std::string plan;
     if (per_group && total) {
-        plan = i18n::render("kernel.proportions-cochran-armitage-trend.clause.plan.equal",
-                            "{n} participants in each of the {k} groups{recruited}, {total} in "
-                            "total,",
-                            {{"n", Arg::integer(n)},
-                             {"k", k},
-                             {"recruited", Arg::from(recruited)},
-                             {"total", Arg::from(*total)}});
+        plan = i18n::render(
+            "kernel.proportions-cochran-armitage-trend.clause.plan.equal",
+            "{n} participant{n||s} in each of the {k} group{k||s}{recruited}, {total} in "
+            "total,",
+            {{"n", Arg::integer(n)},
+             {"k", k},
+             {"recruited", Arg::from(recruited)},
+             {"total", Arg::from(*total)}});
     } else if (total) {
-        plan = i18n::render("kernel.proportions-cochran-armitage-trend.clause.plan.unequal",
-                            "{n} participants in the reference group{recruited} and {total} in "
-                            "total across the {k} groups' relative sizes,",
-                            {{"n", Arg::integer(n)},
-                             {"recruited", Arg::from(recruited)},
-                             {"total", Arg::from(*total)},
-                             {"k", k}});
-    } else {
         plan =
-            i18n::render("kernel.proportions-cochran-armitage-trend.clause.plan.reference",
-                         "{n} participants in the reference group{recruited} across {k} "
-                         "groups,",
-                         {{"n", Arg::integer(n)}, {"recruited", Arg::from(recruited)}, {"k", k}});
+            i18n::render("kernel.proportions-cochran-armitage-trend.clause.plan.unequal",
+                         "{n} participant{n||s} in the reference group{recruited} and {total} in "
+                         "total across the {k} groups' relative sizes,",
+                         {{"n", Arg::integer(n)},
+                          {"recruited", Arg::from(recruited)},
+                          {"total", Arg::from(*total)},
+                          {"k", k}});
+    } else {
+        plan = i18n::render(
+            "kernel.proportions-cochran-armitage-trend.clause.plan.reference",
+            "{n} participant{n||s} in the reference group{recruited} across {k} group{k||s}"
+            ",",
+            {{"n", Arg::integer(n)}, {"recruited", Arg::from(recruited)}, {"k", k}});
     }
     const auto profile = reported.display("response_rate");
     const auto scores = reported.display("dose_score");

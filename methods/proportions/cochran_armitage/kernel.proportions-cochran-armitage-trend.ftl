@@ -90,14 +90,20 @@ kernel--proportions-cochran-armitage-trend--target--detectable_effect--reason = 
 # EN: A confidence interval for a trend is an interval for the slope of a logistic regression on the dose, which is a regression design (module M7) rather than this test.
 kernel--proportions-cochran-armitage-trend--target--precision--reason = L’intervalle de confiance d’une tendance est celui de la pente d’une régression logistique sur la dose, qui relève d’un plan de régression (module M7) plutôt que de ce test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-cochran-armitage-trend--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-cochran-armitage-trend--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the response is assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--proportions-cochran-armitage-trend--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse est évaluée à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: {scores} scores, {rates} rates and {shares} relative sizes; there must be one of each per group, and at least two groups
-kernel--proportions-cochran-armitage-trend--refusal--response_rate--lengths = { $scores } scores, { $rates } taux et { $shares } tailles relatives{"\u202F"}; il en faut un de chaque par groupe, et au moins deux groupes
+# EN: {scores} score{scores||s}, {rates} rate{rates||s} and {shares} relative size{shares||s}; there must be one of each per group, and at least two groups
+kernel--proportions-cochran-armitage-trend--refusal--response_rate--lengths = { $scores } { $scores ->
+        [one] score
+       *[other] scores
+    }, { $rates } taux et { $shares } { $shares ->
+        [one] taille relative
+       *[other] tailles relatives
+    }{"\u202F"}; il en faut un de chaque par groupe, et au moins deux groupes
 
 # EN: every group's relative size must be positive; got {bad}
 kernel--proportions-cochran-armitage-trend--refusal--group_share = la taille relative de chaque groupe doit être positive{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
@@ -132,14 +138,29 @@ kernel--proportions-cochran-armitage-trend--derived--participants_per_group = Pa
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-cochran-armitage-trend--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants in each of the {k} groups{recruited}, {total} in total,
-kernel--proportions-cochran-armitage-trend--clause--plan--equal = { $n } participants dans chacun des { $k } groupes{ $recruited }, soit { $total } au total,
+# EN: {n} participant{n||s} in each of the {k} group{k||s}{recruited}, {total} in total,
+kernel--proportions-cochran-armitage-trend--clause--plan--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans chacun des { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    }{ $recruited }, soit { $total } au total,
 
-# EN: {n} participants in the reference group{recruited} and {total} in total across the {k} groups' relative sizes,
-kernel--proportions-cochran-armitage-trend--clause--plan--unequal = { $n } participants dans le groupe de référence{ $recruited } et { $total } au total selon les tailles relatives des { $k } groupes,
+# EN: {n} participant{n||s} in the reference group{recruited} and {total} in total across the {k} groups' relative sizes,
+kernel--proportions-cochran-armitage-trend--clause--plan--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le groupe de référence{ $recruited } et { $total } au total selon les tailles relatives des { $k } groupes,
 
-# EN: {n} participants in the reference group{recruited} across {k} groups,
-kernel--proportions-cochran-armitage-trend--clause--plan--reference = { $n } participants dans le groupe de référence{ $recruited } sur { $k } groupes,
+# EN: {n} participant{n||s} in the reference group{recruited} across {k} group{k||s},
+kernel--proportions-cochran-armitage-trend--clause--plan--reference = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le groupe de référence{ $recruited } sur { $k } { $k ->
+        [one] groupe
+       *[other] groupes
+    },
 
 # EN: two-sided
 kernel--proportions-cochran-armitage-trend--clause--two_sided = bilatéral

@@ -26,7 +26,8 @@ std::string ProportionsCrossover2x2::justification(const CanonicalSet& values,
         sentence::recruited_under("kernel.proportions-crossover-2x2", recruited_count);
     return i18n::render(
         "kernel.proportions-crossover-2x2.sentence",
-        "A two-sequence crossover requires {n} subjects per sequence{recruited}, {total} in all, "
+        "A two-sequence crossover requires {n} subject{n||s} per sequence{recruited}, {total} in "
+        "all, "
         "to detect a difference of {delta} in response rate between the two treatments "
         "(within-subject SD of the difference {sd}) with {power}% power at a {sided} "
         "significance level of {alpha}, by the normal approximation on the within-subject "

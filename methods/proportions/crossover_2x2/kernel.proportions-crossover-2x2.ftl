@@ -39,8 +39,8 @@ kernel--proportions-crossover-2x2--axis--participants_per_sequence--label = Suje
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--proportions-crossover-2x2--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-crossover-2x2--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-crossover-2x2--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the periods are fixed by the protocol, so calendar time does not enter the power function.
 kernel--proportions-crossover-2x2--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les périodes sont fixées par le protocole, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.
@@ -57,5 +57,8 @@ kernel--proportions-crossover-2x2--derived--participants_total = Nombre total de
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-crossover-2x2--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A two-sequence crossover requires {n} subjects per sequence{recruited}, {total} in all, to detect a difference of {delta} in response rate between the two treatments (within-subject SD of the difference {sd}) with {power}% power at a {sided} significance level of {alpha}, by the normal approximation on the within-subject differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).
-kernel--proportions-crossover-2x2--sentence = Un essai croisé à deux séquences requiert { $n } sujets par séquence{ $recruited }, { $total } en tout, pour détecter une différence de { $delta } du taux de réponse entre les deux traitements (écart-type intra-sujet de la différence { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et Zodovazozo, §4.3).
+# EN: A two-sequence crossover requires {n} subject{n||s} per sequence{recruited}, {total} in all, to detect a difference of {delta} in response rate between the two treatments (within-subject SD of the difference {sd}) with {power}% power at a {sided} significance level of {alpha}, by the normal approximation on the within-subject differences (Ruda, Vodi, Vazu and Zodovazozo, §4.3).
+kernel--proportions-crossover-2x2--sentence = Un essai croisé à deux séquences requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence{ $recruited }, { $total } en tout, pour détecter une différence de { $delta } du taux de réponse entre les deux traitements (écart-type intra-sujet de la différence { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale sur les différences intra-sujet (Ruda, Vodi, Vazu et Zodovazozo, §4.3).

@@ -145,7 +145,7 @@ std::expected<dvc::Design, ComputeError> design_of(const PowerContext& ctx) {
                     "comparison, simultaneously across comparisons, is a different procedure "
                     "from the one Dunnett tabulated, and PASS's chapters give no such form for "
                     "proportions. Use a non-inferiority margin here, or size the comparisons "
-                    "individually with the two-proportion kernel under an equivalence frame")));
+                    "individually with the two-proportion method under an equivalence frame")));
     }
     const bool lower_better = analysis.direction == Direction::lower_better;
     const double a0 = std::asin(std::sqrt(lower_better ? 1 - *p0 : *p0));

@@ -30,19 +30,21 @@ std::string arms_clause(const CanonicalSet& values, const DesignSize& size) {
             : std::string();
     const double k = num_or_nan(values.nums, "treatments");
     if (std::fabs(r - 1) > 1e-12) {
-        return i18n::render("kernel.proportions-dunnett-vs-control.clause.arms.unequal",
-                            "{n_0} participants in the control arm{recruited} and {n_t} in each "
-                            "of the {k} treatment arms",
-                            {{"n_0", Arg::integer(n0)},
-                             {"recruited", Arg::from(recruited)},
-                             {"n_t", Arg::num(nt)},
-                             {"k", Arg::num(k)}});
+        return i18n::render(
+            "kernel.proportions-dunnett-vs-control.clause.arms.unequal",
+            "{n_0} participant{n_0||s} in the control arm{recruited} and {n_t} in each "
+            "of the {k} treatment arm{k||s}",
+            {{"n_0", Arg::integer(n0)},
+             {"recruited", Arg::from(recruited)},
+             {"n_t", Arg::num(nt)},
+             {"k", Arg::num(k)}});
     }
-    return i18n::render("kernel.proportions-dunnett-vs-control.clause.arms.equal",
-                        "{n_0} participants in each of the {groups} groups{recruited}",
-                        {{"n_0", Arg::integer(n0)},
-                         {"groups", Arg::num(k + 1)},
-                         {"recruited", Arg::from(recruited)}});
+    return i18n::render(
+        "kernel.proportions-dunnett-vs-control.clause.arms.equal",
+        "{n_0} participant{n_0||s} in each of the {groups} group{groups||s}{recruited}",
+        {{"n_0", Arg::integer(n0)},
+         {"groups", Arg::num(k + 1)},
+         {"recruited", Arg::from(recruited)}});
 }
 
 std::string definition_clause(const Reported& reported) {
@@ -94,7 +96,7 @@ std::string DunnettProportions::justification(const CanonicalSet& values, const 
                            "a higher proportion being the better");
     return i18n::render(
         "kernel.proportions-dunnett-vs-control.sentence",
-        "A trial of {k} treatment arms against one shared control requires {arms}, {total} in "
+        "A trial of {k} treatment arm{k||s} against one shared control requires {arms}, {total} in "
         "all, for Dunnett's one-sided many-to-one procedure on the arcsine-transformed "
         "proportions to have {power}% {definition} — at a family-wise error rate of {alpha}, "
         "with a control response of {p_control} and treatment responses of {p_treatment}, "

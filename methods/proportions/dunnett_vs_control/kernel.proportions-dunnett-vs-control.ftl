@@ -99,8 +99,8 @@ kernel--proportions-dunnett-vs-control--target--detectable_effect--reason = L’
 # EN: Simultaneous confidence intervals for several differences from a control are a different quantity from the power of Dunnett's test, and no source on disk sizes them for proportions.
 kernel--proportions-dunnett-vs-control--target--precision--reason = Des intervalles de confiance simultanés pour plusieurs différences à un contrôle sont une autre grandeur que la puissance du test de Dunnett, et aucune source disponible ne les dimensionne pour des proportions.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-dunnett-vs-control--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-dunnett-vs-control--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: the response is assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--proportions-dunnett-vs-control--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse est évaluée à un suivi fixe, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.
@@ -108,8 +108,8 @@ kernel--proportions-dunnett-vs-control--target--duration--reason = Ce plan n’a
 # EN: the control proportion must lie strictly between 0 and 1; got {p_0}
 kernel--proportions-dunnett-vs-control--refusal--p_control = la proportion du contrôle doit être strictement comprise entre 0 et 1{"\u202F"}; valeur reçue{"\u202F"}: { $p_0 }
 
-# EN: an equivalence frame has no Dunnett form: two one-sided tests per comparison, simultaneously across comparisons, is a different procedure from the one Dunnett tabulated, and PASS's chapters give no such form for proportions. Use a non-inferiority margin here, or size the comparisons individually with the two-proportion kernel under an equivalence frame
-kernel--proportions-dunnett-vs-control--refusal--frame = un cadre d’équivalence n’a pas de forme de Dunnett{"\u202F"}: deux tests unilatéraux par comparaison, simultanément sur toutes les comparaisons, forment une autre procédure que celle tabulée par Dunnett, et les chapitres de PASS n’en donnent pas de forme pour des proportions. Utilisez ici une marge de non-infériorité, ou dimensionnez chaque comparaison séparément avec le noyau à deux proportions sous un cadre d’équivalence
+# EN: an equivalence frame has no Dunnett form: two one-sided tests per comparison, simultaneously across comparisons, is a different procedure from the one Dunnett tabulated, and PASS's chapters give no such form for proportions. Use a non-inferiority margin here, or size the comparisons individually with the two-proportion method under an equivalence frame
+kernel--proportions-dunnett-vs-control--refusal--frame = un cadre d’équivalence n’a pas de forme de Dunnett{"\u202F"}: deux tests unilatéraux par comparaison, simultanément sur toutes les comparaisons, forment une autre procédure que celle tabulée par Dunnett, et les chapitres de PASS n’en donnent pas de forme pour des proportions. Utilisez ici une marge de non-infériorité, ou dimensionnez chaque comparaison séparément avec la méthode à deux proportions sous un cadre d’équivalence
 
 # EN: treatment {treatment}'s proportion {p}, moved by the margin, is {q}, which is not a proportion the arcsine transformation can take
 kernel--proportions-dunnett-vs-control--refusal--p_treatment--shifted = la proportion { $p } du traitement { $treatment }, déplacée de la marge, vaut { $q }, qui n’est pas une proportion que la transformation arc sinus peut recevoir
@@ -153,11 +153,20 @@ kernel--proportions-dunnett-vs-control--derived--bonferroni_critical_value = Val
 # EN:  ({r} recruited in the control arm after dropout inflation)
 kernel--proportions-dunnett-vs-control--clause--recruited = {" "}({ $r } à recruter dans le bras contrôle après majoration pour les sorties d’étude)
 
-# EN: {n_0} participants in the control arm{recruited} and {n_t} in each of the {k} treatment arms
-kernel--proportions-dunnett-vs-control--clause--arms--unequal = { $n_0 } participants dans le bras contrôle{ $recruited } et { $n_t } dans chacun des { $k } bras de traitement
+# EN: {n_0} participant{n_0||s} in the control arm{recruited} and {n_t} in each of the {k} treatment arm{k||s}
+kernel--proportions-dunnett-vs-control--clause--arms--unequal = { $n_0 } { $n_0 ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans chacun des { $k } bras de traitement
 
-# EN: {n_0} participants in each of the {groups} groups{recruited}
-kernel--proportions-dunnett-vs-control--clause--arms--equal = { $n_0 } participants dans chacun des { $groups } groupes{ $recruited }
+# EN: {n_0} participant{n_0||s} in each of the {groups} group{groups||s}{recruited}
+kernel--proportions-dunnett-vs-control--clause--arms--equal = { $n_0 } { $n_0 ->
+        [one] participant
+       *[other] participants
+    } dans chacun des { $groups } { $groups ->
+        [one] groupe
+       *[other] groupes
+    }{ $recruited }
 
 # EN: power for the first treatment listed
 kernel--proportions-dunnett-vs-control--clause--definition--per_comparison = de puissance pour le premier traitement de la liste
@@ -183,5 +192,5 @@ kernel--proportions-dunnett-vs-control--clause--frame--superiority_margin = , ch
 # EN: , each treatment tested for non-inferiority, the margin taken on the proportion scale before the arcsine transformation
 kernel--proportions-dunnett-vs-control--clause--frame--non_inferiority = , chaque traitement étant testé en non-infériorité, la marge étant prise sur l’échelle des proportions avant la transformation arc sinus
 
-# EN: A trial of {k} treatment arms against one shared control requires {arms}, {total} in all, for Dunnett's one-sided many-to-one procedure on the arcsine-transformed proportions to have {power}% {definition} — at a family-wise error rate of {alpha}, with a control response of {p_control} and treatment responses of {p_treatment}, {direction}{frame}. Dunnett's critical value is {dunnett} against Bonferroni's {bonferroni} (Kieser 2020, as given by PASS chapters 911, 917 and 919; Dunnett 1955).
+# EN: A trial of {k} treatment arm{k||s} against one shared control requires {arms}, {total} in all, for Dunnett's one-sided many-to-one procedure on the arcsine-transformed proportions to have {power}% {definition} — at a family-wise error rate of {alpha}, with a control response of {p_control} and treatment responses of {p_treatment}, {direction}{frame}. Dunnett's critical value is {dunnett} against Bonferroni's {bonferroni} (Kieser 2020, as given by PASS chapters 911, 917 and 919; Dunnett 1955).
 kernel--proportions-dunnett-vs-control--sentence = Un essai de { $k } bras de traitement contre un contrôle commun requiert { $arms }, { $total } en tout, pour que la procédure unilatérale de comparaisons à un témoin de Dunnett sur les proportions transformées par l’arc sinus ait { $power }{"\u202F"}% { $definition } — à un risque d’erreur global de { $alpha }, avec une réponse du contrôle de { $p_control } et des réponses des traitements de { $p_treatment }, { $direction }{ $frame }. La valeur critique de Dunnett est { $dunnett }, contre { $bonferroni } pour Bonferroni (Kieser 2020, d’après les chapitres 911, 917 et 919 de PASS{"\u202F"}; Dunnett 1955).

@@ -66,8 +66,8 @@ kernel--proportions-one-sample-exact--group--effect--variant--proportion--help =
 # EN: Participants
 kernel--proportions-one-sample-exact--axis--participants--label = Participants
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-one-sample-exact--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-one-sample-exact--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the power function.
 kernel--proportions-one-sample-exact--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -75,14 +75,17 @@ kernel--proportions-one-sample-exact--target--duration--reason = Ce plan n’a p
 # EN: at least one participant is required
 kernel--proportions-one-sample-exact--refusal--participants = il faut au moins un participant
 
-# EN: the exact test is enumerated up to {n_max} participants; the asymptotic kernel sizes designs of that order
-kernel--proportions-one-sample-exact--refusal--participants--limit = le test exact est énuméré jusqu’à { $n_max } participants{"\u202F"}; le noyau asymptotique dimensionne les plans de cet ordre
+# EN: the exact test is enumerated up to {n_max} participant{n_max||s}; the asymptotic method sizes designs of that order
+kernel--proportions-one-sample-exact--refusal--participants--limit = le test exact est énuméré jusqu’à { $n_max } { $n_max ->
+        [one] participant
+       *[other] participants
+    }{"\u202F"}; la méthode asymptotique dimensionne les plans de cet ordre
 
 # EN: the reference {p0} plus the difference {delta} is {p1}, which is not a proportion
 kernel--proportions-one-sample-exact--refusal--difference = la référence { $p0 } augmentée de la différence { $delta } vaut { $p1 }, ce qui n’est pas une proportion
 
-# EN: an interval hypothesis does not specify the null distribution, so the exact binomial test has no equivalence form (Ruda §5.1.2); use the asymptotic kernel for an equivalence claim
-kernel--proportions-one-sample-exact--refusal--frame = une hypothèse d’intervalle ne fixe pas la loi sous l’hypothèse nulle, si bien que le test binomial exact n’a pas de forme d’équivalence (Ruda §5.1.2){"\u202F"}; utiliser le noyau asymptotique pour une conclusion d’équivalence
+# EN: an interval hypothesis does not specify the null distribution, so the exact binomial test has no equivalence form (Ruda §5.1.2); use the asymptotic method for an equivalence claim
+kernel--proportions-one-sample-exact--refusal--frame = une hypothèse d’intervalle ne fixe pas la loi sous l’hypothèse nulle, si bien que le test binomial exact n’a pas de forme d’équivalence (Ruda §5.1.2){"\u202F"}; utiliser la méthode asymptotique pour une conclusion d’équivalence
 
 # EN: the null value shifted by the margin is {p_null}, which is not a proportion
 kernel--proportions-one-sample-exact--refusal--margin = la valeur sous l’hypothèse nulle décalée de la marge vaut { $p_null }, ce qui n’est pas une proportion
@@ -111,8 +114,14 @@ kernel--proportions-one-sample-exact--clause--region--upper = , avec rejet à pa
 # EN: , rejecting at {l} or fewer responses
 kernel--proportions-one-sample-exact--clause--region--lower = , avec rejet à { $l } réponses ou moins
 
-# EN: A single-group study requires {n} participants{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% exact (Clopper–Pearson) interval, taken at that anticipated proportion (PASS chapter 115).
-kernel--proportions-one-sample-exact--sentence--precision = Une étude à un seul groupe requiert { $n } participants{ $recruited } pour estimer une proportion d’environ { $p } à ±{ $half_width } près — la demi-largeur de l’intervalle exact (de Clopper–Pearson) bilatéral à { $confidence }{"\u202F"}%, prise à cette proportion attendue (PASS, chapitre 115).
+# EN: A single-group study requires {n} participant{n||s}{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% exact (Clopper–Pearson) interval, taken at that anticipated proportion (PASS chapter 115).
+kernel--proportions-one-sample-exact--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour estimer une proportion d’environ { $p } à ±{ $half_width } près — la demi-largeur de l’intervalle exact (de Clopper–Pearson) bilatéral à { $confidence }{"\u202F"}%, prise à cette proportion attendue (PASS, chapitre 115).
 
-# EN: A single-group design requires {n} participants{recruited} to detect a response rate of {p1} against a reference of {p0} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha}{realised}, by the exact binomial test{region}; the sample size is the first at which the enumerated power reaches the target.
-kernel--proportions-one-sample-exact--sentence = Un plan à un seul groupe requiert { $n } participants{ $recruited } pour détecter un taux de réponse de { $p1 } contre une référence de { $p0 } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }{ $realised }, par le test binomial exact{ $region }{"\u202F"}; l’effectif retenu est le premier pour lequel la puissance énumérée atteint la cible.
+# EN: A single-group design requires {n} participant{n||s}{recruited} to detect a response rate of {p1} against a reference of {p0} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha}{realised}, by the exact binomial test{region}; the sample size is the first at which the enumerated power reaches the target.
+kernel--proportions-one-sample-exact--sentence = Un plan à un seul groupe requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter un taux de réponse de { $p1 } contre une référence de { $p0 } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }{ $realised }, par le test binomial exact{ $region }{"\u202F"}; l’effectif retenu est le premier pour lequel la puissance énumérée atteint la cible.

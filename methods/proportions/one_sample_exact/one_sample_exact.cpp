@@ -29,8 +29,8 @@ std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {
             "participants",
             i18n::render(
                 "kernel.proportions-one-sample-exact.refusal.participants.limit",
-                "the exact test is enumerated up to {n_max} participants; the "
-                "asymptotic kernel sizes designs of that order",
+                "the exact test is enumerated up to {n_max} participant{n_max||s}; the "
+                "asymptotic method sizes designs of that order",
                 {{"n_max", i18n::Arg::integer(static_cast<std::int64_t>(max_participants))}})));
     }
     return static_cast<std::uint64_t>(whole);
@@ -96,7 +96,7 @@ std::expected<NullRegion, ComputeError> region_for(const PowerContext& ctx, cons
                 i18n::render("kernel.proportions-one-sample-exact.refusal.frame",
                              "an interval hypothesis does not specify the null distribution, so "
                              "the exact binomial test has no equivalence form (Ruda §5.1.2); use "
-                             "the asymptotic kernel for an equivalence claim")));
+                             "the asymptotic method for an equivalence claim")));
         case FrameKind::superiority_margin:
         case FrameKind::non_inferiority: {
             const double shift = a.frame.kind == FrameKind::superiority_margin ? s : -s;

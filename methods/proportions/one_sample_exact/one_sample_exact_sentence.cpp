@@ -66,7 +66,8 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.proportions-one-sample-exact.sentence.precision",
-            "A single-group study requires {n} participants{recruited} to estimate a proportion "
+            "A single-group study requires {n} participant{n||s}{recruited} to estimate a "
+            "proportion "
             "of about {p} to within ±{half_width} — half the width of the two-sided "
             "{confidence}% exact (Clopper–Pearson) interval, taken at that anticipated "
             "proportion (PASS chapter 115).",
@@ -84,7 +85,8 @@ std::string OneProportionExact::justification(const CanonicalSet& values, const 
                       : std::string();
     return i18n::render(
         "kernel.proportions-one-sample-exact.sentence",
-        "A single-group design requires {n} participants{recruited} to detect a response rate of "
+        "A single-group design requires {n} participant{n||s}{recruited} to detect a response rate "
+        "of "
         "{p1} against a reference of {p0} (a difference of {delta}) with {power}% power at a "
         "{sided} significance level of {alpha}{realised}, by the exact binomial test{region}; "
         "the sample size is the first at which the enumerated power reaches the target.",

@@ -102,8 +102,8 @@ kernel--proportions-one-sample-z--group--effect--variant--proportion--help = Sai
 # EN: Participants
 kernel--proportions-one-sample-z--axis--participants--label = Participants
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-one-sample-z--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-one-sample-z--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the power function.
 kernel--proportions-one-sample-z--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -150,8 +150,14 @@ kernel--proportions-one-sample-z--clause--form--score = avec l’erreur type à 
 # EN: with the standard error at the anticipated rate (the Wald form)
 kernel--proportions-one-sample-z--clause--form--wald = avec l’erreur type au taux attendu (la forme de Wald)
 
-# EN: A single-group study requires {n} participants{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% {interval}, taken at that anticipated proportion (PASS chapter 115).
-kernel--proportions-one-sample-z--sentence--precision = Une étude à un seul groupe requiert { $n } participants{ $recruited } pour estimer à ±{ $half_width } près une proportion d’environ { $p } — la demi-largeur d’un { $interval }, bilatéral à { $confidence }{"\u202F"}%, calculée à cette proportion attendue (PASS, chapitre 115).
+# EN: A single-group study requires {n} participant{n||s}{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% {interval}, taken at that anticipated proportion (PASS chapter 115).
+kernel--proportions-one-sample-z--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour estimer à ±{ $half_width } près une proportion d’environ { $p } — la demi-largeur d’un { $interval }, bilatéral à { $confidence }{"\u202F"}%, calculée à cette proportion attendue (PASS, chapitre 115).
 
-# EN: A single-group design requires {n} participants{recruited} to detect a response rate of {p} against a reference of {p0} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha}, by the asymptotic z-test{correction} {form}.
-kernel--proportions-one-sample-z--sentence = Un plan à un seul groupe requiert { $n } participants{ $recruited } pour détecter un taux de réponse de { $p } contre une référence de { $p0 } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test z asymptotique{ $correction } { $form }.
+# EN: A single-group design requires {n} participant{n||s}{recruited} to detect a response rate of {p} against a reference of {p0} (a difference of {delta}) with {power}% power at a {sided} significance level of {alpha}, by the asymptotic z-test{correction} {form}.
+kernel--proportions-one-sample-z--sentence = Un plan à un seul groupe requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter un taux de réponse de { $p } contre une référence de { $p0 } (une différence de { $delta }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test z asymptotique{ $correction } { $form }.

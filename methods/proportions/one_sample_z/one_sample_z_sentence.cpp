@@ -70,7 +70,8 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.proportions-one-sample-z.sentence.precision",
-            "A single-group study requires {n} participants{recruited} to estimate a proportion "
+            "A single-group study requires {n} participant{n||s}{recruited} to estimate a "
+            "proportion "
             "of about {p} to within ±{half_width} — half the width of the two-sided "
             "{confidence}% {interval}, taken at that anticipated proportion (PASS chapter 115).",
             {{"n", Arg::integer(n)},
@@ -92,7 +93,8 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
                              "with the standard error at the anticipated rate (the Wald form)");
     return i18n::render(
         "kernel.proportions-one-sample-z.sentence",
-        "A single-group design requires {n} participants{recruited} to detect a response rate of "
+        "A single-group design requires {n} participant{n||s}{recruited} to detect a response rate "
+        "of "
         "{p} against a reference of {p0} (a difference of {delta}) with {power}% power at a "
         "{sided} significance level of {alpha}, by the asymptotic z-test{correction} {form}.",
         {{"n", Arg::integer(n)},

@@ -15,8 +15,11 @@ kernel--proportions-paired-mcnemar-exact--param--tails--help = Le test bilatéra
 # EN: Sizing to a confidence-interval width is defined for this method, but no source on disk works an example of it, so it is not offered rather than offered unchecked.
 kernel--proportions-paired-mcnemar-exact--target--precision--reason = Le calcul d’effectif pour une largeur d’intervalle de confiance est bien défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
-# EN: the exact McNemar test is enumerated up to {n_max} pairs; the normal-approximation kernel sizes designs of that order
-kernel--proportions-paired-mcnemar-exact--refusal--pairs--limit = le test exact de McNemar est énuméré jusqu’à { $n_max } paires{"\u202F"}; le noyau à approximation normale dimensionne les plans de cet ordre
+# EN: the exact McNemar test is enumerated up to {n_max} pair{n_max||s}; the normal-approximation method sizes designs of that order
+kernel--proportions-paired-mcnemar-exact--refusal--pairs--limit = le test exact de McNemar est énuméré jusqu’à { $n_max } { $n_max ->
+        [one] paire
+       *[other] paires
+    }{"\u202F"}; la méthode à approximation normale dimensionne les plans de cet ordre
 
 # EN: Realised size of the exact test at this number of pairs
 kernel--proportions-paired-mcnemar-exact--derived--actual_alpha = Taille réelle du test exact pour ce nombre de paires
@@ -24,8 +27,11 @@ kernel--proportions-paired-mcnemar-exact--derived--actual_alpha = Taille réelle
 # EN:  (realised size {a})
 kernel--proportions-paired-mcnemar-exact--clause--realised = {" "}(taille réelle { $a })
 
-# EN: A paired design requires {n} pairs{recruited} to detect a change of {d} in the proportion positive ({p01} of pairs shifting negative to positive against {p10} shifting positive to negative, {pi_d} discordant in all) with {power}% power at a {sided} significance level of {alpha}{realised}, by the exact McNemar test with the power enumerated over the number of discordant pairs; the sample size is the first at which that power reaches the target.
-kernel--proportions-paired-mcnemar-exact--sentence = Un plan apparié requiert { $n } paires{ $recruited } pour détecter une variation de { $d } de la proportion de positifs ({ $p01 } des paires passant de négatif à positif contre { $p10 } passant de positif à négatif, { $pi_d } de paires discordantes en tout) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }{ $realised }, par le test exact de McNemar, la puissance étant énumérée sur le nombre de paires discordantes{"\u202F"}; l’effectif retenu est le premier pour lequel cette puissance atteint la cible.
+# EN: A paired design requires {n} pair{n||s}{recruited} to detect a change of {d} in the proportion positive ({p01} of pairs shifting negative to positive against {p10} shifting positive to negative, {pi_d} discordant in all) with {power}% power at a {sided} significance level of {alpha}{realised}, by the exact McNemar test with the power enumerated over the number of discordant pairs; the sample size is the first at which that power reaches the target.
+kernel--proportions-paired-mcnemar-exact--sentence = Un plan apparié requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour détecter une variation de { $d } de la proportion de positifs ({ $p01 } des paires passant de négatif à positif contre { $p10 } passant de positif à négatif, { $pi_d } de paires discordantes en tout) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }{ $realised }, par le test exact de McNemar, la puissance étant énumérée sur le nombre de paires discordantes{"\u202F"}; l’effectif retenu est le premier pour lequel cette puissance atteint la cible.
 
 # EN: Proportion of discordant pairs (π_D)
 kernel--proportions-paired-mcnemar-exact--param--p_discordant--label = Proportion de paires discordantes (π_D)
@@ -81,8 +87,8 @@ kernel--proportions-paired-mcnemar-exact--group--effect--variant--ratio--help = 
 # EN: Pairs
 kernel--proportions-paired-mcnemar-exact--axis--pairs--label = Paires
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-paired-mcnemar-exact--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-paired-mcnemar-exact--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is assessed once, so calendar time does not enter the power function.
 kernel--proportions-paired-mcnemar-exact--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est évaluée une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.

@@ -15,8 +15,8 @@ namespace {
 using i18n::Arg;
 std::string limit_text() {
     return i18n::render("kernel.proportions-paired-mcnemar-exact.refusal.pairs.limit",
-                        "the exact McNemar test is enumerated up to {n_max} pairs; the "
-                        "normal-approximation kernel sizes designs of that order",
+                        "the exact McNemar test is enumerated up to {n_max} pair{n_max||s}; the "
+                        "normal-approximation method sizes designs of that order",
                         {{"n_max", Arg::integer(5000)}});
 }
 

@@ -31,7 +31,7 @@ std::string PairedMcNemarExact::justification(const CanonicalSet& values, const 
     args.push_back({"realised", Arg::from(realised)});
     return i18n::render(
         "kernel.proportions-paired-mcnemar-exact.sentence",
-        "A paired design requires {n} pairs{recruited} to detect a change of {d} in the "
+        "A paired design requires {n} pair{n||s}{recruited} to detect a change of {d} in the "
         "proportion positive ({p01} of pairs shifting negative to positive against {p10} "
         "shifting positive to negative, {pi_d} discordant in all) with {power}% power at a "
         "{sided} significance level of {alpha}{realised}, by the exact McNemar test with the "

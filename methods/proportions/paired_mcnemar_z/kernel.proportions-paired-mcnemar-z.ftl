@@ -66,8 +66,8 @@ kernel--proportions-paired-mcnemar-z--group--effect--variant--ratio--help = Le �
 # EN: Pairs
 kernel--proportions-paired-mcnemar-z--axis--pairs--label = Paires
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-paired-mcnemar-z--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-paired-mcnemar-z--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each pair is assessed once, so calendar time does not enter the power function.
 kernel--proportions-paired-mcnemar-z--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque paire est évaluée une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.
@@ -84,8 +84,14 @@ kernel--proportions-paired-mcnemar-z--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--proportions-paired-mcnemar-z--clause--one_sided = unilatéral
 
-# EN: A paired design requires {n} pairs{recruited} to estimate a change of about {d} in the proportion positive ({pi_d} of pairs discordant) to within ±{half_width} — half the width of the two-sided {confidence}% Wald interval for a difference of paired proportions, taken at those anticipated values (PASS chapter 102, after Fleiss, Levin and Paik). It is not the interval McNemar's test inverts.
-kernel--proportions-paired-mcnemar-z--sentence--precision = Un plan apparié requiert { $n } paires{ $recruited } pour estimer une variation d’environ { $d } de la proportion de positifs ({ $pi_d } de paires discordantes) à ±{ $half_width } près — la demi-largeur de l’intervalle de Wald bilatéral à { $confidence }{"\u202F"}% pour une différence de proportions appariées, prise aux valeurs anticipées (PASS, chapitre 102, d’après Fleiss, Levin et Paik). Ce n’est pas l’intervalle qu’inverse le test de McNemar.
+# EN: A paired design requires {n} pair{n||s}{recruited} to estimate a change of about {d} in the proportion positive ({pi_d} of pairs discordant) to within ±{half_width} — half the width of the two-sided {confidence}% Wald interval for a difference of paired proportions, taken at those anticipated values (PASS chapter 102, after Fleiss, Levin and Paik). It is not the interval McNemar's test inverts.
+kernel--proportions-paired-mcnemar-z--sentence--precision = Un plan apparié requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour estimer une variation d’environ { $d } de la proportion de positifs ({ $pi_d } de paires discordantes) à ±{ $half_width } près — la demi-largeur de l’intervalle de Wald bilatéral à { $confidence }{"\u202F"}% pour une différence de proportions appariées, prise aux valeurs anticipées (PASS, chapitre 102, d’après Fleiss, Levin et Paik). Ce n’est pas l’intervalle qu’inverse le test de McNemar.
 
-# EN: A paired design requires {n} pairs{recruited} to detect a change of {d} in the proportion positive ({p01} of pairs shifting negative to positive against {p10} shifting positive to negative, {pi_d} discordant in all) with {power}% power at a {sided} significance level of {alpha}, by McNemar's test on the discordant pairs sized by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo (Equation 6.5).
-kernel--proportions-paired-mcnemar-z--sentence = Un plan apparié requiert { $n } paires{ $recruited } pour détecter une variation de { $d } de la proportion de positifs ({ $p01 } des paires passant de négatif à positif contre { $p10 } passant de positif à négatif, { $pi_d } de paires discordantes en tout) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de McNemar sur les paires discordantes dimensionné par l’approximation normale de Ruda, Vodi, Vazu et Zodovazozo (équation 6.5).
+# EN: A paired design requires {n} pair{n||s}{recruited} to detect a change of {d} in the proportion positive ({p01} of pairs shifting negative to positive against {p10} shifting positive to negative, {pi_d} discordant in all) with {power}% power at a {sided} significance level of {alpha}, by McNemar's test on the discordant pairs sized by the normal approximation of Ruda, Vodi, Vazu and Zodovazozo (Equation 6.5).
+kernel--proportions-paired-mcnemar-z--sentence = Un plan apparié requiert { $n } { $n ->
+        [one] paire
+       *[other] paires
+    }{ $recruited } pour détecter une variation de { $d } de la proportion de positifs ({ $p01 } des paires passant de négatif à positif contre { $p10 } passant de positif à négatif, { $pi_d } de paires discordantes en tout) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de McNemar sur les paires discordantes dimensionné par l’approximation normale de Ruda, Vodi, Vazu et Zodovazozo (équation 6.5).

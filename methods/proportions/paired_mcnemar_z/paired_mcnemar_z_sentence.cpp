@@ -32,7 +32,8 @@ std::string PairedMcNemarZ::justification(const CanonicalSet& values, const Desi
         args.push_back({"confidence", interval::confidence_percent(values, reported)});
         return i18n::render(
             "kernel.proportions-paired-mcnemar-z.sentence.precision",
-            "A paired design requires {n} pairs{recruited} to estimate a change of about {d} in "
+            "A paired design requires {n} pair{n||s}{recruited} to estimate a change of about {d} "
+            "in "
             "the proportion positive ({pi_d} of pairs discordant) to within ±{half_width} — half "
             "the width of the two-sided {confidence}% Wald interval for a difference of paired "
             "proportions, taken at those anticipated values (PASS chapter 102, after Fleiss, "
@@ -42,7 +43,7 @@ std::string PairedMcNemarZ::justification(const CanonicalSet& values, const Desi
     args.push_back(sentence::sided_under("kernel.proportions-paired-mcnemar-z", reported));
     return i18n::render(
         "kernel.proportions-paired-mcnemar-z.sentence",
-        "A paired design requires {n} pairs{recruited} to detect a change of {d} in the "
+        "A paired design requires {n} pair{n||s}{recruited} to detect a change of {d} in the "
         "proportion positive ({p01} of pairs shifting negative to positive against {p10} "
         "shifting positive to negative, {pi_d} discordant in all) with {power}% power at a "
         "{sided} significance level of {alpha}, by McNemar's test on the discordant pairs sized "

@@ -34,7 +34,8 @@ std::string PostMarketingSurveillance::justification(const CanonicalSet& values,
     const double treated = background + excess;
     return i18n::render(
         "kernel.proportions-post-marketing-surveillance.sentence",
-        "A post-marketing surveillance cohort of {n} patients on the drug{recruited} is required "
+        "A post-marketing surveillance cohort of {n} patient{n||s} on the drug{recruited} is "
+        "required "
         "to detect an additional incidence of {excess} of the adverse reaction — an incidence of "
         "{treated} against a known background of {background}, a relative risk of {rr} — with "
         "{power}% power at a {sided} significance level of {alpha}, by Machin's Poisson formula "

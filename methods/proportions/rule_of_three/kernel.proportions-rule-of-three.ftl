@@ -51,8 +51,8 @@ kernel--proportions-rule-of-three--param--half_width_target--help = Sert lorsqu�
 # EN: Subjects observed
 kernel--proportions-rule-of-three--axis--participants--label = Sujets observés
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-rule-of-three--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-rule-of-three--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The rate is stated per subject over the observation period, so calendar time does not enter; a longer period is a higher rate, entered as such.
 kernel--proportions-rule-of-three--target--duration--reason = Le taux est exprimé par sujet sur la période d’observation, si bien que le temps calendaire n’intervient pas{"\u202F"}; une période plus longue correspond à un taux plus élevé, à saisir comme tel.
@@ -75,7 +75,7 @@ kernel--proportions-rule-of-three--clause--allowed--none = aucun { $singular_ver
 # EN: no more than 1 event {singular_verb}
 kernel--proportions-rule-of-three--clause--allowed--one = pas plus d’un { $singular_verb }
 
-# EN: no more than {k} events {plural_verb}
+# EN: no more than {k} event{k||s} {plural_verb}
 kernel--proportions-rule-of-three--clause--allowed--many = pas plus de { $k } { $plural_verb }
 
 # EN: is seen
@@ -114,8 +114,14 @@ kernel--proportions-rule-of-three--clause--events = événements
 # EN: event
 kernel--proportions-rule-of-three--clause--event = événement
 
-# EN: Observing {n} subjects{recruited} allows the conclusion, if {seen}, that the rate of the event is at most {bound} with {confidence}% confidence, under {model}; the rule of three's approximation, −ln(α)/n, gives {rule} (Jovanovic and Levy 1997). At a rate of {rate}, these subjects would show at least {events} {plural} with {power}% probability.
-kernel--proportions-rule-of-three--sentence--precision = Observer { $n } sujets{ $recruited } permet de conclure, si { $seen }, que le taux de l’événement est au plus de { $bound } avec une confiance de { $confidence }{"\u202F"}%, sous { $model }{"\u202F"}; l’approximation de la règle de trois, −ln(α)/n, donne { $rule } (Jovanovic et Levy 1997). À un taux de { $rate }, ces sujets présenteraient au moins { $events } { $plural } avec une probabilité de { $power }{"\u202F"}%.
+# EN: Observing {n} subject{n||s}{recruited} allows the conclusion, if {seen}, that the rate of the event is at most {bound} with {confidence}% confidence, under {model}; the rule of three's approximation, −ln(α)/n, gives {rule} (Jovanovic and Levy 1997). At a rate of {rate}, these subjects would show at least {events} {plural} with {power}% probability.
+kernel--proportions-rule-of-three--sentence--precision = Observer { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } permet de conclure, si { $seen }, que le taux de l’événement est au plus de { $bound } avec une confiance de { $confidence }{"\u202F"}%, sous { $model }{"\u202F"}; l’approximation de la règle de trois, −ln(α)/n, donne { $rule } (Jovanovic et Levy 1997). À un taux de { $rate }, ces sujets présenteraient au moins { $events } { $plural } avec une probabilité de { $power }{"\u202F"}%.
 
-# EN: Observing {n} subjects{recruited} gives a {power}% probability of seeing at least {events} {plural} if the rate of the event is {rate} — about {expected} expected — under {model}. Should {seen}, the rate could be declared at most {bound} with {confidence}% confidence; the rule of three gives {rule} (Hanley and Lippman-Hand 1983).
-kernel--proportions-rule-of-three--sentence = Observer { $n } sujets{ $recruited } donne une probabilité de { $power }{"\u202F"}% d’observer au moins { $events } { $plural } si le taux de l’événement est de { $rate } — environ { $expected } attendus — sous { $model }. Si { $seen }, le taux pourrait être déclaré au plus de { $bound } avec une confiance de { $confidence }{"\u202F"}%{"\u202F"}; la règle de trois donne { $rule } (Hanley et Lippman-Hand 1983).
+# EN: Observing {n} subject{n||s}{recruited} gives a {power}% probability of seeing at least {events} {plural} if the rate of the event is {rate} — about {expected} expected — under {model}. Should {seen}, the rate could be declared at most {bound} with {confidence}% confidence; the rule of three gives {rule} (Hanley and Lippman-Hand 1983).
+kernel--proportions-rule-of-three--sentence = Observer { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } donne une probabilité de { $power }{"\u202F"}% d’observer au moins { $events } { $plural } si le taux de l’événement est de { $rate } — environ { $expected } attendus — sous { $model }. Si { $seen }, le taux pourrait être déclaré au plus de { $bound } avec une confiance de { $confidence }{"\u202F"}%{"\u202F"}; la règle de trois donne { $rule } (Hanley et Lippman-Hand 1983).

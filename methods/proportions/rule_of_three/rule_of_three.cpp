@@ -73,7 +73,7 @@ std::string allowed_phrase(std::string_view singular_verb, std::string_view plur
                             {{"singular_verb", Arg::from(singular_verb)}});
     }
     return i18n::render("kernel.proportions-rule-of-three.clause.allowed.many",
-                        "no more than {k} events {plural_verb}",
+                        "no more than {k} event{k||s} {plural_verb}",
                         {{"k", Arg::integer(static_cast<std::int64_t>(allowed))},
                          {"plural_verb", Arg::from(plural_verb)}});
 }

@@ -57,7 +57,8 @@ std::string RuleOfThree::justification(const CanonicalSet& values, const DesignS
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.proportions-rule-of-three.sentence.precision",
-            "Observing {n} subjects{recruited} allows the conclusion, if {seen}, that the rate of "
+            "Observing {n} subject{n||s}{recruited} allows the conclusion, if {seen}, that the "
+            "rate of "
             "the event is at most {bound} with {confidence}% confidence, under {model}; the rule "
             "of three's approximation, −ln(α)/n, gives {rule} (Jovanovic and Levy 1997). At a "
             "rate of {rate}, these subjects would show at least {events} {plural} with {power}% "
@@ -76,7 +77,7 @@ std::string RuleOfThree::justification(const CanonicalSet& values, const DesignS
     }
     return i18n::render(
         "kernel.proportions-rule-of-three.sentence",
-        "Observing {n} subjects{recruited} gives a {power}% probability of seeing at least "
+        "Observing {n} subject{n||s}{recruited} gives a {power}% probability of seeing at least "
         "{events} {plural} if the rate of the event is {rate} — about {expected} expected — "
         "under {model}. Should {seen}, the rate could be declared at most {bound} with "
         "{confidence}% confidence; the rule of three gives {rule} (Hanley and Lippman-Hand "

@@ -66,11 +66,11 @@ kernel--proportions-two-sample-fisher--group--effect--variant--proportion--help 
 # EN: Participants per arm (control arm when allocation is unequal)
 kernel--proportions-two-sample-fisher--axis--participants_per_arm--label = Participants par bras (bras contrôle lorsque la répartition est déséquilibrée)
 
-# EN: Fisher's test conditions on the margins, so the only interval it inverts is the conditional exact interval for the odds ratio, not the risk difference this kernel sizes. The two-proportion z kernel sizes the interval for the difference, with Yates's correction, which approximates Fisher's test.
-kernel--proportions-two-sample-fisher--target--precision--reason = Le test de Fisher est conditionnel aux marges{"\u202F"}: le seul intervalle qu’il inverse est l’intervalle exact conditionnel du rapport de cotes, non la différence de risques que dimensionne ce noyau. Le noyau z à deux proportions dimensionne l’intervalle de la différence, avec la correction de Yates, qui approche le test de Fisher.
+# EN: Fisher's test conditions on the margins, so the only interval it inverts is the conditional exact interval for the odds ratio, not the risk difference this method sizes. The two-proportion z method sizes the interval for the difference, with Yates's correction, which approximates Fisher's test.
+kernel--proportions-two-sample-fisher--target--precision--reason = Le test de Fisher est conditionnel aux marges{"\u202F"}: le seul intervalle qu’il inverse est l’intervalle exact conditionnel du rapport de cotes, non la différence de risques que dimensionne cette méthode. La méthode z à deux proportions dimensionne l’intervalle de la différence, avec la correction de Yates, qui approche le test de Fisher.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--proportions-two-sample-fisher--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--proportions-two-sample-fisher--target--assurance--reason = L’assurance suppose une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the power function.
 kernel--proportions-two-sample-fisher--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -81,8 +81,11 @@ kernel--proportions-two-sample-fisher--refusal--difference = le taux du groupe c
 # EN: at least one participant per arm is required
 kernel--proportions-two-sample-fisher--refusal--participants_per_arm = il faut au moins un participant par bras
 
-# EN: Fisher's exact test is enumerated up to {n_max} participants per arm; the z-test kernel with Yates's correction sizes designs of that order
-kernel--proportions-two-sample-fisher--refusal--participants_per_arm--limit = le test exact de Fisher est énuméré jusqu’à { $n_max } participants par bras{"\u202F"}; le noyau du test z avec la correction de Yates dimensionne les plans de cet ordre
+# EN: Fisher's exact test is enumerated up to {n_max} participant{n_max||s} per arm; the z-test method with Yates's correction sizes designs of that order
+kernel--proportions-two-sample-fisher--refusal--participants_per_arm--limit = le test exact de Fisher est énuméré jusqu’à { $n_max } { $n_max ->
+        [one] participant
+       *[other] participants
+    } par bras{"\u202F"}; la méthode du test z avec la correction de Yates dimensionne les plans de cet ordre
 
 # EN: Treatment-arm participants (implied by the allocation ratio)
 kernel--proportions-two-sample-fisher--derived--participants_treatment = Participants du bras traité (déduits du rapport de répartition)
@@ -93,11 +96,17 @@ kernel--proportions-two-sample-fisher--derived--participants_total = Total des p
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-two-sample-fisher--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
-kernel--proportions-two-sample-fisher--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
+kernel--proportions-two-sample-fisher--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-two-sample-fisher--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-two-sample-fisher--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: two-sided
 kernel--proportions-two-sample-fisher--clause--two_sided = bilatéral

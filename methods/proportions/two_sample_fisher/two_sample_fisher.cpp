@@ -20,10 +20,11 @@ namespace {
 using i18n::Arg;
 
 std::string limit_text() {
-    return i18n::render("kernel.proportions-two-sample-fisher.refusal.participants_per_arm.limit",
-                        "Fisher's exact test is enumerated up to {n_max} participants per arm; "
-                        "the z-test kernel with Yates's correction sizes designs of that order",
-                        {{"n_max", Arg::integer(1000)}});
+    return i18n::render(
+        "kernel.proportions-two-sample-fisher.refusal.participants_per_arm.limit",
+        "Fisher's exact test is enumerated up to {n_max} participant{n_max||s} per arm; "
+        "the z-test method with Yates's correction sizes designs of that order",
+        {{"n_max", Arg::integer(1000)}});
 }
 
 ParameterSchema build_schema() {
@@ -56,8 +57,8 @@ ParameterSchema build_schema() {
     s.targets = schema_parts::targets(
         false,
         "Fisher's test conditions on the margins, so the only interval it inverts is the "
-        "conditional exact interval for the odds ratio, not the risk difference this kernel "
-        "sizes. The two-proportion z kernel sizes the interval for the difference, with Yates's "
+        "conditional exact interval for the odds ratio, not the risk difference this method "
+        "sizes. The two-proportion z method sizes the interval for the difference, with Yates's "
         "correction, which approximates Fisher's test.");
     return s;
 }

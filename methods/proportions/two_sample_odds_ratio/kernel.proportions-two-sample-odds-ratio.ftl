@@ -114,11 +114,17 @@ kernel--proportions-two-sample-odds-ratio--derived--participants_total = Total d
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-two-sample-odds-ratio--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
-kernel--proportions-two-sample-odds-ratio--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
+kernel--proportions-two-sample-odds-ratio--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-two-sample-odds-ratio--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-two-sample-odds-ratio--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: with the variance at the pooled proportion (Machin's Equation 3.4)
 kernel--proportions-two-sample-odds-ratio--clause--form--pooled = avec la variance à la proportion commune (équation 3.4 de Machin)

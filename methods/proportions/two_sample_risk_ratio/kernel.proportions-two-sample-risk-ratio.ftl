@@ -90,11 +90,17 @@ kernel--proportions-two-sample-risk-ratio--derived--total_participants = Total d
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-two-sample-risk-ratio--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
-kernel--proportions-two-sample-risk-ratio--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
+kernel--proportions-two-sample-risk-ratio--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-two-sample-risk-ratio--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-two-sample-risk-ratio--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: A two-arm design requires {arms} to detect a risk ratio of {rr} against a control response rate of {p_c} (a treatment rate of {p_t}) with {power}% power at a {sided} significance level of {alpha}, by Farrington and Manning's likelihood score test, whose standard error is taken at the response rates constrained to satisfy the ratio under test.
 kernel--proportions-two-sample-risk-ratio--sentence = Un plan à deux bras requiert { $arms } pour détecter un risque relatif de { $rr } face à un taux de réponse de { $p_c } dans le groupe contrôle (un taux de { $p_t } dans le groupe traité) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test du score de vraisemblance de Farrington et Manning, dont l’erreur type est prise aux taux de réponse contraints à vérifier le rapport testé.

@@ -147,11 +147,17 @@ kernel--proportions-two-sample-z--derived--participants_total = Total des partic
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-two-sample-z--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
-kernel--proportions-two-sample-z--clause--arms--unequal = { $n } participants dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on the control arm{recruited} and {n_t} on the treatment arm ({total} in all)
+kernel--proportions-two-sample-z--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $n_t } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-two-sample-z--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-two-sample-z--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: Farrington and Manning's score test, whose null variance is taken at the response rates constrained to satisfy the hypothesis under test
 kernel--proportions-two-sample-z--clause--form--score = le test du score de Farrington et Manning, dont la variance sous l’hypothèse nulle se calcule aux taux de réponse contraints à satisfaire l’hypothèse testée

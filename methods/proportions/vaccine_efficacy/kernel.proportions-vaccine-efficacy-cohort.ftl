@@ -132,11 +132,11 @@ kernel--proportions-vaccine-efficacy-cohort--refusal--direction = l’efficacit�
 # EN: the efficacy threshold must be below 1
 kernel--proportions-vaccine-efficacy-cohort--refusal--margin = le seuil d’efficacité doit être inférieur à 1
 
-# EN: a vaccine is not shown non-inferior to a placebo; relative efficacy against a licensed vaccine is the two-sample odds-ratio kernel (Ruda §20.6.3)
-kernel--proportions-vaccine-efficacy-cohort--refusal--frame--non_inferiority = on ne démontre pas la non-infériorité d’un vaccin par rapport à un placebo{"\u202F"}; l’efficacité relative face à un vaccin autorisé relève du noyau de l’odds ratio à deux échantillons (Ruda §20.6.3)
+# EN: a vaccine is not shown non-inferior to a placebo; relative efficacy against a licensed vaccine is the two-sample odds-ratio method (Ruda §20.6.3)
+kernel--proportions-vaccine-efficacy-cohort--refusal--frame--non_inferiority = on ne démontre pas la non-infériorité d’un vaccin par rapport à un placebo{"\u202F"}; l’efficacité relative face à un vaccin autorisé relève de la méthode de l’odds ratio à deux échantillons (Ruda §20.6.3)
 
-# EN: an equivalence claim has no form in this design; use the two-sample odds-ratio kernel with an equivalence margin
-kernel--proportions-vaccine-efficacy-cohort--refusal--frame--equivalence = une conclusion d’équivalence n’a pas de forme dans ce plan{"\u202F"}; utiliser le noyau de l’odds ratio à deux échantillons avec une marge d’équivalence
+# EN: an equivalence claim has no form in this design; use the two-sample odds-ratio method with an equivalence margin
+kernel--proportions-vaccine-efficacy-cohort--refusal--frame--equivalence = une conclusion d’équivalence n’a pas de forme dans ce plan{"\u202F"}; utiliser la méthode de l’odds ratio à deux échantillons avec une marge d’équivalence
 
 # EN: an efficacy of 1 leaves no relative risk to put an interval around, so a width on the efficacy scale has nothing to convert through; enter a value below 1
 kernel--proportions-vaccine-efficacy-cohort--refusal--vaccine_efficacy--width = une efficacité de 1 ne laisse aucun risque relatif autour duquel placer un intervalle, si bien qu’une largeur sur l’échelle de l’efficacité n’a rien à travers quoi se convertir{"\u202F"}; saisir une valeur inférieure à 1
@@ -171,11 +171,17 @@ kernel--proportions-vaccine-efficacy-cohort--derived--participants_total = Nombr
 # EN:  ({r} recruited after dropout inflation)
 kernel--proportions-vaccine-efficacy-cohort--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on placebo{recruited} and {n_t} vaccinated ({total} in all)
-kernel--proportions-vaccine-efficacy-cohort--clause--arms--unequal = { $n } participants sous placebo{ $recruited } et { $n_t } vaccinés ({ $total } au total)
+# EN: {n} participant{n||s} on placebo{recruited} and {n_t} vaccinated ({total} in all)
+kernel--proportions-vaccine-efficacy-cohort--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } sous placebo{ $recruited } et { $n_t } vaccinés ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--proportions-vaccine-efficacy-cohort--clause--arms--equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--proportions-vaccine-efficacy-cohort--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
 # EN: {lower} to {upper}
 kernel--proportions-vaccine-efficacy-cohort--clause--limits = de { $lower } à { $upper }
@@ -192,5 +198,5 @@ kernel--proportions-vaccine-efficacy-cohort--clause--half_length--table = celle 
 # EN: A placebo-controlled vaccine trial requires {arms} to estimate the vaccine efficacy with a {confidence}% confidence interval running {limits}, a width of {width} on the efficacy scale, assuming an efficacy of {efficacy} and a disease incidence of {p_c} on placebo. The interval is Katz's logarithmic interval for the risk ratio — a half-length of {half_length} on the log(p_T/p_C) scale it is computed on — which is what Ruda's §20.6.1 and O'Neill (1988) both size.
 kernel--proportions-vaccine-efficacy-cohort--sentence--precision = Un essai vaccinal contrôlé contre placebo requiert { $arms } pour estimer l’efficacité vaccinale avec un intervalle de confiance à { $confidence }{"\u202F"}% allant { $limits }, soit une largeur sur l’échelle de l’efficacité égale à { $width }, en supposant une efficacité de { $efficacy } et une incidence de la maladie de { $p_c } sous placebo. L’intervalle est l’intervalle logarithmique de Katz pour le rapport des risques — une demi-longueur égale à { $half_length } sur l’échelle de log(p_T/p_C) où il est calculé —, celui que dimensionnent aussi bien le §20.6.1 de Ruda qu’O’Neill (1988).
 
-# EN: A placebo-controlled vaccine trial requires {arms}, about {cases} cases in all, to detect a vaccine efficacy of {efficacy} (a disease incidence of {p_t} against {p_c} on placebo) with {power}% power at a {sided} significance level of {alpha}, by the test of the vaccinated share of the cases given their total (Ruda, Vodi, Vazu and Zodovazozo, §20.6.2).
+# EN: A placebo-controlled vaccine trial requires {arms}, about {cases} case{cases||s} in all, to detect a vaccine efficacy of {efficacy} (a disease incidence of {p_t} against {p_c} on placebo) with {power}% power at a {sided} significance level of {alpha}, by the test of the vaccinated share of the cases given their total (Ruda, Vodi, Vazu and Zodovazozo, §20.6.2).
 kernel--proportions-vaccine-efficacy-cohort--sentence = Un essai vaccinal contrôlé contre placebo requiert { $arms }, soit environ { $cases } cas en tout, pour détecter une efficacité vaccinale de { $efficacy } (une incidence de la maladie de { $p_t } contre { $p_c } sous placebo) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de la part des cas survenant chez les vaccinés, conditionnellement à leur total (Ruda, Vodi, Vazu et Zodovazozo, §20.6.2).

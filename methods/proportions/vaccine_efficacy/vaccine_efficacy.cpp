@@ -83,13 +83,13 @@ std::expected<NullShare, ComputeError> null_of(const PowerContext& ctx) {
                 i18n::render(
                     "kernel.proportions-vaccine-efficacy-cohort.refusal.frame.non_inferiority",
                     "a vaccine is not shown non-inferior to a placebo; relative efficacy against "
-                    "a licensed vaccine is the two-sample odds-ratio kernel (Ruda §20.6.3)")));
+                    "a licensed vaccine is the two-sample odds-ratio method (Ruda §20.6.3)")));
         case FrameKind::equivalence:
             return std::unexpected(refused(
                 "frame",
                 i18n::render("kernel.proportions-vaccine-efficacy-cohort.refusal.frame.equivalence",
                              "an equivalence claim has no form in this design; use the "
-                             "two-sample odds-ratio kernel with an equivalence margin")));
+                             "two-sample odds-ratio method with an equivalence margin")));
         case FrameKind::equality:
             break;
     }

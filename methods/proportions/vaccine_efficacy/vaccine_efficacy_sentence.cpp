@@ -30,7 +30,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
             sentence::recruited_under("kernel.proportions-vaccine-efficacy-cohort", recruited);
         return i18n::render(
             "kernel.proportions-vaccine-efficacy-cohort.clause.arms.unequal",
-            "{n} participants on placebo{recruited} and {n_t} vaccinated ({total} "
+            "{n} participant{n||s} on placebo{recruited} and {n_t} vaccinated ({total} "
             "in all)",
             {{"n", Arg::integer(n)},
              {"recruited", Arg::from(recruited_clause)},
@@ -41,7 +41,7 @@ std::string arms(std::int64_t n, std::optional<std::int64_t> recruited, double r
     if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     return i18n::render(
         "kernel.proportions-vaccine-efficacy-cohort.clause.arms.equal",
-        "{n} participants per arm{recruited}",
+        "{n} participant{n||s} per arm{recruited}",
         {{"n", Arg::integer(n)},
          {"recruited",
           Arg::from(sentence::note(engine::format_num(static_cast<double>(counts::sum(n, n))),
@@ -102,7 +102,8 @@ std::string VaccineEfficacyCohort::justification(const CanonicalSet& values, con
         std::round(whole_n * p_c + std::ceil(r * whole_n - 1e-9) * p_c * (1 - efficacy));
     return i18n::render(
         "kernel.proportions-vaccine-efficacy-cohort.sentence",
-        "A placebo-controlled vaccine trial requires {arms}, about {cases} cases in all, to "
+        "A placebo-controlled vaccine trial requires {arms}, about {cases} case{cases||s} in all, "
+        "to "
         "detect a vaccine efficacy of {efficacy} (a disease incidence of {p_t} against {p_c} on "
         "placebo) with {power}% power at a {sided} significance level of {alpha}, by the test of "
         "the vaccinated share of the cases given their total (Ruda, Vodi, Vazu and Zodovazozo, "

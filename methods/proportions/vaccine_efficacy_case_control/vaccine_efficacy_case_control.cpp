@@ -132,7 +132,7 @@ std::expected<double, ComputeError> VaccineEfficacyCaseControl::power(const Powe
         i18n::render("kernel.proportions-vaccine-efficacy-case-control.refusal.power",
                      "a case-control vaccine study reports an efficacy and a confidence interval "
                      "around it, and runs no hypothesis test to have power; the odds-ratio "
-                     "kernel sizes the test")));
+                     "method sizes the test")));
 }
 
 std::expected<double, ComputeError> VaccineEfficacyCaseControl::half_width(

@@ -123,7 +123,7 @@ ParameterSchema VaccineEfficacyCaseControl::schema() const {
     s.targets = {
         {InferenceTarget::sample_size, false,
          "This design estimates an efficacy rather than testing one, and PASS chapter 209 sizes "
-         "its interval only. To size a *test* of the odds ratio, use the odds-ratio kernel, which "
+         "its interval only. To size a *test* of the odds ratio, use the odds-ratio method, which "
          "names case-control among its designs."},
         {InferenceTarget::power, false,
          "There is no hypothesis test here to have power: the study reports an efficacy and an "

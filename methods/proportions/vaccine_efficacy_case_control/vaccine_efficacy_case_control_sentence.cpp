@@ -39,7 +39,8 @@ std::string VaccineEfficacyCaseControl::justification(const CanonicalSet& values
     const Interval at = interval_at(alpha, n_1, n_0, p_1, p_2);
     return i18n::render(
         "kernel.proportions-vaccine-efficacy-case-control.sentence",
-        "An unmatched case-control study requires {n} cases{recruited} and {controls} controls "
+        "An unmatched case-control study requires {n} case{n||s}{recruited} and {controls} "
+        "control{controls||s} "
         "({total} in all) to estimate the vaccine efficacy with a {confidence}% confidence "
         "interval running {lower} to {upper}, a width of {width} on the efficacy scale, assuming "
         "a vaccination prevalence of {p2} among controls and an efficacy of {efficacy}. The "

@@ -25,8 +25,10 @@ std::string AndersenGill::justification(const CanonicalSet& values, const Design
     return i18n::render(
         "kernel.rates-andersen-gill.sentence",
         "A two-arm trial with recurrent events requires {n1} control and {n2} treatment "
-        "subjects{recruited}, recruited over {accrual} and followed for at least {follow_up} "
-        "further units of time, for the robust Wald test of the Andersen–Gill event-rate ratio "
+        "subject{n2||s}"
+        "{recruited}, recruited over {accrual} and followed for at least {follow_up} further "
+        "unit{follow_up||s}"
+        " of time, for the robust Wald test of the Andersen–Gill event-rate ratio "
         "to have {power}% power at a {sided} significance level of {alpha} to detect a rate "
         "ratio of {rr}, given a control rate of Weibull shape {shape} and scale {scale}, loss to "
         "follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and "

@@ -123,8 +123,8 @@ kernel--rates-andersen-gill--axis--participants_per_group--label = Sujets du bra
 # EN: A confidence-interval width for the Andersen–Gill rate ratio is not sized here: PASS chapter 660 gives the test only.
 kernel--rates-andersen-gill--target--precision--reason = La largeur d’un intervalle de confiance du rapport de taux d’Andersen–Gill n’est pas dimensionnée ici{"\u202F"}: le chapitre 660 de PASS ne donne que le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--rates-andersen-gill--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--rates-andersen-gill--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The accrual and follow-up times are inputs here rather than a quantity to solve for; lengthen the follow-up and read the size.
 kernel--rates-andersen-gill--target--duration--reason = Les durées de recrutement et de suivi sont ici des données et non une grandeur à résoudre{"\u202F"}; allongez le suivi et lisez l’effectif.
@@ -174,5 +174,11 @@ kernel--rates-andersen-gill--derived--participants_group_2 = Sujets du bras trai
 # EN: Expected events in both arms
 kernel--rates-andersen-gill--derived--expected_events = Nombre attendu d’événements dans les deux bras
 
-# EN: A two-arm trial with recurrent events requires {n1} control and {n2} treatment subjects{recruited}, recruited over {accrual} and followed for at least {follow_up} further units of time, for the robust Wald test of the Andersen–Gill event-rate ratio to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr}, given a control rate of Weibull shape {shape} and scale {scale}, loss to follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).
-kernel--rates-andersen-gill--sentence = Un essai à deux bras à événements récurrents requiert { $n1 } sujets contrôles et { $n2 } sujets traités{ $recruited }, recrutés sur { $accrual } et suivis pendant au moins { $follow_up } unités de temps supplémentaires, pour que le test de Wald robuste du rapport des taux d’événements d’Andersen–Gill ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport de taux de { $rr }, pour un taux contrôle de Weibull de forme { $shape } et d’échelle { $scale }, des perdus de vue au taux { $loss } et des dispersions de { $phi0 } et { $phi1 } dans les bras contrôle et traité (Tang et Fitzpatrick 2019{"\u202F"}; PASS, chapitre 660).
+# EN: A two-arm trial with recurrent events requires {n1} control and {n2} treatment subject{n2||s}{recruited}, recruited over {accrual} and followed for at least {follow_up} further unit{follow_up||s} of time, for the robust Wald test of the Andersen–Gill event-rate ratio to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr}, given a control rate of Weibull shape {shape} and scale {scale}, loss to follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).
+kernel--rates-andersen-gill--sentence = Un essai à deux bras à événements récurrents requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+        [one] sujet traité
+       *[other] sujets traités
+    }{ $recruited }, recrutés sur { $accrual } et suivis pendant au moins { $follow_up } { $follow_up ->
+        [one] unité de temps supplémentaire
+       *[other] unités de temps supplémentaires
+    }, pour que le test de Wald robuste du rapport des taux d’événements d’Andersen–Gill ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport de taux de { $rr }, pour un taux contrôle de Weibull de forme { $shape } et d’échelle { $scale }, des perdus de vue au taux { $loss } et des dispersions de { $phi0 } et { $phi1 } dans les bras contrôle et traité (Tang et Fitzpatrick 2019{"\u202F"}; PASS, chapitre 660).

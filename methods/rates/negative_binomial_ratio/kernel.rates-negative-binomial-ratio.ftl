@@ -183,5 +183,11 @@ kernel--rates-negative-binomial-ratio--derived--participants_group_2 = Sujets du
 # EN: Expected events in both groups, μ_t(n₁λ₁ + n₂λ₂)
 kernel--rates-negative-binomial-ratio--derived--expected_events = Événements attendus dans les deux groupes, μ_t(n₁λ₁ + n₂λ₂)
 
-# EN: A two-group trial with an over-dispersed count outcome requires {n1} control and {n2} treatment subjects{recruited}, each followed for {exposure} units of exposure on average, for the negative binomial regression test of the rate ratio (null variance from {variance}) to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} with dispersion {dispersion} (Zhu and Lakkis 2014; Zhu 2017).
-kernel--rates-negative-binomial-ratio--sentence = Un essai à deux groupes dont le critère est un nombre d’événements surdispersé requiert { $n1 } sujets contrôles et { $n2 } sujets traités{ $recruited }, suivis chacun pendant { $exposure } unités d’exposition en moyenne, pour que le test du rapport des taux par régression binomiale négative (variance sous l’hypothèse nulle tirée de { $variance }) ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport des taux de { $rr } face à un taux de { $rate_c } dans le groupe contrôle avec une dispersion de { $dispersion } (Zhu et Lakkis 2014{"\u202F"}; Zhu 2017).
+# EN: A two-group trial with an over-dispersed count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, each followed for {exposure} unit{exposure||s} of exposure on average, for the negative binomial regression test of the rate ratio (null variance from {variance}) to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} with dispersion {dispersion} (Zhu and Lakkis 2014; Zhu 2017).
+kernel--rates-negative-binomial-ratio--sentence = Un essai à deux groupes dont le critère est un nombre d’événements surdispersé requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+        [one] sujet traité
+       *[other] sujets traités
+    }{ $recruited }, suivis chacun pendant { $exposure } { $exposure ->
+        [one] unité
+       *[other] unités
+    } d’exposition en moyenne, pour que le test du rapport des taux par régression binomiale négative (variance sous l’hypothèse nulle tirée de { $variance }) ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport des taux de { $rr } face à un taux de { $rate_c } dans le groupe contrôle avec une dispersion de { $dispersion } (Zhu et Lakkis 2014{"\u202F"}; Zhu 2017).

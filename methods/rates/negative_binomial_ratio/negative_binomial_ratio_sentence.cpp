@@ -40,7 +40,8 @@ std::string NegativeBinomialRatio::justification(const CanonicalSet& values, con
     return i18n::render(
         "kernel.rates-negative-binomial-ratio.sentence",
         "A two-group trial with an over-dispersed count outcome requires {n1} control and {n2} "
-        "treatment subjects{recruited}, each followed for {exposure} units of exposure on "
+        "treatment subject{n2||s}"
+        "{recruited}, each followed for {exposure} unit{exposure||s} of exposure on "
         "average, for the negative binomial regression test of the rate ratio (null variance "
         "from {variance}) to have {power}% power at a {sided} significance level of {alpha} to "
         "detect a rate ratio of {rr} against a control rate of {rate_c} with dispersion "

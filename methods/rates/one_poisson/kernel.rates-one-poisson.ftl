@@ -90,8 +90,8 @@ kernel--rates-one-poisson--axis--participants--label = Unités d’exposition co
 # EN: A confidence-interval width for one Poisson rate is not sized here: PASS chapter 412 gives the test only, and its interval chapter is not on disk.
 kernel--rates-one-poisson--target--precision--reason = La largeur d’un intervalle de confiance d’un taux de Poisson n’est pas dimensionnée ici{"\u202F"}: le chapitre 412 de PASS ne donne que le test, et son chapitre sur l’intervalle n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--rates-one-poisson--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--rates-one-poisson--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The follow-up is entered as the exposure per subject, so calendar time is an input here rather than a quantity to solve for; lengthen the exposure and read the size.
 kernel--rates-one-poisson--target--duration--reason = Le suivi se saisit comme l’exposition par sujet{"\u202F"}: le temps calendaire est donc ici une donnée et non une grandeur à calculer{"\u202F"}; allongez l’exposition et lisez la taille.
@@ -132,5 +132,8 @@ kernel--rates-one-poisson--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--rates-one-poisson--clause--one_sided = unilatéral
 
-# EN: A single-group study requires {n} units of exposure{recruited} for the exact Poisson test of the event rate against a reference of {r0} to have {power}% power at a {sided} significance level of {alpha} to detect a rate of {r1} (Guenther 1977; PASS chapter 412). The total count is referred to its Poisson distribution under the reference, so the type I error actually spent is at most the nominal level.
-kernel--rates-one-poisson--sentence = Une étude à un seul groupe requiert { $n } unités d’exposition{ $recruited } pour que le test exact de Poisson du taux d’événements face à une référence de { $r0 } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un taux de { $r1 } (Guenther 1977{"\u202F"}; PASS, chapitre 412). Le compte total est rapporté à sa loi de Poisson sous la référence, si bien que le risque de première espèce réellement consommé est au plus égal au niveau nominal.
+# EN: A single-group study requires {n} unit{n||s} of exposure{recruited} for the exact Poisson test of the event rate against a reference of {r0} to have {power}% power at a {sided} significance level of {alpha} to detect a rate of {r1} (Guenther 1977; PASS chapter 412). The total count is referred to its Poisson distribution under the reference, so the type I error actually spent is at most the nominal level.
+kernel--rates-one-poisson--sentence = Une étude à un seul groupe requiert { $n } { $n ->
+        [one] unité
+       *[other] unités
+    } d’exposition{ $recruited } pour que le test exact de Poisson du taux d’événements face à une référence de { $r0 } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un taux de { $r1 } (Guenther 1977{"\u202F"}; PASS, chapitre 412). Le compte total est rapporté à sa loi de Poisson sous la référence, si bien que le risque de première espèce réellement consommé est au plus égal au niveau nominal.

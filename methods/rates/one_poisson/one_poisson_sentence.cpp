@@ -23,7 +23,7 @@ std::string OnePoissonRate::justification(const CanonicalSet& values, const Desi
         sentence::recruited_under("kernel.rates-one-poisson", recruited);
     return i18n::render(
         "kernel.rates-one-poisson.sentence",
-        "A single-group study requires {n} units of exposure{recruited} for the exact Poisson "
+        "A single-group study requires {n} unit{n||s} of exposure{recruited} for the exact Poisson "
         "test of the event rate against a reference of {r0} to have {power}% power at a {sided} "
         "significance level of {alpha} to detect a rate of {r1} (Guenther 1977; PASS chapter "
         "412). The total count is referred to its Poisson distribution under the reference, so "

@@ -22,7 +22,8 @@ std::string followed_clause(double exposure) {
         return i18n::render("kernel.rates-two-poisson-difference.clause.followed.one",
                             "one unit of exposure");
     return i18n::render("kernel.rates-two-poisson-difference.clause.followed.units",
-                        "{exposure} units of exposure", {{"exposure", Arg::num(exposure)}});
+                        "{exposure} unit{exposure||s} of exposure",
+                        {{"exposure", Arg::num(exposure)}});
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
         return i18n::render(
             "kernel.rates-two-poisson-difference.sentence.precision",
             "A two-group study with an event-count outcome requires {n1} control and {n2} "
-            "treatment subjects{recruited}, each followed for {followed}, to estimate the "
+            "treatment subject{n2||s}"
+            "{recruited}, each followed for {followed}, to estimate the "
             "difference between rates of about {rate_t} and {rate_c} to within ±{half_width} — "
             "half the width of the two-sided {confidence}% Wald interval for a rate difference, "
             "taken at those anticipated rates (Rothman, Greenland and Lash 2008, chapter 14).",
@@ -64,7 +66,8 @@ std::string TwoPoissonDifference::justification(const CanonicalSet& values, cons
     return i18n::render(
         "kernel.rates-two-poisson-difference.sentence",
         "A two-group trial with an event-count outcome requires {n1} control and {n2} treatment "
-        "subjects{recruited}, each followed for {followed}, for {statistic} on the difference of "
+        "subject{n2||s}"
+        "{recruited}, each followed for {followed}, for {statistic} on the difference of "
         "two Poisson rates to have {power}% power at a {sided} significance level of {alpha} to "
         "detect a treatment rate of {rate_t} against a control rate of {rate_c} (Mathews 2010; "
         "Machin, Campbell, Tan and Tan 2018, Equation 6.2).",

@@ -222,5 +222,11 @@ kernel--rates-two-poisson-ratio--derived--expected_events_control = Événements
 # EN: Expected events in the treatment group, n₂ t₂ λ₂
 kernel--rates-two-poisson-ratio--derived--expected_events_treatment = Événements attendus dans le groupe traité, n₂ t₂ λ₂
 
-# EN: A two-group study with an event-count outcome requires {n1} control and {n2} treatment subjects{recruited}, followed for {t1} and {t2} units of exposure each, for {statistic} to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS chapters 437, 546 and 456).
-kernel--rates-two-poisson-ratio--sentence = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } sujets contrôles et { $n2 } sujets traités{ $recruited }, suivis chacun pendant { $t1 } et { $t2 } unités d’exposition, pour que { $statistic } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport des taux de { $rr } face à un taux de { $rate_c } dans le groupe contrôle (Gu et al. 2008{"\u202F"}; Zhu 2017{"\u202F"}; PASS, chapitres 437, 546 et 456).
+# EN: A two-group study with an event-count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, followed for {t1} and {t2} unit{t2||s} of exposure each, for {statistic} to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS chapters 437, 546 and 456).
+kernel--rates-two-poisson-ratio--sentence = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+        [one] sujet traité
+       *[other] sujets traités
+    }{ $recruited }, suivis chacun pendant { $t1 } et { $t2 } { $t2 ->
+        [one] unité
+       *[other] unités
+    } d’exposition, pour que { $statistic } ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un rapport des taux de { $rr } face à un taux de { $rate_c } dans le groupe contrôle (Gu et al. 2008{"\u202F"}; Zhu 2017{"\u202F"}; PASS, chapitres 437, 546 et 456).

@@ -47,7 +47,8 @@ std::string TwoPoissonRatio::justification(const CanonicalSet& values, const Des
     return i18n::render(
         "kernel.rates-two-poisson-ratio.sentence",
         "A two-group study with an event-count outcome requires {n1} control and {n2} treatment "
-        "subjects{recruited}, followed for {t1} and {t2} units of exposure each, for {statistic} "
+        "subject{n2||s}"
+        "{recruited}, followed for {t1} and {t2} unit{t2||s} of exposure each, for {statistic} "
         "to have {power}% power at a {sided} significance level of {alpha} to detect a rate "
         "ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS "
         "chapters 437, 546 and 456).",

@@ -63,8 +63,8 @@ kernel--regression-linear-coefficient--axis--participants--label = Observations
 # EN: A confidence-interval width for a regression coefficient is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-linear-coefficient--target--precision--reason = La largeur d’un intervalle de confiance d’un coefficient de régression n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-linear-coefficient--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-linear-coefficient--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-linear-coefficient--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -96,5 +96,11 @@ kernel--regression-linear-coefficient--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-coefficient--clause--two-sided = bilatéral
 
-# EN: A multiple linear regression with {m} predictors requires {n} observations{recruited} to detect a coefficient of {beta} for a predictor of standard deviation {sx} whose R² on the other covariates is {r2x} (variance inflation {vif}), with a residual standard deviation of {sres}, with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − m − 1 degrees of freedom.
-kernel--regression-linear-coefficient--sentence = Une régression linéaire multiple à { $m } prédicteurs requiert { $n } observations{ $recruited } pour détecter un coefficient de { $beta } pour un prédicteur d’écart-type { $sx } dont le R² sur les autres covariables vaut { $r2x } (inflation de la variance { $vif }), avec un écart-type résiduel de { $sres }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − m − 1 degrés de liberté.
+# EN: A multiple linear regression with {m} predictor{m||s} requires {n} observation{n||s}{recruited} to detect a coefficient of {beta} for a predictor of standard deviation {sx} whose R² on the other covariates is {r2x} (variance inflation {vif}), with a residual standard deviation of {sres}, with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − m − 1 degrees of freedom.
+kernel--regression-linear-coefficient--sentence = Une régression linéaire multiple à { $m } { $m ->
+        [one] prédicteur
+       *[other] prédicteurs
+    } requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un coefficient de { $beta } pour un prédicteur d’écart-type { $sx } dont le R² sur les autres covariables vaut { $r2x } (inflation de la variance { $vif }), avec un écart-type résiduel de { $sres }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − m − 1 degrés de liberté.

@@ -30,7 +30,8 @@ std::string LinearCoefficient::justification(const CanonicalSet& values, const D
     const double r2 = reads::num_or(values.nums, "r_squared_covariates", 0);
     return i18n::render(
         "kernel.regression-linear-coefficient.sentence",
-        "A multiple linear regression with {m} predictors requires {n} observations{recruited} "
+        "A multiple linear regression with {m} predictor{m||s} requires {n} "
+        "observation{n||s}{recruited} "
         "to detect a coefficient of {beta} for a predictor of standard deviation {sx} whose R² on "
         "the other covariates is {r2x} (variance inflation {vif}), with a residual standard "
         "deviation of {sres}, with {power}% power at a {sided} significance level of {alpha}, by "

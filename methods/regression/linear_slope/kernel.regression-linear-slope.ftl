@@ -105,8 +105,8 @@ kernel--regression-linear-slope--axis--participants--label = Observations
 # EN: A confidence-interval width for a regression slope is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-linear-slope--target--precision--reason = La largeur d’un intervalle de confiance d’une pente de régression n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-linear-slope--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-linear-slope--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-linear-slope--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -141,5 +141,8 @@ kernel--regression-linear-slope--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-slope--clause--two-sided = bilatéral
 
-# EN: A simple linear regression on {n} observations{recruited}, the predictor spread with a standard deviation of {sx} and the outcome scattered about the line with a residual standard deviation of {sres}, detects a slope of {slope} against a null slope of {b0} with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − 2 degrees of freedom.
-kernel--regression-linear-slope--sentence = Une régression linéaire simple sur { $n } observations{ $recruited }, le prédicteur étant dispersé avec un écart-type de { $sx } et le critère autour de la droite avec un écart-type résiduel de { $sres }, détecte une pente de { $slope } face à une pente de { $b0 } sous l’hypothèse nulle, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − 2 degrés de liberté.
+# EN: A simple linear regression on {n} observation{n||s}{recruited}, the predictor spread with a standard deviation of {sx} and the outcome scattered about the line with a residual standard deviation of {sres}, detects a slope of {slope} against a null slope of {b0} with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − 2 degrees of freedom.
+kernel--regression-linear-slope--sentence = Une régression linéaire simple sur { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited }, le prédicteur étant dispersé avec un écart-type de { $sx } et le critère autour de la droite avec un écart-type résiduel de { $sres }, détecte une pente de { $slope } face à une pente de { $b0 } sous l’hypothèse nulle, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t à N − 2 degrés de liberté.

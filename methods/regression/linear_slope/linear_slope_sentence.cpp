@@ -28,7 +28,8 @@ std::string LinearSlope::justification(const CanonicalSet& values, const DesignS
     const double null = num_or_nan(values.nums, "slope_null");
     return i18n::render(
         "kernel.regression-linear-slope.sentence",
-        "A simple linear regression on {n} observations{recruited}, the predictor spread with a "
+        "A simple linear regression on {n} observation{n||s}{recruited}, the predictor spread with "
+        "a "
         "standard deviation of {sx} and the outcome scattered about the line with a residual "
         "standard deviation of {sres}, detects a slope of {slope} against a null slope of {b0} "
         "with {power}% power at a {sided} significance level of {alpha}, by the t-test on N − 2 "

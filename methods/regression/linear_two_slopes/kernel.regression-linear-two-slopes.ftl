@@ -87,8 +87,8 @@ kernel--regression-linear-two-slopes--axis--participants_per_group--label = Obse
 # EN: A confidence-interval width for a difference of slopes is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-linear-two-slopes--target--precision--reason = La largeur d’un intervalle de confiance d’un écart entre pentes n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-linear-two-slopes--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-linear-two-slopes--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-linear-two-slopes--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -108,5 +108,8 @@ kernel--regression-linear-two-slopes--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-linear-two-slopes--clause--two-sided = bilatéral
 
-# EN: A two-group regression design with {n1} observations in group 1 and {n2} in group 2{recruited} detects a slope of {b2} in group 2 against {b1} in group 1 (a difference of {d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for equal slopes on n₁ + n₂ − 4 degrees of freedom.
-kernel--regression-linear-two-slopes--sentence = Un plan de régression à deux groupes avec { $n1 } observations dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } détecte une pente de { $b2 } dans le groupe 2 face à { $b1 } dans le groupe 1 (soit un écart de { $d }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t d’égalité des pentes à n₁ + n₂ − 4 degrés de liberté.
+# EN: A two-group regression design with {n1} observation{n1||s} in group 1 and {n2} in group 2{recruited} detects a slope of {b2} in group 2 against {b1} in group 1 (a difference of {d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for equal slopes on n₁ + n₂ − 4 degrees of freedom.
+kernel--regression-linear-two-slopes--sentence = Un plan de régression à deux groupes avec { $n1 } { $n1 ->
+        [one] observation
+       *[other] observations
+    } dans le groupe 1 et { $n2 } dans le groupe 2{ $recruited } détecte une pente de { $b2 } dans le groupe 2 face à { $b1 } dans le groupe 1 (soit un écart de { $d }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test t d’égalité des pentes à n₁ + n₂ − 4 degrés de liberté.

@@ -36,7 +36,7 @@ std::string LinearTwoSlopes::justification(const CanonicalSet& values, const Des
     const double delta = num_or_nan(values.nums, "slope_difference");
     return i18n::render(
         "kernel.regression-linear-two-slopes.sentence",
-        "A two-group regression design with {n1} observations in group 1 and {n2} in group "
+        "A two-group regression design with {n1} observation{n1||s} in group 1 and {n2} in group "
         "2{recruited} detects a slope of {b2} in group 2 against {b1} in group 1 (a difference of "
         "{d}) with {power}% power at a {sided} significance level of {alpha}, by the t-test for "
         "equal slopes on n₁ + n₂ − 4 degrees of freedom.",

@@ -135,8 +135,8 @@ kernel--regression-logistic--axis--participants--label = Sujets
 # EN: A confidence-interval width for a logistic regression coefficient is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-logistic--target--precision--reason = La largeur d’un intervalle de confiance d’un coefficient de régression logistique n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-logistic--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-logistic--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-logistic--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -216,5 +216,8 @@ kernel--regression-logistic--clause--method-hsieh = la formule de Hsieh, Bloch e
 # EN: Demidenko's large-sample method with variance correction
 kernel--regression-logistic--clause--method-demidenko-corrected = la méthode asymptotique de Demidenko avec correction de variance
 
-# EN: A logistic regression requires {n} subjects{recruited} to detect an odds ratio of {or} for {covariate}, from an event probability of {p1} at the reference, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
-kernel--regression-logistic--sentence = Une régression logistique requiert { $n } sujets{ $recruited } pour détecter un rapport de cotes de { $or } pour { $covariate }, à partir d’une probabilité de l’événement de { $p1 } à la référence, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.
+# EN: A logistic regression requires {n} subject{n||s}{recruited} to detect an odds ratio of {or} for {covariate}, from an event probability of {p1} at the reference, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
+kernel--regression-logistic--sentence = Une régression logistique requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited } pour détecter un rapport de cotes de { $or } pour { $covariate }, à partir d’une probabilité de l’événement de { $p1 } à la référence, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.

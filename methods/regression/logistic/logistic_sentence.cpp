@@ -58,7 +58,8 @@ std::string Logistic::justification(const CanonicalSet& values, const DesignSize
                                     const Reported& reported, double achieved) const {
     return i18n::render(
         "kernel.regression-logistic.sentence",
-        "A logistic regression requires {n} subjects{recruited} to detect an odds ratio of {or} "
+        "A logistic regression requires {n} subject{n||s}{recruited} to detect an odds ratio of "
+        "{or} "
         "for {covariate}, from an event probability of {p1} at the reference, adjusted for other "
         "covariates explaining {r2} of it, with {power}% power at a {sided} significance level "
         "of {alpha}, by the Wald test sized by {method}.",

@@ -81,8 +81,8 @@ kernel--regression-mediation-cox--axis--participants--label = Sujets
 # EN: A confidence-interval width for a mediator's coefficient is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-mediation-cox--target--precision--reason = La largeur d’un intervalle de confiance du coefficient d’un médiateur n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-mediation-cox--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-mediation-cox--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: Follow-up enters only through the probability of being uncensored, which is an input; calendar time is not modelled.
 kernel--regression-mediation-cox--target--duration--reason = Le suivi n’intervient qu’à travers la probabilité de ne pas être censuré, qui est une donnée d’entrée{"\u202F"}; le temps calendaire n’est pas modélisé.
@@ -129,5 +129,11 @@ kernel--regression-mediation-cox--clause--two-sided = bilatéral
 # EN: one-sided
 kernel--regression-mediation-cox--clause--one-sided = unilatéral
 
-# EN: A survival study of {n} subjects{recruited}, of whom {psi} are expected to have the event ({events} events), detects a mediation effect — a log hazard ratio of {beta} per unit of {mediator}, correlated {rho} with the exposure — with {power}% power at a {sided} significance level of {alpha}, by the Wald test of the mediator's coefficient in the Cox model (Vittinghoff, Sen and McCulloch).
-kernel--regression-mediation-cox--sentence = Une étude de survie portant sur { $n } sujets{ $recruited }, dont une proportion { $psi } devrait présenter l’événement ({ $events } événements), détecte un effet de médiation — un logarithme du rapport des risques instantanés de { $beta } par unité d’{ $mediator }, corrélé à { $rho } avec l’exposition — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon le test de Wald du coefficient du médiateur dans le modèle de Cox (Vittinghoff, Sen et McCulloch).
+# EN: A survival study of {n} subject{n||s}{recruited}, of whom {psi} are expected to have the event ({events} event{events||s}), detects a mediation effect — a log hazard ratio of {beta} per unit of {mediator}, correlated {rho} with the exposure — with {power}% power at a {sided} significance level of {alpha}, by the Wald test of the mediator's coefficient in the Cox model (Vittinghoff, Sen and McCulloch).
+kernel--regression-mediation-cox--sentence = Une étude de survie portant sur { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, dont une proportion { $psi } devrait présenter l’événement ({ $events } { $events ->
+        [one] événement
+       *[other] événements
+    }), détecte un effet de médiation — un logarithme du rapport des risques instantanés de { $beta } par unité d’{ $mediator }, corrélé à { $rho } avec l’exposition — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon le test de Wald du coefficient du médiateur dans le modèle de Cox (Vittinghoff, Sen et McCulloch).

@@ -43,8 +43,9 @@ std::string MediationCox::justification(const CanonicalSet& values, const Design
     const std::int64_t n = size.analysed(size_axis).value_or(0);
     return i18n::render(
         "kernel.regression-mediation-cox.sentence",
-        "A survival study of {n} subjects{recruited}, of whom {psi} are expected to have the "
-        "event ({events} events), detects a mediation effect — a log hazard ratio of {beta} per "
+        "A survival study of {n} subject{n||s}{recruited}, of whom {psi} are expected to have the "
+        "event ({events} event{events||s}), detects a mediation effect — a log hazard ratio of "
+        "{beta} per "
         "unit of {mediator}, correlated {rho} with the exposure — with {power}% power at a "
         "{sided} significance level of {alpha}, by the Wald test of the mediator's coefficient "
         "in the Cox model (Vittinghoff, Sen and McCulloch).",

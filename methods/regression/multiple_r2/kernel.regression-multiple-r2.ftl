@@ -51,8 +51,8 @@ kernel--regression-multiple-r2--axis--participants--label = Observations
 # EN: A confidence-interval width for a squared multiple correlation is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-multiple-r2--target--precision--reason = La largeur d’un intervalle de confiance du carré de la corrélation multiple n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-multiple-r2--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-multiple-r2--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-multiple-r2--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -78,5 +78,14 @@ kernel--regression-multiple-r2--derived--vuvez_f = f de Vuvez, √f², la taille
 # EN:  ({r} recruited after dropout inflation)
 kernel--regression-multiple-r2--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A multiple regression of the outcome on {m} predictors requires {n} observations{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power at a significance level of {alpha}, by the F-test on {df1} and {df2} degrees of freedom.
-kernel--regression-multiple-r2--sentence = Une régression multiple du critère sur { $m } prédicteurs requiert { $n } observations{ $recruited } pour détecter un R² de { $r2 } (f² de Vuvez{"\u202F"}: { $f2 }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F à { $df1 } et { $df2 } degrés de liberté.
+# EN: A multiple regression of the outcome on {m} predictor{m||s} requires {n} observation{n||s}{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power at a significance level of {alpha}, by the F-test on {df1} and {df2} degree{df2||s} of freedom.
+kernel--regression-multiple-r2--sentence = Une régression multiple du critère sur { $m } { $m ->
+        [one] prédicteur
+       *[other] prédicteurs
+    } requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un R² de { $r2 } (f² de Vuvez{"\u202F"}: { $f2 }), avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F à { $df1 } et { $df2 } { $df2 ->
+        [one] degré
+       *[other] degrés
+    } de liberté.

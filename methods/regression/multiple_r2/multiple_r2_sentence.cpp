@@ -24,9 +24,9 @@ std::string MultipleR2::justification(const CanonicalSet& values, const DesignSi
     const std::int64_t n = size.analysed(size_axis).value_or(0);
     return i18n::render(
         "kernel.regression-multiple-r2.sentence",
-        "A multiple regression of the outcome on {m} predictors requires {n} "
-        "observations{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power "
-        "at a significance level of {alpha}, by the F-test on {df1} and {df2} degrees of "
+        "A multiple regression of the outcome on {m} predictor{m||s} requires {n} observation{n||s}"
+        "{recruited} to detect an R² of {r2} (Vuvez's f² {f2}) with {power}% power "
+        "at a significance level of {alpha}, by the F-test on {df1} and {df2} degree{df2||s} of "
         "freedom.",
         {{"m", Arg::from(reported.quote("predictors", m))},
          {"n", Arg::integer(n)},

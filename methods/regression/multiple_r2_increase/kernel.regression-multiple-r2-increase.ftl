@@ -69,8 +69,8 @@ kernel--regression-multiple-r2-increase--axis--participants--label = Observation
 # EN: A confidence-interval width for an increase in R² is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-multiple-r2-increase--target--precision--reason = La largeur d’un intervalle de confiance d’une augmentation du R² n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-multiple-r2-increase--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-multiple-r2-increase--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-multiple-r2-increase--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -102,5 +102,17 @@ kernel--regression-multiple-r2-increase--derived--partial_r_squared = Carré de 
 # EN:  ({r} recruited after dropout inflation)
 kernel--regression-multiple-r2-increase--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A multiple regression with {m} predictors in all requires {n} observations{recruited} to show that the {q} tested predictors add explained variance worth Vuvez's f² {f2} with {power}% power at a significance level of {alpha}, by the partial F-test on {df1} and {df2} degrees of freedom.
-kernel--regression-multiple-r2-increase--sentence = Une régression multiple à { $m } prédicteurs au total requiert { $n } observations{ $recruited } pour montrer que les { $q } prédicteurs testés apportent une variance expliquée correspondant à un f² de Vuvez de { $f2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F partiel à { $df1 } et { $df2 } degrés de liberté.
+# EN: A multiple regression with {m} predictor{m||s} in all requires {n} observation{n||s}{recruited} to show that the {q} tested predictor{q||s} {q|adds|add} explained variance worth Vuvez's f² {f2} with {power}% power at a significance level of {alpha}, by the partial F-test on {df1} and {df2} degree{df2||s} of freedom.
+kernel--regression-multiple-r2-increase--sentence = Une régression multiple à { $m } { $m ->
+        [one] prédicteur
+       *[other] prédicteurs
+    } au total requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour montrer que { $q ->
+        [one] le prédicteur testé apporte
+       *[other] les { $q } prédicteurs testés apportent
+    } une variance expliquée correspondant à un f² de Vuvez de { $f2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha }, selon le test F partiel à { $df1 } et { $df2 } { $df2 ->
+        [one] degré
+       *[other] degrés
+    } de liberté.

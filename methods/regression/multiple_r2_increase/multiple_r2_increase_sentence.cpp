@@ -25,10 +25,12 @@ std::string MultipleR2Increase::justification(const CanonicalSet& values, const 
     const std::int64_t n = size.analysed(size_axis).value_or(0);
     return i18n::render(
         "kernel.regression-multiple-r2-increase.sentence",
-        "A multiple regression with {m} predictors in all requires {n} observations{recruited} "
-        "to show that the {q} tested predictors add explained variance worth Vuvez's f² {f2} "
+        "A multiple regression with {m} predictor{m||s} in all requires {n} "
+        "observation{n||s}{recruited} "
+        "to show that the {q} tested predictor{q||s} {q|adds|add} explained variance worth Vuvez's "
+        "f² {f2} "
         "with {power}% power at a significance level of {alpha}, by the partial F-test on {df1} "
-        "and {df2} degrees of freedom.",
+        "and {df2} degree{df2||s} of freedom.",
         {{"m", Arg::from(reported.quote("total_predictors", m))},
          {"n", Arg::integer(n)},
          {"recruited", Arg::from(sentence::recruited_under("kernel.regression-multiple-r2-increase",

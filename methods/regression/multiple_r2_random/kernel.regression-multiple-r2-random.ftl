@@ -75,8 +75,8 @@ kernel--regression-multiple-r2-random--axis--participants--label = Observations
 # EN: A confidence-interval width for a population squared multiple correlation is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-multiple-r2-random--target--precision--reason = La largeur d’un intervalle de confiance du carré de la corrélation multiple de la population n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-multiple-r2-random--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-multiple-r2-random--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-multiple-r2-random--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -96,8 +96,11 @@ kernel--regression-multiple-r2-random--refusal--predictors = il faut au moins un
 # EN: at least m + 2 observations are needed
 kernel--regression-multiple-r2-random--refusal--participants = il faut au moins m + 2 observations
 
-# EN: at a population R² of {r} the exact law of the sample R² is summed for at most {max} observations: beyond them its mixture grows past 200,000 terms
-kernel--regression-multiple-r2-random--refusal--participants--limit = pour un R² de population de { $r }, la loi exacte du R² observé n’est sommée que jusqu’à { $max } observations{"\u202F"}: au-delà, son mélange dépasse 200{"\u202F"}000 termes
+# EN: at a population R² of {r} the exact law of the sample R² is summed for at most {max} observation{max||s}: beyond them its mixture grows past 200,000 terms
+kernel--regression-multiple-r2-random--refusal--participants--limit = pour un R² de population de { $r }, la loi exacte du R² observé n’est sommée que jusqu’à { $max } { $max ->
+        [one] observation
+       *[other] observations
+    }{"\u202F"}: au-delà, son mélange dépasse 200{"\u202F"}000 termes
 
 # EN: Sample R² beyond which the reference is rejected (upper critical value) at this size
 kernel--regression-multiple-r2-random--derived--critical_r_squared = R² observé au-delà duquel la référence est rejetée (valeur critique supérieure) à cet effectif
@@ -114,5 +117,11 @@ kernel--regression-multiple-r2-random--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-multiple-r2-random--clause--two-sided = bilatéral
 
-# EN: A multiple regression of the outcome on {m} predictors sampled with it requires {n} observations{recruited} to detect a population R² of {rho1} against a reference of {rho0} with {power}% power at a {sided} significance level of {alpha}, by the exact distribution of the sample R² under the random-predictor model.
-kernel--regression-multiple-r2-random--sentence = Une régression multiple du critère sur { $m } prédicteurs échantillonnés avec lui requiert { $n } observations{ $recruited } pour détecter un R² de population de { $rho1 } face à une référence de { $rho0 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon la loi exacte du R² observé sous le modèle à prédicteurs aléatoires.
+# EN: A multiple regression of the outcome on {m} predictor{m||s} sampled with it requires {n} observation{n||s}{recruited} to detect a population R² of {rho1} against a reference of {rho0} with {power}% power at a {sided} significance level of {alpha}, by the exact distribution of the sample R² under the random-predictor model.
+kernel--regression-multiple-r2-random--sentence = Une régression multiple du critère sur { $m } { $m ->
+        [one] prédicteur échantillonné
+       *[other] prédicteurs échantillonnés
+    } avec lui requiert { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{ $recruited } pour détecter un R² de population de { $rho1 } face à une référence de { $rho0 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, selon la loi exacte du R² observé sous le modèle à prédicteurs aléatoires.

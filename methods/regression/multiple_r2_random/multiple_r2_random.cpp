@@ -67,7 +67,7 @@ std::string limit_text(double rho, double largest) {
     return i18n::render(
         "kernel.regression-multiple-r2-random.refusal.participants.limit",
         "at a population R² of {r} the exact law of the sample R² is summed for "
-        "at most {max} observations: beyond them its mixture grows past 200,000 "
+        "at most {max} observation{max||s}: beyond them its mixture grows past 200,000 "
         "terms",
         {{"r", Arg::real(rho)}, {"max", Arg::integer(static_cast<std::int64_t>(largest))}});
 }

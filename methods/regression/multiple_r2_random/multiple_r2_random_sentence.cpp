@@ -29,8 +29,9 @@ std::string MultipleR2Random::justification(const CanonicalSet& values, const De
     const double rho0 = num_or_nan(values.nums, "r_squared_null");
     return i18n::render(
         "kernel.regression-multiple-r2-random.sentence",
-        "A multiple regression of the outcome on {m} predictors sampled with it requires {n} "
-        "observations{recruited} to detect a population R² of {rho1} against a reference of "
+        "A multiple regression of the outcome on {m} predictor{m||s} sampled with it requires {n} "
+        "observation{n||s}"
+        "{recruited} to detect a population R² of {rho1} against a reference of "
         "{rho0} with {power}% power at a {sided} significance level of {alpha}, by the exact "
         "distribution of the sample R² under the random-predictor model.",
         {{"m", Arg::from(reported.quote("predictors", num_or_nan(values.nums, "predictors")))},

@@ -129,8 +129,8 @@ kernel--regression-poisson--axis--participants--label = Sujets
 # EN: A confidence-interval width for a Poisson regression coefficient is not sized here: the G*Power manual offers none and PASS's chapter is not on disk.
 kernel--regression-poisson--target--precision--reason = La largeur d’un intervalle de confiance d’un coefficient de régression de Poisson n’est pas dimensionnée ici{"\u202F"}: le manuel de G*Power n’en propose pas et le chapitre de PASS n’est pas disponible.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--regression-poisson--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis pour ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--regression-poisson--target--assurance--reason = La probabilité de succès (assurance) exige une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: This design has no time axis: each subject is observed once, so calendar time does not enter the power function.
 kernel--regression-poisson--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: chaque sujet est observé une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -210,5 +210,8 @@ kernel--regression-poisson--clause--one-sided = unilatéral
 # EN: two-sided
 kernel--regression-poisson--clause--two-sided = bilatéral
 
-# EN: A Poisson regression requires {n} subjects{recruited}, each observed over an exposure of {exposure}, to detect a rate ratio of {rr} for {covariate}, from a base rate of {base}, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
-kernel--regression-poisson--sentence = Une régression de Poisson requiert { $n } sujets{ $recruited }, chacun observé sur une exposition de { $exposure }, pour détecter un rapport des taux de { $rr } pour { $covariate }, à partir d’un taux de référence de { $base }, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.
+# EN: A Poisson regression requires {n} subject{n||s}{recruited}, each observed over an exposure of {exposure}, to detect a rate ratio of {rr} for {covariate}, from a base rate of {base}, adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} significance level of {alpha}, by the Wald test sized by {method}.
+kernel--regression-poisson--sentence = Une régression de Poisson requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, chacun observé sur une exposition de { $exposure }, pour détecter un rapport des taux de { $rr } pour { $covariate }, à partir d’un taux de référence de { $base }, avec un ajustement sur d’autres covariables qui en expliquent { $r2 }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par le test de Wald dimensionné selon { $method }.

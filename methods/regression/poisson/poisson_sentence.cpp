@@ -58,7 +58,8 @@ std::string Poisson::justification(const CanonicalSet& values, const DesignSize&
                                    const Reported& reported, double achieved) const {
     return i18n::render(
         "kernel.regression-poisson.sentence",
-        "A Poisson regression requires {n} subjects{recruited}, each observed over an exposure of "
+        "A Poisson regression requires {n} subject{n||s}{recruited}, each observed over an "
+        "exposure of "
         "{exposure}, to detect a rate ratio of {rr} for {covariate}, from a base rate of {base}, "
         "adjusted for other covariates explaining {r2} of it, with {power}% power at a {sided} "
         "significance level of {alpha}, by the Wald test sized by {method}.",

@@ -36,9 +36,8 @@ TEST(IntervalOnly, SixTargetsOnlyPrecisionAvailable) {
         {InferenceTarget::power, false, no_power},
         {InferenceTarget::detectable_effect, false, no_power},
         {InferenceTarget::assurance, false,
-         "Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 "
-         "§41) "
-         "is not admitted on this kernel."},
+         "Assurance requires a prior distribution on the effect; the assurance modifier "
+         "is not admitted on this method."},
         {InferenceTarget::duration, false, "This design has no time axis."},
     };
     EXPECT_EQ(interval_only::targets("a rank-based reference interval"), expected);

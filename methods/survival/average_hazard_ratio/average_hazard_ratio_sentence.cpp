@@ -22,7 +22,7 @@ std::string events_clause(const Reported& reported) {
     const AssumptionRow* row = reported.row("expected_events");
     if (row == nullptr || !row->value) return {};
     return i18n::render("kernel.survival-average-hazard-ratio.clause.events",
-                        ", about {events} events in all,",
+                        ", about {events} event{events||s} in all,",
                         {{"events", Arg::num(std::round(*row->value))}});
 }
 
@@ -44,7 +44,8 @@ std::string AverageHazardRatio::justification(const CanonicalSet& values, const 
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-average-hazard-ratio.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} "
+        "for "
         "the log-rank test to detect a hazard ratio of {hr} where the effect is in force{ahr} "
         "with {power}% power at a {sided} significance level of {alpha}, {form}, by the average "
         "hazard ratio method with the statistic's information taken under the null and the "

@@ -117,8 +117,8 @@ kernel--survival-average-hazard-ratio--group--effect--variant--log_reduction--he
 # EN: Participants (both arms)
 kernel--survival-average-hazard-ratio--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-average-hazard-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-average-hazard-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-average-hazard-ratio--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.
@@ -159,8 +159,11 @@ kernel--survival-average-hazard-ratio--derived--average_hazard_ratio = Rapport d
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-average-hazard-ratio--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events in all,
-kernel--survival-average-hazard-ratio--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-average-hazard-ratio--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN:  — an average hazard ratio of {ahr} over the study —
 kernel--survival-average-hazard-ratio--clause--average_hazard_ratio = {" "}— un rapport des risques moyen de { $ahr } sur l’étude —
@@ -171,5 +174,8 @@ kernel--survival-average-hazard-ratio--clause--two_sided = bilatéral
 # EN: one-sided
 kernel--survival-average-hazard-ratio--clause--one_sided = unilatéral
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for the log-rank test to detect a hazard ratio of {hr} where the effect is in force{ahr} with {power}% power at a {sided} significance level of {alpha}, {form}, by the average hazard ratio method with the statistic's information taken under the null and the alternative (Mukhopadhyay et al. 2020; Zhao et al. 2025).
-kernel--survival-average-hazard-ratio--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited }{ $events } pour que le test du log-rank détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $ahr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, par la méthode du rapport des risques moyen, l’information de la statistique étant prise sous l’hypothèse nulle et sous l’alternative (Mukhopadhyay et al. 2020{"\u202F"}; Zhao et al. 2025).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} for the log-rank test to detect a hazard ratio of {hr} where the effect is in force{ahr} with {power}% power at a {sided} significance level of {alpha}, {form}, by the average hazard ratio method with the statistic's information taken under the null and the alternative (Mukhopadhyay et al. 2020; Zhao et al. 2025).
+kernel--survival-average-hazard-ratio--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que le test du log-rank détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $ahr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, par la méthode du rapport des risques moyen, l’information de la statistique étant prise sous l’hypothèse nulle et sous l’alternative (Mukhopadhyay et al. 2020{"\u202F"}; Zhao et al. 2025).

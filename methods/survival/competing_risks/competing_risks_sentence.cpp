@@ -51,7 +51,7 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
     const std::string events_clause =
         events != nullptr && events->value
             ? i18n::render("kernel.survival-competing-risks.clause.events",
-                           ", about {events} events of interest in all,",
+                           ", about {events} event{events||s} of interest in all,",
                            {{"events", Arg::num(std::round(*events->value))}})
             : std::string();
     const double r = reads::allocation_ratio(values.nums);
@@ -64,7 +64,7 @@ std::string CompetingRisks::justification(const CanonicalSet& values, const Desi
     const double reduction = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-competing-risks.sentence",
-        "A two-arm time-to-event trial with competing risks requires {n} participants in "
+        "A two-arm time-to-event trial with competing risks requires {n} participant{n||s} in "
         "total{recruited}{events} for {test} to detect a {ratio_name} of {hr} with {power}% power "
         "at a {sided} significance level of {alpha}, with control hazards of {hazard_event} for "
         "the event of interest and {hazard_competing} for the competing causes, {accrual} of "

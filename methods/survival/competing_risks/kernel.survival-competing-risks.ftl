@@ -189,8 +189,8 @@ kernel--survival-competing-risks--axis--follow_up_duration--help = La durée de 
 # EN: A confidence interval for a cause-specific or subdistribution hazard ratio is a regression model's; these sources size the test.
 kernel--survival-competing-risks--target--precision--reason = Un intervalle de confiance d’un rapport des risques spécifiques de la cause ou de sous-répartition relève d’un modèle de régression{"\u202F"}; ces sources dimensionnent le test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-competing-risks--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-competing-risks--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: the control hazard of the event of interest must be positive
 kernel--survival-competing-risks--refusal--hazard_event_control = le risque de l’événement d’intérêt du bras contrôle doit être positif
@@ -246,8 +246,11 @@ kernel--survival-competing-risks--derived--power_ceiling = Puissance la plus él
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-competing-risks--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events of interest in all,
-kernel--survival-competing-risks--clause--events = , soit environ { $events } événements d’intérêt au total,
+# EN: , about {events} event{events||s} of interest in all,
+kernel--survival-competing-risks--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } d’intérêt au total,
 
 # EN: the log-rank test on the cause-specific hazard, competing events censored
 kernel--survival-competing-risks--clause--test_cause_specific = le test du log-rank sur le risque spécifique de la cause, les événements concurrents censurés
@@ -276,5 +279,8 @@ kernel--survival-competing-risks--clause--source_cause_specific = Pintilie 2002
 # EN: Latouche and Porcher 2007
 kernel--survival-competing-risks--clause--source_subdistribution = Latouche et Porcher 2007
 
-# EN: A two-arm time-to-event trial with competing risks requires {n} participants in total{recruited}{events} for {test} to detect a {ratio_name} of {hr} with {power}% power at a {sided} significance level of {alpha}, with control hazards of {hazard_event} for the event of interest and {hazard_competing} for the competing causes, {accrual} of accrual and {follow_up} of further follow-up{allocation} ({source}; Schoenfeld 1983).
-kernel--survival-competing-risks--sentence = Un essai à deux bras sur un délai de survenue d’événement avec risques concurrents requiert { $n } participants au total{ $recruited }{ $events } pour que { $test } détecte un { $ratio_name } de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec des risques instantanés du bras contrôle de { $hazard_event } pour l’événement d’intérêt et de { $hazard_competing } pour les causes concurrentes, { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire{ $allocation } ({ $source }{"\u202F"}; Schoenfeld 1983).
+# EN: A two-arm time-to-event trial with competing risks requires {n} participant{n||s} in total{recruited}{events} for {test} to detect a {ratio_name} of {hr} with {power}% power at a {sided} significance level of {alpha}, with control hazards of {hazard_event} for the event of interest and {hazard_competing} for the competing causes, {accrual} of accrual and {follow_up} of further follow-up{allocation} ({source}; Schoenfeld 1983).
+kernel--survival-competing-risks--sentence = Un essai à deux bras sur un délai de survenue d’événement avec risques concurrents requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que { $test } détecte un { $ratio_name } de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec des risques instantanés du bras contrôle de { $hazard_event } pour l’événement d’intérêt et de { $hazard_competing } pour les causes concurrentes, { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire{ $allocation } ({ $source }{"\u202F"}; Schoenfeld 1983).

@@ -108,7 +108,7 @@ std::expected<double, ComputeError> CoxRegression::power(const PowerContext& ctx
         return std::unexpected(refused(
             "frame", i18n::render("kernel.survival-cox-regression.refusal.frame",
                                   "no source on disk states this formula under a margin; the "
-                                  "unadjusted log-rank kernel carries margins on the log hazard "
+                                  "unadjusted log-rank method carries margins on the log hazard "
                                   "ratio (Ruda's Equation 7.17)")));
     }
     const double alpha = ctx.analysis.alpha;

@@ -117,7 +117,7 @@ std::vector<TargetAvailability> targets() {
          "This formula has no time axis at all: the event rate stands for the whole of accrual, "
          "follow-up and censoring, which is why PASS notes that the number of censored "
          "observations does not enter it. Size the duration with the exponential log-rank "
-         "kernel and bring its event probability here."},
+         "method and bring its event probability here."},
     };
 }
 

@@ -75,7 +75,7 @@ std::string CoxRegression::justification(const CanonicalSet& values, const Desig
         sentence::recruited_under("kernel.survival-cox-regression", recruited);
     return i18n::render(
         "kernel.survival-cox-regression.sentence",
-        "A survival study analysed by Cox regression requires {n} participants{recruited}, of "
+        "A survival study analysed by Cox regression requires {n} participant{n||s}{recruited}, of "
         "whom about {events} are expected to have the event, to detect {effect} per unit of the "
         "covariate of interest with {power}% power at a {sided} significance level of {alpha}. "
         "The calculation assumes {covariate}{adjustment}. Only the proportion having the event "

@@ -114,8 +114,8 @@ kernel--survival-cox-regression--target--precision--reason = Dimensionner sur la
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
 kernel--survival-cox-regression--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
 
-# EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank kernel and bring its event probability here.
-kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec le noyau exponentiel du log-rank et reporter ici sa probabilité d’événement.
+# EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank method and bring its event probability here.
+kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec la méthode exponentielle du log-rank et reporter ici sa probabilité d’événement.
 
 # EN: a proportion must lie strictly between 0 and 1, got {p}
 kernel--survival-cox-regression--refusal--event_rate = une proportion doit être strictement comprise entre 0 et 1{"\u202F"}; valeur reçue{"\u202F"}: { $p }
@@ -129,8 +129,8 @@ kernel--survival-cox-regression--refusal--covariate_sd = une covariable qui ne v
 # EN: at least one participant is required
 kernel--survival-cox-regression--refusal--participants = il faut au moins un participant
 
-# EN: no source on disk states this formula under a margin; the unadjusted log-rank kernel carries margins on the log hazard ratio (Ruda's Equation 7.17)
-kernel--survival-cox-regression--refusal--frame = aucune source disponible ne donne cette formule avec une marge{"\u202F"}; le noyau du log-rank non ajusté admet des marges sur le logarithme du rapport des risques (équation 7.17 de Ruda)
+# EN: no source on disk states this formula under a margin; the unadjusted log-rank method carries margins on the log hazard ratio (Ruda's Equation 7.17)
+kernel--survival-cox-regression--refusal--frame = aucune source disponible ne donne cette formule avec une marge{"\u202F"}; la méthode du log-rank non ajusté admet des marges sur le logarithme du rapport des risques (équation 7.17 de Ruda)
 
 # EN: Multiplier the adjustment costs, 1/(1 − R²)
 kernel--survival-cox-regression--derived--adjustment_inflation = Facteur multiplicatif que coûte l’ajustement, 1/(1 − R²)
@@ -162,5 +162,8 @@ kernel--survival-cox-regression--clause--adjustment = , ainsi qu’un R² de { $
 # EN: , assuming the other covariates carry no information about it, which is the optimistic assumption
 kernel--survival-cox-regression--clause--no_adjustment = , en supposant que les autres covariables n’apportent aucune information sur elle, ce qui est l’hypothèse optimiste
 
-# EN: A survival study analysed by Cox regression requires {n} participants{recruited}, of whom about {events} are expected to have the event, to detect {effect} per unit of the covariate of interest with {power}% power at a {sided} significance level of {alpha}. The calculation assumes {covariate}{adjustment}. Only the proportion having the event enters the formula; when and how the rest are censored does not.
-kernel--survival-cox-regression--sentence = Une étude de survie analysée par régression de Cox requiert { $n } participants{ $recruited }, dont environ { $events } devraient présenter l’événement, pour détecter { $effect } par unité de la covariable d’intérêt avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Le calcul suppose { $covariate }{ $adjustment }. Seule la proportion de sujets présentant l’événement entre dans la formule{"\u202F"}; le moment et la manière dont les autres sont censurés n’y entrent pas.
+# EN: A survival study analysed by Cox regression requires {n} participant{n||s}{recruited}, of whom about {events} are expected to have the event, to detect {effect} per unit of the covariate of interest with {power}% power at a {sided} significance level of {alpha}. The calculation assumes {covariate}{adjustment}. Only the proportion having the event enters the formula; when and how the rest are censored does not.
+kernel--survival-cox-regression--sentence = Une étude de survie analysée par régression de Cox requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited }, dont environ { $events } devraient présenter l’événement, pour détecter { $effect } par unité de la covariable d’intérêt avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Le calcul suppose { $covariate }{ $adjustment }. Seule la proportion de sujets présentant l’événement entre dans la formule{"\u202F"}; le moment et la manière dont les autres sont censurés n’y entrent pas.

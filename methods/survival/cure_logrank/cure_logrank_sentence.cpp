@@ -53,7 +53,7 @@ std::string CureLogrank::justification(const CanonicalSet& values, const DesignS
     };
     return i18n::render(
         "kernel.survival-cure-logrank.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited} for the "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the "
         "log-rank test under the proportional hazards cure model to detect a cured fraction of "
         "{cure_treatment} against the control's {cure_control} together with a latency hazard "
         "ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, "

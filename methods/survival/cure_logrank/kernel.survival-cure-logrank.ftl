@@ -195,8 +195,8 @@ kernel--survival-cure-logrank--axis--follow_up_duration--help = La durée de sui
 # EN: The log-rank test under the cure model is sized to a power; the source gives it no interval to size to.
 kernel--survival-cure-logrank--target--precision--reason = Le test du log-rank sous le modèle de guérison se dimensionne sur une puissance{"\u202F"}; la source ne lui associe aucun intervalle sur lequel dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-cure-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-cure-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: a two-arm trial needs at least two participants
 kernel--survival-cure-logrank--refusal--participants_total = un essai à deux bras requiert au moins deux participants
@@ -249,5 +249,8 @@ kernel--survival-cure-logrank--clause--entry_decreasing = une inclusion décrois
 # EN: , allocated {ratio}:1 to treatment
 kernel--survival-cure-logrank--clause--allocation = , avec une répartition { $ratio }:1 en faveur du traitement
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited} for the log-rank test under the proportional hazards cure model to detect a cured fraction of {cure_treatment} against the control's {cure_control} together with a latency hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, {route}with {entry} over an accrual period of {accrual} and {follow_up} of further follow-up{allocation}, the control's uncured surviving with hazard {hazard} (Vazu, Vodir & Lu 2012).
-kernel--survival-cure-logrank--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited } pour que le test du log-rank sous le modèle de guérison à risques proportionnels détecte une fraction guérie de { $cure_treatment } contre { $cure_control } dans le bras contrôle, conjointement à un rapport des risques de latence de { $hr }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }avec { $entry } sur une période d’inclusion de { $accrual } et { $follow_up } de suivi supplémentaire{ $allocation }, les non-guéris du bras contrôle survivant avec un risque instantané de { $hazard } (Vazu, Vodir & Lu 2012).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the log-rank test under the proportional hazards cure model to detect a cured fraction of {cure_treatment} against the control's {cure_control} together with a latency hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, {route}with {entry} over an accrual period of {accrual} and {follow_up} of further follow-up{allocation}, the control's uncured surviving with hazard {hazard} (Vazu, Vodir & Lu 2012).
+kernel--survival-cure-logrank--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test du log-rank sous le modèle de guérison à risques proportionnels détecte une fraction guérie de { $cure_treatment } contre { $cure_control } dans le bras contrôle, conjointement à un rapport des risques de latence de { $hr }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }avec { $entry } sur une période d’inclusion de { $accrual } et { $follow_up } de suivi supplémentaire{ $allocation }, les non-guéris du bras contrôle survivant avec un risque instantané de { $hazard } (Vazu, Vodir & Lu 2012).

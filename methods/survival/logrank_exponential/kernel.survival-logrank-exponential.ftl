@@ -279,14 +279,23 @@ kernel--survival-logrank-exponential--refusal--loss_hazard_control = un risque d
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-logrank-exponential--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: {n} participants on control{recruited} and {treatment} on treatment ({total} in all)
-kernel--survival-logrank-exponential--clause--arms_unequal = { $n } participants dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
+# EN: {n} participant{n||s} on control{recruited} and {treatment} on treatment ({total} in all)
+kernel--survival-logrank-exponential--clause--arms_unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle{ $recruited } et { $treatment } dans le bras traité ({ $total } au total)
 
-# EN: {n} participants per arm{recruited}
-kernel--survival-logrank-exponential--clause--arms_equal = { $n } participants par bras{ $recruited }
+# EN: {n} participant{n||s} per arm{recruited}
+kernel--survival-logrank-exponential--clause--arms_equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras{ $recruited }
 
-# EN: , about {events} events in all,
-kernel--survival-logrank-exponential--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-logrank-exponential--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN: two-sided 
 kernel--survival-logrank-exponential--clause--two_sided = bilatéral{" "}

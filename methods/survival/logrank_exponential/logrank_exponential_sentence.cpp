@@ -38,7 +38,7 @@ std::string arms(const DesignSize& size, std::int64_t n, double r) {
         const std::string part =
             sentence::recruited_under("kernel.survival-logrank-exponential", recruited);
         return i18n::render("kernel.survival-logrank-exponential.clause.arms_unequal",
-                            "{n} participants on control{recruited} and {treatment} on treatment "
+                            "{n} participant{n||s} on control{recruited} and {treatment} on treatment "
                             "({total} in all)",
                             {{"n", Arg::integer(n)},
                              {"recruited", Arg::from(part)},
@@ -48,7 +48,7 @@ std::string arms(const DesignSize& size, std::int64_t n, double r) {
     std::optional<std::pair<std::int64_t, std::int64_t>> pair;
     if (recruited) pair.emplace(*recruited, counts::sum(*recruited, *recruited));
     return i18n::render("kernel.survival-logrank-exponential.clause.arms_equal",
-                        "{n} participants per arm{recruited}",
+                        "{n} participant{n||s} per arm{recruited}",
                         {{"n", Arg::integer(n)},
                          {"recruited", Arg::from(sentence::note(std::to_string(counts::sum(n, n)), pair,
                                                                 sentence::Per::arm))}});
@@ -103,10 +103,10 @@ std::string LogrankExponential::justification(const CanonicalSet& values, const 
                                                shape, accrual, total) *
             std::ceil(r * static_cast<double>(n) - 1e-9));
     const std::string events_clause =
-        std::isfinite(events)
-            ? i18n::render("kernel.survival-logrank-exponential.clause.events",
-                           ", about {events} events in all,", {{"events", Arg::num(events)}})
-            : std::string();
+        std::isfinite(events) ? i18n::render("kernel.survival-logrank-exponential.clause.events",
+                                             ", about {events} event{events||s} in all,",
+                                             {{"events", Arg::num(events)}})
+                              : std::string();
     const std::string follow_up_text =
         size.shown("follow_up_duration").value_or(engine::format_num(follow_up));
 

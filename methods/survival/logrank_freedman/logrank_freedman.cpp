@@ -75,7 +75,7 @@ std::expected<double, ComputeError> LogrankFreedman::power(const PowerContext& c
             "frame", i18n::render("kernel.survival-logrank-freedman.refusal.frame",
                                   "Freedman's formula is stated for the test of equality (Machin "
                                   "Equation 7.7); for a margin on the hazard ratio use the "
-                                  "Schoenfeld kernel")));
+                                  "Schoenfeld method")));
     }
     const double hr = std::exp(-in->delta);
     const double effect = (1 - hr) / (1 + in->r * hr);

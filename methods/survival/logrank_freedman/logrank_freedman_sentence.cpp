@@ -17,7 +17,8 @@ std::string LogrankFreedman::justification(const CanonicalSet& values, const Des
     const events::SentenceParts parts = events::sentence_parts(values, size, reported);
     return i18n::render(
         "kernel.survival-logrank-freedman.sentence",
-        "A two-arm time-to-event trial requires {arms}, about {events} events in all, to detect "
+        "A two-arm time-to-event trial requires {arms}, about {events} event{events||s} in all, to "
+        "detect "
         "a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, "
         "by Freedman's formula for the number of events the log-rank test needs, taking the "
         "proportion of participants who have the event during the study as {psi} pooled over "

@@ -117,8 +117,8 @@ kernel--survival-logrank-piecewise--param--noncompliance--element = Période {"{
 # EN: Weight of each period in the log-rank statistic
 kernel--survival-logrank-piecewise--param--period_weights--label = Poids de chaque période dans la statistique du log-rank
 
-# EN: All ones is the log-rank test. A delayed effect is served by weighting the later periods more; only the weights' proportions matter. Fleming–Harrington weights for a delayed onset have their own kernel.
-kernel--survival-logrank-piecewise--param--period_weights--help = Des 1 partout donnent le test du log-rank. Un effet retardé est mieux servi en pondérant davantage les dernières périodes{"\u202F"}; seules les proportions entre les poids comptent. Les poids de Fleming–Harrington pour un effet retardé ont leur propre noyau.
+# EN: All ones is the log-rank test. A delayed effect is served by weighting the later periods more; only the weights' proportions matter. Fleming–Harrington weights for a delayed onset have their own method.
+kernel--survival-logrank-piecewise--param--period_weights--help = Des 1 partout donnent le test du log-rank. Un effet retardé est mieux servi en pondérant davantage les dernières périodes{"\u202F"}; seules les proportions entre les poids comptent. Les poids de Fleming–Harrington pour un effet retardé ont leur propre méthode.
 
 # EN: Period {i}
 kernel--survival-logrank-piecewise--param--period_weights--element = Période {"{"}i{"}"}
@@ -171,8 +171,8 @@ kernel--survival-logrank-piecewise--axis--participants_total--label = Participan
 # EN: A confidence interval for a hazard ratio under non-proportional hazards has no single width to size to; the test is what these sources size.
 kernel--survival-logrank-piecewise--target--precision--reason = Un intervalle de confiance du rapport des risques sous des risques non proportionnels n’a pas de largeur unique sur laquelle dimensionner{"\u202F"}; c’est le test que ces sources dimensionnent.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-logrank-piecewise--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-logrank-piecewise--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is a whole number of periods with a rate for each; add periods and read the size rather than solving for a length.
 kernel--survival-logrank-piecewise--target--duration--reason = La durée de l’étude est un nombre entier de périodes, chacune avec ses taux{"\u202F"}: ajouter des périodes et lire la taille plutôt que de résoudre en durée.
@@ -180,8 +180,11 @@ kernel--survival-logrank-piecewise--target--duration--reason = La durée de l’
 # EN: `{other}` is not one of the entry patterns
 kernel--survival-logrank-piecewise--refusal--entry = `{ $other }` ne fait pas partie des modes d’inclusion
 
-# EN: accrual over {accrual_periods} periods cannot exceed the study's {k}
-kernel--survival-logrank-piecewise--refusal--accrual_periods = une inclusion sur { $accrual_periods } périodes ne peut pas dépasser les { $k } périodes de l’étude
+# EN: accrual over {accrual_periods} period{accrual_periods||s} cannot exceed the study's {k}
+kernel--survival-logrank-piecewise--refusal--accrual_periods = une inclusion sur { $accrual_periods } { $accrual_periods ->
+        [one] période
+       *[other] périodes
+    } ne peut pas dépasser les { $k } périodes de l’étude
 
 # EN: one value per period is needed, {k} in all
 kernel--survival-logrank-piecewise--refusal--effect_onset--length = il faut une valeur par période, { $k } au total
@@ -228,8 +231,11 @@ kernel--survival-logrank-piecewise--derived--expected_events = Événements atte
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-logrank-piecewise--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events in all,
-kernel--survival-logrank-piecewise--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-logrank-piecewise--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN: the log-rank test
 kernel--survival-logrank-piecewise--clause--unweighted = le test du log-rank
@@ -246,11 +252,20 @@ kernel--survival-logrank-piecewise--clause--one_sided = unilatéral
 # EN: everyone entering at once
 kernel--survival-logrank-piecewise--clause--entry_simultaneous = l’inclusion de tous à la fois
 
-# EN: accrual in the first {accrual}
-kernel--survival-logrank-piecewise--clause--entry_staggered = une inclusion au cours des { $accrual } premières
+# EN: accrual in the first {accrual} period{accrual||s}
+kernel--survival-logrank-piecewise--clause--entry_staggered = une inclusion au cours { $accrual ->
+        [one] de la première période
+       *[other] des { $accrual } premières périodes
+    }
 
 # EN:  allocated {ratio}:1 to treatment
 kernel--survival-logrank-piecewise--clause--allocation = {" "}et une répartition de { $ratio }:1 en faveur du traitement
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for {weighted} to detect a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, over {periods} periods with {accrual}{allocation}, under Lakatos's Markov model with the control hazard, the effect's onset, losses, drop-in and non-compliance as listed period by period (Lakatos 1988; Wu 2018, Chapter 7).
-kernel--survival-logrank-piecewise--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited }{ $events } pour que { $weighted } détecte un rapport des risques de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, sur { $periods } périodes avec { $accrual }{ $allocation }, sous le modèle de Markov de Lakatos avec le risque du bras contrôle, la mise en place de l’effet, les pertes de vue, les passages au traitement et la non-observance indiqués période par période (Lakatos 1988{"\u202F"}; Wu 2018, chapitre 7).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} for {weighted} to detect a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, over {periods} period{periods||s} with {accrual}{allocation}, under Lakatos's Markov model with the control hazard, the effect's onset, losses, drop-in and non-compliance as listed period by period (Lakatos 1988; Wu 2018, Chapter 7).
+kernel--survival-logrank-piecewise--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que { $weighted } détecte un rapport des risques de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, sur { $periods } { $periods ->
+        [one] période
+       *[other] périodes
+    } avec { $accrual }{ $allocation }, sous le modèle de Markov de Lakatos avec le risque du bras contrôle, la mise en place de l’effet, les pertes de vue, les passages au traitement et la non-observance indiqués période par période (Lakatos 1988{"\u202F"}; Wu 2018, chapitre 7).

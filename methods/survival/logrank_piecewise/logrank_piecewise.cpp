@@ -78,12 +78,13 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
     const auto accrual_periods = count(nums, "accrual_periods");
     if (!accrual_periods) return std::unexpected(accrual_periods.error());
     if (staggered && *accrual_periods > *periods) {
-        return std::unexpected(refused(
-            "accrual_periods",
-            i18n::render("kernel.survival-logrank-piecewise.refusal.accrual_periods",
-                         "accrual over {accrual_periods} periods cannot exceed the study's {k}",
-                         {{"accrual_periods", Arg::integer(*accrual_periods)},
-                          {"k", Arg::integer(*periods)}})));
+        return std::unexpected(
+            refused("accrual_periods",
+                    i18n::render("kernel.survival-logrank-piecewise.refusal.accrual_periods",
+                                 "accrual over {accrual_periods} period{accrual_periods||s} cannot "
+                                 "exceed the study's {k}",
+                                 {{"accrual_periods", Arg::integer(*accrual_periods)},
+                                  {"k", Arg::integer(*periods)}})));
     }
     Design d;
     auto hazards = list(vectors, "hazard_control");

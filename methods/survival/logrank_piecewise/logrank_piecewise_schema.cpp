@@ -104,7 +104,7 @@ void add_switching(std::vector<ParamSpec>& params) {
                                 "All ones is the log-rank test. A delayed effect is served by "
                                 "weighting the later periods more; only the weights' proportions "
                                 "matter. Fleming–Harrington weights for a delayed onset have "
-                                "their own kernel.",
+                                "their own method.",
                                 not_negative, 1.0));
     ParamSpec intervals =
         count("intervals_per_period", "Sub-intervals per period (B)",

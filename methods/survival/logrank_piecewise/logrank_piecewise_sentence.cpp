@@ -43,7 +43,7 @@ std::string events_clause(const Reported& reported) {
     const AssumptionRow* row = reported.row("expected_events");
     if (row == nullptr || !row->value) return {};
     return i18n::render("kernel.survival-logrank-piecewise.clause.events",
-                        ", about {events} events in all,",
+                        ", about {events} event{events||s} in all,",
                         {{"events", Arg::num(std::round(*row->value))}});
 }
 
@@ -53,7 +53,7 @@ std::string entry_clause(const CanonicalSet& values, const Reported& reported) {
                             "everyone entering at once");
     }
     return i18n::render("kernel.survival-logrank-piecewise.clause.entry_staggered",
-                        "accrual in the first {accrual}",
+                        "accrual in the first {accrual} period{accrual||s}",
                         {{"accrual", Arg::num(num_or_nan(values.nums, "accrual_periods"))}});
 }
 
@@ -73,9 +73,11 @@ std::string LogrankPiecewise::justification(const CanonicalSet& values, const De
     const double theta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-logrank-piecewise.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} "
+        "for "
         "{weighted} to detect a hazard ratio of {hr} with {power}% power at a {sided} "
-        "significance level of {alpha}, over {periods} periods with {accrual}{allocation}, under "
+        "significance level of {alpha}, over {periods} period{periods||s} with "
+        "{accrual}{allocation}, under "
         "Lakatos's Markov model with the control hazard, the effect's onset, losses, drop-in and "
         "non-compliance as listed period by period (Lakatos 1988; Wu 2018, Chapter 7).",
         {{"n", Arg::integer(size.analysed("participants_total").value_or(0))},

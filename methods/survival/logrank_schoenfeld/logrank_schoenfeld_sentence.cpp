@@ -26,7 +26,8 @@ std::string LogrankSchoenfeld::justification(const CanonicalSet& values, const D
     const events::SentenceParts parts = events::sentence_parts(values, size, reported);
     return i18n::render(
         "kernel.survival-logrank-schoenfeld.sentence",
-        "A two-arm time-to-event trial requires {arms}, about {events} events in all, to detect "
+        "A two-arm time-to-event trial requires {arms}, about {events} event{events||s} in all, to "
+        "detect "
         "a hazard ratio of {hr} with {power}% power at a {sided}significance level of {alpha}, "
         "by Schoenfeld's formula for the log-rank test (the score test of the treatment effect "
         "in Cox's proportional-hazards model), taking the probability that a participant has "

@@ -141,11 +141,14 @@ kernel--survival-logrank-stratified--target--detectable_effect--reason = La prob
 # EN: A confidence interval for a stratified hazard ratio is the Cox model's interval, which is a regression design (module M7) rather than this test.
 kernel--survival-logrank-stratified--target--precision--reason = Un intervalle de confiance d’un rapport des risques stratifié est celui du modèle de Cox, qui relève d’un plan de régression (module M7) plutôt que de ce test.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-logrank-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-logrank-stratified--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
-# EN: {shares} shares but {survivals} survival probabilities; there must be one of each per stratum
-kernel--survival-logrank-stratified--refusal--stratum_survival_control--length = { $shares } parts mais { $survivals } probabilités de survie{"\u202F"}; il en faut une de chaque par strate
+# EN: {shares} share{shares||s} but {survivals} survival probabilities; there must be one of each per stratum
+kernel--survival-logrank-stratified--refusal--stratum_survival_control--length = { $shares } { $shares ->
+        [one] part
+       *[other] parts
+    } mais { $survivals } probabilités de survie{"\u202F"}; il en faut une de chaque par strate
 
 # EN: every stratum's share must be positive; got {bad}
 kernel--survival-logrank-stratified--refusal--stratum_share = la part de chaque strate doit être positive{"\u202F"}; valeur reçue{"\u202F"}: { $bad }
@@ -186,8 +189,11 @@ kernel--survival-logrank-stratified--derived--power_ceiling = Puissance maximale
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-logrank-stratified--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events in all,
-kernel--survival-logrank-stratified--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-logrank-stratified--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN: the stratified exponential test of Bernstein and Lagakos (1978)
 kernel--survival-logrank-stratified--clause--test_exponential = le test exponentiel stratifié de Bernstein et Lagakos (1978)
@@ -216,5 +222,11 @@ kernel--survival-logrank-stratified--clause--entered_shares = les parts saisies
 # EN:  allocated {ratio}:1 to treatment within every stratum
 kernel--survival-logrank-stratified--clause--allocation = , une répartition de { $ratio }:1 en faveur du traitement dans chaque strate
 
-# EN: A two-arm time-to-event trial stratified into {strata} strata requires {n} participants in total{recruited}{events} for {test} to detect a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, with control survival at time {time} of {survivals} in strata holding {shares} of the participants{allocation}, accrual over {accrual} and a follow-up of {follow_up} after it ({source}).
-kernel--survival-logrank-stratified--sentence = Un essai à deux bras sur un délai de survenue d’événement, stratifié en { $strata } strates, requiert { $n } participants au total{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec une survie du bras contrôle au temps { $time } de { $survivals } dans des strates réunissant { $shares } des participants{ $allocation }, une inclusion sur { $accrual } et un suivi de { $follow_up } après celle-ci ({ $source }).
+# EN: A two-arm time-to-event trial stratified into {strata} {strata|stratum|strata} requires {n} participant{n||s} in total{recruited}{events} for {test} to detect a hazard ratio of {hr} with {power}% power at a {sided} significance level of {alpha}, with control survival at time {time} of {survivals} in strata holding {shares} of the participants{allocation}, accrual over {accrual} and a follow-up of {follow_up} after it ({source}).
+kernel--survival-logrank-stratified--sentence = Un essai à deux bras sur un délai de survenue d’événement, stratifié en { $strata } { $strata ->
+        [one] strate
+       *[other] strates
+    }, requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, avec une survie du bras contrôle au temps { $time } de { $survivals } dans des strates réunissant { $shares } des participants{ $allocation }, une inclusion sur { $accrual } et un suivi de { $follow_up } après celle-ci ({ $source }).

@@ -33,12 +33,12 @@ std::expected<Strata, ComputeError> strata(std::span<const double> shares,
     if (shares.size() != survivals.size() || shares.empty()) {
         return std::unexpected(refused(
             "stratum_survival_control",
-            i18n::render("kernel.survival-logrank-stratified.refusal.stratum_survival_control.length",
-                         "{shares} shares but {survivals} survival probabilities; there must be "
-                         "one of each per stratum",
-                         {{"shares", Arg::integer(static_cast<std::int64_t>(shares.size()))},
-                          {"survivals",
-                           Arg::integer(static_cast<std::int64_t>(survivals.size()))}})));
+            i18n::render(
+                "kernel.survival-logrank-stratified.refusal.stratum_survival_control.length",
+                "{shares} share{shares||s} but {survivals} survival probabilities; there must be "
+                "one of each per stratum",
+                {{"shares", Arg::integer(static_cast<std::int64_t>(shares.size()))},
+                 {"survivals", Arg::integer(static_cast<std::int64_t>(survivals.size()))}})));
     }
     for (const double share : shares) {
         if (std::isfinite(share) && share > 0) continue;

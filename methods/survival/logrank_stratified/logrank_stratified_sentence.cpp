@@ -23,7 +23,7 @@ std::string events_clause(const Reported& reported) {
     const AssumptionRow* row = reported.row("expected_events");
     if (row == nullptr || !row->value) return {};
     return i18n::render("kernel.survival-logrank-stratified.clause.events",
-                        ", about {events} events in all,",
+                        ", about {events} event{events||s} in all,",
                         {{"events", Arg::num(std::round(*row->value))}});
 }
 
@@ -73,7 +73,8 @@ std::string LogrankStratified::justification(const CanonicalSet& values, const D
     const double theta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-logrank-stratified.sentence",
-        "A two-arm time-to-event trial stratified into {strata} strata requires {n} participants "
+        "A two-arm time-to-event trial stratified into {strata} {strata|stratum|strata} requires "
+        "{n} participant{n||s} "
         "in total{recruited}{events} for {test} to detect a hazard ratio of {hr} with {power}% "
         "power at a {sided} significance level of {alpha}, with control survival at time {time} "
         "of {survivals} in strata holding {shares} of the participants{allocation}, accrual over "

@@ -117,8 +117,8 @@ kernel--survival-maxcombo--group--effect--variant--log_reduction--help = −ln H
 # EN: Participants (both arms)
 kernel--survival-maxcombo--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-maxcombo--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-maxcombo--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-maxcombo--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.
@@ -219,7 +219,7 @@ kernel--survival-maxcombo--target--precision--reason = Un test du maximum n’a 
 # EN: `{set_id}` is not one of the weight sets
 kernel--survival-maxcombo--refusal--weight_set--unknown = `{ $set_id }` ne fait pas partie des jeux de poids
 
-# EN: a custom set holds between 1 and {max} weights
+# EN: a custom set holds between 1 and {max} weight{max||s}
 kernel--survival-maxcombo--refusal--test_count = un jeu personnel compte entre 1 et { $max } poids
 
 # EN: one exponent per weight is needed, {count} in all
@@ -243,8 +243,8 @@ kernel--survival-maxcombo--refusal--route--margin = le test MaxCombo n’a pas d
 # EN: a weight in the set gives the statistic no variance: no events fall where it is non-zero
 kernel--survival-maxcombo--refusal--weight_set--no_variance = un poids du jeu ne donne aucune variance à la statistique{"\u202F"}: aucun événement ne survient là où il n’est pas nul
 
-# EN: the set's statistics are linearly dependent beyond the one identity this kernel reduces (a weight equal to the sum of the two above it); choose weights whose functions of the survival are independent
-kernel--survival-maxcombo--refusal--weight_set--dependent = les statistiques du jeu sont linéairement dépendantes au-delà de la seule identité que ce noyau réduit (un poids égal à la somme des deux qui le suivent){"\u202F"}; choisir des poids dont les fonctions de la survie sont indépendantes
+# EN: the set's statistics are linearly dependent beyond the one identity this method reduces (a weight equal to the sum of the two above it); choose weights whose functions of the survival are independent
+kernel--survival-maxcombo--refusal--weight_set--dependent = les statistiques du jeu sont linéairement dépendantes au-delà de la seule identité que cette méthode réduit (un poids égal à la somme des deux qui le suivent){"\u202F"}; choisir des poids dont les fonctions de la survie sont indépendantes
 
 # EN: Critical value of the maximum statistic, allowing for the weights' correlation
 kernel--survival-maxcombo--derived--maxcombo_critical_value = Valeur critique de la statistique maximale, compte tenu de la corrélation des poids
@@ -255,8 +255,11 @@ kernel--survival-maxcombo--derived--correlation = Corrélation de G({ $r2 },{ $g
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-maxcombo--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events in all,
-kernel--survival-maxcombo--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-maxcombo--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN: ρ = {r} and γ = {g}
 kernel--survival-maxcombo--clause--set_custom = ρ = { $r } et γ = { $g }
@@ -285,5 +288,8 @@ kernel--survival-maxcombo--clause--one_sided = unilatéral
 # EN: by simulation of the test, 
 kernel--survival-maxcombo--clause--route_simulation = par simulation du test, 
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for the MaxCombo test over the Fleming–Harrington weights {set}{critical} to detect a hazard ratio of {hr} where the effect is in force with {power}% power at a {sided} significance level of {alpha}, {route}{form}, the statistics' joint normal distribution allowing for their correlation (Dod et al. 2020; Karrison 2016; Zhao et al. 2025).
-kernel--survival-maxcombo--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited }{ $events } pour que le test MaxCombo sur les poids de Fleming–Harrington { $set }{ $critical } détecte un rapport des risques de { $hr } là où l’effet s’exerce avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }{ $form }, la loi normale jointe des statistiques tenant compte de leur corrélation (Dod et al. 2020{"\u202F"}; Karrison 2016{"\u202F"}; Zhao et al. 2025).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} for the MaxCombo test over the Fleming–Harrington weights {set}{critical} to detect a hazard ratio of {hr} where the effect is in force with {power}% power at a {sided} significance level of {alpha}, {route}{form}, the statistics' joint normal distribution allowing for their correlation (Dod et al. 2020; Karrison 2016; Zhao et al. 2025).
+kernel--survival-maxcombo--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que le test MaxCombo sur les poids de Fleming–Harrington { $set }{ $critical } détecte un rapport des risques de { $hr } là où l’effet s’exerce avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }{ $form }, la loi normale jointe des statistiques tenant compte de leur corrélation (Dod et al. 2020{"\u202F"}; Karrison 2016{"\u202F"}; Zhao et al. 2025).

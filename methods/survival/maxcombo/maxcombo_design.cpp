@@ -44,10 +44,10 @@ std::expected<WeightSet, ComputeError> custom_set(const IdMap<double>& nums,
     if (!count) return std::unexpected(count.error());
     const auto w = saturate_cast<unsigned>(*count);
     if (w < 1 || w > max_weights) {
-        return std::unexpected(
-            refused("test_count", i18n::render("kernel.survival-maxcombo.refusal.test_count",
-                                               "a custom set holds between 1 and {max} weights",
-                                               {{"max", Arg::integer(max_weights)}})));
+        return std::unexpected(refused(
+            "test_count", i18n::render("kernel.survival-maxcombo.refusal.test_count",
+                                       "a custom set holds between 1 and {max} weight{max||s}",
+                                       {{"max", Arg::integer(max_weights)}})));
     }
     const auto rho = exponents(vectors, "fh_rho", w);
     if (!rho) return std::unexpected(rho.error());

@@ -54,7 +54,7 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
     const auto events = row_value(reported, "expected_events");
     const std::string events_clause =
         events ? i18n::render("kernel.survival-maxcombo.clause.events",
-                              ", about {events} events in all,",
+                              ", about {events} event{events||s} in all,",
                               {{"events", Arg::num(std::round(*events))}})
                : std::string();
     const auto critical = row_value(reported, "maxcombo_critical_value");
@@ -71,7 +71,8 @@ std::string MaxCombo::justification(const CanonicalSet& values, const DesignSize
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-maxcombo.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} "
+        "for "
         "the MaxCombo test over the Fleming–Harrington weights {set}{critical} to detect a hazard "
         "ratio of {hr} where the effect is in force with {power}% power at a {sided} significance "
         "level of {alpha}, {route}{form}, the statistics' joint normal distribution allowing for "

@@ -54,7 +54,7 @@ std::expected<Reduced, ComputeError> WeightSet::reduce(const std::vector<double>
             "weight_set",
             i18n::render("kernel.survival-maxcombo.refusal.weight_set.dependent",
                          "the set's statistics are linearly dependent beyond the one identity "
-                         "this kernel reduces (a weight equal to the sum of the two above it); "
+                         "this method reduces (a weight equal to the sum of the two above it); "
                          "choose weights whose functions of the survival are independent")));
     }
     return out;

@@ -132,8 +132,8 @@ kernel--survival-milestone--group--effect--variant--log_reduction--help = −ln 
 # EN: Participants (both arms)
 kernel--survival-milestone--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-milestone--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-milestone--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-milestone--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.
@@ -237,5 +237,11 @@ kernel--survival-milestone--clause--scale_difference = la différence des estima
 # EN:  ({treatment} against {control} surviving)
 kernel--survival-milestone--clause--survivals = {" "}({ $treatment } contre { $control } de survivants)
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited} for the Wald test on {scale} at a milestone of {milestone} periods to detect a hazard ratio of {hr} where the effect is in force{survivals} with {power}% power at a {sided} significance level of {alpha}, {form}, Greenwood's variance allowing for the censoring (Klein et al. 2007; Yung & Zov 2020).
-kernel--survival-milestone--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited } pour que le test de Wald sur { $scale } à un jalon de { $milestone } périodes détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $survivals } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance de Greenwood tenant compte de la censure (Klein et al. 2007{"\u202F"}; Yung & Zov 2020).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the Wald test on {scale} at a milestone of {milestone} period{milestone||s} to detect a hazard ratio of {hr} where the effect is in force{survivals} with {power}% power at a {sided} significance level of {alpha}, {form}, Greenwood's variance allowing for the censoring (Klein et al. 2007; Yung & Zov 2020).
+kernel--survival-milestone--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test de Wald sur { $scale } à un jalon de { $milestone } { $milestone ->
+        [one] période
+       *[other] périodes
+    } détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $survivals } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance de Greenwood tenant compte de la censure (Klein et al. 2007{"\u202F"}; Yung & Zov 2020).

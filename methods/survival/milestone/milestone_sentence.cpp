@@ -60,8 +60,9 @@ std::string Milestone::justification(const CanonicalSet& values, const DesignSiz
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-milestone.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited} for the "
-        "Wald test on {scale} at a milestone of {milestone} periods to detect a hazard ratio of "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the "
+        "Wald test on {scale} at a milestone of {milestone} period{milestone||s} to detect a "
+        "hazard ratio of "
         "{hr} where the effect is in force{survivals} with {power}% power at a {sided} "
         "significance level of {alpha}, {form}, Greenwood's variance allowing for the censoring "
         "(Klein et al. 2007; Yung & Zov 2020).",

@@ -1,7 +1,10 @@
 ## methods.survival.nph: the period model of non-proportional hazards that four survival methods share: its refusals, the scenario clause and the shared derived rows.
 
-# EN: the study must be between 1 and {max} periods long
-methods--survival--nph--refusal--periods = l’étude doit durer entre 1 et { $max } périodes
+# EN: the study must be between 1 and {max} period{max||s} long
+methods--survival--nph--refusal--periods = l’étude doit durer entre 1 et { $max } { $max ->
+        [one] période
+       *[other] périodes
+    }
 
 # EN: `{other}` is not one of the entry patterns
 methods--survival--nph--refusal--entry = `{ $other }` ne fait pas partie des modes d’inclusion
@@ -45,11 +48,17 @@ methods--survival--nph--clause--allocation = , réparti à { $ratio }:1 en faveu
 # EN: everyone entering at once
 methods--survival--nph--clause--entry_simultaneous = l’inclusion de tous à la fois
 
-# EN: accrual over the first {accrual}
-methods--survival--nph--clause--entry_staggered = une inclusion au cours des { $accrual } premières
+# EN: accrual over the first {accrual} period{accrual||s}
+methods--survival--nph--clause--entry_staggered = une inclusion au cours { $accrual ->
+        [one] de la première période
+       *[other] des { $accrual } premières périodes
+    }
 
-# EN: over {periods} periods with {accrual}{allocation}, with the control hazard, the effect's onset and the losses as listed period by period
-methods--survival--nph--clause--form = sur { $periods } périodes avec { $accrual }{ $allocation }, avec le risque du bras contrôle, la mise en place de l’effet et les pertes de vue indiqués période par période
+# EN: over {periods} period{periods||s} with {accrual}{allocation}, with the control hazard, the effect's onset and the losses as listed period by period
+methods--survival--nph--clause--form = sur { $periods } { $periods ->
+        [one] période
+       *[other] périodes
+    } avec { $accrual }{ $allocation }, avec le risque du bras contrôle, la mise en place de l’effet et les pertes de vue indiqués période par période
 
 # EN: Probability that a control participant's event is observed by the end of the study
 methods--survival--nph--derived--event_probability_control = Probabilité que l’événement d’un participant du bras contrôle soit observé avant la fin de l’étude

@@ -299,10 +299,10 @@ std::expected<Model, ComputeError> model_from(const IdMap<double>& nums,
     const auto k = count(nums, "periods");
     if (!k) return std::unexpected(k.error());
     if (*k < 1 || *k > max_periods) {
-        return std::unexpected(
-            refused("periods", i18n::render("methods.survival.nph.refusal.periods",
-                                            "the study must be between 1 and {max} periods long",
-                                            {{"max", Arg::real(max_periods)}})));
+        return std::unexpected(refused(
+            "periods", i18n::render("methods.survival.nph.refusal.periods",
+                                    "the study must be between 1 and {max} period{max||s} long",
+                                    {{"max", Arg::real(max_periods)}})));
     }
     const std::string_view entry = choice(choices, "entry", "staggered");
     if (entry != "staggered" && entry != "simultaneous") {

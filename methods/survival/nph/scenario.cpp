@@ -109,15 +109,17 @@ std::string form_clause(const CanonicalSet& values, const Reported& reported) {
         reported.choice("entry", "staggered") == "simultaneous"
             ? i18n::render("methods.survival.nph.clause.entry_simultaneous",
                            "everyone entering at once")
-            : i18n::render("methods.survival.nph.clause.entry_staggered",
-                           "accrual over the first {accrual}",
-                           {{"accrual", Arg::num(reads::num_or_nan(values.nums, "accrual_periods"))}});
-    return i18n::render("methods.survival.nph.clause.form",
-                        "over {periods} periods with {accrual}{allocation}, with the control "
-                        "hazard, the effect's onset and the losses as listed period by period",
-                        {{"periods", Arg::num(reads::num_or_nan(values.nums, "periods"))},
-                         {"accrual", Arg::from(entry)},
-                         {"allocation", Arg::from(allocation)}});
+            : i18n::render(
+                  "methods.survival.nph.clause.entry_staggered",
+                  "accrual over the first {accrual} period{accrual||s}",
+                  {{"accrual", Arg::num(reads::num_or_nan(values.nums, "accrual_periods"))}});
+    return i18n::render(
+        "methods.survival.nph.clause.form",
+        "over {periods} period{periods||s} with {accrual}{allocation}, with the control "
+        "hazard, the effect's onset and the losses as listed period by period",
+        {{"periods", Arg::num(reads::num_or_nan(values.nums, "periods"))},
+         {"accrual", Arg::from(entry)},
+         {"allocation", Arg::from(allocation)}});
 }
 
 std::vector<DerivedExtra> shared_rows(const Model& model, std::optional<double> participants) {

@@ -135,8 +135,8 @@ kernel--survival-one-sample-exponential--axis--follow_up_duration--help = La dur
 # EN: Sizing to the width of a confidence interval for the hazard rate is a different calculation from sizing to this test, and PASS's interval chapter for the exponential hazard rate is a separate procedure that is not built.
 kernel--survival-one-sample-exponential--target--precision--reason = Dimensionner sur la largeur d’un intervalle de confiance du risque instantané est un autre calcul que dimensionner sur ce test, et le chapitre de PASS consacré à l’intervalle du risque exponentiel est une procédure distincte, qui n’est pas réalisée.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-one-sample-exponential--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-one-sample-exponential--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: Highest power this many subjects can reach, however long the follow-up
 kernel--survival-one-sample-exponential--derived--power_ceiling = Puissance maximale que ce nombre de sujets peut atteindre, quelle que soit la durée du suivi
@@ -159,8 +159,8 @@ kernel--survival-one-sample-exponential--refusal--hazard_ratio--null = un rappor
 # EN: subjects must be recruited over some period; the event probability divides by it
 kernel--survival-one-sample-exponential--refusal--accrual_duration = les sujets doivent être recrutés sur une certaine période{"\u202F"}; la probabilité d’événement est divisée par sa durée
 
-# EN: no source on disk states this one-sample formula under a margin; the two-arm exponential kernel carries margins
-kernel--survival-one-sample-exponential--refusal--frame = aucune source disponible ne donne cette formule à un échantillon avec une marge{"\u202F"}; le noyau exponentiel à deux bras admet les marges
+# EN: no source on disk states this one-sample formula under a margin; the two-arm exponential method carries margins
+kernel--survival-one-sample-exponential--refusal--frame = aucune source disponible ne donne cette formule à un échantillon avec une marge{"\u202F"}; la méthode exponentielle à deux bras admet les marges
 
 # EN: at least one subject is required
 kernel--survival-one-sample-exponential--refusal--participants = il faut au moins un sujet
@@ -168,5 +168,8 @@ kernel--survival-one-sample-exponential--refusal--participants = il faut au moin
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-one-sample-exponential--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A single-arm design requires {n} subjects{recruited}, recruited over {accrual} and followed for {follow_up} beyond the last entry, to detect a hazard ratio of {hr} against a historical control hazard of {hazard} with {power}% power at a {sided} significance level of {alpha}. About {events} of the subjects are expected to have the event before the study closes, which is what the size is really about. The comparator rate is taken from the literature rather than measured here, so the design carries whatever risk that assumption does.
-kernel--survival-one-sample-exponential--sentence = Un plan à un seul bras requiert { $n } sujets{ $recruited }, recrutés sur { $accrual } et suivis pendant { $follow_up } après la dernière inclusion, pour détecter un rapport des risques de { $hr } par rapport à un risque instantané de { $hazard } chez le témoin historique, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Environ { $events } de ces sujets devraient présenter l’événement avant la clôture de l’étude, et c’est bien ce nombre que la taille vise. Le taux du comparateur est tiré de la littérature et non mesuré ici{"\u202F"}: le plan porte donc tout le risque que comporte cette hypothèse.
+# EN: A single-arm design requires {n} subject{n||s}{recruited}, recruited over {accrual} and followed for {follow_up} beyond the last entry, to detect a hazard ratio of {hr} against a historical control hazard of {hazard} with {power}% power at a {sided} significance level of {alpha}. About {events} of the subjects are expected to have the event before the study closes, which is what the size is really about. The comparator rate is taken from the literature rather than measured here, so the design carries whatever risk that assumption does.
+kernel--survival-one-sample-exponential--sentence = Un plan à un seul bras requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    }{ $recruited }, recrutés sur { $accrual } et suivis pendant { $follow_up } après la dernière inclusion, pour détecter un rapport des risques de { $hr } par rapport à un risque instantané de { $hazard } chez le témoin historique, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }. Environ { $events } de ces sujets devraient présenter l’événement avant la clôture de l’étude, et c’est bien ce nombre que la taille vise. Le taux du comparateur est tiré de la littérature et non mesuré ici{"\u202F"}: le plan porte donc tout le risque que comporte cette hypothèse.

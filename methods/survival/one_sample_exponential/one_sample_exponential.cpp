@@ -132,7 +132,7 @@ std::expected<double, ComputeError> OneSampleExponential::power(const PowerConte
         return std::unexpected(
             refused("frame", i18n::render("kernel.survival-one-sample-exponential.refusal.frame",
                                           "no source on disk states this one-sample formula "
-                                          "under a margin; the two-arm exponential kernel "
+                                          "under a margin; the two-arm exponential method "
                                           "carries margins")));
     }
     if (!(*n >= 1)) {

@@ -34,7 +34,7 @@ std::string OneSampleExponential::justification(const CanonicalSet& values, cons
         static_cast<double>(n) * event_probability(lambda_0 * hr, accrual, follow_up) - 1e-9);
     return i18n::render(
         "kernel.survival-one-sample-exponential.sentence",
-        "A single-arm design requires {n} subjects{recruited}, recruited over {accrual} and "
+        "A single-arm design requires {n} subject{n||s}{recruited}, recruited over {accrual} and "
         "followed for {follow_up} beyond the last entry, to detect a hazard ratio of {hr} against "
         "a historical control hazard of {hazard} with {power}% power at a {sided} significance "
         "level of {alpha}. About {events} of the subjects are expected to have the event before "

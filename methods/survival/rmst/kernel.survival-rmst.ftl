@@ -132,8 +132,8 @@ kernel--survival-rmst--group--effect--variant--log_reduction--help = −ln HR, l
 # EN: Participants (both arms)
 kernel--survival-rmst--axis--participants_total--label = Participants (deux bras réunis)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-rmst--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-rmst--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The study's length is the number of whole periods of the form; lengthen it there, one period at a time.
 kernel--survival-rmst--target--duration--reason = La durée de l’étude est le nombre de périodes entières du formulaire{"\u202F"}; l’allonger là, une période à la fois.
@@ -171,11 +171,17 @@ kernel--survival-rmst--target--precision--reason = Les sources dimensionnent la 
 # EN: the horizon must lie in (0, {duration}], the study's length in periods
 kernel--survival-rmst--refusal--horizon = l’horizon doit être compris dans ]0, { $duration }], la durée de l’étude en périodes
 
-# EN: the horizon cannot pass the longest follow-up, {follow_up} periods: nobody enters early enough to be followed beyond it
-kernel--survival-rmst--refusal--horizon_follow_up = l’horizon ne peut dépasser le suivi le plus long, { $follow_up } périodes{"\u202F"}: personne n’est inclus assez tôt pour être suivi au-delà
+# EN: the horizon cannot pass the longest follow-up, {follow_up} period{follow_up||s}: nobody enters early enough to be followed beyond it
+kernel--survival-rmst--refusal--horizon_follow_up = l’horizon ne peut dépasser le suivi le plus long, { $follow_up } { $follow_up ->
+        [one] période
+       *[other] périodes
+    }{"\u202F"}: personne n’est inclus assez tôt pour être suivi au-delà
 
-# EN: no event can happen by the horizon, {horizon} periods: the control hazard is zero up to it, so both restricted means equal the horizon and no test can tell them apart; move the horizon past the first period with a hazard
-kernel--survival-rmst--refusal--horizon_no_events = aucun événement ne peut survenir avant l’horizon, { $horizon } périodes{"\u202F"}: le risque du bras contrôle y est nul jusque-là, si bien que les deux moyennes restreintes valent l’horizon et qu’aucun test ne peut les distinguer{"\u202F"}; placez l’horizon au-delà de la première période où le risque n’est pas nul
+# EN: no event can happen by the horizon, {horizon} period{horizon||s}: the control hazard is zero up to it, so both restricted means equal the horizon and no test can tell them apart; move the horizon past the first period with a hazard
+kernel--survival-rmst--refusal--horizon_no_events = aucun événement ne peut survenir avant l’horizon, { $horizon } { $horizon ->
+        [one] période
+       *[other] périodes
+    }{"\u202F"}: le risque du bras contrôle y est nul jusque-là, si bien que les deux moyennes restreintes valent l’horizon et qu’aucun test ne peut les distinguer{"\u202F"}; placez l’horizon au-delà de la première période où le risque n’est pas nul
 
 # EN: `{other}` is not one of the scales
 kernel--survival-rmst--refusal--scale = `{ $other }` ne fait pas partie des échelles
@@ -210,11 +216,20 @@ kernel--survival-rmst--clause--effect_ratio_value = un rapport des temps de surv
 # EN: a ratio of restricted mean survival times
 kernel--survival-rmst--clause--effect_ratio = un rapport des temps de survie moyens restreints
 
-# EN: a difference in restricted mean survival time of {difference} periods
-kernel--survival-rmst--clause--effect_difference_value = une différence de temps de survie moyen restreint de { $difference } périodes
+# EN: a difference in restricted mean survival time of {difference} period{difference||s}
+kernel--survival-rmst--clause--effect_difference_value = une différence de temps de survie moyen restreint de { $difference } { $difference ->
+        [one] période
+       *[other] périodes
+    }
 
 # EN: a difference in restricted mean survival time
 kernel--survival-rmst--clause--effect_difference = une différence de temps de survie moyen restreint
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited} for the test of the restricted mean survival time to a horizon of {horizon} periods to detect {effect} (hazard ratio {hr} where the effect is in force) with {power}% power at a {sided} significance level of {alpha}, {form}, the Kaplan–Meier estimate's large-sample variance allowing for the censoring (Royston & Parmar 2013; Yung & Zov 2020).
-kernel--survival-rmst--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited } pour que le test du temps de survie moyen restreint à un horizon de { $horizon } périodes détecte { $effect } (rapport des risques de { $hr } là où l’effet s’exerce) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance asymptotique de l’estimateur de Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013{"\u202F"}; Yung & Zov 2020).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the test of the restricted mean survival time to a horizon of {horizon} period{horizon||s} to detect {effect} (hazard ratio {hr} where the effect is in force) with {power}% power at a {sided} significance level of {alpha}, {form}, the Kaplan–Meier estimate's large-sample variance allowing for the censoring (Royston & Parmar 2013; Yung & Zov 2020).
+kernel--survival-rmst--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited } pour que le test du temps de survie moyen restreint à un horizon de { $horizon } { $horizon ->
+        [one] période
+       *[other] périodes
+    } détecte { $effect } (rapport des risques de { $hr } là où l’effet s’exerce) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance asymptotique de l’estimateur de Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013{"\u202F"}; Yung & Zov 2020).

@@ -39,10 +39,12 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& nums,
     const double longest = model->longest_follow_up();
     if (*tau > longest) {
         return std::unexpected(ComputeError::invalid_parameter(
-            "horizon", i18n::render("kernel.survival-rmst.refusal.horizon_follow_up",
-                                    "the horizon cannot pass the longest follow-up, {follow_up} "
-                                    "periods: nobody enters early enough to be followed beyond it",
-                                    {{"follow_up", Arg::real(longest)}})));
+            "horizon",
+            i18n::render(
+                "kernel.survival-rmst.refusal.horizon_follow_up",
+                "the horizon cannot pass the longest follow-up, {follow_up} period{follow_up||s}"
+                ": nobody enters early enough to be followed beyond it",
+                {{"follow_up", Arg::real(longest)}})));
     }
     const std::string_view scale = nph::choice(choices, "scale", "difference");
     if (scale != "difference" && scale != "ratio") {
@@ -113,12 +115,13 @@ std::expected<double, ComputeError> Rmst::power(const PowerContext& ctx) const {
     // restricted means are the horizon itself and have no variance.
     if (!(se > 0)) {
         return std::unexpected(ComputeError::invalid_parameter(
-            "horizon", i18n::render("kernel.survival-rmst.refusal.horizon_no_events",
-                                    "no event can happen by the horizon, {horizon} periods: the "
-                                    "control hazard is zero up to it, so both restricted means "
-                                    "equal the horizon and no test can tell them apart; move the "
-                                    "horizon past the first period with a hazard",
-                                    {{"horizon", i18n::Arg::real(design->horizon)}})));
+            "horizon",
+            i18n::render("kernel.survival-rmst.refusal.horizon_no_events",
+                         "no event can happen by the horizon, {horizon} period{horizon||s}: the "
+                         "control hazard is zero up to it, so both restricted means "
+                         "equal the horizon and no test can tell them apart; move the "
+                         "horizon past the first period with a hazard",
+                         {{"horizon", i18n::Arg::real(design->horizon)}})));
     }
     return z_approx::two_se_frame_power([se](double) { return se; }, design->one_sided,
                                         ctx.analysis, effect, se, 0.0);

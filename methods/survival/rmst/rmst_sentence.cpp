@@ -34,9 +34,10 @@ std::string effect_clause(const Reported& reported) {
                             "a ratio of restricted mean survival times");
     }
     if (const auto difference = row_value(reported, "rmst_difference")) {
-        return i18n::render("kernel.survival-rmst.clause.effect_difference_value",
-                            "a difference in restricted mean survival time of {difference} periods",
-                            {{"difference", Arg::num(*difference)}});
+        return i18n::render(
+            "kernel.survival-rmst.clause.effect_difference_value",
+            "a difference in restricted mean survival time of {difference} period{difference||s}",
+            {{"difference", Arg::num(*difference)}});
     }
     return i18n::render("kernel.survival-rmst.clause.effect_difference",
                         "a difference in restricted mean survival time");
@@ -52,8 +53,9 @@ std::string Rmst::justification(const CanonicalSet& values, const DesignSize& si
     const double beta = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-rmst.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited} for the "
-        "test of the restricted mean survival time to a horizon of {horizon} periods to detect "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited} for the "
+        "test of the restricted mean survival time to a horizon of {horizon} period{horizon||s} to "
+        "detect "
         "{effect} (hazard ratio {hr} where the effect is in force) with {power}% power at a "
         "{sided} significance level of {alpha}, {form}, the Kaplan–Meier estimate's large-sample "
         "variance allowing for the censoring (Royston & Parmar 2013; Yung & Zov 2020).",

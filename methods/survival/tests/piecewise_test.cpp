@@ -136,7 +136,7 @@ TEST(PiecewiseModel, RefusalsInTheirOrder) {
     }
     l.intervals = 1000;
     l.loss_treatment = {0.1};
-    EXPECT_EQ(reason_of(l.run()), "loss_treatment: 1 values were given for 2 periods");
+    EXPECT_EQ(reason_of(l.run()), "loss_treatment: 1 value was given for 2 periods");
     l.loss_treatment = {0.1, 1.0};
     EXPECT_EQ(reason_of(l.run()),
               "loss_treatment: each period's value must lie in [0, 1); got 1");

@@ -177,8 +177,8 @@ kernel--survival-weighted-logrank--axis--participants_total--label = Participant
 # EN: Under a delayed effect there is no single hazard ratio to put an interval around; the test is what the sources size.
 kernel--survival-weighted-logrank--target--precision--reason = Sous un effet retardé, il n’y a pas de rapport des risques unique autour duquel placer un intervalle{"\u202F"}; c’est le test que dimensionnent les sources.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-weighted-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-weighted-logrank--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: The follow-up is entered here; lengthen it and read the size. A calendar axis for this model is a later addition.
 kernel--survival-weighted-logrank--target--duration--reason = Le suivi se saisit ici{"\u202F"}; l’allonger et lire l’effectif. Un axe calendaire pour ce modèle viendra plus tard.
@@ -201,10 +201,13 @@ kernel--survival-weighted-logrank--refusal--exponent--negative = un exposant de 
 # EN: the sub-intervals per unit time must lie between 1 and 10000
 kernel--survival-weighted-logrank--refusal--intervals = le nombre de sous-intervalles par unité de temps doit être compris entre 1 et 10000
 
-# EN: a sub-interval of 1/{intervals} of a time unit is too long for a hazard of {hazard} per unit: one step of the recursion would count more events than there are participants at risk; use at least {least} sub-intervals per unit time
-kernel--survival-weighted-logrank--refusal--intervals--hazard = un sous-intervalle de 1/{ $intervals } d’unité de temps est trop long pour un risque instantané de { $hazard } par unité{"\u202F"}: un pas de la récurrence compterait plus d’événements qu’il n’y a de participants à risque{"\u202F"}; prenez au moins { $least } sous-intervalles par unité de temps
+# EN: a sub-interval of 1/{intervals} of a time unit is too long for a hazard of {hazard} per unit: one step of the recursion would count more events than there are participants at risk; use at least {least} sub-interval{least||s} per unit time
+kernel--survival-weighted-logrank--refusal--intervals--hazard = un sous-intervalle de 1/{ $intervals } d’unité de temps est trop long pour un risque instantané de { $hazard } par unité{"\u202F"}: un pas de la récurrence compterait plus d’événements qu’il n’y a de participants à risque{"\u202F"}; prenez au moins { $least } { $least ->
+        [one] sous-intervalle
+       *[other] sous-intervalles
+    } par unité de temps
 
-# EN: the recursion would take {steps} steps over the study, more than {max}; use fewer sub-intervals per unit time
+# EN: the recursion would take {steps} step{steps||s} over the study, more than {max}; use fewer sub-intervals per unit time
 kernel--survival-weighted-logrank--refusal--intervals--steps = la récurrence demanderait { $steps } pas sur l’étude, plus de { $max }{"\u202F"}; utiliser moins de sous-intervalles par unité de temps
 
 # EN: the allocation ratio must be positive
@@ -234,8 +237,11 @@ kernel--survival-weighted-logrank--derived--expected_events = Événements atten
 # EN:  ({r} recruited after dropout inflation)
 kernel--survival-weighted-logrank--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: , about {events} events in all,
-kernel--survival-weighted-logrank--clause--events = , soit environ { $events } événements au total,
+# EN: , about {events} event{events||s} in all,
+kernel--survival-weighted-logrank--clause--events = , soit environ { $events } { $events ->
+        [one] événement
+       *[other] événements
+    } au total,
 
 # EN: the log-rank test
 kernel--survival-weighted-logrank--clause--unweighted = le test du log-rank
@@ -261,5 +267,8 @@ kernel--survival-weighted-logrank--clause--route_formula = par la récurrence de
 # EN:  allocated {ratio}:1 to treatment
 kernel--survival-weighted-logrank--clause--allocation = , réparti à { $ratio }:1 en faveur du traitement
 
-# EN: A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for {test} to detect a hazard ratio of {hr}{onset} with {power}% power at a {sided} significance level of {alpha}, {route} exponential control survival (hazard {hazard}, median {median}) with {accrual} of accrual and {follow_up} of further follow-up{allocation} (Hasegawa 2014; Lakatos 1988).
-kernel--survival-weighted-logrank--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } participants au total{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $onset } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route } une survie exponentielle du bras contrôle (risque { $hazard }, médiane { $median }) avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire{ $allocation } (Hasegawa 2014{"\u202F"}; Lakatos 1988).
+# EN: A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} for {test} to detect a hazard ratio of {hr}{onset} with {power}% power at a {sided} significance level of {alpha}, {route} exponential control survival (hazard {hazard}, median {median}) with {accrual} of accrual and {follow_up} of further follow-up{allocation} (Hasegawa 2014; Lakatos 1988).
+kernel--survival-weighted-logrank--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } au total{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $onset } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route } une survie exponentielle du bras contrôle (risque { $hazard }, médiane { $median }) avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire{ $allocation } (Hasegawa 2014{"\u202F"}; Lakatos 1988).

@@ -93,13 +93,14 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     const auto steps =
         saturate_cast<std::uint64_t>((d.accrual + d.follow_up) * static_cast<double>(d.intervals));
     if (steps > max_steps) {
-        return std::unexpected(refused(
-            "intervals_per_unit",
-            i18n::render("kernel.survival-weighted-logrank.refusal.intervals.steps",
-                         "the recursion would take {steps} steps over the study, more than "
-                         "{max}; use fewer sub-intervals per unit time",
-                         {{"steps", Arg::num(static_cast<double>(steps))},
-                          {"max", Arg::num(static_cast<double>(max_steps))}})));
+        return std::unexpected(
+            refused("intervals_per_unit",
+                    i18n::render(
+                        "kernel.survival-weighted-logrank.refusal.intervals.steps",
+                        "the recursion would take {steps} step{steps||s} over the study, more than "
+                        "{max}; use fewer sub-intervals per unit time",
+                        {{"steps", Arg::num(static_cast<double>(steps))},
+                         {"max", Arg::num(static_cast<double>(max_steps))}})));
     }
     const auto ratio = values.find("allocation_ratio");
     d.allocation_ratio = ratio == values.end() ? 1.0 : ratio->second;
@@ -171,7 +172,7 @@ std::optional<ComputeError> Design::step_refusal() const {
                                 "a sub-interval of 1/{intervals} of a time unit is too long for a "
                                 "hazard of {hazard} per unit: one step of the recursion would "
                                 "count more events than there are participants at risk; use at "
-                                "least {least} sub-intervals per unit time",
+                                "least {least} sub-interval{least||s} per unit time",
                                 {{"intervals", Arg::num(per)},
                                  {"hazard", Arg::num(highest)},
                                  {"least", Arg::num(std::ceil(highest))}}));

@@ -41,7 +41,7 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
     const std::string events_clause =
         events != nullptr && events->value
             ? i18n::render("kernel.survival-weighted-logrank.clause.events",
-                           ", about {events} events in all,",
+                           ", about {events} event{events||s} in all,",
                            {{"events", Arg::num(std::round(*events->value))}})
             : std::string();
     const double delay = num_or_nan(values.nums, "delay");
@@ -67,7 +67,8 @@ std::string WeightedLogrank::justification(const CanonicalSet& values, const Des
     const double reduction = num_or_nan(values.nums, "log_hazard_reduction");
     return i18n::render(
         "kernel.survival-weighted-logrank.sentence",
-        "A two-arm time-to-event trial requires {n} participants in total{recruited}{events} for "
+        "A two-arm time-to-event trial requires {n} participant{n||s} in total{recruited}{events} "
+        "for "
         "{test} to detect a hazard ratio of {hr}{onset} with {power}% power at a {sided} "
         "significance level of {alpha}, {route} exponential control survival (hazard {hazard}, "
         "median {median}) with {accrual} of accrual and {follow_up} of further "

@@ -18,8 +18,8 @@ kernel--survival-one-sample-cure--param--weibull_shape--help = La forme de la su
 # EN: Historical control cured fraction (π₀)
 kernel--survival-one-sample-cure--param--cure_rate_control--label = Fraction guérie du témoin historique (π₀)
 
-# EN: The long-term survivors' share under the historical treatment; zero is the Weibull kernel's model.
-kernel--survival-one-sample-cure--param--cure_rate_control--help = La part des survivants à long terme sous le traitement historique{"\u202F"}; zéro correspond au modèle du noyau de Weibull.
+# EN: The long-term survivors' share under the historical treatment; zero is the Weibull method's model.
+kernel--survival-one-sample-cure--param--cure_rate_control--help = La part des survivants à long terme sous le traitement historique{"\u202F"}; zéro correspond au modèle de la méthode de Weibull.
 
 # EN: Treatment cured fraction (π₁)
 kernel--survival-one-sample-cure--param--cure_rate_treatment--label = Fraction guérie sous traitement (π₁)
@@ -165,8 +165,8 @@ kernel--survival-one-sample-cure--axis--follow_up_duration--help = La durée de 
 # EN: A single-arm survival trial against a historical control is a test of observed against expected events; the sources give it no interval to size to.
 kernel--survival-one-sample-cure--target--precision--reason = Un essai de survie à un seul bras comparé à un témoin historique est un test des événements observés contre les événements attendus{"\u202F"}; les sources ne lui associent aucun intervalle sur lequel dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-one-sample-cure--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-one-sample-cure--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: a cured fraction must lie in [0, 1)
 kernel--survival-one-sample-cure--refusal--cure_rate = une fraction guérie doit se situer dans [0, 1)

@@ -153,8 +153,8 @@ kernel--survival-one-sample-weibull--axis--follow_up_duration--help = La durée 
 # EN: A single-arm survival trial against a historical control is a test of observed against expected events; the sources give it no interval to size to.
 kernel--survival-one-sample-weibull--target--precision--reason = Un essai de survie à un seul bras comparé à un témoin historique est un test des événements observés contre les événements attendus{"\u202F"}; les sources ne lui associent aucun intervalle sur lequel dimensionner.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel yet.
-kernel--survival-one-sample-weibull--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas encore admis sur ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
+kernel--survival-one-sample-weibull--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
 
 # EN: the one-sample log-rank test
 kernel--survival-one-sample-weibull--clause--test = le test du log-rank à un échantillon

@@ -28,7 +28,7 @@ constexpr double default_ratio = 0.6;
 void add_cure_rates(std::vector<ParamSpec>& out) {
     out.push_back(real("cure_rate_control", "Historical control cured fraction (π₀)",
                        "The long-term survivors' share under the historical treatment; zero is "
-                       "the Weibull kernel's model.",
+                       "the Weibull method's model.",
                        below_one, 0.2, Dimension::probability));
     out.push_back(real("cure_rate_treatment", "Treatment cured fraction (π₁)",
                        "The cured share the new treatment is expected to reach; equal to the "

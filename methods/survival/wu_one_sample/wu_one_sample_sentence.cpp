@@ -23,7 +23,8 @@ using reads::num_or_nan;
 std::string events_clause(const Reported& reported) {
     const AssumptionRow* row = reported.row("expected_events");
     if (row == nullptr || !row->value) return {};
-    return i18n::render("methods.survival.wu_one_sample.clause.events", ", about {events} events,",
+    return i18n::render("methods.survival.wu_one_sample.clause.events",
+                        ", about {events} event{events||s},",
                         {{"events", Arg::num(std::round(*row->value))}});
 }
 
@@ -75,7 +76,8 @@ std::string OneSampleWu::justification(const CanonicalSet& values, const DesignS
                                     "Wu 2015, Pharm Stat 14:26");
     return i18n::render(
         "methods.survival.wu_one_sample.sentence",
-        "A single-arm survival trial requires {n} participants{recruited}{events} for {test} to "
+        "A single-arm survival trial requires {n} participant{n||s}{recruited}{events} for {test} "
+        "to "
         "detect a hazard ratio of {hr}{cure} with {power}% power at a {sided} significance level "
         "of {alpha}, against a historical control whose survival is Weibull with shape {shape} "
         "and median {median} ({median_of}), with {accrual} of accrual and {follow_up} of further "

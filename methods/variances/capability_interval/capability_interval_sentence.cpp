@@ -17,7 +17,7 @@ std::string CapabilityInterval::justification(const CanonicalSet& values, const 
                                                    "from the chi-square interval for the variance");
     return i18n::render(
         "methods.variances.capability.sentence",
-        "A capability study requires {n} measurements for the two-sided {level}% confidence "
+        "A capability study requires {n} measurement{n||s} for the two-sided {level}% confidence "
         "interval for {name} — anticipated at {estimate} — to be no wider than {width}, computed "
         "{route} (Mathews, 2010; PASS chapter {chapter}).",
         {{"n", Arg::integer(size.analysed(capability_interval::size_axis).value_or(0))},

@@ -60,8 +60,8 @@ kernel--capability-cp-interval--target--power--reason = Ce plan estime l’indic
 # EN: This design estimates the capability index Cp and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--capability-cp-interval--target--detectable_effect--reason = Ce plan estime l’indice de capabilité Cp et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--capability-cp-interval--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--capability-cp-interval--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--capability-cp-interval--target--duration--reason = Ce plan n’a pas d’axe temporel.

@@ -60,8 +60,8 @@ kernel--capability-cpk-interval--target--power--reason = Ce plan estime l’indi
 # EN: This design estimates the capability index Cpk and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--capability-cpk-interval--target--detectable_effect--reason = Ce plan estime l’indice de capabilité Cpk et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--capability-cpk-interval--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--capability-cpk-interval--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--capability-cpk-interval--target--duration--reason = Ce plan n’a pas d’axe temporel.

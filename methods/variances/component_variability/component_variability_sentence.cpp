@@ -26,7 +26,8 @@ std::string design_words(std::string_view design, double m) {
     if (design == components::parallel) {
         return i18n::render(
             "methods.variances.component_variability.clause.design.parallel_replicates",
-            "A parallel design with {m} replicate measurements per subject", {{"m", Arg::num(m)}});
+            "A parallel design with {m} replicate measurement{m||s} per subject",
+            {{"m", Arg::num(m)}});
     }
     return i18n::render(
         "methods.variances.component_variability.clause.design.replicated_crossover",

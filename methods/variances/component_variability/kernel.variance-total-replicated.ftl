@@ -153,8 +153,8 @@ kernel--variance-total-replicated--axis--subjects_per_group--label = Sujets par 
 # EN: No source on disk sizes a confidence interval for a ratio of total variances.
 kernel--variance-total-replicated--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un rapport de variances totales.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-total-replicated--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-total-replicated--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-total-replicated--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.

@@ -24,20 +24,29 @@ methods--variances--component_variability--clause--unit--arm = bras
 # EN: sequence
 methods--variances--component_variability--clause--unit--sequence = séquence
 
-# EN: {n} subjects per {unit}
-methods--variances--component_variability--clause--groups--equal = { $n } sujets par { $unit }
+# EN: {n} subject{n||s} per {unit}
+methods--variances--component_variability--clause--groups--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par { $unit }
 
 # EN: ; {r} recruited in the reference {unit} after dropout inflation
 methods--variances--component_variability--clause--recruited--reference = {"\u202F"}; { $r } à recruter en { $unit } de référence après majoration pour les sorties d’étude
 
-# EN: {n} subjects in the reference {unit} and {test} in the test {unit} ({total} in all{recruited})
-methods--variances--component_variability--clause--groups--unequal = { $n } sujets en { $unit } de référence et { $test } en { $unit } du produit testé ({ $total } au total{ $recruited })
+# EN: {n} subject{n||s} in the reference {unit} and {test} in the test {unit} ({total} in all{recruited})
+methods--variances--component_variability--clause--groups--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } en { $unit } de référence et { $test } en { $unit } du produit testé ({ $total } au total{ $recruited })
 
 # EN: A standard 2×2 crossover
 methods--variances--component_variability--clause--design--crossover_2x2 = Un essai croisé 2×2 standard
 
-# EN: A parallel design with {m} replicate measurements per subject
-methods--variances--component_variability--clause--design--parallel_replicates = Un plan parallèle avec { $m } mesures répétées par sujet
+# EN: A parallel design with {m} replicate measurement{m||s} per subject
+methods--variances--component_variability--clause--design--parallel_replicates = Un plan parallèle avec { $m } { $m ->
+        [one] mesure répétée
+       *[other] mesures répétées
+    } par sujet
 
 # EN: A 2×{periods} replicated crossover
 methods--variances--component_variability--clause--design--replicated_crossover = Un essai croisé répliqué 2×{ $periods }

@@ -168,8 +168,8 @@ kernel--variance-one-sample--group--precision--variant--width--help = Le W de PA
 # EN: Participants
 kernel--variance-one-sample--axis--participants--label = Participants
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-one-sample--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-one-sample--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-one-sample--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.
@@ -222,8 +222,11 @@ kernel--variance-one-sample--clause--pilot--size = , la variance ayant été est
 # EN: , the variance being taken as the population's
 kernel--variance-one-sample--clause--pilot--none = , la variance étant prise pour celle de la population
 
-# EN: A single-group study requires {n} participants{recruited} {criterion}, assuming {quantity}{tolerance}. The interval is the chi-square interval for a normal variance (PASS chapters 640–642 and 651–653; Zar 1999, §7.10).
-kernel--variance-one-sample--sentence--precision = Une étude à un groupe nécessite { $n } participants{ $recruited } { $criterion }, en supposant { $quantity }{ $tolerance }. L’intervalle est l’intervalle du khi-deux d’une variance normale (chapitres 640 à 642 et 651 à 653 de PASS{"\u202F"}; Zar 1999, §7.10).
+# EN: A single-group study requires {n} participant{n||s}{recruited} {criterion}, assuming {quantity}{tolerance}. The interval is the chi-square interval for a normal variance (PASS chapters 640–642 and 651–653; Zar 1999, §7.10).
+kernel--variance-one-sample--sentence--precision = Une étude à un groupe nécessite { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } { $criterion }, en supposant { $quantity }{ $tolerance }. L’intervalle est l’intervalle du khi-deux d’une variance normale (chapitres 640 à 642 et 651 à 653 de PASS{"\u202F"}; Zar 1999, §7.10).
 
 # EN: larger
 kernel--variance-one-sample--clause--direction--larger = supérieure
@@ -231,5 +234,8 @@ kernel--variance-one-sample--clause--direction--larger = supérieure
 # EN: smaller
 kernel--variance-one-sample--clause--direction--smaller = inférieure
 
-# EN: A single-group study requires {n} participants{recruited} to have {power}% power to detect that the variance is {direction} than {null} — a variance of {variance} — with a {sided} chi-square test at a significance level of {alpha}. The test is the chi-square test of a normal variance (Zar 1999, §7.11–7.12).
-kernel--variance-one-sample--sentence--test = Une étude à un groupe nécessite { $n } participants{ $recruited } pour détecter avec une puissance de { $power }{"\u202F"}% que la variance est { $direction } à { $null } — une variance de { $variance } — par un test du khi-deux { $sided } au seuil de signification de { $alpha }. Le test est le test du khi-deux d’une variance normale (Zar 1999, §7.11–7.12).
+# EN: A single-group study requires {n} participant{n||s}{recruited} to have {power}% power to detect that the variance is {direction} than {null} — a variance of {variance} — with a {sided} chi-square test at a significance level of {alpha}. The test is the chi-square test of a normal variance (Zar 1999, §7.11–7.12).
+kernel--variance-one-sample--sentence--test = Une étude à un groupe nécessite { $n } { $n ->
+        [one] participant
+       *[other] participants
+    }{ $recruited } pour détecter avec une puissance de { $power }{"\u202F"}% que la variance est { $direction } à { $null } — une variance de { $variance } — par un test du khi-deux { $sided } au seuil de signification de { $alpha }. Le test est le test du khi-deux d’une variance normale (Zar 1999, §7.11–7.12).

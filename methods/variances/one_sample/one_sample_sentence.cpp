@@ -65,7 +65,7 @@ std::string precision_sentence(const CanonicalSet& values, const Reported& repor
                             {"width", Arg::num(2 * h)}});
     return i18n::render(
         "kernel.variance-one-sample.sentence.precision",
-        "A single-group study requires {n} participants{recruited} {criterion}, assuming "
+        "A single-group study requires {n} participant{n||s}{recruited} {criterion}, assuming "
         "{quantity}{tolerance}. The interval is the chi-square interval for a normal variance "
         "(PASS chapters 640–642 and 651–653; Zar 1999, §7.10).",
         {{"n", Arg::integer(n)},
@@ -93,7 +93,7 @@ std::string VarianceOneSample::justification(const CanonicalSet& values, const D
                    : i18n::render("kernel.variance-one-sample.clause.direction.smaller", "smaller");
     return i18n::render(
         "kernel.variance-one-sample.sentence.test",
-        "A single-group study requires {n} participants{recruited} to have {power}% power to "
+        "A single-group study requires {n} participant{n||s}{recruited} to have {power}% power to "
         "detect that the variance is {direction} than {null} — a variance of {variance} — with a "
         "{sided} chi-square test at a significance level of {alpha}. The test is the chi-square "
         "test of a normal variance (Zar 1999, §7.11–7.12).",

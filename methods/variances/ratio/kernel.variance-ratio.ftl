@@ -150,8 +150,8 @@ kernel--variance-ratio--group--precision--variant--width--help = Le W de PASS{"\
 # EN: Participants per arm (reference arm when allocation is unequal)
 kernel--variance-ratio--axis--participants_per_arm--label = Participants par bras (bras de référence si la répartition est inégale)
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-ratio--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-ratio--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-ratio--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.
@@ -168,11 +168,17 @@ kernel--variance-ratio--derived--interval_lower = Borne inférieure de confiance
 # EN: Upper confidence limit for the variance ratio at this size
 kernel--variance-ratio--derived--interval_upper = Borne supérieure de confiance du rapport de variances à cet effectif
 
-# EN: {n} participants per arm
-kernel--variance-ratio--clause--arms--equal = { $n } participants par bras
+# EN: {n} participant{n||s} per arm
+kernel--variance-ratio--clause--arms--equal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par bras
 
-# EN: {n} participants in the reference arm and {test} in the test arm ({total} in all{recruited})
-kernel--variance-ratio--clause--arms--unequal = { $n } participants dans le bras de référence et { $test } dans le bras testé ({ $total } au total{ $recruited })
+# EN: {n} participant{n||s} in the reference arm and {test} in the test arm ({total} in all{recruited})
+kernel--variance-ratio--clause--arms--unequal = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras de référence et { $test } dans le bras testé ({ $total } au total{ $recruited })
 
 # EN: ; {r} recruited in the reference arm after dropout inflation
 kernel--variance-ratio--clause--recruited--reference = {"\u202F"}; { $r } à recruter dans le bras de référence après majoration pour les sorties d’étude

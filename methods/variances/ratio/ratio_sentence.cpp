@@ -27,8 +27,8 @@ struct ArmsText {
 ArmsText arms_text(const DesignSize& size, double allocation) {
     const arms::Clause c = arms::clause(size, allocation);
     if (!c.unequal) {
-        return {i18n::render("kernel.variance-ratio.clause.arms.equal", "{n} participants per arm",
-                             {{"n", Arg::integer(c.n)}}),
+        return {i18n::render("kernel.variance-ratio.clause.arms.equal",
+                             "{n} participant{n||s} per arm", {{"n", Arg::integer(c.n)}}),
                 c.in_all};
     }
     const std::string recruited =
@@ -37,7 +37,7 @@ ArmsText arms_text(const DesignSize& size, double allocation) {
                                    {{"r", Arg::integer(*c.recruited)}})
                     : std::string();
     return {i18n::render("kernel.variance-ratio.clause.arms.unequal",
-                         "{n} participants in the reference arm and {test} in the test arm "
+                         "{n} participant{n||s} in the reference arm and {test} in the test arm "
                          "({total} in all{recruited})",
                          {{"n", Arg::integer(c.n)},
                           {"test", Arg::num(c.n_treatment)},

@@ -33,8 +33,8 @@ kernel--reference-interval-nonparametric--target--power--reason = Ce plan estime
 # EN: This design estimates a rank-based reference interval and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--reference-interval-nonparametric--target--detectable_effect--reason = Ce plan estime un intervalle de référence fondé sur les rangs et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--reference-interval-nonparametric--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--reference-interval-nonparametric--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--reference-interval-nonparametric--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -48,11 +48,20 @@ kernel--reference-interval-nonparametric--refusal--reference_coverage = la couve
 # EN: a reference interval needs at least two observations
 kernel--reference-interval-nonparametric--refusal--participants = un intervalle de référence demande au moins deux observations
 
-# EN: at {n} observations the lower reference limit is the {rank}-th ranked value, below the first: a {coverage}% interval needs at least {needed} observations before its limits are observations at all
-kernel--reference-interval-nonparametric--warning--reference_limit_rank = avec { $n } observations, la limite de référence inférieure est la valeur de rang { $rank }, en deçà de la première{"\u202F"}: un intervalle à { $coverage }{"\u202F"}% demande au moins { $needed } observations pour que ses limites soient des observations
+# EN: at {n} observation{n||s} the lower reference limit is the {rank}-th ranked value, below the first: a {coverage}% interval needs at least {needed} observation{needed||s} before its limits are observations at all
+kernel--reference-interval-nonparametric--warning--reference_limit_rank = avec { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }, la limite de référence inférieure est la valeur de rang { $rank }, en deçà de la première{"\u202F"}: un intervalle à { $coverage }{"\u202F"}% demande au moins { $needed } { $needed ->
+        [one] observation
+       *[other] observations
+    } pour que ses limites soient des observations
 
-# EN: at {n} observations the lower confidence limit of the lower reference limit falls at rank {rank}, below the first observation (Machin's equation 21.9): the sizing equation still returns a number, but the interval it promises cannot be formed from the ranks at this size
-kernel--reference-interval-nonparametric--warning--confidence_limit_rank = avec { $n } observations, la borne inférieure de l’intervalle de confiance de la limite de référence inférieure tombe au rang { $rank }, en deçà de la première observation (équation 21.9 de Machin){"\u202F"}: l’équation de calcul donne encore un effectif, mais l’intervalle qu’elle promet ne peut pas être formé à partir des rangs à cet effectif
+# EN: at {n} observation{n||s} the lower confidence limit of the lower reference limit falls at rank {rank}, below the first observation (Machin's equation 21.9): the sizing equation still returns a number, but the interval it promises cannot be formed from the ranks at this size
+kernel--reference-interval-nonparametric--warning--confidence_limit_rank = avec { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }, la borne inférieure de l’intervalle de confiance de la limite de référence inférieure tombe au rang { $rank }, en deçà de la première observation (équation 21.9 de Machin){"\u202F"}: l’équation de calcul donne encore un effectif, mais l’intervalle qu’elle promet ne peut pas être formé à partir des rangs à cet effectif
 
 # EN: Relative margin of error at this size, in percent (PASS's ME)
 kernel--reference-interval-nonparametric--derived--margin_of_error_percent = Marge d’erreur relative à cet effectif, en pourcentage (ME de PASS)
@@ -72,5 +81,8 @@ kernel--reference-interval-nonparametric--derived--lower_confidence_rank = Rang 
 # EN:  ({r} recruited after dropout inflation)
 kernel--reference-interval-nonparametric--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
-# EN: A reference study requires {n} reference individuals{recruited} for the {coverage}% reference interval, its limits taken from the ranked observations, to have {level}% confidence intervals for those limits no wider than {margin}% of the interval itself (Machin, Campbell, Tan and Tan, 2018, equation 21.14; PASS chapter 813).
-kernel--reference-interval-nonparametric--sentence = Une étude de référence demande { $n } individus de référence{ $recruited } pour que l’intervalle de référence à { $coverage }{"\u202F"}%, dont les limites sont prises parmi les observations ordonnées, ait pour ses limites des intervalles de confiance à { $level }{"\u202F"}% ne dépassant pas { $margin }{"\u202F"}% de l’intervalle lui-même (Machin, Campbell, Tan et Tan, 2018, équation 21.14{"\u202F"}; PASS, chapitre 813).
+# EN: A reference study requires {n} reference individual{n||s}{recruited} for the {coverage}% reference interval, its limits taken from the ranked observations, to have {level}% confidence intervals for those limits no wider than {margin}% of the interval itself (Machin, Campbell, Tan and Tan, 2018, equation 21.14; PASS chapter 813).
+kernel--reference-interval-nonparametric--sentence = Une étude de référence demande { $n } { $n ->
+        [one] individu
+       *[other] individus
+    } de référence{ $recruited } pour que l’intervalle de référence à { $coverage }{"\u202F"}%, dont les limites sont prises parmi les observations ordonnées, ait pour ses limites des intervalles de confiance à { $level }{"\u202F"}% ne dépassant pas { $margin }{"\u202F"}% de l’intervalle lui-même (Machin, Campbell, Tan et Tan, 2018, équation 21.14{"\u202F"}; PASS, chapitre 813).

@@ -111,25 +111,28 @@ std::vector<Warning> ReferenceIntervalNonparametric::warnings(const PowerContext
     if (rank < 1) {
         return {Warning::about(
             "reference_limit_rank", rin::size_axis,
-            i18n::render("kernel.reference-interval-nonparametric.warning.reference_limit_rank",
-                         "at {n} observations the lower reference limit is the {rank}-th ranked "
-                         "value, below the first: a {coverage}% interval needs at least {needed} "
-                         "observations before its limits are observations at all",
-                         {{"n", Arg::num(d->n)},
-                          {"rank", Arg::num(rank)},
-                          {"coverage", Arg::num(100 * d->coverage)},
-                          {"needed", Arg::num(std::ceil(2 / (1 - d->coverage) - 1e-9))}}))};
+            i18n::render(
+                "kernel.reference-interval-nonparametric.warning.reference_limit_rank",
+                "at {n} observation{n||s} the lower reference limit is the {rank}-th ranked "
+                "value, below the first: a {coverage}% interval needs at least {needed} "
+                "observation{needed||s}"
+                " before its limits are observations at all",
+                {{"n", Arg::num(d->n)},
+                 {"rank", Arg::num(rank)},
+                 {"coverage", Arg::num(100 * d->coverage)},
+                 {"needed", Arg::num(std::ceil(2 / (1 - d->coverage) - 1e-9))}}))};
     }
     const double lower = rin::lower_confidence_rank(*d);
     if (lower < 1) {
         return {Warning::about(
             "confidence_limit_rank", rin::size_axis,
-            i18n::render("kernel.reference-interval-nonparametric.warning.confidence_limit_rank",
-                         "at {n} observations the lower confidence limit of the lower reference "
-                         "limit falls at rank {rank}, below the first observation (Machin's "
-                         "equation 21.9): the sizing equation still returns a number, but the "
-                         "interval it promises cannot be formed from the ranks at this size",
-                         {{"n", Arg::num(d->n)}, {"rank", Arg::num(lower)}}))};
+            i18n::render(
+                "kernel.reference-interval-nonparametric.warning.confidence_limit_rank",
+                "at {n} observation{n||s} the lower confidence limit of the lower reference "
+                "limit falls at rank {rank}, below the first observation (Machin's "
+                "equation 21.9): the sizing equation still returns a number, but the "
+                "interval it promises cannot be formed from the ranks at this size",
+                {{"n", Arg::num(d->n)}, {"rank", Arg::num(lower)}}))};
     }
     return {};
 }

@@ -17,7 +17,7 @@ std::string ReferenceIntervalNonparametric::justification(const CanonicalSet& va
     constexpr std::string_view axis = reference_interval_nonparametric::size_axis;
     return i18n::render(
         "kernel.reference-interval-nonparametric.sentence",
-        "A reference study requires {n} reference individuals{recruited} for the {coverage}% "
+        "A reference study requires {n} reference individual{n||s}{recruited} for the {coverage}% "
         "reference interval, its limits taken from the ranked observations, to have {level}% "
         "confidence intervals for those limits no wider than {margin}% of the interval itself "
         "(Machin, Campbell, Tan and Tan, 2018, equation 21.14; PASS chapter 813).",

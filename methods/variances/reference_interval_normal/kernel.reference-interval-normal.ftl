@@ -57,8 +57,8 @@ kernel--reference-interval-normal--target--power--reason = Ce plan estime un int
 # EN: This design estimates a reference interval and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--reference-interval-normal--target--detectable_effect--reason = Ce plan estime un intervalle de référence et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--reference-interval-normal--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--reference-interval-normal--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--reference-interval-normal--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -72,8 +72,11 @@ kernel--reference-interval-normal--refusal--reference_coverage = la couverture d
 # EN: a reference interval needs at least two observations
 kernel--reference-interval-normal--refusal--participants = un intervalle de référence demande au moins deux observations
 
-# EN: below {floor} observations the exact-t reference interval widens faster than its confidence interval narrows, so the margin of error is not yet decreasing in the size; the search starts at {floor}
-kernel--reference-interval-normal--refusal--participants--exact_floor = en deçà de { $floor } observations, l’intervalle de référence exact par t s’élargit plus vite que son intervalle de confiance ne se resserre, si bien que la marge d’erreur ne décroît pas encore avec l’effectif{"\u202F"}; la recherche commence à { $floor }
+# EN: below {floor} observation{floor||s} the exact-t reference interval widens faster than its confidence interval narrows, so the margin of error is not yet decreasing in the size; the search starts at {floor}
+kernel--reference-interval-normal--refusal--participants--exact_floor = en deçà de { $floor } { $floor ->
+        [one] observation
+       *[other] observations
+    }, l’intervalle de référence exact par t s’élargit plus vite que son intervalle de confiance ne se resserre, si bien que la marge d’erreur ne décroît pas encore avec l’effectif{"\u202F"}; la recherche commence à { $floor }
 
 # EN: Machin's equation 21.6 replaces (2 + z²)/2 by 3, which is its value for a 95% reference interval; at {coverage}% coverage the exact factor is {factor}, and the normal route uses it
 kernel--reference-interval-normal--warning--large_sample_constant = l’équation 21.6 de Machin remplace (2 + z²)/2 par 3, sa valeur pour un intervalle de référence à 95{"\u202F"}%{"\u202F"}; à une couverture de { $coverage }{"\u202F"}%, le facteur exact vaut { $factor }, et c’est lui qu’utilise la voie normale
@@ -108,5 +111,8 @@ kernel--reference-interval-normal--clause--cite--normal = Harris et Boyd, 1995{"
 # EN: PASS chapter 814; Machin, Campbell, Tan and Tan, 2018, §21.2
 kernel--reference-interval-normal--clause--cite--t_exact = PASS, chapitre 814{"\u202F"}; Machin, Campbell, Tan et Tan, 2018, §21.2
 
-# EN: A reference study requires {n} reference individuals{recruited} for the {coverage}% reference interval, computed {route}, to have {level}% confidence intervals for its limits no wider than {margin}% of the interval itself ({cite}).
-kernel--reference-interval-normal--sentence = Une étude de référence demande { $n } individus de référence{ $recruited } pour que l’intervalle de référence à { $coverage }{"\u202F"}%, calculé { $route }, ait pour ses limites des intervalles de confiance à { $level }{"\u202F"}% ne dépassant pas { $margin }{"\u202F"}% de l’intervalle lui-même ({ $cite }).
+# EN: A reference study requires {n} reference individual{n||s}{recruited} for the {coverage}% reference interval, computed {route}, to have {level}% confidence intervals for its limits no wider than {margin}% of the interval itself ({cite}).
+kernel--reference-interval-normal--sentence = Une étude de référence demande { $n } { $n ->
+        [one] individu
+       *[other] individus
+    } de référence{ $recruited } pour que l’intervalle de référence à { $coverage }{"\u202F"}%, calculé { $route }, ait pour ses limites des intervalles de confiance à { $level }{"\u202F"}% ne dépassant pas { $margin }{"\u202F"}% de l’intervalle lui-même ({ $cite }).

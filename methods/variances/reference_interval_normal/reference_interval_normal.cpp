@@ -125,11 +125,12 @@ std::expected<double, ComputeError> ReferenceIntervalNormal::half_width(
         if (floor > *n) {
             return std::unexpected(inputs::refused(
                 rin::size_axis,
-                i18n::render("kernel.reference-interval-normal.refusal.participants.exact_floor",
-                             "below {floor} observations the exact-t reference interval widens "
-                             "faster than its confidence interval narrows, so the margin of error "
-                             "is not yet decreasing in the size; the search starts at {floor}",
-                             {{"floor", i18n::Arg::num(floor)}})));
+                i18n::render(
+                    "kernel.reference-interval-normal.refusal.participants.exact_floor",
+                    "below {floor} observation{floor||s} the exact-t reference interval widens "
+                    "faster than its confidence interval narrows, so the margin of error "
+                    "is not yet decreasing in the size; the search starts at {floor}",
+                    {{"floor", i18n::Arg::num(floor)}})));
         }
     }
     return rin::margin_of_error(route, *n, *c, alpha).relative;

@@ -47,7 +47,7 @@ std::string ReferenceIntervalNormal::justification(const CanonicalSet& values,
     const std::string_view route = reported.choice("method", "t_exact");
     return i18n::render(
         "kernel.reference-interval-normal.sentence",
-        "A reference study requires {n} reference individuals{recruited} for the {coverage}% "
+        "A reference study requires {n} reference individual{n||s}{recruited} for the {coverage}% "
         "reference interval, computed {route}, to have {level}% confidence intervals for its "
         "limits no wider than {margin}% of the interval itself ({cite}).",
         {{"n", Arg::integer(size.analysed(axis).value_or(0))},

@@ -69,8 +69,8 @@ kernel--reference-interval-regression--target--power--reason = Ce plan estime un
 # EN: This design estimates a covariate-specific reference limit and runs no hypothesis test, so there is no power to solve for; the Precision target sizes the interval.
 kernel--reference-interval-regression--target--detectable_effect--reason = Ce plan estime une limite de référence propre à chaque valeur de la covariable et ne comporte aucun test d’hypothèse{"\u202F"}: il n’y a pas de puissance à atteindre{"\u202F"}; l’objectif de précision dimensionne l’intervalle.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel.
-kernel--reference-interval-regression--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method.
+kernel--reference-interval-regression--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode.
 
 # EN: This design has no time axis.
 kernel--reference-interval-regression--target--duration--reason = Ce plan n’a pas d’axe temporel.
@@ -105,5 +105,8 @@ kernel--reference-interval-regression--clause--spread--three_groups = regroupée
 # EN: taken at its mean value only
 kernel--reference-interval-regression--clause--spread--at_mean = prise à sa seule valeur moyenne
 
-# EN: A cross-sectional reference study requires {n} individuals{recruited}, with the covariate {spread}, for the {level}% confidence interval of the covariate-specific {percentile}th-percentile reference limit to be no wider than {margin}% of the {coverage}% reference interval (Bellera and Hanley, 2007; PASS chapter 821). The formula assumes a constant variance across the covariate and is a rough guide where the variance is modelled as changing.
-kernel--reference-interval-regression--sentence = Une étude transversale de référence demande { $n } individus{ $recruited }, la covariable étant { $spread }, pour que l’intervalle de confiance à { $level }{"\u202F"}% de la limite de référence au { $percentile }e percentile, propre à chaque valeur de la covariable, ne dépasse pas { $margin }{"\u202F"}% de l’intervalle de référence à { $coverage }{"\u202F"}% (Bellera et Hanley, 2007{"\u202F"}; PASS, chapitre 821). La formule suppose une variance constante le long de la covariable et ne donne qu’un ordre de grandeur lorsque la variance est modélisée comme variable.
+# EN: A cross-sectional reference study requires {n} individual{n||s}{recruited}, with the covariate {spread}, for the {level}% confidence interval of the covariate-specific {percentile}th-percentile reference limit to be no wider than {margin}% of the {coverage}% reference interval (Bellera and Hanley, 2007; PASS chapter 821). The formula assumes a constant variance across the covariate and is a rough guide where the variance is modelled as changing.
+kernel--reference-interval-regression--sentence = Une étude transversale de référence demande { $n } { $n ->
+        [one] individu
+       *[other] individus
+    }{ $recruited }, la covariable étant { $spread }, pour que l’intervalle de confiance à { $level }{"\u202F"}% de la limite de référence au { $percentile }e percentile, propre à chaque valeur de la covariable, ne dépasse pas { $margin }{"\u202F"}% de l’intervalle de référence à { $coverage }{"\u202F"}% (Bellera et Hanley, 2007{"\u202F"}; PASS, chapitre 821). La formule suppose une variance constante le long de la covariable et ne donne qu’un ordre de grandeur lorsque la variance est modélisée comme variable.

@@ -38,7 +38,7 @@ std::string ReferenceIntervalRegression::justification(const CanonicalSet& value
     constexpr std::string_view axis = reference_interval_regression::size_axis;
     return i18n::render(
         "kernel.reference-interval-regression.sentence",
-        "A cross-sectional reference study requires {n} individuals{recruited}, with the "
+        "A cross-sectional reference study requires {n} individual{n||s}{recruited}, with the "
         "covariate {spread}, for the {level}% confidence interval of the covariate-specific "
         "{percentile}th-percentile reference limit to be no wider than {margin}% of the "
         "{coverage}% reference interval (Bellera and Hanley, 2007; PASS chapter 821). The formula "

@@ -12,8 +12,8 @@ kernel--tolerance-interval-nonparametric--synonyms = intervalle de tolérance | 
 # EN: Proportion of the population covered (P)
 kernel--tolerance-interval-nonparametric--param--population_coverage--label = Proportion de la population couverte (P)
 
-# EN: The interval between two order statistics is built to contain at least this proportion of the population, with confidence 1 − α (the core significance level), whatever the population's distribution.
-kernel--tolerance-interval-nonparametric--param--population_coverage--help = L’intervalle entre deux statistiques d’ordre est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du noyau commun), quelle que soit la loi de la population.
+# EN: The interval between two order statistics is built to contain at least this proportion of the population, with confidence 1 − α (the design's significance level), whatever the population's distribution.
+kernel--tolerance-interval-nonparametric--param--population_coverage--help = L’intervalle entre deux statistiques d’ordre est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du plan), quelle que soit la loi de la population.
 
 # EN: Coverage exceedance margin (δ)
 kernel--tolerance-interval-nonparametric--param--coverage_margin--label = Marge de dépassement de la couverture (δ)
@@ -45,8 +45,11 @@ kernel--tolerance-interval-nonparametric--refusal--alpha = le niveau de confianc
 # EN: an interval between two order statistics needs two observations
 kernel--tolerance-interval-nonparametric--refusal--participants = un intervalle entre deux statistiques d’ordre exige deux observations
 
-# EN: the binomial tails are evaluated up to {cap} observations; a distribution-free interval of that order is not what the procedure is for
-kernel--tolerance-interval-nonparametric--refusal--participants--cap = les queues binomiales sont évaluées jusqu’à { $cap } observations{"\u202F"}; un intervalle non paramétrique de cet ordre sort du champ de la procédure
+# EN: the binomial tails are evaluated up to {cap} observation{cap||s}; a distribution-free interval of that order is not what the procedure is for
+kernel--tolerance-interval-nonparametric--refusal--participants--cap = les queues binomiales sont évaluées jusqu’à { $cap } { $cap ->
+        [one] observation
+       *[other] observations
+    }{"\u202F"}; un intervalle non paramétrique de cet ordre sort du champ de la procédure
 
 # EN: Sample blocks left outside the interval, m = N − j + i + 1
 kernel--tolerance-interval-nonparametric--derived--blocks_outside = Blocs de l’échantillon laissés hors de l’intervalle, m = N − j + i + 1

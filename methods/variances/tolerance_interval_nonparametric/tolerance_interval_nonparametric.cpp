@@ -103,7 +103,7 @@ std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {
         return std::unexpected(inputs::refused(
             size_axis,
             i18n::render("kernel.tolerance-interval-nonparametric.refusal.participants.cap",
-                         "the binomial tails are evaluated up to {cap} observations; a "
+                         "the binomial tails are evaluated up to {cap} observation{cap||s}; a "
                          "distribution-free interval of that order is not what the procedure is "
                          "for",
                          {{"cap", i18n::Arg::integer(static_cast<std::int64_t>(size_cap))}})));

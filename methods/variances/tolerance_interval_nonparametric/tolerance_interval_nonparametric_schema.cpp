@@ -10,7 +10,7 @@ ParameterSchema ToleranceIntervalNonparametric::schema() const {
     ParameterSchema s;
     s.params = tolerance::coverage_params(
         "The interval between two order statistics is built to contain at least this proportion "
-        "of the population, with confidence 1 − α (the core significance level), whatever the "
+        "of the population, with confidence 1 − α (the design's significance level), whatever the "
         "population's distribution.");
     s.size_axes.push_back(
         SizeAxis::participants(tolerance_nonparametric::size_axis, "Participants"));

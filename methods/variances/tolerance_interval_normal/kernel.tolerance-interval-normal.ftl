@@ -12,8 +12,8 @@ kernel--tolerance-interval-normal--synonyms = intervalle de tolérance | limite 
 # EN: Proportion of the population covered (P)
 kernel--tolerance-interval-normal--param--population_coverage--label = Proportion de la population couverte (P)
 
-# EN: The interval is built to contain at least this proportion of the population, with confidence 1 − α (the core significance level).
-kernel--tolerance-interval-normal--param--population_coverage--help = L’intervalle est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du noyau commun).
+# EN: The interval is built to contain at least this proportion of the population, with confidence 1 − α (the design's significance level).
+kernel--tolerance-interval-normal--param--population_coverage--help = L’intervalle est construit pour contenir au moins cette proportion de la population, avec une confiance 1 − α (le seuil de signification du plan).
 
 # EN: Coverage exceedance margin (δ)
 kernel--tolerance-interval-normal--param--coverage_margin--label = Marge de dépassement de la couverture (δ)
@@ -81,8 +81,11 @@ kernel--tolerance-interval-normal--refusal--alpha = le niveau de confiance 1 −
 # EN: a tolerance interval needs two observations to estimate σ
 kernel--tolerance-interval-normal--refusal--participants = un intervalle de tolérance exige deux observations pour estimer σ
 
-# EN: Howe's two-sided tolerance factor has no value at a confidence of {confidence} with {n} observations; a tolerance interval is stated at a confidence such as 0.90 or 0.95
-kernel--tolerance-interval-normal--refusal--alpha--howe = le facteur de tolérance bilatéral de Howe n’a pas de valeur pour une confiance de { $confidence } avec { $n } observations{"\u202F"}; un intervalle de tolérance s’énonce à une confiance telle que 0,90 ou 0,95
+# EN: Howe's two-sided tolerance factor has no value at a confidence of {confidence} with {n} observation{n||s}; a tolerance interval is stated at a confidence such as 0.90 or 0.95
+kernel--tolerance-interval-normal--refusal--alpha--howe = le facteur de tolérance bilatéral de Howe n’a pas de valeur pour une confiance de { $confidence } avec { $n } { $n ->
+        [one] observation
+       *[other] observations
+    }{"\u202F"}; un intervalle de tolérance s’énonce à une confiance telle que 0,90 ou 0,95
 
 # EN: `{other}` is not one of the two-sided computations
 kernel--tolerance-interval-normal--refusal--two_sided_computation = «{"\u202F"}{ $other }{"\u202F"}» n’est pas l’un des modes de calcul bilatéral

@@ -116,7 +116,7 @@ std::expected<double, ComputeError> Design::howe_factor(double coverage, double 
             "alpha",
             i18n::render("kernel.tolerance-interval-normal.refusal.alpha.howe",
                          "Howe's two-sided tolerance factor has no value at a confidence "
-                         "of {confidence} with {n} observations; a tolerance interval is "
+                         "of {confidence} with {n} observation{n||s}; a tolerance interval is "
                          "stated at a confidence such as 0.90 or 0.95",
                          {{"confidence", i18n::Arg::num(1 - alpha)}, {"n", i18n::Arg::num(n)}})));
     }

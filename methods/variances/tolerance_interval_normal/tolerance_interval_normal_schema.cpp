@@ -26,7 +26,7 @@ ParameterSchema ToleranceIntervalNormal::schema() const {
     ParameterSchema s;
     s.params = tolerance::coverage_params(
         "The interval is built to contain at least this proportion of the population, with "
-        "confidence 1 − α (the core significance level).");
+        "confidence 1 − α (the design's significance level).");
     s.params.push_back(params::choice(
         "interval", "Interval",
         "A two-sided interval x̄ ± ks, or a one-sided limit x̄ + ks (or x̄ − ks).",

@@ -18,8 +18,8 @@ kernel--tolerance-limit-gamma--param--gamma_shape--help = La forme de la loi, su
 # EN: Proportion of the population covered (P)
 kernel--tolerance-limit-gamma--param--population_coverage--label = Proportion de la population couverte (P)
 
-# EN: The limit is built to have at least this proportion of the population above it (a lower limit) or below it (an upper limit), with confidence 1 − α (the core significance level).
-kernel--tolerance-limit-gamma--param--population_coverage--help = La limite est construite pour laisser au moins cette proportion de la population au-dessus d’elle (limite inférieure) ou au-dessous (limite supérieure), avec une confiance 1 − α (le seuil de signification du noyau commun).
+# EN: The limit is built to have at least this proportion of the population above it (a lower limit) or below it (an upper limit), with confidence 1 − α (the design's significance level).
+kernel--tolerance-limit-gamma--param--population_coverage--help = La limite est construite pour laisser au moins cette proportion de la population au-dessus d’elle (limite inférieure) ou au-dessous (limite supérieure), avec une confiance 1 − α (le seuil de signification du plan).
 
 # EN: Coverage exceedance margin (δ)
 kernel--tolerance-limit-gamma--param--coverage_margin--label = Marge de dépassement de la couverture (δ)

@@ -18,7 +18,7 @@ ParameterSchema ToleranceLimitGamma::schema() const {
             .with_default(ParamValue::real(1.0)));
     for (ParamSpec& p : tolerance::coverage_params(
              "The limit is built to have at least this proportion of the population above it (a "
-             "lower limit) or below it (an upper limit), with confidence 1 − α (the core "
+             "lower limit) or below it (an upper limit), with confidence 1 − α (the design's "
              "significance level)."))
         s.params.push_back(std::move(p));
     s.params.push_back(params::choice(

@@ -126,11 +126,11 @@ kernel--variance-within-subject--group--effect--variant--log_variance_reduction-
 # EN: Subjects per arm (parallel) or per sequence (crossover); the reference side when allocation is unequal
 kernel--variance-within-subject--axis--subjects_per_group--label = Sujets par bras (plan parallèle) ou par séquence (essai croisé){"\u202F"}; côté référence si la répartition est inégale
 
-# EN: No source on disk sizes a confidence interval for a ratio of within-subject variances; the ratio-of-variances kernel sizes the interval for total variances.
-kernel--variance-within-subject--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un rapport de variances intra-sujet{"\u202F"}; le noyau du rapport de variances dimensionne l’intervalle pour les variances totales.
+# EN: No source on disk sizes a confidence interval for a ratio of within-subject variances; the ratio-of-variances method sizes the interval for total variances.
+kernel--variance-within-subject--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour un rapport de variances intra-sujet{"\u202F"}; la méthode du rapport de variances dimensionne l’intervalle pour les variances totales.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-within-subject--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-within-subject--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-within-subject--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.
@@ -162,20 +162,29 @@ kernel--variance-within-subject--clause--unit--arm = bras
 # EN: sequence
 kernel--variance-within-subject--clause--unit--sequence = séquence
 
-# EN: {n} subjects per {unit}
-kernel--variance-within-subject--clause--groups--equal = { $n } sujets par { $unit }
+# EN: {n} subject{n||s} per {unit}
+kernel--variance-within-subject--clause--groups--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par { $unit }
 
 # EN: ; {r} recruited in the reference {unit} after dropout inflation
 kernel--variance-within-subject--clause--recruited--reference = {"\u202F"}; { $r } à recruter en { $unit } de référence après majoration pour les sorties d’étude
 
-# EN: {n} subjects in the reference {unit} and {test} in the test {unit} ({total} in all{recruited})
-kernel--variance-within-subject--clause--groups--unequal = { $n } sujets en { $unit } de référence et { $test } en { $unit } du produit testé ({ $total } au total{ $recruited })
+# EN: {n} subject{n||s} in the reference {unit} and {test} in the test {unit} ({total} in all{recruited})
+kernel--variance-within-subject--clause--groups--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } en { $unit } de référence et { $test } en { $unit } du produit testé ({ $total } au total{ $recruited })
 
-# EN: A 2×{periods} replicated crossover, each subject receiving each product {m} times,
+# EN: A 2×{periods} replicated crossover, each subject receiving each product {m} time{m||s},
 kernel--variance-within-subject--clause--design--crossover = Un essai croisé répliqué 2×{ $periods }, chaque sujet recevant chaque produit { $m } fois,
 
-# EN: A parallel design with {m} replicate measurements per subject
-kernel--variance-within-subject--clause--design--parallel = Un plan parallèle avec { $m } mesures répétées par sujet
+# EN: A parallel design with {m} replicate measurement{m||s} per subject
+kernel--variance-within-subject--clause--design--parallel = Un plan parallèle avec { $m } { $m ->
+        [one] mesure répétée
+       *[other] mesures répétées
+    } par sujet
 
 # EN: {design} requires {groups}{recruited} to have {power}% power for the {sided} F test of the two within-subject variances at a significance level of {alpha}, assuming a ratio of the test to the reference within-subject variance of {ratio} — a smaller variance being the better one (Ruda, Vodi, Vazu and Zodovazozo, §9.1; PASS chapters 466 and 144).
 kernel--variance-within-subject--sentence = { $design } nécessite { $groups }{ $recruited } pour atteindre une puissance de { $power }{"\u202F"}% avec le test F { $sided } des deux variances intra-sujet au seuil de signification de { $alpha }, en supposant un rapport de la variance intra-sujet du produit testé à celle de la référence de { $ratio } — la variance la plus faible étant la meilleure (Ruda, Vodi, Vazu et Zodovazozo, §9.1{"\u202F"}; chapitres 466 et 144 de PASS).

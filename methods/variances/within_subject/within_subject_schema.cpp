@@ -58,7 +58,7 @@ ParameterSchema VarianceWithinSubject::schema() const {
         "allocation is unequal"));
     s.targets = tested_targets(
         "No source on disk sizes a confidence interval for a ratio of within-subject "
-        "variances; the ratio-of-variances kernel sizes the interval for total variances.");
+        "variances; the ratio-of-variances method sizes the interval for total variances.");
     return s;
 }
 

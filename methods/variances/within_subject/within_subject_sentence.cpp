@@ -24,13 +24,14 @@ std::string VarianceWithinSubject::justification(const CanonicalSet& values, con
         subjects_text("kernel.variance-within-subject", size, within_subject::size_axis,
                       reads::allocation_ratio(values.nums), crossover);
     const std::string design =
-        crossover ? i18n::render("kernel.variance-within-subject.clause.design.crossover",
-                                 "A 2×{periods} replicated crossover, each subject receiving each "
-                                 "product {m} times,",
-                                 {{"periods", Arg::num(2 * m)}, {"m", Arg::num(m)}})
-                  : i18n::render("kernel.variance-within-subject.clause.design.parallel",
-                                 "A parallel design with {m} replicate measurements per subject",
-                                 {{"m", Arg::num(m)}});
+        crossover
+            ? i18n::render("kernel.variance-within-subject.clause.design.crossover",
+                           "A 2×{periods} replicated crossover, each subject receiving each "
+                           "product {m} time{m||s},",
+                           {{"periods", Arg::num(2 * m)}, {"m", Arg::num(m)}})
+            : i18n::render("kernel.variance-within-subject.clause.design.parallel",
+                           "A parallel design with {m} replicate measurement{m||s} per subject",
+                           {{"m", Arg::num(m)}});
     return i18n::render(
         "kernel.variance-within-subject.sentence",
         "{design} requires {groups}{recruited} to have {power}% power for the {sided} F test of "

@@ -120,8 +120,8 @@ kernel--variance-within-subject-cv--axis--subjects_per_arm--label = Sujets par b
 # EN: No source on disk sizes a confidence interval for a difference of within-subject CVs.
 kernel--variance-within-subject-cv--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance pour une différence de CV intra-sujet.
 
-# EN: Assurance requires a prior distribution on the effect; the assurance modifier (ADR-0001 §41) is not admitted on this kernel: no source on disk puts a prior on a variability.
-kernel--variance-within-subject-cv--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance (ADR-0001 §41) n’est pas admis par ce noyau{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
+# EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method: no source on disk puts a prior on a variability.
+kernel--variance-within-subject-cv--target--assurance--reason = L’assurance exige une distribution a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: aucune source disponible ne pose d’a priori sur une variabilité.
 
 # EN: This design has no time axis: the variability is measured on subjects, not over calendar time.
 kernel--variance-within-subject-cv--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la variabilité se mesure sur des sujets, non au fil du calendrier.
@@ -141,20 +141,29 @@ kernel--variance-within-subject-cv--derived--sd_star_treatment_derived = σ* du 
 # EN: σ* of the reference product under the simple model
 kernel--variance-within-subject-cv--derived--sd_star_control_derived = σ* du produit de référence sous le modèle simple
 
-# EN: {n} subjects per arm
-kernel--variance-within-subject-cv--clause--arms--equal = { $n } sujets par bras
+# EN: {n} subject{n||s} per arm
+kernel--variance-within-subject-cv--clause--arms--equal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par bras
 
 # EN: ; {r} recruited in the reference arm after dropout inflation
 kernel--variance-within-subject-cv--clause--recruited--reference = {"\u202F"}; { $r } à recruter dans le bras de référence après majoration pour les sorties d’étude
 
-# EN: {n} subjects in the reference arm and {test} in the test arm ({total} in all{recruited})
-kernel--variance-within-subject-cv--clause--arms--unequal = { $n } sujets dans le bras de référence et { $test } dans le bras du produit testé ({ $total } au total{ $recruited })
+# EN: {n} subject{n||s} in the reference arm and {test} in the test arm ({total} in all{recruited})
+kernel--variance-within-subject-cv--clause--arms--unequal = { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } dans le bras de référence et { $test } dans le bras du produit testé ({ $total } au total{ $recruited })
 
 # EN: Ruda and Tse's conditional random-effects model with the entered σ*
 kernel--variance-within-subject-cv--clause--model--conditional = le modèle conditionnel à effets aléatoires de Ruda et Tse avec les σ* saisis
 
-# EN: Quan and Shih's simple random-effects model with {m} replicates per subject
-kernel--variance-within-subject-cv--clause--model--simple = le modèle simple à effets aléatoires de Quan et Shih avec { $m } réplicats par sujet
+# EN: Quan and Shih's simple random-effects model with {m} replicate{m||s} per subject
+kernel--variance-within-subject-cv--clause--model--simple = le modèle simple à effets aléatoires de Quan et Shih avec { $m } { $m ->
+        [one] réplicat
+       *[other] réplicats
+    } par sujet
 
 # EN: A parallel study with replicate measurements requires {arms}{recruited} to have {power}% power for the {sided} normal test of the difference between the within-subject coefficients of variation at a significance level of {alpha}, assuming a CV of {cv_test} for the test product against {cv_reference} for the reference — a smaller CV being the better one — under {model} (Ruda, Vodi, Vazu and Zodovazozo, §9.2; PASS chapter 149).
 kernel--variance-within-subject-cv--sentence = Une étude en groupes parallèles avec mesures répétées nécessite { $arms }{ $recruited } pour atteindre une puissance de { $power }{"\u202F"}% avec le test normal { $sided } de la différence entre les coefficients de variation intra-sujet au seuil de signification de { $alpha }, en supposant un CV de { $cv_test } pour le produit testé contre { $cv_reference } pour la référence — le CV le plus faible étant le meilleur — sous { $model } (Ruda, Vodi, Vazu et Zodovazozo, §9.2{"\u202F"}; chapitre 149 de PASS).

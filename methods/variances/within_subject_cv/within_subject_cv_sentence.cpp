@@ -25,7 +25,7 @@ ArmsText arms_text(const DesignSize& size, double k) {
         subjects_clause(size, within_subject_cv::size_axis, k, sentence::Per::arm);
     if (!c.unequal) {
         return {i18n::render("kernel.variance-within-subject-cv.clause.arms.equal",
-                             "{n} subjects per arm", {{"n", Arg::integer(c.n)}}),
+                             "{n} subject{n||s} per arm", {{"n", Arg::integer(c.n)}}),
                 c.in_all};
     }
     const std::string recruited =
@@ -33,14 +33,15 @@ ArmsText arms_text(const DesignSize& size, double k) {
                                    "; {r} recruited in the reference arm after dropout inflation",
                                    {{"r", Arg::integer(*c.recruited)}})
                     : std::string();
-    return {i18n::render("kernel.variance-within-subject-cv.clause.arms.unequal",
-                         "{n} subjects in the reference arm and {test} in the test arm ({total} "
-                         "in all{recruited})",
-                         {{"n", Arg::integer(c.n)},
-                          {"test", Arg::num(c.n_treatment)},
-                          {"total", Arg::integer(c.total)},
-                          {"recruited", Arg::from(recruited)}}),
-            {}};
+    return {
+        i18n::render("kernel.variance-within-subject-cv.clause.arms.unequal",
+                     "{n} subject{n||s} in the reference arm and {test} in the test arm ({total} "
+                     "in all{recruited})",
+                     {{"n", Arg::integer(c.n)},
+                      {"test", Arg::num(c.n_treatment)},
+                      {"total", Arg::integer(c.total)},
+                      {"recruited", Arg::from(recruited)}}),
+        {}};
 }
 
 }  // namespace
@@ -55,10 +56,11 @@ std::string VarianceWithinSubjectCv::justification(const CanonicalSet& values,
         reported.choice("model", "simple") == "conditional"
             ? i18n::render("kernel.variance-within-subject-cv.clause.model.conditional",
                            "Ruda and Tse's conditional random-effects model with the entered σ*")
-            : i18n::render("kernel.variance-within-subject-cv.clause.model.simple",
-                           "Quan and Shih's simple random-effects model with {m} replicates per "
-                           "subject",
-                           {{"m", Arg::num(num_or_nan(values.nums, "replicates"))}});
+            : i18n::render(
+                  "kernel.variance-within-subject-cv.clause.model.simple",
+                  "Quan and Shih's simple random-effects model with {m} replicate{m||s} per "
+                  "subject",
+                  {{"m", Arg::num(num_or_nan(values.nums, "replicates"))}});
     return i18n::render(
         "kernel.variance-within-subject-cv.sentence",
         "A parallel study with replicate measurements requires {arms}{recruited} to have "

@@ -17,7 +17,8 @@ std::expected<PiecewiseHazard, ComputeError> PiecewiseHazard::make(
         return std::unexpected(ComputeError::invalid_parameter(
             "hazards",
             i18n::render("core.simulation.refusal.hazards-count",
-                         "{hazards} hazards for {cuts} cut points; there must be one more hazard "
+                         "{hazards} hazard{hazards||s} for {cuts} cut point{cuts||s}; there must "
+                         "be one more hazard "
                          "than cuts",
                          {{"hazards", Arg::integer(static_cast<std::int64_t>(hazards.size()))},
                           {"cuts", Arg::integer(static_cast<std::int64_t>(cut_points.size()))}})));

@@ -248,7 +248,7 @@ std::expected<ArmSizes, ComputeError> SurvivalTrial::arm_sizes(std::string_view 
         return std::unexpected(ComputeError::invalid_parameter(
             std::string(param_id),
             i18n::render("core.simulation.refusal.trial-size",
-                         "a simulated trial can hold at most {max} participants; got {got}",
+                         "a simulated trial can hold at most {max} participant{max||s}; got {got}",
                          {{"max", Arg::integer(static_cast<std::int64_t>(max_participants))},
                           {"got", Arg::real(total)}})));
     }

@@ -355,7 +355,7 @@ TEST(WinRatio, TheSentenceInBothLanguages) {
               "by 0.25 SD — is compared pair by pair within each pair's shared follow-up, with "
               "accrual over 2 and 2 of follow-up, requires 209 participants per arm (418 in all) "
               "for 90.0% power (Monte Carlo standard error 0.003) at a one-sided significance "
-              "level of 0.05 by simulation of the log win ratio test (Pocock 2012; ADR-0001 §33).");
+              "level of 0.05 by simulation of the log win ratio test (Pocock 2012).");
     const auto french = i18n::scope(i18n::Lang::Fr);
     const std::string fr = sentence({{"statistic", "win_probability"}}, {});
     EXPECT_NE(fr.find("rapport des victoires de 1,5"), std::string::npos) << fr;

@@ -63,7 +63,7 @@ TEST(MatchedLachin, IdentityAndSchema) {
     EXPECT_EQ(s.targets.size(), 6u);
     EXPECT_EQ(*s.targets[3].reason,
               "No source on disk sizes the odds ratio of a matched case-control study to a "
-              "confidence-interval width; the kernel offers the test's power and size.");
+              "confidence-interval width; the method offers the test's power and size.");
 }
 
 TEST(MatchedLachin, AnOddsRatioOfOneGivesTheLevelAndAReciprocalTheSamePower) {

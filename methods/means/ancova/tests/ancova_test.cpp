@@ -53,7 +53,7 @@ TEST(Ancova, TheLayoutChecksRunInOrder) {
     in.nums["covariates"] = 0;
     EXPECT_EQ(reason_of(ancova_method.power(in.context()).error()),
               "an analysis of covariance has at least one covariate; with none, use the one-way "
-              "ANOVA kernel");
+              "ANOVA method");
     // Three arms, two covariates and 5 per arm leave 10 residual degrees of
     // freedom; ten covariates and 4 per arm leave none.
     in.nums["covariates"] = 2;

@@ -44,7 +44,7 @@ TEST(Dunnett, TheLayoutAndItsRefusals) {
     EXPECT_EQ(reason_of(dunnett::layout({{"treatments", 1}}, 5).error()),
               "Dunnett's procedure adjusts for comparing several treatments with one control; "
               "with a single treatment there is no multiplicity to adjust for and the two-sample "
-              "kernel is the right one");
+              "method is the right one");
     const auto one = dunnett::layout({{"treatments", 2}}, 1);
     EXPECT_EQ(param_of(one.error()), "participants_per_group");
     EXPECT_EQ(reason_of(one.error()),

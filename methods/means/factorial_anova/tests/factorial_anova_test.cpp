@@ -88,7 +88,7 @@ TEST(FactorialAnova, TheRefusalsNameTheirNumbersInShortestForm) {
               "degrees of freedom need more than 6 participants in total");
     EXPECT_EQ(reason_of(factorial_anova::layout(design(3, std::nullopt, 1), 5).error()),
               "a factorial design has at least two factors of two levels, so at least four "
-              "treatment combinations; for a single factor use the one-way ANOVA kernel");
+              "treatment combinations; for a single factor use the one-way ANOVA method");
 }
 
 TEST(FactorialAnova, PowerRefusesAMarginFrameFirstThenReadsSizeLayoutAndEffect) {

@@ -55,7 +55,7 @@ TEST(Tukey, TheLayoutAndItsRefusals) {
     EXPECT_EQ(tukey::layout({}, 5).error(), ComputeError::missing_parameter("groups"));
     EXPECT_EQ(reason_of(tukey::layout({{"groups", 1}}, 5).error()),
               "all-pairs comparison needs at least two groups; with exactly two it is the "
-              "two-sample t-test, which the pooled kernel sizes with more choices on its form");
+              "two-sample t-test, which the pooled method sizes with more choices on its form");
     const auto one = tukey::layout({{"groups", 4}}, 1);
     EXPECT_EQ(param_of(one.error()), "participants_per_group");
     EXPECT_EQ(reason_of(one.error()),

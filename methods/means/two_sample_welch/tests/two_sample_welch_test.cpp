@@ -209,7 +209,7 @@ TEST(Welch, Sentences) {
               "difference between the group means to within 6 of it, with 99% confidence, "
               "assuming standard deviations of 32 and 38. The interval is the individual-variance "
               "t interval on Welch-Satterthwaite degrees of freedom, which is the one this "
-              "kernel's own test inverts.");
+              "method's own test inverts.");
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     values.nums["alpha"] = 0.05;
@@ -218,7 +218,7 @@ TEST(Welch, Sentences) {
               "la différence entre les moyennes des groupes à 6 près, avec une confiance de "
               "95\u202F%, en supposant des écarts-types de 32 et 38. L’intervalle est "
               "l’intervalle t à variances séparées sur les degrés de liberté de "
-              "Welch-Satterthwaite, celui qu’inverse le test propre à ce noyau.");
+              "Welch-Satterthwaite, celui qu’inverse le test propre à cette méthode.");
     const ParameterSchema schema = french_texts::localized_and_checked(welch).schema;
     EXPECT_EQ(schema.params[0].label, "Écart-type du groupe contrôle");
 }

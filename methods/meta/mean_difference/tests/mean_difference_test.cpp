@@ -90,7 +90,7 @@ TEST(MetaMeanDifference, TheInputsAreRefusedInTheirOrder) {
         {nullptr, "design_effect", 0.5, "design_effect: a design effect is at least one"},
         {nullptr, "studies", 1.999,
          "studies: a meta-analysis combines at least two studies; with one there is nothing to "
-         "pool, and the single-study kernels size that trial"},
+         "pool, and the single-study methods size that trial"},
     };
     for (const auto& c : cases) {
         Inputs in = hedges_pigott();

@@ -136,7 +136,7 @@ TEST(MetaOddsRatio, TheInputsAreRefusedInTheirOrder) {
         {"studies", nullptr, 0, "missing studies"},
         {nullptr, "studies", 1.999,
          "studies: a meta-analysis combines at least two studies; with one there is nothing to "
-         "pool, and the single-study kernels size that trial"},
+         "pool, and the single-study methods size that trial"},
         {nullptr, "studies", 2, "power"},
         {"tau_squared", nullptr, 0, "missing tau_squared"},
     };

@@ -104,7 +104,7 @@ TEST(CrmFormula, RefusalsAndTheDosesRounded) {
     EXPECT_EQ(warned[0].message,
               "2 is outside the range 4 to 8 over which Cheung fitted the formula to simulated "
               "trials; the accuracy there is an extrapolation — simulate the design (the "
-              "simulated CRM kernel) before relying on it");
+              "simulated CRM method) before relying on it");
     in.nums.erase("odds_ratio");
     EXPECT_EQ(method.power(in.context()).error(), ComputeError::missing_parameter("odds_ratio"));
 }

@@ -194,7 +194,7 @@ TEST(GeneticInteraction, ModesAndDesignsAreReadFromTheirChoices) {
                                                        "case_parent"};
     EXPECT_EQ(Design::from_choice("case_parent", three)->kind, DesignKind::case_parent);
     EXPECT_EQ(refusal_of(Design::from_choice("case_only", three)),
-              "design: `case_only` is not one of this kernel's designs");
+              "design: `case_only` is not one of this method's designs");
     EXPECT_EQ(case_control.people_per_unit(), 2);
     EXPECT_EQ(case_sibling.people_per_unit(), 2);
     EXPECT_EQ(case_parent.people_per_unit(), 3);

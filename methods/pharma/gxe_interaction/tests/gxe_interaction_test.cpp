@@ -92,7 +92,7 @@ TEST(GxeInteraction, RefusalsInTheirReadingOrder) {
         "a frequency, a prevalence or a proportion must lie strictly between 0 and 1";
     const std::vector<Case> cases = {
         {"case-only", [](Inputs& in) { in.choices["design"] = "case_only"; },
-         "design: `case_only` is not one of this kernel's designs"},
+         "design: `case_only` is not one of this method's designs"},
         {"mode before design",
          [](Inputs& in) {
              in.choices["design"] = "case_only";

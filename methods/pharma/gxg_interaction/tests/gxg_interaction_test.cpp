@@ -107,7 +107,7 @@ TEST(GxgInteraction, RefusalsInTheirReadingOrder) {
         {"second mode", [](Inputs& in) { in.choices["second_inheritance"] = "codominant"; },
          "second_inheritance: `codominant` is not one of the modes of inheritance"},
         {"design", [](Inputs& in) { in.choices["design"] = "trio"; },
-         "design: `trio` is not one of this kernel's designs"},
+         "design: `trio` is not one of this method's designs"},
         {"half a unit", [](Inputs& in) { in.sizes["sampling_units"] = 0.5; },
          "sampling_units: at least one sampling unit is needed"},
         {"no size", [](Inputs& in) { in.sizes.clear(); }, "missing sampling_units"},

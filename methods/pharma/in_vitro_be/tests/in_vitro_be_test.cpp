@@ -159,7 +159,7 @@ TEST(InVitroBioequivalence, TheCertifiedPowerAndItsRefusals) {
     EXPECT_NEAR(*power_at(row_1(), 30, 1), 0.56460, 5e-6);
     EXPECT_EQ(*power_at(row_1(), 1e6, 1), 0.9999999999);
     EXPECT_EQ(refusal_of(power_at(row_1(), 10, 1)),
-              "canisters_per_product: with 10 canisters and 1 measurements from each the "
+              "canisters_per_product: with 10 canisters and 1 measurement from each the "
               "criterion of Equation 10.23 does not certify even a 50% power, and the power it "
               "reports starts there: the design is far too small for these values");
     EXPECT_EQ(refusal_of(power_at(row_1(), 1.5, 1)),

@@ -94,7 +94,7 @@ TEST(RuzadudaMed, RefusesOneDoseAndElevenAndReadsInOrder) {
     const std::string doses =
         "doses: Ruzaduda' test compares two to ten increasing doses with a zero-dose control — "
         "the range his tables and Ruda's cover. With a single dose there is no order to exploit, "
-        "and the one-sided two-sample t test is the right kernel";
+        "and the one-sided two-sample t test is the right method";
     for (const double k : {1.0, 11.0, std::nan("")}) {
         Inputs in = asthma(20);
         in.nums["doses"] = k;

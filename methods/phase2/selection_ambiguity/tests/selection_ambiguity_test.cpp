@@ -118,7 +118,7 @@ TEST(SelectionAmbiguity, RefusesInputsInOrderBeforeTheSize) {
         {at(0.2, 0.1, 0.05, nan, 10),
          "ambiguity_credit: the credit for an ambiguous outcome must lie in [0, 1]"},
         {at(0.2, 0.1, 0.05, 0, nan), "missing participants_per_arm"},
-        {at(0.2, 0.1, 0.05, 0, 0.4), "participants_per_arm: at least 1 participants are required"},
+        {at(0.2, 0.1, 0.05, 0, 0.4), "participants_per_arm: at least 1 participant is required"},
         {at(0.2, 0.1, 0.05, 0, 20000.4), "power"},
         {at(0.2, 0.1, 0.05, 0, 20001),
          "participants_per_arm: the selection probabilities are summed up to 20000 per group; a "

@@ -77,7 +77,7 @@ TEST(SelectionBinary, RefusesInputsInOrderBeforeTheSize) {
         {at(1, 0.2, 0.1, 0), "groups: at least two treatments are needed to select among"},
         {at(nan, 0.2, 0.1, 10), "groups: at least two treatments are needed to select among"},
         {at(3, 0.2, 0.1, nan), "missing participants_per_group"},
-        {at(3, 0.2, 0.1, 0.5), "participants_per_group: at least 1 participants are required"},
+        {at(3, 0.2, 0.1, 0.5), "participants_per_group: at least 1 participant is required"},
         {at(3, 0.2, 0.1, 20000.5), cap},
         {at(3, 0.2, 0.1, 1), "power"},
         {at(3, 0.2, 0.1, 20000), "power"},

@@ -353,9 +353,10 @@ TEST(SimonTwoStage, RefusalsOfAnEnteredDesign) {
         {entered_design(18, 2, 43, 44),
          "critical_count: the final critical count 44 must lie between the first-stage count 2 "
          "and 43"},
-        {entered_design(18, nan, 43, 7), "critical_count_1: a critical count must be a whole number"},
+        {entered_design(18, nan, 43, 7),
+         "critical_count_1: a critical count must be a whole number"},
         {no_count, "missing critical_count"},
-        {entered_design(0.4, 0, 43, 7), "participants_stage_1: at least 1 participants are required"},
+        {entered_design(0.4, 0, 43, 7), "participants_stage_1: at least 1 participant is required"},
         {entered_design(18, 2, 1.5, 7), "participants: at least 2 participants are required"},
         {entered_design(18, 2, 501, 7),
          "participants: the exact enumeration is carried to 500 participants; a phase II design "

@@ -197,7 +197,7 @@ TEST(PredictionDevelopmentSurvival, RefusalsInTheirOrder) {
              m["mean_follow_up"] = 2;
              m["r_squared"] = 1 - std::exp(-2.0);
          },
-         r2 + "0.864665 at 1 expected events per participant"},
+         r2 + "0.864665 at 1 expected event per participant"},
         {"S = R²", [](IdMap<double>& m) { m["shrinkage_target"] = 0.051; },
          "shrinkage_target: the shrinkage factor must lie strictly between the anticipated R² "
          "and 1"},

@@ -107,7 +107,7 @@ TEST(CoPrimaryBinaryEndpoints, RefusalsInTheirOrder) {
     EXPECT_EQ(param_of(method.power(in.context()).error()), "p_control");
     in.vectors["p_control"] = {0.5};
     EXPECT_EQ(reason_of(method.power(in.context()).error()),
-              "2 treatment rates but 1 control rates; there must be one of each per endpoint");
+              "2 treatment rates but 1 control rate; there must be one of each per endpoint");
     in.vectors["p_control"] = {0.5, 1.5};
     EXPECT_EQ(param_of(method.power(in.context()).error()), "endpoint_correlation");
 
@@ -128,7 +128,7 @@ TEST(CoPrimaryBinaryEndpoints, RefusalsInTheirOrder) {
     }
     in.nums["endpoint_correlation"] = 0.9000001;
     EXPECT_EQ(reason_of(method.power(in.context()).error()),
-              "this kernel takes a correlation in [0, 0.9]; got 0.9000001. The ceiling is the "
+              "this method takes a correlation in [0, 0.9]; got 0.9000001. The ceiling is the "
               "quadrature's, not the design's — above it the orthant probability stops being "
               "accurate to the fourth decimal");
     in.nums["endpoint_correlation"] = 0.3;

@@ -150,7 +150,7 @@ TEST(CochranArmitageTrend, RefusalsInTheirOrder) {
     EXPECT_EQ(outcome(method.power(in.context())), "missing group_share");
     in.vectors["group_share"] = {1, 1, 1};
     EXPECT_EQ(outcome(method.power(in.context())),
-              "response_rate: 2 scores, 1 rates and 3 relative sizes; there must be one of each "
+              "response_rate: 2 scores, 1 rate and 3 relative sizes; there must be one of each "
               "per group, and at least two groups");
     in.vectors["response_rate"] = {0.3, 1.2, 0.3};
     in.vectors["dose_score"] = {1, 1, 1};

@@ -156,7 +156,7 @@ TEST(DunnettProportions, RefusalsInTheirOrderNamingTheFirstFailingArm) {
          "simultaneously across comparisons, is a different procedure from the one Dunnett "
          "tabulated, and PASS's chapters give no such form for proportions. Use a "
          "non-inferiority margin here, or size the comparisons individually with the "
-         "two-proportion kernel under an equivalence frame"},
+         "two-proportion method under an equivalence frame"},
         {{0.6, 0.9, 0.98},
          {Frame::non_inferiority(0.05), 0.025},
          "p_treatment",

@@ -121,7 +121,7 @@ TEST(OneProportionExact, ParticipantsAreRoundedHalfAwayFromZeroWithinTheirLimit)
     for (const double n : {50000.5, 50001.0, 1e300}) {
         const auto many = method.power(entered(0.65, 0.15, n, "one_sided").context());
         EXPECT_EQ(reason_of(many.error()),
-                  "the exact test is enumerated up to 50000 participants; the asymptotic kernel "
+                  "the exact test is enumerated up to 50000 participants; the asymptotic method "
                   "sizes designs of that order")
             << n;
         // Nor are the regions of such a size shown.
@@ -157,7 +157,7 @@ TEST(OneProportionExact, TheFramesChooseTheRegion) {
     EXPECT_EQ(param_of(equivalence.error()), "frame");
     EXPECT_EQ(reason_of(equivalence.error()),
               "an interval hypothesis does not specify the null distribution, so the exact "
-              "binomial test has no equivalence form (Ruda §5.1.2); use the asymptotic kernel for "
+              "binomial test has no equivalence form (Ruda §5.1.2); use the asymptotic method for "
               "an equivalence claim");
     const auto shifted = method.power(
         entered(0.05, 0.1, 80, "two_sided").context({Frame::non_inferiority(0.1), alpha}));

@@ -110,7 +110,7 @@ TEST(PairedMcNemarExact, PairsAreRoundedHalfAwayFromZeroWithinTheirLimits) {
         const auto many = method.power(entered(0.4, -0.24, n, true).context());
         EXPECT_EQ(reason_of(many.error()),
                   "the exact McNemar test is enumerated up to 5000 pairs; the "
-                  "normal-approximation kernel sizes designs of that order")
+                  "normal-approximation method sizes designs of that order")
             << n;
     }
     const Inputs in = entered(0.4, -0.24, 50, true);
@@ -219,7 +219,7 @@ TEST(PairedMcNemarExact, TheLimitIsNamedInPairs) {
     } cases[] = {
         {i18n::Lang::En,
          "the exact test does not reach the target power by 5000 pairs, where the search stops; "
-         "an asymptotic kernel sizes designs of that order"},
+         "an asymptotic method sizes designs of that order"},
         {i18n::Lang::Fr,
          "le test exact n’atteint pas la puissance visée avec un effectif de 5\u202F000 (paires), "
          "limite où la recherche s’arrête\u202F; une méthode asymptotique convient pour "

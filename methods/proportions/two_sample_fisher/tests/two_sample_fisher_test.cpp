@@ -83,7 +83,7 @@ TEST(TwoProportionsFisher, EitherArmIsLimitedToAThousand) {
         return method.power(entered(0.44, 0.1, n, "two_sided", ratio).context());
     };
     const std::string limit =
-        "Fisher's exact test is enumerated up to 1000 participants per arm; the z-test kernel "
+        "Fisher's exact test is enumerated up to 1000 participants per arm; the z-test method "
         "with Yates's correction sizes designs of that order";
     EXPECT_TRUE(power(1000, 1));
     for (const double n : {1000.5, 1001.0, 1e300})

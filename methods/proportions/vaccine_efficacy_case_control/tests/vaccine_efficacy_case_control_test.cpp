@@ -87,7 +87,7 @@ TEST(VaccineEfficacyCaseControl, PowerIsAlwaysRefusedAndTheStudyInItsOrder) {
     EXPECT_EQ(refused.target, "power");
     EXPECT_EQ(refused.reason,
               "a case-control vaccine study reports an efficacy and a confidence interval around "
-              "it, and runs no hypothesis test to have power; the odds-ratio kernel sizes the "
+              "it, and runs no hypothesis test to have power; the odds-ratio method sizes the "
               "test");
 
     Inputs in;

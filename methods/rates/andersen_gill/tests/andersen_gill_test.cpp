@@ -246,7 +246,7 @@ TEST(AndersenGill, TheSentence) {
                              in.reported(), 0.902507),
         "A two-arm trial with recurrent events requires 63 control and 63 treatment "
         "subjects (126 in all), recruited over 0.5 and followed for at least 1 further "
-        "units of time, for the robust Wald test of the Andersen–Gill event-rate ratio to "
+        "unit of time, for the robust Wald test of the Andersen–Gill event-rate ratio to "
         "have 90.3% power at a two-sided significance level of 0.05 to detect a rate ratio "
         "of 0.4, given a control rate of Weibull shape 0.9 and scale 1.2, loss to "
         "follow-up at rate 0.43 and dispersions of 0.83 and 0.83 in the control and "
@@ -258,7 +258,7 @@ TEST(AndersenGill, TheSentence) {
         "Un essai à deux bras à événements récurrents requiert 63 sujets contrôles et 63 "
         "sujets traités (126 au total\u202F; 70 à recruter dans le bras contrôle après "
         "majoration pour les sorties d’étude), recrutés sur 0,5 et suivis pendant au moins "
-        "1 unités de temps supplémentaires, pour que le test de Wald robuste du rapport des "
+        "1 unité de temps supplémentaire, pour que le test de Wald robuste du rapport des "
         "taux d’événements d’Andersen–Gill ait une puissance de 90,3\u202F% à un seuil de "
         "signification bilatéral de 0,05 pour détecter un rapport de taux de 0,4, pour un "
         "taux contrôle de Weibull de forme 0,9 et d’échelle 1,2, des perdus de vue au taux "

@@ -303,7 +303,7 @@ TEST(LinearCoefficientMethod, SentencesInEnglishAndFrench) {
     const Reported plain{Selection{none, none}, {}, InferenceTarget::power};
     EXPECT_EQ(
         method.justification(values, contract_inputs::solved("participants", 100), plain, 0.238969),
-        "A multiple linear regression with 1 predictors requires 100 observations to detect "
+        "A multiple linear regression with 1 predictor requires 100 observations to detect "
         "a coefficient of -0.0667 for a predictor of standard deviation 7.5 whose R² on the "
         "other covariates is 0 (variance inflation 1), with a residual standard deviation "
         "of 3.968595, with 23.9% power at a two-sided significance level of 0.05, "

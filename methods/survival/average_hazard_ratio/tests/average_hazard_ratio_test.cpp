@@ -166,15 +166,16 @@ TEST(AverageHazardRatio, TheSentenceInBothLanguages) {
     const auto sentence = [&](std::span<const AssumptionRow> shown) {
         return method.justification(values, size, Reported{Selection{none, choices}, shown}, 0.8859);
     };
-    EXPECT_EQ(sentence(rows),
-              "A two-arm time-to-event trial requires 510 participants in total (567 recruited "
-              "after dropout inflation), about 341 events in all, for the log-rank test to "
-              "detect a hazard ratio of 0.625 where the effect is in force — an average hazard "
-              "ratio of 0.70921 over the study — with 88.6% power at a two-sided significance "
-              "level of 0.05, over 46 periods with accrual over the first 34, with the control "
-              "hazard, the effect's onset and the losses as listed period by period, by the "
-              "average hazard ratio method with the statistic's information taken under the "
-              "null and the alternative (Mukhopadhyay et al. 2020; Zhao et al. 2025).");
+    EXPECT_EQ(
+        sentence(rows),
+        "A two-arm time-to-event trial requires 510 participants in total (567 recruited "
+        "after dropout inflation), about 341 events in all, for the log-rank test to "
+        "detect a hazard ratio of 0.625 where the effect is in force — an average hazard "
+        "ratio of 0.70921 over the study — with 88.6% power at a two-sided significance "
+        "level of 0.05, over 46 periods with accrual over the first 34 periods, with the control "
+        "hazard, the effect's onset and the losses as listed period by period, by the "
+        "average hazard ratio method with the statistic's information taken under the "
+        "null and the alternative (Mukhopadhyay et al. 2020; Zhao et al. 2025).");
     EXPECT_NE(sentence({}).find("in total (567 recruited after dropout inflation) for the log-rank "
                                 "test to detect a hazard ratio of 0.625 where the effect is in "
                                 "force with 88.6%"),

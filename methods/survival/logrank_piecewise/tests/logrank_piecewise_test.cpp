@@ -100,7 +100,7 @@ TEST(LogrankPiecewise, TheInputsAreReadAndRefusedInTheirOrder) {
     EXPECT_EQ(refusal_of(in.power()), "power");
     // The lists' lengths and ranges are the model's to check.
     in.vectors["dropin"] = {0.05};
-    EXPECT_EQ(refusal_of(in.power()), "dropin: 1 values were given for 2 periods");
+    EXPECT_EQ(refusal_of(in.power()), "dropin: 1 value was given for 2 periods");
 }
 
 TEST(LogrankPiecewise, TheOnsetScalesTheLogHazardRatioPeriodByPeriod) {
@@ -192,14 +192,15 @@ TEST(LogrankPiecewise, TheSentenceAndItsWeightsClause) {
     events.param_id = "expected_events";
     events.value = 101.5;
     const std::vector<AssumptionRow> rows{events};
-    EXPECT_EQ(sentence(values, {}, rows, size),
-              "A two-arm time-to-event trial requires 139 participants in total (155 recruited "
-              "after dropout inflation), about 102 events in all, for the log-rank test to "
-              "detect a hazard ratio of 0.5 with 90.2% power at a two-sided significance level "
-              "of 0.05, over 3 periods with accrual in the first 1 allocated 2:1 to treatment, "
-              "under Lakatos's Markov model with the control hazard, the effect's onset, losses, "
-              "drop-in and non-compliance as listed period by period (Lakatos 1988; Wu 2018, "
-              "Chapter 7).");
+    EXPECT_EQ(
+        sentence(values, {}, rows, size),
+        "A two-arm time-to-event trial requires 139 participants in total (155 recruited "
+        "after dropout inflation), about 102 events in all, for the log-rank test to "
+        "detect a hazard ratio of 0.5 with 90.2% power at a two-sided significance level "
+        "of 0.05, over 3 periods with accrual in the first 1 period allocated 2:1 to treatment, "
+        "under Lakatos's Markov model with the control hazard, the effect's onset, losses, "
+        "drop-in and non-compliance as listed period by period (Lakatos 1988; Wu 2018, "
+        "Chapter 7).");
     values.vectors["period_weights"] = {2, 2, 2};
     values.nums.erase("allocation_ratio");
     const std::string weighted =

@@ -379,15 +379,16 @@ TEST(MaxCombo, TheSentenceInBothLanguages) {
                               std::span<const AssumptionRow> shown) {
         return method.justification(values, size, Reported{Selection{none, choices}, shown}, 0.799);
     };
-    EXPECT_EQ(sentence({}, rows),
-              "A two-arm time-to-event trial requires 200 participants in total, about 120 "
-              "events in all, for the MaxCombo test over the Fleming–Harrington weights G(0,0), "
-              "G(0,1), G(1,0) and G(1,1) against a critical value of 2.18 to detect a hazard "
-              "ratio of 0.5 where the effect is in force with 79.9% power at a one-sided "
-              "significance level of 0.025, over 36 periods with accrual over the first 12, with "
-              "the control hazard, the effect's onset and the losses as listed period by period, "
-              "the statistics' joint normal distribution allowing for their correlation (Dod et "
-              "al. 2020; Karrison 2016; Zhao et al. 2025).");
+    EXPECT_EQ(
+        sentence({}, rows),
+        "A two-arm time-to-event trial requires 200 participants in total, about 120 "
+        "events in all, for the MaxCombo test over the Fleming–Harrington weights G(0,0), "
+        "G(0,1), G(1,0) and G(1,1) against a critical value of 2.18 to detect a hazard "
+        "ratio of 0.5 where the effect is in force with 79.9% power at a one-sided "
+        "significance level of 0.025, over 36 periods with accrual over the first 12 periods, with "
+        "the control hazard, the effect's onset and the losses as listed period by period, "
+        "the statistics' joint normal distribution allowing for their correlation (Dod et "
+        "al. 2020; Karrison 2016; Zhao et al. 2025).");
     const std::vector<AssumptionRow> custom{row("fh_rho", std::nullopt, "0, 0.5"),
                                             row("fh_gamma", std::nullopt, "0, 0")};
     const std::string own = sentence(

@@ -161,14 +161,15 @@ TEST(Milestone, TheSentenceInBothLanguages) {
                               std::span<const AssumptionRow> shown) {
         return method.justification(values, size, Reported{Selection{none, choices}, shown}, 0.821);
     };
-    EXPECT_EQ(sentence({{"tails", "one_sided"}}, rows),
-              "A two-arm time-to-event trial requires 698 participants in total for the Wald test "
-              "on the difference of the Kaplan–Meier estimates at a milestone of 24 periods to "
-              "detect a hazard ratio of 0.757287 where the effect is in force (0.35 against 0.25 "
-              "surviving) with 82.1% power at a one-sided significance level of 0.025, over 36 "
-              "periods with accrual over the first 12, with the control hazard, the effect's "
-              "onset and the losses as listed period by period, Greenwood's variance allowing "
-              "for the censoring (Klein et al. 2007; Yung & Zov 2020).");
+    EXPECT_EQ(
+        sentence({{"tails", "one_sided"}}, rows),
+        "A two-arm time-to-event trial requires 698 participants in total for the Wald test "
+        "on the difference of the Kaplan–Meier estimates at a milestone of 24 periods to "
+        "detect a hazard ratio of 0.757287 where the effect is in force (0.35 against 0.25 "
+        "surviving) with 82.1% power at a one-sided significance level of 0.025, over 36 "
+        "periods with accrual over the first 12 periods, with the control hazard, the effect's "
+        "onset and the losses as listed period by period, Greenwood's variance allowing "
+        "for the censoring (Klein et al. 2007; Yung & Zov 2020).");
     const std::string cloglog = sentence({{"transformation", "cloglog"}}, {});
     EXPECT_NE(cloglog.find("on the complementary log-log of the Kaplan–Meier estimates at"),
               std::string::npos);

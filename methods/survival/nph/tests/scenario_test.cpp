@@ -36,24 +36,27 @@ std::string clause(IdMap<double> nums, IdMap<std::string> choices = {}) {
 
 TEST(NphScenario, TheClauseNamesTheEntryAndAnUnequalAllocation) {
     const IdMap<double> design{{"periods", 36}, {"accrual_periods", 12}};
-    EXPECT_EQ(clause(design),
-              "over 36 periods with accrual over the first 12, with the control hazard, the "
-              "effect's onset and the losses as listed period by period");
+    EXPECT_EQ(
+        clause(design),
+        "over 36 periods with accrual over the first 12 periods, with the control hazard, the "
+        "effect's onset and the losses as listed period by period");
     IdMap<double> nearly_even = design;
     nearly_even["allocation_ratio"] = 1 + 1e-13;
     EXPECT_EQ(clause(nearly_even), clause(design));
     IdMap<double> unequal = design;
     unequal["allocation_ratio"] = 1.5;
-    EXPECT_NE(clause(unequal).find("accrual over the first 12, allocated 1.5:1 to treatment, with"),
+    EXPECT_NE(clause(unequal).find(
+                  "accrual over the first 12 periods, allocated 1.5:1 to treatment, with"),
               std::string::npos);
     EXPECT_EQ(clause({{"periods", 3}, {"accrual_periods", 2}}, {{"entry", "simultaneous"}})
                   .rfind("over 3 periods with everyone entering at once, with", 0),
               0u);
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(clause(unequal),
-              "sur 36 périodes avec une inclusion au cours des 12 premières, réparti à 1,5:1 en "
-              "faveur du traitement, avec le risque du bras contrôle, la mise en place de l’effet "
-              "et les pertes de vue indiqués période par période");
+    EXPECT_EQ(
+        clause(unequal),
+        "sur 36 périodes avec une inclusion au cours des 12 premières périodes, réparti à 1,5:1 en "
+        "faveur du traitement, avec le risque du bras contrôle, la mise en place de l’effet "
+        "et les pertes de vue indiqués période par période");
 }
 
 TEST(NphScenario, SharedRowsWithAndWithoutATotal) {

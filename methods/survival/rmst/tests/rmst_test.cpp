@@ -187,16 +187,17 @@ TEST(Rmst, TheSentenceInBothLanguages) {
                               std::span<const AssumptionRow> shown, const DesignSize& at) {
         return method.justification(values, at, Reported{Selection{none, choices}, shown}, 0.9012);
     };
-    EXPECT_EQ(sentence({}, rows, size),
-              "A two-arm time-to-event trial requires 432 participants in total (480 recruited "
-              "after dropout inflation) for the test of the restricted mean survival time to a "
-              "horizon of 8 periods to detect a difference in restricted mean survival time of "
-              "0.412346 periods (hazard ratio 0.71 where the effect is in force) with 90.1% power "
-              "at a two-sided significance level of 0.05, over 8 periods with accrual over the "
-              "first 3, allocated 2:1 to treatment, with the control hazard, the effect's onset "
-              "and the losses as listed period by period, the Kaplan–Meier estimate's "
-              "large-sample variance allowing for the censoring (Royston & Parmar 2013; Yung & "
-              "Zov 2020).");
+    EXPECT_EQ(
+        sentence({}, rows, size),
+        "A two-arm time-to-event trial requires 432 participants in total (480 recruited "
+        "after dropout inflation) for the test of the restricted mean survival time to a "
+        "horizon of 8 periods to detect a difference in restricted mean survival time of "
+        "0.412346 periods (hazard ratio 0.71 where the effect is in force) with 90.1% power "
+        "at a two-sided significance level of 0.05, over 8 periods with accrual over the "
+        "first 3 periods, allocated 2:1 to treatment, with the control hazard, the effect's onset "
+        "and the losses as listed period by period, the Kaplan–Meier estimate's "
+        "large-sample variance allowing for the censoring (Royston & Parmar 2013; Yung & "
+        "Zov 2020).");
     const std::string ratio =
         sentence({{"scale", "ratio"}, {"tails", "one_sided"}}, {}, DesignSize{});
     EXPECT_NE(ratio.find("requires 0 participants in total for the test"), std::string::npos);
@@ -211,18 +212,19 @@ TEST(Rmst, TheSentenceInBothLanguages) {
               std::string::npos);
 
     const auto french = i18n::scope(i18n::Lang::Fr);
-    EXPECT_EQ(sentence({}, rows, size),
-              "Un essai à deux bras sur un délai de survenue d’événement requiert 432 "
-              "participants au total (480 à recruter après majoration pour les sorties d’étude) "
-              "pour que le test du temps de survie moyen restreint à un horizon de 8 périodes "
-              "détecte une différence de temps de survie moyen restreint de 0,412346 périodes "
-              "(rapport des risques de 0.71 là où l’effet s’exerce) avec une puissance de "
-              "90,1\u202F% à un seuil de signification bilatéral de 0,05, sur 8 périodes avec une "
-              "inclusion au cours des 3 premières, réparti à 2:1 en faveur du traitement, avec "
-              "le risque du bras contrôle, la mise en place de l’effet et les pertes de vue "
-              "indiqués période par période, la variance asymptotique de l’estimateur de "
-              "Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013\u202F; Yung & Zov "
-              "2020).");
+    EXPECT_EQ(
+        sentence({}, rows, size),
+        "Un essai à deux bras sur un délai de survenue d’événement requiert 432 "
+        "participants au total (480 à recruter après majoration pour les sorties d’étude) "
+        "pour que le test du temps de survie moyen restreint à un horizon de 8 périodes "
+        "détecte une différence de temps de survie moyen restreint de 0,412346 période "
+        "(rapport des risques de 0.71 là où l’effet s’exerce) avec une puissance de "
+        "90,1\u202F% à un seuil de signification bilatéral de 0,05, sur 8 périodes avec une "
+        "inclusion au cours des 3 premières périodes, réparti à 2:1 en faveur du traitement, avec "
+        "le risque du bras contrôle, la mise en place de l’effet et les pertes de vue "
+        "indiqués période par période, la variance asymptotique de l’estimateur de "
+        "Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013\u202F; Yung & Zov "
+        "2020).");
 }
 
 TEST(Rmst, CatalogueRowFrenchTextsAndPublishedExamples) {

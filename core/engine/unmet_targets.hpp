@@ -1,0 +1,34 @@
+#pragma once
+// The explanation of a precision or assurance target that a size search
+// could not reach. The search's own failure names its bracket ("no sign
+// change found while expanding the bracket up to 1000000000"), which says
+// nothing a user can act on; the explanation names the value the design
+// reaches at the largest size searched and what to enter instead. Where the
+// value there cannot be computed, or does meet the target (so the search
+// failed for another reason), or the failure is not no_solution, the
+// search's error is returned as it is.
+
+#include "core/base/id_map.hpp"
+#include "core/engine/evaluation.hpp"
+#include "core/values/compute_error.hpp"
+#include "core/values/size_axis.hpp"
+
+namespace sorvelt::engine {
+
+// What a failed search was solving: the axis, its target, the largest size
+// it could try (top) and the sizes of the other axes.
+struct UnmetSearch {
+    const Evaluation& at;
+    const IdMap<double>& sizes;
+    const SizeAxis& axis;
+    double goal;
+    double top;
+};
+
+// A half-width still above the target at the top.
+ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_error);
+
+// An assurance still below the target at the top.
+ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_error);
+
+}  // namespace sorvelt::engine
