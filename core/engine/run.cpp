@@ -8,6 +8,7 @@
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/effect_search.hpp"
+#include "core/engine/finite_shown.hpp"
 #include "core/engine/frames.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
@@ -374,15 +375,10 @@ Step solve_target(RunState& s, SizeSearch kind) {
     std::unreachable();
 }
 
-}  // namespace
-
-std::expected<ComputeResult, ComputeError> run(const Method& kernel,
-                                               std::span<const Modifier* const> modifiers,
-                                               const EffectiveSchema& schema,
-                                               InferenceTarget target, const RawValues& values,
-                                               std::optional<std::uint64_t> seed,
-                                               const std::optional<SimulationSpec>& simulation,
-                                               const ProgressHooks& hooks) {
+std::expected<ComputeResult, ComputeError> run_to_result(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -434,6 +430,20 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
+}
+
+}  // namespace
+
+std::expected<ComputeResult, ComputeError> run(const Method& kernel,
+                                               std::span<const Modifier* const> modifiers,
+                                               const EffectiveSchema& schema,
+                                               InferenceTarget target, const RawValues& values,
+                                               std::optional<std::uint64_t> seed,
+                                               const std::optional<SimulationSpec>& simulation,
+                                               const ProgressHooks& hooks) {
+    return shown_finite(
+        run_to_result(kernel, modifiers, schema, target, values, seed, simulation, hooks), schema,
+        values, target);
 }
 
 }  // namespace sorvelt::engine
