@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/non_finite_count.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/preparation.hpp"
@@ -441,9 +442,12 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
                                                std::optional<std::uint64_t> seed,
                                                const std::optional<SimulationSpec>& simulation,
                                                const ProgressHooks& hooks) {
-    return shown_finite(
-        run_to_result(kernel, modifiers, schema, target, values, seed, simulation, hooks), schema,
-        values, target);
+    const std::uint64_t written = non_finite_numbers_written();
+    auto answer = run_to_result(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    // Only an answer made while a number that is not finite was written as
+    // text can show one: the others are not scanned.
+    if (non_finite_numbers_written() == written) return answer;
+    return shown_finite(std::move(answer), schema, values, target);
 }
 
 }  // namespace sorvelt::engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/base/bidi_controls.hpp"
+#include "core/base/non_finite_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
@@ -16,6 +17,7 @@ namespace sorvelt::i18n {
 namespace {
 
 std::string non_finite_text(double x) {
+    count_non_finite_number_written();
     if (std::isnan(x)) return "NaN";
     return x > 0 ? "inf" : "-inf";
 }

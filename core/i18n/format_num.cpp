@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/non_finite_count.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/french_number.hpp"
 #include "core/i18n/lang.hpp"
@@ -32,8 +33,11 @@ std::string six_decimals(double x) {
 }  // namespace
 
 std::string format_num_en(double x) {
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    if (!std::isfinite(x)) {
+        count_non_finite_number_written();
+        if (std::isnan(x)) return "NaN";
+        return x > 0 ? "inf" : "-inf";
+    }
     // A number that is not zero never reads as zero: one too small for six
     // decimals keeps its digits with a power of ten. One too large for its
     // whole digits to mean anything has six of them and a power of ten.

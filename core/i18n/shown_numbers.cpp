@@ -38,23 +38,46 @@ std::size_t digits_at(std::string_view text, std::size_t at) {
     return end - at;
 }
 
+// The word spelling a number that is not finite that starts at text[at],
+// when one does and stands alone there.
+std::optional<std::string_view> word_starting(std::string_view text, std::size_t at) {
+    static constexpr std::array<std::string_view, 3> words = {"infinity", "inf", "nan"};
+    if (at > 0 && is_word_char(text[at - 1])) return std::nullopt;
+    for (const std::string_view word : words) {
+        if (!word_at(text, at, word)) continue;
+        const std::size_t end = at + word.size();
+        if (end < text.size() && (is_word_char(text[end]) || starts_letter(text[end])))
+            continue;
+        const bool signed_word = at > 0 && (text[at - 1] == '-' || text[at - 1] == '+');
+        const std::size_t start = signed_word ? at - 1 : at;
+        return text.substr(start, end - start);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string_view> non_finite_word(std::string_view text) {
-    static constexpr std::array<std::string_view, 3> words = {"infinity", "inf", "nan"};
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && is_word_char(text[at - 1])) continue;
-        for (const std::string_view word : words) {
-            if (!word_at(text, at, word)) continue;
-            const std::size_t end = at + word.size();
-            if (end < text.size() && (is_word_char(text[end]) || starts_letter(text[end])))
-                continue;
-            const bool signed_word = at > 0 && (text[at - 1] == '-' || text[at - 1] == '+');
-            const std::size_t start = signed_word ? at - 1 : at;
-            return text.substr(start, end - start);
+    // Each word has an "n" second ("inf", "infinity") or first ("nan"): the
+    // scan visits the letters n alone, found by the library's fast search,
+    // since the texts of every result pass through here.
+    std::optional<std::string_view> first;
+    for (const char n : {'n', 'N'}) {
+        for (std::size_t at = text.find(n); at != std::string_view::npos; at = text.find(n, at + 1)) {
+            const auto next_is = [&](std::size_t i, char c) {
+                return at + i < text.size() && lower(text[at + i]) == c;
+            };
+            std::optional<std::string_view> word;
+            if (at > 0 && lower(text[at - 1]) == 'i' && next_is(1, 'f'))
+                word = word_starting(text, at - 1);
+            else if (next_is(1, 'a') && next_is(2, 'n'))
+                word = word_starting(text, at);
+            if (!word) continue;
+            if (!first || word->data() < first->data()) first = word;
+            break;
         }
     }
-    return std::nullopt;
+    return first;
 }
 
 std::optional<std::string_view> overlong_number(std::string_view text) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/engine/finite_shown.hpp"
+#include "core/engine/tests/run_kernel.hpp"
+#include "core/i18n/render.hpp"
 #include "core/i18n/catalogue.hpp"
 #include "core/i18n/lang.hpp"
 
@@ -154,6 +156,34 @@ TEST(FiniteShown, TheRefusalsSpeakFrench) {
     EXPECT_EQ(answer.error(),
               ComputeError::invalid_parameter("sd", "la valeur 2,5e-300 est trop extrême : « "
                                                     "Inflation de variance »"));
+}
+
+// Through a whole run: a derived quantity that overflows at an SD of 1e-300,
+// and a sentence that would quote a ratio that is not finite.
+TEST(FiniteShown, ARunRefusesWhatItsAnswerWouldShow) {
+    const i18n::Scope english(i18n::Lang::En);
+    testing::Scenario s = testing::ruda(InferenceTarget::sample_size);
+    s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
+        return std::vector<DerivedExtra>{
+            {"precision_ratio", "Precision ratio", 1 / (*values.num("sd") * *values.num("sd"))}};
+    };
+    ASSERT_TRUE(s.run().has_value());
+    s.values.set("sd", 1e-300);
+    EXPECT_EQ(s.run().error(),
+              ComputeError::invalid_parameter(
+                  "sd", "the value 1e-300 is too extreme for this computation: \u201cPrecision "
+                        "ratio\u201d would not be a finite number"));
+
+    testing::Scenario quoted = testing::ruda(InferenceTarget::sample_size);
+    quoted.kernel.sentence_fn = [](const CanonicalSet& values, const DesignSize&, const Reported&,
+                                   double) {
+        return i18n::render("test.sentence", "a ratio of {ratio}",
+                            {{"ratio", i18n::Arg::num(values.nums.at("difference") / 0.0)}});
+    };
+    EXPECT_EQ(quoted.run().error(),
+              ComputeError::no_solution("sample_size",
+                                        "the values entered lead to a number that is not finite; "
+                                        "check them for an impossible combination"));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/non_finite_count.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/json/number_text.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::engine {
@@ -144,6 +147,21 @@ TEST(FormatNum, FollowsTheThreadLanguage) {
     for (const Case& c : cases) {
         EXPECT_EQ(format_num(c.x), c.text) << c.text;
     }
+}
+
+// The engine checks an answer's texts for a number that is not finite only
+// when one of the number texts wrote such a number while it was made.
+TEST(FormatNum, CountsTheNumbersThatAreNotFiniteItWrites) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::uint64_t before = non_finite_numbers_written();
+    (void)format_num_en(1e308);
+    (void)i18n::Arg::real(-0.0).render(i18n::Lang::Fr);
+    EXPECT_EQ(non_finite_numbers_written(), before);
+    (void)format_num_en(-inf);
+    (void)i18n::Arg::real(std::nan("")).render(i18n::Lang::En);
+    (void)i18n::Arg::fixed(inf, 2).render(i18n::Lang::Fr);
+    (void)json::shortest_positional(inf);
+    EXPECT_EQ(non_finite_numbers_written(), before + 4);
 }
 
 }  // namespace

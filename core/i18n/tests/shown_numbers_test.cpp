@@ -25,6 +25,7 @@ TEST(ShownNumbers, NonFiniteWordsStandingAlone) {
         {"groups make inf pairwise comparisons", "inf"},
         {"une valeur de -inf\u202F%", "-inf"},
         {"\u2212inf et NaN\u202F%", "inf"},
+        {"NaN, puis -Inf", "NaN"},
         {"inflation, infection, Nancy, nano, inférieur", std::nullopt},
         {"inf2, nan_count, x_inf, 2inf", std::nullopt},
         {"from 0 to \u221e", std::nullopt},
