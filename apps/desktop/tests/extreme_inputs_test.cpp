@@ -281,9 +281,9 @@ void check_answer(const Attack& attack, Findings& findings) {
     }
 }
 
-class ExtremeInputs : public ::testing::TestWithParam<std::size_t> {};
+class EveryInputAtItsEnds : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(ExtremeInputs, EveryMethodOfTheModuleAnswersReadably) {
+TEST_P(EveryInputAtItsEnds, EveryMethodOfTheModuleAnswersReadably) {
     const std::string_view code = module::table()[GetParam()].code;
     const bool full = full_run();
     std::ofstream record;
@@ -324,7 +324,7 @@ TEST_P(ExtremeInputs, EveryMethodOfTheModuleAnswersReadably) {
               << " findings; the slowest took " << slowest << " s: " << slowest_case << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, ExtremeInputs, ::testing::Range<std::size_t>(0, module::count),
+INSTANTIATE_TEST_SUITE_P(Modules, EveryInputAtItsEnds, ::testing::Range<std::size_t>(0, module::count),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return std::string(module::table()[info.param].code);
                          });
