@@ -154,12 +154,17 @@ struct Attack {
     std::string param_id;
     std::string value_name;
     bool count_refusal_due;
+    // The language of the suite's run: English and French in turn, starting
+    // each input with the other one than the last, so that every class value
+    // meets both.
+    i18n::Lang lang;
 };
 
 // The requests of one method: one per target offered, input in play and
 // class value.
 std::vector<Attack> attacks_of(const Method& method) {
     std::vector<Attack> attacks;
+    bool french = false;
     const auto plain = catalogue().effective_schema(method.id(), {});
     if (!plain) return attacks;
     for (const TargetAvailability& offered : plain->targets) {
@@ -176,8 +181,12 @@ std::vector<Attack> attacks_of(const Method& method) {
                 continue;
             std::optional<std::vector<double>> elements;
             if (vector && !(elements = vector_of(spec, *vector, *schema, base->values))) continue;
+            french = !french;
+            bool in_french = french;
             for (const ClassValue& c : class_values(integer)) {
-                Attack attack{*base, spec.id, c.name, integer && c.refused_as_count};
+                in_french = !in_french;
+                Attack attack{*base, spec.id, c.name, integer && c.refused_as_count,
+                              in_french ? i18n::Lang::Fr : i18n::Lang::En};
                 ParamValue value = c.value;
                 if (vector) {
                     std::vector<double> changed = *elements;
@@ -300,7 +309,7 @@ TEST_P(EveryInputAtItsEnds, EveryMethodOfTheModuleAnswersReadably) {
         const std::vector<Attack> attacks = attacks_of(*method);
         for (std::size_t i = 0; i < attacks.size(); ++i) {
             std::vector<i18n::Lang> langs = {i18n::Lang::En, i18n::Lang::Fr};
-            if (!full) langs = {i % 2 == 0 ? i18n::Lang::En : i18n::Lang::Fr};
+            if (!full) langs = {attacks[i].lang};
             for (const i18n::Lang lang : langs) {
                 const auto language = i18n::scope(lang);
                 Findings findings(attacks[i], lang == i18n::Lang::Fr ? "fr" : "en");
