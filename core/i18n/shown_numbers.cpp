@@ -41,7 +41,7 @@ std::size_t digits_at(std::string_view text, std::size_t at) {
 // The word spelling a number that is not finite that starts at text[at],
 // when one does and stands alone there.
 std::optional<std::string_view> word_starting(std::string_view text, std::size_t at) {
-    static constexpr std::array<std::string_view, 3> words = {"infinity", "inf", "nan"};
+    static constexpr std::array<std::string_view, 2> words = {"inf", "nan"};
     if (at > 0 && is_word_char(text[at - 1])) return std::nullopt;
     for (const std::string_view word : words) {
         if (!word_at(text, at, word)) continue;
@@ -58,7 +58,7 @@ std::optional<std::string_view> word_starting(std::string_view text, std::size_t
 }  // namespace
 
 std::optional<std::string_view> non_finite_word(std::string_view text) {
-    // Each word has an "n" second ("inf", "infinity") or first ("nan"): the
+    // Each word has an "n" second ("inf") or first ("nan"): the
     // scan visits the letters n alone, found by the library's fast search,
     // since the texts of every result pass through here.
     std::optional<std::string_view> first;

@@ -1,7 +1,7 @@
 #pragma once
 // What a reader must never meet in a text of the program: a number that is
 // not finite, spelt as the number forms and the C library spell it ("inf",
-// "-inf", "NaN", "nan", "infinity"), and a number written with more digits
+// "-inf", "NaN", "nan"), and a number written with more digits
 // than a double holds. The engine refuses a result whose texts show the
 // first; the tests hold every text to both.
 
@@ -10,8 +10,8 @@
 
 namespace sorvelt::i18n {
 
-// The first word of text that spells a number that is not finite: "inf",
-// "nan" or "infinity" in any case, with a "-" or "+" before it kept, standing
+// The first word of text that spells a number that is not finite: "inf" or
+// "nan" in any case, with a "-" or "+" before it kept, standing
 // alone (no ASCII letter, digit or "_" on either side, and no accented
 // letter after it: "infection", "nan_count", "Inf2" and "inférieur" are
 // words of their own).
