@@ -235,21 +235,24 @@ private:
     std::vector<std::string> found_;
 };
 
-bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x && std::fabs(x) <= 0x1p53; }
-
 // A count the request entered that the result used although it must have
-// been refused.
+// been refused: its row shows it as entered, or a size was evaluated at it.
+// A size the search solved (its row derived, its exact size the root) is
+// not the entry.
 void check_counts(const Attack& attack, const ComputeResult& result, Findings& findings) {
     if (!attack.count_refusal_due) return;
+    const ParamValue& sent = attack.request.values.values.at(attack.param_id);
+    const double entered =
+        sent.if_real() ? *sent.if_real() : static_cast<double>(*sent.if_integer());
     for (const AssumptionRow& row : result.assumptions) {
-        if (row.param_id == attack.param_id && row.role != ParamRole::solved)
+        if (row.param_id == attack.param_id && row.role == ParamRole::entered)
             findings.add("the count " + attack.param_id + " = " + attack.value_name +
                          " was used: its row reads " + row.display);
     }
     for (const SizeComponent& c : result.size.components) {
-        if (c.axis_id == attack.param_id && c.stage == SizeStage::analysed && !whole(c.exact))
+        if (c.axis_id == attack.param_id && c.stage == SizeStage::analysed && c.exact == entered)
             findings.add("the size " + attack.param_id + " = " + attack.value_name +
-                         " was used: its exact size is not a whole number");
+                         " was used: the design is evaluated at it");
     }
 }
 
