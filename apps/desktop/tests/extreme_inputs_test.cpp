@@ -123,19 +123,10 @@ std::optional<std::vector<double>> vector_of(const ParamSpec& spec,
 // for this one with the sizes that example found entered.
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target) {
     const std::vector<Fixture> fixtures = method.fixtures();
-    const auto request_of = [&method](const Fixture& fixture) {
-        ComputeRequest request;
-        request.method_id = std::string(method.id());
-        for (const std::string& id : fixture.modifiers)
-            request.modifiers.push_back(ModifierSpec{id});
-        request.target = fixture.target;
-        request.values = fixture.values;
-        return request;
-    };
     for (const Fixture& fixture : fixtures)
-        if (fixture.target == target) return request_of(fixture);
+        if (fixture.target == target) return request_for(method.id(), fixture);
     for (const Fixture& fixture : fixtures) {
-        ComputeRequest request = request_of(fixture);
+        ComputeRequest request = request_for(method.id(), fixture);
         const auto answer = catalogue().compute(request);
         if (!answer) continue;
         for (const SizeComponent& c : answer->size.components) {
