@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -51,6 +52,9 @@ struct ClassValue {
     // A count must refuse it: not whole, or beyond the whole numbers a
     // double holds exactly.
     bool refused_as_count;
+    // Beyond the whole numbers a double holds exactly: a size axis, which
+    // keeps a size that is not whole and says so, must refuse it too.
+    bool beyond_counts = false;
 };
 
 constexpr double largest = std::numeric_limits<double>::max();
@@ -62,13 +66,13 @@ std::vector<ClassValue> class_values(bool integer) {
         {"1 - 1e-16", ParamValue::real(1.0 - 1e-16), true},
         {"1e-17", ParamValue::real(1e-17), true},
         {"1e-300", ParamValue::real(1e-300), true},
-        {"1.8e308", ParamValue::real(largest), true},
+        {"1.8e308", ParamValue::real(largest), true, true},
     };
     if (integer) {
         values.push_back({"2.5", ParamValue::real(2.5), true});
-        values.push_back({"2^64", ParamValue::real(0x1p64), true});
+        values.push_back({"2^64", ParamValue::real(0x1p64), true, true});
         values.push_back(
-            {"2^53 + 1", ParamValue::integer((std::int64_t{1} << 53) + 1), true});
+            {"2^53 + 1", ParamValue::integer((std::int64_t{1} << 53) + 1), true, true});
     }
     return values;
 }
@@ -145,6 +149,9 @@ struct Attack {
     std::string param_id;
     std::string value_name;
     bool count_refusal_due;
+    // A size axis at a size that is not whole: used as entered, with the
+    // warning that it is not whole.
+    bool whole_warning_due;
     // The language of the suite's run: English and French in turn, starting
     // each input with the other one than the last, so that every class value
     // meets both.
@@ -176,7 +183,10 @@ std::vector<Attack> attacks_of(const Method& method) {
             bool in_french = french;
             for (const ClassValue& c : class_values(integer)) {
                 in_french = !in_french;
-                Attack attack{*base, spec.id, c.name, integer && c.refused_as_count,
+                const bool axis = spec.source.axis_id() != nullptr;
+                const bool refused = integer && c.refused_as_count && (!axis || c.beyond_counts);
+                Attack attack{*base, spec.id, c.name, refused,
+                              integer && axis && c.refused_as_count && !c.beyond_counts,
                               in_french ? i18n::Lang::Fr : i18n::Lang::En};
                 ParamValue value = c.value;
                 if (vector) {
@@ -231,6 +241,15 @@ private:
 // A size the search solved (its row derived, its exact size the root) is
 // not the entry.
 void check_counts(const Attack& attack, const ComputeResult& result, Findings& findings) {
+    if (attack.whole_warning_due) {
+        const bool warned = std::ranges::any_of(result.warnings, [&](const Warning& w) {
+            return w.code == "size_not_whole" && w.param_id == attack.param_id;
+        });
+        if (!warned)
+            findings.add("the size " + attack.param_id + " = " + attack.value_name +
+                         " was used without the warning that it is not whole");
+        return;
+    }
     if (!attack.count_refusal_due) return;
     const ParamValue& sent = attack.request.values.values.at(attack.param_id);
     const double entered =
