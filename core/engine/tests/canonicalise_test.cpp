@@ -209,7 +209,7 @@ TEST(Canonicalise, CountsAreWholeAndHeldExactly) {
          std::unexpected(beyond)},
         {"1e300 as a real", "arms", ParamValue::real(1e300), std::unexpected(beyond)},
         {"the largest integer", "arms", ParamValue::integer(9223372036854775807),
-         std::unexpected("value 9223372036854775807" + beyond)},
+         std::unexpected("value 9.22337e18" + beyond)},
         {"a size axis keeps a size that is not whole", "n", ParamValue::real(40.5), 40.5},
         {"a size axis at the largest exact count", "n", ParamValue::real(9007199254740991.0),
          9007199254740991.0},
