@@ -12,12 +12,7 @@
 namespace sorvelt {
 
 FixtureOutcome Ulvarn::run_fixture(const Method& method, const Fixture& fixture) const {
-    ComputeRequest request;
-    request.method_id = std::string(method.id());
-    for (const std::string& id : fixture.modifiers)
-        request.modifiers.push_back(ModifierSpec{id});
-    request.target = fixture.target;
-    request.values = fixture.values;
+    const ComputeRequest request = request_for(method.id(), fixture);
     try {
         return judge(compute_with(request, ProgressHooks{}), fixture);
     } catch (const ProgrammingError& error) {

@@ -4,8 +4,10 @@
 // the published value.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
 
@@ -31,5 +33,9 @@ struct Fixture {
 
     bool operator==(const Fixture&) const = default;
 };
+
+// The example as a request of the method: one modifier per id in its order,
+// its target and values, no seed and no simulation settings.
+ComputeRequest request_for(std::string_view method_id, const Fixture& fixture);
 
 }  // namespace sorvelt

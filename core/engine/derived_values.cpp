@@ -1,5 +1,6 @@
 #include "core/engine/derived_values.hpp"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -73,7 +74,8 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
                 running.from_canonical(g.id, v.id, Values{numbers, values.vectors, selection});
             if (!expressed) continue;
             for (const IdValue& pair : *expressed)
-                rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
+                if (std::isfinite(pair.value))
+                    rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
         }
     }
     // The derived quantities need critical values: a level that leaves none
@@ -86,6 +88,10 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
         if (watch.passed()) extras.clear();
     }
     for (DerivedExtra& extra : extras) {
+        // The form shows what it can: a value the inputs take past what a
+        // double holds is left out while they are typed, and the
+        // computation refuses them.
+        if (!std::isfinite(extra.value)) continue;
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/json/number_text.hpp"
+#include "core/i18n/arg.hpp"
 
 namespace sorvelt::engine {
 
@@ -17,7 +17,7 @@ std::expected<double, ComputeError> effect_scale_of(std::span<const Modifier* co
             const std::string id(modifier->id());
             return std::unexpected(ComputeError::invalid_parameter(
                 id, "modifier `" + id + "` reports an effect scale of " +
-                        json::shortest_positional(*s) +
+                        i18n::Arg::real(*s).render(i18n::Lang::En) +
                         "; it must be greater than 0 and at most 1"));
         }
         scale *= *s;

@@ -11,9 +11,9 @@
 #include "core/engine/simulation_rows.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/version.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
-#include "core/json/number_text.hpp"
 
 namespace sorvelt::engine {
 namespace {
@@ -116,7 +116,8 @@ std::expected<double, ComputeError> retention_of(const RunState& s) {
             const std::string id(modifier->id());
             return std::unexpected(ComputeError::invalid_parameter(
                 id, "modifier `" + id + "` reports an attrition fraction of " +
-                        json::shortest_positional(*a) + "; it must be at least 0 and below 1"));
+                        i18n::Arg::real(*a).render(i18n::Lang::En) +
+                        "; it must be at least 0 and below 1"));
         }
         retention *= 1.0 - *a;
     }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/non_finite_count.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/effect_search.hpp"
+#include "core/engine/finite_shown.hpp"
 #include "core/engine/frames.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
@@ -445,7 +447,12 @@ std::expected<ComputeResult, ComputeError> run(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    const std::uint64_t written = non_finite_numbers_written();
     auto result = run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    // Only an answer made while a number that is not finite was written as
+    // text can show one: the others are not scanned.
+    if (non_finite_numbers_written() != written)
+        result = shown_finite(std::move(result), schema, values, target);
     // A required value missing under its own id may have been entered under a
     // misspelt one, whose warning the refusal would otherwise lose.
     if (!result)

@@ -22,7 +22,9 @@
 //      axis (after the power ceiling), the precision search (after the size
 //      limit), or the assurance search (after the assurance ceiling);
 //
-// then the result (result_assembly.hpp). The first error ends the call.
+// then the result (result_assembly.hpp). The first error ends the call, and
+// an answer that would show a number that is not finite is refused
+// (finite_shown.hpp).
 // Re-entrant: the catalogue's objects are only read, messages are rendered
 // in the calling thread's language, and the cancel query may be answered
 // from another thread.

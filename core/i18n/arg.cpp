@@ -1,30 +1,74 @@
 #include "core/i18n/arg.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "core/base/bidi_controls.hpp"
+#include "core/base/non_finite_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/french_number.hpp"
+#include "core/i18n/power_of_ten.hpp"
 #include "core/json/number_text.hpp"
 
 namespace sorvelt::i18n {
 namespace {
 
 std::string non_finite_text(double x) {
+    count_non_finite_number_written();
     if (std::isnan(x)) return "NaN";
     return x > 0 ? "inf" : "-inf";
 }
 
+// The most digits a number argument writes, a double's 17.
+constexpr int most_digits = 17;
+constexpr std::int64_t seventeen_digits = 100'000'000'000'000'000;
+
+bool has_its_digits(std::int64_t value) {
+    return value < seventeen_digits && value > -seventeen_digits;
+}
+
+// The digits of the whole part of |x| < 1e16, 0 for |x| < 1.
+int whole_digits(double x) {
+    int digits = 0;
+    for (double bound = 1.0; digits < 16 && std::fabs(x) >= bound; bound *= 10.0)
+        ++digits;
+    return digits;
+}
+
+// A plain real in its shortest digits, positionally from 1e-7 up to 1e16 in
+// magnitude (at most six zeros after the point, at most 17 digits) and with
+// a power of ten beyond: an entered 0.9999999999999999 reads as itself.
+std::string real_text(double x) {
+    if (!std::isfinite(x)) return non_finite_text(x);
+    const double magnitude = std::fabs(x);
+    if (magnitude >= power_of_ten_from || (magnitude < 1e-7 && magnitude != 0))
+        return power_of_ten(x, 0);
+    return json::shortest_positional(x);
+}
+
+// Exactly the precision's decimals, but at most 17 − d of them for a whole
+// part of d digits (none below 1), so that no more than the 17 digits a
+// double holds are written; from 1e16 up six significant digits with a
+// power of ten, as the engine's form writes them.
 std::string fixed_text(const Arg::Fixed& f) {
     if (f.precision > Arg::max_precision) {
         throw ProgrammingError("Arg::Fixed: precision must be at most 65535, got " +
                                std::to_string(f.precision));
     }
     if (!std::isfinite(f.value)) return non_finite_text(f.value);
-    return fixed_decimals(f.value, static_cast<int>(f.precision));
+    if (std::fabs(f.value) >= power_of_ten_from) return power_of_ten(f.value, 6);
+    const int decimals = std::min(static_cast<int>(f.precision), most_digits - whole_digits(f.value));
+    return fixed_decimals(f.value, decimals);
+}
+
+// A whole number in its digits up to 17 of them, beyond with six
+// significant digits and a power of ten.
+std::string integer_text(std::int64_t value) {
+    if (!has_its_digits(value)) return power_of_ten(static_cast<double>(value), 6);
+    return std::to_string(value);
 }
 
 std::string english_text(const Arg::Kind& kind) {
@@ -33,11 +77,9 @@ std::string english_text(const Arg::Kind& kind) {
         // open of bidirectional controls must not turn the words after it.
         std::string operator()(const Arg::Text& t) const { return with_bidi_closed(t.value); }
         std::string operator()(const Arg::Num& n) const { return engine::format_num_en(n.value); }
-        std::string operator()(const Arg::Float& f) const {
-            return json::shortest_positional(f.value);
-        }
+        std::string operator()(const Arg::Float& f) const { return real_text(f.value); }
         std::string operator()(const Arg::Fixed& f) const { return fixed_text(f); }
-        std::string operator()(const Arg::Int& i) const { return std::to_string(i.value); }
+        std::string operator()(const Arg::Int& i) const { return integer_text(i.value); }
     };
     return std::visit(Visitor{}, kind);
 }
@@ -48,7 +90,7 @@ void Arg::append_english(std::string& out) const {
     if (const Text* t = std::get_if<Text>(&kind_);
         t != nullptr && !may_hold_bidi_controls(t->value)) {
         out += t->value;
-    } else if (const Int* i = std::get_if<Int>(&kind_)) {
+    } else if (const Int* i = std::get_if<Int>(&kind_); i != nullptr && has_its_digits(i->value)) {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
     } else {
@@ -59,7 +101,8 @@ void Arg::append_english(std::string& out) const {
 std::string Arg::render(Lang lang) const {
     if (const Num* n = std::get_if<Num>(&kind_)) return engine::format_num_in(n->value, lang);
     std::string english = english_text(kind_);
-    if (lang == Lang::Fr && !std::holds_alternative<Text>(kind_)) return french_number(english);
+    if (lang == Lang::Fr && !std::holds_alternative<Text>(kind_))
+        return french_number_form(english);
     return english;
 }
 

@@ -17,21 +17,27 @@ public:
         std::string value;
     };
     // A number in the engine's form (engine::format_num_en): whole within
-    // 1e-9 below 1e15 in magnitude, else at most six decimals.
+    // 1e-9 below 1e15 in magnitude, else at most six decimals, with a power
+    // of ten from 1e16 up and for a number that would read as zero.
     struct Num {
         double value;
     };
-    // A plain real: the shortest digits that read back, never an exponent.
+    // A plain real: the shortest digits that read back, positionally from
+    // 1e-7 up to 1e16 in magnitude, with a power of ten beyond (1e-17,
+    // 1.7976931348623157e308).
     struct Float {
         double value;
     };
     // Exactly `precision` decimals, the exact binary value rounded to nearest
-    // with ties to even. The precision is at most max_precision.
+    // with ties to even; at most 17 − d of them for a whole part of d digits
+    // (none below 1), and from 1e16 up the engine's power of ten. The precision is at most
+    // max_precision.
     struct Fixed {
         double value;
         unsigned precision;
     };
-    // A whole number in decimal digits.
+    // A whole number in decimal digits, up to 17 of them; beyond, six
+    // significant digits with a power of ten.
     struct Int {
         std::int64_t value;
     };

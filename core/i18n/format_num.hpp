@@ -12,11 +12,14 @@ namespace sorvelt::engine {
 
 // The English text of x. Below 1e15 in magnitude, a value within 1e-9 of a
 // whole number prints as that whole number (halves rounded away from zero,
-// -0 as "0"); any other value with six decimals from the exact binary value
-// (ties to even), then trailing zeros and a trailing point removed: 0.5 ->
-// "0.5", 1e15 -> "1000000000000000". A number that is not zero but would
-// read as zero that way keeps six significant digits with a power of ten:
-// 1e-7 -> "1e-7", -2.5e-10 -> "-2.5e-10". Not-a-number gives "NaN", the
+// -0 as "0"); any other value below 1e16 with six decimals from the exact
+// binary value (ties to even), fewer when the whole part has more than
+// eleven digits so that at most 17 digits are written, then trailing zeros
+// and a trailing point removed: 0.5 -> "0.5", 1e15 -> "1000000000000000".
+// A number that is not zero but would read as zero that way, and one of
+// 1e16 or more in magnitude, keeps six significant digits with a power of
+// ten: 1e-7 -> "1e-7", -2.5e-10 -> "-2.5e-10", 1e20 -> "1e20",
+// 1.7976931348623157e308 -> "1.79769e308". Not-a-number gives "NaN", the
 // infinities "inf" and "-inf".
 std::string format_num_en(double x);
 

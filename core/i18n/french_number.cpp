@@ -42,4 +42,10 @@ std::string french_number(std::string_view english) {
     return out;
 }
 
+std::string french_number_form(std::string_view english) {
+    const std::size_t e = english.find('e');
+    if (e == std::string_view::npos) return french_number(english);
+    return french_number(english.substr(0, e)) + std::string(english.substr(e));
+}
+
 }  // namespace sorvelt::i18n

@@ -13,4 +13,8 @@ namespace sorvelt::i18n {
 // digits after it ("NaN", "inf", "1.5e-7", ".5", "") is returned unchanged.
 std::string french_number(std::string_view english);
 
+// french_number of a number text that may end in a power of ten: the
+// mantissa in French form, the power as it stands ("2.5e-10" -> "2,5e-10").
+std::string french_number_form(std::string_view english);
+
 }  // namespace sorvelt::i18n

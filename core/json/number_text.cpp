@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "core/base/non_finite_count.hpp"
+
 namespace sorvelt::json {
 namespace {
 
@@ -135,8 +137,11 @@ std::string number_form(double value) {
 }
 
 std::string shortest_positional(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (!std::isfinite(value)) {
+        count_non_finite_number_written();
+        if (std::isnan(value)) return "NaN";
+        return value < 0 ? "-inf" : "inf";
+    }
     if (value == 0.0) return std::signbit(value) ? "-0" : "0";
     std::string out;
     if (value < 0) out += '-';

@@ -17,28 +17,16 @@
 #include <vector>
 
 #include "core/i18n/lang.hpp"
+#include "core/i18n/shown_numbers.hpp"
 #include "methods/registration.hpp"
 
 namespace sorvelt::methods {
 namespace {
 
-// A letter, or a byte of a character beyond ASCII ("inférieur" is one word).
-bool is_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// "NaN", "nan", "inf" or "Inf" standing as a word ("information" passes).
+// "NaN", "nan", "inf" or "Inf" standing as a word ("information" passes),
+// as the engine's own check of every answer reads them.
 bool names_a_non_number(const std::string& text) {
-    for (const std::string_view word : {"NaN", "nan", "inf", "Inf"}) {
-        for (std::size_t at = text.find(word); at != std::string::npos;
-             at = text.find(word, at + 1)) {
-            const std::size_t end = at + word.size();
-            const bool before = at > 0 && is_letter(text[at - 1]);
-            const bool after = end < text.size() && is_letter(text[end]);
-            if (!before && !after) return true;
-        }
-    }
-    return false;
+    return i18n::non_finite_word(text).has_value();
 }
 
 TEST(RefusalNumbers, TheWordTestFindsNonNumbersOnly) {

@@ -16,21 +16,25 @@ double f_ratio_frame_power(bool one_sided, const Analysis& analysis, double delt
     const double rho = std::exp(-d);
     const double alpha = analysis.alpha;
     const double m = std::fabs(analysis.frame.margin);
-    const auto cdf = [&](double x) { return dist::f_cdf(x, df1, df2); };
-    const auto quantile = [&](double p) { return dist::f_quantile(p, df1, df2); };
+    // The F law at the quantile of p times e^s over ρ; where that product
+    // reads ∞/∞ (a margin and an effect both at the ends of what a double
+    // holds) it is taken in log space, the same value in exact arithmetic.
+    const auto at = [&](double p, double s) {
+        const double q = dist::f_quantile(p, df1, df2);
+        double x = q * std::exp(s) / rho;
+        if (std::isnan(x)) x = std::exp(std::log(q) + s + d);
+        return dist::f_cdf(x, df1, df2);
+    };
     switch (analysis.frame.kind) {
         case FrameKind::equality:
-            if (one_sided) {
-                return d >= 0 ? cdf(quantile(alpha) / rho) : 1 - cdf(quantile(1 - alpha) / rho);
-            }
-            return cdf(quantile(alpha / 2) / rho) + 1 - cdf(quantile(1 - alpha / 2) / rho);
+            if (one_sided) return d >= 0 ? at(alpha, 0) : 1 - at(1 - alpha, 0);
+            return at(alpha / 2, 0) + 1 - at(1 - alpha / 2, 0);
         case FrameKind::superiority_margin:
-            return cdf(quantile(alpha) * std::exp(-m) / rho);
+            return at(alpha, -m);
         case FrameKind::non_inferiority:
-            return cdf(quantile(alpha) * std::exp(m) / rho);
+            return at(alpha, m);
         case FrameKind::equivalence:
-            return std::max(0.0, cdf(quantile(alpha) * std::exp(m) / rho) -
-                                     cdf(quantile(1 - alpha) * std::exp(-m) / rho));
+            return std::max(0.0, at(alpha, m) - at(1 - alpha, -m));
     }
     return 0.0;
 }

@@ -133,7 +133,7 @@ TEST(GroupSequentialWrap, TheRefusalsInTheirOrder) {
              k.declared.size_axes.clear();
          },
          ComputeError::invalid_parameter(
-             "alpha", "a significance level of 0.00000000000000001 leaves no critical value that can be "
+             "alpha", "a significance level of 1e-17 leaves no critical value that can be "
                       "computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not "
                       "rounded to 1")},
         {"the boundaries' refusal",

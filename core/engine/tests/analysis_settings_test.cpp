@@ -79,7 +79,7 @@ TEST(EffectScaleOf, ProductOfTheReportedScalesOrTheFirstRefusal) {
         {{0.0}, std::unexpected(refusal("0"))},
         {{-0.5}, std::unexpected(refusal("-0.5"))},
         {{1e-20, 1.5}, std::unexpected(refusal("1.5"))},
-        {{1e21}, std::unexpected(refusal("1000000000000000000000"))},
+        {{1e21}, std::unexpected(refusal("1e21"))},
         {{nan}, std::unexpected(refusal("NaN"))},
         {{inf}, std::unexpected(refusal("inf"))},
     };

@@ -114,9 +114,9 @@ TEST(Canonicalise, AProbabilityTooCloseToAnEndItsRangeExcludesIsThatEnd) {
         std::optional<std::string> refusal;
     };
     const Case cases[] = {
-        {"a level of 1e-17", "alpha", 1e-17, std::nullopt, "value 0.00000000000000001 " + at_zero},
+        {"a level of 1e-17", "alpha", 1e-17, std::nullopt, "value 1e-17 " + at_zero},
         {"a level of 2⁻⁵³", "alpha", edge, std::nullopt,
-         "value 0.00000000000000011102230246251565 " + at_zero},
+         "value 1.1102230246251565e-16 " + at_zero},
         {"the next level above 2⁻⁵³", "alpha", std::nextafter(edge, 1.0), std::nullopt,
          std::nullopt},
         {"a power of 1 − 2⁻⁵³", "power_target", 0.9999999999999999, std::nullopt,
@@ -125,7 +125,7 @@ TEST(Canonicalise, AProbabilityTooCloseToAnEndItsRangeExcludesIsThatEnd) {
          "tell it from 1; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from 1"},
         {"a power of 1 − 2⁻⁵²", "power_target", 0.9999999999999998, std::nullopt, std::nullopt},
         {"judged after the unit", "alpha", 1e-15, "percent",
-         "value 0.00000000000000001 " + at_zero},
+         "value 1e-17 " + at_zero},
         {"an end that is not a probability's", "sd", 1e-300, std::nullopt, std::nullopt},
         {"an end the range includes", "follow_up", 1e-300, std::nullopt, std::nullopt},
     };
@@ -157,7 +157,7 @@ TEST(Canonicalise, AListElementTooCloseToAnExcludedEndIsRefused) {
     EXPECT_EQ(run(raw, false, schema).error(),
               ComputeError::invalid_parameter(
                   "weights",
-                  "Arm 1 (0.00000000000000001): value is too close to 0, which the legal range "
+                  "Arm 1 (1e-17): value is too close to 0, which the legal range "
                   "(above 0 and below 1) excludes, to compute with: the critical values and "
                   "limits computed from it cannot tell it from 0; it must lie more than 2⁻⁵³ "
                   "(about 1.1 × 10⁻¹⁶) from 0"));
@@ -209,7 +209,7 @@ TEST(Canonicalise, CountsAreWholeAndHeldExactly) {
          std::unexpected(beyond)},
         {"1e300 as a real", "arms", ParamValue::real(1e300), std::unexpected(beyond)},
         {"the largest integer", "arms", ParamValue::integer(9223372036854775807),
-         std::unexpected("value 9223372036854775807" + beyond)},
+         std::unexpected("value 9.22337e18" + beyond)},
         {"a size axis keeps a size that is not whole", "n", ParamValue::real(40.5), 40.5},
         {"a size axis at the largest exact count", "n", ParamValue::real(9007199254740991.0),
          9007199254740991.0},

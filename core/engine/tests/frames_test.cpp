@@ -182,7 +182,7 @@ TEST(UsableAlpha, RefusesLevelsWithoutCriticalValues) {
     }
     const auto tiny = usable_alpha(with(Frame::equality(), 1e-17));
     EXPECT_EQ(std::get<ComputeError::InvalidParameter>(tiny->kind).reason,
-              "a significance level of 0.00000000000000001 leaves no critical value that can be "
+              "a significance level of 1e-17 leaves no critical value that can be "
               "computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not "
               "rounded to 1");
 }

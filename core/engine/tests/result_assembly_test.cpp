@@ -69,15 +69,19 @@ TEST(ResultAssembly, RecruitsTheAnalysedSizeOverTheRetention) {
         double fraction;
         const char* shown;
     };
-    for (const Refused& r : {Refused{1.0, "1"}, Refused{-0.1, "-0.1"}, Refused{nan, "NaN"}}) {
+    for (const Refused& r : {Refused{1.0, "1"}, Refused{-0.1, "-0.1"}, Refused{1e20, "1e20"},
+                            Refused{nan, nullptr}}) {
         Scenario s = testing::ruda(InferenceTarget::power);
         s.values.set("n", 64);
         s.add("dropout").attrition = r.fraction;
-        EXPECT_EQ(s.run().error(),
-                  ComputeError::invalid_parameter(
-                      "dropout", std::string("modifier `dropout` reports an attrition fraction of ") +
-                                     r.shown + "; it must be at least 0 and below 1"))
-            << r.shown;
+        // A fraction that is not a number is not shown.
+        const std::string reason =
+            r.shown ? std::string("modifier `dropout` reports an attrition fraction of ") +
+                          r.shown + "; it must be at least 0 and below 1"
+                    : "the values entered lead to a number that is not finite; check them for an "
+                      "impossible combination";
+        EXPECT_EQ(s.run().error(), ComputeError::invalid_parameter("dropout", reason))
+            << r.fraction;
     }
 }
 

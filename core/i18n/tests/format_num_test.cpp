@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/non_finite_count.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/json/number_text.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::engine {
@@ -48,7 +51,18 @@ TEST(FormatNum, EnglishForms) {
         {999999999999999.0, "999999999999999"},
         {1e15, "1000000000000000"},
         {1.5e15, "1500000000000000"},
-        {-1e20, "-100000000000000000000"},
+        // A whole part of more than eleven digits takes fewer decimals, so
+        // that at most 17 digits are written; from 1e16 up the digits a
+        // double holds give way to six and a power of ten.
+        {123456789012.3456, "123456789012.3456"},
+        {-12345678901234.567, "-12345678901234.566"},
+        {1000000000000000.125, "1000000000000000.1"},
+        {9999999999999998.0, "9999999999999998"},
+        {1e16, "1e16"},
+        {-1e20, "-1e20"},
+        {1.2345678e20, "1.23457e20"},
+        {std::numeric_limits<double>::max(), "1.79769e308"},
+        {-std::numeric_limits<double>::max(), "-1.79769e308"},
         {12.000001, "12.000001"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "inf"},
@@ -57,7 +71,6 @@ TEST(FormatNum, EnglishForms) {
     for (const Case& c : cases) {
         EXPECT_EQ(format_num_en(c.x), c.text) << c.text;
     }
-    EXPECT_EQ(format_num_en(std::numeric_limits<double>::max()).size(), 309u);
 }
 
 // Six decimals rounded from the exact binary value, as the C library's
@@ -93,8 +106,19 @@ TEST(FormatNum, SixDecimalsAsPrintfRoundsThemOnEveryScale) {
     }
     for (const double x : xs) {
         if (std::fabs(x - std::round(x)) < 1e-9 && std::fabs(x) < 1e15) continue;
-        if (std::fabs(x) < 5.1e-7) continue;
-        ASSERT_EQ(format_num_en(x), printf_six_decimals(x)) << std::hexfloat << x;
+        if (std::fabs(x) < 5.1e-7 || std::fabs(x) >= 1e16) continue;
+        // A whole part of d > 11 digits leaves 17 − d decimals.
+        int decimals = 6;
+        for (double bound = 1e11; std::fabs(x) >= bound; bound *= 10) --decimals;
+        std::string expected = printf_six_decimals(x);
+        if (decimals < 6) {
+            char text[400];
+            std::snprintf(text, sizeof text, "%.*f", decimals, x);
+            expected = text;
+            if (expected.find('.') != std::string::npos) expected.erase(expected.find_last_not_of('0') + 1);
+            if (expected.back() == '.') expected.pop_back();
+        }
+        ASSERT_EQ(format_num_en(x), expected) << std::hexfloat << x;
     }
 }
 
@@ -116,11 +140,28 @@ TEST(FormatNum, FollowsTheThreadLanguage) {
         {2.5e-10, "2,5e-10"},
         {std::numeric_limits<double>::min(), "2,22507e-308"},
         {1e15, "1" + g + "000" + g + "000" + g + "000" + g + "000" + g + "000"},
+        {1e20, "1e20"},
+        {-std::numeric_limits<double>::max(), "\u22121,79769e308"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(format_num(c.x), c.text) << c.text;
     }
+}
+
+// The engine checks an answer's texts for a number that is not finite only
+// when one of the number texts wrote such a number while it was made.
+TEST(FormatNum, CountsTheNumbersThatAreNotFiniteItWrites) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::uint64_t before = non_finite_numbers_written();
+    (void)format_num_en(1e308);
+    (void)i18n::Arg::real(-0.0).render(i18n::Lang::Fr);
+    EXPECT_EQ(non_finite_numbers_written(), before);
+    (void)format_num_en(-inf);
+    (void)i18n::Arg::real(std::nan("")).render(i18n::Lang::En);
+    (void)i18n::Arg::fixed(inf, 2).render(i18n::Lang::Fr);
+    (void)json::shortest_positional(inf);
+    EXPECT_EQ(non_finite_numbers_written(), before + 4);
 }
 
 }  // namespace

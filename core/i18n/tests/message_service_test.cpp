@@ -183,12 +183,25 @@ TEST(Arg, KindsInBothLanguages) {
         {Arg::integer(12345), "12345", "12" + g + "345"},
         {Arg::integer(-1234567), "-1234567", "\u22121" + g + "234" + g + "567"},
         {Arg::integer(999), "999", "999"},
-        {Arg::integer(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808",
-         "\u22129" + g + "223" + g + "372" + g + "036" + g + "854" + g + "775" + g + "808"},
+        {Arg::integer(99999999999999999), "99999999999999999",
+         "99" + g + "999" + g + "999" + g + "999" + g + "999" + g + "999"},
+        // Beyond 17 digits, six and a power of ten.
+        {Arg::integer(std::numeric_limits<std::int64_t>::min()), "-9.22337e18", "\u22129,22337e18"},
+        {Arg::integer(std::numeric_limits<std::int64_t>::max()), "9.22337e18", "9,22337e18"},
         {Arg::real(0.5), "0.5", "0,5"},
         {Arg::real(0.05), "0.05", "0,05"},
         {Arg::real(3.0), "3", "3"},
         {Arg::real(1e-7), "0.0000001", "0,0000001"},
+        {Arg::real(0.9999999999999999), "0.9999999999999999", "0,9999999999999999"},
+        {Arg::real(9007199254740993.0), "9007199254740992",
+         "9" + g + "007" + g + "199" + g + "254" + g + "740" + g + "992"},
+        // Beyond 1e-7 and 1e16 in magnitude, the same digits with a power of ten.
+        {Arg::real(9.9e-8), "9.9e-8", "9,9e-8"},
+        {Arg::real(1e-17), "1e-17", "1e-17"},
+        {Arg::real(-2.5e-300), "-2.5e-300", "\u22122,5e-300"},
+        {Arg::real(1e16), "1e16", "1e16"},
+        {Arg::real(std::numeric_limits<double>::max()), "1.7976931348623157e308",
+         "1,7976931348623157e308"},
         {Arg::real(-0.0), "-0", "\u22120"},
         {Arg::real(1234.5), "1234.5", "1" + g + "234,5"},
         {Arg::real(nan), "NaN", "NaN"},
@@ -203,7 +216,13 @@ TEST(Arg, KindsInBothLanguages) {
         {Arg::fixed(0.375, 2), "0.38", "0,38"},
         {Arg::fixed(2.5, 0), "2", "2"},
         {Arg::fixed(3.5, 0), "4", "4"},
-        {Arg::fixed(0.1, 20), "0.10000000000000000555", "0,10000000000000000555"},
+        // No more than 17 digits: decimals give way to a long whole part,
+        // and from 1e16 up six digits and a power of ten.
+        {Arg::fixed(0.1, 20), "0.10000000000000001", "0,10000000000000001"},
+        {Arg::fixed(123456789012345.678, 4), "123456789012345.67",
+         "123" + g + "456" + g + "789" + g + "012" + g + "345,67"},
+        {Arg::fixed(-1e16, 1), "-1e16", "\u22121e16"},
+        {Arg::fixed(std::numeric_limits<double>::max(), 2), "1.79769e308", "1,79769e308"},
         {Arg::fixed(-0.0, 1), "-0.0", "\u22120,0"},
         {Arg::fixed(-0.001, 2), "-0.00", "\u22120,00"},
         {Arg::fixed(12345.678, 1), "12345.7", "12" + g + "345,7"},
@@ -219,9 +238,9 @@ TEST(Arg, KindsInBothLanguages) {
 }
 
 TEST(Arg, FixedTakesTheLargestPrecisionAndRefusesMore) {
-    const std::string wide = Arg::fixed(1.0, Arg::max_precision).render(Lang::En);
-    EXPECT_EQ(wide.size(), 2 + Arg::max_precision);
-    EXPECT_EQ(wide.substr(0, 4), "1.00");
+    // Taken, and written with the 17 digits a double holds.
+    EXPECT_EQ(Arg::fixed(1.0, Arg::max_precision).render(Lang::En), "1.0000000000000000");
+    EXPECT_EQ(Arg::fixed(0.5, Arg::max_precision).render(Lang::En), "0.50000000000000000");
     try {
         (void)Arg::fixed(1.0, Arg::max_precision + 1).render(Lang::En);
         FAIL() << "no error for an excessive precision";

@@ -31,7 +31,7 @@ TEST(MatchedClusterParts, WordingOfEachBalancing) {
     {
         const counts::Watch watch;
         EXPECT_EQ(wording_under(prefix, "matched_pair", 6342550516183537431).units,
-                  "6342550516183537431 pairs of clusters — 9007199254740991 clusters in all —");
+                  "6.34255e18 pairs of clusters — 9007199254740991 clusters in all —");
         EXPECT_TRUE(watch.passed());
     }
 

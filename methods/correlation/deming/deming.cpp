@@ -244,6 +244,9 @@ std::vector<DerivedExtra> Deming::derived_extras(const Values& values,
     if (!(*cv > 0 && *alpha > 0 && *alpha < 1 && size->second >= 4 &&
           *low<*high&& * low + *high> 0))
         return {};
+    // A range too wide to compute with, refused by the computation, derives
+    // nothing while it is typed.
+    if (const double spread = *high - *low; !std::isfinite(spread * spread)) return {};
     // The whole size the result reports.
     const double n = arm_counts::whole_count(size->second);
     const double midpoint = (*low + *high) / 2;

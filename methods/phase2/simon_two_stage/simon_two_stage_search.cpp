@@ -28,6 +28,8 @@ using i18n::Arg;
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double tie = 1e-12;
 
+// The level and the rates as entered; β, computed as 1 − power, in the
+// engine's number form rather than with the last digits of its subtraction.
 ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta) {
     return ComputeError::no_solution(
         "sample_size",
@@ -36,7 +38,7 @@ ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta
                      "of {alpha} and a type II error of {beta} for p₀ {p0} against p₁ {p1}",
                      {{"n_top", Arg::integer(static_cast<std::int64_t>(top))},
                       {"alpha", Arg::real(alpha)},
-                      {"beta", Arg::real(beta)},
+                      {"beta", Arg::num(beta)},
                       {"p0", Arg::real(rates.poor)},
                       {"p1", Arg::real(rates.good)}}));
 }

@@ -62,6 +62,8 @@ double size(std::uint64_t m) {
     return static_cast<double>(m);
 }
 
+// The level and the rates as entered; β, computed as 1 − power, in the
+// engine's number form rather than with the last digits of its subtraction.
 ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta) {
     return ComputeError::no_solution(
         "sample_size",
@@ -70,7 +72,7 @@ ComputeError no_design(std::uint64_t top, Rates rates, double alpha, double beta
                      "error of {alpha} and a type II error of {beta} for p₀ {p0} against p₁ {p1}",
                      {{"n_top", Arg::integer(static_cast<std::int64_t>(top))},
                       {"alpha", Arg::real(alpha)},
-                      {"beta", Arg::real(beta)},
+                      {"beta", Arg::num(beta)},
                       {"p0", Arg::real(rates.poor)},
                       {"p1", Arg::real(rates.good)}}));
 }

@@ -156,8 +156,7 @@ TEST(DemingMethod, TheInputsAreRefusedInTheirOrder) {
     // A range whose spread squared overflows is refused before the CV is read.
     const std::string wide =
         refusal_of(method.power(entered(0.2, 1.03, 50, "both", 2812, 1.5e154, 0).context()));
-    EXPECT_TRUE(wide.starts_with("x_max: the measuring range from 2812 to 15")) << wide;
-    EXPECT_TRUE(wide.ends_with(" is too wide to compute with")) << wide;
+    EXPECT_EQ(wide, "x_max: the measuring range from 2812 to 1.5e154 is too wide to compute with");
 }
 
 TEST(DemingMethod, BothTestsTakeTheWeakerPower) {

@@ -277,8 +277,20 @@ TEST(SimonTwoStage, RefusalsOfTheSearch) {
         EXPECT_EQ(none->target, "sample_size");
         EXPECT_EQ(none->detail, "no two-stage design with a maximum size up to " + c.want +
                                     " meets a type I error of 0.05 and a type II error of "
-                                    "0.19999999999999996 for p₀ 0.1 against p₁ 0.25");
+                                    "0.2 for p₀ 0.1 against p₁ 0.25");
     }
+    // β is computed, 1 − power: the engine's number form, so that a power of
+    // 0.8 reads 0.2 above and the largest power below 1 leaves a β that does
+    // not read as zero.
+    Inputs near_one = rates_of(s);
+    near_one.sizes = {{"participants", 30}};
+    const auto tight = method.design(near_one.context(at_level(0.05)), 1 - 1e-16);
+    ASSERT_FALSE(tight);
+    const auto* far = std::get_if<ComputeError::NoSolution>(&tight.error().kind);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->detail,
+              "no two-stage design with a maximum size up to 30 meets a type I error of 0.05 and "
+              "a type II error of 1.11022e-16 for p₀ 0.1 against p₁ 0.25");
     for (const double goal : {1.0, 0.0, nan}) {
         EXPECT_EQ(refusal_of(method.design(rates_of(s).context(at_level(0.05)), goal)),
                   "power_target: the target power must lie strictly between 0 and 1");

@@ -169,7 +169,7 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->detail,
               "no three-stage design with a maximum size up to 30 meets a type I error of 0.05 "
-              "and a type II error of 0.19999999999999996 for p₀ 0.1 against p₁ 0.15");
+              "and a type II error of 0.2 for p₀ 0.1 against p₁ 0.15");
 
     struct Case {
         double n;
@@ -177,7 +177,7 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
     };
     const std::string tail =
         " meets a type I error of 0.05 and a type II error of "
-        "0.19999999999999996 for p₀ 0.05 against p₁ 0.25";
+        "0.2 for p₀ 0.05 against p₁ 0.25";
     const std::vector<Case> cases = {
         {16, "0/12, 1/15, 2/16"},
         {19, "0/8, 1/13, 2/19"},
