@@ -18,6 +18,23 @@ function(sorvelt_test_sources out folder)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# The standard headers that most sources of every layer include: each target
+# parses them once, into a precompiled header, instead of once per source.
+# A source still includes what it uses; these only arrive parsed.
+set(SORVELT_PRECOMPILED_STANDARD
+    <algorithm> <array> <cmath> <cstdint> <expected> <functional> <limits> <map> <memory>
+    <optional> <span> <string> <string_view> <utility> <variant> <vector>)
+
+# sorvelt_precompile(<target> [headers...]): the standard headers above and the
+# given project headers, precompiled for <target>'s sources.
+function(sorvelt_precompile target)
+  set(project_headers "")
+  foreach(header ${ARGN})
+    list(APPEND project_headers "${PROJECT_SOURCE_DIR}/${header}")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${SORVELT_PRECOMPILED_STANDARD} ${project_headers})
+endfunction()
+
 # sorvelt_test_binary(<name> <folder> <libs...> [EXCLUDE <regex>]): the
 # library's test binary, each test registered with CTest so that the suite
 # runs in parallel; test sources whose path matches the regex are left to a
@@ -35,6 +52,7 @@ function(sorvelt_test_binary name folder)
   add_executable(${name} ${test_srcs})
   target_link_libraries(${name} PRIVATE ${TEST_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
                                         GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${SORVELT_PRECOMPILED_STANDARD} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES TIMEOUT 600)
