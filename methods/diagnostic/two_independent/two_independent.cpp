@@ -26,22 +26,42 @@ using i18n::Arg;
 namespace {
 
 // The counts of one group within ±9 standard deviations (plus one) of its
-// mean, with their binomial weights.
+// mean, widened where the law is skewed until what each end leaves out is
+// within tail_left_out, with their binomial weights.
 struct Window {
     std::uint64_t lo = 0;
     std::vector<double> weights;
 };
 
+// At most this much mass is left beyond each end of a window.
+constexpr double tail_left_out = 5e-16;
+
+// Beyond the mode the ratio of one mass to the one before it toward the end
+// falls, so a tail past the edge is at most the edge's mass times r/(1 − r),
+// r the ratio at the edge: a geometric series. Infinite while r ≥ 1.
+double tail_beyond(double edge_mass, double ratio) {
+    return ratio < 1 ? edge_mass * ratio / (1 - ratio) : std::numeric_limits<double>::infinity();
+}
+
 Window window(std::uint64_t n, double p) {
     const double nd = static_cast<double>(n);
     const double m = nd * p;
     const double w = 9 * std::sqrt(m * (1 - p));
-    const double lo = std::max(0.0, std::floor(m - w - 1));
-    const double hi = std::min(nd, std::ceil(m + w + 1));
+    double lo = std::max(0.0, std::floor(m - w - 1));
+    double hi = std::min(nd, std::ceil(m + w + 1));
+    const dist::BinomMass mass(n, p);
+    const double odds = p / (1 - p);
+    // P(X = k + 1)/P(X = k) = (n − k)/(k + 1)·p/(1 − p).
+    while (hi < nd && tail_beyond(mass.pmf(static_cast<std::uint64_t>(hi)),
+                                  (nd - hi) / (hi + 1) * odds) > tail_left_out)
+        ++hi;
+    // P(X = k − 1)/P(X = k) = k/(n − k + 1)·(1 − p)/p.
+    while (lo > 0 && tail_beyond(mass.pmf(static_cast<std::uint64_t>(lo)),
+                                 lo / (nd - lo + 1) / odds) > tail_left_out)
+        --lo;
     Window out;
     if (lo > hi) return out;
     out.lo = static_cast<std::uint64_t>(lo);
-    const dist::BinomMass mass(n, p);
     for (auto x = out.lo; x <= static_cast<std::uint64_t>(hi); ++x)
         out.weights.push_back(mass.pmf(x));
     return out;
