@@ -53,6 +53,12 @@ std::optional<SizeNote> ForwardingMethod::size_limit(const PowerContext& ctx,
     return inner_->size_limit(ctx, axis);
 }
 
+std::optional<std::int64_t> ForwardingMethod::scan_start(const PowerContext& ctx,
+                                                         std::string_view axis,
+                                                         double target_power) const {
+    return inner_->scan_start(ctx, axis, target_power);
+}
+
 std::expected<double, ComputeError> ForwardingMethod::assurance(const PowerContext& ctx) const {
     return inner_->assurance(ctx);
 }

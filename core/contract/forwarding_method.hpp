@@ -39,6 +39,8 @@ public:
                                           std::string_view axis) const override;
     std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                        std::string_view axis) const override;
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     std::expected<double, ComputeError> assurance(const PowerContext& ctx) const override;
     std::vector<Warning> warnings(const PowerContext& ctx) const override;
     std::vector<SimulatedRow> simulated_extras(const PowerContext& ctx) const override;

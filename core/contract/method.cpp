@@ -32,6 +32,11 @@ std::optional<SizeNote> Method::size_limit(const PowerContext&, std::string_view
     return std::nullopt;
 }
 
+std::optional<std::int64_t> Method::scan_start(const PowerContext&, std::string_view,
+                                               double) const {
+    return std::nullopt;
+}
+
 std::expected<double, ComputeError> Method::assurance(const PowerContext&) const {
     return std::unexpected(ComputeError::unsupported_target(
         std::string(id()), std::string(target_name(InferenceTarget::assurance)),

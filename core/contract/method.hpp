@@ -1,7 +1,8 @@
 #pragma once
 // The contract every design method of the catalogue implements. The engine
-// drives a method only through these 24 operations (the null in two forms),
-// in this slot order; the modifiers decorate a method by wrapping it in
+// drives a method only through these 24 operations (the null in two forms,
+// the size limit with the exhaustive scan's start beside it), in this slot
+// order; the modifiers decorate a method by wrapping it in
 // another Method.
 //
 // Implementations are small objects without state (a type that serves two
@@ -11,6 +12,7 @@
 // differs from the defaults below; failures a user can cause are answered as
 // a ComputeError, never thrown.
 
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <span>
@@ -70,6 +72,16 @@ public:
     // 11. The largest admissible size on the axis, when bounded. Absent.
     virtual std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                                std::string_view axis) const;
+    // 11b. For SizeSearch::exhaustive: a whole size s on the axis below which
+    // the method proves, by a bound on its power that grows with the size,
+    // that no size reaches target_power: every whole size below s, the other
+    // sizes as in ctx, is evaluated without error to a power below the
+    // target. The engine's upward scan for a power then starts at s instead
+    // of its floor, and finds the same size. Absent: the scan starts at the
+    // floor.
+    virtual std::optional<std::int64_t> scan_start(const PowerContext& ctx,
+                                                   std::string_view axis,
+                                                   double target_power) const;
     // 12. The expected power over a prior on the effect. Refused: no prior.
     virtual std::expected<double, ComputeError> assurance(const PowerContext& ctx) const;
     // 13. Remarks on the inputs that do not stop the computation. None.

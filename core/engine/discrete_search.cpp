@@ -25,7 +25,8 @@ std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std
                                                             std::int64_t cap,
                                                             DiscreteRefinement refinement,
                                                             std::string_view failure_name,
-                                                            std::string_view along) {
+                                                            std::string_view along,
+                                                            std::optional<std::int64_t> scan_from) {
     cap = std::min(cap, discrete_cap);
     std::int64_t last = floor;
     std::int64_t hi = floor;
@@ -48,7 +49,11 @@ std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std
         return SolvedSize{hi, static_cast<double>(hi)};
     }
 
-    for (std::int64_t x = floor; x <= hi; ++x) {
+    // A start beyond the passing size contradicts its own proof: the scan
+    // then runs from the floor, as without one.
+    const std::int64_t from =
+        scan_from && *scan_from > floor && *scan_from <= hi ? *scan_from : floor;
+    for (std::int64_t x = from; x <= hi; ++x) {
         const auto at_x = f(static_cast<double>(x));
         if (!at_x) return std::unexpected(at_x.error());
         if (*at_x >= 0) return SolvedSize{x, static_cast<double>(x)};

@@ -6,17 +6,22 @@
 //
 //   upward scan  (power, assurance): every size from n up in turn, the first
 //                that meets the target; so a size that meets it before a
-//                later dip is found
+//                later dip is found. A power search may start the scan
+//                higher, at a size below which the method proves every size
+//                misses the target (Method::scan_start): the answer is the
+//                same, and only the sizes it excludes go unevaluated
 //   bisection    (precision, monotone in the size): halving between the last
 //                failing and the first passing doubling
 //
 // The doubling stops at min(cap, 50,000): there the search fails, naming the
 // quantity searched and that cap along the axis (`along`, the axis as a
 // sentence names it: "pairs", "participants per arm"). The scan can make tens of thousands of
-// evaluations; exact kernels are fast enough for that, and the cap bounds it.
+// evaluations from the floor; exact kernels are fast enough for that, the cap
+// bounds it, and a proven start spares most of them.
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string_view>
 
 #include "core/engine/size_objective.hpp"
@@ -33,6 +38,8 @@ std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std
                                                             std::int64_t cap,
                                                             DiscreteRefinement refinement,
                                                             std::string_view failure_name,
-                                                            std::string_view along);
+                                                            std::string_view along,
+                                                            std::optional<std::int64_t> scan_from =
+                                                                std::nullopt);
 
 }  // namespace sorvelt::engine

@@ -18,6 +18,19 @@ std::optional<ComputeError> refusal_before(const Evaluation& at) {
     return usable_alpha(at.analysis);
 }
 
+// The effect's value diluted by the modifiers' effect scale, in a copy of the
+// numbers; absent when the scale leaves the effect as entered.
+std::optional<IdMap<double>> scaled_nums(const Evaluation& at) {
+    const auto effect = at.effect_scale < 1 ? at.nums.find(at.kernel.effect_param()) : at.nums.end();
+    if (effect == at.nums.end()) return std::nullopt;
+    IdMap<double> scaled = at.nums;
+    // Dilution moves the effect toward its null, not toward 0: a ratio
+    // of 1.5 diluted by half is 1.25.
+    double& value = scaled.find(effect->first)->second;
+    value = scaled_effect(value, at.kernel.effect_null_at(at.nums), at.effect_scale);
+    return scaled;
+}
+
 }  // namespace
 
 bool Evaluation::cancelled() const {
@@ -28,20 +41,18 @@ bool Evaluation::cancelled() const {
 std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<double>& sizes) {
     if (auto refused = refusal_before(at)) return std::unexpected(std::move(*refused));
 
-    std::expected<double, ComputeError> power;
-    const auto effect = at.effect_scale < 1 ? at.nums.find(at.kernel.effect_param()) : at.nums.end();
-    if (effect == at.nums.end()) {
-        power = at.kernel.power(at.context(sizes));
-    } else {
-        IdMap<double> scaled = at.nums;
-        // Dilution moves the effect toward its null, not toward 0: a ratio
-        // of 1.5 diluted by half is 1.25.
-        double& value = scaled.find(effect->first)->second;
-        value = scaled_effect(value, at.kernel.effect_null_at(at.nums), at.effect_scale);
-        power = at.kernel.power(at.context(sizes).with_nums(scaled));
-    }
+    const auto scaled = scaled_nums(at);
+    const auto power = scaled ? at.kernel.power(at.context(sizes).with_nums(*scaled))
+                              : at.kernel.power(at.context(sizes));
     if (!power) return power;
     return checked_power(at.kernel, *power);
+}
+
+std::optional<std::int64_t> scan_start_at(const Evaluation& at, const IdMap<double>& sizes,
+                                          std::string_view axis, double target_power) {
+    const auto scaled = scaled_nums(at);
+    return scaled ? at.kernel.scan_start(at.context(sizes).with_nums(*scaled), axis, target_power)
+                  : at.kernel.scan_start(at.context(sizes), axis, target_power);
 }
 
 std::expected<double, ComputeError> checked_power(const Method& kernel, double value) {

@@ -10,8 +10,11 @@
 // only when an effect scale below 1 applies to an effect parameter that the
 // values hold; the copy lives for that one call.
 
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/id_map.hpp"
@@ -52,6 +55,12 @@ struct Evaluation {
 // computed (usable_alpha); otherwise the method's power, its error unchanged,
 // through checked_power.
 std::expected<double, ComputeError> power_at(const Evaluation& at, const IdMap<double>& sizes);
+
+// Where the method proves the upward scan for target_power along the axis may
+// start (Method::scan_start), asked over the same numbers as power_at, the
+// effect diluted by the modifiers' scale; absent when it offers no start.
+std::optional<std::int64_t> scan_start_at(const Evaluation& at, const IdMap<double>& sizes,
+                                          std::string_view axis, double target_power);
 
 // A finite value in [-1e-9, 1.000000001] clamped into [0, 1]; anything else
 // is no_solution "power" naming the method and showing the value.

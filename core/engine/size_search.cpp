@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <variant>
 
 #include "core/base/saturate.hpp"
@@ -45,6 +46,9 @@ struct Route {
     // The target of a power search, whose bracket enters the doubling points
     // where the power's probit line predicts the target (size_entry.hpp).
     std::optional<double> target_power = std::nullopt;
+    // For an exhaustive power search: asks the method where its upward scan
+    // may start (Method::scan_start); empty elsewhere.
+    std::function<std::optional<std::int64_t>()> scan_start = {};
 };
 
 std::expected<solver::Bracket, ComputeError> bracket_from(SizeObjective f, const Route& route,
@@ -168,8 +172,10 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
     if (*at_floor >= 0) return SolvedSize{*floor, n};
 
     if (route.kind == SizeSearch::exhaustive) {
+        const auto scan_from =
+            route.scan_start ? route.scan_start() : std::optional<std::int64_t>();
         return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name,
-                                   route.along);
+                                   route.along, scan_from);
     }
     const int entry =
         route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power, route.cap) : 1;
@@ -235,8 +241,8 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
     const SizeSearch kind = at.kernel.size_search(at.choices);
     const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
     std::optional<DurationScan> unreached_scan;
-    const Route route{Searched::power,
-                      kind,
+    Route route{Searched::power,
+                kind,
                       axis.kind == SizeKind::duration,
                       at.simulation,
                       limit.has_value(),
@@ -246,6 +252,9 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                       along_axis(axis.label),
                       &unreached_scan,
                       target_power};
+    if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
+        route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
+    }
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
     // Only Brent's continuous route comes back to sizes it has evaluated; the

@@ -1,6 +1,7 @@
 #include "methods/diagnostic/roc_setting.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -43,6 +44,79 @@ ParamSpec advanced(ParamSpec spec) {
 
 bool finite_positive(double x) {
     return std::isfinite(x) && x > 0;
+}
+
+// Far above the rounding of a partial area (512 non-negative terms, each
+// within a few units in the last place), far below any difference the
+// bisection's decisions turn on away from the root.
+constexpr double area_rounding = 1e-12;
+
+// Where the partial area meets target, to rounding, by Newton's method in a
+// shrinking bracket (the area rises with a, at the rate f of roc::f_g);
+// absent when it does not settle within [−10, 10].
+std::optional<double> root_estimate(double target, double b, double e1, double e2) {
+    double lo = a_lowest;
+    double hi = a_highest;
+    double a = 0;
+    for (int step = 0; step < 40; ++step) {
+        const double gap = roc::partial_area(a, b, e1, e2) - target;
+        if (std::fabs(gap) <= area_rounding) return a;
+        (gap < 0 ? lo : hi) = a;
+        const double slope = roc::f_g(a, b, e1, e2).f;
+        const double next = slope > 0 ? a - gap / slope : lo + (hi - lo) / 2;
+        a = next > lo && next < hi ? next : lo + (hi - lo) / 2;
+    }
+    return std::nullopt;
+}
+
+// The intercept of the partial area target: the midpoint of 80 halvings of
+// [−10, 10], each keeping the half where target lies by the computed area at
+// its midpoint. The halvings are replayed rather than each evaluated. The
+// computed area is a sum rising with a, within area_rounding of it, so once
+// the area at r − w is below the target by more than twice that and the
+// area at r + w reaches it, every midpoint below r − w keeps its upper half
+// and every one above r + w its lower half, as evaluating it would decide;
+// only the midpoints within w of the root r are evaluated, and the halvings
+// end once the two ends are neighbouring doubles and no midpoint moves. The
+// same bits as evaluating all 80, in about a quarter of the quadratures.
+double intercept_of(double target, double b, double e1, double e2) {
+    const auto area_at = [&](double a) { return roc::partial_area(a, b, e1, e2); };
+    double below = a_lowest;
+    double above = a_lowest;
+    if (const auto root = root_estimate(target, b, e1, e2)) {
+        const double slope = roc::f_g(*root, b, e1, e2).f;
+        const double width = slope > 0 ? 4 * area_rounding / slope + 1e-13 : 0;
+        if (width > 0 && area_at(*root - width) < target - 2 * area_rounding &&
+            area_at(*root + width) >= target + 2 * area_rounding) {
+            below = *root - width;
+            above = *root + width;
+        }
+    }
+    double lo = a_lowest;
+    double hi = a_highest;
+    // Whether an end was set by a halving, so that its area is known to lie
+    // on its side of the target.
+    bool lo_kept = false;
+    bool hi_kept = false;
+    for (int step = 0; step < halvings; ++step) {
+        const double mid = (lo + hi) / 2;
+        if ((mid == lo && lo_kept) || (mid == hi && hi_kept)) break;
+        bool keep_upper;
+        if (below < above && mid <= below)
+            keep_upper = true;
+        else if (below < above && mid >= above)
+            keep_upper = false;
+        else
+            keep_upper = target > area_at(mid);
+        if (keep_upper) {
+            lo = mid;
+            lo_kept = true;
+        } else {
+            hi = mid;
+            hi_kept = true;
+        }
+    }
+    return (lo + hi) / 2;
 }
 
 }  // namespace
@@ -113,16 +187,7 @@ std::expected<RocIndex, ComputeError> Setting::index(std::string_view param_id, 
         const roc::Derivatives d = roc::f_g(*a, b, e1, e2);
         return RocIndex{target, *a, d.f, d.g};
     }
-    double lo = a_lowest;
-    double hi = a_highest;
-    for (int step = 0; step < halvings; ++step) {
-        const double mid = (lo + hi) / 2;
-        if (target > roc::partial_area(mid, b, e1, e2))
-            lo = mid;
-        else
-            hi = mid;
-    }
-    const double a = (lo + hi) / 2;
+    const double a = intercept_of(target, b, e1, e2);
     if (!(std::fabs(roc::partial_area(a, b, e1, e2) - target) <= attained_tolerance)) {
         return std::unexpected(inputs::refused(
             param_id,

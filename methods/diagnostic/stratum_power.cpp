@@ -6,6 +6,7 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/shared/binomial_bound.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::diagnostic::stratum_power {
@@ -42,6 +43,22 @@ binomial::Region exact_region(std::uint64_t n, bool two_sided, double p0, double
 
 double exact_power_uncached(std::uint64_t n, bool two_sided, double p0, double p1, double alpha) {
     return exact_region(n, two_sided, p0, p1 - p0, alpha).probability(n, p1);
+}
+
+double exact_power_bound(std::uint64_t a, std::uint64_t s, bool two_sided, double p0, double p1,
+                         double alpha) {
+    const binomial::Tails tails = two_sided      ? binomial::Tails::both
+                                  : p1 - p0 < 0 ? binomial::Tails::lower
+                                                : binomial::Tails::upper;
+    return binomial::region_power_bound(tails, a, s, p0, p1, alpha);
+}
+
+double normal_size(bool two_sided, double p0, double p1, double alpha, double target) {
+    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z_power = dist::norm_quantile(target);
+    const double root = (z * std::sqrt(p0 * (1 - p0)) + z_power * std::sqrt(p1 * (1 - p1))) /
+                        std::fabs(p1 - p0);
+    return root * root;
 }
 
 ExactPowerKey exact_power_key(std::uint64_t n, bool two_sided, double p0, double p1, double alpha) {

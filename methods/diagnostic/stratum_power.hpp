@@ -48,6 +48,17 @@ double exact_power(std::uint64_t n, bool two_sided, double p0, double p1, double
 // The computation itself, without the memo.
 double exact_power_uncached(std::uint64_t n, bool two_sided, double p0, double p1, double alpha);
 
+// At least the exact power on every stratum of a to s participants (1 ≤ a ≤
+// s), and not falling as s grows (binomial_bound.hpp): what proves where an
+// exhaustive search may start.
+double exact_power_bound(std::uint64_t a, std::uint64_t s, bool two_sided, double p0, double p1,
+                         double alpha);
+
+// The stratum at which normal_power reaches the target power, unrounded:
+// ((z·σ₀ + z_β·σ₁)/|p₁ − p₀|)² per participant; infinite when p₁ = p₀. Where
+// the search for an exact search's start begins.
+double normal_size(bool two_sided, double p0, double p1, double alpha, double target);
+
 // Φ((|p₁ − p₀| − z·σ₀) / σ₁) with σᵢ = √(pᵢ(1 − pᵢ)/n) and z at α/2 when
 // two-sided, α when one-sided: only the tail in the direction of the effect
 // counts. With σ₁ = 0, 1 when z·σ₀ < |p₁ − p₀| and 0 otherwise. n is not

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
@@ -260,6 +261,130 @@ double fisher_power(std::uint64_t n_treatment, std::uint64_t n_control, bool one
                         : p_treatment >= p_control ? Sides::upper
                                                    : Sides::lower;
     return rejection_probability(n_treatment, n_control, sides, p_treatment, p_control, alpha);
+}
+
+namespace {
+
+// One arm's counts over ten standard deviations either side of both its
+// laws' means (the mass beyond is far below the bound's margin), with each
+// law's masses.
+struct ArmLaws {
+    std::uint64_t lo = 0;
+    std::vector<double> null, alternative;
+};
+
+ArmLaws arm_laws(std::uint64_t n, double p_null, double p) {
+    const double nd = static_cast<double>(n);
+    const double reach = 10 * std::sqrt(nd / 4) + 1;
+    const double lo = std::max(0.0, std::floor(nd * std::min(p_null, p) - reach));
+    const double hi = std::min(nd, std::ceil(nd * std::max(p_null, p) + reach));
+    ArmLaws out;
+    out.lo = static_cast<std::uint64_t>(lo);
+    const dist::BinomMass null(n, p_null);
+    const dist::BinomMass alternative(n, p);
+    for (auto k = out.lo; k <= static_cast<std::uint64_t>(hi); ++k) {
+        out.null.push_back(null.pmf(k));
+        out.alternative.push_back(alternative.pmf(k));
+    }
+    return out;
+}
+
+double logit(double p) {
+    return std::log(p / (1 - p));
+}
+
+// The power at (p_T, p_C) of the most powerful test of the common rate p̄
+// against it at `level`, on n_T and n_C participants (p_T ≠ p_C, both
+// strictly between 0 and 1).
+double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_c, double level) {
+    const double p_bar = (static_cast<double>(n_t) * p_t + static_cast<double>(n_c) * p_c) /
+                         static_cast<double>(n_t + n_c);
+    const double a = logit(p_t) - logit(p_bar);
+    const double b = logit(p_c) - logit(p_bar);
+    const ArmLaws x = arm_laws(n_t, p_bar, p_t);
+    const ArmLaws y = arm_laws(n_c, p_bar, p_c);
+    const std::size_t size = y.null.size();
+    // Each law's masses of y summed from either end: a count's rejected y
+    // are a run at the end b points to.
+    std::vector<double> null_run(size), alternative_run(size);
+    double null_sum = 0, alternative_sum = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const std::size_t j = b < 0 ? k : size - 1 - k;
+        null_sum += y.null[j];
+        alternative_sum += y.alternative[j];
+        null_run[j] = null_sum;
+        alternative_run[j] = alternative_sum;
+    }
+    struct Mass {
+        double null, alternative;
+    };
+    // The masses of a·x + b·y ≥ t.
+    const auto rejected = [&](double t) {
+        Mass m{0, 0};
+        for (std::size_t i = 0; i < x.null.size(); ++i) {
+            const double ax = a * static_cast<double>(x.lo + i);
+            // The edge count of y, as an offset into its window.
+            const double edge =
+                (b < 0 ? std::floor((ax - t) / -b) : std::ceil((t - ax) / b)) -
+                static_cast<double>(y.lo);
+            std::size_t j;
+            if (b < 0) {
+                if (edge < 0) continue;
+                j = edge >= static_cast<double>(size - 1) ? size - 1 : static_cast<std::size_t>(edge);
+            } else {
+                if (edge > static_cast<double>(size - 1)) continue;
+                j = edge <= 0 ? 0 : static_cast<std::size_t>(edge);
+            }
+            m.null += x.null[i] * null_run[j];
+            m.alternative += x.alternative[i] * alternative_run[j];
+        }
+        return m;
+    };
+    const auto extreme = [](double c, std::uint64_t lo, std::size_t count, bool largest) {
+        const double first = c * static_cast<double>(lo);
+        const double last = c * static_cast<double>(lo + count - 1);
+        return largest ? std::max(first, last) : std::min(first, last);
+    };
+    double t_lo = extreme(a, x.lo, x.null.size(), false) + extreme(b, y.lo, size, false) - 1;
+    double t_hi = extreme(a, x.lo, x.null.size(), true) + extreme(b, y.lo, size, true) + 1;
+    Mass at_lo = rejected(t_lo);
+    Mass at_hi = rejected(t_hi);
+    for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level; ++halving) {
+        const double t = t_lo + (t_hi - t_lo) / 2;
+        if (t == t_lo || t == t_hi) break;
+        const Mass at = rejected(t);
+        if (at.null >= level) {
+            t_lo = t;
+            at_lo = at;
+        } else {
+            t_hi = t;
+            at_hi = at;
+        }
+    }
+    // Randomised between the two edges so that its size is the level.
+    const double share = at_lo.null > at_hi.null
+                             ? std::clamp((level - at_hi.null) / (at_lo.null - at_hi.null), 0.0, 1.0)
+                             : 1.0;
+    return std::min(at_hi.alternative + share * (at_lo.alternative - at_hi.alternative), 1.0);
+}
+
+}  // namespace
+
+std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
+                                  double p_treatment, double p_control, double alpha) {
+    if (!(p_treatment > 0 && p_treatment < 1)) return std::nullopt;
+    const bool split = !one_sided && equal_arms;
+    const double level = split ? alpha / 2 : alpha;
+    const double facing =
+        p_treatment == p_control
+            ? level
+            : most_powerful(to.treatment, to.control, p_treatment, p_control, level);
+    if (!split) return std::min(facing, 1.0);
+    const double rho = std::pow(std::sqrt((1 - p_treatment) * (1 - p_control)) +
+                                    std::sqrt(p_treatment * p_control),
+                                2);
+    const double away = std::min(level, std::pow(rho, static_cast<double>(from.control)));
+    return std::min(facing + away, 1.0);
 }
 
 }  // namespace sorvelt::proportions::fisher

@@ -27,6 +27,7 @@
 // (methods/proportions/tests/reference/fisher_exact_reference.inc).
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -96,5 +97,29 @@ double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control,
 // p_T − p_C (upper when p_T ≥ p_C). Nothing is refused here.
 double fisher_power(std::uint64_t n_treatment, std::uint64_t n_control, bool one_sided,
                     double p_treatment, double p_control, double alpha);
+
+// The arms of a design at one size along the search's axis: n_T and n_C.
+struct Arms {
+    std::uint64_t treatment;
+    std::uint64_t control;
+};
+
+// At least the power fisher_power computes on every design whose arms lie
+// between those at sizes a and s (a ≤ s, arms that do not shrink as the size
+// grows), and not falling as s grows. The conditional test rejects within α
+// of every total, so it is a test of level α for every common rate: its
+// power is at most that of the most powerful test of one common rate p̄ (the
+// arms' weighted mean of p_T and p_C) against (p_T, p_C) at that level,
+// which rejects on a·x + b·y ≥ t with a = logit p_T − logit p̄ and
+// b = logit p_C − logit p̄, enumerated over x with each arm's y-tail summed
+// at once, the threshold found by halving and randomised on its edge; on
+// designs that grow, it does not fall. Two-sided with equal arms, every
+// total's rejected tables are symmetric (h(x) = h(m − x) bit for bit), so
+// the part facing the effect is a test at α/2, and the other lies where the
+// arm facing away has more responders, at most min(α/2, ρⁿ) under
+// (p_T, p_C) by Chernoff's bound, ρ = (√(q_T·q_C) + √(p_T·p_C))²; unequal,
+// the whole test is bounded at α. Absent when p_T is 0 or 1.
+std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
+                                  double p_treatment, double p_control, double alpha);
 
 }  // namespace sorvelt::proportions::fisher

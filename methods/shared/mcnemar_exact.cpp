@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/normal.hpp"
+#include "methods/shared/binomial_bound.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 
 namespace sorvelt::mcnemar_exact {
 
@@ -77,6 +81,54 @@ double unconditional(std::uint64_t n, bool upper, bool two_sided, double pi_d, d
         power += weight * conditional_rejection(m, p_cond, alpha, upper, two_sided);
     }
     return std::min(power, 1.0);
+}
+
+std::int64_t scan_start(bool upper, bool two_sided, double pi_d, double p_cond, double alpha,
+                        double target_power, std::int64_t last) {
+    const double level = two_sided ? alpha / 2 : alpha;
+    // Whether the test has a tail facing p_cond, and the level of one facing
+    // away.
+    const bool facing = two_sided || (upper ? p_cond >= 0.5 : p_cond <= 0.5);
+    const double away_level = two_sided ? level : facing ? 0.0 : alpha;
+
+    // The conditional normal approximation's size, where the search begins.
+    const double z = dist::norm_quantile(1 - level);
+    const double root = (z * 0.5 + dist::norm_quantile(target_power) *
+                                       std::sqrt(p_cond * (1 - p_cond))) /
+                        std::fabs(p_cond - 0.5);
+    const auto guess = saturate_cast<std::int64_t>(std::ceil(root * root / pi_d));
+    const double sd_at_guess = std::sqrt(
+        static_cast<double>(std::clamp<std::int64_t>(guess, 1, last)) * pi_d * (1 - pi_d));
+    const auto block = std::max<std::uint64_t>(1, saturate_cast<std::uint64_t>(sd_at_guess / 4));
+
+    std::unordered_map<std::uint64_t, double> rising_at_top;
+    const auto rising = [&](std::uint64_t m) {
+        const std::uint64_t top = m / block * block + block - 1;
+        const auto known = rising_at_top.find(top);
+        if (known != rising_at_top.end()) return known->second;
+        const double value = facing ? binomial::most_powerful(top, 0.5, p_cond, level) : 0.0;
+        rising_at_top.emplace(top, value);
+        return value;
+    };
+    const double divergence =
+        0.5 * std::log(0.5 / p_cond) + 0.5 * std::log(0.5 / (1 - p_cond));
+    const double away_factor = 1 - pi_d + pi_d * std::exp(-std::max(divergence, 0.0));
+
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        const auto n = static_cast<std::uint64_t>(s);
+        // Ten standard deviations each way: the mass beyond is far below the
+        // margin.
+        const double mean = static_cast<double>(n) * pi_d;
+        const double reach = 10 * std::sqrt((1 - pi_d) * mean) + 1;
+        const std::uint64_t lo = saturate_cast<std::uint64_t>(std::floor(mean - reach));
+        const std::uint64_t hi = std::min(saturate_cast<std::uint64_t>(std::ceil(mean + reach)), n);
+        const dist::BinomMass discordant(n, pi_d);
+        double sum = 0.0;
+        for (std::uint64_t m = lo; m <= hi; ++m)
+            sum += discordant.pmf(m) * rising(m);
+        return std::min(sum + away_level * std::pow(away_factor, static_cast<double>(a)), 1.0);
+    };
+    return scan_start::proven(1, last, guess, target_power, bound);
 }
 
 }  // namespace sorvelt::mcnemar_exact

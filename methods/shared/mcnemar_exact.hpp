@@ -72,4 +72,16 @@ double conditional_rejection(std::uint64_t m, double p_cond, double alpha, bool 
 double unconditional(std::uint64_t n, bool upper, bool two_sided, double pi_d, double p_cond,
                      double alpha);
 
+// Where an exhaustive search over n (up to `last` pairs) for the power that
+// `unconditional` computes with these arguments may start to reach the
+// target (proven_scan_start.hpp). Given m discordant pairs, the tail facing
+// p_cond is bounded by the most powerful test at its level, R(m), which
+// rises with m; the power on n pairs by E_n[R(M)] with M ~ Bin(n, π_D), which
+// rises with n, each R taken at the top of a block of a quarter of M's
+// standard deviation (R rises within it). A tail facing away from p_cond
+// holds under p_cond at most level·exp(−m·KL(½‖p_cond)) given m, so at most
+// level·(1 − π_D + π_D·exp(−KL))^n on n pairs, which falls with n.
+std::int64_t scan_start(bool upper, bool two_sided, double pi_d, double p_cond, double alpha,
+                        double target_power, std::int64_t last);
+
 }  // namespace sorvelt::mcnemar_exact

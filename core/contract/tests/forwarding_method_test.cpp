@@ -58,6 +58,12 @@ public:
         seen.push_back(axis.data());
         return SizeNote{"population", 500.0};
     }
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override {
+        seen.push_back(&ctx);
+        seen.push_back(axis.data());
+        return static_cast<std::int64_t>(target_power * 100);
+    }
     std::expected<double, ComputeError> assurance(const PowerContext& ctx) const override {
         seen.push_back(&ctx);
         return 0.625;
@@ -191,6 +197,12 @@ void expect_passes_everything_through(const Method& forwarder, const Recording& 
          [&](const Method& x) {
              const auto got = x.size_limit(ctx, axis);
              return got == inner.size_limit(ctx, axis);
+         },
+         {&ctx, axis.data()}},
+        {"scan_start",
+         [&](const Method& x) {
+             const auto got = x.scan_start(ctx, axis, 0.85);
+             return got == std::optional<std::int64_t>(85);
          },
          {&ctx, axis.data()}},
         {"assurance",

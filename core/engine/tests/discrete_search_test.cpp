@@ -46,6 +46,46 @@ TEST(DiscreteSearch, ScansUpFromTheFloorToTheFirstPassingSize) {
     EXPECT_EQ(tried, expected);
 }
 
+// A start the method proves (every size below it misses the target) spares
+// the scan below it and finds the same size; one beyond the doubling's
+// passing size contradicts its proof and is not followed. The start is asked
+// once, with the axis, the target and the diluted effect.
+TEST(DiscreteSearch, ScanStartsWhereTheMethodProvesNoSmallerSizePasses) {
+    struct Case {
+        std::optional<std::int64_t> start;
+        int first_scanned;
+    };
+    const Case cases[] = {{std::nullopt, 2}, {30, 30}, {37, 37}, {1, 2}, {65, 2}};
+    for (const Case& c : cases) {
+        ScriptedKernel kernel;
+        kernel.kind = SizeSearch::exhaustive;
+        std::vector<double> tried;
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            tried.push_back(ctx.sizes.at("n"));
+            return sawtooth(ctx.sizes.at("n"));
+        };
+        int asked = 0;
+        kernel.scan_start_fn = [&](const PowerContext& ctx, std::string_view axis,
+                                   double target) -> std::optional<std::int64_t> {
+            ++asked;
+            EXPECT_EQ(axis, "n");
+            EXPECT_EQ(target, 0.8);
+            EXPECT_EQ(ctx.nums.at("difference"), 0.25);
+            return c.start;
+        };
+        Inputs in;
+        in.nums = {{"difference", 0.5}};
+        const auto solved = solve_size(in.over(kernel, {}, 0.5), 0.8, in.sizes,
+                                       SizeAxis::participants("n", "n"), "sample_size");
+        ASSERT_TRUE(solved.has_value());
+        EXPECT_EQ(*solved, (SolvedSize{37, 37.0}));
+        EXPECT_EQ(asked, 1);
+        std::vector<double> expected = {2, 2, 2, 4, 8, 16, 32, 64};
+        for (int n = c.first_scanned; n <= 37; ++n) expected.push_back(n);
+        EXPECT_EQ(tried, expected) << "start " << c.start.value_or(-1);
+    }
+}
+
 // The cap is named along the method's own axis: pairs, clusters or
 // participants per arm.
 TEST(DiscreteSearch, FailsAtItsCapNamingItAlongTheAxis) {

@@ -24,6 +24,10 @@ public:
     Operation power_fn = [](const PowerContext&) -> Answer { return 0.5; };
     Operation half_width_fn;
     Operation assurance_fn;
+    // Where the exhaustive scan may start, with the axis and target it was
+    // asked for; none by default.
+    std::function<std::optional<std::int64_t>(const PowerContext&, std::string_view, double)>
+        scan_start_fn;
     SizeSearch kind = SizeSearch::continuous;
     std::optional<double> limit;
     std::optional<EffectNull> null = EffectNull{0.0};
@@ -45,6 +49,11 @@ public:
     std::optional<SizeNote> size_limit(const PowerContext&, std::string_view) const override {
         if (!limit) return std::nullopt;
         return SizeNote{"limit", *limit};
+    }
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override {
+        if (!scan_start_fn) return std::nullopt;
+        return scan_start_fn(ctx, axis, target_power);
     }
     Answer half_width(const PowerContext& ctx) const override {
         ++other_calls;

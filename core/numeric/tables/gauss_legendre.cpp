@@ -1,4 +1,4 @@
-// Gauss–Legendre rules by 100 Newton steps per node on the Legendre recurrence (about 1e-16), and their caches.
+// Gauss–Legendre rules by 100 Newton steps per node on the Legendre recurrence (about 1e-16), the 64-point rule as a generated table, and the cache of other orders.
 #include "core/numeric/tables/gauss_legendre.hpp"
 
 #include <cmath>
@@ -31,15 +31,11 @@ Legendre legendre_at(std::size_t n, double x) {
     return {current, nd * (x * current - previous) / (x * x - 1)};
 }
 
-NodeTable<64> build_gauss_legendre_64() {
-    const auto rule = legendre_rule(64);
-    NodeTable<64> table{};
-    for (std::size_t i = 0; i < 64; ++i) {
-        table.nodes[i] = rule[i].node;
-        table.weights[i] = rule[i].weight;
-    }
-    return table;
-}
+// legendre_rule(64) as the table in the program: building it costs about two
+// milliseconds, which a process paid on its first quadrature.
+constexpr NodeTable<64> gauss_legendre_64_table = {
+#include "core/numeric/tables/gauss_legendre_64.inc"
+};
 
 }  // namespace
 
@@ -60,8 +56,7 @@ std::vector<QuadraturePoint> legendre_rule(std::size_t n) {
 }
 
 const NodeTable<64>& gauss_legendre_64() {
-    static const NodeTable<64> table = build_gauss_legendre_64();
-    return table;
+    return gauss_legendre_64_table;
 }
 
 std::span<const QuadraturePoint> gauss_legendre_rule(std::size_t n) {

@@ -1,6 +1,6 @@
 #pragma once
 // Gauss–Legendre rules on [−1, 1]: the construction of any order, the
-// process-wide 64-point table and a cache of rules by order.
+// 64-point table and a cache of rules by order.
 
 #include <cstddef>
 #include <span>
@@ -17,7 +17,8 @@ namespace sorvelt::dist {
 // rounded node with sensitivity 2x/(1 − x²), is up to 1e-13 relative.
 std::vector<QuadraturePoint> legendre_rule(std::size_t n);
 
-// The 64-point rule as two arrays, built once on first use.
+// The 64-point rule as two arrays: legendre_rule(64) bit for bit, generated
+// into the program (make_gauss_legendre_64.py), so no process builds it.
 const NodeTable<64>& gauss_legendre_64();
 
 // The n-point rule from a process-wide cache guarded by a lock, built on the

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/diagnostic/stratum_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
 #include "methods/shared/difference_effect.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::diagnostic {
@@ -127,6 +129,24 @@ std::expected<double, ComputeError> OneSample::power(const PowerContext& ctx) co
     return std::unexpected(inputs::refused(
         "test", i18n::render("methods.diagnostic.one_sample.refusal.test",
                              "`{other}` is not one of the tests", {{"other", Arg::from(test)}})));
+}
+
+std::optional<std::int64_t> OneSample::scan_start(const PowerContext& ctx, std::string_view axis,
+                                                  double target_power) const {
+    if (axis != axis_of(measure_) || ctx.choice("test", "exact") != "exact") return std::nullopt;
+    const auto accuracy = one_sample::values(measure_, ctx.nums);
+    if (!accuracy) return std::nullopt;
+    const double alpha = ctx.analysis.alpha;
+    const bool both = two_sided(ctx.choice("tails", "two_sided"));
+    const double p0 = accuracy->p0;
+    const double p1 = accuracy->p1;
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        return stratum_power::exact_power_bound(static_cast<std::uint64_t>(a),
+                                                static_cast<std::uint64_t>(s), both, p0, p1, alpha);
+    };
+    const double guess = stratum_power::normal_size(both, p0, p1, alpha, target_power);
+    return scan_start::proven(1, static_cast<std::int64_t>(stratum_power::max_count),
+                              saturate_cast<std::int64_t>(std::ceil(guess)), target_power, bound);
 }
 
 std::expected<double, ComputeError> OneSample::half_width(const PowerContext& ctx) const {

@@ -56,6 +56,11 @@ public:
     // The accuracy, then the stratum, then the test chosen: the exact power
     // at the whole stratum, or the normal power at the stratum as given.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The exact test's search starts where the bound on its power
+    // (stratum_power::exact_power_bound) may first reach the target; none
+    // for another axis or a request the power refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // The chosen interval's half-width at p₁ on the stratum as given, at the
     // run's level.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;

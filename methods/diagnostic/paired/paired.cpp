@@ -171,6 +171,17 @@ std::expected<double, ComputeError> Paired::power(const PowerContext& ctx) const
                              "`{other}` is not one of the methods", {{"other", Arg::from(test)}})));
 }
 
+std::optional<std::int64_t> Paired::scan_start(const PowerContext& ctx, std::string_view axis,
+                                               double target_power) const {
+    const auto design = paired::design_from(ctx.nums);
+    if (axis != axis_of(measure_) || ctx.choice("test", "exact") != "exact" || !design)
+        return std::nullopt;
+    const bool two_sided = ctx.choice("tails", "two_sided") != "one_sided";
+    return mcnemar_exact::scan_start(design->d >= 0, two_sided, design->q,
+                                     (design->q + design->d) / (2 * design->q), ctx.analysis.alpha,
+                                     target_power, static_cast<std::int64_t>(paired::max_count));
+}
+
 std::optional<SizeNote> Paired::size_limit(const PowerContext& ctx, std::string_view axis) const {
     if (axis != axis_of(measure_) || ctx.choice("test", "exact") != "exact") return std::nullopt;
     return SizeNote{too_large(), static_cast<double>(paired::max_count)};

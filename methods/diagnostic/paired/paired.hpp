@@ -67,6 +67,11 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The exact power's search starts where its bound may first reach the
+    // target (mcnemar_exact::scan_start); none for another test or axis, or
+    // a design the power refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // The exact power's 5,000 in the stratum, so that a search stops there.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                        std::string_view axis) const override;

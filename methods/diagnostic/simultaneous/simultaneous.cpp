@@ -1,11 +1,14 @@
 #include "methods/diagnostic/simultaneous/simultaneous.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/diagnostic/stratum_power.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::diagnostic {
@@ -50,6 +53,20 @@ std::expected<double, ComputeError> Design::power_of(Stratum stratum, std::strin
     return std::unexpected(inputs::refused(
         "test", i18n::render("kernel.diagnostic-sensitivity-and-specificity.refusal.test",
                              "`{other}` is not one of the tests", {{"other", Arg::from(test)}})));
+}
+
+std::optional<double> Design::power_bound_of(Stratum stratum, std::string_view test,
+                                             bool two_sided, double n_lo, double n_hi,
+                                             double alpha) const {
+    if (test != "exact" && test != "normal") return std::nullopt;
+    if (n_hi < 1) return 0.0;
+    const bool diseased = stratum == Stratum::diseased;
+    const double p0 = diseased ? sensitivity_null : specificity_null;
+    const double p1 = diseased ? sensitivity : specificity;
+    if (test == "normal") return stratum_power::normal_power(two_sided, n_hi, p0, p1, alpha);
+    return stratum_power::exact_power_bound(static_cast<std::uint64_t>(std::max(n_lo, 1.0)),
+                                            static_cast<std::uint64_t>(n_hi), two_sided, p0, p1,
+                                            alpha);
 }
 
 std::expected<double, ComputeError> Design::half_width_of(Stratum stratum,
@@ -177,6 +194,37 @@ std::expected<double, ComputeError> Simultaneous::power(const PowerContext& ctx)
         at->design.power_of(Stratum::non_diseased, test, both, at->strata.non_diseased, alpha);
     if (!sp) return sp;
     return smaller(*se, *sp);
+}
+
+std::optional<std::int64_t> Simultaneous::scan_start(const PowerContext& ctx,
+                                                     std::string_view axis,
+                                                     double target_power) const {
+    const auto design = simultaneous::design_from(ctx.nums);
+    if (axis != simultaneous::axis || !design) return std::nullopt;
+    const std::string_view test = ctx.choice("test", "exact");
+    const bool both = two_sided(ctx.choice("tails", "two_sided"));
+    const double alpha = ctx.analysis.alpha;
+    if (!design->power_bound_of(Stratum::diseased, test, both, 1, 1, alpha)) return std::nullopt;
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        const auto from = simultaneous::strata_of(design->prevalence, static_cast<double>(a));
+        const auto to = simultaneous::strata_of(design->prevalence, static_cast<double>(s));
+        const double se = *design->power_bound_of(Stratum::diseased, test, both, from.diseased,
+                                                  to.diseased, alpha);
+        const double sp = *design->power_bound_of(Stratum::non_diseased, test, both,
+                                                  from.non_diseased, to.non_diseased, alpha);
+        return std::min(se, sp);
+    };
+    // The total at which the larger of the two strata's normal sizes is
+    // screened.
+    const double guess = std::max(
+        stratum_power::normal_size(both, design->sensitivity_null, design->sensitivity, alpha,
+                                   target_power) /
+            design->prevalence,
+        stratum_power::normal_size(both, design->specificity_null, design->specificity, alpha,
+                                   target_power) /
+            (1 - design->prevalence));
+    return scan_start::proven(1, static_cast<std::int64_t>(stratum_power::max_count),
+                              saturate_cast<std::int64_t>(std::ceil(guess)), target_power, bound);
 }
 
 std::expected<double, ComputeError> Simultaneous::half_width(const PowerContext& ctx) const {

@@ -51,6 +51,13 @@ struct Design {
     // the normal approximation; another test is refused on "test".
     std::expected<double, ComputeError> power_of(Stratum stratum, std::string_view test,
                                                  bool two_sided, double n, double alpha) const;
+    // At least that power on every stratum from n_lo to n_hi participants
+    // (whole counts, n_lo ≤ n_hi), not falling as n_hi grows: 0 for an empty
+    // stratum, the exact test's bound (stratum_power::exact_power_bound) or
+    // the normal power at n_hi, which itself grows with the stratum; absent
+    // for another test.
+    std::optional<double> power_bound_of(Stratum stratum, std::string_view test, bool two_sided,
+                                         double n_lo, double n_hi, double alpha) const;
     // The interval half-width of one stratum at its anticipated value: a
     // value of 0 or 1 has no width to size (refused), an empty stratum has
     // the whole unit interval (1.0), otherwise the formula chosen.
@@ -76,6 +83,11 @@ public:
     std::string_view effect_param() const override;
     // The smaller of the two strata's powers; not a number when either is.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the search may start: the smaller of the two strata's bounds,
+    // which rise with the total, first reaching the target; none for a
+    // request the power refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // The larger of the two strata's half-widths; not a number when either
     // is.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;

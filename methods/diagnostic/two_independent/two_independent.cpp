@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include "core/base/exact_count.hpp"
 #include "core/base/saturate.hpp"
@@ -24,22 +26,42 @@ using i18n::Arg;
 namespace {
 
 // The counts of one group within ±9 standard deviations (plus one) of its
-// mean, with their binomial weights.
+// mean, widened where the law is skewed until what each end leaves out is
+// within tail_left_out, with their binomial weights.
 struct Window {
     std::uint64_t lo = 0;
     std::vector<double> weights;
 };
 
+// At most this much mass is left beyond each end of a window.
+constexpr double tail_left_out = 5e-16;
+
+// Beyond the mode the ratio of one mass to the one before it toward the end
+// falls, so a tail past the edge is at most the edge's mass times r/(1 − r),
+// r the ratio at the edge: a geometric series. Infinite while r ≥ 1.
+double tail_beyond(double edge_mass, double ratio) {
+    return ratio < 1 ? edge_mass * ratio / (1 - ratio) : std::numeric_limits<double>::infinity();
+}
+
 Window window(std::uint64_t n, double p) {
     const double nd = static_cast<double>(n);
     const double m = nd * p;
     const double w = 9 * std::sqrt(m * (1 - p));
-    const double lo = std::max(0.0, std::floor(m - w - 1));
-    const double hi = std::min(nd, std::ceil(m + w + 1));
+    double lo = std::max(0.0, std::floor(m - w - 1));
+    double hi = std::min(nd, std::ceil(m + w + 1));
+    const dist::BinomMass mass(n, p);
+    const double odds = p / (1 - p);
+    // P(X = k + 1)/P(X = k) = (n − k)/(k + 1)·p/(1 − p).
+    while (hi < nd && tail_beyond(mass.pmf(static_cast<std::uint64_t>(hi)),
+                                  (nd - hi) / (hi + 1) * odds) > tail_left_out)
+        ++hi;
+    // P(X = k − 1)/P(X = k) = k/(n − k + 1)·(1 − p)/p.
+    while (lo > 0 && tail_beyond(mass.pmf(static_cast<std::uint64_t>(lo)),
+                                 lo / (nd - lo + 1) / odds) > tail_left_out)
+        --lo;
     Window out;
     if (lo > hi) return out;
     out.lo = static_cast<std::uint64_t>(lo);
-    const dist::BinomMass mass(n, p);
     for (auto x = out.lo; x <= static_cast<std::uint64_t>(hi); ++x)
         out.weights.push_back(mass.pmf(x));
     return out;
@@ -73,23 +95,73 @@ std::uint64_t group_2_count(std::uint64_t n1, double r) {
     return saturate_cast<std::uint64_t>(arm_counts::whole_count(r * static_cast<double>(n1)));
 }
 
+namespace {
+
+// Group 2's weights summed from either end of its window, so that a run of
+// counts at either end is one lookup: ascending from the first count (or the
+// second, when the first has no variance) and descending from the last (or
+// the one before).
+struct EndSums {
+    std::vector<double> from_first, from_second, to_last, to_before_last;
+
+    explicit EndSums(const std::vector<double>& w) {
+        const std::size_t size = w.size();
+        from_first.resize(size);
+        from_second.resize(size);
+        to_last.resize(size);
+        to_before_last.resize(size);
+        double a = 0, b = 0;
+        for (std::size_t j = 0; j < size; ++j) {
+            a += w[j];
+            from_first[j] = a;
+            if (j >= 1) b += w[j];
+            from_second[j] = b;
+        }
+        double c = 0, d = 0;
+        for (std::size_t j = size; j-- > 0;) {
+            c += w[j];
+            to_last[j] = c;
+            if (j + 1 < size) d += w[j];
+            to_before_last[j] = d;
+        }
+    }
+};
+
+}  // namespace
+
 double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool pooled, double p1,
                   double p2, double sign, double alpha) {
     const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
     const Window first = window(n1, p1);
     const Window second = window(n2, p2);
+    if (second.weights.empty()) return 0.0;
     const double m1 = static_cast<double>(n1);
     const double m2 = static_cast<double>(n2);
     const double reciprocal_sum = 1 / m1 + 1 / m2;
+    const EndSums sums(second.weights);
+    const auto last = static_cast<std::ptrdiff_t>(second.weights.size()) - 1;
+
+    // A rejecting pair has T above z (upper) or below −z (lower) two-sided,
+    // sign·T above z one-sided. For a fixed count of group 1, T rises with
+    // group 2's count wherever the variance is positive, strictly and by
+    // far more than its rounding, and only the window's two end counts can
+    // lack a variance (both counts at 0, or both at their group's size). So
+    // the pairs that reject are a run at each end of the counts that have a
+    // variance; each run's edge moves little from one count of group 1 to
+    // the next and is found by stepping from the last.
+    const bool upper_tail = two_sided || sign > 0;
+    const bool lower_tail = two_sided || sign < 0;
+    std::ptrdiff_t upper_from = last + 1;
+    std::ptrdiff_t lower_to = -1;
     double total = 0;
     for (std::size_t i = 0; i < first.weights.size(); ++i) {
         const double w1 = first.weights[i];
         if (w1 < 1e-300) continue;
         const double x1 = static_cast<double>(first.lo + i);
         const double r1 = x1 / m1;
-        double rejecting = 0;
-        for (std::size_t j = 0; j < second.weights.size(); ++j) {
-            const double x2 = static_cast<double>(second.lo + j);
+        // T at group 2's j-th count, or not a number without a variance.
+        const auto statistic = [&](std::ptrdiff_t j) {
+            const double x2 = static_cast<double>(second.lo + static_cast<std::uint64_t>(j));
             const double r2 = x2 / m2;
             double v;
             if (pooled) {
@@ -98,9 +170,40 @@ double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool poole
             } else {
                 v = r1 * (1 - r1) / m1 + r2 * (1 - r2) / m2;
             }
-            if (!(v > 0)) continue;
-            const double t = (r2 - r1) / std::sqrt(v);
-            if (two_sided ? std::fabs(t) > z : sign * t > z) rejecting += second.weights[j];
+            if (!(v > 0)) return std::numeric_limits<double>::quiet_NaN();
+            return (r2 - r1) / std::sqrt(v);
+        };
+        const std::ptrdiff_t from = std::isnan(statistic(0)) ? 1 : 0;
+        const std::ptrdiff_t to = last > 0 && std::isnan(statistic(last)) ? last - 1 : last;
+        if (from > to) continue;
+        const auto rejects_upper = [&](std::ptrdiff_t j) {
+            const double t = statistic(j);
+            return two_sided ? t > z : sign * t > z;
+        };
+        const auto rejects_lower = [&](std::ptrdiff_t j) {
+            const double t = statistic(j);
+            return two_sided ? -t > z : sign * t > z;
+        };
+        double rejecting = 0;
+        if (lower_tail) {
+            lower_to = std::clamp(lower_to, from - 1, to);
+            while (lower_to < to && rejects_lower(lower_to + 1))
+                ++lower_to;
+            while (lower_to >= from && !rejects_lower(lower_to))
+                --lower_to;
+            if (lower_to >= from) {
+                rejecting += (from == 0 ? sums.from_first : sums.from_second)[lower_to];
+            }
+        }
+        if (upper_tail) {
+            upper_from = std::clamp(upper_from, from, to + 1);
+            while (upper_from > from && rejects_upper(upper_from - 1))
+                --upper_from;
+            while (upper_from <= to && !rejects_upper(upper_from))
+                ++upper_from;
+            if (upper_from <= to) {
+                rejecting += (to == last ? sums.to_last : sums.to_before_last)[upper_from];
+            }
         }
         total += w1 * rejecting;
     }

@@ -11,8 +11,11 @@
 // type for the two ids, chosen by its Measure.
 //
 // Accuracy: the enumeration sums binom_pmf weights over ±9 standard
-// deviations of each group (the mass left out is far below the weights' own
-// rounding); powers agree with a full double sum over dbinom in R to 1e-11,
+// deviations of each group, widened where the law is skewed so that each
+// end leaves out at most 5e-16 (a geometric bound on the tail past it), so
+// the power omits at most 2e-15 of mass, below the weights' own rounding
+// ((ln n!)·4e-16 relative); powers agree with a full double sum over dbinom
+// in R to 1e-11,
 // the normal approximation with power.prop.test (tests/reference/
 // two_independent_reference.inc).
 
@@ -49,7 +52,8 @@ std::uint64_t group_2_count(std::uint64_t n1, double r);
 
 // The probability that the z-test rejects on whole groups n₁, n₂ ≥ 1 with
 // true proportions p₁, p₂: the binomial weights of every pair of counts
-// within ±9 standard deviations of each group (group-1 weights below 1e-300
+// within each group's window (±9 standard deviations, widened until each end
+// leaves out at most 5e-16; group-1 weights below 1e-300
 // skipped) whose statistic exceeds z strictly, |T| two-sided and sign·T
 // one-sided; a pair with no variance does not reject. Capped at 1.
 double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool pooled, double p1,

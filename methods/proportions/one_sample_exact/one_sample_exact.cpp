@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/binomial_bound.hpp"
 #include "methods/shared/binomial_region.hpp"
 #include "methods/shared/clopper_pearson.hpp"
 #include "methods/shared/difference_effect.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -70,22 +74,19 @@ std::expected<void, ComputeError> check_anticipated(const Rates& r) {
             {{"p0", Arg::real(r.p0)}, {"delta", Arg::real(r.delta)}, {"p1", Arg::real(r.p1)}})));
 }
 
-// A region and the null proportion it was found at.
-struct NullRegion {
-    binomial::Region region;
+// The kind of region the analysis frame calls for and the null proportion it
+// is found at.
+struct RegionKind {
+    binomial::Tails tails;
     double p_null;
 };
 
 // One-sided at the null proportion, in the direction of benefit.
-NullRegion one_sided_region(std::uint64_t n, double p_null, double alpha, bool upper) {
-    return {upper ? binomial::Region::upper_only(n, p_null, alpha)
-                  : binomial::Region::lower_only(n, p_null, alpha),
-            p_null};
+RegionKind one_sided(double p_null, bool upper) {
+    return {upper ? binomial::Tails::upper : binomial::Tails::lower, p_null};
 }
 
-// The region the analysis frame calls for at n participants.
-std::expected<NullRegion, ComputeError> region_for(const PowerContext& ctx, const Rates& r,
-                                                   std::uint64_t n) {
+std::expected<RegionKind, ComputeError> region_kind_for(const PowerContext& ctx, const Rates& r) {
     const Analysis& a = ctx.analysis;
     const bool higher_better = a.direction != Direction::lower_better;
     const double s = higher_better ? 1.0 : -1.0;
@@ -108,15 +109,41 @@ std::expected<NullRegion, ComputeError> region_for(const PowerContext& ctx, cons
                                            "which is not a proportion",
                                            {{"p_null", Arg::real(p_null)}})));
             }
-            return one_sided_region(n, p_null, a.alpha, higher_better);
+            return one_sided(p_null, higher_better);
         }
         case FrameKind::equality:
             break;
     }
-    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
-    if (!one_sided) return std::unexpected(one_sided.error());
-    if (*one_sided) return one_sided_region(n, r.p0, a.alpha, r.delta >= 0);
-    return NullRegion{binomial::Region::two_sided(n, r.p0, a.alpha), r.p0};
+    const auto one_sided_test = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!one_sided_test) return std::unexpected(one_sided_test.error());
+    if (*one_sided_test) return one_sided(r.p0, r.delta >= 0);
+    return RegionKind{binomial::Tails::both, r.p0};
+}
+
+// A region and the null proportion it was found at.
+struct NullRegion {
+    binomial::Region region;
+    double p_null;
+};
+
+NullRegion region_of(RegionKind kind, std::uint64_t n, double alpha) {
+    switch (kind.tails) {
+        case binomial::Tails::upper:
+            return {binomial::Region::upper_only(n, kind.p_null, alpha), kind.p_null};
+        case binomial::Tails::lower:
+            return {binomial::Region::lower_only(n, kind.p_null, alpha), kind.p_null};
+        case binomial::Tails::both:
+            break;
+    }
+    return {binomial::Region::two_sided(n, kind.p_null, alpha), kind.p_null};
+}
+
+// The region the analysis frame calls for at n participants.
+std::expected<NullRegion, ComputeError> region_for(const PowerContext& ctx, const Rates& r,
+                                                   std::uint64_t n) {
+    const auto kind = region_kind_for(ctx, r);
+    if (!kind) return std::unexpected(kind.error());
+    return region_of(*kind, n, ctx.analysis.alpha);
 }
 
 // The region of the derived rows, from the options and the entered level
@@ -131,12 +158,12 @@ std::optional<NullRegion> derived_region(const Values& values, double p0, std::u
     if (frame == "non_inferiority" || frame == "superiority_margin") {
         const double p_null = frame == "superiority_margin" ? p0 + s * m : p0 - s * m;
         if (!(p_null > 0 && p_null < 1)) return std::nullopt;
-        return one_sided_region(n, p_null, alpha, higher_better);
+        return region_of(one_sided(p_null, higher_better), n, alpha);
     }
     // An option the test does not know counts as two-sided here.
     if (z_approx::one_sided(values.choice("tails", "two_sided")).value_or(false)) {
         const auto delta = values.num("difference");
-        return one_sided_region(n, p0, alpha, delta && *delta >= 0);
+        return region_of(one_sided(p0, delta && *delta >= 0), n, alpha);
     }
     return NullRegion{binomial::Region::two_sided(n, p0, alpha), p0};
 }
@@ -186,6 +213,32 @@ std::expected<double, ComputeError> OneProportionExact::power(const PowerContext
     const auto chosen = region_for(ctx, *r, *n);
     if (!chosen) return std::unexpected(chosen.error());
     return chosen->region.probability(*n, r->p1);
+}
+
+std::optional<std::int64_t> OneProportionExact::scan_start(const PowerContext& ctx,
+                                                           std::string_view axis,
+                                                           double target_power) const {
+    const auto r = read_rates(ctx.nums);
+    if (axis != "participants" || !r || !z_approx::check_proportion("p_reference", r->p0) ||
+        !check_anticipated(*r))
+        return std::nullopt;
+    const auto kind = region_kind_for(ctx, *r);
+    if (!kind) return std::nullopt;
+    const double alpha = ctx.analysis.alpha;
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        return binomial::region_power_bound(kind->tails, static_cast<std::uint64_t>(a),
+                                            static_cast<std::uint64_t>(s), kind->p_null, r->p1,
+                                            alpha);
+    };
+    // The normal approximation's size with the binomial variance under each
+    // hypothesis, where the search for the start begins.
+    const double z = dist::norm_quantile(1 - (kind->tails == binomial::Tails::both ? alpha / 2 : alpha));
+    const double root = (z * std::sqrt(kind->p_null * (1 - kind->p_null)) +
+                         dist::norm_quantile(target_power) * std::sqrt(r->p1 * (1 - r->p1))) /
+                        std::fabs(r->p1 - kind->p_null);
+    return scan_start::proven(1, static_cast<std::int64_t>(one_sample_exact::max_participants),
+                              saturate_cast<std::int64_t>(std::ceil(root * root)), target_power,
+                              bound);
 }
 
 std::expected<double, ComputeError> OneProportionExact::half_width(const PowerContext& ctx) const {

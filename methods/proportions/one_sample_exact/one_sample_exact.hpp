@@ -50,6 +50,11 @@ public:
     // under equivalence, p₀ shifted by the margin under a margin frame, the
     // tails under equality.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the search may start: the region's power bound
+    // (binomial::region_power_bound) first reaching the target; none for a
+    // request the power refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // The same reads (p₀ not tested on its own); the Clopper–Pearson
     // half-width at the count p·n taken as a real number.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;

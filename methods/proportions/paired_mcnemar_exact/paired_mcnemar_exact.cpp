@@ -92,6 +92,20 @@ std::expected<double, ComputeError> PairedMcNemarExact::power(const PowerContext
                                         c->p01 / *pi_d, ctx.analysis.alpha);
 }
 
+std::optional<std::int64_t> PairedMcNemarExact::scan_start(const PowerContext& ctx,
+                                                           std::string_view axis,
+                                                           double target_power) const {
+    const auto pi_d = ctx.nums.find("p_discordant");
+    const auto d = ctx.nums.find("difference");
+    if (axis != "pairs" || pi_d == ctx.nums.end() || d == ctx.nums.end()) return std::nullopt;
+    const auto c = paired::cells(pi_d->second, d->second);
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!c || !one_sided) return std::nullopt;
+    return mcnemar_exact::scan_start(d->second >= 0, !*one_sided, pi_d->second,
+                                     c->p01 / pi_d->second, ctx.analysis.alpha, target_power,
+                                     static_cast<std::int64_t>(max_pairs));
+}
+
 std::optional<SizeNote> PairedMcNemarExact::size_limit(const PowerContext&,
                                                        std::string_view axis) const {
     if (axis != "pairs") return std::nullopt;

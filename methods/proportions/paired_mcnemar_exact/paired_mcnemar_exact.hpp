@@ -34,6 +34,10 @@ public:
     // "pairs", refuses fewer than one, rounds it half away from zero, refuses
     // more than 5,000, then reads "tails".
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the search may start: mcnemar_exact::scan_start on the same
+    // arguments; none for another axis or a design the power refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // 5,000 on "pairs", with the refusal's text as the reason.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                        std::string_view axis) const override;

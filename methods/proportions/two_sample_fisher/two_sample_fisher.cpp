@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/proportions/schema_parts.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -11,6 +13,7 @@
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/probability_params.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -141,6 +144,44 @@ std::expected<double, ComputeError> TwoProportionsFisher::power(const PowerConte
     if (!one_sided) return std::unexpected(one_sided.error());
     return fisher::fisher_power(static_cast<std::uint64_t>(n_t), static_cast<std::uint64_t>(n_c),
                                 *one_sided, p_t, *p_c, ctx.analysis.alpha);
+}
+
+std::optional<std::int64_t> TwoProportionsFisher::scan_start(const PowerContext& ctx,
+                                                             std::string_view axis,
+                                                             double target_power) const {
+    const auto p_c = ctx.nums.find("p_control");
+    const auto delta = ctx.nums.find("difference");
+    if (axis != "participants_per_arm" || p_c == ctx.nums.end() || delta == ctx.nums.end() ||
+        !(p_c->second > 0 && p_c->second < 1))
+        return std::nullopt;
+    const double p_t = p_c->second + delta->second;
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!(p_t >= 0 && p_t <= 1) || !one_sided) return std::nullopt;
+    const double phi = reads::allocation_ratio(ctx.nums);
+    // The arms the power enumerates at a whole size.
+    const auto arms = [phi](std::int64_t n) {
+        const double size = static_cast<double>(n);
+        return fisher::Arms{static_cast<std::uint64_t>(std::max(std::ceil(phi * size - 1e-9), 1.0)),
+                            static_cast<std::uint64_t>(size)};
+    };
+    const double alpha = ctx.analysis.alpha;
+    if (!fisher::power_bound(arms(1), arms(1), *one_sided, phi == 1, p_t, p_c->second, alpha))
+        return std::nullopt;
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        return *fisher::power_bound(arms(a), arms(s), *one_sided, phi == 1, p_t, p_c->second,
+                                    alpha);
+    };
+    // The pooled z-test's size per control participant, where the search
+    // begins.
+    const double p_bar = (phi * p_t + p_c->second) / (phi + 1);
+    const double z = dist::norm_quantile(1 - (*one_sided ? alpha : alpha / 2));
+    const double root = (z * std::sqrt(p_bar * (1 - p_bar) * (1 + 1 / phi)) +
+                         dist::norm_quantile(target_power) *
+                             std::sqrt(p_t * (1 - p_t) / phi + p_c->second * (1 - p_c->second))) /
+                        std::fabs(delta->second);
+    const auto last = static_cast<std::int64_t>(std::floor(max_per_arm / std::max(phi, 1.0) + 1e-9));
+    return scan_start::proven(1, last, saturate_cast<std::int64_t>(std::ceil(root * root)),
+                              target_power, bound);
 }
 
 std::optional<SizeNote> TwoProportionsFisher::size_limit(const PowerContext& ctx,

@@ -36,6 +36,11 @@ public:
     // in [0, 1], reads the size and the allocation ratio, refuses fewer than
     // one participant per arm and either arm above 1,000, then reads "tails".
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the search may start: the bound of fisher::power_bound first
+    // reaching the target; none for another axis or a design the power
+    // refuses.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // ⌊1000 / max(φ, 1) + 1e-9⌋ on "participants_per_arm", so that the
     // larger arm stays within 1,000, with the refusal's text as the reason.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,

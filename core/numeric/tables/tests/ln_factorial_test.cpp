@@ -22,6 +22,15 @@ TEST(LnFactorial, SmallValuesAndTheEndOfTheTable) {
     EXPECT_NEAR(ln_factorial(65537) - ln_factorial(65536), std::log(65537.0), 1e-9);
 }
 
+// Built a block at a time, read in any order: every entry, the blocks' first
+// and last included, is ln_gamma of the next integer, bit for bit.
+TEST(LnFactorial, EveryEntryInEveryBlockIsLnGammaOfTheNextInteger) {
+    for (std::uint64_t n : {65536u, 1023u, 512u, 511u, 0u}) EXPECT_EQ(ln_factorial(n), ln_gamma(n + 1.0)) << n;
+    for (std::uint64_t n = 0; n <= ln_factorial_table_last; ++n) {
+        ASSERT_EQ(ln_factorial(n), ln_gamma(static_cast<double>(n) + 1.0)) << n;
+    }
+}
+
 TEST(LnFactorial, AgreesWithBoost) {
     double worst = 0;
     for (std::uint64_t n = 2; n <= 65536; n += 97) {

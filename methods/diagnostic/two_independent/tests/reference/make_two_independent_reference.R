@@ -83,4 +83,9 @@ enumerated_row(25, 32, 0.6, 0.8, 0.05, TRUE, FALSE)
 enumerated_row(40, 80, 0.8, 0.65, 0.05, FALSE, TRUE)
 enumerated_row(150, 75, 0.5, 0.62, 0.025, FALSE, FALSE)
 enumerated_row(1500, 1500, 0.8, 0.83, 0.05, TRUE, TRUE)
+# Laws so skewed that ±9 standard deviations of a group leave out up to 2e-7
+# of its mass, some of it in rejecting pairs.
+enumerated_row(12, 12, 0.999, 0.99, 0.2, TRUE, TRUE)
+enumerated_row(8, 8, 0.995, 0.9, 0.3, TRUE, FALSE)
+enumerated_row(20, 20, 0.998, 0.97, 0.1, FALSE, FALSE)
 cat("#endif\n")
