@@ -10,13 +10,13 @@ namespace {
 
 using i18n::Arg;
 
-// An unsigned count as a message argument: an integer, or beyond the signed
-// range its digits in the thread's number form, so no digit is lost.
+// An unsigned count as a message argument: an integer within the signed range.
 Arg count_arg(std::uint64_t count) {
     if (count <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return Arg::integer(static_cast<std::int64_t>(count));
-    const std::string digits = std::to_string(count);
-    return Arg::from(i18n::current() == i18n::Lang::Fr ? i18n::french_number(digits) : digits);
+    // Beyond the signed counts, six significant digits and a power of ten,
+    // as every number past 17 digits reads.
+    return Arg::num(static_cast<double>(count));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(SimulationSpec, ReplicationBudgetLimits) {
     EXPECT_EQ(refusal({100000001, std::nullopt}, "replications"),
               "the replication budget must lie between 200 and 100000000; got 100000001");
     EXPECT_EQ(refusal({UINT64_MAX, std::nullopt}, "replications"),
-              "the replication budget must lie between 200 and 100000000; got 18446744073709551615");
+              "the replication budget must lie between 200 and 100000000; got 1.84467e19");
     // The budget is checked first.
     EXPECT_EQ(refusal({0, 0.7}, "replications"),
               "the replication budget must lie between 200 and 100000000; got 0");
@@ -86,7 +86,7 @@ TEST(SimulationSpec, ReplicationBudgetLimits) {
     const auto guard = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(refusal({UINT64_MAX, std::nullopt}, "replications"),
               "le nombre de réplications doit être compris entre 200 et 100\u202F000\u202F000\u202F; "
-              "valeur fournie\u202F: 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F615");
+              "valeur fournie\u202F: 1,84467e19");
 }
 
 TEST(SimulationSpec, TargetStandardErrorLimits) {
