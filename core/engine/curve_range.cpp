@@ -9,7 +9,7 @@
 #include "core/engine/size_floor.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
-#include "core/json/number_text.hpp"
+#include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
 
 namespace sorvelt::engine {
@@ -152,10 +152,11 @@ std::expected<Range, ComputeError> drawn_range(const CurveSampling& curve, Quant
 
 // The answer when fewer than two sizes answered without an error to report.
 ComputeError fewer_than_two(const Range& range) {
-    return ComputeError::no_solution("design_curve",
-                                     "the method answers at fewer than two sizes between " +
-                                         json::shortest_positional(range.lo) + " and " +
-                                         json::shortest_positional(range.hi));
+    return ComputeError::no_solution(
+        "design_curve",
+        i18n::render("core.curve.refusal.fewer-than-two",
+                     "the method answers at fewer than two sizes between {lo} and {hi}",
+                     {{"lo", i18n::Arg::real(range.lo)}, {"hi", i18n::Arg::real(range.hi)}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/i18n/arg.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
 
@@ -16,9 +17,11 @@ std::expected<double, ComputeError> effect_scale_of(std::span<const Modifier* co
         if (!(*s > 0.0 && *s <= 1.0)) {
             const std::string id(modifier->id());
             return std::unexpected(ComputeError::invalid_parameter(
-                id, "modifier `" + id + "` reports an effect scale of " +
-                        i18n::Arg::real(*s).render(i18n::Lang::En) +
-                        "; it must be greater than 0 and at most 1"));
+                id, i18n::render("core.effect.refusal.scale",
+                                 "modifier `{modifier}` reports an effect scale of {scale}; it "
+                                 "must be greater than 0 and at most 1",
+                                 {{"modifier", i18n::Arg::from(id)},
+                                  {"scale", i18n::Arg::real(*s)}})));
         }
         scale *= *s;
     }

@@ -26,3 +26,6 @@ core--curve--refusal--design-search = ce plan est trouvé par une recherche, et 
 
 # EN: no solvable size axis to draw the curve along
 core--curve--no-axis = aucun axe de taille calculable le long duquel tracer la courbe
+
+# EN: the method answers at fewer than two sizes between {lo} and {hi}
+core--curve--refusal--fewer-than-two = la méthode ne répond qu’en moins de deux effectifs entre { $lo } et { $hi }

@@ -20,3 +20,6 @@ core--effect--exhausted = aucun effet jusqu’à { $edge }, la plus grande valeu
 
 # EN: every effect this design admits in that direction, down to the smallest, reaches the target power {goal} at this size (the power there is already {power}), so there is no smallest one; a smaller sample would answer the question
 core--effect--all-reach = tout effet que ce plan admet dans ce sens, jusqu’au plus petit, atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut déjà { $power }){"\u202F"}: il n’existe donc pas de plus petit effet détectable{"\u202F"}; un échantillon plus petit permettrait de répondre à la question
+
+# EN: modifier `{modifier}` reports an effect scale of {scale}; it must be greater than 0 and at most 1
+core--effect--refusal--scale = le modificateur `{ $modifier }` donne un facteur d’échelle de l’effet de { $scale }{"\u202F"}; il doit être strictement positif et au plus égal à 1
