@@ -61,6 +61,12 @@ std::optional<std::vector<IdValue>> spread_from_canonical(std::string_view varia
 }
 
 double sd_log_of_cv(double cv) {
+    // √ln(1 + c²) = c·(1 − c²/4 + …): below 1e-150 that is c to the double,
+    // where c² would vanish. Below a CV of 0.01, where 1 + c² rounds away more
+    // than 1e-12 of ln(1 + c²), log1p keeps those digits; above, the plain
+    // form the published examples were computed with stays, within 6e-13.
+    if (cv < 1e-150) return cv;
+    if (cv < 0.01) return std::sqrt(std::log1p(cv * cv));
     return std::sqrt(std::log(1 + cv * cv));
 }
 

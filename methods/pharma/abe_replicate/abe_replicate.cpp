@@ -69,6 +69,8 @@ std::expected<double, ComputeError> power_at(const ReplicateLayout& design, std:
     const double se = std::sqrt(design.variance_factor * variance / n);
     if (route == "exact_tost") return engine::t_frame_power(analysis, log_ratio, se, df);
     if (route == "central_t") {
+        // As the exact route: a standard error that rounds to 0 has no t statistic.
+        if (!(se > 0)) return 0.0;
         if (analysis.frame.kind != FrameKind::equivalence) {
             return std::unexpected(inputs::refused(
                 "power_computed_by",
