@@ -27,12 +27,7 @@ set(SORVELT_PRECOMPILED_STANDARD
 
 # sorvelt_precompile(<target> [headers...]): the standard headers above and the
 # given project headers, precompiled for <target>'s sources.
-# The fuzzing build compiles without them: clang's precompiled headers left
-# template members of the standard library undefined at its links.
 function(sorvelt_precompile target)
-  if(SORVELT_FUZZ)
-    return()
-  endif()
   set(project_headers "")
   foreach(header ${ARGN})
     list(APPEND project_headers "${PROJECT_SOURCE_DIR}/${header}")
