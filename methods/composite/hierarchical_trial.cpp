@@ -6,8 +6,10 @@
 #include <limits>
 
 // Four pairs a vector; the default clone makes the same comparisons two at
-// a time. Comparisons are exact, so either path counts the same pairs.
-#if defined(__x86_64__)
+// a time. Comparisons are exact, so either path counts the same pairs. Clang
+// (the fuzzing build) gets the default only: its clones left inline members of
+// std::vector undefined at the link.
+#if defined(__x86_64__) && !defined(__clang__)
 #define PAIR_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
 #else
 #define PAIR_VECTOR_CLONES
