@@ -5,6 +5,7 @@
 // same channel, and no two labels of the chart are drawn over each other.
 
 import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import { browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
@@ -69,9 +70,18 @@ describe('the chart of a simulated search', () => {
   });
 });
 
+// The trials run fast enough at the default budget for the search and the
+// curve to finish between two looks of a test; a larger budget keeps each
+// phase on the card long enough to be read and cancelled.
+async function slow_enough_to_watch(page: Page) {
+  await page.getByTestId('simulation-settings').locator('summary').click();
+  await page.locator('#simulation-replications').fill('100000');
+}
+
 describe('the curve of a simulated answer', () => {
   it('is drawn under the answer, and once cancelled leaves the answer, says so and can be drawn again', async () => {
     const { page, sent } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    await slow_enough_to_watch(page);
     await page.getByRole('button', { name: 'Calculate', exact: true }).click();
     const headline = page.getByTestId('simulation-headline');
     await expect.poll(() => headline.innerText(), { timeout: 100_000 }).toBe('Drawing the curve');
@@ -101,6 +111,7 @@ describe('the curve of a simulated answer', () => {
 describe('a simulated probability of its own name', () => {
   it('is called by it on the progress card from the first record, and on the sheet', async () => {
     const { page } = await suite.open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
+    await slow_enough_to_watch(page);
     // Every text the progress card and the top bar show while it runs.
     await page.evaluate(() => {
       const seen = new Set<string>();
