@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/render.hpp"
@@ -18,10 +19,17 @@ namespace {
 
 using i18n::Arg;
 
+// One arm as drawn: each participant's observed time and whether it is an
+// event, in the participants' order.
+struct DrawnArm {
+    std::vector<double> times;
+    std::vector<std::uint8_t> events;
+};
+
 // What one drawn trial is held in: each arm's observations, then for the
 // statistics either their keys or the two arms joined.
 struct TrialBuffers {
-    std::vector<Subject> arms[2];
+    DrawnArm arms[2];
     std::vector<std::uint64_t> keys[2];
     std::vector<Subject> joined;
     // The sort's bucket of each key, the buckets' counts and the keys as it
@@ -30,9 +38,8 @@ struct TrialBuffers {
     std::vector<std::uint32_t> counts;
     std::vector<std::uint64_t> scattered;
     // An arm's draw: each participant's entry, the draws whose event and
-    // loss times are needed with the participants they belong to, and each
-    // participant's censoring time.
-    std::vector<double> entries, events, losses, censoring;
+    // loss times are needed with the participants they belong to.
+    std::vector<double> entries, events, losses;
     std::vector<std::uint32_t> event_of, loss_of;
 };
 
@@ -91,20 +98,21 @@ constexpr std::uint32_t most_in_a_bucket = 32;
 // the keys, as std::sort gives it, in about linear time.
 void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
     const std::size_t n = keys.size();
-    if (n < fewest_for_buckets || !(top > 0) || !std::isfinite(top)) {
+    const std::size_t buckets = std::bit_ceil(2 * n);
+    // A time's bucket is time·(buckets/top): a product by one positive
+    // factor never falls as the time rises. A top so small that the factor
+    // overflows is left to std::sort.
+    const double scale = static_cast<double>(buckets) / top;
+    if (n < fewest_for_buckets || !(top > 0) || !std::isfinite(scale)) {
         std::sort(keys.begin(), keys.end());
         return;
     }
-    const std::size_t buckets = std::bit_ceil(2 * n);
     const double last = static_cast<double>(buckets - 1);
     b.counts.assign(buckets, 0);
     b.slots.resize(n);
     std::uint32_t fullest = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double time = std::bit_cast<double>(keys[i] >> 1);
-        // The share time/top lies in [0, 1] even when top is so small that
-        // buckets/top would overflow; both steps keep the order of the times.
-        const double at = time / top * static_cast<double>(buckets);
+        const double at = std::bit_cast<double>(keys[i] >> 1) * scale;
         const std::size_t k = at < last ? static_cast<std::size_t>(at) : buckets - 1;
         b.slots[i] = static_cast<std::uint32_t>(k);
         fullest = std::max(fullest, ++b.counts[k]);
@@ -129,15 +137,18 @@ void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
 
 // The keys of one arm, sorted; false when some time does not order by its
 // bits.
-bool sorted_keys(const std::vector<Subject>& arm, std::vector<std::uint64_t>& keys,
-                 TrialBuffers& b) {
-    keys.clear();
+bool sorted_keys(const DrawnArm& arm, std::vector<std::uint64_t>& keys, TrialBuffers& b) {
+    const std::size_t n = arm.times.size();
+    keys.resize(n);
     double top = 0.0;
-    for (const Subject& s : arm) {
-        if (!orders_by_bits(s.time)) return false;
-        keys.push_back((std::bit_cast<std::uint64_t>(s.time) << 1) | (s.flags & Subject::event));
-        top = std::max(top, s.time);
+    bool ordered = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double time = arm.times[k];
+        ordered = ordered && orders_by_bits(time);
+        keys[k] = (std::bit_cast<std::uint64_t>(time) << 1) | arm.events[k];
+        top = std::max(top, time);
     }
+    if (!ordered) return false;
     sort_keys(keys, top, b);
     return true;
 }
@@ -151,7 +162,6 @@ struct Arm {
     const PiecewiseHazard& hazard;
     const PiecewiseHazard& loss;
     double cure;
-    std::uint8_t code;
 };
 
 // The draws below which a time drawn from the hazard as invert(−ln u) falls
@@ -179,64 +189,97 @@ void times_of(std::vector<double>& us, const PiecewiseHazard& hazard) {
         x = hazard.invert(-x);
 }
 
-// The draws of every participant of the arm are made in their order first;
-// the logarithms they need are then taken together (log_in_place gives
-// std::log's doubles, four at a time where it can).
+// Accrual::at of each draw in place. Uniform entry over one segment is
+// duration·u for every u in (0, 1), as at() gives it, taken here without a
+// call per participant.
+void entries_of(std::vector<double>& us, const Accrual& accrual) {
+    const auto* piecewise = std::get_if<Accrual::Piecewise>(&accrual.form());
+    if (piecewise != nullptr && piecewise->cumulative.size() == 1) {
+        const double duration = piecewise->duration;
+        for (double& u : us) u = duration * u;
+        return;
+    }
+    for (double& u : us) u = accrual.at(u);
+}
+
+// The draws of every participant of the arm are made in their order first,
+// each kept in its list (an event or loss draw only where its time can fall
+// before the analysis, without a branch on it); the entries, logarithms and
+// times then follow list by list (log_in_place gives std::log's doubles,
+// four at a time where it can).
 void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, double analysis,
-              Rng& rng, std::vector<Subject>& out, TrialBuffers& b) {
+              Rng& rng, DrawnArm& out, TrialBuffers& b) {
     const bool losses = arm.loss.any_positive();
     // Accrual::sample, its duration read once for the arm.
     const bool staggered = accrual.duration() > 0;
+    const bool cures = arm.cure > 0;
     const double infinity = std::numeric_limits<double>::infinity();
     const double event_after = beyond_analysis(arm.hazard, analysis);
     const double loss_after = losses ? beyond_analysis(arm.loss, analysis) : 0.0;
     b.entries.resize(count);
-    b.events.clear();
-    b.losses.clear();
-    b.event_of.clear();
-    b.loss_of.clear();
+    b.events.resize(count);
+    b.event_of.resize(count);
+    b.losses.resize(losses ? count : 0);
+    b.loss_of.resize(losses ? count : 0);
+    std::size_t events = 0;
+    std::size_t lost = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
-        b.entries[k] = staggered ? accrual.at(rng.uniform()) : 0.0;
-        const bool cured = arm.cure > 0 && rng.uniform() < arm.cure;
+        b.entries[k] = staggered ? rng.uniform() : 0.0;
+        const bool cured = cures && rng.uniform() < arm.cure;
         if (!cured) {
             const double u = rng.uniform();
-            if (!(u < event_after)) {
-                b.events.push_back(u);
-                b.event_of.push_back(k);
-            }
+            b.events[events] = u;
+            b.event_of[events] = k;
+            events += !(u < event_after);
         }
         if (losses) {
             const double u = rng.uniform();
-            if (!(u < loss_after)) {
-                b.losses.push_back(u);
-                b.loss_of.push_back(k);
-            }
+            b.losses[lost] = u;
+            b.loss_of[lost] = k;
+            lost += !(u < loss_after);
         }
     }
+    b.events.resize(events);
+    b.losses.resize(lost);
+    if (staggered) entries_of(b.entries, accrual);
     times_of(b.events, arm.hazard);
     times_of(b.losses, arm.loss);
     // Each participant's censoring time, then whether its event comes first.
-    b.censoring.resize(count);
-    for (std::uint32_t k = 0; k < count; ++k)
-        b.censoring[k] = analysis - b.entries[k];
-    for (std::size_t j = 0; j < b.losses.size(); ++j) {
-        double& censoring = b.censoring[b.loss_of[j]];
+    std::vector<double>& times = out.times;
+    times.resize(count);
+    for (std::uint32_t k = 0; k < count; ++k) times[k] = analysis - b.entries[k];
+    for (std::size_t j = 0; j < lost; ++j) {
+        double& censoring = times[b.loss_of[j]];
         censoring = std::isnan(censoring) ? b.losses[j] : std::min(b.losses[j], censoring);
     }
-    const std::size_t first = out.size();
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const double administrative = b.censoring[k];
-        // Without a loss time the loss is +∞: min(+∞, t) is t, and a NaN
-        // administrative time leaves +∞.
-        out.push_back(Subject{std::isnan(administrative) ? infinity : administrative, arm.code});
-    }
-    for (std::size_t j = 0; j < b.events.size(); ++j) {
-        Subject& s = out[first + b.event_of[j]];
+    // Without a loss time the loss is +∞: min(+∞, t) is t, and a NaN
+    // administrative time leaves +∞.
+    for (double& time : times) time = std::isnan(time) ? infinity : time;
+    out.events.assign(count, 0);
+    for (std::size_t j = 0; j < events; ++j) {
+        const std::uint32_t k = b.event_of[j];
         const double event = b.events[j];
         // An event never reached (no hazard left) stays censored even when
         // nothing censors it before infinity.
-        if (std::isfinite(event) && event <= s.time) s = Subject{event, std::uint8_t(arm.code + 1)};
+        const bool observed = std::isfinite(event) && event <= times[k];
+        times[k] = observed ? event : times[k];
+        out.events[k] = observed;
     }
+}
+
+// Both arms of the trial, control first, each into its own observations.
+void draw_arms(const SurvivalTrial& t, Rng& rng, TrialBuffers& b) {
+    const double analysis = t.accrual.duration() + t.follow_up;
+    draw_arm(Arm{t.control, t.loss_control, t.cure_control}, t.n_control, t.accrual, analysis, rng,
+             b.arms[0], b);
+    draw_arm(Arm{t.treatment, t.loss_treatment, t.cure_treatment}, t.n_treatment, t.accrual,
+             analysis, rng, b.arms[1], b);
+}
+
+// The arm's observations as subjects, appended to `out`.
+void append_subjects(const DrawnArm& arm, std::uint8_t code, std::vector<Subject>& out) {
+    for (std::size_t k = 0; k < arm.times.size(); ++k)
+        out.push_back(Subject{arm.times[k], static_cast<std::uint8_t>(code + arm.events[k])});
 }
 
 }  // namespace
@@ -260,12 +303,11 @@ void SurvivalTrial::draw(Rng& rng, std::vector<Subject>& observations) const {
     check_size();
     observations.clear();
     observations.reserve(std::uint64_t{n_control} + n_treatment);
-    const double analysis = accrual.duration() + follow_up;
     ObservationBuffer buffer;
-    draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
-             observations, buffer.get());
-    draw_arm(Arm{treatment, loss_treatment, cure_treatment, Subject::second_arm}, n_treatment,
-             accrual, analysis, rng, observations, buffer.get());
+    TrialBuffers& b = buffer.get();
+    draw_arms(*this, rng, b);
+    append_subjects(b.arms[0], 0, observations);
+    append_subjects(b.arms[1], Subject::second_arm, observations);
 }
 
 void SurvivalTrial::check_size() const {
@@ -283,20 +325,15 @@ LogrankStatistics SurvivalTrial::statistics(Rng& rng, std::span<const Weight> we
     ObservationBuffer buffer;
     TrialBuffers& b = buffer.get();
     // The same draws in the same order as draw(), each arm kept apart.
-    const double analysis = accrual.duration() + follow_up;
-    b.arms[0].clear();
-    b.arms[1].clear();
-    draw_arm(Arm{control, loss_control, cure_control, 0}, n_control, accrual, analysis, rng,
-             b.arms[0], b);
-    draw_arm(Arm{treatment, loss_treatment, cure_treatment, Subject::second_arm}, n_treatment,
-             accrual, analysis, rng, b.arms[1], b);
+    draw_arms(*this, rng, b);
     // Each arm sorted alone and the two merged, instead of sorting the whole
     // trial; times that do not order by their bits (none that a trial draws
     // from positive hazards and entries) take the joined trial's sort.
     if (sorted_keys(b.arms[0], b.keys[0], b) && sorted_keys(b.arms[1], b.keys[1], b))
         return detail::logrank_of_sorted_keys(b.keys[0], b.keys[1], weights);
-    b.joined.assign(b.arms[0].begin(), b.arms[0].end());
-    b.joined.insert(b.joined.end(), b.arms[1].begin(), b.arms[1].end());
+    b.joined.clear();
+    append_subjects(b.arms[0], 0, b.joined);
+    append_subjects(b.arms[1], Subject::second_arm, b.joined);
     return weighted_logrank(b.joined, weights);
 }
 
