@@ -89,11 +89,84 @@ void LogrankPass::group(double d, double o, double q, double m) {
     y_ -= q;
 }
 
+namespace {
+
+// The key at `i` of a sorted arm, or past every key (all bits set) once the
+// arm is spent: read from a place inside the arm either way, so that the
+// merge below needs no branch on which arm comes next.
+struct SortedArm {
+    std::span<const std::uint64_t> keys;
+
+    std::uint64_t at(std::size_t i) const {
+        static constexpr std::uint64_t none = ~std::uint64_t{0};
+        if (keys.empty()) return none;
+        const std::size_t place = i < keys.size() ? i : keys.size() - 1;
+        return keys[place] | (i < keys.size() ? 0 : none);
+    }
+};
+
+// The plain log-rank pass over the two arms merged, each group of equal
+// times added as LogrankPass::group adds it with weights that are all 1. A
+// group without events adds o − expected = 0 − y/n·0 = +0 to the score and
+// (n − 0)·((1 − p)·0)/(n − 1) = +0 to the variance, which leave both sums as
+// they are (neither is ever −0), so every group is added alike, without a
+// branch on whether it has events.
+LogrankStatistics logrank_only(SortedArm control, SortedArm treatment, std::size_t weights) {
+    double n = static_cast<double>(control.keys.size() + treatment.keys.size());
+    double y = static_cast<double>(treatment.keys.size());
+    double score = 0.0;
+    double variance = 0.0;
+    std::uint32_t events = 0;
+    const std::size_t total = control.keys.size() + treatment.keys.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    std::uint64_t next_control = control.at(0);
+    std::uint64_t next_treatment = treatment.at(0);
+    double d = 0, o = 0, q = 0, m = 0;
+    for (std::size_t taken = 0; taken < total; ++taken) {
+        const bool second = next_treatment < next_control;
+        const std::uint64_t key = second ? next_treatment : next_control;
+        i += !second;
+        j += second;
+        next_control = control.at(i);
+        next_treatment = treatment.at(j);
+        const double event = static_cast<double>(key & 1);
+        const double arm = second ? 1.0 : 0.0;
+        m += 1;
+        q += arm;
+        d += event;
+        o += event * arm;
+        if (std::min(next_control, next_treatment) >> 1 == key >> 1) continue;
+        events = add_saturating(events, d);
+        const double p = y / n;
+        const double expected = p * d;
+        const double v = n > 1 ? (n - d) * ((1 - p) * expected) / (n - 1) : 0.0;
+        score += o - expected;
+        variance += v;
+        n -= m;
+        y -= q;
+        d = o = q = m = 0;
+    }
+    LogrankStatistics out;
+    out.weights = static_cast<std::uint32_t>(weights);
+    out.events = events;
+    for (std::size_t a = 0; a < weights; ++a) {
+        out.scores[a] = score;
+        for (std::size_t b = 0; b < weights; ++b) out.covariance[a * max_weights + b] = variance;
+    }
+    return out;
+}
+
+}  // namespace
+
 LogrankStatistics logrank_of_sorted_keys(std::span<const std::uint64_t> control,
                                          std::span<const std::uint64_t> treatment,
                                          std::span<const Weight> weights) {
     LogrankPass pass(weights, static_cast<double>(control.size() + treatment.size()),
                      static_cast<double>(treatment.size()));
+    if (std::all_of(weights.begin(), weights.end(),
+                    [](const Weight& w) { return w.kind == Weight::Kind::Logrank; }))
+        return logrank_only(SortedArm{control}, SortedArm{treatment}, weights.size());
     constexpr std::uint64_t past_the_end = ~std::uint64_t{0};
     std::size_t i = 0;
     std::size_t j = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -96,6 +98,66 @@ TEST(WeightedLogrank, TiedEventsFormOneTimeWhateverTheirOrder) {
     // E = 1, V = 2·(1/2)·1/3; then at 3: n = 2, y = 1 … and at 4, n = 1.
     EXPECT_NEAR(ra.scores[0], (1 - 1.0) + (1 - 0.5) + (0 - 0), 1e-15);
     EXPECT_NEAR(ra.variance(0), 1.0 / 3 + 0.25 + 0, 1e-15);
+}
+
+// Two arms drawn from a handful of times, so that events and censorings tie
+// within and across the arms, handed over as sorted keys: the pass over the
+// two merged gives the doubles of the joined subjects' pass, for the plain
+// weight alone or repeated and for a set that reads the survival estimates.
+TEST(WeightedLogrank, SortedKeysOfTwoArmsGiveTheJoinedSubjectsStatistics) {
+    struct Case {
+        const char* name;
+        std::size_t control;
+        std::size_t treatment;
+        std::uint64_t distinct_times;
+    };
+    const Case cases[] = {
+        {"heavy ties", 40, 37, 5}, {"few ties", 120, 90, 1000}, {"one subject", 1, 0, 3},
+        {"an empty control arm", 0, 12, 4}, {"an empty treatment arm", 9, 0, 2},
+        {"one time for all", 6, 7, 1},   {"no subjects", 0, 0, 1},
+    };
+    const std::vector<std::vector<Weight>> weight_sets = {
+        {Weight::logrank()},
+        {Weight::logrank(), Weight::logrank()},
+        {Weight::logrank(), Weight::of(Kind::Gehan), Weight::fleming_harrington(1, 0.5)},
+    };
+    std::uint64_t state = 20261228;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 33;
+    };
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<Subject> joined;
+            std::vector<std::uint64_t> keys[2];
+            for (std::size_t k = 0; k < c.control + c.treatment; ++k) {
+                const bool second = k >= c.control;
+                const double time = 0.25 + static_cast<double>(next() % c.distinct_times) * 0.5;
+                const std::uint8_t event = next() % 3 != 0;
+                joined.push_back(Subject{time, static_cast<std::uint8_t>(event | (second ? 2 : 0))});
+                keys[second].push_back((std::bit_cast<std::uint64_t>(time) << 1) | event);
+            }
+            std::sort(keys[0].begin(), keys[0].end());
+            std::sort(keys[1].begin(), keys[1].end());
+            for (const std::vector<Weight>& weights : weight_sets) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", round " << round << ", " << weights.size() << " weights");
+                std::vector<Subject> subjects = joined;
+                const LogrankStatistics want = weighted_logrank(subjects, weights);
+                const LogrankStatistics got =
+                    detail::logrank_of_sorted_keys(keys[0], keys[1], weights);
+                ASSERT_EQ(got.events, want.events);
+                ASSERT_EQ(got.weights, want.weights);
+                for (std::size_t j = 0; j < max_weights; ++j)
+                    ASSERT_TRUE(same(got.scores[j], want.scores[j])) << j;
+                for (std::size_t j = 0; j < got.covariance.size(); ++j)
+                    ASSERT_TRUE(same(got.covariance[j], want.covariance[j])) << j;
+            }
+        }
+    }
 }
 
 TEST(WeightedLogrank, FlemingHarringtonSpecialCases) {
