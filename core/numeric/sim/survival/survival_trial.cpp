@@ -248,9 +248,11 @@ void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, doubl
     std::vector<double>& times = out.times;
     times.resize(count);
     for (std::uint32_t k = 0; k < count; ++k) times[k] = analysis - b.entries[k];
+    // The loss time where it comes first, or where no administrative time
+    // is known (NaN): std::min(loss, t) is loss unless t < loss.
     for (std::size_t j = 0; j < lost; ++j) {
         double& censoring = times[b.loss_of[j]];
-        censoring = std::isnan(censoring) ? b.losses[j] : std::min(b.losses[j], censoring);
+        censoring = std::min(b.losses[j], censoring);
     }
     // Without a loss time the loss is +∞: min(+∞, t) is t, and a NaN
     // administrative time leaves +∞.
@@ -261,8 +263,12 @@ void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, doubl
         const double event = b.events[j];
         // An event never reached (no hazard left) stays censored even when
         // nothing censors it before infinity.
-        const bool observed = std::isfinite(event) && event <= times[k];
-        times[k] = observed ? event : times[k];
+        const bool observed = std::isfinite(event) & (event <= times[k]);
+        // Chosen by a mask: whether the event comes first is a coin toss
+        // that a branch would often miss.
+        const std::uint64_t take = -static_cast<std::uint64_t>(observed);
+        times[k] = std::bit_cast<double>((std::bit_cast<std::uint64_t>(event) & take) |
+                                         (std::bit_cast<std::uint64_t>(times[k]) & ~take));
         out.events[k] = observed;
     }
 }

@@ -131,7 +131,7 @@ LogrankStatistics logrank_only(SortedArm control, SortedArm treatment, std::size
         next_control = control.at(i);
         next_treatment = treatment.at(j);
         const double event = static_cast<double>(key & 1);
-        const double arm = second ? 1.0 : 0.0;
+        const double arm = static_cast<double>(second);
         m += 1;
         q += arm;
         d += event;
