@@ -61,12 +61,15 @@ TEST(SurvivalTrial, ConsumesExactlyTheDrawsOfItsContract) {
     struct Case {
         const char* name;
         double cure_control, cure_treatment, loss_rate, accrual;
+        bool uniform_entry = false;
     };
     const Case cases[] = {
         {"plain", 0, 0, 0, 12},
         {"cure in one arm", 0.3, 0, 0, 12},
         {"cure in both, losses", 0.2, 0.4, 0.05, 12},
         {"everyone enters at once", 0, 0.25, 0.1, 0},
+        {"uniform entry, losses", 0, 0, 0.05, 12, true},
+        {"uniform entry, cure in one arm", 0, 0.3, 0, 7.5, true},
     };
     for (const Case& c : cases) {
         SurvivalTrial t = exponential_trial(0.1, 0.06, 23);
@@ -75,7 +78,9 @@ TEST(SurvivalTrial, ConsumesExactlyTheDrawsOfItsContract) {
         t.cure_treatment = c.cure_treatment;
         t.loss_control = constant(c.loss_rate);
         t.loss_treatment = constant(c.loss_rate / 2);
-        t.accrual = Accrual::piecewise(std::vector<double>{1, 2, 3}, c.accrual).value();
+        t.accrual = c.uniform_entry
+                        ? Accrual::uniform(c.accrual).value()
+                        : Accrual::piecewise(std::vector<double>{1, 2, 3}, c.accrual).value();
 
         Rng rng(99, 4), replay(99, 4);
         std::vector<Subject> drawn;
