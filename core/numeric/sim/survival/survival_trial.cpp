@@ -103,7 +103,7 @@ void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
     // factor never falls as the time rises. A top so small that the factor
     // overflows is left to std::sort.
     const double scale = static_cast<double>(buckets) / top;
-    if (n < fewest_for_buckets || !(top > 0) || !std::isfinite(scale)) {
+    if (n < fewest_for_buckets || !(top > 0) || !std::isfinite(top) || !std::isfinite(scale)) {
         std::sort(keys.begin(), keys.end());
         return;
     }
