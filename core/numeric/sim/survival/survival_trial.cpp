@@ -37,9 +37,10 @@ struct TrialBuffers {
     std::vector<std::uint32_t> slots;
     std::vector<std::uint32_t> counts;
     std::vector<std::uint64_t> scattered;
-    // An arm's draw: each participant's entry, the draws whose event and
-    // loss times are needed with the participants they belong to.
-    std::vector<double> entries, events, losses;
+    // An arm's draw: its uniform draws in their order, each participant's
+    // entry, the draws whose event and loss times are needed with the
+    // participants they belong to.
+    std::vector<double> draws, entries, events, losses;
     std::vector<std::uint32_t> event_of, loss_of;
 };
 
@@ -223,20 +224,34 @@ void draw_arm(const Arm& arm, std::uint32_t count, const Accrual& accrual, doubl
     b.loss_of.resize(losses ? count : 0);
     std::size_t events = 0;
     std::size_t lost = 0;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        b.entries[k] = staggered ? rng.uniform() : 0.0;
-        const bool cured = cures && rng.uniform() < arm.cure;
-        if (!cured) {
-            const double u = rng.uniform();
-            b.events[events] = u;
-            b.event_of[events] = k;
-            events += !(u < event_after);
+    const auto keep_event = [&](double u, std::uint32_t k) {
+        b.events[events] = u;
+        b.event_of[events] = k;
+        events += !(u < event_after);
+    };
+    const auto keep_loss = [&](double u, std::uint32_t k) {
+        b.losses[lost] = u;
+        b.loss_of[lost] = k;
+        lost += !(u < loss_after);
+    };
+    if (!cures) {
+        // Every participant takes the same draws: the arm's are made in one
+        // run, then read in their order.
+        const std::size_t per = std::size_t{staggered} + 1 + std::size_t{losses};
+        b.draws.resize(per * count);
+        for (double& u : b.draws) u = rng.uniform();
+        const double* next = b.draws.data();
+        for (std::uint32_t k = 0; k < count; ++k) {
+            b.entries[k] = staggered ? *next++ : 0.0;
+            keep_event(*next++, k);
+            if (losses) keep_loss(*next++, k);
         }
-        if (losses) {
-            const double u = rng.uniform();
-            b.losses[lost] = u;
-            b.loss_of[lost] = k;
-            lost += !(u < loss_after);
+    } else {
+        for (std::uint32_t k = 0; k < count; ++k) {
+            b.entries[k] = staggered ? rng.uniform() : 0.0;
+            const bool cured = rng.uniform() < arm.cure;
+            if (!cured) keep_event(rng.uniform(), k);
+            if (losses) keep_loss(rng.uniform(), k);
         }
     }
     b.events.resize(events);
