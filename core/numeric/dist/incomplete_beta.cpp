@@ -57,10 +57,12 @@ bool far_below_the_mode(double a, double b, double x, double log_factor, double 
 }
 
 // Points beyond which the quantile search knows the side of p: I_x < p at
-// every x ≤ below and I_x ≥ p at every x ≥ above.
+// every x ≤ below and I_x ≥ p at every x ≥ above; and the root that Newton's
+// method found between them, where it got that far (NaN otherwise).
 struct Settled {
     double below = -INFINITY;
     double above = INFINITY;
+    double root = NAN;
 };
 
 // The relative margin by which I_x must miss p at a settled point: 1e5
@@ -125,6 +127,12 @@ std::optional<Approach> approach_root(const Tail& tail, double sign, double targ
     return Approach{x, change, at_x.density};
 }
 
+// beta_inc_reg_and_step_with at the first `count` (at most four) of four
+// points of [0, 1] under one pair of shapes, their continued fractions taken
+// together (beta_cf4): the same doubles point by point.
+void beta_inc_reg_and_step_with4(double a, double b, const double (&x)[4], double ln_b,
+                                 std::size_t count, BetaIncWithStep (&out)[4]);
+
 // The relative margin by p for the continued fraction's shapes (not both
 // from 1e4): 1000 times its stated error at the root x, which is
 // (|a ln x| + |b ln(1 − x)| + 30)·1e-16 relative to the smaller of I_x and
@@ -154,20 +162,24 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
     const std::optional<double> margin = std::min(a, b) >= detail::large_beta_shape
                                              ? std::optional(settle_margin)
                                              : fraction_margin(p, a, b, root->x);
-    if (!margin) return {};
+    Settled settled;
+    settled.root = root->x;
+    if (!margin) return settled;
     const double reach = std::max(settle_reach(root->x, *margin * p / root->density),
                                   2 * std::fabs(root->change));
-    Settled settled;
+    // The two sides are evaluated together (their fractions in one beta_cf4).
     const double below = root->x - reach;
-    if (below > lo &&
-        beta_inc_reg_and_step_with(a, b, below, ln_b).value < p * (1 - *margin)) {
-        settled.below = below;
-    }
     const double above = root->x + reach;
-    if (above < hi &&
-        beta_inc_reg_and_step_with(a, b, above, ln_b).value > p * (1 + *margin)) {
-        settled.above = above;
-    }
+    double sides[4] = {};
+    std::size_t count = 0;
+    const bool try_below = below > lo;
+    if (try_below) sides[count++] = below;
+    const bool try_above = above < hi;
+    if (try_above) sides[count++] = above;
+    BetaIncWithStep at_sides[4];
+    beta_inc_reg_and_step_with4(a, b, sides, ln_b, count, at_sides);
+    if (try_below && at_sides[0].value < p * (1 - *margin)) settled.below = below;
+    if (try_above && at_sides[count - 1].value > p * (1 + *margin)) settled.above = above;
     return settled;
 }
 
@@ -503,6 +515,71 @@ double beta_inc_reg_at(double a, double b, const BetaPoint& at) {
 
 namespace {
 
+void beta_inc_reg_and_step_with4(double a, double b, const double (&x)[4], double ln_b,
+                                 std::size_t count, BetaIncWithStep (&out)[4]) {
+    if (count == 0) return;
+    BetaIncPlan plans[4];
+    double cf_a[4], cf_b[4], cf_x[4], fractions[4];
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        plans[lane] = lane < count ? plan_beta_inc(a, b, beta_point(x[lane]), ln_b)
+                                   : BetaIncPlan{true, {0.0, 0.0}, true, 0.0};
+        const bool direct = plans[lane].done || plans[lane].direct;
+        cf_a[lane] = plans[lane].done ? 1.0 : direct ? a : b;
+        cf_b[lane] = plans[lane].done ? 1.0 : direct ? b : a;
+        cf_x[lane] = plans[lane].done ? 0.5 : direct ? x[lane] : 1 - x[lane];
+    }
+    beta_cf4(cf_a, cf_b, cf_x, fractions);
+    for (std::size_t lane = 0; lane < count; ++lane) {
+        out[lane] = plans[lane].done
+                        ? plans[lane].answer
+                        : BetaIncWithStep{finish_beta_inc(plans[lane], a, b, fractions[lane]),
+                                          plans[lane].answer.step};
+    }
+}
+
+// The halving's midpoints between the settled points, evaluated four at a
+// time. The halving there follows the side of the root Newton's method
+// found, except within the fraction's error of it, so the next four
+// midpoints along that path are evaluated together, their fractions in one
+// beta_cf4 at about the cost of one; each value is used only when the
+// halving reaches that very point, so the steps stay those of evaluating
+// every midpoint alone.
+class MidpointsAhead {
+public:
+    MidpointsAhead(double a, double b, double ln_b, double root)
+        : a_(a), b_(b), ln_b_(ln_b), root_(root) {}
+
+    // I_x at mid, the midpoint of (lo, hi), with the settled points given.
+    BetaIncWithStep at(double mid, double lo, double hi, const Settled& settled) {
+        for (std::size_t k = 0; k < count_; ++k)
+            if (points_[k] == mid) return values_[k];
+        count_ = 0;
+        double m = mid;
+        while (count_ < 4) {
+            points_[count_++] = m;
+            if (m < root_) {
+                lo = m;
+            } else {
+                hi = m;
+            }
+            m = (lo + hi) / 2;
+            // Beyond the settled points, or on an end, the halving evaluates nothing.
+            if (!(m > lo && m < hi) || m <= settled.below || m >= settled.above) break;
+        }
+        beta_inc_reg_and_step_with4(a_, b_, points_, ln_b_, count_, values_);
+        return values_[0];
+    }
+
+private:
+    double a_;
+    double b_;
+    double ln_b_;
+    double root_;
+    double points_[4] = {};
+    BetaIncWithStep values_[4] = {};
+    std::size_t count_ = 0;
+};
+
 // The quantile search, with the Newton steps that settle the halving or
 // (the reference they are tested against) without.
 double quantile_search(double p, double a, double b, bool settling) {
@@ -537,6 +614,7 @@ double quantile_search(double p, double a, double b, bool settling) {
     // far from the root its first step may leave the bracket.
     const bool started = settled.below > -INFINITY || settled.above < INFINITY;
     int attempts = settling && !started && (!large || p <= 0.5 || p >= 0.75) ? 3 : 0;
+    std::optional<MidpointsAhead> midpoints_ahead;
     for (int step = 0; step < 120; ++step) {
         const double mid = (lo + hi) / 2;
         // Once the midpoint rounds onto an end the bracket cannot shrink; an
@@ -549,7 +627,12 @@ double quantile_search(double p, double a, double b, bool settling) {
         } else if (mid >= settled.above) {
             is_below = false;
         } else {
-            const BetaIncWithStep at_mid = beta_inc_reg_and_step_with(a, b, mid, ln_b);
+            // Four at a time once Newton's method has found the root, below
+            // the large shapes, whose quadrature takes no fraction.
+            const bool ahead = !large && attempts == 0 && std::isfinite(settled.root);
+            if (ahead && !midpoints_ahead) midpoints_ahead.emplace(a, b, ln_b, settled.root);
+            const BetaIncWithStep at_mid = ahead ? midpoints_ahead->at(mid, lo, hi, settled)
+                                                 : beta_inc_reg_and_step_with(a, b, mid, ln_b);
             is_below = at_mid.value < p;
             if (attempts > 0 && at_mid.value > 0 && at_mid.value < 1 &&
                 (!large || p <= 0.5 || mid > a / (a + b))) {
