@@ -94,14 +94,15 @@ struct Approach {
 
 // At most 8 steps towards the root of ln tail(x) − ln target from x inside
 // (floor, hi): Newton's, the slope of ln tail being sign·density/tail (sign
-// +1 for I_x, which rises with x, −1 for the upper tail), then secants once
-// within 0.1 of the root's logarithm, where ln tail is all but straight over a
-// step: at shapes of 1e15 the density's logarithm cancels terms of 1e15 and
-// keeps about one digit. Nothing when a step leaves the bracket or the tail
-// or slope is not usable.
+// +1 for I_x, which rises with x, −1 for the upper tail), then, unless the
+// density is trusted, secants once within 0.1 of the root's logarithm, where
+// ln tail is all but straight over a step: at shapes of 1e15 the density's
+// logarithm cancels terms of 1e15 and keeps about one digit. Nothing when a
+// step leaves the bracket or the tail or slope is not usable.
 template <class Tail>
 std::optional<Approach> approach_root(const Tail& tail, double sign, double target, double x,
-                                      TailPoint at_x, double floor, double hi) {
+                                      TailPoint at_x, double floor, double hi,
+                                      bool density_trusted) {
     const double ln_target = std::log(target);
     double previous_x = NAN;
     double previous_gap = NAN;
@@ -109,7 +110,7 @@ std::optional<Approach> approach_root(const Tail& tail, double sign, double targ
     for (int step = 0; step < 8; ++step) {
         if (!(at_x.value > 0)) return std::nullopt;
         const double gap = std::log(at_x.value) - ln_target;
-        const double slope = step == 0 || !(std::fabs(gap) < 0.1)
+        const double slope = density_trusted || step == 0 || !(std::fabs(gap) < 0.1)
                                  ? sign * at_x.density / at_x.value
                                  : (gap - previous_gap) / (x - previous_x);
         if (!(sign * slope > 0 && std::isfinite(slope))) return std::nullopt;
@@ -157,7 +158,12 @@ Settled settle_around(double p, double a, double b, double ln_b, double x, BetaI
     const auto lower = [&](double t) {
         return point(t, beta_inc_reg_and_step_with(a, b, t, ln_b));
     };
-    const std::optional<Approach> root = approach_root(lower, 1.0, p, x, point(x, at_x), lo, hi);
+    // Below shapes of 1e6 the density's logarithm keeps some ten digits, and
+    // Newton's steps, converging quadratically, end an evaluation or two
+    // before secants would.
+    const bool density_trusted = std::max(a, b) < 1e6;
+    const std::optional<Approach> root =
+        approach_root(lower, 1.0, p, x, point(x, at_x), lo, hi, density_trusted);
     if (!root) return {};
     const std::optional<double> margin = std::min(a, b) >= detail::large_beta_shape
                                              ? std::optional(settle_margin)
@@ -201,7 +207,7 @@ Settled settle_upper_around(double p, double a, double b, double ln_b, double x,
     // half the doubles' spacing below 1 (exact: 1 − p is a multiple of 2⁻⁵³).
     const double target = (1 - p) + 0x1p-54;
     const std::optional<Approach> root =
-        approach_root(point, -1.0, target, x, point(x), std::max(lo, mean), hi);
+        approach_root(point, -1.0, target, x, point(x), std::max(lo, mean), hi, false);
     if (!root) return {};
     const double reach = std::max(settle_reach(root->x, settle_margin * target / root->density),
                                   2 * std::fabs(root->change));

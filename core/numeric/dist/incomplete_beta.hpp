@@ -70,7 +70,8 @@ void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, doubl
 // the fraction's stated error there, in some 25 evaluations instead of 55,
 // of which the midpoints left between the two points are taken four at a
 // time (their fractions in one beta_cf4) along the path that Newton's root
-// predicts, so that some 14 fractions follow one another instead of 25;
+// predicts, and Newton's steps below shapes of 1e6 take the density's slope
+// throughout, so that some 12 fractions follow one another instead of 25;
 // where both shapes reach 1e4, for p ≤ ½ (or p ≥ ¾, from the upper tail), the
 // margin 1e-10 of p (1e5 times the quadrature's error), in some 20
 // quadratures instead of 50. The steps and the answer are those of the
