@@ -1,6 +1,7 @@
 // The exact methods that prove where their size search may start: over a
 // table of designs (both sidednesses, effects of either sign, anticipated
-// values of 0 and 1, allocation ratios, several levels), the start is at or
+// values of 0 and 1, allocation ratios, several levels, the distribution-free
+// tolerance interval's coverages and margins), the start is at or
 // below the first size, counted up from 2, whose power the method computes
 // reaches the target, and close below it; and the engine's search, which
 // starts there, answers that very size.
@@ -107,6 +108,32 @@ TEST(ExactScanStart, IsAtOrBelowTheFirstSizeReachingTheTargetAndTheSearchFindsIt
          0.8},
         {"proportions-two-sample-fisher", {{"p_control", 0.6}, {"difference", 0.4}}, {}, 0.9,
          0.05, false},
+        // The distribution-free tolerance interval: a lower binomial tail of
+        // 1 − P − δ against 1 − P (PASS's examples 1 and 3, a wide margin at
+        // a low confidence, a coverage near 1).
+        {"tolerance-interval-nonparametric",
+         {{"population_coverage", 0.9}, {"coverage_margin", 0.025}},
+         {},
+         0.95},
+        {"tolerance-interval-nonparametric",
+         {{"population_coverage", 0.9}, {"coverage_margin", 0.05}},
+         {},
+         0.95},
+        {"tolerance-interval-nonparametric",
+         {{"population_coverage", 0.8}, {"coverage_margin", 0.15}},
+         {},
+         0.95,
+         0.1},
+        {"tolerance-interval-nonparametric",
+         {{"population_coverage", 0.5}, {"coverage_margin", 0.12}},
+         {},
+         0.8,
+         0.2},
+        {"tolerance-interval-nonparametric",
+         {{"population_coverage", 0.99}, {"coverage_margin", 0.008}},
+         {},
+         0.9,
+         0.01},
     };
     const IdMap<std::vector<double>> no_vectors;
     for (const Design& d : designs) {

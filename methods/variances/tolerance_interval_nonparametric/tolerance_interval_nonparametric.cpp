@@ -7,7 +7,10 @@
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/binomial_bound.hpp"
+#include "methods/shared/proven_scan_start.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/variances/tolerance_criterion.hpp"
 
@@ -155,6 +158,30 @@ std::expected<double, ComputeError> ToleranceIntervalNonparametric::power(
     if (!n) return std::unexpected(n.error());
     const auto below = design->below_margin(*n);
     return below ? below->q : 0.0;
+}
+
+std::optional<std::int64_t> ToleranceIntervalNonparametric::scan_start(
+    const PowerContext& ctx, std::string_view axis, double target_power) const {
+    if (axis != tolerance_nonparametric::size_axis) return std::nullopt;
+    const auto design = Design::read(ctx.nums, ctx.analysis.alpha);
+    if (!design) return std::nullopt;
+    // The same rounded rates as the incomplete betas' arguments 1 − x.
+    const double p0 = 1 - design->coverage;
+    const double p1 = 1 - (design->coverage + design->margin);
+    const double alpha = design->alpha;
+    const auto bound = [&](std::int64_t a, std::int64_t s) {
+        return binomial::region_power_bound(binomial::Tails::lower, static_cast<std::uint64_t>(a),
+                                            static_cast<std::uint64_t>(s), p0, p1, alpha);
+    };
+    // The normal approximation's size with each rate's binomial variance.
+    const double root = (dist::norm_quantile(1 - alpha) * std::sqrt(p0 * (1 - p0)) +
+                         dist::norm_quantile(target_power) * std::sqrt(p1 * (1 - p1))) /
+                        (p0 - p1);
+    // The bound's tails are stated to 50,000 trials, the reach of the
+    // engine's scan.
+    constexpr std::int64_t last = 50000;
+    return scan_start::proven(2, last, saturate_cast<std::int64_t>(std::ceil(root * root)),
+                              target_power, bound);
 }
 
 TargetStatement ToleranceIntervalNonparametric::target_statement() const {

@@ -8,7 +8,7 @@
 // Beta(N − m + 1, m); the interval leaves out the most blocks that still
 // reach the confidence. Below the size at which the widest interval reaches
 // it the power is 0. Sizes are searched whole size by whole size, the power
-// being saw-toothed.
+// being saw-toothed, from a size below which a bound proves every one short.
 //
 // Accuracy: that of beta_inc_reg, about 1e-14; probabilities agree with
 // scipy.special.betainc to 1e-12 and sizes to the observation
@@ -83,6 +83,14 @@ public:
     std::string_view effect_param() const override;
     // q at the whole size, 0 when no interval reaches the confidence.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the search may start. With m blocks outside, the confidence
+    // reaches 1 − α when P(Bin(N, 1 − P) ≤ m − 1) ≤ α, and q is
+    // P(Bin(N, 1 − P − δ) ≤ m − 1): the power of a one-sided exact binomial
+    // test of 1 − P against 1 − P − δ at level α (0 where no interval
+    // reaches the confidence), which the most powerful test at that level
+    // bounds at every size up to N (binomial_bound.hpp).
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     TargetStatement target_statement() const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
