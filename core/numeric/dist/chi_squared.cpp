@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
 #include "core/numeric/dist/incomplete_gamma_large.hpp"
+#include "core/numeric/dist/incomplete_gamma_many.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
@@ -21,6 +23,15 @@ double chi2_cdf(double x, double df) {
     if (!(df > 0)) fail_precondition("chi2_cdf requires df > 0", df);
     if (x <= 0) return 0.0;
     return gamma_inc_reg(df / 2, x / 2);
+}
+
+void chi2_cdf_many(std::span<const double> x, double df, std::span<double> out) {
+    if (!(df > 0)) fail_precondition("chi2_cdf requires df > 0", df);
+    // The x / 2 of chi2_cdf; an x ≤ 0 halves to a point P(a, ·) takes to 0.
+    thread_local std::vector<double> halves;
+    halves.resize(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) halves[i] = x[i] / 2;
+    gamma_inc_reg_many(df / 2, halves, out);
 }
 
 namespace {

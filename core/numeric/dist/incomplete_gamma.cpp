@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/numeric/dist/incomplete_gamma_large.hpp"
+#include "core/numeric/dist/incomplete_gamma_many.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/precondition.hpp"
@@ -79,7 +80,133 @@ LowerOrUpper lower_or_upper(double a, double x) {
     return {std::exp(log_scale) * h, true};
 }
 
+#if defined(__x86_64__)
+// Four doubles as one AVX2 vector, operated on lane by lane as IEEE's scalar
+// operations are.
+using Lanes = double __attribute__((vector_size(32)));
+using LaneMask = std::int64_t __attribute__((vector_size(32)));
+
+#define SORVELT_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+SORVELT_AVX2 Lanes magnitude4(Lanes v) {
+    return (Lanes)((LaneMask)v & 0x7fffffffffffffff);
+}
+SORVELT_AVX2 bool any4(LaneMask m) {
+    return ((m[0] | m[1]) | (m[2] | m[3])) != 0;
+}
+// yes in the lanes the mask sets, no elsewhere.
+SORVELT_AVX2 Lanes choose4(LaneMask mask, Lanes yes, Lanes no) {
+    return (Lanes)(((LaneMask)yes & mask) | ((LaneMask)no & ~mask));
+}
+#undef SORVELT_AVX2
+
+// lower_or_upper for four points at one shape that all take the series
+// (series true) or all the fraction, in the lanes of AVX2 vectors: each
+// lane's operations are lower_or_upper's, in its order, and a lane stops
+// changing at the iteration where lower_or_upper's loop would end, so each
+// value is its double; the loop runs until every lane has stopped.
+[[gnu::target("avx2")]] void lower_or_upper4_vectors(double a, const double (&x_in)[4],
+                                                     bool series, double (&out)[4]) {
+    const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(a)), 1000);
+    const double ln_gamma_a = ln_gamma_remembered(a);
+    Lanes scale;
+    Lanes x;
+    for (int lane = 0; lane < 4; ++lane) {
+        x[lane] = x_in[lane];
+        scale[lane] = std::exp(a * std::log(x_in[lane]) - x_in[lane] - ln_gamma_a);
+    }
+    const Lanes zero = Lanes{} + 0.0;
+    if (series) {
+        Lanes term = zero + 1 / a;
+        Lanes sum = term;
+        LaneMask running = LaneMask{} - 1;
+        for (std::uint64_t j = 1; j <= cap && any4(running); ++j) {
+            const Lanes next_term = term * (x / (a + static_cast<double>(j)));
+            const Lanes next_sum = sum + next_term;
+            term = choose4(running, next_term, term);
+            sum = choose4(running, next_sum, sum);
+            // "Not ≥" ends a lane, as in lower_or_upper, on a NaN too.
+            running &= magnitude4(next_term) >= magnitude4(next_sum) * 1e-16;
+        }
+        const Lanes value = sum * scale;
+        for (int lane = 0; lane < 4; ++lane) out[lane] = value[lane];
+        return;
+    }
+    // A lane whose factor is 0 in doubles is Q = 0 without its fraction.
+    LaneMask running = scale != zero;
+    Lanes b = x + 1 - a;
+    Lanes c = zero + 1 / fpmin;
+    Lanes d = 1 / b;
+    Lanes h = d;
+    for (std::uint64_t i = 1; i <= cap && any4(running); ++i) {
+        const double id = static_cast<double>(i);
+        const double an = -id * (id - a);
+        b += 2;
+        const Lanes d_next = an * d + b;
+        d = choose4(magnitude4(d_next) < fpmin, zero + 1 / fpmin, 1 / d_next);
+        const Lanes c_next = b + an / c;
+        c = choose4(magnitude4(c_next) < fpmin, zero + fpmin, c_next);
+        const Lanes delta = d * c;
+        const Lanes next_h = h * delta;
+        h = choose4(running, next_h, h);
+        running &= magnitude4(delta - 1) >= 1e-16;
+    }
+    const Lanes value = scale * h;
+    for (int lane = 0; lane < 4; ++lane) out[lane] = scale[lane] == 0 ? 0.0 : value[lane];
+}
+#endif
+
+// Four points of one region at once where AVX2 runs them side by side, else
+// one by one.
+void lower_or_upper4(double a, const double (&x)[4], bool series, double (&out)[4]) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return lower_or_upper4_vectors(a, x, series, out);
+#endif
+    for (int lane = 0; lane < 4; ++lane) out[lane] = lower_or_upper(a, x[lane]).value;
+}
+
 }  // namespace
+
+void gamma_inc_reg_many(double a, std::span<const double> x, std::span<double> out) {
+    if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);
+    if (a >= detail::large_gamma_shape) {
+        for (std::size_t i = 0; i < x.size(); ++i) out[i] = gamma_inc_reg(a, x[i]);
+        return;
+    }
+    // Points gathered four at a time by the region they fall in; any other
+    // (x ≤ 0, not finite) and the last few of a region alone.
+    struct Pending {
+        std::size_t index[4];
+        double x[4];
+        int count = 0;
+    };
+    Pending series;
+    Pending fraction;
+    const auto flush = [&](Pending& pending, bool is_series) {
+        double value[4];
+        lower_or_upper4(a, pending.x, is_series, value);
+        for (int lane = 0; lane < 4; ++lane) {
+            const double v = is_series ? value[lane] : 1 - value[lane];
+            out[pending.index[lane]] = std::clamp(v, 0.0, 1.0);
+        }
+        pending.count = 0;
+    };
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double xi = x[i];
+        if (!(xi > 0 && xi < INFINITY)) {
+            out[i] = gamma_inc_reg(a, xi);
+            continue;
+        }
+        const bool is_series = xi < a + 1;
+        Pending& pending = is_series ? series : fraction;
+        pending.index[pending.count] = i;
+        pending.x[pending.count] = xi;
+        if (++pending.count == 4) flush(pending, is_series);
+    }
+    for (Pending* pending : {&series, &fraction})
+        for (int lane = 0; lane < pending->count; ++lane)
+            out[pending->index[lane]] = gamma_inc_reg(a, pending->x[lane]);
+}
 
 double gamma_inc_reg(double a, double x) {
     if (!(a > 0)) fail_precondition("gamma_inc_reg requires a > 0", a);

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
+#include "core/numeric/dist/incomplete_gamma_many.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
@@ -80,10 +82,17 @@ std::vector<Node> exact_nodes(double n, double coverage) {
 
 double coverage_confidence(const std::vector<Node>& nodes, double n, double k) {
     const double nu = n - 1;
+    // The laws of all nodes at once (their fractions side by side), then
+    // summed in the nodes' order.
+    thread_local std::vector<double> points;
+    thread_local std::vector<double> laws;
+    points.resize(nodes.size());
+    laws.resize(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        points[i] = nu * nodes[i].half_width * nodes[i].half_width / (k * k);
+    dist::chi2_cdf_many(points, nu, laws);
     double sum = 0;
-    for (const Node& node : nodes)
-        sum += node.weight *
-               (1 - dist::chi2_cdf(nu * node.half_width * node.half_width / (k * k), nu));
+    for (std::size_t i = 0; i < nodes.size(); ++i) sum += nodes[i].weight * (1 - laws[i]);
     return sum;
 }
 
