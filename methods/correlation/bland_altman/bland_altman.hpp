@@ -19,11 +19,13 @@
 #include <cmath>
 #include <cstddef>
 #include <expected>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "core/contract/method.hpp"
+#include "core/numeric/dist/incomplete_gamma_many.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
 
 namespace sorvelt::correlation {
@@ -86,6 +88,54 @@ double integrate_over(double lo, double hi, const Integrand& f) {
 template <class Integrand, class Bound = std::nullptr_t>
 double integrate(double upper, const Integrand& f, const Bound& bound = nullptr) {
     return integrate_over(0.0, upper, f, bound);
+}
+
+// integrate(upper, f, bound) for f(x) = factor(x)·L(x) with L(x) the
+// chi-square law F_ν(point(x)), or 1 − F_ν(point(x)) when upper_tail: the
+// same double, the laws of up to sixteen nodes computed together
+// (incomplete_gamma_many.hpp). Nodes are gathered while the running sum lets
+// them count; one that the sum, grown by those gathered before it, no longer
+// lets count is left out as the rule leaves it out (the spacing of the
+// doubles only widens as the sum grows).
+template <class Point, class Factor, class Bound>
+double integrate_law(double upper, double nu, bool upper_tail, const Point& point,
+                     const Factor& factor, const Bound& bound) {
+    if (!(upper > 0)) return 0;
+    constexpr int panels = 8;
+    constexpr std::size_t batch = 16;
+    const auto& rule = dist::gauss_legendre_64();
+    const double h = upper / panels;
+    double sum = 0;
+    const auto counts = [&](double weight, double x) {
+        return !(weight * bound(x) < (std::nextafter(sum, INFINITY) - sum) / 2);
+    };
+    double weights[batch];
+    double xs[batch];
+    double points[batch];
+    double laws[batch];
+    std::size_t gathered = 0;
+    const auto add_gathered = [&] {
+        dist::chi2_cdf_many(std::span<const double>(points, gathered), nu,
+                            std::span<double>(laws, gathered));
+        for (std::size_t k = 0; k < gathered; ++k) {
+            if (!counts(weights[k], xs[k])) continue;
+            sum += weights[k] * (factor(xs[k]) * (upper_tail ? 1 - laws[k] : laws[k]));
+        }
+        gathered = 0;
+    };
+    for (int j = 0; j < panels; ++j) {
+        const double centre = 0.0 + j * h + h / 2;
+        for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
+            const double x = centre + (h / 2) * rule.nodes[i];
+            if (!counts(rule.weights[i], x)) continue;
+            weights[gathered] = rule.weights[i];
+            xs[gathered] = x;
+            points[gathered] = point(x);
+            if (++gathered == batch) add_gathered();
+        }
+    }
+    add_gathered();
+    return sum * (h / 2);
 }
 
 // Shieh's critical constant c: the size of the exact test at the boundary of

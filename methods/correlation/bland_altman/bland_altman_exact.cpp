@@ -96,13 +96,13 @@ std::expected<double, ComputeError> shieh_search(double n, double central, doubl
     // The size of the test at the boundary of the null; falls as c grows. A
     // node whose φ(t) makes it too small to move the sum is not evaluated.
     const auto size = [&](double c) {
-        return 2 * integrate(
-                       upper,
+        return 2 * integrate_law(
+                       upper, nu, false,
                        [&](double t) {
                            const double gap = upper - t;
-                           return phi(t) * dist::chi2_cdf(nu * gap * gap / (c * c), nu);
+                           return nu * gap * gap / (c * c);
                        },
-                       phi);
+                       phi, phi);
     };
     // Large samples: c·S/σ + √n·|D̄|/σ < U with S/σ ≈ 1 + W/√(2ν), whose
     // lower α-point puts c near U less that of (z/√2)·W + |Z|.
@@ -158,13 +158,13 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
     // mean error truncated at 12; rises with k. A node whose φ(t) makes it
     // too small to move the sum is not evaluated.
     const auto coverage = [&](double k) {
-        return 2 * integrate(
-                       12.0,
+        return 2 * integrate_law(
+                       12.0, nu, true,
                        [&](double t) {
                            const double reach = z + t / root_n;
-                           return phi(t) * (1 - dist::chi2_cdf(nu * reach * reach / (k * k), nu));
+                           return nu * reach * reach / (k * k);
                        },
-                       phi);
+                       phi, phi);
     };
     const double level = 1 - alpha;
     // Large samples: k·S ≥ (z + E|D̄ − μ|/σ)·σ with S² at its lower α-point.

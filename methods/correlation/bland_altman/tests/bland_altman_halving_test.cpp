@@ -3,8 +3,9 @@
 // too small to move their sums: neither may change a digit. Every constant of
 // the reference table (3 to 2000 subjects, four central proportions, three
 // levels) is the very double the halving that evaluates every midpoint
-// gives, found again from a thread's memory; the rule with its bound gives
-// the same double as the full rule.
+// gives, found again from a thread's memory; the rule with its bound, and
+// with the chi-square laws of its nodes computed together, gives the same
+// double as the full rule.
 
 #include <gtest/gtest.h>
 
@@ -108,12 +109,26 @@ TEST(BlandAltmanHalving, TheRuleWithItsBoundGivesTheFullRulesDouble) {
             EXPECT_EQ(bland_altman::integrate(12.0, covered, phi),
                       bland_altman::integrate(12.0, covered))
                 << n << " " << k;
+            const auto reached = [&](double t) {
+                const double reach = z + t / std::sqrt(n);
+                return nu * reach * reach / (k * k);
+            };
+            EXPECT_EQ(bland_altman::integrate_law(12.0, nu, true, reached, phi, phi),
+                      bland_altman::integrate(12.0, covered))
+                << n << " " << k;
             const double upper = z * std::sqrt(n);
             const auto within = [&](double t) {
                 const double gap = upper - t;
                 return phi(t) * dist::chi2_cdf(nu * gap * gap / (k * k * n), nu);
             };
             EXPECT_EQ(bland_altman::integrate(upper, within, phi),
+                      bland_altman::integrate(upper, within))
+                << n << " " << k;
+            const auto gapped = [&](double t) {
+                const double gap = upper - t;
+                return nu * gap * gap / (k * k * n);
+            };
+            EXPECT_EQ(bland_altman::integrate_law(upper, nu, false, gapped, phi, phi),
                       bland_altman::integrate(upper, within))
                 << n << " " << k;
         }
