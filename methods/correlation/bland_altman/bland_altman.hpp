@@ -106,11 +106,13 @@ double integrate_law(double upper, double nu, bool upper_tail, const Point& poin
     const auto& rule = dist::gauss_legendre_64();
     const double h = upper / panels;
     double sum = 0;
-    const auto counts = [&](double weight, double x) {
-        return !(weight * bound(x) < (std::nextafter(sum, INFINITY) - sum) / 2);
+    // Whether a node whose weight times its bound is `bounded` moves the sum.
+    const auto counts = [&](double bounded) {
+        return !(bounded < (std::nextafter(sum, INFINITY) - sum) / 2);
     };
     double weights[batch];
     double xs[batch];
+    double bounded[batch];
     double points[batch];
     double laws[batch];
     std::size_t gathered = 0;
@@ -118,7 +120,7 @@ double integrate_law(double upper, double nu, bool upper_tail, const Point& poin
         dist::chi2_cdf_many(std::span<const double>(points, gathered), nu,
                             std::span<double>(laws, gathered));
         for (std::size_t k = 0; k < gathered; ++k) {
-            if (!counts(weights[k], xs[k])) continue;
+            if (!counts(bounded[k])) continue;
             sum += weights[k] * (factor(xs[k]) * (upper_tail ? 1 - laws[k] : laws[k]));
         }
         gathered = 0;
@@ -127,7 +129,9 @@ double integrate_law(double upper, double nu, bool upper_tail, const Point& poin
         const double centre = 0.0 + j * h + h / 2;
         for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
             const double x = centre + (h / 2) * rule.nodes[i];
-            if (!counts(rule.weights[i], x)) continue;
+            const double weighted_bound = rule.weights[i] * bound(x);
+            if (!counts(weighted_bound)) continue;
+            bounded[gathered] = weighted_bound;
             weights[gathered] = rule.weights[i];
             xs[gathered] = x;
             points[gathered] = point(x);
