@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/numeric/dist/exp_grid.hpp"
 #include "core/numeric/dist/incomplete_gamma_large.hpp"
 #include "core/numeric/dist/incomplete_gamma_many.hpp"
 #include "core/numeric/dist/iteration_cap.hpp"
@@ -108,11 +109,16 @@ SORVELT_AVX2 Lanes choose4(LaneMask mask, Lanes yes, Lanes no) {
                                                      bool series, double (&out)[4]) {
     const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(a)), 1000);
     const double ln_gamma_a = ln_gamma_remembered(a);
+    double exponent[4];
+    for (int lane = 0; lane < 4; ++lane)
+        exponent[lane] = a * std::log(x_in[lane]) - x_in[lane] - ln_gamma_a;
+    // std::exp's doubles, the four at once (exp_grid.hpp).
+    exp_in_place(exponent);
     Lanes scale;
     Lanes x;
     for (int lane = 0; lane < 4; ++lane) {
         x[lane] = x_in[lane];
-        scale[lane] = std::exp(a * std::log(x_in[lane]) - x_in[lane] - ln_gamma_a);
+        scale[lane] = exponent[lane];
     }
     const Lanes zero = Lanes{} + 0.0;
     if (series) {
