@@ -35,16 +35,18 @@ function(sorvelt_precompile target)
   target_precompile_headers(${target} PRIVATE ${SORVELT_PRECOMPILED_STANDARD} ${project_headers})
 endfunction()
 
-# sorvelt_test_binary(<name> <folder> <libs...> [EXCLUDE <regex>]): the
-# library's test binary, each test registered with CTest so that the suite
-# runs in parallel; test sources whose path matches the regex are left to a
-# binary of their own.
+# sorvelt_test_binary(<name> <folder> <libs...> [EXCLUDE <regex>]
+#                     [PRECOMPILE <headers...>]): the library's test binary,
+# each test registered with CTest so that the suite runs in parallel; test
+# sources whose path matches the regex are left to a binary of their own. The
+# given project headers, those most of its tests include, arrive precompiled
+# with the standard headers and GoogleTest.
 function(sorvelt_test_binary name folder)
   # The fuzzing build builds no tests.
   if(SORVELT_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 2 TEST "" "EXCLUDE" "")
+  cmake_parse_arguments(PARSE_ARGV 2 TEST "" "EXCLUDE" "PRECOMPILE")
   sorvelt_test_sources(test_srcs "${folder}")
   if(TEST_EXCLUDE)
     list(FILTER test_srcs EXCLUDE REGEX "${TEST_EXCLUDE}")
@@ -52,7 +54,16 @@ function(sorvelt_test_binary name folder)
   add_executable(${name} ${test_srcs})
   target_link_libraries(${name} PRIVATE ${TEST_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
                                         GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE ${SORVELT_PRECOMPILED_STANDARD} <gtest/gtest.h>)
+  set(project_headers "")
+  foreach(header ${TEST_PRECOMPILE})
+    list(APPEND project_headers "${PROJECT_SOURCE_DIR}/${header}")
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${SORVELT_PRECOMPILED_STANDARD} <gtest/gtest.h>
+                            ${project_headers})
+  # A test's own code is fixtures and assertions; what it tests keeps the
+  # libraries' optimisation. At -O1 the tests compile in two thirds of the
+  # time they take at -O2, and they are most of what a clean build compiles.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES TIMEOUT 600)
