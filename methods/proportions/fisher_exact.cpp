@@ -58,11 +58,10 @@ double Tables::conditional(std::uint64_t x) const {
 }
 
 void Tables::reject_outside(std::uint64_t keep_from, std::uint64_t keep_to) {
-    const std::uint64_t last = hi(m_);
-    for (std::uint64_t x = lo_; x < keep_from; ++x)
-        rejected_[x - lo_] = 1;
-    for (std::uint64_t x = keep_to + 1; x <= last; ++x)
-        rejected_[x - lo_] = 1;
+    const auto first = rejected_.begin();
+    std::fill(first, first + static_cast<std::ptrdiff_t>(keep_from - lo_), std::uint8_t{1});
+    std::fill(first + static_cast<std::ptrdiff_t>(keep_to + 1 - lo_),
+              first + static_cast<std::ptrdiff_t>(hi(m_) + 1 - lo_), std::uint8_t{1});
 }
 
 bool Tables::window_upper(std::uint64_t d, std::uint64_t u, double alpha) {
@@ -178,14 +177,28 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     const std::uint64_t mode = std::clamp((m + 1) * (n_t_ + 1) / (total + 2), lo_, last);
     stored(mode) = conditional(mode);
     const double floor = stored(mode) * window_share;
+    // Away from the mode each table is its neighbour's times the ratio of
+    // their binomial coefficients, a quotient of exact integer products:
+    // within 2 roundings a step (under 5e-13 relative over 1,001 tables, no
+    // more than the exponentials' own rounding of logarithms near 1,400), so
+    // every sum decided outside 1e-12 of α falls on the same side, and the
+    // ratios of mirror tables are the same doubles, keeping h(x) = h(m − x)
+    // bit for bit on equal arms. One division instead of an exponential.
+    const double n_t = static_cast<double>(n_t_);
+    const double n_c = static_cast<double>(n_c_);
+    const double total_m = static_cast<double>(m);
     std::uint64_t d = mode;
     while (d > lo_ && stored(d) >= floor) {
-        stored(d - 1) = conditional(d - 1);
+        const double x = static_cast<double>(d);
+        stored(d - 1) =
+            stored(d) * ((x * (n_c - total_m + x)) / ((n_t - x + 1) * (total_m - x + 1)));
         --d;
     }
     std::uint64_t u = mode;
     while (u < last && stored(u) >= floor) {
-        stored(u + 1) = conditional(u + 1);
+        const double x = static_cast<double>(u);
+        stored(u + 1) =
+            stored(u) * (((n_t - x) * (total_m - x)) / ((x + 1) * (n_c - total_m + x + 1)));
         ++u;
     }
     bool decided = false;
