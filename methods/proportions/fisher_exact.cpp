@@ -39,6 +39,18 @@ Tables::Tables(std::uint64_t n_treatment, std::uint64_t n_control)
     ln_choose_c_.resize(n_c_ + 1);
     for (std::uint64_t y = 0; y <= n_c_; ++y)
         ln_choose_c_[y] = ln_choose(n_c_, y);
+    const auto ratios = [](std::uint64_t n, std::vector<double>& below, std::vector<double>& above) {
+        below.assign(n + 1, 0.0);
+        above.assign(n + 1, 0.0);
+        const double size = static_cast<double>(n);
+        for (std::uint64_t k = 0; k <= n; ++k) {
+            const double count = static_cast<double>(k);
+            if (k > 0) below[k] = count / (size - count + 1);
+            if (k < n) above[k] = (size - count) / (count + 1);
+        }
+    };
+    ratios(n_t_, below_t_, above_t_);
+    ratios(n_c_, below_c_, above_c_);
     const std::uint64_t support = std::min(n_t_, n_c_) + 1;
     h_.resize(support);
     rejected_.resize(support);
@@ -95,7 +107,17 @@ bool Tables::window_two_sided(std::uint64_t d, std::uint64_t u, double alpha) {
     std::int64_t i = static_cast<std::int64_t>(d);
     std::int64_t j = static_cast<std::int64_t>(u);
     const auto h = [this](std::int64_t x) { return stored(static_cast<std::uint64_t>(x)); };
+    // The tables below `faint` hold under a quarter of α between them, so
+    // they are all rejected, before any group that can reach α; they are
+    // summed end by end (each end rises towards the mode) rather than in
+    // their merged order, which moves the sum by roundings only, far inside
+    // the 1e-12 the decisions are guarded by.
+    const double faint = alpha / (4 * static_cast<double>(u - d + 1));
     double sum = 0.0;
+    while (i <= j && h(i) < faint)
+        sum += h(i++);
+    while (i <= j && h(j) < faint)
+        sum += h(j--);
     while (i <= j) {
         const double level = std::min(h(i), h(j)) * equal_factor;
         const std::int64_t left = i;
@@ -177,29 +199,22 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     const std::uint64_t mode = std::clamp((m + 1) * (n_t_ + 1) / (total + 2), lo_, last);
     stored(mode) = conditional(mode);
     const double floor = stored(mode) * window_share;
-    // Away from the mode each table is its neighbour's times the ratio of
-    // their binomial coefficients, a quotient of exact integer products:
-    // within 2 roundings a step (under 5e-13 relative over 1,001 tables, no
-    // more than the exponentials' own rounding of logarithms near 1,400), so
-    // every sum decided outside 1e-12 of α falls on the same side, and the
-    // ratios of mirror tables are the same doubles, keeping h(x) = h(m − x)
-    // bit for bit on equal arms. One division instead of an exponential.
-    const double n_t = static_cast<double>(n_t_);
-    const double n_c = static_cast<double>(n_c_);
-    const double total_m = static_cast<double>(m);
+    // Away from the mode each table is its neighbour's times the ratios of
+    // the two arms' coefficients: three roundings a step, under 1e-13
+    // relative over the window's reach, no more than the exponentials' own
+    // rounding of logarithms near 1,400, so every sum decided outside 1e-12
+    // of α falls on the same side. Mirror tables of equal arms multiply the
+    // same two ratios, keeping h(x) = h(m − x) bit for bit. Two products
+    // instead of an exponential.
     std::uint64_t d = mode;
-    while (d > lo_ && stored(d) >= floor) {
-        const double x = static_cast<double>(d);
-        stored(d - 1) =
-            stored(d) * ((x * (n_c - total_m + x)) / ((n_t - x + 1) * (total_m - x + 1)));
-        --d;
+    for (double value = stored(mode); d > lo_ && value >= floor;) {
+        value *= below_t_[d] * above_c_[m - d];
+        stored(--d) = value;
     }
     std::uint64_t u = mode;
-    while (u < last && stored(u) >= floor) {
-        const double x = static_cast<double>(u);
-        stored(u + 1) =
-            stored(u) * (((n_t - x) * (total_m - x)) / ((x + 1) * (n_c - total_m + x + 1)));
-        ++u;
+    for (double value = stored(mode); u < last && value >= floor;) {
+        value *= above_t_[u] * below_c_[m - u];
+        stored(++u) = value;
     }
     bool decided = false;
     switch (sides) {

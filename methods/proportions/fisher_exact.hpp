@@ -19,9 +19,10 @@
 // cannot decide (a sum within 1e-12 of α relative, or the whole window
 // inside α) or α is below 1e-8; the two agree but for tables under 1e-25 of
 // the mode's probability. The window costs one exponential, at the mode, and
-// a division for each further table (each table is its neighbour's times
-// their ratio); one evaluation decides at most N + 1 totals, N = n_T + n_C,
-// and keeps nothing afterwards.
+// two products for each further table (each table is its neighbour's times
+// the ratios of the arms' neighbouring binomial coefficients); one
+// evaluation decides at most N + 1 totals, N = n_T + n_C, and keeps nothing
+// afterwards.
 //
 // Accuracy: against a full enumeration in SciPy (scipy.stats.fisher_exact
 // over every table, every total) for designs up to 40 a group, powers agree
@@ -78,6 +79,10 @@ private:
     // table.
     std::vector<double> ln_choose_t_;
     std::vector<double> ln_choose_c_;
+    // The ratios C(n, k − 1)/C(n, k) = k/(n − k + 1) and C(n, k + 1)/C(n, k)
+    // = (n − k)/(k + 1) of each arm's neighbouring coefficients, by count k.
+    std::vector<double> below_t_, above_t_;
+    std::vector<double> below_c_, above_c_;
     // The total being decided, its support's first table and ln C(N, m).
     std::uint64_t m_ = 0;
     std::uint64_t lo_ = 0;
