@@ -66,7 +66,8 @@ TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
     struct Design {
         std::uint64_t n_t, n_c;
     };
-    for (const Design d : {Design{40, 40}, Design{13, 90}, Design{300, 120}, Design{1000, 1000}}) {
+    for (const Design d : {Design{40, 40}, Design{13, 90}, Design{300, 120}, Design{546, 546},
+                           Design{1000, 999}, Design{1000, 1000}}) {
         Tables windowed(d.n_t, d.n_c);
         Tables whole(d.n_t, d.n_c);
         for (const Sides sides : {Sides::lower, Sides::upper, Sides::two_sided}) {
