@@ -8,6 +8,7 @@
 #include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/tables/ln_factorial.hpp"
 #include "methods/shared/binomial_bound.hpp"
 #include "methods/shared/proven_scan_start.hpp"
 
@@ -23,22 +24,58 @@ ConditionalMemo& conditional_memo() {
     return memo;
 }
 
+namespace {
+
+// The null and the alternative mass of one count of m discordant pairs,
+// BinomMass::pmf's doubles, with the coefficient's logarithm (three table
+// reads) taken once for both, and the null's exponential taken for both
+// when the two laws are the same.
+class CountMasses {
+public:
+    CountMasses(std::uint64_t m, double p_cond)
+        : m_(m), null_(m, 0.5), alternative_(m, p_cond), ln_m_(dist::ln_factorial(m)),
+          same_(p_cond == 0.5), edge_(p_cond == 0 || p_cond == 1) {}
+
+    struct Pair {
+        double null, alternative;
+    };
+
+    Pair at(std::uint64_t k) const {
+        const double coefficient = ln_m_ - dist::ln_factorial(k) - dist::ln_factorial(m_ - k);
+        const double null = mass(coefficient, k, null_);
+        if (same_) return {null, null};
+        return {null, edge_ ? alternative_.pmf(k) : mass(coefficient, k, alternative_)};
+    }
+
+private:
+    double mass(double coefficient, std::uint64_t k, const dist::BinomMass& law) const {
+        return std::exp(coefficient + static_cast<double>(k) * law.ln_p +
+                        static_cast<double>(m_ - k) * law.ln_q);
+    }
+
+    std::uint64_t m_;
+    dist::BinomMass null_, alternative_;
+    double ln_m_;
+    bool same_, edge_;
+};
+
+}  // namespace
+
 double conditional_rejection_uncached(std::uint64_t m, double p_cond, double alpha, bool upper,
                                       bool two_sided) {
     if (m == 0) return 0.0;
     const double level = two_sided ? alpha / 2 : alpha;
-    const dist::BinomMass null(m, 0.5);
-    const dist::BinomMass alternative(m, p_cond);
+    const CountMasses masses(m, p_cond);
     // From the extreme count inward, while the null mass of the region stays
     // within the level.
     double upper_power = 0.0;
     if (upper || two_sided) {
         double null_mass = 0.0;
         for (std::uint64_t k = m;; --k) {
-            const double mass = null.pmf(k);
-            if (null_mass + mass > level) break;
-            null_mass += mass;
-            upper_power += alternative.pmf(k);
+            const CountMasses::Pair mass = masses.at(k);
+            if (null_mass + mass.null > level) break;
+            null_mass += mass.null;
+            upper_power += mass.alternative;
             if (k == 0) break;
         }
     }
@@ -46,10 +83,10 @@ double conditional_rejection_uncached(std::uint64_t m, double p_cond, double alp
     if (!upper || two_sided) {
         double null_mass = 0.0;
         for (std::uint64_t j = 0; j <= m; ++j) {
-            const double mass = null.pmf(j);
-            if (null_mass + mass > level) break;
-            null_mass += mass;
-            lower_power += alternative.pmf(j);
+            const CountMasses::Pair mass = masses.at(j);
+            if (null_mass + mass.null > level) break;
+            null_mass += mass.null;
+            lower_power += mass.alternative;
         }
     }
     return std::min(upper_power + lower_power, 1.0);

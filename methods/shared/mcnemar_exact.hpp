@@ -16,7 +16,8 @@
 // entries of 48 bytes with the allocator's overhead, and 12 MB of buckets,
 // which an emptying keeps.
 //
-// Accuracy: the masses come from dist::BinomMass, whose cancelling
+// Accuracy: the masses are dist::BinomMass's (the two laws of a count
+// share its coefficient's logarithm, the same doubles), whose cancelling
 // logarithms cost about (ln n!)·4e-16 relative; powers and realised sizes
 // agree with a full enumeration in R (dbinom and pbinom over every m, no
 // window) to 1e-11 absolute, the worst 9e-12 at 5,000 pairs
