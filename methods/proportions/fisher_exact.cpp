@@ -398,21 +398,31 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
 
 }  // namespace
 
-std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
-                                  double p_treatment, double p_control, double alpha) {
+std::optional<double> rising_bound(Arms to, bool one_sided, bool equal_arms, double p_treatment,
+                                   double p_control, double alpha) {
     if (!(p_treatment > 0 && p_treatment < 1)) return std::nullopt;
-    const bool split = !one_sided && equal_arms;
-    const double level = split ? alpha / 2 : alpha;
-    const double facing =
-        p_treatment == p_control
-            ? level
-            : most_powerful(to.treatment, to.control, p_treatment, p_control, level);
-    if (!split) return std::min(facing, 1.0);
+    const double level = !one_sided && equal_arms ? alpha / 2 : alpha;
+    return p_treatment == p_control
+               ? level
+               : most_powerful(to.treatment, to.control, p_treatment, p_control, level);
+}
+
+double power_bound_with(double rising, Arms from, bool one_sided, bool equal_arms,
+                        double p_treatment, double p_control, double alpha) {
+    if (one_sided || !equal_arms) return std::min(rising, 1.0);
     const double rho = std::pow(std::sqrt((1 - p_treatment) * (1 - p_control)) +
                                     std::sqrt(p_treatment * p_control),
                                 2);
-    const double away = std::min(level, std::pow(rho, static_cast<double>(from.control)));
-    return std::min(facing + away, 1.0);
+    const double away = std::min(alpha / 2, std::pow(rho, static_cast<double>(from.control)));
+    return std::min(rising + away, 1.0);
+}
+
+std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
+                                  double p_treatment, double p_control, double alpha) {
+    const std::optional<double> rising =
+        rising_bound(to, one_sided, equal_arms, p_treatment, p_control, alpha);
+    if (!rising) return std::nullopt;
+    return power_bound_with(*rising, from, one_sided, equal_arms, p_treatment, p_control, alpha);
 }
 
 }  // namespace sorvelt::proportions::fisher

@@ -129,4 +129,13 @@ struct Arms {
 std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
                                   double p_treatment, double p_control, double alpha);
 
+// power_bound's part that rises with the size, at the arms `to` (the most
+// powerful test's power), and the whole bound from it: a search asking for
+// the bounds of many ranges computes each size's rising part once. The same
+// doubles as power_bound. Absent when p_T is 0 or 1.
+std::optional<double> rising_bound(Arms to, bool one_sided, bool equal_arms, double p_treatment,
+                                   double p_control, double alpha);
+double power_bound_with(double rising, Arms from, bool one_sided, bool equal_arms,
+                        double p_treatment, double p_control, double alpha);
+
 }  // namespace sorvelt::proportions::fisher

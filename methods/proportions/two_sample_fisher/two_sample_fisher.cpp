@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
@@ -167,9 +168,19 @@ std::optional<std::int64_t> TwoProportionsFisher::scan_start(const PowerContext&
     const double alpha = ctx.analysis.alpha;
     if (!fisher::power_bound(arms(1), arms(1), *one_sided, phi == 1, p_t, p_c->second, alpha))
         return std::nullopt;
+    // The rounds of the search ask for the same sizes again, with other
+    // starts: each size's rising part is computed once.
+    std::unordered_map<std::int64_t, double> rising;
     const auto bound = [&](std::int64_t a, std::int64_t s) {
-        return *fisher::power_bound(arms(a), arms(s), *one_sided, phi == 1, p_t, p_c->second,
-                                    alpha);
+        auto known = rising.find(s);
+        if (known == rising.end()) {
+            known = rising
+                        .emplace(s, *fisher::rising_bound(arms(s), *one_sided, phi == 1, p_t,
+                                                          p_c->second, alpha))
+                        .first;
+        }
+        return fisher::power_bound_with(known->second, arms(a), *one_sided, phi == 1, p_t,
+                                        p_c->second, alpha);
     };
     // The pooled z-test's size per control participant, where the search
     // begins.
