@@ -260,6 +260,18 @@ std::vector<double> masses(std::uint64_t n, double p) {
     return out;
 }
 
+// sum plus the masses b_T(t)·b_C(m − t) of the rejected tables, in ascending
+// t from the flags' first table: `treatment` points at its b_T, `control` at
+// its b_C. Kept out of line so that the sum stays in a register across the
+// total (no vector register survives the call that decides the next one).
+[[gnu::noinline]] double add_rejected(double sum, std::span<const std::uint8_t> rejected,
+                                      const double* treatment, const double* control) {
+    for (std::size_t k = 0; k < rejected.size(); ++k) {
+        if (rejected[k]) sum += treatment[k] * *(control - k);
+    }
+    return sum;
+}
+
 }  // namespace
 
 double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control, Sides sides,
@@ -276,9 +288,8 @@ double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control,
         const std::uint64_t lo = tables.lo(m);
         const std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
         const std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
-        for (std::uint64_t t = from; t <= to; ++t) {
-            if (rejected[t - lo]) power += b_t[t] * b_c[m - t];
-        }
+        power = add_rejected(power, rejected.subspan(from - lo, to - from + 1), &b_t[from],
+                             &b_c[m - from]);
     }
     return std::min(power, 1.0);
 }
