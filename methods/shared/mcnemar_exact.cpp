@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
@@ -26,14 +27,23 @@ ConditionalMemo& conditional_memo() {
 
 namespace {
 
+// ln 0! … ln m!, dist::ln_factorial's doubles, copied into this thread's
+// array as the counts grow: read inline by the loops below.
+const double* ln_factorials(std::uint64_t m) {
+    thread_local std::vector<double> values;
+    for (std::uint64_t k = values.size(); k <= m; ++k)
+        values.push_back(dist::ln_factorial(k));
+    return values.data();
+}
+
 // The null and the alternative mass of one count of m discordant pairs,
-// BinomMass::pmf's doubles, with the coefficient's logarithm (three table
-// reads) taken once for both, and the null's exponential taken for both
-// when the two laws are the same.
+// BinomMass::pmf's doubles, with the coefficient's logarithm taken once for
+// both, and the null's exponential taken for both when the two laws are the
+// same.
 class CountMasses {
 public:
     CountMasses(std::uint64_t m, double p_cond)
-        : m_(m), null_(m, 0.5), alternative_(m, p_cond), ln_m_(dist::ln_factorial(m)),
+        : m_(m), null_(m, 0.5), alternative_(m, p_cond), ln_factorial_(ln_factorials(m)),
           same_(p_cond == 0.5), edge_(p_cond == 0 || p_cond == 1) {}
 
     struct Pair {
@@ -41,7 +51,7 @@ public:
     };
 
     Pair at(std::uint64_t k) const {
-        const double coefficient = ln_m_ - dist::ln_factorial(k) - dist::ln_factorial(m_ - k);
+        const double coefficient = ln_factorial_[m_] - ln_factorial_[k] - ln_factorial_[m_ - k];
         const double null = mass(coefficient, k, null_);
         if (same_) return {null, null};
         return {null, edge_ ? alternative_.pmf(k) : mass(coefficient, k, alternative_)};
@@ -55,7 +65,7 @@ private:
 
     std::uint64_t m_;
     dist::BinomMass null_, alternative_;
-    double ln_m_;
+    const double* ln_factorial_;
     bool same_, edge_;
 };
 
