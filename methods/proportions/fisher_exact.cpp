@@ -288,6 +288,7 @@ double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control,
         const std::uint64_t lo = tables.lo(m);
         const std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
         const std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
+        if (from > to) continue;
         power = add_rejected(power, rejected.subspan(from - lo, to - from + 1), &b_t[from],
                              &b_c[m - from]);
     }
