@@ -82,6 +82,24 @@ TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
     }
 }
 
+TEST(FisherExact, EqualArmsRejectMirrorTablesTogether) {
+    // The two-sided bound of the size search rests on it: with equal arms a
+    // total's tables x and m − x are equally probable, to the last bit, so
+    // they are rejected together.
+    for (const std::uint64_t n : {37u, 546u, 1000u}) {
+        Tables tables(n, n);
+        for (const double alpha : {0.01, 0.05}) {
+            for (std::uint64_t m = 0; m <= 2 * n; m += 3) {
+                const auto rejected = rejected_counts(tables, m, Sides::two_sided, alpha, false);
+                std::vector<std::uint64_t> mirrored;
+                for (auto x = rejected.rbegin(); x != rejected.rend(); ++x)
+                    mirrored.push_back(m - *x);
+                EXPECT_EQ(rejected, mirrored) << n << " m " << m << " alpha " << alpha;
+            }
+        }
+    }
+}
+
 TEST(FisherExact, TheRejectedTablesOfOneTotal) {
     // Ten responders among 10 + 10: h(x) = C(10, x) C(10, 10 − x) / C(20, 10),
     // symmetric about 5. h(0) = h(10) = 5.4e-6, h(1) = h(9) = 5.4e-4,
