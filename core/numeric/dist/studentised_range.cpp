@@ -1,13 +1,13 @@
-// Studentised range: the range law by a 128-point normal rule, mixed over 64 chi nodes; quantile by the Illinois search.
+// Studentised range: the range law by a 128-point normal rule, mixed over 64 chi nodes; quantile by safeguarded Halley steps.
 #include "core/numeric/dist/studentised_range.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/numeric/dist/chi_nodes.hpp"
-#include "core/numeric/dist/illinois.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
@@ -37,6 +37,8 @@ QuantileMemo<3>& quantile_memo() {
     return memo;
 }
 
+constexpr double inv_sqrt_2pi = 0.3989422804014326779399461;
+
 std::uint32_t checked_groups(std::uint32_t groups) {
     if (groups < 2) fail_precondition("a range needs at least two groups, got " + std::to_string(groups));
     return groups;
@@ -54,49 +56,86 @@ StudentisedRange::StudentisedRange(std::uint32_t k, double degrees) : groups(che
     mass = chi.mass;
     chi_lo = chi.lo;
     chi_hi = chi.hi;
+    // The leading nodes of the range rule whose whole term, at most
+    // k·a_i·Φ(x_i)^(k−1), is negligible for every w: together under
+    // 128·negligible_weight.
+    const auto& table = range_nodes();
+    const auto& cdfs = range_node_cdfs();
+    const double count = static_cast<double>(groups);
+    first_range_node = 0;
+    while (first_range_node < 128 &&
+           count * table.weights[first_range_node] * std::pow(cdfs[first_range_node], count - 1) < negligible_weight) {
+        ++first_range_node;
+    }
 }
 
 double StudentisedRange::range_cdf(double w) const {
-    if (w <= 0) return 0.0;
+    return range_law(w, false).value;
+}
+
+// The rule's sum and, when asked, its first two derivatives in w. With
+// u_i = Φ(x_i) − Φ(x_i − w), f_i = φ(x_i − w) and p = k − 1:
+// R = k·Σ a_i·u_i^p, R′ = k·p·Σ a_i·u_i^(p−1)·f_i,
+// R″ = k·p·Σ a_i·((p − 1)·u_i^(p−2)·f_i² + u_i^(p−1)·(x_i − w)·f_i).
+// Each power is exp(p·ln u): relative error about (2 + 2p·|ln u|)·ε, and
+// since u^p·p·|ln u| ≤ 1/e, under (2 + 2/e)·ε relative to k·a_i per term.
+StudentisedRange::LawPoint StudentisedRange::range_law(double w, bool derivatives) const {
+    if (w <= 0) return {};
     const auto& table = range_nodes();
     const auto& cdfs = range_node_cdfs();
     const double power = static_cast<double>(groups) - 1;
-    // Below `vanishing` a power is 0 in doubles: u^power ≤ e^(−800)·(1 + 1e-6)
-    // for u < vanishing (the rounding of e^(−800/power), raised to at most
-    // 2³² − 1), far under half the least subnormal. Such a node adds exactly
-    // 0; one whose Φ(x) is below it needs no Φ(x − w), as inside ≤ Φ(x).
-    // Skipping both leaves every sum the same double.
-    const double vanishing = std::exp(-800 / power);
     double sum = 0;
-    for (std::size_t i = 0; i < 128; ++i) {
-        if (cdfs[i] < vanishing) continue;
-        const double inside = std::clamp(cdfs[i] - norm_cdf(table.nodes[i] - w), 0.0, 1.0);
-        if (inside < vanishing) continue;
-        // Two groups raise to the power 1, which pow returns exactly.
-        sum += table.weights[i] * (groups == 2 ? inside : std::pow(inside, power));
+    double slope = 0;
+    double curvature = 0;
+    for (std::size_t i = first_range_node; i < 128; ++i) {
+        const double lower = table.nodes[i] - w;
+        const double inside = std::clamp(cdfs[i] - norm_cdf(lower), 0.0, 1.0);
+        if (!(inside > 0)) continue;
+        // Two groups raise to the power 1: the value itself.
+        const double raised = groups == 2 ? inside : std::exp(power * std::log(inside));
+        sum += table.weights[i] * raised;
+        if (derivatives) {
+            const double density = std::exp(-0.5 * lower * lower) * inv_sqrt_2pi;
+            const double term = table.weights[i] * raised / inside * density;
+            slope += term;
+            curvature += term * ((power - 1) * density / inside + lower);
+        }
     }
-    return std::clamp(static_cast<double>(groups) * sum, 0.0, 1.0);
+    const double k = static_cast<double>(groups);
+    return {std::clamp(k * sum, 0.0, 1.0), k * power * slope, k * power * curvature};
 }
 
 double StudentisedRange::cdf(double q) const {
-    if (!(q > 0)) return 0.0;
+    return law(q, false).value;
+}
+
+StudentisedRange::LawPoint StudentisedRange::law(double q, bool derivatives) const {
+    if (!(q > 0)) return {};
     // Beyond w = 48 every Φ(x − w) of the range rule (x ≤ 8) is 0 in doubles
     // (erfc of more than 28 underflows), so the range law is one constant
-    // there; neighbouring chi nodes may also coincide (all 64 do when df is
-    // beyond the chi law's reach). Either way one evaluation serves them.
+    // there and flat; neighbouring chi nodes may also coincide (all 64 do
+    // when df is beyond the chi law's reach). Either way one evaluation
+    // serves them. A chi node whose weight is below negligible_weight is left
+    // out: the range law is at most 1, so all of them move the sum by less
+    // than 64·negligible_weight.
     constexpr double plateau = 48;
-    double sum = 0;
+    LawPoint sum;
     double last_w = NAN;
-    double last_cdf = 0;
+    LawPoint last;
     for (std::size_t i = 0; i < 64; ++i) {
+        if (chi_weights[i] < negligible_weight) continue;
         const double w = std::min(q * chi_nodes[i], plateau);
         if (!(w == last_w)) {
             last_w = w;
-            last_cdf = range_cdf(w);
+            last = range_law(w, derivatives && w < plateau);
         }
-        sum += chi_weights[i] * last_cdf;
+        const double s = chi_nodes[i];
+        sum.value += chi_weights[i] * last.value;
+        sum.density += chi_weights[i] * s * last.density;
+        sum.density_slope += chi_weights[i] * s * s * last.density_slope;
     }
-    return std::clamp(sum, 0.0, 1.0);
+    sum.value = std::clamp(sum.value, 0.0, 1.0);
+    return sum;
 }
 
 double StudentisedRange::quantile(double p) const {
@@ -108,9 +147,35 @@ double StudentisedRange::quantile(double p) const {
     const QuantileMemo<3>::Key key{k, df, p};
     if (const double* q = quantile_memo().find(key)) return *q;
     const double hi = std::numbers::sqrt2 * t_quantile(1 - alpha / (k * (k - 1)), df);
-    const double q = illinois_root(lo, hi, [&](double x) { return cdf(x) - p; });
+    const double q = halley_root(lo, hi, p);
     quantile_memo().store(key, q);
     return q;
+}
+
+// Halley's steps on g(x) = cdf(x) − p inside [lo, hi], from the Bonferroni
+// end hi, which lies within a few per cent of the root; each end of the
+// bracket moves to the last point on its side, and a step that leaves it
+// (or a slope that is not positive) is replaced by the midpoint. Halley's
+// error cubes from step to step, so once one of its steps is under 1e-5·x the next
+// would be under about 1e-14·x: that step is the last, and no evaluation
+// follows it. Also stops when g is 0, the bracket narrows below 1e-12, or
+// after 60 steps.
+double StudentisedRange::halley_root(double lo, double hi, double p) const {
+    double x = hi;
+    for (int step = 0; step < 60; ++step) {
+        const LawPoint at = law(x, true);
+        const double g = at.value - p;
+        if (g == 0) break;
+        (g > 0 ? hi : lo) = x;
+        const double denominator = 2 * at.density * at.density - g * at.density_slope;
+        double next = x - 2 * g * at.density / denominator;
+        const bool halley = at.density > 0 && denominator > 0 && next > lo && next < hi;
+        if (!halley) next = (lo + hi) / 2;
+        const bool converged = (halley && std::fabs(next - x) < 1e-5 * x) || hi - lo < 1e-12;
+        x = next;
+        if (converged) break;
+    }
+    return x;
 }
 
 double StudentisedRange::coverage_and_narrowness(double w, double b) const {

@@ -24,11 +24,12 @@ struct StudentisedRange {
     double cdf(double q) const;
 
     // q with P(Q ≤ q) = p: for two groups √2·t_quantile(1 − (1 − p)/2, df)
-    // exactly; otherwise the Illinois search between that value and the
-    // Bonferroni bound √2·t_quantile(1 − (1 − p)/(k(k − 1)), df), to 1e-12
-    // of the computed law: about 1e-13 relative for df ≥ 5, up to 5e-4 for
-    // the 0.99 quantile of 20 groups with 2 df. Each thread remembers the
-    // quantiles it found last, the same doubles. Stops unless 0 < p < 1.
+    // exactly; otherwise safeguarded Halley steps between that value and the
+    // Bonferroni bound √2·t_quantile(1 − (1 − p)/(k(k − 1)), df), to about
+    // 1e-13 relative of the computed law: about 1e-13 relative for df ≥ 5,
+    // up to 5e-4 for the 0.99 quantile of 20 groups with 2 df. Each thread
+    // remembers the quantiles it found last, the same doubles. Stops unless
+    // 0 < p < 1.
     double quantile(double p) const;
 
     // P(Q ≤ w and s ≤ b): a simultaneous interval that both covers and is
@@ -36,6 +37,19 @@ struct StudentisedRange {
     // otherwise a fresh 64-point rule over s in [chi_lo, b] with the chi
     // density divided by `mass`, so that b → chi_hi meets cdf(w).
     double coverage_and_narrowness(double w, double b) const;
+
+    // A law's value with its density and the density's slope (both 0 when
+    // not asked for).
+    struct LawPoint {
+        double value = 0;
+        double density = 0;
+        double density_slope = 0;
+    };
+    LawPoint range_law(double w, bool derivatives) const;
+    LawPoint law(double q, bool derivatives) const;
+
+    // Terms and chi nodes below this weight are left out of the sums.
+    static constexpr double negligible_weight = 1e-20;
 
     std::array<double, 64> chi_nodes;
     std::array<double, 64> chi_weights;
@@ -45,6 +59,10 @@ struct StudentisedRange {
     double chi_lo;
     double chi_hi;
     std::uint32_t groups;
+    std::uint32_t first_range_node;
+
+private:
+    double halley_root(double lo, double hi, double p) const;
 };
 
 }  // namespace sorvelt::dist

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -58,29 +59,64 @@ TEST(StudentisedRange, RangeLawLimits) {
     }
 }
 
-// The distribution function skips the nodes whose power is 0 in doubles and
-// evaluates the range law once for coinciding arguments (chi nodes that
-// coincide, arguments beyond its plateau): every value must be the double
-// of the sum over all 64 × 128 nodes, each evaluated.
-TEST(StudentisedRange, ShortcutsLeaveTheFullSumUnchanged) {
+// The distribution function leaves out the nodes and chi weights whose whole
+// term is under negligible_weight, raises by exp((k − 1)·ln u) and evaluates
+// the range law once for coinciding arguments (chi nodes that coincide,
+// arguments beyond its plateau). Against the sum over all 64 × 128 nodes,
+// each raised by pow, it may differ only by the rounding of those powers,
+// at most (2 + 2/e)·ε relative to k·a_i per term that is not 0, and by the
+// terms left out.
+TEST(StudentisedRange, ShortcutsStayWithinRoundingOfTheFullSum) {
     const auto& table = range_nodes();
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
     for (std::uint32_t groups : {2u, 3u, 20u, 4000000000u}) {
         for (double df : {2.0, 30.0, 1e300}) {
             const StudentisedRange law(groups, df);
+            const double k = groups;
+            struct Full {
+                double value;
+                double rounding;
+            };
             const auto full_range_cdf = [&](double w) {
-                if (w <= 0) return 0.0;
+                if (w <= 0) return Full{0.0, 0.0};
                 double sum = 0;
+                double rounding = 0;
                 for (std::size_t i = 0; i < 128; ++i) {
                     const double inside =
                         std::clamp(norm_cdf(table.nodes[i]) - norm_cdf(table.nodes[i] - w), 0.0, 1.0);
-                    sum += table.weights[i] * std::pow(inside, static_cast<double>(groups) - 1);
+                    const double term = table.weights[i] * std::pow(inside, k - 1);
+                    sum += term;
+                    if (term > 0) rounding += (2 + 2 / std::numbers::e) * epsilon * k * table.weights[i];
                 }
-                return std::clamp(static_cast<double>(groups) * sum, 0.0, 1.0);
+                return Full{std::clamp(k * sum, 0.0, 1.0), rounding};
             };
             for (double q : {1e-300, 0.5, 3.0, 47.0, 60.0, 1e300}) {
                 double sum = 0;
-                for (std::size_t i = 0; i < 64; ++i) sum += law.chi_weights[i] * full_range_cdf(q * law.chi_nodes[i]);
-                EXPECT_EQ(law.cdf(q), std::clamp(sum, 0.0, 1.0)) << groups << " " << df << " " << q;
+                double bound = 256 * StudentisedRange::negligible_weight + 4 * epsilon;
+                for (std::size_t i = 0; i < 64; ++i) {
+                    const Full full = full_range_cdf(q * law.chi_nodes[i]);
+                    sum += law.chi_weights[i] * full.value;
+                    bound += law.chi_weights[i] * full.rounding;
+                }
+                EXPECT_NEAR(law.cdf(q), std::clamp(sum, 0.0, 1.0), bound) << groups << " " << df << " " << q;
+            }
+        }
+    }
+}
+
+// The density and its slope that the quantile's Halley steps use are the
+// derivatives of the distribution function: against central differences.
+TEST(StudentisedRange, DensityIsTheSlopeOfTheDistributionFunction) {
+    for (std::uint32_t groups : {3u, 8u, 20u}) {
+        for (double df : {3.0, 24.0, 1e6}) {
+            const StudentisedRange law(groups, df);
+            for (double q : {1.5, 3.5, 6.0}) {
+                const double h = 1e-5;
+                const double difference = (law.cdf(q + h) - law.cdf(q - h)) / (2 * h);
+                const auto at = law.law(q, true);
+                EXPECT_NEAR(at.density, difference, 1e-8) << groups << " " << df << " " << q;
+                const double bend = (law.law(q + h, true).density - law.law(q - h, true).density) / (2 * h);
+                EXPECT_NEAR(at.density_slope, bend, 1e-7) << groups << " " << df << " " << q;
             }
         }
     }
