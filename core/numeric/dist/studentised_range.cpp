@@ -56,17 +56,19 @@ StudentisedRange::StudentisedRange(std::uint32_t k, double degrees) : groups(che
     mass = chi.mass;
     chi_lo = chi.lo;
     chi_hi = chi.hi;
-    // The leading nodes of the range rule whose whole term, at most
-    // k·a_i·Φ(x_i)^(k−1), is negligible for every w: together under
-    // 128·negligible_weight.
+    // A node of the range rule whose u = Φ(x_i) − Φ(x_i − w) is below
+    // least_inside[i] = (negligible_weight/(k·a_i))^(1/(k−1)) adds a term
+    // under negligible_weight: it is left out, together under
+    // 128·negligible_weight. The leading nodes whose Φ(x_i), the largest u
+    // can be, is below it are left out for every w without computing u.
     const auto& table = range_nodes();
     const auto& cdfs = range_node_cdfs();
     const double count = static_cast<double>(groups);
-    first_range_node = 0;
-    while (first_range_node < 128 &&
-           count * table.weights[first_range_node] * std::pow(cdfs[first_range_node], count - 1) < negligible_weight) {
-        ++first_range_node;
+    for (std::size_t i = 0; i < 128; ++i) {
+        least_inside[i] = std::pow(negligible_weight / (count * table.weights[i]), 1 / (count - 1));
     }
+    first_range_node = 0;
+    while (first_range_node < 128 && cdfs[first_range_node] < least_inside[first_range_node]) ++first_range_node;
 }
 
 double StudentisedRange::range_cdf(double w) const {
@@ -79,6 +81,8 @@ double StudentisedRange::range_cdf(double w) const {
 // R″ = k·p·Σ a_i·((p − 1)·u_i^(p−2)·f_i² + u_i^(p−1)·(x_i − w)·f_i).
 // Each power is exp(p·ln u): relative error about (2 + 2p·|ln u|)·ε, and
 // since u^p·p·|ln u| ≤ 1/e, under (2 + 2/e)·ε relative to k·a_i per term.
+// The derivatives only steer the quantile's steps; the nodes left out for
+// their negligible terms are left out of them too.
 StudentisedRange::LawPoint StudentisedRange::range_law(double w, bool derivatives) const {
     if (w <= 0) return {};
     const auto& table = range_nodes();
@@ -90,7 +94,7 @@ StudentisedRange::LawPoint StudentisedRange::range_law(double w, bool derivative
     for (std::size_t i = first_range_node; i < 128; ++i) {
         const double lower = table.nodes[i] - w;
         const double inside = std::clamp(cdfs[i] - norm_cdf(lower), 0.0, 1.0);
-        if (!(inside > 0)) continue;
+        if (!(inside >= least_inside[i])) continue;
         // Two groups raise to the power 1: the value itself.
         const double raised = groups == 2 ? inside : std::exp(power * std::log(inside));
         sum += table.weights[i] * raised;

@@ -59,6 +59,7 @@ struct StudentisedRange {
     double chi_lo;
     double chi_hi;
     std::uint32_t groups;
+    std::array<double, 128> least_inside;
     std::uint32_t first_range_node;
 
 private:
