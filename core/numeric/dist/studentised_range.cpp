@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <span>
+#include <vector>
 #include <utility>
 
 #include "core/numeric/dist/chi_nodes.hpp"
@@ -156,27 +158,127 @@ double StudentisedRange::quantile(double p) const {
     return q;
 }
 
-// Halley's steps on g(x) = cdf(x) − p inside [lo, hi], from the Bonferroni
-// end hi, which lies within a few per cent of the root; each end of the
-// bracket moves to the last point on its side, and a step that leaves it
-// (or a slope that is not positive) is replaced by the midpoint. Halley's
-// error cubes from step to step, so once one of its steps is under 1e-5·x the next
-// would be under about 1e-14·x: that step is the last, and no evaluation
-// follows it. Also stops when g is 0, the bracket narrows below 1e-12, or
-// after 60 steps.
+namespace {
+
+// One Halley step on g = value − p at x inside [lo, hi], whose ends the
+// caller has moved; the midpoint when the step leaves the bracket or the
+// slope is not positive.
+struct Step {
+    double next;
+    bool halley;
+};
+
+Step halley_step(const StudentisedRange::LawPoint& at, double g, double x, double lo, double hi) {
+    const double denominator = 2 * at.density * at.density - g * at.density_slope;
+    const double next = x - 2 * g * at.density / denominator;
+    if (at.density > 0 && denominator > 0 && next > lo && next < hi) return {next, true};
+    return {(lo + hi) / 2, false};
+}
+
+// A coarse copy of the law for the starting point of the search: 24-point
+// Gauss–Legendre rules on each half of the range rule and on the chi law's
+// interval. Only where the search starts depends on it.
+constexpr std::size_t coarse_points = 24;
+
+struct CoarseRange {
+    std::array<double, 2 * coarse_points> nodes;
+    std::array<double, 2 * coarse_points> weights;
+    std::array<double, 2 * coarse_points> cdfs;
+};
+
+const CoarseRange& coarse_range() {
+    static const CoarseRange range = [] {
+        CoarseRange out{};
+        const std::vector<QuadraturePoint> rule = legendre_rule(coarse_points);
+        for (std::size_t i = 0; i < coarse_points; ++i) {
+            for (const std::size_t half : {std::size_t{0}, std::size_t{1}}) {
+                const std::size_t j = half * coarse_points + i;
+                out.nodes[j] = 4 * rule[i].node + (half == 0 ? -4.0 : 4.0);
+                out.weights[j] = 4 * rule[i].weight * std::exp(-0.5 * out.nodes[j] * out.nodes[j]) * inv_sqrt_2pi;
+                out.cdfs[j] = norm_cdf(out.nodes[j]);
+            }
+        }
+        return out;
+    }();
+    return range;
+}
+
+}  // namespace
+
+// The coarse law at q with its two derivatives, over the chi nodes s and
+// weights c given.
+StudentisedRange::LawPoint StudentisedRange::coarse_law(double q, std::span<const double> s,
+                                                        std::span<const double> c) const {
+    const auto& range = coarse_range();
+    const double k = static_cast<double>(groups);
+    const double power = k - 1;
+    LawPoint sum;
+    for (std::size_t j = 0; j < s.size(); ++j) {
+        const double w = q * s[j];
+        double value = 0;
+        double slope = 0;
+        double curvature = 0;
+        for (std::size_t i = 0; i < range.nodes.size(); ++i) {
+            const double lower = range.nodes[i] - w;
+            const double inside = std::clamp(range.cdfs[i] - norm_cdf(lower), 0.0, 1.0);
+            if (!(inside > 0)) continue;
+            const double raised = std::exp(power * std::log(inside));
+            const double density = std::exp(-0.5 * lower * lower) * inv_sqrt_2pi;
+            const double term = range.weights[i] * raised / inside * density;
+            value += range.weights[i] * raised;
+            slope += term;
+            curvature += term * ((power - 1) * density / inside + lower);
+        }
+        sum.value += c[j] * k * value;
+        sum.density += c[j] * s[j] * k * power * slope;
+        sum.density_slope += c[j] * s[j] * s[j] * k * power * curvature;
+    }
+    return sum;
+}
+
+// Halley's steps on g(x) = cdf(x) − p inside [lo, hi]. They start from the
+// root of the coarse law (two of its steps from the Bonferroni end hi, which
+// lies within a few per cent of the root), or from hi when every chi node is
+// the same point; each end of the bracket moves to the last point on its
+// side. Halley's error cubes from step to step, so once one of its steps is
+// under 1e-5·x the next would be under about 1e-14·x: that step is the last,
+// and no evaluation follows it. Also stops when g is 0, the bracket narrows
+// below 1e-12, or after 60 steps.
 double StudentisedRange::halley_root(double lo, double hi, double p) const {
     double x = hi;
+    if (chi_nodes.front() != chi_nodes.back()) {
+        const auto& rule = gauss_legendre_rule(coarse_points);
+        std::array<double, coarse_points> s{};
+        std::array<double, coarse_points> c{};
+        const double half = (chi_hi - chi_lo) / 2;
+        const double mid = (chi_hi + chi_lo) / 2;
+        double total = 0;
+        for (std::size_t j = 0; j < coarse_points; ++j) {
+            s[j] = rule[j].node * half + mid;
+            c[j] = rule[j].weight * half * chi_density(s[j], df, ln_const);
+            total += c[j];
+        }
+        if (total > 0 && total < INFINITY) {
+            for (double& weight : c) weight /= total;
+            double coarse_lo = lo;
+            double coarse_hi = hi;
+            for (int step = 0; step < 2; ++step) {
+                const LawPoint at = coarse_law(x, s, c);
+                const double g = at.value - p;
+                if (g == 0) break;
+                (g > 0 ? coarse_hi : coarse_lo) = x;
+                x = halley_step(at, g, x, coarse_lo, coarse_hi).next;
+            }
+        }
+    }
     for (int step = 0; step < 60; ++step) {
         const LawPoint at = law(x, true);
         const double g = at.value - p;
         if (g == 0) break;
         (g > 0 ? hi : lo) = x;
-        const double denominator = 2 * at.density * at.density - g * at.density_slope;
-        double next = x - 2 * g * at.density / denominator;
-        const bool halley = at.density > 0 && denominator > 0 && next > lo && next < hi;
-        if (!halley) next = (lo + hi) / 2;
-        const bool converged = (halley && std::fabs(next - x) < 1e-5 * x) || hi - lo < 1e-12;
-        x = next;
+        const Step taken = halley_step(at, g, x, lo, hi);
+        const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
+        x = taken.next;
         if (converged) break;
     }
     return x;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace sorvelt::dist {
 
@@ -64,6 +65,7 @@ struct StudentisedRange {
 
 private:
     double halley_root(double lo, double hi, double p) const;
+    LawPoint coarse_law(double q, std::span<const double> s, std::span<const double> c) const;
 };
 
 }  // namespace sorvelt::dist

@@ -251,6 +251,29 @@ TEST(StudentisedRange, AgreesWithR) {
     against_root.expect_below(2e-7);
 }
 
+// The search stops after a Halley step under 1e-5·x without evaluating the
+// law there, and starts from a coarse copy of the law that is poor for few
+// degrees of freedom: its quantile must still be the root of the law, found
+// here by bisection to the last bits.
+TEST(StudentisedRange, QuantileIsTheRootOfTheLaw) {
+    struct Case {
+        std::uint32_t groups;
+        double df;
+        double p;
+    };
+    for (const Case& c : {Case{3, 2, 0.95}, Case{20, 2, 0.95}, Case{10, 3, 0.99}, Case{4, 20, 0.95},
+                          Case{8, 65.5673, 0.95}, Case{20, 5, 0.5}, Case{6, 1e5, 0.99}}) {
+        const StudentisedRange law(c.groups, c.df);
+        double lo = 0.5;
+        double hi = 60;
+        while (hi - lo > 1e-15 * hi) {
+            const double mid = (lo + hi) / 2;
+            (law.cdf(mid) < c.p ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(law.quantile(c.p), (lo + hi) / 2, 1e-13 * hi) << c.groups << " " << c.df << " " << c.p;
+    }
+}
+
 TEST(StudentisedRange, QuantileInvertsTheDistributionFunction) {
     for (std::uint32_t k : {3u, 6u, 20u}) {
         for (double df : {3.0, 24.0, 500.0}) {
