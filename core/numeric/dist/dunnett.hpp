@@ -23,9 +23,9 @@ struct Dunnett {
     RejectionProbs rejection_probs(bool two_sided, double c, double shift) const;
 
     // c with P(no statistic exceeds c) = 1 − alpha at shift 0: the t quantile
-    // for one comparison, otherwise the Illinois search between it and the
-    // Bonferroni bound t_quantile(1 − a/k, df) (a = alpha, or alpha/2
-    // two-sided), to 1e-12 of the computed law: about 2e-11 relative. Each
+    // for one comparison, otherwise safeguarded Halley steps between it and
+    // the Bonferroni bound t_quantile(1 − a/k, df) (a = alpha, or alpha/2
+    // two-sided), to about 1e-13 of the computed law: about 2e-11 relative. Each
     // thread remembers the values it found last, the same doubles. Stops
     // unless 0 < alpha < 1.
     double critical_value(bool two_sided, double alpha) const;
@@ -34,6 +34,9 @@ struct Dunnett {
     std::array<double, 64> chi_weights;
     double df;
     std::uint32_t comparisons;
+
+private:
+    double halley_root(bool two_sided, double level, double lo, double hi) const;
 };
 
 }  // namespace sorvelt::dist

@@ -49,6 +49,30 @@ TEST(Dunnett, RejectionProbabilityAtTheCriticalValue) {
     }
 }
 
+// The search stops after a Halley step under 1e-5·c without evaluating the
+// law there: its critical value must still be the root of the law, found
+// here by bisection to the last bits.
+TEST(Dunnett, CriticalValueIsTheRootOfTheLaw) {
+    struct Case {
+        std::uint32_t comparisons;
+        double df;
+        bool two_sided;
+        double alpha;
+    };
+    for (const Case& c : {Case{2, 3, false, 0.05}, Case{4, 5, true, 0.01}, Case{3, 28, true, 0.05},
+                          Case{9, 1e4, false, 0.2}, Case{30, 12, true, 0.05}}) {
+        const Dunnett law(c.comparisons, c.df);
+        double lo = 0.5;
+        double hi = 40;
+        while (hi - lo > 1e-15 * hi) {
+            const double mid = (lo + hi) / 2;
+            (law.rejection_probs(c.two_sided, mid, 0).none_exceed < 1 - c.alpha ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(law.critical_value(c.two_sided, c.alpha), (lo + hi) / 2, 1e-13 * hi)
+            << c.comparisons << " " << c.df << " " << c.two_sided << " " << c.alpha;
+    }
+}
+
 struct Critical {
     std::uint32_t comparisons;
     double df;
