@@ -1,6 +1,6 @@
 #pragma once
-// The Illinois variant of regula falsi, for the critical values of the range
-// and many-to-one laws.
+// The Illinois variant of regula falsi, for critical values of laws whose
+// derivatives are not at hand.
 
 namespace sorvelt::dist {
 
