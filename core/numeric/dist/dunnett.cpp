@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "core/numeric/dist/chi_nodes.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/dist/students_t.hpp"
+#include "core/numeric/tables/gauss_legendre.hpp"
 #include "core/numeric/tables/normal_nodes.hpp"
 
 namespace sorvelt::dist {
@@ -75,22 +77,31 @@ struct NonePoint {
     double curvature;
 };
 
-NonePoint none_exceed_with_derivatives(const Dunnett& law, bool two_sided, double c) {
-    const auto& normal = normal_nodes();
+// Over the chi nodes and weights (s, c) and the normal nodes and weights
+// (y, v) given.
+struct Rules {
+    std::span<const double> s;
+    std::span<const double> c;
+    std::span<const double> y;
+    std::span<const double> v;
+};
+
+NonePoint none_exceed_with_derivatives(const Rules& rules, std::uint32_t comparisons, bool two_sided,
+                                       double c) {
     const double b = std::numbers::sqrt2 * c;
-    const double power = std::min(static_cast<double>(law.comparisons), 2147483647.0);
+    const double power = std::min(static_cast<double>(comparisons), 2147483647.0);
     double none = 0;
     double slope = 0;
     double curvature = 0;
-    for (std::size_t j = 0; j < 64; ++j) {
-        const double s = law.chi_nodes[j];
+    for (std::size_t j = 0; j < rules.s.size(); ++j) {
+        const double s = rules.s[j];
         const double reach = b * s;
-        for (std::size_t i = 0; i < 64; ++i) {
-            const double y = normal.nodes[i];
+        for (std::size_t i = 0; i < rules.y.size(); ++i) {
+            const double y = rules.y[i];
             double inside = norm_cdf(y + reach);
             if (two_sided) inside -= norm_cdf(y - reach);
             inside = std::clamp(inside, 0.0, 1.0);
-            const double weight = law.chi_weights[j] * normal.weights[i];
+            const double weight = rules.c[j] * rules.v[i];
             const double raised = std::pow(inside, power);
             none += weight * raised;
             if (!(inside > 0)) continue;
@@ -108,6 +119,44 @@ NonePoint none_exceed_with_derivatives(const Dunnett& law, bool two_sided, doubl
     return {std::clamp(none, 0.0, 1.0), slope, curvature};
 }
 
+// One Halley step on g = value − level at x inside [lo, hi], whose ends the
+// caller has moved; the midpoint when the step leaves the bracket or the
+// slope is not positive.
+struct Step {
+    double next;
+    bool halley;
+};
+
+Step halley_step(const NonePoint& at, double g, double x, double lo, double hi) {
+    const double denominator = 2 * at.slope * at.slope - g * at.curvature;
+    const double next = x - 2 * g * at.slope / denominator;
+    if (at.slope > 0 && denominator > 0 && next > lo && next < hi) return {next, true};
+    return {(lo + hi) / 2, false};
+}
+
+// A coarse copy of the law for the starting point of the search: the
+// 24-point Gauss–Legendre rule on the chi law's interval and on [−8, 8]
+// against the normal density. Only where the search starts depends on it.
+constexpr std::size_t coarse_points = 24;
+
+struct CoarseNormal {
+    std::array<double, coarse_points> nodes;
+    std::array<double, coarse_points> weights;
+};
+
+const CoarseNormal& coarse_normal() {
+    static const CoarseNormal normal = [] {
+        CoarseNormal out{};
+        const auto rule = gauss_legendre_rule(coarse_points);
+        for (std::size_t i = 0; i < coarse_points; ++i) {
+            out.nodes[i] = 8 * rule[i].node;
+            out.weights[i] = 8 * rule[i].weight * normal_density(out.nodes[i]);
+        }
+        return out;
+    }();
+    return normal;
+}
+
 }  // namespace
 
 // The critical values this thread found last (quantile_memo.hpp): a size
@@ -119,7 +168,9 @@ QuantileMemo<4>& critical_memo() {
 }
 
 // Halley's steps on g(x) = P(none exceeds x) − level inside [lo, hi], from
-// the Bonferroni end hi, within a few per cent of the root; each end of the
+// the root of the coarse law (two of its steps from the Bonferroni end hi,
+// within a few per cent of the root), or from hi when every chi node is the
+// same point; each end of the
 // bracket moves to the last point on its side, and a step that leaves it
 // (or a slope that is not positive) is replaced by the midpoint. Halley's
 // error cubes from step to step, so once one of its steps is under 1e-5·x
@@ -128,17 +179,43 @@ QuantileMemo<4>& critical_memo() {
 // 1e-12, or after 60 steps.
 double Dunnett::halley_root(bool two_sided, double level, double lo, double hi) const {
     double x = hi;
+    const ChiNodes chi = dist::chi_nodes(df);
+    if (chi.nodes.front() != chi.nodes.back()) {
+        const auto rule = gauss_legendre_rule(coarse_points);
+        std::array<double, coarse_points> s{};
+        std::array<double, coarse_points> c{};
+        const double half = (chi.hi - chi.lo) / 2;
+        const double mid = (chi.hi + chi.lo) / 2;
+        double total = 0;
+        for (std::size_t j = 0; j < coarse_points; ++j) {
+            s[j] = rule[j].node * half + mid;
+            c[j] = rule[j].weight * half * chi_density(s[j], df, chi.ln_const);
+            total += c[j];
+        }
+        if (total > 0 && total < INFINITY) {
+            for (double& weight : c) weight /= total;
+            const Rules coarse{s, c, coarse_normal().nodes, coarse_normal().weights};
+            double coarse_lo = lo;
+            double coarse_hi = hi;
+            for (int step = 0; step < 2; ++step) {
+                const NonePoint at = none_exceed_with_derivatives(coarse, comparisons, two_sided, x);
+                const double g = at.value - level;
+                if (g == 0) break;
+                (g > 0 ? coarse_hi : coarse_lo) = x;
+                x = halley_step(at, g, x, coarse_lo, coarse_hi).next;
+            }
+        }
+    }
+    const auto& normal = normal_nodes();
+    const Rules full{chi_nodes, chi_weights, normal.nodes, normal.weights};
     for (int step = 0; step < 60; ++step) {
-        const NonePoint at = none_exceed_with_derivatives(*this, two_sided, x);
+        const NonePoint at = none_exceed_with_derivatives(full, comparisons, two_sided, x);
         const double g = at.value - level;
         if (g == 0) break;
         (g > 0 ? hi : lo) = x;
-        const double denominator = 2 * at.slope * at.slope - g * at.curvature;
-        double next = x - 2 * g * at.slope / denominator;
-        const bool halley = at.slope > 0 && denominator > 0 && next > lo && next < hi;
-        if (!halley) next = (lo + hi) / 2;
-        const bool converged = (halley && std::fabs(next - x) < 1e-5 * x) || hi - lo < 1e-12;
-        x = next;
+        const Step taken = halley_step(at, g, x, lo, hi);
+        const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
+        x = taken.next;
         if (converged) break;
     }
     return x;
