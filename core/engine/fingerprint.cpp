@@ -11,16 +11,18 @@ namespace {
 
 // The payload is written straight into one string, in the bytes json::compact
 // gives the same object: no value tree is built for a text that is only hashed.
+// The fixed keys and the punctuation around them are appended as whole
+// literals; only the ids and texts that come with the request are escaped.
 
 void append_key(std::string& out, std::string_view key) {
     json::append_string(out, key);
     out += ':';
 }
 
+// `opening` is the literal up to and including the map's '{'.
 template <class Map, class AppendValue>
-void append_map(std::string& out, std::string_view key, const Map& map, AppendValue value) {
-    append_key(out, key);
-    out += '{';
+void append_map(std::string& out, std::string_view opening, const Map& map, AppendValue value) {
+    out += opening;
     bool first = true;
     for (const auto& [id, entry] : map) {
         if (!first) out += ',';
@@ -32,22 +34,19 @@ void append_map(std::string& out, std::string_view key, const Map& map, AppendVa
 }
 
 void append_values(std::string& out, const CanonicalSet& values) {
-    out += '{';
-    append_map(out, "nums", values.nums, json::append_number_form);
-    out += ',';
-    append_map(out, "choices", values.choices, json::append_string);
-    out += ',';
-    append_map(out, "bools", values.bools,
+    append_map(out, R"({"nums":{)", values.nums, json::append_number_form);
+    append_map(out, R"(,"choices":{)", values.choices, json::append_string);
+    append_map(out, R"(,"bools":{)", values.bools,
                [](std::string& o, bool b) { o += b ? "true" : "false"; });
-    out += ',';
-    append_map(out, "vectors", values.vectors, [](std::string& o, const std::vector<double>& list) {
-        o += '[';
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i > 0) o += ',';
-            json::append_number_form(o, list[i]);
-        }
-        o += ']';
-    });
+    append_map(out, R"(,"vectors":{)", values.vectors,
+               [](std::string& o, const std::vector<double>& list) {
+                   o += '[';
+                   for (std::size_t i = 0; i < list.size(); ++i) {
+                       if (i > 0) o += ',';
+                       json::append_number_form(o, list[i]);
+                   }
+                   o += ']';
+               });
     out += '}';
 }
 
@@ -56,31 +55,23 @@ void append_values(std::string& out, const CanonicalSet& values) {
 std::string fingerprint_payload(const FingerprintInput& input) {
     std::string out;
     out.reserve(512);
-    out += '{';
-    append_key(out, "method_id");
+    out += R"({"method_id":)";
     json::append_string(out, input.method_id);
-    out += ',';
-    append_key(out, "engine_version");
+    out += R"(,"engine_version":)";
     json::append_string(out, engine_version);
-    out += ',';
-    append_key(out, "modifiers");
-    out += '[';
+    out += R"(,"modifiers":[)";
     for (std::size_t i = 0; i < input.modifiers.size(); ++i) {
         if (i > 0) out += ',';
         json::append_string(out, input.modifiers[i]);
     }
-    out += "],";
-    append_key(out, "target");
+    out += R"(],"target":)";
     json::append_string(out, target_name(input.target));
-    out += ',';
-    append_key(out, "values");
+    out += R"(,"values":)";
     append_values(out, input.values);
-    out += ',';
-    append_key(out, "seed");
+    out += R"(,"seed":)";
     out += input.seed ? std::to_string(*input.seed) : "null";
     if (input.simulation) {
-        out += ',';
-        append_key(out, "simulation");
+        out += R"(,"simulation":)";
         out += json::compact(json::to_value(*input.simulation));
     }
     out += '}';
