@@ -98,34 +98,78 @@ struct Approach {
 // density is trusted, secants once within 0.1 of the root's logarithm, where
 // ln tail is all but straight over a step: at shapes of 1e15 the density's
 // logarithm cancels terms of 1e15 and keeps about one digit. Nothing when a
-// step leaves the bracket or the tail or slope is not usable.
+// step leaves the bracket or the tail or slope is not usable. The walk gives
+// the points it needs one at a time (next, then take), so that several
+// walks can have their tails evaluated together.
+class RootWalk {
+public:
+    RootWalk(double sign, double target, double x, TailPoint at_x, double floor, double hi,
+             bool density_trusted)
+        : sign_(sign), ln_target_(std::log(target)), floor_(floor), hi_(hi),
+          density_trusted_(density_trusted), x_(x), at_x_(at_x) {}
+
+    // The next point whose tail the walk needs, or nothing once it has ended.
+    std::optional<double> next() {
+        if (ended_ || failed_) return std::nullopt;
+        if (!(at_x_.value > 0)) return fail();
+        const double gap = std::log(at_x_.value) - ln_target_;
+        const double slope = density_trusted_ || step_ == 0 || !(std::fabs(gap) < 0.1)
+                                 ? sign_ * at_x_.density / at_x_.value
+                                 : (gap - previous_gap_) / (x_ - previous_x_);
+        if (!(sign_ * slope > 0 && std::isfinite(slope))) return fail();
+        change_ = gap / slope;
+        const double next = x_ - change_;
+        if (next == x_) {  // x is the root to the doubles' precision
+            ended_ = true;
+            return std::nullopt;
+        }
+        if (!(next > floor_ && next < hi_)) return fail();
+        previous_x_ = x_;
+        previous_gap_ = gap;
+        x_ = next;
+        return next;
+    }
+
+    // The tail at the point next() gave.
+    void take(TailPoint at_next) {
+        at_x_ = at_next;
+        ++step_;
+        if (std::fabs(change_) <= 1e-13 * x_ || step_ == 8) ended_ = true;
+    }
+
+    std::optional<Approach> result() const {
+        if (failed_ || !(at_x_.density > 0 && std::isfinite(at_x_.density))) return std::nullopt;
+        return Approach{x_, change_, at_x_.density};
+    }
+
+private:
+    std::nullopt_t fail() {
+        failed_ = true;
+        return std::nullopt;
+    }
+
+    double sign_;
+    double ln_target_;
+    double floor_;
+    double hi_;
+    bool density_trusted_;
+    double x_;
+    TailPoint at_x_;
+    double previous_x_ = NAN;
+    double previous_gap_ = NAN;
+    double change_ = 0;
+    int step_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
 template <class Tail>
 std::optional<Approach> approach_root(const Tail& tail, double sign, double target, double x,
                                       TailPoint at_x, double floor, double hi,
                                       bool density_trusted) {
-    const double ln_target = std::log(target);
-    double previous_x = NAN;
-    double previous_gap = NAN;
-    double change = 0;
-    for (int step = 0; step < 8; ++step) {
-        if (!(at_x.value > 0)) return std::nullopt;
-        const double gap = std::log(at_x.value) - ln_target;
-        const double slope = density_trusted || step == 0 || !(std::fabs(gap) < 0.1)
-                                 ? sign * at_x.density / at_x.value
-                                 : (gap - previous_gap) / (x - previous_x);
-        if (!(sign * slope > 0 && std::isfinite(slope))) return std::nullopt;
-        change = gap / slope;
-        const double next = x - change;
-        if (next == x) break;  // x is the root to the doubles' precision
-        if (!(next > floor && next < hi)) return std::nullopt;
-        previous_x = x;
-        previous_gap = gap;
-        x = next;
-        at_x = tail(x);
-        if (std::fabs(change) <= 1e-13 * x) break;
-    }
-    if (!(at_x.density > 0 && std::isfinite(at_x.density))) return std::nullopt;
-    return Approach{x, change, at_x.density};
+    RootWalk walk(sign, target, x, at_x, floor, hi, density_trusted);
+    while (const std::optional<double> point = walk.next()) walk.take(tail(*point));
+    return walk.result();
 }
 
 // beta_inc_reg_and_step_with at the first `count` (at most four) of four
@@ -150,43 +194,128 @@ std::optional<double> fraction_margin(double p, double a, double b, double x) {
 // points settle_reach, and at least twice the last step, either side, each
 // kept only if I_x there misses p by the margin: settle_margin at the large
 // shapes, fraction_margin below them.
-Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x,
-                      double lo, double hi) {
-    const auto point = [&](double t, const BetaIncWithStep& at) {
-        return TailPoint{at.value, at.step * a / (t * (1 - t))};
-    };
-    const auto lower = [&](double t) {
-        return point(t, beta_inc_reg_and_step_with(a, b, t, ln_b));
-    };
+// The lower tail and density at t from I_x and its step there.
+TailPoint lower_point(double a, double t, const BetaIncWithStep& at) {
+    return TailPoint{at.value, at.step * a / (t * (1 - t))};
+}
+
+RootWalk lower_walk(double p, double a, double b, double x, BetaIncWithStep at_x, double lo,
+                    double hi) {
     // Below shapes of 1e6 the density's logarithm keeps some ten digits, and
     // Newton's steps, converging quadratically, end an evaluation or two
     // before secants would.
     const bool density_trusted = std::max(a, b) < 1e6;
-    const std::optional<Approach> root =
-        approach_root(lower, 1.0, p, x, point(x, at_x), lo, hi, density_trusted);
+    return RootWalk(1.0, p, x, lower_point(a, x, at_x), lo, hi, density_trusted);
+}
+
+// Where the walk ended, the settled root and the points either side still to
+// be checked against the margin.
+struct SidesToTry {
+    Settled settled;
+    double margin = NAN;
+    std::optional<double> below;
+    std::optional<double> above;
+};
+
+SidesToTry sides_to_try(double p, double a, double b, const std::optional<Approach>& root,
+                        double lo, double hi) {
     if (!root) return {};
     const std::optional<double> margin = std::min(a, b) >= detail::large_beta_shape
                                              ? std::optional(settle_margin)
                                              : fraction_margin(p, a, b, root->x);
-    Settled settled;
-    settled.root = root->x;
-    if (!margin) return settled;
+    SidesToTry sides;
+    sides.settled.root = root->x;
+    if (!margin) return sides;
+    sides.margin = *margin;
     const double reach = std::max(settle_reach(root->x, *margin * p / root->density),
                                   2 * std::fabs(root->change));
-    // The two sides are evaluated together (their fractions in one beta_cf4).
     const double below = root->x - reach;
     const double above = root->x + reach;
-    double sides[4] = {};
-    std::size_t count = 0;
-    const bool try_below = below > lo;
-    if (try_below) sides[count++] = below;
-    const bool try_above = above < hi;
-    if (try_above) sides[count++] = above;
-    BetaIncWithStep at_sides[4];
-    beta_inc_reg_and_step_with4(a, b, sides, ln_b, count, at_sides);
-    if (try_below && at_sides[0].value < p * (1 - *margin)) settled.below = below;
-    if (try_above && at_sides[count - 1].value > p * (1 + *margin)) settled.above = above;
+    if (below > lo) sides.below = below;
+    if (above < hi) sides.above = above;
+    return sides;
+}
+
+// The settled points from I_x at the sides tried.
+Settled keep_sides(double p, const SidesToTry& sides, const BetaIncWithStep& at_below,
+                   const BetaIncWithStep& at_above) {
+    Settled settled = sides.settled;
+    if (sides.below && at_below.value < p * (1 - sides.margin)) settled.below = *sides.below;
+    if (sides.above && at_above.value > p * (1 + sides.margin)) settled.above = *sides.above;
     return settled;
+}
+
+Settled settle_around(double p, double a, double b, double ln_b, double x, BetaIncWithStep at_x,
+                      double lo, double hi) {
+    RootWalk walk = lower_walk(p, a, b, x, at_x, lo, hi);
+    while (const std::optional<double> t = walk.next())
+        walk.take(lower_point(a, *t, beta_inc_reg_and_step_with(a, b, *t, ln_b)));
+    const SidesToTry sides = sides_to_try(p, a, b, walk.result(), lo, hi);
+    // The two sides are evaluated together (their fractions in one beta_cf4).
+    double points[4] = {};
+    std::size_t count = 0;
+    if (sides.below) points[count++] = *sides.below;
+    if (sides.above) points[count++] = *sides.above;
+    BetaIncWithStep at_points[4];
+    beta_inc_reg_and_step_with4(a, b, points, ln_b, count, at_points);
+    return keep_sides(p, sides, at_points[0], at_points[count == 0 ? 0 : count - 1]);
+}
+
+// settle_around for four probabilities under one pair of shapes, from
+// [0, 1], the lanes in `active`: each lane's walk and sides are
+// settle_around's, the tails the walks and sides need at one time evaluated
+// together (beta_cf4), so each lane ends where settle_around would.
+void settle_around4(const double (&p)[4], double a, double b, double ln_b, const double (&x)[4],
+                    const BetaIncWithStep (&at_x)[4], const bool (&active)[4],
+                    Settled (&out)[4]) {
+    std::optional<RootWalk> walks[4];
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        if (active[lane]) walks[lane] = lower_walk(p[lane], a, b, x[lane], at_x[lane], 0.0, 1.0);
+    for (;;) {
+        double points[4];
+        std::size_t owners[4];
+        std::size_t count = 0;
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            if (!walks[lane]) continue;
+            if (const std::optional<double> t = walks[lane]->next()) {
+                owners[count] = lane;
+                points[count++] = *t;
+            }
+        }
+        if (count == 0) break;
+        BetaIncWithStep at_points[4];
+        beta_inc_reg_and_step_with4(a, b, points, ln_b, count, at_points);
+        for (std::size_t k = 0; k < count; ++k)
+            walks[owners[k]]->take(lower_point(a, points[k], at_points[k]));
+    }
+    // Up to eight sides, in two groups of four.
+    SidesToTry sides[4];
+    double points[2][4] = {};
+    std::size_t count = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (!walks[lane]) continue;
+        sides[lane] = sides_to_try(p[lane], a, b, walks[lane]->result(), 0.0, 1.0);
+        for (const std::optional<double>& side : {sides[lane].below, sides[lane].above}) {
+            if (!side) continue;
+            points[count / 4][count % 4] = *side;
+            ++count;
+        }
+    }
+    BetaIncWithStep at_points[2][4];
+    beta_inc_reg_and_step_with4(a, b, points[0], ln_b, std::min<std::size_t>(count, 4), at_points[0]);
+    if (count > 4) beta_inc_reg_and_step_with4(a, b, points[1], ln_b, count - 4, at_points[1]);
+    std::size_t k = 0;
+    const auto next_side = [&] {
+        const BetaIncWithStep at = at_points[k / 4][k % 4];
+        ++k;
+        return at;
+    };
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (!walks[lane]) continue;
+        const BetaIncWithStep at_below = sides[lane].below ? next_side() : BetaIncWithStep{};
+        const BetaIncWithStep at_above = sides[lane].above ? next_side() : BetaIncWithStep{};
+        out[lane] = keep_sides(p[lane], sides[lane], at_below, at_above);
+    }
 }
 
 // The same for p ≥ ¾ from the upper tail Q_x = 1 − I_x, which the
@@ -514,6 +643,13 @@ double beta_inc_reg(double a, double b, double x) {
     return beta_inc_reg_and_step_with(a, b, x, ln_beta(a, b)).value;
 }
 
+void beta_inc_reg4(double a, double b, const double (&x)[4], double (&out)[4]) {
+    if (!(a > 0 && b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    BetaIncWithStep values[4];
+    beta_inc_reg_and_step_with4(a, b, x, ln_beta(a, b), 4, values);
+    for (std::size_t lane = 0; lane < 4; ++lane) out[lane] = values[lane].value;
+}
+
 double beta_inc_reg_at(double a, double b, const BetaPoint& at) {
     if (!(a > 0 && b > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
     return beta_inc_reg_and_step_at(a, b, at, ln_beta(a, b)).value;
@@ -586,37 +722,17 @@ private:
     std::size_t count_ = 0;
 };
 
-// The quantile search, with the Newton steps that settle the halving or
-// (the reference they are tested against) without.
-double quantile_search(double p, double a, double b, bool settling) {
-    if (!(p > 0 && p < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", p);
-    if (!(a > 0 && b > 0)) fail_precondition("beta_quantile_reg requires a, b > 0");
-    const double ln_b = ln_beta(a, b);
+// The halving of quantile_search from what Newton's method settled from
+// the classical start (nothing without settling or at the large shapes).
+double halve_from(double p, double a, double b, double ln_b, bool settling, Settled settled) {
     double lo = 0.0;
     double hi = 1.0;
     const auto below = [&](double x) {
         return beta_inc_reg_and_step_with(a, b, x, ln_b).value < p;
     };
-    // The halving needs some fifty evaluations, each a continued fraction or,
-    // where both shapes reach 1e4, a quadrature of microseconds. A few Newton
-    // steps find points where I_x provably lies on either side of p, so that
-    // the halving decides every midpoint beyond them without an evaluation
-    // and takes the same steps: at the large shapes for p ≤ ½ or p ≥ ¾, and
-    // below them wherever the fraction's stated error allows a margin
-    // (fraction_margin), where some fifteen evaluations remain.
-    Settled settled;
     const bool large = std::min(a, b) >= detail::large_beta_shape;
-    // Below the large shapes Newton's method starts from the classical
-    // approximation of the quantile, usually a few digits from the root.
-    if (settling && !large) {
-        const double start = quantile_start(p, a, b, ln_b);
-        if (start > 0 && start < 1) {
-            const BetaIncWithStep at_start = beta_inc_reg_and_step_with(a, b, start, ln_b);
-            if (at_start.value > 0 && at_start.value < 1)
-                settled = settle_around(p, a, b, ln_b, start, at_start, 0.0, 1.0);
-        }
-    }
-    // Otherwise it is tried from up to three evaluated midpoints: from one
+    // Where the start settled nothing, Newton's method is tried from up to
+    // three evaluated midpoints: from one
     // far from the root its first step may leave the bracket.
     const bool started = settled.below > -INFINITY || settled.above < INFINITY;
     int attempts = settling && !started && (!large || p <= 0.5 || p >= 0.75) ? 3 : 0;
@@ -683,10 +799,74 @@ double quantile_search(double p, double a, double b, bool settling) {
     return (std::bit_cast<double>(low) + std::bit_cast<double>(high)) / 2;
 }
 
+// The quantile search, with the Newton steps that settle the halving or
+// (the reference they are tested against) without.
+double quantile_search(double p, double a, double b, bool settling) {
+    if (!(p > 0 && p < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", p);
+    if (!(a > 0 && b > 0)) fail_precondition("beta_quantile_reg requires a, b > 0");
+    const double ln_b = ln_beta(a, b);
+    // The halving needs some fifty evaluations, each a continued fraction or,
+    // where both shapes reach 1e4, a quadrature of microseconds. A few Newton
+    // steps find points where I_x provably lies on either side of p, so that
+    // the halving decides every midpoint beyond them without an evaluation
+    // and takes the same steps: at the large shapes for p ≤ ½ or p ≥ ¾, and
+    // below them wherever the fraction's stated error allows a margin
+    // (fraction_margin), where some fifteen evaluations remain.
+    Settled settled;
+    const bool large = std::min(a, b) >= detail::large_beta_shape;
+    // Below the large shapes Newton's method starts from the classical
+    // approximation of the quantile, usually a few digits from the root.
+    if (settling && !large) {
+        const double start = quantile_start(p, a, b, ln_b);
+        if (start > 0 && start < 1) {
+            const BetaIncWithStep at_start = beta_inc_reg_and_step_with(a, b, start, ln_b);
+            if (at_start.value > 0 && at_start.value < 1)
+                settled = settle_around(p, a, b, ln_b, start, at_start, 0.0, 1.0);
+        }
+    }
+    return halve_from(p, a, b, ln_b, settling, settled);
+}
+
 }  // namespace
 
 double beta_quantile_reg(double p, double a, double b) {
     return quantile_search(p, a, b, true);
+}
+
+void beta_quantiles_reg4(const double (&p)[4], double a, double b, double (&out)[4]) {
+    for (const double level : p)
+        if (!(level > 0 && level < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", level);
+    if (!(a > 0 && b > 0)) fail_precondition("beta_quantile_reg requires a, b > 0");
+    if (std::min(a, b) >= detail::large_beta_shape) {
+        for (std::size_t lane = 0; lane < 4; ++lane) out[lane] = beta_quantile_reg(p[lane], a, b);
+        return;
+    }
+    const double ln_b = ln_beta(a, b);
+    // quantile_search's start and settling, lane by lane, the tails at the
+    // starts and along the walks taken four at a time.
+    double starts[4];
+    double points[4];
+    std::size_t owners[4];
+    std::size_t count = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        starts[lane] = quantile_start(p[lane], a, b, ln_b);
+        if (starts[lane] > 0 && starts[lane] < 1) {
+            owners[count] = lane;
+            points[count++] = starts[lane];
+        }
+    }
+    BetaIncWithStep at_points[4];
+    beta_inc_reg_and_step_with4(a, b, points, ln_b, count, at_points);
+    BetaIncWithStep at_starts[4] = {};
+    bool active[4] = {};
+    for (std::size_t k = 0; k < count; ++k) {
+        at_starts[owners[k]] = at_points[k];
+        active[owners[k]] = at_points[k].value > 0 && at_points[k].value < 1;
+    }
+    Settled settled[4];
+    settle_around4(p, a, b, ln_b, starts, at_starts, active, settled);
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        out[lane] = halve_from(p[lane], a, b, ln_b, true, settled[lane]);
 }
 
 namespace detail {

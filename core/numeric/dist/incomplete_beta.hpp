@@ -37,6 +37,9 @@ BetaIncWithStep beta_inc_reg_and_step_with(double a, double b, double x, double 
 
 // I_x(a, b). Stops unless a, b > 0 and x in [0, 1].
 double beta_inc_reg(double a, double b, double x);
+// beta_inc_reg at four points under one pair of shapes, each lane's double
+// beta_inc_reg's, their continued fractions taken together (beta_cf4).
+void beta_inc_reg4(double a, double b, const double (&x)[4], double (&out)[4]);
 
 // x with its logarithms ln x and ln(1 − x) (as log1p(−x)), for a series of
 // incomplete betas at one x: each takes them from here instead of again.
@@ -77,6 +80,12 @@ void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, doubl
 // quadratures instead of 50. The steps and the answer are those of the
 // halving that evaluates every midpoint. Stops unless 0 < p < 1 and a, b > 0.
 double beta_quantile_reg(double p, double a, double b);
+
+// beta_quantile_reg of four probabilities under one pair of shapes, each
+// lane's double beta_quantile_reg's: the tails the four searches' Newton
+// steps and settled points need at one time are evaluated together (their
+// fractions in one beta_cf4), then each lane halves as beta_quantile_reg does.
+void beta_quantiles_reg4(const double (&p)[4], double a, double b, double (&out)[4]);
 
 namespace detail {
 // beta_quantile_reg by the halving alone, every midpoint evaluated; the

@@ -199,6 +199,22 @@ double t_cdf(double t, double df) {
     return t > 0 ? 1 - tail : tail;
 }
 
+void t_cdf4(const double (&t)[4], double df, double (&out)[4]) {
+    if (!(df > 0)) fail_precondition("t_cdf requires df > 0", df);
+    if (!(df < chi_mixture_df)) {
+        for (std::size_t lane = 0; lane < 4; ++lane) out[lane] = t_cdf(t[lane], df);
+        return;
+    }
+    double x[4];
+    for (std::size_t lane = 0; lane < 4; ++lane) x[lane] = beta_argument(t[lane], df);
+    double betas[4];
+    beta_inc_reg4(df / 2, 0.5, x, betas);
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        const double tail = 0.5 * betas[lane];
+        out[lane] = t[lane] == 0 ? 0.5 : t[lane] > 0 ? 1 - tail : tail;
+    }
+}
+
 double t_quantile(double p, double df) {
     if (!(p > 0 && p < 1)) fail_precondition("t_quantile requires 0 < p < 1", p);
     if (!(df > 0)) fail_precondition("t_quantile requires df > 0", df);

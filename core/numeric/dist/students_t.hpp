@@ -14,6 +14,10 @@ namespace sorvelt::dist {
 // df. Stops unless df > 0.
 double t_cdf(double t, double df);
 
+// t_cdf at four points under one df, each lane's double t_cdf's, their
+// incomplete betas' fractions taken together (beta_cf4).
+void t_cdf4(const double (&t)[4], double df, double (&out)[4]);
+
 // t with P(T ≤ t) = p: for df ≥ 1 and tails above 1e-40, safeguarded
 // Newton steps inside [0, hi], hi the widened Cauchy quantile, from a
 // Cornish–Fisher start (one or two tail evaluations from df 30 on);

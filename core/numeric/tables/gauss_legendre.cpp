@@ -1,7 +1,9 @@
-// Gauss–Legendre rules by 100 Newton steps per node on the Legendre recurrence (about 1e-16), the 64-point rule as a generated table, and the cache of other orders.
+// Gauss–Legendre rules by 100 Newton steps per node on the Legendre recurrence (about 1e-16; they end at a fixed point), the 64-point rule as a generated table, and the cache of other orders.
 #include "core/numeric/tables/gauss_legendre.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -45,9 +47,13 @@ std::vector<QuadraturePoint> legendre_rule(std::size_t n) {
     const double nd = static_cast<double>(n);
     for (std::size_t i = 0; i < n; ++i) {
         double x = std::cos(std::numbers::pi * (static_cast<double>(i) + 0.75) / (nd + 0.5));
+        // A step that gives back x's very bits gives them back at every
+        // later step, so the 100 steps end there with the same node.
         for (int step = 0; step < 100; ++step) {
             const Legendre at = legendre_at(n, x);
-            x -= at.p_n / at.derivative;
+            const double next = x - at.p_n / at.derivative;
+            if (std::bit_cast<std::uint64_t>(next) == std::bit_cast<std::uint64_t>(x)) break;
+            x = next;
         }
         const Legendre at = legendre_at(n, x);
         rule.push_back({x, 2 / ((1 - x * x) * at.derivative * at.derivative)});

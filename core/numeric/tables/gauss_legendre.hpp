@@ -11,8 +11,9 @@
 namespace sorvelt::dist {
 
 // The n-point Gauss–Legendre rule (n ≥ 1), nodes in decreasing order: node i
-// starts at cos(π(i + 0.75)/(n + 0.5)) and takes exactly 100 Newton steps on
-// P_n; weight 2/((1 − x²)·P′_n(x)²). Nodes within 1.2e-16 absolute; weights
+// starts at cos(π(i + 0.75)/(n + 0.5)) and takes 100 Newton steps on P_n
+// (ending early at a step that gives its node back bit for bit, where the
+// rest would change nothing); weight 2/((1 − x²)·P′_n(x)²). Nodes within 1.2e-16 absolute; weights
 // within 2e-16 absolute, which near ±1, where the weight is evaluated at the
 // rounded node with sensitivity 2x/(1 − x²), is up to 1e-13 relative.
 std::vector<QuadraturePoint> legendre_rule(std::size_t n);

@@ -4,6 +4,7 @@
 // approach's average coverage solved over its quadrature.
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "core/i18n/render.hpp"
@@ -43,10 +44,21 @@ std::expected<double, ComputeError> mixed_coverage_half_width(double n, double s
     const std::vector<dist::QuadraturePoint> nodes = credible_mean::mixed_nodes(n, shape, rate);
     const double df = n - 1.0;
     const double goal = 1.0 - alpha;
+    // The t laws of the nodes four at a time (their fractions together),
+    // summed in the nodes' order.
     const auto shortfall = [&](double h) {
         double coverage = 0.0;
-        for (const dist::QuadraturePoint& point : nodes)
-            coverage += point.weight * (2.0 * dist::t_cdf(point.node * h, df) - 1.0);
+        std::size_t k = 0;
+        for (; k + 4 <= nodes.size(); k += 4) {
+            const double t[4] = {nodes[k].node * h, nodes[k + 1].node * h, nodes[k + 2].node * h,
+                                 nodes[k + 3].node * h};
+            double cdf[4];
+            dist::t_cdf4(t, df, cdf);
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                coverage += nodes[k + lane].weight * (2.0 * cdf[lane] - 1.0);
+        }
+        for (; k < nodes.size(); ++k)
+            coverage += nodes[k].weight * (2.0 * dist::t_cdf(nodes[k].node * h, df) - 1.0);
         return coverage - goal;
     };
     const double first = dist::t_quantile(1.0 - alpha / 2.0, df) * std::sqrt(rate / (shape * n));

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,12 @@ TEST(IncompleteBeta, FourFractionsAtOnceAreEachTheFractionAlone) {
                 for (int lane = 0; lane < 4; ++lane)
                     ASSERT_TRUE(same(got[lane], beta_inc_reg_at(a[lane], b, beta_point(x))))
                         << at("a", a[lane], "b", b, "x", x);
+                // One pair of shapes at four points.
+                const double xs[4] = {x, x / 3, 1 - x / 2, std::sqrt(x)};
+                beta_inc_reg4(a0, b, xs, got);
+                for (int lane = 0; lane < 4; ++lane)
+                    ASSERT_TRUE(same(got[lane], beta_inc_reg(a0, b, xs[lane])))
+                        << at("a", a0, "b", b, "x", xs[lane]);
             }
         }
     }
@@ -163,6 +170,46 @@ TEST(BetaQuantile, EndsOnTheDoubleOfTheHalvingThatEvaluatesEveryMidpoint) {
         }
     }
     EXPECT_EQ(compared, 20 * (64 + 56 + 6 + 200));
+}
+
+// Four searches under one pair of shapes, their evaluations taken together,
+// end each on the double of the search alone, over the same shapes, with the
+// probabilities in changing groups of four (lanes that settle early, late or
+// not at all side by side), and the levels of the credible mean's 96-point
+// rule below ½.
+TEST(BetaQuantile, FourAtOnceAreEachTheQuantileAlone) {
+    std::vector<double> probabilities = {1e-300, 1e-40, 1e-10, 1e-4,  0.001,     0.01, 0.025,
+                                         0.05,   0.1,   0.3,   0.5,   0.7,       0.8,  0.9,
+                                         0.95,   0.975, 0.99,  0.999, 1 - 1e-10, 1 - 1e-15};
+    for (int k = 0; k < 48; ++k) {
+        const double node = -std::cos(std::numbers::pi * (k + 0.5) / 96);  // below the middle
+        const double u = (node + 1) / 2;
+        const double w = (1 - node) / 2;
+        probabilities.push_back(u * u * u / (u * u * u + w * w * w));
+    }
+    std::vector<std::pair<double, double>> pairs;
+    for (double a : shapes)
+        for (double b : shapes) pairs.emplace_back(a, b);
+    for (double n : {2.0, 3.0, 10.0, 31.0, 118.0, 1000.0})
+        for (double shape : {0.5, 2.0, 7.5, 30.0}) {
+            pairs.emplace_back(shape, (n - 1) / 2);
+            pairs.emplace_back((n - 1) / 2, shape);
+        }
+    for (std::size_t round = 0; round < pairs.size(); ++round) {
+        const auto [a, b] = pairs[round];
+        // A rotation by the round mixes the groups.
+        for (std::size_t k = 0; k + 4 <= probabilities.size(); k += 4) {
+            double p[4];
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                p[lane] = probabilities[(k + lane * 5 + round) % probabilities.size()];
+            double got[4];
+            beta_quantiles_reg4(p, a, b, got);
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(got[lane]),
+                          std::bit_cast<std::uint64_t>(beta_quantile_reg(p[lane], a, b)))
+                    << at("p", p[lane], "a", a, "b", b);
+        }
+    }
 }
 
 }  // namespace

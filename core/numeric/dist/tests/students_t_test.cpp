@@ -2,6 +2,8 @@
 
 #include <boost/math/distributions/students_t.hpp>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -77,6 +79,24 @@ TEST(StudentT, CdfHasTwelveDigitsForUsualArguments) {
         }
     }
     error.expect_below(1e-12);
+}
+
+// Four tails under one df, their fractions together, are each t_cdf's
+// double: both signs, 0, the infinities, tails of 1e-300 and df on either
+// side of the chi mixture's 1e6.
+TEST(StudentT, FourCdfsAtOnceAreEachTheCdfAlone) {
+    const double ts[] = {0.0, 1e-8, -0.3, 1.0, 2.5, -4.0, 30.0, -1e3, 1e150, -INFINITY, INFINITY, 0.7};
+    for (double df : {0.2, 1.0, 2.5, 9.0, 30.0, 117.0, 5e5, 1e6, 1e9}) {
+        for (std::size_t k = 0; k + 4 <= std::size(ts); k += 2) {
+            const double t[4] = {ts[k], ts[k + 1], ts[k + 2], ts[k + 3]};
+            double got[4];
+            t_cdf4(t, df, got);
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(got[lane]),
+                          std::bit_cast<std::uint64_t>(t_cdf(t[lane], df)))
+                    << at("t", t[lane], "df", df);
+        }
+    }
 }
 
 TEST(StudentT, QuantileAgreesWithBoost) {
