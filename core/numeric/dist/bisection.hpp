@@ -26,4 +26,18 @@ double bisect(double lo, double hi, int steps, Below&& below) {
     return (lo + hi) / 2;
 }
 
+// bisect() for a `below` that is monotone, true under its root and false
+// above, and already asked at two points: below(known_below) was true and
+// below(known_above) false. A midpoint at or under known_below is below and
+// one at or over known_above is not, so only the midpoints between the two are
+// asked, and the result is the double that bisect() gives.
+template <class Below>
+double bisect_between(double lo, double hi, int steps, double known_below, double known_above, Below&& below) {
+    return bisect(lo, hi, steps, [&](double mid) {
+        if (mid <= known_below) return true;
+        if (mid >= known_above) return false;
+        return below(mid);
+    });
+}
+
 }  // namespace sorvelt::dist

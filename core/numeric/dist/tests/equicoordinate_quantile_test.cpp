@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/equicoordinate_quantile.hpp"
 #include "core/numeric/dist/multivariate_normal.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -59,6 +61,47 @@ TEST(EquicoordinateQuantile, BracketsTheTargetProbability) {
         };
         EXPECT_LT(probability(c - resolution), 0.9) << two_sided;
         EXPECT_GE(probability(c + resolution), 0.9) << two_sided;
+    }
+}
+
+// The Illinois bracket spares most of the 48 halvings' probabilities but not
+// one of their doubles: each case against every midpoint asked, in one to
+// four dimensions, one- and two-sided, with and without a cut, correlations
+// from −0.4 to 0.95 and levels from 0.6 to 0.9999.
+TEST(EquicoordinateQuantile, TheSameDoubleAsAskingEveryMidpoint) {
+    struct Case {
+        Vector correlation;
+        std::size_t d;
+        std::optional<LinearCut> cut;
+    };
+    const Case cases[] = {
+        {{1}, 1, std::nullopt},
+        {{1, 0.5, 0.5, 1}, 2, std::nullopt},
+        {{1, 0.95, 0.95, 1}, 2, LinearCut{0.7, 0.4, 0, 0}},
+        {{1, -0.4, -0.4, 1}, 2, LinearCut{1, 2, 0, 0}},
+        {{1, 0.3, 0.5, 0.3, 1, -0.2, 0.5, -0.2, 1}, 3, std::nullopt},
+        {{1, 0.9, 0.8, 0.9, 1, 0.9, 0.8, 0.9, 1}, 3, LinearCut{0.6, 0.5, 0, 0}},
+        {{1, 0.8, 0.64, 0.512, 0.8, 1, 0.8, 0.64, 0.64, 0.8, 1, 0.8, 0.512, 0.64, 0.8, 1}, 4, std::nullopt},
+        {{1, 0.6, 0.6, 0.6, 0.6, 1, 0.6, 0.6, 0.6, 0.6, 1, 0.6, 0.6, 0.6, 0.6, 1}, 4, LinearCut{0.5, 0.6, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (bool two_sided : {false, true}) {
+            for (double p : {0.6, 0.9, 0.95, 0.975, 0.99, 0.9999}) {
+                const auto below = [&](double x) {
+                    const double low = two_sided ? -x : -INFINITY;
+                    std::optional<LinearCut> cut = c.cut;
+                    if (cut) {
+                        cut->lower = low;
+                        cut->upper = x;
+                    }
+                    return mvn_probability(Vector(c.d, low), Vector(c.d, x), c.correlation, cut) < p;
+                };
+                EXPECT_EQ(mvn_equicoordinate_quantile(c.correlation, c.d, two_sided, c.cut, p),
+                          bisect(0.0, 12.0, 48, below))
+                    << "d " << c.d << (c.cut ? " with a cut" : "") << (two_sided ? " two-sided" : " one-sided")
+                    << " p " << p;
+            }
+        }
     }
 }
 
