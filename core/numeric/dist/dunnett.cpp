@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/numeric/dist/chi_nodes.hpp"
+#include "core/numeric/dist/halley.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
@@ -119,21 +120,6 @@ NonePoint none_exceed_with_derivatives(const Rules& rules, std::uint32_t compari
     return {std::clamp(none, 0.0, 1.0), slope, curvature};
 }
 
-// One Halley step on g = value − level at x inside [lo, hi], whose ends the
-// caller has moved; the midpoint when the step leaves the bracket or the
-// slope is not positive.
-struct Step {
-    double next;
-    bool halley;
-};
-
-Step halley_step(const NonePoint& at, double g, double x, double lo, double hi) {
-    const double denominator = 2 * at.slope * at.slope - g * at.curvature;
-    const double next = x - 2 * g * at.slope / denominator;
-    if (at.slope > 0 && denominator > 0 && next > lo && next < hi) return {next, true};
-    return {(lo + hi) / 2, false};
-}
-
 // A coarse copy of the law for the starting point of the search: the
 // 24-point Gauss–Legendre rule on the chi law's interval and on [−8, 8]
 // against the normal density. Only where the search starts depends on it.
@@ -202,7 +188,7 @@ double Dunnett::halley_root(bool two_sided, double level, double lo, double hi) 
                 const double g = at.value - level;
                 if (g == 0) break;
                 (g > 0 ? coarse_hi : coarse_lo) = x;
-                x = halley_step(at, g, x, coarse_lo, coarse_hi).next;
+                x = halley_step(g, at.slope, at.curvature, x, coarse_lo, coarse_hi).next;
             }
         }
     }
@@ -213,7 +199,7 @@ double Dunnett::halley_root(bool two_sided, double level, double lo, double hi) 
         const double g = at.value - level;
         if (g == 0) break;
         (g > 0 ? hi : lo) = x;
-        const Step taken = halley_step(at, g, x, lo, hi);
+        const HalleyStep taken = halley_step(g, at.slope, at.curvature, x, lo, hi);
         const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
         x = taken.next;
         if (converged) break;

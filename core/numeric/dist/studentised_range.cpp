@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/numeric/dist/chi_nodes.hpp"
+#include "core/numeric/dist/halley.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
@@ -160,21 +161,6 @@ double StudentisedRange::quantile(double p) const {
 
 namespace {
 
-// One Halley step on g = value − p at x inside [lo, hi], whose ends the
-// caller has moved; the midpoint when the step leaves the bracket or the
-// slope is not positive.
-struct Step {
-    double next;
-    bool halley;
-};
-
-Step halley_step(const StudentisedRange::LawPoint& at, double g, double x, double lo, double hi) {
-    const double denominator = 2 * at.density * at.density - g * at.density_slope;
-    const double next = x - 2 * g * at.density / denominator;
-    if (at.density > 0 && denominator > 0 && next > lo && next < hi) return {next, true};
-    return {(lo + hi) / 2, false};
-}
-
 // A coarse copy of the law for the starting point of the search: 24-point
 // Gauss–Legendre rules on each half of the range rule and on the chi law's
 // interval. Only where the search starts depends on it.
@@ -267,7 +253,7 @@ double StudentisedRange::halley_root(double lo, double hi, double p) const {
                 const double g = at.value - p;
                 if (g == 0) break;
                 (g > 0 ? coarse_hi : coarse_lo) = x;
-                x = halley_step(at, g, x, coarse_lo, coarse_hi).next;
+                x = halley_step(g, at.density, at.density_slope, x, coarse_lo, coarse_hi).next;
             }
         }
     }
@@ -276,7 +262,7 @@ double StudentisedRange::halley_root(double lo, double hi, double p) const {
         const double g = at.value - p;
         if (g == 0) break;
         (g > 0 ? hi : lo) = x;
-        const Step taken = halley_step(at, g, x, lo, hi);
+        const HalleyStep taken = halley_step(g, at.density, at.density_slope, x, lo, hi);
         const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
         x = taken.next;
         if (converged) break;
