@@ -181,30 +181,20 @@ double Dunnett::halley_root(bool two_sided, double level, double lo, double hi) 
         if (total > 0 && total < INFINITY) {
             for (double& weight : c) weight /= total;
             const Rules coarse{s, c, coarse_normal().nodes, coarse_normal().weights};
-            double coarse_lo = lo;
-            double coarse_hi = hi;
-            for (int step = 0; step < 2; ++step) {
-                const NonePoint at = none_exceed_with_derivatives(coarse, comparisons, two_sided, x);
-                const double g = at.value - level;
-                if (g == 0) break;
-                (g > 0 ? coarse_hi : coarse_lo) = x;
-                x = halley_step(g, at.slope, at.curvature, x, coarse_lo, coarse_hi).next;
-            }
+            const auto coarse_law = [&](double at) {
+                const NonePoint point = none_exceed_with_derivatives(coarse, comparisons, two_sided, at);
+                return HalleyPoint{point.value, point.slope, point.curvature};
+            };
+            x = halley_steps(coarse_law, level, x, lo, hi, 2, false);
         }
     }
     const auto& normal = normal_nodes();
     const Rules full{chi_nodes, chi_weights, normal.nodes, normal.weights};
-    for (int step = 0; step < 60; ++step) {
-        const NonePoint at = none_exceed_with_derivatives(full, comparisons, two_sided, x);
-        const double g = at.value - level;
-        if (g == 0) break;
-        (g > 0 ? hi : lo) = x;
-        const HalleyStep taken = halley_step(g, at.slope, at.curvature, x, lo, hi);
-        const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
-        x = taken.next;
-        if (converged) break;
-    }
-    return x;
+    const auto law = [&](double at) {
+        const NonePoint point = none_exceed_with_derivatives(full, comparisons, two_sided, at);
+        return HalleyPoint{point.value, point.slope, point.curvature};
+    };
+    return halley_steps(law, level, x, lo, hi, 60, true);
 }
 
 double Dunnett::critical_value(bool two_sided, double alpha) const {

@@ -246,28 +246,18 @@ double StudentisedRange::halley_root(double lo, double hi, double p) const {
         }
         if (total > 0 && total < INFINITY) {
             for (double& weight : c) weight /= total;
-            double coarse_lo = lo;
-            double coarse_hi = hi;
-            for (int step = 0; step < 2; ++step) {
-                const LawPoint at = coarse_law(x, s, c);
-                const double g = at.value - p;
-                if (g == 0) break;
-                (g > 0 ? coarse_hi : coarse_lo) = x;
-                x = halley_step(g, at.density, at.density_slope, x, coarse_lo, coarse_hi).next;
-            }
+            const auto coarse = [&](double q) {
+                const LawPoint point = coarse_law(q, s, c);
+                return HalleyPoint{point.value, point.density, point.density_slope};
+            };
+            x = halley_steps(coarse, p, x, lo, hi, 2, false);
         }
     }
-    for (int step = 0; step < 60; ++step) {
-        const LawPoint at = law(x, true);
-        const double g = at.value - p;
-        if (g == 0) break;
-        (g > 0 ? hi : lo) = x;
-        const HalleyStep taken = halley_step(g, at.density, at.density_slope, x, lo, hi);
-        const bool converged = (taken.halley && std::fabs(taken.next - x) < 1e-5 * x) || hi - lo < 1e-12;
-        x = taken.next;
-        if (converged) break;
-    }
-    return x;
+    const auto full = [&](double q) {
+        const LawPoint point = law(q, true);
+        return HalleyPoint{point.value, point.density, point.density_slope};
+    };
+    return halley_steps(full, p, x, lo, hi, 60, true);
 }
 
 double StudentisedRange::coverage_and_narrowness(double w, double b) const {
