@@ -164,8 +164,7 @@ LogrankStatistics logrank_of_sorted_keys(std::span<const std::uint64_t> control,
                                          std::span<const Weight> weights) {
     LogrankPass pass(weights, static_cast<double>(control.size() + treatment.size()),
                      static_cast<double>(treatment.size()));
-    if (std::all_of(weights.begin(), weights.end(),
-                    [](const Weight& w) { return w.kind == Weight::Kind::Logrank; }))
+    if (pass.only_logrank())
         return logrank_only(SortedArm{control}, SortedArm{treatment}, weights.size());
     constexpr std::uint64_t past_the_end = ~std::uint64_t{0};
     std::size_t i = 0;

@@ -80,6 +80,8 @@ public:
     void group(double d, double o, double q, double m);
 
     const LogrankStatistics& result() const { return out_; }
+    // Whether every weight is the plain log-rank's.
+    bool only_logrank() const { return only_logrank_; }
 
 private:
     std::span<const Weight> weights_;
