@@ -1,5 +1,5 @@
 // Student's t through the incomplete beta function (from df = 1e6 a mixture of normal tails over
-// the chi law); quantile by safeguarded Newton steps, with 200 halvings of a Cauchy-based bracket
+// the chi law); quantile by safeguarded Halley steps, with 200 halvings of a Cauchy-based bracket
 // where those do not settle.
 #include "core/numeric/dist/students_t.hpp"
 
@@ -91,54 +91,81 @@ double upper_end(double q, double df, const UpperTail& tail) {
     return hi;
 }
 
-// P(T > t) for t ≥ 0 and the density there, for the Newton steps.
+// The density of T at t ≥ 0 from its logarithm; for the mixture's range,
+// where the incomplete beta gives no factor to read it from.
 double density(double t, double df, double ln_b) {
     return std::exp(-(df + 1) / 2 * std::log1p(t * t / df) - 0.5 * std::log(df) - ln_b);
 }
 
-// The start of the Newton steps: the normal quantile z = Φ⁻¹(1 − q)
-// corrected by the Cornish–Fisher expansion in 1/df (Abramowitz and Stegun
-// 26.7.5). With four terms it is within about 1e-8 relative from df 100 on,
-// so one step reaches full accuracy; the series diverges for small df and
-// far tails, where the first term alone starts safely.
+// P(T > t) for t > 0 and the density f(t) there. Below the mixture's range
+// the density is read off the incomplete beta's own factor: with
+// x = df/(t² + df), f(t) = x^(df/2)·(1 − x)^½ / (B(df/2, ½)·t), and the
+// factor's step in a is that numerator over (df/2)·B.
+struct TailAndDensity {
+    double tail;
+    double density;
+};
+
+TailAndDensity tail_and_density(double t, const UpperTail& tail) {
+    const double df = tail.df;
+    if (df >= chi_mixture_df) return {upper_tail_by_chi_mixture(t, df), density(t, df, tail.ln_b)};
+    const BetaIncWithStep at = beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), tail.ln_b);
+    return {0.5 * at.value, df / 2 * at.step / t};
+}
+
+// The start of the steps: the normal quantile z = Φ⁻¹(1 − q) corrected by
+// the Cornish–Fisher expansion in 1/df (Abramowitz and Stegun 26.7.5). With
+// four terms it is within about 1e-8 relative from df 100 on, 1e-6 from df
+// 15 and 1e-4 from df 6 at the usual levels, and still closer than the first
+// term alone down to df 3 at tails of 1e-4; below df 3 and in far tails the
+// series diverges, and the first term alone starts safely.
 double cornish_fisher_start(double q, double df) {
     const double z = -norm_quantile(q);
     const double z2 = z * z;
     const double g1 = (z2 + 1) * z / 4;
-    if (df < 30 || z > 6) return z + g1 / df;
+    if (df < 3 || z > 6) return z + g1 / df;
     const double g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
     const double g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
     const double g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
     return z + (g1 + (g2 + (g3 + g4 / df) / df) / df) / df;
 }
 
-// The upper q-quantile by Newton steps on ln P(T > t) against ln t, which is
-// close to linear for heavy tails and gently concave for light ones, kept
-// inside [0, hi]. Converges in four to six tail evaluations where halving
-// needs about fifty; the answer agrees with the halving to the accuracy of
-// the tail itself. Gives NaN when the steps do not settle within the cap.
-double newton_upper_quantile(double q, double df, const UpperTail& tail, double hi) {
+// The upper q-quantile by Halley steps on L(u) = ln P(T > eᵘ) against
+// u = ln t, which is close to linear for heavy tails and gently concave for
+// light ones, kept inside [0, hi]. With s = L′ = −t·f/P and, from
+// f′/f = −(df + 1)·t/(df + t²),
+//   L″ = s·(1 − (df + 1)·t²/(df + t²)) − s²,
+// so each step needs only the tail and the density. Convergence is cubic: a
+// step of relative size e leaves an error of order e³, so a step below 1e-6
+// ends the search: from the Cornish–Fisher start one tail evaluation
+// settles it from df 15 at the usual levels, two or three below (and in far
+// tails). The answer agrees with the halving to the accuracy of the tail
+// itself. Gives NaN when the steps do not settle within the cap.
+double halley_upper_quantile(double q, double df, const UpperTail& tail, double hi) {
     constexpr int max_steps = 40;
     double lo = 0;
     double t = std::min(cornish_fisher_start(q, df), hi / 2);
     if (!(t > 0)) t = hi / 2;
     const double ln_q = std::log(q);
     for (int step = 0; step < max_steps; ++step) {
-        const double p = tail(t);
+        const TailAndDensity at = tail_and_density(t, tail);
+        const double p = at.tail;
         if (p > q) lo = t;
         else hi = t;
-        const double f = density(t, df, tail.ln_b);
-        // d ln P / d ln t = −t·f/P.
-        const double slope = -t * f / p;
-        double next = t * std::exp((ln_q - std::log(p)) / slope);
+        const double g = std::log(p) - ln_q;
+        const double s = -t * at.density / p;
+        const double t2 = t * t;
+        const double curvature = s * (1 - (df + 1) * t2 / (df + t2)) - s * s;
+        const double denominator = 2 * s * s - g * curvature;
+        // Halley's step where its denominator keeps the Newton step's sign,
+        // Newton's otherwise.
+        const double du = denominator > s * s / 2 ? -2 * g * s / denominator : -g / s;
+        double next = t * std::exp(du);
         // A step that leaves the bracket is replaced by a halving (geometric
         // once the lower end has moved off 0). The ends are admitted: the
         // last evaluation point becomes one of them.
         if (!(next >= lo && next <= hi)) next = lo > 0 ? std::sqrt(lo * hi) : hi / 2;
-        // Convergence is quadratic: a step of relative size e leaves an
-        // error of order e², so after a step below 1e-9 the error is far
-        // below the noise of the tail itself.
-        if (std::fabs(next - t) <= 1e-9 * t) return next;
+        if (std::fabs(next - t) <= 1e-6 * t) return next;
         t = next;
     }
     return std::numeric_limits<double>::quiet_NaN();
@@ -152,12 +179,18 @@ double newton_upper_quantile(double q, double df, const UpperTail& tail, double 
 double upper_quantile(double q, double df) {
     // The incomplete beta's own stop, reached only when df/2 underflows.
     if (!(df / 2 > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    // One and two degrees of freedom have the quantile in closed form, to a
+    // few units in the last place, over the tails from 1e-40 the steps below
+    // serve.
+    if (df == 1 && q >= 1e-40) return q > 0.25 ? std::tan(std::numbers::pi * (0.5 - q))
+                                                : 1 / std::tan(std::numbers::pi * q);
+    if (df == 2 && q >= 1e-40) return (1 - 2 * q) / std::sqrt(2 * q * (1 - q));
     const UpperTail tail{df, ln_beta(df / 2, 0.5)};
     const double hi = upper_end(q, df, tail);
-    // Newton serves the ordinary range; tiny df and tiny tails, where the
+    // Halley's steps serve the ordinary range; tiny df and tiny tails, where the
     // bracket is cut and the edge of the formula is near, keep the halving.
     if (df >= 1 && q >= 1e-40) {
-        const double t = newton_upper_quantile(q, df, tail, hi);
+        const double t = halley_upper_quantile(q, df, tail, hi);
         if (std::isfinite(t)) return t;
     }
     return detail::t_upper_quantile_by_halving(q, df);

@@ -18,17 +18,18 @@ double t_cdf(double t, double df);
 // incomplete betas' fractions taken together (beta_cf4).
 void t_cdf4(const double (&t)[4], double df, double (&out)[4]);
 
-// t with P(T ≤ t) = p: for df ≥ 1 and tails above 1e-40, safeguarded
-// Newton steps inside [0, hi], hi the widened Cauchy quantile, from a
-// Cornish–Fisher start (one or two tail evaluations from df 30 on);
+// t with P(T ≤ t) = p: in closed form for df = 1 and 2; otherwise, for
+// df ≥ 1 and tails above 1e-40, safeguarded Halley steps inside [0, hi], hi
+// the widened Cauchy quantile, from a Cornish–Fisher start (one tail
+// evaluation from df 15 on at the usual levels, two or three below);
 // otherwise (or should the steps not settle) 200 halvings of [0, hi], hi
 // times 10^(1/df) when df < 1, doubled further while it does not bracket.
-// To the accuracy of t_cdf divided by the density; ±∞ for a quantile near or
-// beyond the reach of the tail's formula (|t| about 1e154, or less for
-// df ≤ 1 and tiny tails). Each thread remembers the last quantiles it
-// computed (256 slots keyed by the bit patterns of p and df), so a repeated
-// pair is answered from memory with the same double. Stops unless 0 < p < 1
-// and df > 0.
+// To the accuracy of t_cdf divided by the density (a few units in the last
+// place for the closed forms); ±∞ for a quantile near or beyond the reach
+// of the tail's formula (|t| about 1e154, or less for df ≤ 1 and tiny
+// tails). Each thread remembers the last quantiles it computed (256 slots
+// keyed by the bit patterns of p and df), so a repeated pair is answered
+// from memory with the same double. Stops unless 0 < p < 1 and df > 0.
 double t_quantile(double p, double df);
 
 namespace detail {

@@ -119,8 +119,26 @@ TEST(StudentT, QuantileAgreesWithBoost) {
     // widest near the centre: p = 0.45 gives t ≈ 0.126.
     thousand.expect_below(5e-12);
     // At df = 1e5 the staircase is wider still: at p = 0.55 the halving and
-    // a single Newton step land 1.2e-10 and 2.5e-10 from the true quantile.
+    // the Halley steps land about 1e-10 from the true quantile.
     large.expect_below(3e-10);
+}
+
+// One and two degrees of freedom take the closed forms, a few units in the
+// last place from the quantile on both sides, down to tails of 1e-40.
+TEST(StudentT, ClosedFormQuantilesForOneAndTwoDegreesOfFreedom) {
+    WorstError error("t_quantile, df = 1 and 2, against Boost in long double");
+    for (double df : {1.0, 2.0}) {
+        const boost::math::students_t_distribution<long double> law(df);
+        for (double q = 1e-40; q < 0.5; q *= 1.37) {
+            for (double p : {q, 1 - q}) {
+                if (p == 1) continue;
+                const long double want = boost::math::quantile(law, static_cast<long double>(p));
+                error.relative(t_quantile(p, df), want, at("p", p, "df", df));
+            }
+        }
+    }
+    EXPECT_GT(error.count(), 500);
+    error.expect_below(1e-15);
 }
 
 // For df = 1 the tail ½·I_x(½, ½) ≈ √x/π cannot go below about 7e-163 before
@@ -165,12 +183,12 @@ TEST(StudentT, QuantileInvertsTheCdf) {
 namespace sorvelt::dist {
 namespace {
 
-// The Newton steps replace the halving wherever the tail is well
+// The Halley steps replace the halving wherever the tail is well
 // conditioned; both are limited by the noise of the computed tail, so away
 // from the centre they agree to that noise. (Near the centre, where both lose
 // digits to the rounding of df/(t² + df), the comparison with Boost above
 // holds them to the same tolerances.)
-TEST(StudentT, NewtonQuantileAgreesWithHalving) {
+TEST(StudentT, HalleyQuantileAgreesWithHalving) {
     double worst = 0;
     for (double df : {1.0, 1.5, 2.0, 3.0, 4.5, 7.0, 10.0, 28.0, 58.0, 100.0, 350.0, 1000.0}) {
         for (double q : {0.3, 0.1, 0.05, 0.025, 0.01, 1e-3, 1e-5, 1e-8, 1e-12, 1e-20, 1e-39}) {
@@ -180,7 +198,7 @@ TEST(StudentT, NewtonQuantileAgreesWithHalving) {
             EXPECT_LE(rel, 2e-13) << "df " << df << " q " << q;
         }
     }
-    std::printf("[ accuracy ] t_quantile Newton vs halving: worst relative difference %.3g\n", worst);
+    std::printf("[ accuracy ] t_quantile Halley vs halving: worst relative difference %.3g\n", worst);
 }
 
 }  // namespace
