@@ -13,6 +13,18 @@
 
 namespace sorvelt::dist {
 
+// The Poisson weight e^(−λ)·λ^k/k! at the mode k = ⌊λ⌋ to a few units in
+// its last place: below k = 10 directly, from there in the centred form
+// k·log1pmx((λ − k)/k) − ½·ln(2πk) − ε(k), whose terms stay small where
+// k·ln λ, λ and ln k! would each carry errors of their size (about
+// 1e-14 relative at λ = 50).
+inline double poisson_weight_at_mode(std::uint64_t k, double lambda) {
+    const double kd = static_cast<double>(k);
+    if (k < 10) return std::exp(kd * std::log(lambda) - lambda - ln_factorial(k));
+    return std::exp(kd * log1pmx((lambda - kd) / kd) - 0.5 * std::log(2 * 3.141592653589793 * kd) -
+                    stirling_correction(kd));
+}
+
 // Calls visit(j, w_j) for j over the fixed window max(0, k − 300) … k + 300
 // around the mode k = ⌊λ⌋, w_j = exp(j ln λ − λ − ln j!), skipping weights
 // that underflow to exactly 0.
