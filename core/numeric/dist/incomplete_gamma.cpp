@@ -1,4 +1,4 @@
-// Regularised incomplete gamma P(a, x) and Q(a, x): series below a + 1, modified-Lentz continued fraction above, about 1e-15·|a ln x|; Temme's expansion from a = 1e4.
+// Regularised incomplete gamma P(a, x) and Q(a, x): series below a + 1, modified-Lentz continued fraction above, about 1e-15·|a ln x|; Temme's expansion from a = 1000.
 #include "core/numeric/dist/incomplete_gamma.hpp"
 
 #include <algorithm>

@@ -8,10 +8,11 @@ namespace sorvelt::dist {
 // (|a·ln x| + |x| + 30)·1e-16 (from e^(a ln x − x − ln Γ(a))); in the
 // continued-fraction region a small Q = 1 − P is known only to about 1e-16
 // absolute. 0 for x ≤ 0. ln Γ(a) is kept in a per-thread memo of the last
-// shape used. From a = 1e4 on, where that error passes 1e-11 and the terms
+// shape used. From a = 1000 on, where that error passes 1e-12 and the terms
 // needed grow like 12·√a, Temme's uniform expansion instead
-// (incomplete_gamma_large.hpp, about 2e-16), so the work is bounded for any
-// arguments; across the switch the two agree to the series' error there.
+// (incomplete_gamma_large.hpp, about 2e-16 in the bulk), so the work is
+// bounded for any arguments; across the switch the two agree to the series'
+// error there.
 // Stops unless a > 0.
 double gamma_inc_reg(double a, double x);
 

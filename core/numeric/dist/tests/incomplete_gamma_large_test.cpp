@@ -25,12 +25,12 @@ constexpr GammaRow gamma_rows[] = {
 #include "core/numeric/dist/tests/reference/incomplete_gamma_large.inc"
 };
 
-// Against the density integrated by mpmath, from a = 1e4 to 1e30 and from
+// Against the density integrated by mpmath, from a = 1000 to 1e30 and from
 // 26 standard deviations below the mean to 26 above: each tail relative to
 // itself, so that one of 1e-180 keeps its digits (the stated 3e-16·aη²/2
 // there is 1e-13).
 TEST(IncompleteGammaLarge, AgreesWithMpmathInBothTails) {
-    WorstError error("gamma_inc_reg and gamma_inc_upper_reg, a >= 1e4 (relative)");
+    WorstError error("gamma_inc_reg and gamma_inc_upper_reg, a >= 1000 (relative)");
     for (const GammaRow& row : gamma_rows) {
         const std::string where = at("a", row.a) + " " + at("x", row.x);
         if (row.p > 1e-300L) error.relative(gamma_inc_reg(row.a, row.x), row.p, where);
@@ -41,9 +41,9 @@ TEST(IncompleteGammaLarge, AgreesWithMpmathInBothTails) {
 
 // The series and the continued fraction just below the switch and the
 // expansion from it: within the series' error there, (|a ln x| + x)·1e-16,
-// about 1e-11; the shape moves by one unit in the last place.
+// about 1e-12; the shape moves by one unit in the last place.
 TEST(IncompleteGammaLarge, SwitchIsContinuous) {
-    WorstError error("gamma_inc_reg across a = 1e4 (relative)");
+    WorstError error("gamma_inc_reg across a = 1000 (relative)");
     const double a = detail::large_gamma_shape;
     const double below = std::nextafter(a, 0.0);
     for (double k : {-20.0, -6.0, -1.0, 0.0, 0.5, 2.0, 5.0}) {
