@@ -42,18 +42,20 @@ double half_width(double m, double gamma) {
     return r;
 }
 
-// The end reached from start by at most 64 steps of factor until done(f(end))
-// holds; when none does, one more step.
+// The end reached from start by at most 64 moves to start·e^d, the distance
+// d doubling from first_distance (its sign the direction, its size held
+// below 300), until done(f(end)) holds; when none does, one move more.
 template <class F, class Done>
-std::expected<double, ComputeError> grown_end(F& f, double start, double factor, Done done) {
-    double end = start;
+std::expected<double, ComputeError> grown_end(F& f, double start, double first_distance, Done done) {
+    double distance = first_distance;
     for (int step = 0; step < 64; ++step) {
-        end *= factor;
+        const double end = start * std::exp(distance);
         const auto value = solver::evaluate(f, label, end);
         if (!value) return std::unexpected(value.error());
         if (done(*value)) return end;
+        distance = std::clamp(2 * distance, -300.0, 300.0);
     }
-    return end * factor;
+    return start * std::exp(distance);
 }
 
 // The exact factors this thread found last, by the bit patterns of n, P and
@@ -161,9 +163,14 @@ std::expected<double, ComputeError> Design::solved_exact_factor(double n) const 
         next = (next + 1) % kept.size();
         return value;
     };
-    const auto lo = grown_end(f, start, 0.8, [](double v) { return v <= 0; });
+    // The confidence rises from 0 to 1 within about 1/√(2ν) of the root in
+    // ln k, and Howe's factor lies well inside that: ends first taken that
+    // far on either side keep Brent's method where the confidence has a
+    // slope, instead of on its flat ends, where it can only halve.
+    const double reach = 1 / std::sqrt(2 * std::max(n - 1, 0.5));
+    const auto lo = grown_end(f, start, -reach, [](double v) { return v <= 0; });
     if (!lo) return std::unexpected(lo.error());
-    const auto hi = grown_end(f, start, 1.25, [](double v) { return v >= 0; });
+    const auto hi = grown_end(f, start, reach, [](double v) { return v >= 0; });
     if (!hi) return std::unexpected(hi.error());
     return solver::brent(f, label, *lo, *hi);
 }
