@@ -188,6 +188,59 @@ double away_total(const CountMasses& masses, std::uint64_t m, double p_cond, con
                                    : masses.alternative_down(m, counts.upper_from));
 }
 
+// The power at p₁ of the most powerful test of 1/2 at `level` on n trials
+// in p₁'s direction (Neyman–Pearson's, randomised at its critical count),
+// capped at 1: binomial::most_powerful's value for p₀ = 1/2 within 2e-11 up
+// to 5,200 trials (their masses' rounding), far inside the scan start's
+// margin, with its null tail summed from a Hoeffding reach down to the
+// critical count and its alternative's from there, each mass from its
+// neighbour by the mass ratio, instead of three sums over 16 standard
+// deviations with an exponential a mass.
+double most_powerful_at_half(std::uint64_t n, double p1, double level) {
+    if (p1 == 0.5) return std::min(level, 1.0);
+    if (p1 < 0.5) p1 = 1 - p1;
+    if (p1 == 1) return binomial::most_powerful(n, 0.5, p1, level);
+    // The null mass beyond the start is below 1e-12 of the level.
+    const double start = std::ceil(static_cast<double>(n) / 2 + hoeffding_reach(n, 1e-12 * level));
+    std::uint64_t k = start < static_cast<double>(n) ? static_cast<std::uint64_t>(start) : n;
+    double null_mass = dist::BinomMass(n, 0.5).pmf(k);
+    double null_tail = 0.0;
+    while (null_tail + null_mass <= level) {
+        null_tail += null_mass;
+        if (k == 0) return 1.0;
+        null_mass *= static_cast<double>(k) / static_cast<double>(n - k + 1);
+        --k;
+    }
+    // Counts k + 1 … n reject, and k with the chance the level has left.
+    const double share =
+        null_mass > 0 ? std::clamp((level - null_tail) / null_mass, 0.0, 1.0) : 1.0;
+    const double odds = p1 / (1 - p1);
+    const double at_k = dist::BinomMass(n, p1).pmf(k);
+    // Once a mass beyond the mode is below 1e-20 of the sum (ten standard
+    // deviations out, each mass a fixed fraction of the one before), the
+    // rest add at most some ten times that. Below the alternative's mean the
+    // tail is 1 less the masses from k down, whose sum does not underflow
+    // where k's mass does.
+    double tail = 0.0;
+    double mass = at_k;
+    if (static_cast<double>(k) >= static_cast<double>(n) * p1) {
+        for (std::uint64_t j = k + 1; j <= n; ++j) {
+            mass *= static_cast<double>(n - j + 1) / static_cast<double>(j) * odds;
+            tail += mass;
+            if (mass < 1e-20 * tail) break;
+        }
+    } else {
+        double below = mass;
+        for (std::uint64_t j = k; j > 0; --j) {
+            mass *= static_cast<double>(j) / static_cast<double>(n - j + 1) / odds;
+            below += mass;
+            if (mass < 1e-20 * below) break;
+        }
+        tail = std::max(1 - below, 0.0);
+    }
+    return std::min(tail + share * at_k, 1.0);
+}
+
 }  // namespace
 
 double conditional_rejection_uncached(std::uint64_t m, double p_cond, double alpha, bool upper,
@@ -265,7 +318,7 @@ std::int64_t scan_start(bool upper, bool two_sided, double pi_d, double p_cond, 
         const std::uint64_t top = m / block * block + block - 1;
         const auto known = rising_at_top.find(top);
         if (known != rising_at_top.end()) return known->second;
-        const double value = facing ? binomial::most_powerful(top, 0.5, p_cond, level) : 0.0;
+        const double value = facing ? most_powerful_at_half(top, p_cond, level) : 0.0;
         rising_at_top.emplace(top, value);
         return value;
     };
