@@ -55,19 +55,27 @@ public:
     }
 
     // The alternative's masses of counts lo … hi, summed from hi down, and of
-    // counts lo … hi summed from lo up (lo ≤ hi ≤ m).
+    // counts lo … hi summed from lo up (lo ≤ hi ≤ m): alternative()'s doubles
+    // in that order, the counts carried as doubles (exact below 2^53) and the
+    // law's logarithms read once.
     double alternative_down(std::uint64_t hi, std::uint64_t lo) const {
-        double sum = 0.0;
-        for (std::uint64_t k = hi;; --k) {
-            sum += alternative(k);
-            if (k == lo) break;
+        if (edge_) {
+            double sum = 0.0;
+            for (std::uint64_t k = hi;; --k) {
+                sum += alternative_.pmf(k);
+                if (k == lo) break;
+            }
+            return sum;
         }
-        return sum;
+        return summed(hi, lo, -1);
     }
     double alternative_up(std::uint64_t lo, std::uint64_t hi) const {
-        double sum = 0.0;
-        for (std::uint64_t k = lo; k <= hi; ++k) sum += alternative(k);
-        return sum;
+        if (edge_) {
+            double sum = 0.0;
+            for (std::uint64_t k = lo; k <= hi; ++k) sum += alternative_.pmf(k);
+            return sum;
+        }
+        return summed(lo, hi, 1);
     }
 
 private:
@@ -77,6 +85,26 @@ private:
     double mass(double coefficient, std::uint64_t k, const dist::BinomMass& law) const {
         return std::exp(coefficient + static_cast<double>(k) * law.ln_p +
                         static_cast<double>(m_ - k) * law.ln_q);
+    }
+
+    // The masses from count `from` to count `to` by steps of `step` (±1).
+    double summed(std::uint64_t from, std::uint64_t to, int step) const {
+        const dist::BinomMass& law = same_ ? null_ : alternative_;
+        const double ln_p = law.ln_p, ln_q = law.ln_q;
+        const double* ln_factorial = ln_factorial_;
+        const double ln_m = ln_factorial[m_];
+        const double delta = step;
+        double k = static_cast<double>(from);
+        double rest = static_cast<double>(m_ - from);
+        double sum = 0.0;
+        for (std::uint64_t i = from;; i += step) {
+            sum += std::exp(ln_m - ln_factorial[i] - ln_factorial[m_ - i] + k * ln_p +
+                            rest * ln_q);
+            if (i == to) break;
+            k += delta;
+            rest -= delta;
+        }
+        return sum;
     }
 
     std::uint64_t m_;
