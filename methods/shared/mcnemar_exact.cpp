@@ -72,7 +72,8 @@ public:
     double alternative_up(std::uint64_t lo, std::uint64_t hi) const {
         if (edge_) {
             double sum = 0.0;
-            for (std::uint64_t k = lo; k <= hi; ++k) sum += alternative_.pmf(k);
+            for (std::uint64_t k = lo; k <= hi; ++k)
+                sum += alternative_.pmf(k);
             return sum;
         }
         return summed(lo, hi, 1);
@@ -98,8 +99,7 @@ private:
         double rest = static_cast<double>(m_ - from);
         double sum = 0.0;
         for (std::uint64_t i = from;; i += step) {
-            sum += std::exp(ln_m - ln_factorial[i] - ln_factorial[m_ - i] + k * ln_p +
-                            rest * ln_q);
+            sum += std::exp(ln_m - ln_factorial[i] - ln_factorial[m_ - i] + k * ln_p + rest * ln_q);
             if (i == to) break;
             k += delta;
             rest -= delta;

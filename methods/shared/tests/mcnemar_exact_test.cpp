@@ -103,8 +103,10 @@ TEST(McNemarExact, RegionsFoundWithoutWalkingGiveThePlainEnumerationsDoubles) {
     // sits exactly on (2^-k), and anticipated shifts on either side of 1/2,
     // at it and at the edges.
     std::vector<std::uint64_t> counts;
-    for (std::uint64_t m = 0; m <= 40; ++m) counts.push_back(m);
-    for (std::uint64_t m = 41; m <= 5000; m += 263) counts.push_back(m);
+    for (std::uint64_t m = 0; m <= 40; ++m)
+        counts.push_back(m);
+    for (std::uint64_t m = 41; m <= 5000; m += 263)
+        counts.push_back(m);
     const double shifts[] = {0.5, 0.55, 0.5624219725343321, 0.45, 0.3, 0.8, 0.02, 0.0, 1.0};
     const double alphas[] = {0.05, 0.01, 0.2, 1.0 / 32, 1.0 / 1024, 0.001};
     for (std::uint64_t m : counts) {
