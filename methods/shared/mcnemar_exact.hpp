@@ -56,7 +56,12 @@ ConditionalMemo& conditional_memo();
 // The probability that the test rejects given m discordant pairs, computed:
 // the upper tail when upper or two_sided, the lower tail when not upper or
 // two_sided, their sum capped at 1; 0 for m = 0. p_cond is the chance that a
-// discordant pair shifts upward (0 ≤ p_cond ≤ 1), 0 < α < 1.
+// discordant pair shifts upward (0 ≤ p_cond ≤ 1), 0 < α < 1. The doubles are
+// those of walking each tail from its extreme inward with both masses of
+// every count; the critical counts come from a short null sum wherever it
+// clears the level by far more than the walk's rounding, and a two-sided
+// test's tail facing away from p_cond leaves out its far masses wherever
+// that cannot change the rounded total; elsewhere the walk itself.
 double conditional_rejection_uncached(std::uint64_t m, double p_cond, double alpha, bool upper,
                                       bool two_sided);
 

@@ -54,7 +54,8 @@ struct Bracket {
 // it once the cut is counted as one more coordinate (each asked like any
 // other point; an end of [0, 12] is asked only when neither lands on its
 // side), until the bracket is within 1e-13 of its upper end or after 40
-// steps. Not found when p is reached at 0 or missed at 12, or when a
+// steps, or until one lands within the clearance of p and two points beside
+// it are asked. Not found when p is reached at 0 or missed at 12, or when a
 // probability is not a number: the halvings then ask every midpoint.
 template <class Probability>
 Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordinates, bool two_sided) {
@@ -97,20 +98,39 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
     if (std::isnan(g_lo) && !ask(lo, g_lo)) return Bracket{};
     if (std::isnan(g_hi) && !ask(hi, g_hi)) return Bracket{};
     if (!(g_lo < 0) || !(g_hi >= 0)) return Bracket{};
+    // The ends' own values, which the Illinois halving of g_lo and g_hi leaves.
+    double f_lo = g_lo;
+    double f_hi = g_hi;
     enum class Moved { none, lo, hi } previous = Moved::none;
     for (int step = 0; step < 40 && hi - lo > 1e-13 * hi; ++step) {
         double x = lo - (hi - lo) * g_lo / (g_hi - g_lo);
         if (!(x > lo && x < hi)) x = (lo + hi) / 2;
         double g = 0;
         if (!ask(x, g)) return Bracket{};
+        if (std::fabs(g) <= clear_of_p) {
+            // Within the probability's last bits of p, further steps rest on
+            // those bits (an end exactly at p stops its side's steps, and the
+            // rest halve the bracket one probability at a time): two points
+            // eight times the clearance away along the bracket's secant
+            // settle both sides instead.
+            const double slope = (f_hi - f_lo) / (hi - lo);
+            if (slope > 0) {
+                const double offset = 8 * clear_of_p / slope;
+                for (double y : {x - offset, x + offset}) {
+                    double g_y = 0;
+                    if (y > known.below && y < known.above && !ask(y, g_y)) return Bracket{};
+                }
+            }
+            break;
+        }
         if (g < 0) {
             lo = x;
-            g_lo = g;
+            g_lo = f_lo = g;
             if (previous == Moved::lo) g_hi /= 2;
             previous = Moved::lo;
         } else {
             hi = x;
-            g_hi = g;
+            g_hi = f_hi = g;
             if (previous == Moved::hi) g_lo /= 2;
             previous = Moved::hi;
         }

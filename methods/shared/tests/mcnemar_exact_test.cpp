@@ -1,7 +1,8 @@
 // McNemar's exact conditional power: against a full enumeration in R over
 // every number of discordant pairs, the conditional probability at its
-// edges, and the process-wide memo (lookups, the emptying at capacity, many
-// threads at once).
+// edges, the doubles of the plain walk over every count, and the
+// process-wide memo (lookups, the emptying at capacity, many threads at
+// once).
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,59 @@ TEST(McNemarExact, TheConditionalProbabilityAtItsEdges) {
     EXPECT_EQ(conditional_rejection_uncached(40, 0.3, 0.05, true, true),
               conditional_rejection_uncached(40, 0.3, 0.05, false, true));
     EXPECT_EQ(unconditional(0, true, true, 0.5, 0.7, 0.05), 0.0);
+}
+
+// The plain enumeration: each tail walked from its extreme inward with the
+// null and the alternative mass of every count, while the region's null
+// mass stays within the level.
+double walked(std::uint64_t m, double p_cond, double alpha, bool upper, bool two_sided) {
+    if (m == 0) return 0.0;
+    const double level = two_sided ? alpha / 2 : alpha;
+    const dist::BinomMass null(m, 0.5), alternative(m, p_cond);
+    double upper_power = 0.0, lower_power = 0.0;
+    if (upper || two_sided) {
+        double null_mass = 0.0;
+        for (std::uint64_t k = m;; --k) {
+            if (null_mass + null.pmf(k) > level) break;
+            null_mass += null.pmf(k);
+            upper_power += alternative.pmf(k);
+            if (k == 0) break;
+        }
+    }
+    if (!upper || two_sided) {
+        double null_mass = 0.0;
+        for (std::uint64_t j = 0; j <= m; ++j) {
+            if (null_mass + null.pmf(j) > level) break;
+            null_mass += null.pmf(j);
+            lower_power += alternative.pmf(j);
+        }
+    }
+    return std::min(upper_power + lower_power, 1.0);
+}
+
+TEST(McNemarExact, RegionsFoundWithoutWalkingGiveThePlainEnumerationsDoubles) {
+    // Every small count, then a spread up to the largest; levels a null mass
+    // sits exactly on (2^-k), and anticipated shifts on either side of 1/2,
+    // at it and at the edges.
+    std::vector<std::uint64_t> counts;
+    for (std::uint64_t m = 0; m <= 40; ++m)
+        counts.push_back(m);
+    for (std::uint64_t m = 41; m <= 5000; m += 263)
+        counts.push_back(m);
+    const double shifts[] = {0.5, 0.55, 0.5624219725343321, 0.45, 0.3, 0.8, 0.02, 0.0, 1.0};
+    const double alphas[] = {0.05, 0.01, 0.2, 1.0 / 32, 1.0 / 1024, 0.001};
+    for (std::uint64_t m : counts) {
+        for (double p : shifts) {
+            for (double alpha : alphas) {
+                for (int sides = 0; sides < 4; ++sides) {
+                    const bool upper = sides & 1, two_sided = sides & 2;
+                    EXPECT_EQ(conditional_rejection_uncached(m, p, alpha, upper, two_sided),
+                              walked(m, p, alpha, upper, two_sided))
+                        << m << " " << p << " " << alpha << " " << upper << two_sided;
+                }
+            }
+        }
+    }
 }
 
 TEST(McNemarExact, TheMemoAnswersWhatItComputes) {
