@@ -4,7 +4,9 @@
 // allotted to each look under the design drift, and the design drift θ at
 // which the whole design reaches its target power. Every probability comes
 // from the recursive integration (recursive_integration.hpp); every root is
-// found by solver::brent.
+// found by solver::brent, or, for the bounds of a design with futility at each
+// drift its search tries after the first, by seeded_root (seeded_root.hpp)
+// from the bounds at the drift tried before, with Brent's stopping tests.
 //
 // Build the record once per design and keep it: a power at another drift is
 // then one walk (Boundaries::power), never another construction.
