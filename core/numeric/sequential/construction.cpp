@@ -444,14 +444,31 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         const NullPaths* known = fixed_null ? &*fixed_null : nullptr;
         std::vector<std::pair<double, Construction>> tried;
         auto power_short = [&](double x) -> std::expected<double, ComputeError> {
-            const Construction* nearby = tried.empty() ? nullptr : &tried.back().second;
+            const Construction* nearby = nullptr;
+            double distance = inf;
+            for (const auto& [y, construction] : tried) {
+                if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y))
+                    return construction.power - power;
+                if (std::abs(x - y) < distance) {
+                    distance = std::abs(x - y);
+                    nearby = &construction;
+                }
+            }
             auto built = build(spec, alpha_allotted, beta_allotted, x, known, nearby);
             if (!built) return std::unexpected(built.error());
             const double reached = built->power;
             tried.emplace_back(x, std::move(*built));
             return reached - power;
         };
-        theta = solver::brent(power_short, label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+        // Most designs need a drift within 30% of the fixed design's: the
+        // search starts in that bracket, and in the rest of the range only
+        // when the power there still falls short.
+        const double likely = 1.3 * fixed_drift;
+        const auto short_at_likely = power_short(likely);
+        if (!short_at_likely) return std::unexpected(short_at_likely.error());
+        theta = *short_at_likely > 0
+                    ? solver::brent(power_short, label, 0.999 * fixed_drift, likely)
+                    : solver::brent(power_short, label, likely, 2.5 * fixed_drift);
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
             if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))
