@@ -37,14 +37,19 @@ constexpr double negligible = 1e-12;
 // bounds at two nearby trial drifts differ by about the drifts' difference.
 constexpr double bound_seed_step = 1e-3;
 
-// A seed for a bound's search: the same look's bound at the previous trial
-// drift, when it was a root strictly inside the search's range.
-std::optional<double> seed_inside(const std::vector<double>* previous, std::size_t look,
-                                  double low, double high) {
-    if (previous == nullptr) return std::nullopt;
-    const double z = (*previous)[look];
-    if (!(z > low && z < high)) return std::nullopt;
-    return z;
+// A seed for a bound's search, the first of these that lies strictly inside
+// the search's range: the same look's bound at the nearest drift tried, then
+// the bound of the look before in the construction under way (a spending
+// function's bounds move smoothly from look to look). Either is read only
+// where given.
+std::optional<double> seed_for(const std::vector<double>* nearby,
+                               const std::vector<double>* under_way, std::size_t look,
+                               double low, double high) {
+    auto inside = [&](double z) { return z > low && z < high; };
+    if (nearby != nullptr && inside((*nearby)[look])) return (*nearby)[look];
+    if (under_way != nullptr && look > 0 && inside((*under_way)[look - 1]))
+        return (*under_way)[look - 1];
+    return std::nullopt;
 }
 
 // The factor that makes a bound's search stop relative to its allotment. The
@@ -117,7 +122,8 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
                                                    const Layer* null_before, double s, double d,
                                                    std::size_t look,
                                                    std::vector<std::string>& notes,
-                                                   const std::vector<double>* seeds = nullptr) {
+                                                   const std::vector<double>* nearby = nullptr,
+                                                   const std::vector<double>* under_way = nullptr) {
     const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
     if (a <= negligible) return inf;
     auto above_under_null = [&](double z) {
@@ -130,7 +136,8 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
     // A root found near the seed lies strictly inside the range, so the
     // probability spent falls across the allotment there: neither end case
     // below applies.
-    if (const auto seed = seed_inside(seeds, look, z_floor, z_top); seed && null_before != nullptr) {
+    if (const auto seed = seed_for(nearby, under_way, look, z_floor, z_top);
+        seed && null_before != nullptr) {
         const auto near = seeded_root([&](double z) { return above_under_null(z) * scale; }, label,
                                       *seed, bound_seed_step, z_floor, z_top);
         if (!near) return std::unexpected(near.error());
@@ -187,7 +194,8 @@ std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
 // still running under θ, then both layers carried to the next look. With
 // `known` (futility that does not bind) the null side is taken from it. With
 // `nearby`, the construction at a nearby drift, each bound's search starts
-// from that construction's bound at the same look.
+// from that construction's bound at the same look; with futility, the
+// searches start from the bound of the look before where there is none.
 std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                                                 const std::vector<double>& alpha_allotted,
                                                 const std::vector<double>& beta_allotted,
@@ -217,8 +225,9 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             e = known->efficacy[k];
             out.notes.insert(out.notes.end(), known->notes[k].begin(), known->notes[k].end());
         } else {
-            const auto bound = efficacy_bound(spec, alpha_allotted[k], null_before, s, d, k,
-                                              out.notes, nearby ? &nearby->efficacy : nullptr);
+            const auto bound = efficacy_bound(
+                spec, alpha_allotted[k], null_before, s, d, k, out.notes,
+                nearby ? &nearby->efficacy : nullptr, with_futility ? &out.efficacy : nullptr);
             if (!bound) return std::unexpected(bound.error());
             e = *bound;
         }
@@ -254,8 +263,8 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                 // As for efficacy, a root found near the seed settles the
                 // end cases.
                 std::optional<double> near;
-                if (const auto seed = seed_inside(nearby ? &nearby->futility : nullptr, k,
-                                                  futility_floor, top);
+                if (const auto seed = seed_for(nearby ? &nearby->futility : nullptr,
+                                               &out.futility, k, futility_floor, top);
                     seed && alternative_before != nullptr) {
                     const auto found = seeded_root(
                         [&](double z) { return below_under_drift(z) * scale; }, label, *seed,
