@@ -341,6 +341,11 @@ Boundaries assemble(const BoundarySpec& spec, Construction construction,
     return out;
 }
 
+// The normal quantile of a probability, kept finite at 0 and 1.
+double probit(double p) {
+    return dist::norm_quantile(std::clamp(p, 0x1p-1000, 1 - 0x1p-53));
+}
+
 ComputeError refusal(const char* param_id, std::string reason) {
     return ComputeError::invalid_parameter(param_id, std::move(reason));
 }
@@ -469,15 +474,23 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
             tried.emplace_back(x, std::move(*built));
             return reached - power;
         };
-        // Most designs need a drift within 30% of the fixed design's: the
-        // search starts in that bracket, and in the rest of the range only
-        // when the power there still falls short.
-        const double likely = 1.3 * fixed_drift;
+        // The search starts in a bracket from the range's low end to a drift
+        // past where the power would reach its target if, as for a fixed
+        // design, its normal quantile rose one for one with the drift: one
+        // and a half times that step, and 1% of the fixed drift more, hold
+        // the drift of every published futility design. The rest of the
+        // range is searched only when the power there still falls short.
+        const double low = 0.999 * fixed_drift;
+        const double high = 2.5 * fixed_drift;
+        const auto short_at_low = solver::evaluate(power_short, label, low);
+        if (!short_at_low) return std::unexpected(short_at_low.error());
+        const double gap = probit(power) - probit(*short_at_low + power);
+        const double likely = std::clamp(low + 1.5 * gap + 0.01 * fixed_drift,
+                                         1.01 * low, high);
         const auto short_at_likely = power_short(likely);
         if (!short_at_likely) return std::unexpected(short_at_likely.error());
-        theta = *short_at_likely > 0
-                    ? solver::brent(power_short, label, 0.999 * fixed_drift, likely)
-                    : solver::brent(power_short, label, likely, 2.5 * fixed_drift);
+        theta = *short_at_likely > 0 ? solver::brent(power_short, label, low, likely)
+                                     : solver::brent(power_short, label, likely, high);
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
             if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))
