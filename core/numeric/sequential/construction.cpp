@@ -138,8 +138,15 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
     // below applies.
     if (const auto seed = seed_for(nearby, under_way, look, z_floor, z_top);
         seed && null_before != nullptr) {
+        // The probability above z·s falls at the score's density there
+        // (and that below −z·s at the density at −z·s).
+        auto slope = [&](double z) {
+            double density = density_at(null_before, 0.0, 0.0, d, z * s);
+            if (spec.two_sided) density += density_at(null_before, 0.0, 0.0, d, -z * s);
+            return -density * s * scale;
+        };
         const auto near = seeded_root([&](double z) { return above_under_null(z) * scale; }, label,
-                                      *seed, bound_seed_step, z_floor, z_top);
+                                      *seed, bound_seed_step, z_floor, z_top, slope);
         if (!near) return std::unexpected(near.error());
         if (*near) return **near;
     }
@@ -266,9 +273,13 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                 if (const auto seed = seed_for(nearby ? &nearby->futility : nullptr,
                                                &out.futility, k, futility_floor, top);
                     seed && alternative_before != nullptr) {
+                    auto slope = [&](double z) {
+                        return density_at(alternative_before, mean, step_mean, d, z * s) * s *
+                               scale;
+                    };
                     const auto found = seeded_root(
                         [&](double z) { return below_under_drift(z) * scale; }, label, *seed,
-                        bound_seed_step, futility_floor, top);
+                        bound_seed_step, futility_floor, top, slope);
                     if (!found) return std::unexpected(found.error());
                     near = *found;
                 }

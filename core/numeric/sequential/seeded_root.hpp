@@ -2,7 +2,8 @@
 // A root search started where the root is expected to be: the searches of a
 // design's construction are repeated at drift after drift, and each bound,
 // like the drift itself, moves little from one trial to the next. From the
-// seed and a point a step away, secant steps while each at least halves |f|,
+// seed and a point a step away (or a Newton step away, given f's slope),
+// secant steps while each at least halves |f|,
 // as they do near a simple root, until two points change sign; then secant
 // steps kept inside that bracket (its midpoint whenever a step leaves it, or
 // the bracket has not halved in three steps). It stops by
@@ -27,20 +28,26 @@ namespace sorvelt::sequential {
 
 inline constexpr int seeded_root_max_points = 200;
 
-template <solver::Objective F>
+template <solver::Objective F, class Slope>
 std::expected<std::optional<double>, ComputeError> seeded_root(F&& f, std::string_view what,
                                                                double seed, double step, double lo,
-                                                               double hi) {
+                                                               double hi, Slope&& slope) {
     auto in_range = [&](double x) { return std::isfinite(x) && x >= lo && x <= hi; };
     if (!in_range(seed) || step == 0) return std::nullopt;
-    if (!in_range(seed + step)) step = -step;
-    if (!in_range(seed + step)) return std::nullopt;
 
     double x0 = seed;
     const auto f0_value = solver::evaluate(f, what, x0);
     if (!f0_value) return std::unexpected(f0_value.error());
     double f0 = *f0_value;
     if (std::abs(f0) < 1e-12) return x0;
+    // The Newton step where the slope gives one inside the range.
+    const double newton = -f0 / slope(seed);
+    if (std::isfinite(newton) && newton != 0 && in_range(seed + newton)) {
+        step = newton;
+    } else {
+        if (!in_range(seed + step)) step = -step;
+        if (!in_range(seed + step)) return std::nullopt;
+    }
     double x1 = seed + step;
     const auto f1_value = solver::evaluate(f, what, x1);
     if (!f1_value) return std::unexpected(f1_value.error());
@@ -101,6 +108,14 @@ std::expected<std::optional<double>, ComputeError> seeded_root(F&& f, std::strin
         x1 = s, f1 = fs;
     }
     return std::unexpected(solver::no_convergence(what, seeded_root_max_points));
+}
+
+// Without a slope: the second point a step away.
+template <solver::Objective F>
+std::expected<std::optional<double>, ComputeError> seeded_root(F&& f, std::string_view what,
+                                                               double seed, double step, double lo,
+                                                               double hi) {
+    return seeded_root(f, what, seed, step, lo, hi, [](double) { return 0.0; });
 }
 
 }  // namespace sorvelt::sequential
