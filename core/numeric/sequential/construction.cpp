@@ -33,8 +33,9 @@ constexpr double futility_floor = -12.0;
 // An allotment at or below this spends nothing: the look does not stop for it.
 constexpr double negligible = 1e-12;
 
-// The step from a bound's seed to the second point of its seeded search: the
-// bounds at two nearby trial drifts differ by about the drifts' difference.
+// The step from a bound's seed to the second point of its seeded search
+// where the Newton step would leave the search's range: the bounds at two
+// nearby trial drifts differ by about the drifts' difference.
 constexpr double bound_seed_step = 1e-3;
 
 // A seed for a bound's search, the first of these that lies strictly inside
