@@ -153,11 +153,17 @@ std::vector<DerivedExtra> Sequential::derived_extras(const Values& values,
         }
     }
 
+    // Unless futility does not bind, the walk under the null with the
+    // futility bounds in force is the type I error's walk: its reject is
+    // that very double.
+    const double type_i_error = b.futility_rule == sequential::FutilityRule::non_binding
+                                    ? b.type_i_error()
+                                    : h0.reject;
     const double inflation = std::pow(b.drift / b.fixed_drift, 2);
     add_summary(rows, "gs_type_i_error",
                 i18n::render("modifier.group_sequential.derived.gs_type_i_error",
                              "Type I error of the design (the boundaries' guarantee)"),
-                b.type_i_error());
+                type_i_error);
     add_summary(rows, "gs_inflation_factor",
                 i18n::render("modifier.group_sequential.derived.gs_inflation_factor",
                              "Inflation factor over the fixed design's maximum information"),

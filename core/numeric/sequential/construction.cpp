@@ -14,6 +14,7 @@
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sequential/recursive_integration.hpp"
+#include "core/numeric/sequential/seeded_root.hpp"
 #include "core/numeric/solver/brent.hpp"
 
 namespace sorvelt::sequential {
@@ -32,6 +33,26 @@ constexpr double futility_floor = -12.0;
 // An allotment at or below this spends nothing: the look does not stop for it.
 constexpr double negligible = 1e-12;
 
+// The step from a bound's seed to the second point of its seeded search
+// where the Newton step would leave the search's range: the bounds at two
+// nearby trial drifts differ by about the drifts' difference.
+constexpr double bound_seed_step = 1e-3;
+
+// A seed for a bound's search, the first of these that lies strictly inside
+// the search's range: the same look's bound at the nearest drift tried, then
+// the bound of the look before in the construction under way (a spending
+// function's bounds move smoothly from look to look). Either is read only
+// where given.
+std::optional<double> seed_for(const std::vector<double>* nearby,
+                               const std::vector<double>* under_way, std::size_t look,
+                               double low, double high) {
+    auto inside = [&](double z) { return z > low && z < high; };
+    if (nearby != nullptr && inside((*nearby)[look])) return (*nearby)[look];
+    if (under_way != nullptr && look > 0 && inside((*under_way)[look - 1]))
+        return (*under_way)[look - 1];
+    return std::nullopt;
+}
+
 // The factor that makes a bound's search stop relative to its allotment. The
 // search stops once |f| < 1e-12; with f the difference from the allotment
 // times the power of two that brings the allotment into [1, 2), that is once
@@ -49,6 +70,10 @@ struct Construction {
     std::vector<double> efficacy;
     std::vector<double> futility;
     std::vector<std::string> notes;
+    // With futility, the power at the construction's drift: the paths it
+    // carries under that drift are those the design's power walks, so their
+    // crossings of the efficacy bounds give Boundaries::power's very double.
+    double power = 0.0;
 };
 
 std::string efficacy_floor_note(std::size_t look) {
@@ -97,7 +122,9 @@ private:
 std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, double a,
                                                    const Layer* null_before, double s, double d,
                                                    std::size_t look,
-                                                   std::vector<std::string>& notes) {
+                                                   std::vector<std::string>& notes,
+                                                   const std::vector<double>* nearby = nullptr,
+                                                   const std::vector<double>* under_way = nullptr) {
     const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
     if (a <= negligible) return inf;
     auto above_under_null = [&](double z) {
@@ -105,6 +132,25 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
         const Crossing p = cross(null_before, 0.0, 0.0, d, lower, z * s);
         return (spec.two_sided ? p.above + p.below : p.above) - a;
     };
+    const std::string label = i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
+    const double scale = relative_to(a);
+    // A root found near the seed lies strictly inside the range, so the
+    // probability spent falls across the allotment there: neither end case
+    // below applies.
+    if (const auto seed = seed_for(nearby, under_way, look, z_floor, z_top);
+        seed && null_before != nullptr) {
+        // The probability above z·s falls at the score's density there
+        // (and that below −z·s at the density at −z·s).
+        auto slope = [&](double z) {
+            double density = density_at(null_before, 0.0, 0.0, d, z * s);
+            if (spec.two_sided) density += density_at(null_before, 0.0, 0.0, d, -z * s);
+            return -density * s * scale;
+        };
+        const auto near = seeded_root([&](double z) { return above_under_null(z) * scale; }, label,
+                                      *seed, bound_seed_step, z_floor, z_top, slope);
+        if (!near) return std::unexpected(near.error());
+        if (*near) return **near;
+    }
     EndsKept spent(above_under_null, z_floor, z_top);
     if (spent.at_low() <= 0) {
         notes.push_back(efficacy_floor_note(look + 1));
@@ -114,8 +160,6 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
     // At the first look the null statistic is one standard normal: the bound
     // is the upper a-quantile (a/2 in each tail of a two-sided design).
     if (null_before == nullptr) return -dist::norm_quantile(spec.two_sided ? a / 2 : a);
-    const double scale = relative_to(a);
-    const std::string label = i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
     return solver::brent([&](double z) { return spent(z) * scale; }, label, z_floor, z_top);
 }
 
@@ -156,11 +200,15 @@ std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
 // The construction at drift θ: look by look, the efficacy bound from the
 // paths still running under the null, then the futility bound from those
 // still running under θ, then both layers carried to the next look. With
-// `known` (futility that does not bind) the null side is taken from it.
+// `known` (futility that does not bind) the null side is taken from it. With
+// `nearby`, the construction at a nearby drift, each bound's search starts
+// from that construction's bound at the same look; with futility, the
+// searches start from the bound of the look before where there is none.
 std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                                                 const std::vector<double>& alpha_allotted,
                                                 const std::vector<double>& beta_allotted,
-                                                double theta, const NullPaths* known = nullptr) {
+                                                double theta, const NullPaths* known = nullptr,
+                                                const Construction* nearby = nullptr) {
     const std::size_t looks = spec.fractions.size();
     const bool with_futility = spec.futility != FutilityRule::none;
 
@@ -185,16 +233,24 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             e = known->efficacy[k];
             out.notes.insert(out.notes.end(), known->notes[k].begin(), known->notes[k].end());
         } else {
-            const auto bound =
-                efficacy_bound(spec, alpha_allotted[k], null_before, s, d, k, out.notes);
+            const auto bound = efficacy_bound(
+                spec, alpha_allotted[k], null_before, s, d, k, out.notes,
+                nearby ? &nearby->efficacy : nullptr, with_futility ? &out.efficacy : nullptr);
             if (!bound) return std::unexpected(bound.error());
             e = *bound;
         }
 
         // Futility: the probability under θ of stopping below z at this look.
-        const double mean = theta * t;
+        // The score's mean as a walk at the drifts look_drifts gives takes it.
+        const double mean = theta * s * s;
         const double step_mean = mean - mean_before;
         const double upper = std::isfinite(e) ? e * s : inf;
+        if (with_futility) {
+            const Crossing p = cross(alternative_before, mean, step_mean, d,
+                                     spec.two_sided ? -upper : -inf, upper);
+            out.power += p.above;
+            out.power += spec.two_sided ? p.below : 0.0;
+        }
         if (with_futility) {
             double& f = out.futility[k];
             if (k + 1 == looks) {
@@ -209,8 +265,29 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                 auto below_under_drift = [&](double z) {
                     return cross(alternative_before, mean, step_mean, d, z * s, inf).below - b;
                 };
+                const double scale = relative_to(b);
+                const std::string label =
+                    i18n::render("core.sequential.solving.futility", "futility boundary");
+                // As for efficacy, a root found near the seed settles the
+                // end cases.
+                std::optional<double> near;
+                if (const auto seed = seed_for(nearby ? &nearby->futility : nullptr,
+                                               &out.futility, k, futility_floor, top);
+                    seed && alternative_before != nullptr) {
+                    auto slope = [&](double z) {
+                        return density_at(alternative_before, mean, step_mean, d, z * s) * s *
+                               scale;
+                    };
+                    const auto found = seeded_root(
+                        [&](double z) { return below_under_drift(z) * scale; }, label, *seed,
+                        bound_seed_step, futility_floor, top, slope);
+                    if (!found) return std::unexpected(found.error());
+                    near = *found;
+                }
                 EndsKept spent(below_under_drift, futility_floor, top);
-                if (spent.at_high() <= 0) {
+                if (near) {
+                    f = *near;
+                } else if (spent.at_high() <= 0) {
                     f = top;
                     out.notes.push_back(futility_meets_efficacy_note(k + 1));
                 } else if (spent.at_low() >= 0) {
@@ -221,9 +298,6 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                     // on the z scale, kept under the efficacy bound.
                     f = std::min((mean + d * dist::norm_quantile(b)) / s, top);
                 } else {
-                    const double scale = relative_to(b);
-                    const std::string label =
-                        i18n::render("core.sequential.solving.futility", "futility boundary");
                     const auto root = solver::brent([&](double z) { return spent(z) * scale; },
                                                     label, futility_floor, top);
                     if (!root) return std::unexpected(root.error());
@@ -277,6 +351,11 @@ Boundaries assemble(const BoundarySpec& spec, Construction construction,
     out.two_sided = spec.two_sided;
     out.futility_rule = spec.futility;
     return out;
+}
+
+// The normal quantile of a probability, kept finite at 0 and 1.
+double probit(double p) {
+    return dist::norm_quantile(std::clamp(p, 0x1p-1000, 1 - 0x1p-53));
 }
 
 ComputeError refusal(const char* param_id, std::string reason) {
@@ -380,7 +459,8 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         // The futility bounds move with the drift: every trial drift builds
         // them afresh. Unless futility binds, the null side does not move and
         // is built once. The root is one of the drifts tried, whose
-        // construction is kept.
+        // construction is kept. Each trial's bounds are searched from the
+        // previous trial's, and its power is read off its own construction.
         std::optional<NullPaths> fixed_null;
         if (spec.futility == FutilityRule::non_binding) {
             auto paths = null_paths(spec, alpha_allotted);
@@ -389,16 +469,40 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         }
         const NullPaths* known = fixed_null ? &*fixed_null : nullptr;
         std::vector<std::pair<double, Construction>> tried;
-        theta = solver::brent(
-            [&](double x) -> std::expected<double, ComputeError> {
-                auto built = build(spec, alpha_allotted, beta_allotted, x, known);
-                if (!built) return std::unexpected(built.error());
-                tried.emplace_back(x, *built);
-                const Boundaries trial = assemble(spec, std::move(*built), alpha_allotted,
-                                                  beta_allotted, x, fixed_drift);
-                return trial.power(look_drifts(spec.fractions, x)) - power;
-            },
-            label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+        auto power_short = [&](double x) -> std::expected<double, ComputeError> {
+            const Construction* nearby = nullptr;
+            double distance = inf;
+            for (const auto& [y, construction] : tried) {
+                if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y))
+                    return construction.power - power;
+                if (std::abs(x - y) < distance) {
+                    distance = std::abs(x - y);
+                    nearby = &construction;
+                }
+            }
+            auto built = build(spec, alpha_allotted, beta_allotted, x, known, nearby);
+            if (!built) return std::unexpected(built.error());
+            const double reached = built->power;
+            tried.emplace_back(x, std::move(*built));
+            return reached - power;
+        };
+        // The search starts in a bracket from the range's low end to a drift
+        // past where the power would reach its target if, as for a fixed
+        // design, its normal quantile rose one for one with the drift: one
+        // and a half times that step, and 1% of the fixed drift more, hold
+        // the drift of every published futility design. The rest of the
+        // range is searched only when the power there still falls short.
+        const double low = 0.999 * fixed_drift;
+        const double high = 2.5 * fixed_drift;
+        const auto short_at_low = solver::evaluate(power_short, label, low);
+        if (!short_at_low) return std::unexpected(short_at_low.error());
+        const double gap = probit(power) - probit(*short_at_low + power);
+        const double likely = std::clamp(low + 1.5 * gap + 0.01 * fixed_drift,
+                                         1.01 * low, high);
+        const auto short_at_likely = power_short(likely);
+        if (!short_at_likely) return std::unexpected(short_at_likely.error());
+        theta = *short_at_likely > 0 ? solver::brent(power_short, label, low, likely)
+                                     : solver::brent(power_short, label, likely, high);
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
             if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))

@@ -3,8 +3,13 @@
 // allotted to each look under the null, futility bounds that spend the β
 // allotted to each look under the design drift, and the design drift θ at
 // which the whole design reaches its target power. Every probability comes
-// from the recursive integration (recursive_integration.hpp); every root is
-// found by solver::brent.
+// from the recursive integration (recursive_integration.hpp). With futility,
+// the design drift is searched by solver::brent in a bracket drawn from the
+// power at the low end of its range, and each trial drift's bounds by
+// seeded_root (seeded_root.hpp), from the same look's bounds at the nearest
+// drift tried or else the look before's, with Brent's stopping tests; every
+// other root, and every bound that a seeded search does not settle, by
+// solver::brent.
 //
 // Build the record once per design and keep it: a power at another drift is
 // then one walk (Boundaries::power), never another construction.

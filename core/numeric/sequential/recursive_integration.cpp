@@ -135,6 +135,27 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
     return out;
 }
 
+SEQUENTIAL_VECTOR_CLONES
+double density_at(const Layer* previous, double mean, double step_mean, double step_sd,
+                  double limit) {
+    const double d = step_sd;
+    if (previous == nullptr) {
+        Grid one{};
+        one[0] = exponent_of((limit - mean) / d);
+        dist::exp_in_place(std::span<double>(one.data(), 1));
+        return one[0] * inv_sqrt_two_pi / d;
+    }
+    const std::size_t n = previous->size;
+    Grid kernel;
+    for (std::size_t j = 0; j < n; ++j)
+        kernel[j] = exponent_of((limit - previous->nodes[j] - step_mean) / d);
+    dist::exp_in_place(std::span<double>(kernel.data(), n));
+    double density = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+        density += previous->mass[j] * kernel[j];
+    return density * inv_sqrt_two_pi / d;
+}
+
 namespace {
 
 // The walk itself. With `whole` it fills every stopping probability; without,

@@ -72,6 +72,13 @@ Layer layer(const Layer* previous, double mean, double spread, double step_mean,
 Crossing cross(const Layer* previous, double mean, double step_mean, double step_sd, double lower,
                double upper);
 
+// The density of the score at `limit` at this look, of the paths that reach
+// it from the previous layer (nullptr at the first look): the rate at which
+// cross's probability below `limit` grows with it. For the searches that
+// place a bound, whose Newton step it gives.
+double density_at(const Layer* previous, double mean, double step_mean, double step_sd,
+                  double limit);
+
 // The stopping probabilities of the design under the drifts of the looks (at
 // least K entries), with its futility bounds applied or not.
 Operating walk(const LookBounds& design, std::span<const double> drifts, bool apply_futility);

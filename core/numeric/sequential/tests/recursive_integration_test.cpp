@@ -189,5 +189,34 @@ TEST(RecursiveIntegration, LayersAndCrossingsAtTheirLimits) {
     EXPECT_EQ(open.above, 0.0);
 }
 
+// The density that gives a bound's search its Newton step is the rate at
+// which the probability below a limit grows: against a central difference of
+// cross at the first look and past two truncating looks, under a drift.
+TEST(RecursiveIntegration, DensityIsTheSlopeOfTheProbabilityBelow) {
+    const Layer first = layer(nullptr, 0.4, std::sqrt(0.3), 0.4, std::sqrt(0.3), -0.2, 1.6);
+    const Layer second = layer(&first, 0.8, std::sqrt(0.6), 0.4, std::sqrt(0.3), 0.1, 1.9);
+    struct Case {
+        const Layer* previous;
+        double mean;
+        double step_mean;
+        double step_sd;
+    };
+    const Case cases[] = {{nullptr, 0.4, 0.4, std::sqrt(0.3)},
+                          {&first, 0.8, 0.4, std::sqrt(0.3)},
+                          {&second, 1.2, 0.4, std::sqrt(0.4)}};
+    for (const Case& c : cases) {
+        for (const double limit : {-0.5, 0.3, 1.1, 2.4}) {
+            const double h = 1e-5;
+            const double slope =
+                (cross(c.previous, c.mean, c.step_mean, c.step_sd, limit + h, inf).below -
+                 cross(c.previous, c.mean, c.step_mean, c.step_sd, limit - h, inf).below) /
+                (2 * h);
+            EXPECT_NEAR(density_at(c.previous, c.mean, c.step_mean, c.step_sd, limit), slope,
+                        1e-8)
+                << c.mean << " " << limit;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::sequential
