@@ -79,5 +79,37 @@ TEST(FisherFQuantileSteps, AgreeWithMpmathToTheTailsOwnError) {
     far_tail.expect_below(5e-14);
 }
 
+// Below half a degree of freedom, and below tails of 1e-40, the halving of
+// the beta quantile serves: on either side of each edge the two agree
+// wherever the halving resolves the quantile (u = df1·x/(df2 + df1·x) from
+// 1e-20 to 1 − 1e-3, or below 2^-120, where it halves in the doubles'
+// order); the quantile itself moves by some 1e-16 across the edge.
+bool halving_resolves(double x, double df1, double df2) {
+    const double u = df1 * x / (df2 + df1 * x);
+    return (u >= 1e-20 && u <= 1 - 1e-3) || u < 0x1p-120;
+}
+
+TEST(FisherFQuantileSteps, MeetTheHalvingAtTheirEdges) {
+    WorstError edges("f_quantile either side of half a degree of freedom or of p = 1e-40 (relative)");
+    const auto compare = [&](double p_below, double df1_below, double df2_below, double p, double df1, double df2) {
+        const double halving = f_quantile(p_below, df1_below, df2_below);
+        if (!halving_resolves(halving, df1_below, df2_below)) return;
+        edges.relative(f_quantile(p, df1, df2), halving, at("p", p, "df1", df1, "df2", df2));
+    };
+    const double below_half = std::nextafter(0.5, 0.0);
+    for (double other : {0.5, 1.0, 30.0, 1e4}) {
+        for (double p : {1e-30, 1e-6, 0.05, 0.5, 0.95}) {
+            compare(p, below_half, other, p, 0.5, other);
+            compare(p, other, below_half, p, other, 0.5);
+        }
+    }
+    const double below_edge = std::nextafter(1e-40, 0.0);
+    for (double df1 : {0.5, 1.0, 3.0, 30.0, 300.0}) {
+        for (double df2 : {0.5, 3.0, 300.0}) compare(below_edge, df1, df2, 1e-40, df1, df2);
+    }
+    EXPECT_GT(edges.count(), 30);
+    edges.expect_below(1e-13);
+}
+
 }  // namespace
 }  // namespace sorvelt::dist
