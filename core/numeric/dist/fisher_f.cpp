@@ -147,7 +147,8 @@ double paulson_start(double p, double df1, double df2, const SteppedTail& law) {
     const double discriminant = A * (1 - B) * (1 - B) + B * (1 - A) * (1 - A) - z * z * A * B;
     if (leading > 0 && discriminant >= 0) {
         const double root = ((1 - A) * (1 - B) + z * std::sqrt(discriminant)) / leading;
-        if (root > 0) return root * root * root;
+        const double x = root * root * root;
+        if (x > 0 && std::isfinite(x)) return x;
     }
     const double shape = law.upper ? df2 / 2 : df1 / 2;
     const double near_end = std::exp((std::log(q * shape) + law.ln_b) / shape);
