@@ -99,8 +99,9 @@ struct TailPoint {
 // fraction is taken at that point itself, never at its complement, which it
 // would form by subtraction (with 1e5 denominator degrees of freedom and 1
 // in the numerator, y is near 1e-5 and w rounded to a double has lost 11 of
-// y's digits). Elsewhere the other tail is asked at the small point and
-// subtracted from 1, which there is well away from 0. Where both shapes
+// y's digits; at the point itself only its own rounding counts, the
+// 1e-16·s/(1 − s) of the header). Elsewhere the other tail is asked at the
+// small point and subtracted from 1, which there is well away from 0. Where both shapes
 // reach the large-shape switch, the quadrature takes y and w apart.
 TailPoint tail_point(const SteppedTail& law, double x) {
     const double a = law.df1 / 2;
