@@ -10,6 +10,7 @@
 #include <boost/math/special_functions/beta.hpp>
 #include <cstddef>
 
+#include "core/numeric/dist/fisher_f.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -58,6 +59,20 @@ void BM_t_quantile_new_arguments(benchmark::State& state) {
     for (auto _ : state) {
         const double df = degrees[i % 8] + 1e-9 * static_cast<double>(i / 8);
         benchmark::DoNotOptimize(sorvelt::dist::t_quantile(probabilities[i % 8], df));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+// The critical value of an F test at a level never asked before on this
+// thread, with 3 numerator degrees of freedom (four arms) and 4 to 44 in the
+// denominator: what a sample-size search over a moving level pays for each
+// of its F quantiles.
+void BM_f_quantile_new_arguments(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double df2 = 4 + static_cast<double>(i % 41);
+        const double p = 0.95 + 1e-12 * static_cast<double>(i / 41);
+        benchmark::DoNotOptimize(sorvelt::dist::f_quantile(p, 3, df2));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
@@ -128,6 +143,7 @@ BENCHMARK(BM_boost_t_cdf);
 BENCHMARK(BM_boost_double_t_cdf);
 BENCHMARK(BM_t_quantile);
 BENCHMARK(BM_t_quantile_new_arguments);
+BENCHMARK(BM_f_quantile_new_arguments);
 BENCHMARK(BM_boost_t_quantile);
 BENCHMARK(BM_boost_double_t_quantile);
 BENCHMARK(BM_nct_cdf);

@@ -1,16 +1,21 @@
-// F law through the incomplete beta function and its bisection inverse; from 1e6 degrees of
-// freedom on either side, a mixture over the chi law of that side, inverted by halving.
+// F law through the incomplete beta function; quantile by safeguarded Halley steps on the tail
+// that keeps its digits, with the beta quantile's halving where those do not settle. From 1e6
+// degrees of freedom on either side, a mixture over the chi law of that side, inverted by halving.
 #include "core/numeric/dist/fisher_f.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "core/numeric/dist/bisection.hpp"
 #include "core/numeric/dist/chi_nodes.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
+#include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/dist/incomplete_gamma.hpp"
+#include "core/numeric/dist/ln_gamma.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
 #include "core/numeric/tables/gauss_legendre.hpp"
@@ -70,6 +75,156 @@ double quantile_by_chi_mixture(double p, double df1, double df2) {
     return bisect(lo, hi, 2100, below);
 }
 
+// The tail of the F law the quantile steps work on: below ½ the lower tail
+// P(F ≤ x) = I_y(a, b), y = df1·x/(df2 + df1·x), above ½ the upper tail
+// P(F > x) = I_w(b, a), w = df2/(df2 + df1·x), so that neither is taken as
+// the complement of a number close to 1.
+struct SteppedTail {
+    double df1;
+    double df2;
+    bool upper;
+    double ln_b;  // ln B(df1/2, df2/2)
+};
+
+// The tail at x, x·f(x) with f the density, and 1 + x·f′(x)/f(x), all that
+// a Halley step on the tail's logarithm against ln x needs.
+struct TailPoint {
+    double tail;
+    double x_density;
+    double density_elasticity;
+};
+
+// The incomplete beta is handed whichever of y and w = 1 − y keeps its
+// digits: a point above ½ goes in only where the function's continued
+// fraction is taken at that point itself, never at its complement, which it
+// would form by subtraction (with 1e5 denominator degrees of freedom and 1
+// in the numerator, y is near 1e-5 and w rounded to a double has lost 11 of
+// y's digits; at the point itself only its own rounding counts, the
+// 1e-16·s/(1 − s) of the header). Elsewhere the other tail is asked at the
+// small point and subtracted from 1, which there is well away from 0. Where both shapes
+// reach the large-shape switch, the quadrature takes y and w apart.
+TailPoint tail_point(const SteppedTail& law, double x) {
+    const double a = law.df1 / 2;
+    const double b = law.df2 / 2;
+    const double scaled = law.df1 * x;
+    const double sum = law.df2 + scaled;
+    // Past the largest double the lower tail is 1 and the upper 0.
+    if (!std::isfinite(sum)) return {law.upper ? 0.0 : 1.0, 0.0, 0.0};
+    const double y = scaled / sum;
+    const double w = law.df2 / sum;
+    const double ln_y = y <= 0.5 ? std::log(y) : std::log1p(-w);
+    const double ln_w = w <= 0.5 ? std::log(w) : std::log1p(-y);
+    const double elasticity = a * w - b * y;
+    if (std::min(a, b) >= detail::large_beta_shape) {
+        const detail::BetaTails tails = detail::beta_tails_large(a, b, y, w);
+        // x·f(x) = y^a w^b / B(a, b).
+        return {law.upper ? tails.upper : tails.lower, std::exp(a * ln_y + b * ln_w - law.ln_b), elasticity};
+    }
+    // The tail asked is I at `near` under shapes (first, second); x·f(x) is
+    // the incomplete beta's step times its first shape.
+    const double first = law.upper ? b : a;
+    const double second = law.upper ? a : b;
+    const BetaPoint near = law.upper ? BetaPoint{w, ln_w, ln_y} : BetaPoint{y, ln_y, ln_w};
+    if (near.x <= 0.5 || near.x < (first + 1) / (first + second + 2)) {
+        const BetaIncWithStep at = beta_inc_reg_and_step_at(first, second, near, law.ln_b);
+        return {at.value, first * at.step, elasticity};
+    }
+    const BetaPoint far = law.upper ? BetaPoint{y, ln_y, ln_w} : BetaPoint{w, ln_w, ln_y};
+    const BetaIncWithStep at = beta_inc_reg_and_step_at(second, first, far, law.ln_b);
+    return {1 - at.value, second * at.step, elasticity};
+}
+
+// A start for the quantile: Paulson's normal approximation of the cube root
+// of F (Wilson–Hilferty on either chi-square), solved for x, where its
+// quadratic has a positive root; otherwise the leading term of the tail
+// used, I_y(a, b) ≈ y^a/(a·B(a, b)) for small y (and the same for w), which
+// is the shape of the heavy tails of small degrees of freedom.
+double paulson_start(double p, double df1, double df2, const SteppedTail& law) {
+    const double q = law.upper ? 1 - p : p;
+    const double z = law.upper ? -norm_quantile(q) : norm_quantile(p);
+    const double A = 2 / (9 * df1);
+    const double B = 2 / (9 * df2);
+    const double leading = (1 - B) * (1 - B) - z * z * B;
+    const double discriminant = A * (1 - B) * (1 - B) + B * (1 - A) * (1 - A) - z * z * A * B;
+    if (leading > 0 && discriminant >= 0) {
+        const double root = ((1 - A) * (1 - B) + z * std::sqrt(discriminant)) / leading;
+        const double x = root * root * root;
+        if (x > 0 && std::isfinite(x)) return x;
+    }
+    const double shape = law.upper ? df2 / 2 : df1 / 2;
+    const double near_end = std::exp((std::log(q * shape) + law.ln_b) / shape);
+    const double x = law.upper ? df2 * (1 - near_end) / (df1 * near_end) : df2 * near_end / (df1 * (1 - near_end));
+    return x > 0 && std::isfinite(x) ? x : 1.0;
+}
+
+// x with tail(x) = q by Halley steps on G(ln x) = ±(ln tail(x) − ln q),
+// signed to rise with x, kept inside the bracket that the evaluations so far
+// give. G′ = x·f(x)/tail and G″ = G′·(e ∓ G′), e being 1 + x·f′/f. The
+// density of ln F is log-concave, so both log tails are concave in ln x
+// (Newton's steps reach one side of the root and then approach it from
+// there) and close to straight far out, and from a start within a few per
+// cent the steps settle in two or three tail evaluations. Convergence is cubic: after a step from a point
+// where G is within 1e-6 of 0, the error left is of order 1e-18, below the
+// noise of the tail itself, so that step is the last and is taken without
+// evaluating the tail again. NaN when the steps do not settle within the cap.
+double halley_quantile(double p, const SteppedTail& law, double x) {
+    constexpr int max_steps = 50;
+    constexpr double settled = 1e-6;
+    const double q = law.upper ? 1 - p : p;
+    const double sign = law.upper ? -1.0 : 1.0;
+    double lo = 0;
+    double hi = std::numeric_limits<double>::infinity();
+    for (int step = 0; step < max_steps; ++step) {
+        const TailPoint at = tail_point(law, x);
+        const double g = sign * std::log(at.tail / q);
+        if (g < 0) lo = x;
+        else hi = x;
+        if (g == 0) return x;
+        const double slope = at.x_density / at.tail;
+        double move = std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(g) && slope > 0 && std::isfinite(slope)) {
+            const double newton = g / slope;
+            const double curvature = slope * (at.density_elasticity - sign * slope);
+            const double correction = newton * curvature / (2 * slope);
+            // Far from the root Halley's factor is not to be trusted; a
+            // Newton step is, the function being concave.
+            move = -(std::fabs(correction) <= 0.5 ? newton / (1 - correction) : newton);
+            if (std::fabs(g) <= settled) {
+                const double last = x + x * std::expm1(move);
+                return last > 0 && std::isfinite(last) ? last : std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        double next = x * std::exp(move);
+        // A step that leaves the bracket (or could not be taken) is replaced
+        // by a geometric halving, or by a factor 16 while one end is open.
+        if (!(next > lo && next < hi)) {
+            if (lo > 0 && std::isfinite(hi)) next = std::sqrt(lo) * std::sqrt(hi);
+            else next = lo > 0 ? lo * 16 : hi / 16;
+        }
+        if (!(next > lo && next < hi)) break;
+        x = next;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Where the Halley steps serve: degrees of freedom from ½ and tails from
+// 1e-40, the range they are tested over against mpmath; below either the
+// beta quantile's halving serves as before.
+bool by_halley_steps(double p, double df1, double df2) {
+    return df1 >= 0.5 && df2 >= 0.5 && std::min(p, 1 - p) >= 1e-40;
+}
+
+double quantile_by_halley_steps(double p, double df1, double df2) {
+    const SteppedTail law{df1, df2, p > 0.5, ln_beta(df1 / 2, df2 / 2)};
+    return halley_quantile(p, law, paulson_start(p, df1, df2, law));
+}
+
+// x from the beta quantile u of its halving as df2·u/(df1·(1 − u)).
+double quantile_by_beta_halving(double p, double df1, double df2) {
+    const double u = std::min(beta_quantile_reg(p, df1 / 2, df2 / 2), 0.9999999999999998);
+    return df2 * u / (df1 * (1 - u));
+}
+
 }  // namespace
 
 double f_cdf(double x, double df1, double df2) {
@@ -88,12 +243,12 @@ double f_quantile(double p, double df1, double df2) {
     // Each thread remembers its recent quantiles (quantile_memo.hpp).
     thread_local QuantileMemo<3> memo;
     if (const double* known = memo.find({p, df1, df2})) return *known;
-    double x;
+    double x = std::numeric_limits<double>::quiet_NaN();
     if (by_chi_mixture(df1, df2)) {
         x = quantile_by_chi_mixture(p, df1, df2);
     } else {
-        const double u = std::min(beta_quantile_reg(p, df1 / 2, df2 / 2), 0.9999999999999998);
-        x = df2 * u / (df1 * (1 - u));
+        if (by_halley_steps(p, df1, df2)) x = quantile_by_halley_steps(p, df1, df2);
+        if (!std::isfinite(x)) x = quantile_by_beta_halving(p, df1, df2);
     }
     memo.store({p, df1, df2}, x);
     return x;

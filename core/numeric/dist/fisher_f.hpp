@@ -12,16 +12,28 @@ namespace sorvelt::dist {
 // Stops unless df1, df2 > 0.
 double f_cdf(double x, double df1, double df2);
 
-// x with P(F ≤ x) = p from the beta quantile u (capped at 1 − 2⁻⁵²) as
-// df2·u/(df1·(1 − u)); accuracy of beta_quantile_reg, plus about
-// 1e-16/(1 − u) relative from the rounding of 1 − u. Each thread remembers
-// its recent quantiles (256 slots keyed by the bit patterns of p, df1 and
-// df2), so a repeated triple, such as the critical value at a size a search
-// has tried before, is answered from memory with the same double. From 1e6
-// degrees of freedom on either side, the mixture's root by halving a
-// bracket around the chi-square limit of the smaller side, down to
-// neighbouring doubles (about 1e-15 relative). Stops unless 0 < p < 1 and
-// df1, df2 > 0.
+// x with P(F ≤ x) = p. For degrees of freedom from ½ and min(p, 1 − p) from
+// 1e-40, by Halley steps on the logarithm of the tail that keeps its digits
+// (the lower below ½, the upper above), its error that of the tail at the
+// root over the slope of ln tail against ln x: relative to x about
+// e/(x·f(x)/T) + 1e-16·s/(1 − s), e = (|a ln y| + |b ln(1 − y)| + 30)·1e-16
+// the incomplete beta's error at y = df1·x/(df2 + df1·x), a = df1/2,
+// b = df2/2, T the tail and s the incomplete beta's argument for that tail
+// (y for the lower, 1 − y for the upper), whose rounding counts near 1.
+// Checked against mpmath at 40 digits over p from 1e-40 to 1 − 1e-12 and
+// degrees of freedom from ½ to 1e5: within 3.4 units of that everywhere
+// (the incomplete beta's own error at shapes 5e3 and 5e4 reaching some 3
+// times e), below 8e-15 relative with both sides up to 300, 7e-14 with both
+// from 1e4, 1.2e-12 with 1e5 against a few (where s is 1 − 1e-4). Elsewhere, or where the steps do not settle,
+// from the beta quantile u (capped at 1 − 2⁻⁵²) as df2·u/(df1·(1 − u));
+// accuracy of beta_quantile_reg, plus about 1e-16/(1 − u) relative from the
+// rounding of 1 − u. Each thread remembers its recent quantiles (256 slots
+// keyed by the bit patterns of p, df1 and df2), so a repeated triple, such
+// as the critical value at a size a search has tried before, is answered
+// from memory with the same double. From 1e6 degrees of freedom on either
+// side, the mixture's root by halving a bracket around the chi-square limit
+// of the smaller side, down to neighbouring doubles (about 1e-15
+// relative). Stops unless 0 < p < 1 and df1, df2 > 0.
 double f_quantile(double p, double df1, double df2);
 
 }  // namespace sorvelt::dist
