@@ -19,6 +19,15 @@ constexpr double small_level = 1e-8;
 // Tables whose probabilities differ by less than this factor are equally
 // probable for the two-sided ordering.
 constexpr double equal_factor = 1.000000001;
+// The tail walk leaves out tables holding at most this share of the level
+// beyond its start, far inside the 1e-12 its decisions are guarded by.
+constexpr double omitted_share = 1e-15;
+// Neighbouring tables of the walk more than this factor apart lie in
+// different groups of the two-sided ordering, whatever the roundings of
+// their probabilities.
+constexpr double distinct_factor = 1.000001;
+// Totals with fewer tables than this are left to the window.
+constexpr std::uint64_t min_walk_support = 8;
 
 double ln_choose(std::uint64_t a, std::uint64_t b) {
     return dist::ln_factorial(a) - dist::ln_factorial(b) - dist::ln_factorial(a - b);
@@ -140,6 +149,77 @@ bool Tables::window_two_sided(std::uint64_t d, std::uint64_t u, double alpha) {
     return false;
 }
 
+bool Tables::tail_walk(Sides sides, double alpha) {
+    const bool two_sided = sides == Sides::two_sided;
+    const std::uint64_t last = hi(m_);
+    if ((two_sided && n_t_ != n_c_) || last - lo_ < min_walk_support) return false;
+    // Two-sided with equal arms, h(x) = h(m − x): the least probable tables
+    // come in mirror pairs, so the rejected tables are an upper tail whose
+    // probability is within α/2 and its mirror.
+    const bool up = sides != Sides::lower;
+    const double level = two_sided ? alpha / 2 : alpha;
+    const std::uint64_t total = n_t_ + n_c_;
+    const std::uint64_t mode = std::clamp((m_ + 1) * (n_t_ + 1) / (total + 2), lo_, last);
+    const auto outward = [&](std::uint64_t x) {
+        return up ? above_t_[x] * below_c_[m_ - x] : below_t_[x] * above_c_[m_ - x];
+    };
+    const auto inward = [&](std::uint64_t x) {
+        return up ? below_t_[x] * above_c_[m_ - x] : above_t_[x] * below_c_[m_ - x];
+    };
+    // The walk begins where the tail beyond holds at most omitted_share of
+    // the level: the hypergeometric law is log-concave, so the ratios of
+    // neighbouring tables fall outward and the tables beyond a start s sum to
+    // at most h(s)·r/(1 − r), r = h(s ± 1)/h(s). The first try lies as far
+    // from the mode as a normal tail of that mass, in the law's standard
+    // deviations; each further try one deviation beyond.
+    const double n_t = static_cast<double>(n_t_);
+    const double n_c = static_cast<double>(n_c_);
+    const double m = static_cast<double>(m_);
+    const double n = static_cast<double>(total);
+    const double sd = std::sqrt(m * n_t * n_c * (n - m) / (n * n * (n - 1)));
+    const double omitted = omitted_share * level;
+    const auto step = static_cast<std::uint64_t>(std::ceil(sd)) + 1;
+    std::uint64_t reach =
+        static_cast<std::uint64_t>(std::ceil(std::sqrt(-2 * std::log(omitted)) * sd)) + 1;
+    const std::uint64_t end = up ? last : lo_;
+    std::uint64_t x = 0;
+    double value = 0;
+    for (;;) {
+        x = up ? std::min(last, mode + reach) : (mode - lo_ > reach ? mode - reach : lo_);
+        value = conditional(x);
+        if (x == end) break;
+        const double r = outward(x);
+        if (r < 1 && value * r <= omitted * (1 - r)) break;
+        reach += step;
+    }
+    // From the far end inward: the tables passed are rejected until the
+    // tail's sum exceeds the level; the table that makes it exceed is kept,
+    // with every table between it and the mode. A sum within 1e-12 of the
+    // level, a tail reaching the mode, or (two-sided) a kept table not
+    // clearly more probable than the last rejected one, which the ordering
+    // would take in one group with it, is left to the window.
+    double sum = 0;
+    double rejected_value = 0;
+    for (;;) {
+        sum += value;
+        if (at_level(sum, level)) return false;
+        if (sum > level) break;
+        if (x == mode) return false;
+        rejected_value = value;
+        value *= inward(x);
+        up ? --x : ++x;
+    }
+    const std::uint64_t count = last - lo_ + 1;
+    std::fill_n(rejected_.begin(), count, std::uint8_t{0});
+    if (!two_sided) {
+        up ? reject_outside(lo_, x) : reject_outside(x, last);
+        return true;
+    }
+    if (x <= mode + 1 || !(value > rejected_value * distinct_factor)) return false;
+    reject_outside(m_ - x, x);
+    return true;
+}
+
 void Tables::whole(Sides sides, double alpha) {
     const std::uint64_t last = hi(m_);
     const std::uint64_t count = last - lo_ + 1;
@@ -193,6 +273,7 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
         whole(sides, alpha);
         return answer;
     }
+    if (tail_walk(sides, alpha)) return answer;
     std::fill_n(rejected_.begin(), count, std::uint8_t{0});
 
     const std::uint64_t total = n_t_ + n_c_;

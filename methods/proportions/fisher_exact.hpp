@@ -14,9 +14,19 @@
 // than 1e-25 as probable as that arm's likeliest count hold less than 1e-21
 // of it between them and are left out, with the totals only they make up.
 //
-// A total is first decided on a window around its mode, down to tables 1e-25
-// as probable as the mode's, and on its whole support only when the window
-// cannot decide (a sum within 1e-12 of α relative, or the whole window
+// A one-sided total, and a two-sided one of equal arms (whose rejected tables
+// are an upper tail within α/2 and its mirror, h(x) = h(m − x)), is first
+// decided by walking its tail from the far end inward: one exponential where
+// the tables beyond hold at most 1e-15 of the level (the law is log-concave,
+// so they sum to at most h(s)·r/(1 − r), r the ratio of the start's
+// neighbours), then two products and a sum for each table until the tail's
+// sum passes the level, about seven standard deviations of tables. A sum
+// within 1e-12 of the level, a tail that reaches the mode, or a two-sided
+// edge whose neighbours are within 1e-6 of each other is left to the window.
+//
+// Otherwise a total is first decided on a window around its mode, down to
+// tables 1e-25 as probable as the mode's, and on its whole support only when
+// the window cannot decide (a sum within 1e-12 of α relative, or the whole window
 // inside α) or α is below 1e-8; the two agree but for tables under 1e-25 of
 // the mode's probability. The window costs one exponential, at the mode, and
 // two products for each further table (each table is its neighbour's times
@@ -66,6 +76,9 @@ private:
     double conditional(std::uint64_t x) const;
     double& stored(std::uint64_t x) { return h_[x - lo_]; }
 
+    // Decides a one-sided total, or a two-sided one of equal arms, from the
+    // far end of its tail; false when it cannot.
+    bool tail_walk(Sides sides, double alpha);
     // Each answers false when the window cannot decide the total.
     bool window_upper(std::uint64_t d, std::uint64_t u, double alpha);
     bool window_lower(std::uint64_t d, std::uint64_t u, double alpha);

@@ -1,6 +1,6 @@
 // Fisher's exact power: the published powers, a full enumeration in SciPy,
-// the window around each total's mode against the whole support, and the
-// rejected tables of one total under each rule.
+// the window around each total's mode and the walk down each tail against
+// the whole support, and the rejected tables of one total under each rule.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,28 @@ TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
             for (const double alpha : {0.001, 0.05, 0.3}) {
                 for (std::uint64_t m = 0; m <= d.n_t + d.n_c; m += 7) {
                     EXPECT_EQ(rejected_counts(windowed, m, sides, alpha, false),
+                              rejected_counts(whole, m, sides, alpha, true))
+                        << d.n_t << " " << d.n_c << " m " << m << " alpha " << alpha;
+                }
+            }
+        }
+    }
+}
+
+TEST(FisherExact, TheTailWalkDecidesEveryTotalAsTheWholeSupportDoes) {
+    // Every total: the walk's start moves out on the skewed laws of totals
+    // near 0 and N and of very unequal arms, its two-sided mirror needs
+    // equal arms, and at large levels its tail reaches the mode.
+    struct Design {
+        std::uint64_t n_t, n_c;
+    };
+    for (const Design d : {Design{546, 546}, Design{61, 61}, Design{9, 700}, Design{800, 25}}) {
+        Tables walked(d.n_t, d.n_c);
+        Tables whole(d.n_t, d.n_c);
+        for (const Sides sides : {Sides::lower, Sides::upper, Sides::two_sided}) {
+            for (const double alpha : {2e-8, 0.01, 0.05, 0.5, 0.95}) {
+                for (std::uint64_t m = 0; m <= d.n_t + d.n_c; ++m) {
+                    ASSERT_EQ(rejected_counts(walked, m, sides, alpha, false),
                               rejected_counts(whole, m, sides, alpha, true))
                         << d.n_t << " " << d.n_c << " m " << m << " alpha " << alpha;
                 }
