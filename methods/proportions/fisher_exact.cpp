@@ -365,11 +365,21 @@ double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control,
     Tables tables(n_treatment, n_control);
     double power = 0.0;
     for (std::uint64_t m = x.first + y.first; m <= x.last + y.last; ++m) {
-        const std::span<const std::uint8_t> rejected = tables.rejected_tables(m, sides, alpha);
         const std::uint64_t lo = tables.lo(m);
-        const std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
-        const std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
+        std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
+        std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
+        // A mass under 2⁻⁵⁵ of the sum is less than half the sum's last
+        // place, so adding it rounds back to the sum: the masses at either
+        // end of the total's reach that small are left out, and the total
+        // is not decided when every one is. The sum only grows, so those
+        // after the others are as negligible.
+        const double negligible = power * 0x1p-55;
+        while (from <= to && b_t[from] * b_c[m - from] < negligible)
+            ++from;
+        while (from <= to && b_t[to] * b_c[m - to] < negligible)
+            --to;
         if (from > to) continue;
+        const std::span<const std::uint8_t> rejected = tables.rejected_tables(m, sides, alpha);
         power = add_rejected(power, rejected.subspan(from - lo, to - from + 1), &b_t[from],
                              &b_c[m - from]);
     }

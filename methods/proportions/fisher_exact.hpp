@@ -13,6 +13,10 @@
 // rejected table of every total; tables whose count on either arm is less
 // than 1e-25 as probable as that arm's likeliest count hold less than 1e-21
 // of it between them and are left out, with the totals only they make up.
+// The sum runs over ascending totals and tables; a mass under 2⁻⁵⁵ of the
+// sum so far would round back to it, so the masses that small at either end
+// of a total's tables are passed over, and a total none of whose masses
+// counts is not decided: the same sum to the last bit.
 //
 // A one-sided total, and a two-sided one of equal arms (whose rejected tables
 // are an upper tail within α/2 and its mirror, h(x) = h(m − x)), is first
