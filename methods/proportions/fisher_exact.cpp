@@ -163,9 +163,6 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     const auto outward = [&](std::uint64_t x) {
         return up ? above_t_[x] * below_c_[m_ - x] : below_t_[x] * above_c_[m_ - x];
     };
-    const auto inward = [&](std::uint64_t x) {
-        return up ? below_t_[x] * above_c_[m_ - x] : above_t_[x] * below_c_[m_ - x];
-    };
     // The walk begins where the tail beyond holds at most omitted_share of
     // the level: the hypergeometric law is log-concave, so the ratios of
     // neighbouring tables fall outward and the tables beyond a start s sum to
@@ -179,16 +176,19 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     const double sd = std::sqrt(m * n_t * n_c * (n - m) / (n * n * (n - 1)));
     const double omitted = omitted_share * level;
     const auto step = static_cast<std::uint64_t>(std::ceil(sd)) + 1;
-    std::uint64_t reach =
-        static_cast<std::uint64_t>(std::ceil(std::sqrt(-2 * std::log(omitted)) * sd)) + 1;
+    if (level != walk_level_) {
+        walk_level_ = level;
+        walk_deviations_ = std::sqrt(-2 * std::log(omitted));
+    }
+    auto reach = static_cast<std::uint64_t>(std::ceil(walk_deviations_ * sd)) + 1;
     const std::uint64_t end = up ? last : lo_;
-    std::uint64_t x = 0;
+    std::uint64_t start = 0;
     double value = 0;
     for (;;) {
-        x = up ? std::min(last, mode + reach) : (mode - lo_ > reach ? mode - reach : lo_);
-        value = conditional(x);
-        if (x == end) break;
-        const double r = outward(x);
+        start = up ? std::min(last, mode + reach) : (mode - lo_ > reach ? mode - reach : lo_);
+        value = conditional(start);
+        if (start == end) break;
+        const double r = outward(start);
         if (r < 1 && value * r <= omitted * (1 - r)) break;
         reach += step;
     }
@@ -197,18 +197,29 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     // with every table between it and the mode. A sum within 1e-12 of the
     // level, a tail reaching the mode, or (two-sided) a kept table not
     // clearly more probable than the last rejected one, which the ordering
-    // would take in one group with it, is left to the window.
-    double sum = 0;
+    // would take in one group with it, is left to the window. Each step
+    // multiplies the ratios of the arms' coefficients toward the mode,
+    // C(n_T, x − 1)/C(n_T, x) and C(n_C, y + 1)/C(n_C, y) going down.
+    const std::ptrdiff_t inward = up ? -1 : 1;
+    const double* treatment_ratio = (up ? below_t_ : above_t_).data() + start;
+    const double* control_ratio = (up ? above_c_ : below_c_).data() + (m_ - start);
+    const double guard = 1e-12 * level;
+    const auto steps_to_mode = static_cast<std::ptrdiff_t>(up ? start - mode : mode - start);
+    std::ptrdiff_t steps = 0;
+    double sum = value;
     double rejected_value = 0;
-    for (;;) {
-        sum += value;
-        if (at_level(sum, level)) return false;
-        if (sum > level) break;
-        if (x == mode) return false;
+    while (level - sum > guard) {
+        if (steps == steps_to_mode) return false;
         rejected_value = value;
-        value *= inward(x);
-        up ? --x : ++x;
+        value *= *treatment_ratio * *control_ratio;
+        treatment_ratio += inward;
+        control_ratio -= inward;
+        ++steps;
+        sum += value;
     }
+    if (sum - level <= guard) return false;
+    const std::uint64_t x = up ? start - static_cast<std::uint64_t>(steps)
+                               : start + static_cast<std::uint64_t>(steps);
     const std::uint64_t count = last - lo_ + 1;
     std::fill_n(rejected_.begin(), count, std::uint8_t{0});
     if (!two_sided) {

@@ -104,6 +104,10 @@ private:
     std::uint64_t m_ = 0;
     std::uint64_t lo_ = 0;
     double ln_choose_total_ = 0.0;
+    // The level the tail walk last began for, and how many standard
+    // deviations from the mode its first start lies at that level.
+    double walk_level_ = 0.0;
+    double walk_deviations_ = 0.0;
     std::vector<double> h_;
     std::vector<std::uint8_t> rejected_;
     std::vector<std::uint64_t> order_;
