@@ -29,9 +29,6 @@ constexpr double distinct_factor = 1.000001;
 // Totals with fewer tables than this are left to the window.
 constexpr std::uint64_t min_walk_support = 8;
 
-double ln_choose(std::uint64_t a, std::uint64_t b) {
-    return dist::ln_factorial(a) - dist::ln_factorial(b) - dist::ln_factorial(a - b);
-}
 
 // A sum the window cannot tell from α.
 bool at_level(double sum, double alpha) {
@@ -42,6 +39,9 @@ bool at_level(double sum, double alpha) {
 
 Tables::Tables(std::uint64_t n_treatment, std::uint64_t n_control)
     : n_t_(n_treatment), n_c_(n_control) {
+    ln_factorial_.resize(n_t_ + n_c_ + 1);
+    for (std::uint64_t k = 0; k <= n_t_ + n_c_; ++k)
+        ln_factorial_[k] = dist::ln_factorial(k);
     ln_choose_t_.resize(n_t_ + 1);
     for (std::uint64_t x = 0; x <= n_t_; ++x)
         ln_choose_t_[x] = ln_choose(n_t_, x);
@@ -64,6 +64,10 @@ Tables::Tables(std::uint64_t n_treatment, std::uint64_t n_control)
     h_.resize(support);
     rejected_.resize(support);
     order_.reserve(support);
+}
+
+double Tables::ln_choose(std::uint64_t a, std::uint64_t b) const {
+    return ln_factorial_[a] - ln_factorial_[b] - ln_factorial_[a - b];
 }
 
 std::uint64_t Tables::lo(std::uint64_t m) const {

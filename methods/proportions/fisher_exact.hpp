@@ -76,6 +76,8 @@ public:
                                                   bool whole_support = false);
 
 private:
+    // ln C(a, b) for b ≤ a ≤ N.
+    double ln_choose(std::uint64_t a, std::uint64_t b) const;
     // h(x) of the total m being decided.
     double conditional(std::uint64_t x) const;
     double& stored(std::uint64_t x) { return h_[x - lo_]; }
@@ -92,8 +94,9 @@ private:
 
     std::uint64_t n_t_;
     std::uint64_t n_c_;
-    // ln C(n_T, x) and ln C(n_C, y) for every count, from the ln-factorial
-    // table.
+    // ln k! for k up to N, read once from the process's table.
+    std::vector<double> ln_factorial_;
+    // ln C(n_T, x) and ln C(n_C, y) for every count, from ln_factorial_.
     std::vector<double> ln_choose_t_;
     std::vector<double> ln_choose_c_;
     // The ratios C(n, k − 1)/C(n, k) = k/(n − k + 1) and C(n, k + 1)/C(n, k)
