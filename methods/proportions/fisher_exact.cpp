@@ -463,10 +463,12 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     }
     struct Mass {
         double null, alternative;
+        // How many tables of the arms' windows it holds.
+        std::size_t tables;
     };
     // The masses of a·x + b·y ≥ t.
     const auto rejected = [&](double t) {
-        Mass m{0, 0};
+        Mass m{0, 0, 0};
         for (std::size_t i = 0; i < x.null.size(); ++i) {
             const double ax = a * static_cast<double>(x.lo + i);
             // The edge count of y, as an offset into its window.
@@ -483,6 +485,7 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
             }
             m.null += x.null[i] * null_run[j];
             m.alternative += x.alternative[i] * alternative_run[j];
+            m.tables += b < 0 ? j + 1 : size - j;
         }
         return m;
     };
@@ -495,7 +498,11 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     double t_hi = extreme(a, x.lo, x.null.size(), true) + extreme(b, y.lo, size, true) + 1;
     Mass at_lo = rejected(t_lo);
     Mass at_hi = rejected(t_hi);
-    for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level; ++halving) {
+    // Once the thresholds' regions differ by one table, the halvings that
+    // remain find the same two regions, the same sums.
+    for (int halving = 0;
+         halving < 64 && at_lo.null >= level && at_hi.null < level && at_lo.tables > at_hi.tables + 1;
+         ++halving) {
         const double t = t_lo + (t_hi - t_lo) / 2;
         if (t == t_lo || t == t_hi) break;
         const Mass at = rejected(t);
