@@ -338,21 +338,43 @@ struct Reach {
     std::uint64_t last;
 };
 
-Reach reach_of(const std::vector<double>& mass) {
-    const double cut = *std::max_element(mass.begin(), mass.end()) * window_share;
-    Reach r{0, mass.size() - 1};
-    while (mass[r.first] < cut)
-        ++r.first;
-    while (mass[r.last] < cut)
-        --r.last;
-    return r;
-}
+// One arm's masses b(k) over its reach, from its likeliest count outward
+// instead of over every count: the law is unimodal, and from two counts
+// beyond its mode ⌊(n + 1)p⌋ on the masses fall by at least 1% at each
+// count up to 1,000 participants, against their relative error of 2e-12, so
+// the likeliest count lies within two of the mode and every count past the
+// first one outward under the cut is under it as well: the reach and the
+// masses of a scan of every count. The counts outside the reach are never
+// read and are left at 0.
+struct ArmMasses {
+    std::vector<double> mass;
+    Reach reach;
+};
 
-std::vector<double> masses(std::uint64_t n, double p) {
-    std::vector<double> out(n + 1);
-    const dist::BinomMass mass(n, p);
-    for (std::uint64_t k = 0; k <= n; ++k)
-        out[k] = mass.pmf(k);
+ArmMasses arm_masses(std::uint64_t n, double p) {
+    ArmMasses out{std::vector<double>(n + 1, 0.0), {}};
+    const dist::BinomMass law(n, p);
+    const auto mode = std::min(n, static_cast<std::uint64_t>(static_cast<double>(n + 1) * p));
+    const std::uint64_t near_first = mode > 2 ? mode - 2 : 0;
+    const std::uint64_t near_last = std::min(n, mode + 2);
+    double likeliest = 0;
+    for (std::uint64_t k = near_first; k <= near_last; ++k) {
+        out.mass[k] = law.pmf(k);
+        likeliest = std::max(likeliest, out.mass[k]);
+    }
+    const double cut = likeliest * window_share;
+    const auto mass = [&](std::uint64_t k) {
+        return k >= near_first && k <= near_last ? out.mass[k] : law.pmf(k);
+    };
+    Reach& r = out.reach;
+    r = {mode, mode};
+    for (double value; r.first > 0 && (value = mass(r.first - 1)) >= cut;)
+        out.mass[--r.first] = value;
+    for (double value; r.last < n && (value = mass(r.last + 1)) >= cut;)
+        out.mass[++r.last] = value;
+    for (std::uint64_t k = near_first; k <= near_last; ++k) {
+        if (k < r.first || k > r.last) out.mass[k] = 0;
+    }
     return out;
 }
 
@@ -372,10 +394,12 @@ std::vector<double> masses(std::uint64_t n, double p) {
 
 double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control, Sides sides,
                              double p_treatment, double p_control, double alpha) {
-    const std::vector<double> b_t = masses(n_treatment, p_treatment);
-    const std::vector<double> b_c = masses(n_control, p_control);
-    const Reach x = reach_of(b_t);
-    const Reach y = reach_of(b_c);
+    const ArmMasses treatment = arm_masses(n_treatment, p_treatment);
+    const ArmMasses control = arm_masses(n_control, p_control);
+    const std::vector<double>& b_t = treatment.mass;
+    const std::vector<double>& b_c = control.mass;
+    const Reach x = treatment.reach;
+    const Reach y = control.reach;
 
     Tables tables(n_treatment, n_control);
     double power = 0.0;
