@@ -212,6 +212,23 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     std::ptrdiff_t steps = 0;
     double sum = value;
     double rejected_value = 0;
+    // Two tables a turn while the pair keeps the sum below the level, each
+    // from the table before them, so that the next turn waits on one
+    // product and one sum; the turn that would reach the level is taken
+    // table by table below.
+    while (steps + 2 <= steps_to_mode) {
+        const double ratio = treatment_ratio[0] * control_ratio[0];
+        const double first = value * ratio;
+        const double second = value * (ratio * (treatment_ratio[inward] * control_ratio[-inward]));
+        const double pair_sum = sum + (first + second);
+        if (!(level - pair_sum > guard)) break;
+        rejected_value = first;
+        value = second;
+        sum = pair_sum;
+        treatment_ratio += 2 * inward;
+        control_ratio -= 2 * inward;
+        steps += 2;
+    }
     while (level - sum > guard) {
         if (steps == steps_to_mode) return false;
         rejected_value = value;
