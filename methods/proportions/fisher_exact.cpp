@@ -366,15 +366,16 @@ struct Reach {
 struct ArmMasses {
     std::vector<double> mass;
     Reach reach;
+    double likeliest;
 };
 
 ArmMasses arm_masses(std::uint64_t n, double p) {
-    ArmMasses out{std::vector<double>(n + 1, 0.0), {}};
+    ArmMasses out{std::vector<double>(n + 1, 0.0), {}, 0.0};
     const dist::BinomMass law(n, p);
     const auto mode = std::min(n, static_cast<std::uint64_t>(static_cast<double>(n + 1) * p));
     const std::uint64_t near_first = mode > 2 ? mode - 2 : 0;
     const std::uint64_t near_last = std::min(n, mode + 2);
-    double likeliest = 0;
+    double& likeliest = out.likeliest;
     for (std::uint64_t k = near_first; k <= near_last; ++k) {
         out.mass[k] = law.pmf(k);
         likeliest = std::max(likeliest, out.mass[k]);
@@ -420,16 +421,30 @@ double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control,
 
     Tables tables(n_treatment, n_control);
     double power = 0.0;
+    // The counts of each arm that may still count: those at either end
+    // whose mass times the other arm's likeliest is negligible are dropped
+    // for good, as the sum only grows.
+    Reach live_x = x;
+    Reach live_y = y;
+    const auto narrow = [](Reach& live, const std::vector<double>& mass, double cut) {
+        while (live.first < live.last && mass[live.first] < cut)
+            ++live.first;
+        while (live.last > live.first && mass[live.last] < cut)
+            --live.last;
+    };
     for (std::uint64_t m = x.first + y.first; m <= x.last + y.last; ++m) {
-        const std::uint64_t lo = tables.lo(m);
-        std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
-        std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
         // A mass under 2⁻⁵⁵ of the sum is less than half the sum's last
         // place, so adding it rounds back to the sum: the masses at either
         // end of the total's reach that small are left out, and the total
         // is not decided when every one is. The sum only grows, so those
         // after the others are as negligible.
         const double negligible = power * 0x1p-55;
+        narrow(live_x, b_t, negligible / control.likeliest);
+        narrow(live_y, b_c, negligible / treatment.likeliest);
+        if (m < live_y.first) continue;
+        const std::uint64_t lo = tables.lo(m);
+        std::uint64_t from = std::max({lo, live_x.first, m > live_y.last ? m - live_y.last : 0});
+        std::uint64_t to = std::min({tables.hi(m), live_x.last, m - live_y.first});
         while (from <= to && b_t[from] * b_c[m - from] < negligible)
             ++from;
         while (from <= to && b_t[to] * b_c[m - to] < negligible)
