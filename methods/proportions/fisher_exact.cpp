@@ -29,7 +29,6 @@ constexpr double distinct_factor = 1.000001;
 // Totals with fewer tables than this are left to the window.
 constexpr std::uint64_t min_walk_support = 8;
 
-
 // A sum the window cannot tell from α.
 bool at_level(double sum, double alpha) {
     return std::fabs(sum - alpha) <= 1e-12 * alpha;
@@ -239,8 +238,8 @@ bool Tables::tail_walk(Sides sides, double alpha) {
         sum += value;
     }
     if (sum - level <= guard) return false;
-    const std::uint64_t x = up ? start - static_cast<std::uint64_t>(steps)
-                               : start + static_cast<std::uint64_t>(steps);
+    const std::uint64_t x =
+        up ? start - static_cast<std::uint64_t>(steps) : start + static_cast<std::uint64_t>(steps);
     const std::uint64_t count = last - lo_ + 1;
     std::fill_n(rejected_.begin(), count, std::uint8_t{0});
     if (!two_sided) {
@@ -556,8 +555,8 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     Mass at_hi = rejected(t_hi);
     // Once the thresholds' regions differ by one table, the halvings that
     // remain find the same two regions, the same sums.
-    for (int halving = 0;
-         halving < 64 && at_lo.null >= level && at_hi.null < level && at_lo.tables > at_hi.tables + 1;
+    for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level &&
+                          at_lo.tables > at_hi.tables + 1;
          ++halving) {
         const double t = t_lo + (t_hi - t_lo) / 2;
         if (t == t_lo || t == t_hi) break;
