@@ -20,14 +20,25 @@ constexpr double small_level = 1e-8;
 // probable for the two-sided ordering.
 constexpr double equal_factor = 1.000000001;
 // The tail walk leaves out tables holding at most this share of the level
-// beyond its start, far inside the 1e-12 its decisions are guarded by.
+// beyond its start, far inside its decisions' guard.
 constexpr double omitted_share = 1e-15;
+// The walk and the step from the previous total leave a sum within this
+// share of the level to the window, far outside the roundings of any
+// table's probability: ln C(N, m) is a difference of ln-factorials up to
+// ln 2000! ≈ 13,200, so h carries up to about 3e-12 of itself. Outside it,
+// their decisions are those of the whole support; inside it, the window
+// decides as it does without them.
+constexpr double walk_guard = 1e-10;
 // Neighbouring tables of the walk more than this factor apart lie in
 // different groups of the two-sided ordering, whatever the roundings of
 // their probabilities.
 constexpr double distinct_factor = 1.000001;
 // Totals with fewer tables than this are left to the window.
 constexpr std::uint64_t min_walk_support = 8;
+// A tail carried from total to total is walked again after this many steps,
+// which keeps its roundings (a few per step, on terms under nine times the
+// level) under 1e-13 of the level.
+constexpr int max_tail_steps = 16;
 
 // A sum the window cannot tell from α.
 bool at_level(double sum, double alpha) {
@@ -197,8 +208,8 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     }
     // From the far end inward: the tables passed are rejected until the
     // tail's sum exceeds the level; the table that makes it exceed is kept,
-    // with every table between it and the mode. A sum within 1e-12 of the
-    // level, a tail reaching the mode, or (two-sided) a kept table not
+    // with every table between it and the mode. A sum within walk_guard of
+    // the level, a tail reaching the mode, or (two-sided) a kept table not
     // clearly more probable than the last rejected one, which the ordering
     // would take in one group with it, is left to the window. Each step
     // multiplies the ratios of the arms' coefficients toward the mode,
@@ -206,7 +217,7 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     const std::ptrdiff_t inward = up ? -1 : 1;
     const double* treatment_ratio = (up ? below_t_ : above_t_).data() + start;
     const double* control_ratio = (up ? above_c_ : below_c_).data() + (m_ - start);
-    const double guard = 1e-12 * level;
+    const double guard = walk_guard * level;
     const auto steps_to_mode = static_cast<std::ptrdiff_t>(up ? start - mode : mode - start);
     std::ptrdiff_t steps = 0;
     double sum = value;
@@ -240,14 +251,69 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     if (sum - level <= guard) return false;
     const std::uint64_t x =
         up ? start - static_cast<std::uint64_t>(steps) : start + static_cast<std::uint64_t>(steps);
-    const std::uint64_t count = last - lo_ + 1;
-    std::fill_n(rejected_.begin(), count, std::uint8_t{0});
-    if (!two_sided) {
-        up ? reject_outside(lo_, x) : reject_outside(x, last);
+    if (!up) {
+        std::fill_n(rejected_.begin(), last - lo_ + 1, std::uint8_t{0});
+        reject_outside(x, last);
         return true;
     }
-    if (x <= mode + 1 || !(value > rejected_value * distinct_factor)) return false;
-    reject_outside(m_ - x, x);
+    if (!reject_upper_tail(sides, x + 1, value, rejected_value)) return false;
+    // The tail's sum from the first rejected table, for the next total.
+    tail_ = {true, m_, sides, alpha, x + 1, sum - value, value, 0};
+    return true;
+}
+
+bool Tables::reject_upper_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
+                               double rejected_value) {
+    const std::uint64_t last = hi(m_);
+    std::fill_n(rejected_.begin(), last - lo_ + 1, std::uint8_t{0});
+    if (sides != Sides::two_sided) {
+        reject_outside(lo_, first_rejected - 1);
+        return true;
+    }
+    const std::uint64_t mode = std::clamp((m_ + 1) * (n_t_ + 1) / (n_t_ + n_c_ + 2), lo_, last);
+    const std::uint64_t kept = first_rejected - 1;
+    if (kept <= mode + 1 || !(kept_value > rejected_value * distinct_factor)) return false;
+    reject_outside(m_ - kept, kept);
+    return true;
+}
+
+bool Tables::tail_step(Sides sides, double alpha) {
+    // Drawing the (m + 1)-th participant's response adds a responder on
+    // treatment with probability (n_T − x)/(N − m) given x of the m, so
+    //   T_{m+1}(u) = T_m(u) + h_m(u − 1)·(n_T − u + 1)/(N − m),
+    // a sum of positive terms, and h_{m+1}(x) = h_m(x)·C(n_C, m + 1 − x)/
+    // C(n_C, m − x)·(m + 1)/(N − m). The first rejected table moves up by
+    // at most one from total to total (the tail at u + 1 at m + 1 is at most
+    // that at u at m); when it moves, the tail loses h_{m+1}(u), taken only
+    // while it is under eight times the level. Sums within walk_guard of
+    // the level are left to the walk, as are totals whose kept table lies within
+    // two of the support's ends.
+    const std::uint64_t previous = tail_.m;
+    if (!tail_.known || m_ != previous + 1 || tail_.sides != sides || tail_.alpha != alpha ||
+        tail_.steps >= max_tail_steps)
+        return false;
+    std::uint64_t u = tail_.first_rejected;
+    if (u < lo_ + 3 || u + 2 > hi(m_)) return false;
+    const double level = sides == Sides::two_sided ? alpha / 2 : alpha;
+    const double guard = walk_guard * level;
+    const double remaining = static_cast<double>(n_t_ + n_c_ - previous);
+    double sum = tail_.sum + tail_.kept * (static_cast<double>(n_t_ - u + 1) / remaining);
+    double kept =
+        tail_.kept * above_c_[previous - (u - 1)] * (static_cast<double>(previous + 1) / remaining);
+    const auto next_up = [this](double value, std::uint64_t x) {
+        return value * above_t_[x] * below_c_[m_ - x];
+    };
+    double rejected = next_up(kept, u - 1);
+    if (sum - level > guard) {
+        if (rejected > 8 * level) return false;
+        sum -= rejected;
+        kept = rejected;
+        ++u;
+        rejected = next_up(kept, u - 1);
+    }
+    if (!(level - sum > guard && sum + kept - level > guard)) return false;
+    if (!reject_upper_tail(sides, u, kept, rejected)) return false;
+    tail_ = {true, m_, sides, alpha, u, sum, kept, tail_.steps + 1};
     return true;
 }
 
@@ -301,10 +367,14 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     ln_choose_total_ = ln_choose(n_t_ + n_c_, m);
     const std::span<const std::uint8_t> answer(rejected_.data(), count);
     if (whole_support || alpha < small_level) {
+        tail_.known = false;
         whole(sides, alpha);
         return answer;
     }
+    if (sides != Sides::lower && tail_step(sides, alpha)) return answer;
+    tail_.known = false;
     if (tail_walk(sides, alpha)) return answer;
+    tail_.known = false;
     std::fill_n(rejected_.begin(), count, std::uint8_t{0});
 
     const std::uint64_t total = n_t_ + n_c_;
