@@ -94,9 +94,11 @@ double Tables::conditional(std::uint64_t x) const {
 
 void Tables::reject_outside(std::uint64_t keep_from, std::uint64_t keep_to) {
     const auto first = rejected_.begin();
-    std::fill(first, first + static_cast<std::ptrdiff_t>(keep_from - lo_), std::uint8_t{1});
-    std::fill(first + static_cast<std::ptrdiff_t>(keep_to + 1 - lo_),
-              first + static_cast<std::ptrdiff_t>(hi(m_) + 1 - lo_), std::uint8_t{1});
+    const auto kept = first + static_cast<std::ptrdiff_t>(keep_from - lo_);
+    const auto after = first + static_cast<std::ptrdiff_t>(keep_to + 1 - lo_);
+    std::fill(first, kept, std::uint8_t{1});
+    std::fill(kept, after, std::uint8_t{0});
+    std::fill(after, first + static_cast<std::ptrdiff_t>(hi(m_) + 1 - lo_), std::uint8_t{1});
 }
 
 bool Tables::window_upper(std::uint64_t d, std::uint64_t u, double alpha) {
@@ -252,7 +254,6 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     const std::uint64_t x =
         up ? start - static_cast<std::uint64_t>(steps) : start + static_cast<std::uint64_t>(steps);
     if (!up) {
-        std::fill_n(rejected_.begin(), last - lo_ + 1, std::uint8_t{0});
         reject_outside(x, last);
         return true;
     }
@@ -265,7 +266,6 @@ bool Tables::tail_walk(Sides sides, double alpha) {
 bool Tables::reject_upper_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
                                double rejected_value) {
     const std::uint64_t last = hi(m_);
-    std::fill_n(rejected_.begin(), last - lo_ + 1, std::uint8_t{0});
     if (sides != Sides::two_sided) {
         reject_outside(lo_, first_rejected - 1);
         return true;
@@ -375,7 +375,6 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     tail_.known = false;
     if (tail_walk(sides, alpha)) return answer;
     tail_.known = false;
-    std::fill_n(rejected_.begin(), count, std::uint8_t{0});
 
     const std::uint64_t total = n_t_ + n_c_;
     const std::uint64_t mode = std::clamp((m + 1) * (n_t_ + 1) / (total + 2), lo_, last);

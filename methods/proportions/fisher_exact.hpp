@@ -104,6 +104,8 @@ private:
     bool window_lower(std::uint64_t d, std::uint64_t u, double alpha);
     bool window_two_sided(std::uint64_t d, std::uint64_t u, double alpha);
     void whole(Sides sides, double alpha);
+    // Marks the total's tables outside keep_from … keep_to rejected, and
+    // those inside not.
     void reject_outside(std::uint64_t keep_from, std::uint64_t keep_to);
 
     std::uint64_t n_t_;
