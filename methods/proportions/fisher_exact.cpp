@@ -662,7 +662,13 @@ double power_bound_with(double rising, Arms from, bool one_sided, bool equal_arm
     const double rho = std::pow(std::sqrt((1 - p_treatment) * (1 - p_control)) +
                                     std::sqrt(p_treatment * p_control),
                                 2);
-    const double away = std::min(alpha / 2, std::pow(rho, static_cast<double>(from.control)));
+    // The odds ratio or its inverse, whichever is at least 1 (p_T is inside
+    // (0, 1), so the larger product is positive).
+    const double toward = p_treatment * (1 - p_control);
+    const double against = p_control * (1 - p_treatment);
+    const double odds = std::max(toward, against) / std::min(toward, against);
+    const double away =
+        std::min(alpha / 2, std::pow(rho, static_cast<double>(from.control)) / odds);
     return std::min(rising + away, 1.0);
 }
 

@@ -177,9 +177,13 @@ struct Arms {
 // designs that grow, it does not fall. Two-sided with equal arms, every
 // total's rejected tables are symmetric (h(x) = h(m − x) bit for bit), so
 // the part facing the effect is a test at α/2, and the other lies where the
-// arm facing away has more responders, at most min(α/2, ρⁿ) under
-// (p_T, p_C) by Chernoff's bound, ρ = (√(q_T·q_C) + √(p_T·p_C))²; unequal,
-// the whole test is bounded at α. Absent when p_T is 0 or 1.
+// arm facing away has at least two responders more: a total's likeliest
+// table (m even) or mirror pair (m odd) is rejected only with every other,
+// which α < 1 forbids. By Chernoff's bound, tilting the difference D of the
+// arms' counts by e^{sD} with e^s = √ψ, ψ ≥ 1 the odds ratio or its
+// inverse, that part is at most min(α/2, ρⁿ/ψ) under (p_T, p_C),
+// ρ = (√(q_T·q_C) + √(p_T·p_C))² = E[e^{sD}]^{1/n}; unequal, the whole test
+// is bounded at α. Absent when p_T is 0 or 1.
 std::optional<double> power_bound(Arms from, Arms to, bool one_sided, bool equal_arms,
                                   double p_treatment, double p_control, double alpha);
 
