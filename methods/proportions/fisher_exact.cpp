@@ -286,8 +286,8 @@ bool Tables::tail_step(Sides sides, double alpha) {
     // at most one from total to total (the tail at u + 1 at m + 1 is at most
     // that at u at m); when it moves, the tail loses h_{m+1}(u), taken only
     // while it is under eight times the level. Sums within walk_guard of
-    // the level are left to the walk, as are totals whose kept table lies within
-    // two of the support's ends.
+    // the level are left to the walk, as are totals whose kept table lies
+    // within two of the support's ends.
     const std::uint64_t previous = tail_.m;
     if (!tail_.known || m_ != previous + 1 || tail_.sides != sides || tail_.alpha != alpha ||
         tail_.steps >= max_tail_steps)

@@ -39,11 +39,11 @@
 // tables 1e-25 as probable as the mode's, and on its whole support only when
 // the window cannot decide (a sum within 1e-12 of α relative, or the whole
 // window inside α) or α is below 1e-8; the two agree but for tables under
-// 1e-25 of the mode's probability. The window costs one exponential, at the mode, and
-// two products for each further table (each table is its neighbour's times
-// the ratios of the arms' neighbouring binomial coefficients); one
-// evaluation decides at most N + 1 totals, N = n_T + n_C, and keeps nothing
-// afterwards.
+// 1e-25 of the mode's probability. The window costs one exponential, at the
+// mode, and two products for each further table (each table is its
+// neighbour's times the ratios of the arms' neighbouring binomial
+// coefficients); one evaluation decides at most N + 1 totals,
+// N = n_T + n_C, and keeps nothing afterwards.
 //
 // Accuracy: against a full enumeration in SciPy (scipy.stats.fisher_exact
 // over every table, every total) for designs up to 40 a group, powers agree
