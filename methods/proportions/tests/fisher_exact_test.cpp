@@ -130,9 +130,12 @@ TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
 }
 
 TEST(FisherExact, TheTailWalkDecidesEveryTotalAsTheWholeSupportDoes) {
-    // Every total: the walk's start moves out on the skewed laws of totals
-    // near 0 and N and of very unequal arms, its two-sided mirror needs
-    // equal arms, and at large levels its tail reaches the mode.
+    // Every total, in ascending order, so that upper and two-sided totals
+    // are mostly decided by the step from the total before: the walk's start
+    // moves out on the skewed laws of totals near 0 and N and of very
+    // unequal arms, its two-sided mirror needs equal arms, at large levels
+    // its tail reaches the mode, and at 0.5 with equal arms the upper tail
+    // of an odd total is exactly the level.
     struct Design {
         std::uint64_t n_t, n_c;
     };
