@@ -253,20 +253,21 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     if (sum - level <= guard) return false;
     const std::uint64_t x =
         up ? start - static_cast<std::uint64_t>(steps) : start + static_cast<std::uint64_t>(steps);
-    if (!up) {
-        reject_outside(x, last);
-        return true;
-    }
-    if (!reject_upper_tail(sides, x + 1, value, rejected_value)) return false;
-    // The tail's sum from the first rejected table, for the next total.
-    tail_ = {true, m_, sides, alpha, x + 1, sum - value, value, 0};
+    // The tail's sum from the first rejected count, for the next total.
+    const std::uint64_t first_rejected = up ? x + 1 : m_ - x + 1;
+    if (!reject_tail(sides, first_rejected, value, rejected_value)) return false;
+    tail_ = {true, m_, sides, alpha, first_rejected, sum - value, value, 0};
     return true;
 }
 
-bool Tables::reject_upper_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
-                               double rejected_value) {
+bool Tables::reject_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
+                         double rejected_value) {
     const std::uint64_t last = hi(m_);
-    if (sides != Sides::two_sided) {
+    if (sides == Sides::lower) {
+        reject_outside(m_ - (first_rejected - 1), last);
+        return true;
+    }
+    if (sides == Sides::upper) {
         reject_outside(lo_, first_rejected - 1);
         return true;
     }
@@ -282,26 +283,34 @@ bool Tables::tail_step(Sides sides, double alpha) {
     // treatment with probability (n_T − x)/(N − m) given x of the m, so
     //   T_{m+1}(u) = T_m(u) + h_m(u − 1)·(n_T − u + 1)/(N − m),
     // a sum of positive terms, and h_{m+1}(x) = h_m(x)·C(n_C, m + 1 − x)/
-    // C(n_C, m − x)·(m + 1)/(N − m). The first rejected table moves up by
-    // at most one from total to total (the tail at u + 1 at m + 1 is at most
-    // that at u at m); when it moves, the tail loses h_{m+1}(u), taken only
-    // while it is under eight times the level. Sums within walk_guard of
-    // the level are left to the walk, as are totals whose kept table lies
-    // within two of the support's ends.
+    // C(n_C, m − x)·(m + 1)/(N − m); on the lower side the same holds of
+    // the control arm's count, arms exchanged. The first rejected count
+    // moves up by at most one from total to total (the tail at u + 1 at
+    // m + 1 is at most that at u at m); when it moves, the tail loses
+    // h_{m+1}(u), taken only while it is under eight times the level. Sums
+    // within walk_guard of the level are left to the walk, as are totals
+    // whose kept count lies within two of the support's ends.
     const std::uint64_t previous = tail_.m;
     if (!tail_.known || m_ != previous + 1 || tail_.sides != sides || tail_.alpha != alpha ||
         tail_.steps >= max_tail_steps)
         return false;
+    const bool up = sides != Sides::lower;
+    const std::uint64_t n_tail = up ? n_t_ : n_c_;
+    const double* tail_above = (up ? above_t_ : above_c_).data();
+    const double* other_above = (up ? above_c_ : above_t_).data();
+    const double* other_below = (up ? below_c_ : below_t_).data();
+    const std::uint64_t first = up ? lo_ : m_ - hi(m_);
+    const std::uint64_t last = up ? hi(m_) : m_ - lo_;
     std::uint64_t u = tail_.first_rejected;
-    if (u < lo_ + 3 || u + 2 > hi(m_)) return false;
+    if (u < first + 3 || u + 2 > last) return false;
     const double level = sides == Sides::two_sided ? alpha / 2 : alpha;
     const double guard = walk_guard * level;
     const double remaining = static_cast<double>(n_t_ + n_c_ - previous);
-    double sum = tail_.sum + tail_.kept * (static_cast<double>(n_t_ - u + 1) / remaining);
-    double kept =
-        tail_.kept * above_c_[previous - (u - 1)] * (static_cast<double>(previous + 1) / remaining);
-    const auto next_up = [this](double value, std::uint64_t x) {
-        return value * above_t_[x] * below_c_[m_ - x];
+    double sum = tail_.sum + tail_.kept * (static_cast<double>(n_tail - u + 1) / remaining);
+    double kept = tail_.kept * other_above[previous - (u - 1)] *
+                  (static_cast<double>(previous + 1) / remaining);
+    const auto next_up = [&](double value, std::uint64_t z) {
+        return value * tail_above[z] * other_below[m_ - z];
     };
     double rejected = next_up(kept, u - 1);
     if (sum - level > guard) {
@@ -312,7 +321,7 @@ bool Tables::tail_step(Sides sides, double alpha) {
         rejected = next_up(kept, u - 1);
     }
     if (!(level - sum > guard && sum + kept - level > guard)) return false;
-    if (!reject_upper_tail(sides, u, kept, rejected)) return false;
+    if (!reject_tail(sides, u, kept, rejected)) return false;
     tail_ = {true, m_, sides, alpha, u, sum, kept, tail_.steps + 1};
     return true;
 }
@@ -371,7 +380,7 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
         whole(sides, alpha);
         return answer;
     }
-    if (sides != Sides::lower && tail_step(sides, alpha)) return answer;
+    if (tail_step(sides, alpha)) return answer;
     tail_.known = false;
     if (tail_walk(sides, alpha)) return answer;
     tail_.known = false;

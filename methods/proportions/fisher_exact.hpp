@@ -24,13 +24,13 @@
 // the tables beyond hold at most 1e-15 of the level (the law is log-concave,
 // so they sum to at most h(s)·r/(1 − r), r the ratio of the start's
 // neighbours), then two products and a sum for each table until the tail's
-// sum passes the level, about seven standard deviations of tables. An upper
-// or two-sided total that follows one so decided is decided from that
-// total's upper tail in a few products: a response more among the m moves a
-// responder to treatment with probability (n_T − x)/(N − m), so the tail
-// from u gains h_m(u − 1)·(n_T − u + 1)/(N − m), and the first rejected
-// table moves up by one at most; after 16 such steps the tail is walked
-// again. A sum within 1e-10 of the level (far outside the roundings of a
+// sum passes the level, about seven standard deviations of tables. A total
+// that follows one so decided is decided from that total's rejected tail in
+// a few products: a response more among the m moves a responder to
+// treatment with probability (n_T − x)/(N − m), so the upper tail from u
+// gains h_m(u − 1)·(n_T − u + 1)/(N − m), and the first rejected table
+// moves up by one at most (the lower side is the control arm's upper tail,
+// arms exchanged); after 16 such steps the tail is walked again. A sum within 1e-10 of the level (far outside the roundings of a
 // table's probability, about 3e-12 of it: ln C(N, m) is a difference of
 // ln-factorials up to 13,200), a tail that reaches the mode, or a two-sided
 // edge whose neighbours are within 1e-6 of each other is left to the window.
@@ -92,13 +92,15 @@ private:
     // Decides a one-sided total, or a two-sided one of equal arms, from the
     // far end of its tail; false when it cannot.
     bool tail_walk(Sides sides, double alpha);
-    // Decides an upper or two-sided total from the upper tail of the total
-    // before it; false when it cannot.
+    // Decides a total from the rejected tail of the total before it; false
+    // when it cannot.
     bool tail_step(Sides sides, double alpha);
-    // Marks the total's tables from `first_rejected` up rejected (with their
-    // mirror, two-sided), after the two-sided checks; false when those fail.
-    bool reject_upper_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
-                           double rejected_value);
+    // Marks the total's tables rejected from the count `first_rejected` of
+    // the tail's arm (treatment, or control on the lower side) outward, with
+    // their mirror two-sided, after the two-sided checks; false when those
+    // fail.
+    bool reject_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
+                     double rejected_value);
     // Each answers false when the window cannot decide the total.
     bool window_upper(std::uint64_t d, std::uint64_t u, double alpha);
     bool window_lower(std::uint64_t d, std::uint64_t u, double alpha);
@@ -127,10 +129,12 @@ private:
     // deviations from the mode its first start lies at that level.
     double walk_level_ = 0.0;
     double walk_deviations_ = 0.0;
-    // The upper tail of the last total decided by a walk or a step: its
-    // first rejected table u, the tail's sum from u and the probability of
-    // the kept table u − 1, with the totals stepped since the last walk.
-    struct UpperTail {
+    // The rejected tail of the last total decided by a walk or a step, as
+    // an upper tail of the tail's arm (the control arm's count m − x on the
+    // lower side): its first rejected count u, the tail's sum from u and the
+    // probability of the kept count u − 1, with the totals stepped since the
+    // last walk.
+    struct RejectedTail {
         bool known = false;
         std::uint64_t m = 0;
         Sides sides = Sides::upper;
@@ -140,7 +144,7 @@ private:
         double kept = 0.0;
         int steps = 0;
     };
-    UpperTail tail_;
+    RejectedTail tail_;
     std::vector<double> h_;
     std::vector<std::uint8_t> rejected_;
     std::vector<std::uint64_t> order_;
