@@ -30,8 +30,9 @@
 // treatment with probability (n_T − x)/(N − m), so the upper tail from u
 // gains h_m(u − 1)·(n_T − u + 1)/(N − m), and the first rejected table
 // moves up by one at most (the lower side is the control arm's upper tail,
-// arms exchanged); after 16 such steps the tail is walked again. A sum within 1e-10 of the level (far outside the roundings of a
-// table's probability, about 3e-12 of it: ln C(N, m) is a difference of
+// arms exchanged); after 16 such steps the tail is walked again. A sum
+// within 1e-10 of the level (far outside the roundings of a table's
+// probability, about 3e-12 of it: ln C(N, m) is a difference of
 // ln-factorials up to 13,200), a tail that reaches the mode, or a two-sided
 // edge whose neighbours are within 1e-6 of each other is left to the window.
 //
