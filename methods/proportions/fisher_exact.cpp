@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
 
 namespace sorvelt::proportions::fisher {
@@ -629,8 +630,26 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     };
     double t_lo = extreme(a, x.lo, x.null.size(), false) + extreme(b, y.lo, size, false) - 1;
     double t_hi = extreme(a, x.lo, x.null.size(), true) + extreme(b, y.lo, size, true) + 1;
-    Mass at_lo = rejected(t_lo);
-    Mass at_hi = rejected(t_hi);
+    // The halving begins one standard deviation of a·x + b·y under p̄ either
+    // side of the normal approximation's threshold when the level lies
+    // between those ends, else on the whole range: it ends on the same two
+    // regions either way, in fewer halvings.
+    const double treatment_size = static_cast<double>(n_t);
+    const double control_size = static_cast<double>(n_c);
+    const double spread =
+        std::sqrt((a * a * treatment_size + b * b * control_size) * p_bar * (1 - p_bar));
+    const double guess =
+        (a * treatment_size + b * control_size) * p_bar + dist::norm_quantile(1 - level) * spread;
+    Mass at_lo = rejected(guess - spread);
+    Mass at_hi = rejected(guess + spread);
+    if (at_lo.null >= level && at_hi.null < level && guess - spread > t_lo &&
+        guess + spread < t_hi) {
+        t_lo = guess - spread;
+        t_hi = guess + spread;
+    } else {
+        at_lo = rejected(t_lo);
+        at_hi = rejected(t_hi);
+    }
     // Once the thresholds' regions differ by one table, the halvings that
     // remain find the same two regions, the same sums.
     for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level &&
