@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric/dist/binomial.hpp"
+#include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
 
 namespace sorvelt::proportions::fisher {
@@ -19,10 +20,26 @@ constexpr double small_level = 1e-8;
 // Tables whose probabilities differ by less than this factor are equally
 // probable for the two-sided ordering.
 constexpr double equal_factor = 1.000000001;
-
-double ln_choose(std::uint64_t a, std::uint64_t b) {
-    return dist::ln_factorial(a) - dist::ln_factorial(b) - dist::ln_factorial(a - b);
-}
+// The tail walk leaves out tables holding at most this share of the level
+// beyond its start, far inside its decisions' guard.
+constexpr double omitted_share = 1e-15;
+// The walk and the step from the previous total leave a sum within this
+// share of the level to the window, far outside the roundings of any
+// table's probability: ln C(N, m) is a difference of ln-factorials up to
+// ln 2000! ≈ 13,200, so h carries up to about 3e-12 of itself. Outside it,
+// their decisions are those of the whole support; inside it, the window
+// decides as it does without them.
+constexpr double walk_guard = 1e-10;
+// Neighbouring tables of the walk more than this factor apart lie in
+// different groups of the two-sided ordering, whatever the roundings of
+// their probabilities.
+constexpr double distinct_factor = 1.000001;
+// Totals with fewer tables than this are left to the window.
+constexpr std::uint64_t min_walk_support = 8;
+// A tail carried from total to total is walked again after this many steps,
+// which keeps its roundings (a few per step, on terms under nine times the
+// level) under 1e-13 of the level.
+constexpr int max_tail_steps = 16;
 
 // A sum the window cannot tell from α.
 bool at_level(double sum, double alpha) {
@@ -33,6 +50,9 @@ bool at_level(double sum, double alpha) {
 
 Tables::Tables(std::uint64_t n_treatment, std::uint64_t n_control)
     : n_t_(n_treatment), n_c_(n_control) {
+    ln_factorial_.resize(n_t_ + n_c_ + 1);
+    for (std::uint64_t k = 0; k <= n_t_ + n_c_; ++k)
+        ln_factorial_[k] = dist::ln_factorial(k);
     ln_choose_t_.resize(n_t_ + 1);
     for (std::uint64_t x = 0; x <= n_t_; ++x)
         ln_choose_t_[x] = ln_choose(n_t_, x);
@@ -57,6 +77,10 @@ Tables::Tables(std::uint64_t n_treatment, std::uint64_t n_control)
     order_.reserve(support);
 }
 
+double Tables::ln_choose(std::uint64_t a, std::uint64_t b) const {
+    return ln_factorial_[a] - ln_factorial_[b] - ln_factorial_[a - b];
+}
+
 std::uint64_t Tables::lo(std::uint64_t m) const {
     return m > n_c_ ? m - n_c_ : 0;
 }
@@ -71,9 +95,11 @@ double Tables::conditional(std::uint64_t x) const {
 
 void Tables::reject_outside(std::uint64_t keep_from, std::uint64_t keep_to) {
     const auto first = rejected_.begin();
-    std::fill(first, first + static_cast<std::ptrdiff_t>(keep_from - lo_), std::uint8_t{1});
-    std::fill(first + static_cast<std::ptrdiff_t>(keep_to + 1 - lo_),
-              first + static_cast<std::ptrdiff_t>(hi(m_) + 1 - lo_), std::uint8_t{1});
+    const auto kept = first + static_cast<std::ptrdiff_t>(keep_from - lo_);
+    const auto after = first + static_cast<std::ptrdiff_t>(keep_to + 1 - lo_);
+    std::fill(first, kept, std::uint8_t{1});
+    std::fill(kept, after, std::uint8_t{0});
+    std::fill(after, first + static_cast<std::ptrdiff_t>(hi(m_) + 1 - lo_), std::uint8_t{1});
 }
 
 bool Tables::window_upper(std::uint64_t d, std::uint64_t u, double alpha) {
@@ -140,6 +166,167 @@ bool Tables::window_two_sided(std::uint64_t d, std::uint64_t u, double alpha) {
     return false;
 }
 
+bool Tables::tail_walk(Sides sides, double alpha) {
+    const bool two_sided = sides == Sides::two_sided;
+    const std::uint64_t last = hi(m_);
+    if ((two_sided && n_t_ != n_c_) || last - lo_ < min_walk_support) return false;
+    // Two-sided with equal arms, h(x) = h(m − x): the least probable tables
+    // come in mirror pairs, so the rejected tables are an upper tail whose
+    // probability is within α/2 and its mirror.
+    const bool up = sides != Sides::lower;
+    const double level = two_sided ? alpha / 2 : alpha;
+    const std::uint64_t total = n_t_ + n_c_;
+    const std::uint64_t mode = std::clamp((m_ + 1) * (n_t_ + 1) / (total + 2), lo_, last);
+    const auto outward = [&](std::uint64_t x) {
+        return up ? above_t_[x] * below_c_[m_ - x] : below_t_[x] * above_c_[m_ - x];
+    };
+    // The walk begins where the tail beyond holds at most omitted_share of
+    // the level: the hypergeometric law is log-concave, so the ratios of
+    // neighbouring tables fall outward and the tables beyond a start s sum to
+    // at most h(s)·r/(1 − r), r = h(s ± 1)/h(s). The first try lies as far
+    // from the mode as a normal tail of that mass, in the law's standard
+    // deviations; each further try one deviation beyond.
+    const double n_t = static_cast<double>(n_t_);
+    const double n_c = static_cast<double>(n_c_);
+    const double m = static_cast<double>(m_);
+    const double n = static_cast<double>(total);
+    const double sd = std::sqrt(m * n_t * n_c * (n - m) / (n * n * (n - 1)));
+    const double omitted = omitted_share * level;
+    const auto step = static_cast<std::uint64_t>(std::ceil(sd)) + 1;
+    if (level != walk_level_) {
+        walk_level_ = level;
+        walk_deviations_ = std::sqrt(-2 * std::log(omitted));
+    }
+    auto reach = static_cast<std::uint64_t>(std::ceil(walk_deviations_ * sd)) + 1;
+    const std::uint64_t end = up ? last : lo_;
+    std::uint64_t start = 0;
+    double value = 0;
+    for (;;) {
+        start = up ? std::min(last, mode + reach) : (mode - lo_ > reach ? mode - reach : lo_);
+        value = conditional(start);
+        if (start == end) break;
+        const double r = outward(start);
+        if (r < 1 && value * r <= omitted * (1 - r)) break;
+        reach += step;
+    }
+    // From the far end inward: the tables passed are rejected until the
+    // tail's sum exceeds the level; the table that makes it exceed is kept,
+    // with every table between it and the mode. A sum within walk_guard of
+    // the level, a tail reaching the mode, or (two-sided) a kept table not
+    // clearly more probable than the last rejected one, which the ordering
+    // would take in one group with it, is left to the window. Each step
+    // multiplies the ratios of the arms' coefficients toward the mode,
+    // C(n_T, x − 1)/C(n_T, x) and C(n_C, y + 1)/C(n_C, y) going down.
+    const std::ptrdiff_t inward = up ? -1 : 1;
+    const double* treatment_ratio = (up ? below_t_ : above_t_).data() + start;
+    const double* control_ratio = (up ? above_c_ : below_c_).data() + (m_ - start);
+    const double guard = walk_guard * level;
+    const auto steps_to_mode = static_cast<std::ptrdiff_t>(up ? start - mode : mode - start);
+    std::ptrdiff_t steps = 0;
+    double sum = value;
+    double rejected_value = 0;
+    // Two tables a turn while the pair keeps the sum below the level, each
+    // from the table before them, so that the next turn waits on one
+    // product and one sum; the turn that would reach the level is taken
+    // table by table below.
+    while (steps + 2 <= steps_to_mode) {
+        const double ratio = treatment_ratio[0] * control_ratio[0];
+        const double first = value * ratio;
+        const double second = value * (ratio * (treatment_ratio[inward] * control_ratio[-inward]));
+        const double pair_sum = sum + (first + second);
+        if (!(level - pair_sum > guard)) break;
+        rejected_value = first;
+        value = second;
+        sum = pair_sum;
+        treatment_ratio += 2 * inward;
+        control_ratio -= 2 * inward;
+        steps += 2;
+    }
+    while (level - sum > guard) {
+        if (steps == steps_to_mode) return false;
+        rejected_value = value;
+        value *= *treatment_ratio * *control_ratio;
+        treatment_ratio += inward;
+        control_ratio -= inward;
+        ++steps;
+        sum += value;
+    }
+    if (sum - level <= guard) return false;
+    const std::uint64_t x =
+        up ? start - static_cast<std::uint64_t>(steps) : start + static_cast<std::uint64_t>(steps);
+    // The tail's sum from the first rejected count, for the next total.
+    const std::uint64_t first_rejected = up ? x + 1 : m_ - x + 1;
+    if (!reject_tail(sides, first_rejected, value, rejected_value)) return false;
+    tail_ = {true, m_, sides, alpha, first_rejected, sum - value, value, 0};
+    return true;
+}
+
+bool Tables::reject_tail(Sides sides, std::uint64_t first_rejected, double kept_value,
+                         double rejected_value) {
+    const std::uint64_t last = hi(m_);
+    if (sides == Sides::lower) {
+        reject_outside(m_ - (first_rejected - 1), last);
+        return true;
+    }
+    if (sides == Sides::upper) {
+        reject_outside(lo_, first_rejected - 1);
+        return true;
+    }
+    const std::uint64_t mode = std::clamp((m_ + 1) * (n_t_ + 1) / (n_t_ + n_c_ + 2), lo_, last);
+    const std::uint64_t kept = first_rejected - 1;
+    if (kept <= mode + 1 || !(kept_value > rejected_value * distinct_factor)) return false;
+    reject_outside(m_ - kept, kept);
+    return true;
+}
+
+bool Tables::tail_step(Sides sides, double alpha) {
+    // Drawing the (m + 1)-th participant's response adds a responder on
+    // treatment with probability (n_T − x)/(N − m) given x of the m, so
+    //   T_{m+1}(u) = T_m(u) + h_m(u − 1)·(n_T − u + 1)/(N − m),
+    // a sum of positive terms, and h_{m+1}(x) = h_m(x)·C(n_C, m + 1 − x)/
+    // C(n_C, m − x)·(m + 1)/(N − m); on the lower side the same holds of
+    // the control arm's count, arms exchanged. The first rejected count
+    // moves up by at most one from total to total (the tail at u + 1 at
+    // m + 1 is at most that at u at m); when it moves, the tail loses
+    // h_{m+1}(u), taken only while it is under eight times the level. Sums
+    // within walk_guard of the level are left to the walk, as are totals
+    // whose kept count lies within two of the support's ends.
+    const std::uint64_t previous = tail_.m;
+    if (!tail_.known || m_ != previous + 1 || tail_.sides != sides || tail_.alpha != alpha ||
+        tail_.steps >= max_tail_steps)
+        return false;
+    const bool up = sides != Sides::lower;
+    const std::uint64_t n_tail = up ? n_t_ : n_c_;
+    const double* tail_above = (up ? above_t_ : above_c_).data();
+    const double* other_above = (up ? above_c_ : above_t_).data();
+    const double* other_below = (up ? below_c_ : below_t_).data();
+    const std::uint64_t first = up ? lo_ : m_ - hi(m_);
+    const std::uint64_t last = up ? hi(m_) : m_ - lo_;
+    std::uint64_t u = tail_.first_rejected;
+    if (u < first + 3 || u + 2 > last) return false;
+    const double level = sides == Sides::two_sided ? alpha / 2 : alpha;
+    const double guard = walk_guard * level;
+    const double remaining = static_cast<double>(n_t_ + n_c_ - previous);
+    double sum = tail_.sum + tail_.kept * (static_cast<double>(n_tail - u + 1) / remaining);
+    double kept = tail_.kept * other_above[previous - (u - 1)] *
+                  (static_cast<double>(previous + 1) / remaining);
+    const auto next_up = [&](double value, std::uint64_t z) {
+        return value * tail_above[z] * other_below[m_ - z];
+    };
+    double rejected = next_up(kept, u - 1);
+    if (sum - level > guard) {
+        if (rejected > 8 * level) return false;
+        sum -= rejected;
+        kept = rejected;
+        ++u;
+        rejected = next_up(kept, u - 1);
+    }
+    if (!(level - sum > guard && sum + kept - level > guard)) return false;
+    if (!reject_tail(sides, u, kept, rejected)) return false;
+    tail_ = {true, m_, sides, alpha, u, sum, kept, tail_.steps + 1};
+    return true;
+}
+
 void Tables::whole(Sides sides, double alpha) {
     const std::uint64_t last = hi(m_);
     const std::uint64_t count = last - lo_ + 1;
@@ -190,10 +377,14 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     ln_choose_total_ = ln_choose(n_t_ + n_c_, m);
     const std::span<const std::uint8_t> answer(rejected_.data(), count);
     if (whole_support || alpha < small_level) {
+        tail_.known = false;
         whole(sides, alpha);
         return answer;
     }
-    std::fill_n(rejected_.begin(), count, std::uint8_t{0});
+    if (tail_step(sides, alpha)) return answer;
+    tail_.known = false;
+    if (tail_walk(sides, alpha)) return answer;
+    tail_.known = false;
 
     const std::uint64_t total = n_t_ + n_c_;
     const std::uint64_t mode = std::clamp((m + 1) * (n_t_ + 1) / (total + 2), lo_, last);
@@ -242,21 +433,44 @@ struct Reach {
     std::uint64_t last;
 };
 
-Reach reach_of(const std::vector<double>& mass) {
-    const double cut = *std::max_element(mass.begin(), mass.end()) * window_share;
-    Reach r{0, mass.size() - 1};
-    while (mass[r.first] < cut)
-        ++r.first;
-    while (mass[r.last] < cut)
-        --r.last;
-    return r;
-}
+// One arm's masses b(k) over its reach, from its likeliest count outward
+// instead of over every count: the law is unimodal, and from two counts
+// beyond its mode ⌊(n + 1)p⌋ on the masses fall by at least 1% at each
+// count up to 1,000 participants, against their relative error of 2e-12, so
+// the likeliest count lies within two of the mode and every count past the
+// first one outward under the cut is under it as well: the reach and the
+// masses of a scan of every count. The counts outside the reach are never
+// read and are left at 0.
+struct ArmMasses {
+    std::vector<double> mass;
+    Reach reach;
+    double likeliest;
+};
 
-std::vector<double> masses(std::uint64_t n, double p) {
-    std::vector<double> out(n + 1);
-    const dist::BinomMass mass(n, p);
-    for (std::uint64_t k = 0; k <= n; ++k)
-        out[k] = mass.pmf(k);
+ArmMasses arm_masses(std::uint64_t n, double p) {
+    ArmMasses out{std::vector<double>(n + 1, 0.0), {}, 0.0};
+    const dist::BinomMass law(n, p);
+    const auto mode = std::min(n, static_cast<std::uint64_t>(static_cast<double>(n + 1) * p));
+    const std::uint64_t near_first = mode > 2 ? mode - 2 : 0;
+    const std::uint64_t near_last = std::min(n, mode + 2);
+    double& likeliest = out.likeliest;
+    for (std::uint64_t k = near_first; k <= near_last; ++k) {
+        out.mass[k] = law.pmf(k);
+        likeliest = std::max(likeliest, out.mass[k]);
+    }
+    const double cut = likeliest * window_share;
+    const auto mass = [&](std::uint64_t k) {
+        return k >= near_first && k <= near_last ? out.mass[k] : law.pmf(k);
+    };
+    Reach& r = out.reach;
+    r = {mode, mode};
+    for (double value; r.first > 0 && (value = mass(r.first - 1)) >= cut;)
+        out.mass[--r.first] = value;
+    for (double value; r.last < n && (value = mass(r.last + 1)) >= cut;)
+        out.mass[++r.last] = value;
+    for (std::uint64_t k = near_first; k <= near_last; ++k) {
+        if (k < r.first || k > r.last) out.mass[k] = 0;
+    }
     return out;
 }
 
@@ -276,19 +490,45 @@ std::vector<double> masses(std::uint64_t n, double p) {
 
 double rejection_probability(std::uint64_t n_treatment, std::uint64_t n_control, Sides sides,
                              double p_treatment, double p_control, double alpha) {
-    const std::vector<double> b_t = masses(n_treatment, p_treatment);
-    const std::vector<double> b_c = masses(n_control, p_control);
-    const Reach x = reach_of(b_t);
-    const Reach y = reach_of(b_c);
+    const ArmMasses treatment = arm_masses(n_treatment, p_treatment);
+    const ArmMasses control = arm_masses(n_control, p_control);
+    const std::vector<double>& b_t = treatment.mass;
+    const std::vector<double>& b_c = control.mass;
+    const Reach x = treatment.reach;
+    const Reach y = control.reach;
 
     Tables tables(n_treatment, n_control);
     double power = 0.0;
+    // The counts of each arm that may still count: those at either end
+    // whose mass times the other arm's likeliest is negligible are dropped
+    // for good, as the sum only grows.
+    Reach live_x = x;
+    Reach live_y = y;
+    const auto narrow = [](Reach& live, const std::vector<double>& mass, double cut) {
+        while (live.first < live.last && mass[live.first] < cut)
+            ++live.first;
+        while (live.last > live.first && mass[live.last] < cut)
+            --live.last;
+    };
     for (std::uint64_t m = x.first + y.first; m <= x.last + y.last; ++m) {
-        const std::span<const std::uint8_t> rejected = tables.rejected_tables(m, sides, alpha);
+        // A mass under 2⁻⁵⁵ of the sum is less than half the sum's last
+        // place, so adding it rounds back to the sum: the masses at either
+        // end of the total's reach that small are left out, and the total
+        // is not decided when every one is. The sum only grows, so those
+        // after the others are as negligible.
+        const double negligible = power * 0x1p-55;
+        narrow(live_x, b_t, negligible / control.likeliest);
+        narrow(live_y, b_c, negligible / treatment.likeliest);
+        if (m < live_y.first) continue;
         const std::uint64_t lo = tables.lo(m);
-        const std::uint64_t from = std::max({lo, x.first, m > y.last ? m - y.last : 0});
-        const std::uint64_t to = std::min({tables.hi(m), x.last, m - y.first});
+        std::uint64_t from = std::max({lo, live_x.first, m > live_y.last ? m - live_y.last : 0});
+        std::uint64_t to = std::min({tables.hi(m), live_x.last, m - live_y.first});
+        while (from <= to && b_t[from] * b_c[m - from] < negligible)
+            ++from;
+        while (from <= to && b_t[to] * b_c[m - to] < negligible)
+            --to;
         if (from > to) continue;
+        const std::span<const std::uint8_t> rejected = tables.rejected_tables(m, sides, alpha);
         power = add_rejected(power, rejected.subspan(from - lo, to - from + 1), &b_t[from],
                              &b_c[m - from]);
     }
@@ -357,10 +597,12 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     }
     struct Mass {
         double null, alternative;
+        // How many tables of the arms' windows it holds.
+        std::size_t tables;
     };
     // The masses of a·x + b·y ≥ t.
     const auto rejected = [&](double t) {
-        Mass m{0, 0};
+        Mass m{0, 0, 0};
         for (std::size_t i = 0; i < x.null.size(); ++i) {
             const double ax = a * static_cast<double>(x.lo + i);
             // The edge count of y, as an offset into its window.
@@ -377,6 +619,7 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
             }
             m.null += x.null[i] * null_run[j];
             m.alternative += x.alternative[i] * alternative_run[j];
+            m.tables += b < 0 ? j + 1 : size - j;
         }
         return m;
     };
@@ -387,9 +630,31 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     };
     double t_lo = extreme(a, x.lo, x.null.size(), false) + extreme(b, y.lo, size, false) - 1;
     double t_hi = extreme(a, x.lo, x.null.size(), true) + extreme(b, y.lo, size, true) + 1;
-    Mass at_lo = rejected(t_lo);
-    Mass at_hi = rejected(t_hi);
-    for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level; ++halving) {
+    // The halving begins one standard deviation of a·x + b·y under p̄ either
+    // side of the normal approximation's threshold when the level lies
+    // between those ends, else on the whole range: it ends on the same two
+    // regions either way, in fewer halvings.
+    const double treatment_size = static_cast<double>(n_t);
+    const double control_size = static_cast<double>(n_c);
+    const double spread =
+        std::sqrt((a * a * treatment_size + b * b * control_size) * p_bar * (1 - p_bar));
+    const double guess =
+        (a * treatment_size + b * control_size) * p_bar + dist::norm_quantile(1 - level) * spread;
+    Mass at_lo = rejected(guess - spread);
+    Mass at_hi = rejected(guess + spread);
+    if (at_lo.null >= level && at_hi.null < level && guess - spread > t_lo &&
+        guess + spread < t_hi) {
+        t_lo = guess - spread;
+        t_hi = guess + spread;
+    } else {
+        at_lo = rejected(t_lo);
+        at_hi = rejected(t_hi);
+    }
+    // Once the thresholds' regions differ by one table, the halvings that
+    // remain find the same two regions, the same sums.
+    for (int halving = 0; halving < 64 && at_lo.null >= level && at_hi.null < level &&
+                          at_lo.tables > at_hi.tables + 1;
+         ++halving) {
         const double t = t_lo + (t_hi - t_lo) / 2;
         if (t == t_lo || t == t_hi) break;
         const Mass at = rejected(t);
@@ -425,7 +690,13 @@ double power_bound_with(double rising, Arms from, bool one_sided, bool equal_arm
     const double rho = std::pow(std::sqrt((1 - p_treatment) * (1 - p_control)) +
                                     std::sqrt(p_treatment * p_control),
                                 2);
-    const double away = std::min(alpha / 2, std::pow(rho, static_cast<double>(from.control)));
+    // The odds ratio or its inverse, whichever is at least 1 (p_T is inside
+    // (0, 1), so the larger product is positive).
+    const double toward = p_treatment * (1 - p_control);
+    const double against = p_control * (1 - p_treatment);
+    const double odds = std::max(toward, against) / std::min(toward, against);
+    const double away =
+        std::min(alpha / 2, std::pow(rho, static_cast<double>(from.control)) / odds);
     return std::min(rising + away, 1.0);
 }
 

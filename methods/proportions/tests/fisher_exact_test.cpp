@@ -1,6 +1,7 @@
 // Fisher's exact power: the published powers, a full enumeration in SciPy,
-// the window around each total's mode against the whole support, and the
-// rejected tables of one total under each rule.
+// the plain sum of every rejected mass to the last bit, the window around
+// each total's mode and the walk down each tail against the whole support,
+// and the rejected tables of one total under each rule.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/numeric/dist/binomial.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 
 namespace sorvelt::proportions::fisher {
@@ -62,6 +64,51 @@ TEST(FisherExact, AgreesWithAFullEnumerationInSciPy) {
                 worst, std::size(references));
 }
 
+TEST(FisherExact, ThePowerIsEveryRejectedMassAddedInOrderToTheLastBit) {
+    // The plain sum: every total decided on its whole support, and every
+    // rejected table's b_T(x)·b_C(m − x) added in ascending m and x, over the
+    // counts each arm holds at 1e-25 of its likeliest count's probability.
+    // Passing over the masses too small to move the sum must give the same
+    // double.
+    struct Design {
+        std::uint64_t n_t, n_c;
+        Sides sides;
+        double p_t, p_c, alpha;
+    };
+    const Design designs[] = {
+        {546, 546, Sides::two_sided, 0.54, 0.44, 0.05},
+        {650, 650, Sides::two_sided, 0.65, 0.6, 0.05},
+        {34, 34, Sides::upper, 0.3, 0.05, 0.05},
+        {120, 300, Sides::lower, 0.2, 0.45, 0.01},
+        {200, 90, Sides::two_sided, 0.02, 0.001, 0.1},
+    };
+    for (const Design& d : designs) {
+        const auto masses = [](std::uint64_t n, double p) {
+            std::vector<double> out;
+            const dist::BinomMass mass(n, p);
+            for (std::uint64_t k = 0; k <= n; ++k)
+                out.push_back(mass.pmf(k));
+            return out;
+        };
+        const std::vector<double> b_t = masses(d.n_t, d.p_t);
+        const std::vector<double> b_c = masses(d.n_c, d.p_c);
+        const double cut_t = *std::max_element(b_t.begin(), b_t.end()) * 1e-25;
+        const double cut_c = *std::max_element(b_c.begin(), b_c.end()) * 1e-25;
+        Tables tables(d.n_t, d.n_c);
+        double plain = 0;
+        for (std::uint64_t m = 0; m <= d.n_t + d.n_c; ++m) {
+            const auto rejected = tables.rejected_tables(m, d.sides, d.alpha, true);
+            for (std::uint64_t k = 0; k < rejected.size(); ++k) {
+                const std::uint64_t x = tables.lo(m) + k;
+                if (rejected[k] && b_t[x] >= cut_t && b_c[m - x] >= cut_c)
+                    plain += b_t[x] * b_c[m - x];
+            }
+        }
+        EXPECT_EQ(rejection_probability(d.n_t, d.n_c, d.sides, d.p_t, d.p_c, d.alpha), plain)
+            << d.n_t << " " << d.n_c << " " << d.p_t << " " << d.p_c;
+    }
+}
+
 TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
     struct Design {
         std::uint64_t n_t, n_c;
@@ -74,6 +121,31 @@ TEST(FisherExact, TheWindowDecidesEveryTotalAsTheWholeSupportDoes) {
             for (const double alpha : {0.001, 0.05, 0.3}) {
                 for (std::uint64_t m = 0; m <= d.n_t + d.n_c; m += 7) {
                     EXPECT_EQ(rejected_counts(windowed, m, sides, alpha, false),
+                              rejected_counts(whole, m, sides, alpha, true))
+                        << d.n_t << " " << d.n_c << " m " << m << " alpha " << alpha;
+                }
+            }
+        }
+    }
+}
+
+TEST(FisherExact, TheTailWalkDecidesEveryTotalAsTheWholeSupportDoes) {
+    // Every total, in ascending order, so that upper and two-sided totals
+    // are mostly decided by the step from the total before: the walk's start
+    // moves out on the skewed laws of totals near 0 and N and of very
+    // unequal arms, its two-sided mirror needs equal arms, at large levels
+    // its tail reaches the mode, and at 0.5 with equal arms the upper tail
+    // of an odd total is exactly the level.
+    struct Design {
+        std::uint64_t n_t, n_c;
+    };
+    for (const Design d : {Design{546, 546}, Design{61, 61}, Design{9, 700}, Design{800, 25}}) {
+        Tables walked(d.n_t, d.n_c);
+        Tables whole(d.n_t, d.n_c);
+        for (const Sides sides : {Sides::lower, Sides::upper, Sides::two_sided}) {
+            for (const double alpha : {2e-8, 0.01, 0.05, 0.5, 0.95}) {
+                for (std::uint64_t m = 0; m <= d.n_t + d.n_c; ++m) {
+                    ASSERT_EQ(rejected_counts(walked, m, sides, alpha, false),
                               rejected_counts(whole, m, sides, alpha, true))
                         << d.n_t << " " << d.n_c << " m " << m << " alpha " << alpha;
                 }

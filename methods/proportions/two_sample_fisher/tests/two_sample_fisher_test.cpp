@@ -1,8 +1,9 @@
 // Fisher's exact test of two proportions through its contract and the
-// catalogue: the sizes its behaviour is pinned on, the arms' limit of 1,000
-// and the size limit it declares, the refusals in their order, a search that
-// stops when cancelled, the derived rows, the sentence in both languages, and
-// its published examples.
+// catalogue: the sizes its behaviour is pinned on, the scan's proven start
+// against a plain scan, the arms' limit of 1,000 and the size limit it
+// declares, the refusals in their order, a search that stops when cancelled,
+// the derived rows, the sentence in both languages, and its published
+// examples.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,53 @@ TEST(TwoProportionsFisher, TheSizesItsBehaviourIsPinnedOn) {
     const auto none = facade().compute(size_request(0.3, 0, 0.8, false));
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().kind_name(), "no_solution");
+}
+
+TEST(TwoProportionsFisher, TheScanStartNeverPassesTheSmallestSizeThatMeetsTheTarget) {
+    // The start is proven from a bound on the power: no smaller size can
+    // reach the target. Against a plain scan from one participant up, over
+    // rates near 0, 1/2 and 1, both directions, both sides, three levels,
+    // two targets and unequal allocation, and the PASS design of 546.
+    struct Design {
+        double p_c, delta, ratio;
+        std::string_view tails;
+    };
+    std::vector<Design> designs = {{0.44, 0.1, 1, "two_sided"}};
+    for (const double p_c : {0.05, 0.3, 0.5, 0.8})
+        for (const double delta : {0.3, -0.25, 0.45})
+            for (const double ratio : {1.0, 2.0})
+                for (const std::string_view tails : {"two_sided", "one_sided"})
+                    if (p_c + delta > 0 && p_c + delta < 1)
+                        designs.push_back({p_c, delta, ratio, tails});
+    int tried = 0;
+    for (const Design& d : designs) {
+        for (const double alpha : {0.01, 0.05, 0.1}) {
+            for (const double target : {0.8, 0.9}) {
+                const Analysis analysis{Frame::equality(), alpha};
+                Inputs in = entered(d.p_c, d.delta, std::nullopt, d.tails, d.ratio);
+                const auto start =
+                    method.scan_start(in.context(analysis), "participants_per_arm", target);
+                ASSERT_TRUE(start) << d.p_c << " " << d.delta;
+                std::int64_t smallest = 1;
+                for (;; ++smallest) {
+                    in.sizes["participants_per_arm"] = static_cast<double>(smallest);
+                    const auto power = method.power(in.context(analysis));
+                    ASSERT_TRUE(power) << smallest;
+                    if (*power >= target) break;
+                }
+                EXPECT_LE(*start, smallest) << d.p_c << " " << d.delta << " " << d.ratio << " "
+                                            << d.tails << " " << alpha << " " << target;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_EQ(tried, 6 * static_cast<int>(designs.size()));
+    // Where the scan is long, the start spares most of it: PASS's 546 starts
+    // above 500.
+    const auto pass = method.scan_start(entered(0.44, 0.1, std::nullopt, "two_sided").context(),
+                                        "participants_per_arm", 0.9);
+    ASSERT_TRUE(pass);
+    EXPECT_GE(*pass, 500);
 }
 
 TEST(TwoProportionsFisher, EitherArmIsLimitedToAThousand) {
