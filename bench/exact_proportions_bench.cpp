@@ -1,6 +1,6 @@
 // The exact and rare-event proportion designs through the catalogue facade:
-// Fisher's exact test searched to PASS's 546 per arm (every whole size from
-// 2 up, each enumerating every table), one Fisher power at the limit of
+// Fisher's exact test searched to PASS's 546 per arm (the engine's doubling,
+// then every whole size from the proven start), one Fisher power at the limit of
 // 1,000 per arm, the exact binomial test searched to Machin's 93
 // participants and to a design near 9,000, a Clopper–Pearson interval size,
 // and the rule of three's Poisson size and exact-bound size.

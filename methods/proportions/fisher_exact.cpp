@@ -395,7 +395,9 @@ std::span<const std::uint8_t> Tables::rejected_tables(std::uint64_t m, Sides sid
     // relative over the window's reach, no more than the exponentials' own
     // rounding of logarithms near 1,400, so every sum decided outside 1e-12
     // of α falls on the same side. Mirror tables of equal arms multiply the
-    // same two ratios, keeping h(x) = h(m − x) bit for bit. Two products
+    // same two ratios, keeping h(x) = h(m − x) bit for bit for an even total
+    // (an odd one's middle ratio is rounded, and may part a mirror pair by a
+    // unit in the last place). Two products
     // instead of an exponential.
     std::uint64_t d = mode;
     for (double value = stored(mode); d > lo_ && value >= floor;) {

@@ -180,7 +180,8 @@ struct Arms {
 // b = logit p_C − logit p̄, enumerated over x with each arm's y-tail summed
 // at once, the threshold found by halving and randomised on its edge; on
 // designs that grow, it does not fall. Two-sided with equal arms, every
-// total's rejected tables are symmetric (h(x) = h(m − x) bit for bit), so
+// total's rejected tables are symmetric (h(x) = h(m − x), bit for bit for an
+// even total, within a unit in the last place for an odd one), so
 // the part facing the effect is a test at α/2, and the other lies where the
 // arm facing away has at least two responders more: a total's likeliest
 // table (m even) or mirror pair (m odd) is rejected only with every other,
