@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
+#include "core/numeric/dist/exp_grid.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
@@ -20,6 +22,21 @@ double BinomMass::pmf(std::uint64_t k) const {
     const double kd = static_cast<double>(k);
     const double rest = static_cast<double>(n - k);
     return std::exp(ln_factorial(n) - ln_factorial(k) - ln_factorial(n - k) + kd * ln_p + rest * ln_q);
+}
+
+void BinomMass::append_pmfs(std::uint64_t lo, std::uint64_t hi, std::vector<double>& out) const {
+    const std::size_t first = out.size();
+    if (p == 0 || p == 1) {
+        for (std::uint64_t k = lo; k <= hi; ++k) out.push_back(pmf(k));
+        return;
+    }
+    const double ln_n = ln_factorial(n);
+    for (std::uint64_t k = lo; k <= hi; ++k) {
+        const double kd = static_cast<double>(k);
+        const double rest = static_cast<double>(n - k);
+        out.push_back(ln_n - ln_factorial(k) - ln_factorial(n - k) + kd * ln_p + rest * ln_q);
+    }
+    exp_in_place(std::span<double>(out).subspan(first));
 }
 
 double ln_binom_coeff(std::uint64_t n, std::uint64_t k) {

@@ -2,6 +2,7 @@
 // The binomial law, summed in log space over a ±16 standard deviation window.
 
 #include <cstdint>
+#include <vector>
 
 namespace sorvelt::dist {
 
@@ -20,6 +21,11 @@ struct BinomMass {
     // 0 for k > n. Relative error about (ln n!)·4e-16, from the cancelling
     // logarithms: about 1e-13 at n = 100, 2e-12 at n = 1000.
     double pmf(std::uint64_t k) const;
+
+    // pmf(k) for every k from lo to hi (lo ≤ hi ≤ n) appended to out in
+    // order: the same doubles, their exponentials taken together
+    // (exp_in_place).
+    void append_pmfs(std::uint64_t lo, std::uint64_t hi, std::vector<double>& out) const;
 };
 
 // ln C(n, k) from ln factorials; −∞ when k > n.

@@ -62,8 +62,7 @@ Window window(std::uint64_t n, double p) {
     Window out;
     if (lo > hi) return out;
     out.lo = static_cast<std::uint64_t>(lo);
-    for (auto x = out.lo; x <= static_cast<std::uint64_t>(hi); ++x)
-        out.weights.push_back(mass.pmf(x));
+    mass.append_pmfs(out.lo, static_cast<std::uint64_t>(hi), out.weights);
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/tests/accuracy.hpp"
@@ -48,6 +50,23 @@ TEST(Binomial, LowerAndUpperTailsAreComplements) {
 TEST(Binomial, PreparedMassEqualsTheFreeFunction) {
     const BinomMass mass(57, 0.23);
     for (std::uint64_t k = 0; k <= 60; ++k) EXPECT_EQ(mass.pmf(k), binom_pmf(k, 57, 0.23)) << k;
+}
+
+// The masses of a run of counts taken together are each the mass alone, to
+// the bit, from the ends of the law to the vector path's whole range.
+TEST(Binomial, MassesOfARunAreEachTheMassAlone) {
+    for (std::uint64_t n : {1ull, 7ull, 60ull, 999ull, 40000ull}) {
+        for (double p : {0.0, 1e-9, 0.003, 0.31, 0.5, 0.97, 1.0}) {
+            const BinomMass mass(n, p);
+            std::vector<double> run{-1.0};
+            mass.append_pmfs(0, n, run);
+            ASSERT_EQ(run.size(), n + 2);
+            EXPECT_EQ(run[0], -1.0);
+            for (std::uint64_t k = 0; k <= n; ++k)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(run[k + 1]), std::bit_cast<std::uint64_t>(mass.pmf(k)))
+                    << "n " << n << " p " << p << " k " << k;
+        }
+    }
 }
 
 TEST(Binomial, LnBinomialCoefficientIsExactForSmallN) {
