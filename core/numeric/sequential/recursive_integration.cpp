@@ -139,12 +139,7 @@ SEQUENTIAL_VECTOR_CLONES
 double density_at(const Layer* previous, double mean, double step_mean, double step_sd,
                   double limit) {
     const double d = step_sd;
-    if (previous == nullptr) {
-        Grid one{};
-        one[0] = exponent_of((limit - mean) / d);
-        dist::exp_in_place(std::span<double>(one.data(), 1));
-        return one[0] * inv_sqrt_two_pi / d;
-    }
+    if (previous == nullptr) return std::exp(exponent_of((limit - mean) / d)) * inv_sqrt_two_pi / d;
     const std::size_t n = previous->size;
     Grid kernel;
     for (std::size_t j = 0; j < n; ++j)

@@ -2,7 +2,8 @@
 // A root search started where the root is expected to be: the searches of a
 // design's construction are repeated at drift after drift, and each bound,
 // like the drift itself, moves little from one trial to the next. From the
-// seed and a point a step away (or a Newton step away, given f's slope),
+// seed and a point a Newton step away (f's slope given), or a step away
+// where the slope gives no Newton step inside [lo, hi] (a slope of 0),
 // secant steps while each at least halves |f|,
 // as they do near a simple root, until two points change sign; then secant
 // steps kept inside that bracket (its midpoint whenever a step leaves it, or
@@ -108,14 +109,6 @@ std::expected<std::optional<double>, ComputeError> seeded_root(F&& f, std::strin
         x1 = s, f1 = fs;
     }
     return std::unexpected(solver::no_convergence(what, seeded_root_max_points));
-}
-
-// Without a slope: the second point a step away.
-template <solver::Objective F>
-std::expected<std::optional<double>, ComputeError> seeded_root(F&& f, std::string_view what,
-                                                               double seed, double step, double lo,
-                                                               double hi) {
-    return seeded_root(f, what, seed, step, lo, hi, [](double) { return 0.0; });
 }
 
 }  // namespace sorvelt::sequential

@@ -8,6 +8,11 @@
 namespace sorvelt::sequential {
 namespace {
 
+// No slope: the second point is the step away.
+double no_slope(double) {
+    return 0.0;
+}
+
 // A decreasing probability minus its target, as a bound's search sees it:
 // from seeds near and far, on either side of the root, the search places
 // the root as Brent's stop tests ask, or gives nothing for the full search.
@@ -31,7 +36,7 @@ TEST(SeededRoot, PlacesTheRootOrGivesNothing) {
             ++evaluations;
             return dist::norm_cdf(-z) - c.target;
         };
-        const auto got = seeded_root(f, "bound", c.seed, 1e-3, -8.0, 12.0);
+        const auto got = seeded_root(f, "bound", c.seed, 1e-3, -8.0, 12.0, no_slope);
         ASSERT_TRUE(got.has_value()) << c.seed;
         ASSERT_EQ(got->has_value(), c.found) << c.seed;
         if (!c.found) continue;
@@ -44,14 +49,14 @@ TEST(SeededRoot, PlacesTheRootOrGivesNothing) {
 
 // A flat function never changes sign: nothing, not a false root.
 TEST(SeededRoot, AFlatFunctionGivesNothing) {
-    const auto got = seeded_root([](double) { return -1e-4; }, "bound", 0.0, 1e-3, -8.0, 12.0);
+    const auto got = seeded_root([](double) { return -1e-4; }, "bound", 0.0, 1e-3, -8.0, 12.0, no_slope);
     ASSERT_TRUE(got.has_value());
     EXPECT_FALSE(got->has_value());
 }
 
 // A failure of the objective ends the search unchanged.
 TEST(SeededRoot, AFailureOfTheObjectiveEndsTheSearch) {
-    const auto got = seeded_root([](double) { return NAN; }, "bound", 0.0, 1e-3, -8.0, 12.0);
+    const auto got = seeded_root([](double) { return NAN; }, "bound", 0.0, 1e-3, -8.0, 12.0, no_slope);
     ASSERT_FALSE(got.has_value());
     EXPECT_EQ(got.error().kind_name(), "no_solution");
 }
