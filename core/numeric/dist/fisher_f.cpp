@@ -240,6 +240,9 @@ double f_cdf(double x, double df1, double df2) {
 double f_quantile(double p, double df1, double df2) {
     if (!(p > 0 && p < 1)) fail_precondition("f_quantile requires 0 < p < 1", p);
     if (!(df1 > 0 && df2 > 0)) fail_precondition("f_quantile requires df1, df2 > 0");
+    // F and 1/F share one law when the degrees of freedom are equal, so its
+    // median is 1, where the tail's own rounding would leave some 1e-14.
+    if (p == 0.5 && df1 == df2) return 1.0;
     // Each thread remembers its recent quantiles (quantile_memo.hpp).
     thread_local QuantileMemo<3> memo;
     if (const double* known = memo.find({p, df1, df2})) return *known;

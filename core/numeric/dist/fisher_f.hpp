@@ -33,7 +33,8 @@ double f_cdf(double x, double df1, double df2);
 // from memory with the same double. From 1e6 degrees of freedom on either
 // side, the mixture's root by halving a bracket around the chi-square limit
 // of the smaller side, down to neighbouring doubles (about 1e-15
-// relative). Stops unless 0 < p < 1 and df1, df2 > 0.
+// relative). The median with df1 = df2 is 1 exactly. Stops unless 0 < p < 1
+// and df1, df2 > 0.
 double f_quantile(double p, double df1, double df2);
 
 }  // namespace sorvelt::dist

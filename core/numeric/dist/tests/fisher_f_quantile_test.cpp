@@ -79,6 +79,16 @@ TEST(FisherFQuantileSteps, AgreeWithMpmathToTheTailsOwnError) {
     far_tail.expect_below(5e-14);
 }
 
+// With equal degrees of freedom F and 1/F share one law: the median is 1
+// on every route (the steps, the halving below half a degree of freedom, the
+// chi mixture from 1e6), and the quartiles are each other's reciprocals.
+TEST(FisherFQuantile, EqualDegreesOfFreedomAreSymmetricAboutOne) {
+    for (double df : {0.2, 0.5, 1.0, 7.5, 300.0, 1e4, 1e7}) {
+        EXPECT_EQ(f_quantile(0.5, df, df), 1.0) << df;
+        EXPECT_NEAR(f_quantile(0.25, df, df) * f_quantile(0.75, df, df), 1.0, 1e-13) << df;
+    }
+}
+
 // Below half a degree of freedom, and below tails of 1e-40, the halving of
 // the beta quantile serves: on either side of each edge the two agree
 // wherever the halving resolves the quantile (u = df1·x/(df2 + df1·x) from
