@@ -1,4 +1,4 @@
-// Regularised incomplete beta by the modified-Lentz continued fraction (1e-15 tolerance), a
+// Regularised incomplete beta by the even part of its continued fraction (modified Lentz, 1e-15 tolerance), a
 // quadrature of the tail when both shapes reach 1e4; inverse by bisection.
 #include "core/numeric/dist/incomplete_beta.hpp"
 
@@ -386,29 +386,53 @@ double quantile_start(double p, double a, double b, double ln_b) {
 
 }  // namespace
 
-double beta_cf(double a, double b, double x) {
-    // A NaN maximum counts as a.
+namespace {
+
+// The iterations the fraction may take: ⌊12·√max(a, b)⌋ + 300, a NaN maximum
+// counting as a.
+std::uint64_t fraction_cap(double a, double b) {
     const double larger = b > a ? b : a;
-    const std::uint64_t cap = saturating_add(saturating_count(12 * std::sqrt(larger)), 300);
-    double c = 1.0;
-    double d = reciprocal_or_huge(1 - (a + b) * x / (a + 1));
+    return saturating_add(saturating_count(12 * std::sqrt(larger)), 300);
+}
+
+// The fraction's coefficients d_2m and d_2m+1 of
+// 1/(1 + d₁/(1 + d₂/(1 + …))). Shapes near the largest doubles overflow the
+// products; their ratios, or b·x, do not.
+double even_coefficient(double a, double b, double x, double md, double m2) {
+    const double d = md * (b - md) * x / ((a - 1 + m2) * (a + m2));
+    return std::isfinite(d) ? d : md * ((b - md) * x) / ((a - 1 + m2) * (a + m2));
+}
+
+double odd_coefficient(double a, double b, double x, double md, double m2) {
+    const double d = -(a + md) * (a + b + md) * x / ((a + m2) * (a + 1 + m2));
+    return std::isfinite(d) ? d : -((a + md) / (a + m2)) * ((a + b + md) / (a + 1 + m2)) * x;
+}
+
+}  // namespace
+
+double beta_cf(double a, double b, double x) {
+    const std::uint64_t cap = fraction_cap(a, b);
+    // The fraction's even part, 1/(1 + d₁ − d₁d₂/(1 + d₂ + d₃ − d₃d₄/(1 + …))),
+    // whose convergents are the fraction's own at every second step, by the
+    // modified Lentz method: one step of it where the fraction takes two, so
+    // half the divisions that follow one another.
+    double odd_before = -(a + b) * x / (a + 1);
+    // The first step's c is then its partial denominator exactly.
+    double c = INFINITY;
+    double d = reciprocal_or_huge(1 + odd_before);
     double h = d;
     for (std::uint64_t m = 1; m <= cap; ++m) {
         const double md = static_cast<double>(m);
         const double m2 = 2 * md;
-        double aa = md * (b - md) * x / ((a - 1 + m2) * (a + m2));
-        // Shapes near the largest doubles overflow the products; their
-        // ratios, or b·x, do not.
-        if (!std::isfinite(aa)) aa = md * ((b - md) * x) / ((a - 1 + m2) * (a + m2));
-        d = reciprocal_or_huge(1 + aa * d);
-        c = or_tiny(1 + aa / c);
-        h *= d * c;
-        aa = -(a + md) * (a + b + md) * x / ((a + m2) * (a + 1 + m2));
-        if (!std::isfinite(aa)) aa = -((a + md) / (a + m2)) * ((a + b + md) / (a + 1 + m2)) * x;
-        d = reciprocal_or_huge(1 + aa * d);
-        c = or_tiny(1 + aa / c);
+        const double even = even_coefficient(a, b, x, md, m2);
+        const double odd = odd_coefficient(a, b, x, md, m2);
+        const double numerator = -odd_before * even;
+        const double denominator = 1 + even + odd;
+        d = reciprocal_or_huge(denominator + numerator * d);
+        c = or_tiny(denominator + numerator / c);
         const double delta = d * c;
         h *= delta;
+        odd_before = odd;
         // "Not ≥" so that a NaN ends the loop instead of running to the cap.
         if (!(std::fabs(delta - 1) >= 1e-15)) break;
     }
@@ -452,22 +476,24 @@ SORVELT_AVX2 __m256d finite4(__m256d v) {
     std::uint64_t caps[4];
     std::uint64_t longest = 0;
     for (int lane = 0; lane < 4; ++lane) {
-        const double larger = b_in[lane] > a_in[lane] ? b_in[lane] : a_in[lane];
-        caps[lane] = saturating_add(saturating_count(12 * std::sqrt(larger)), 300);
+        caps[lane] = fraction_cap(a_in[lane], b_in[lane]);
         longest = std::max(longest, caps[lane]);
     }
     const __m256d a = _mm256_loadu_pd(a_in);
     const __m256d b = _mm256_loadu_pd(b_in);
     const __m256d x = _mm256_loadu_pd(x_in);
     const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d negative = _mm256_set1_pd(-0.0);
+    const __m256d a_minus_1 = _mm256_sub_pd(a, one);
+    const __m256d a_plus_1 = _mm256_add_pd(a, one);
+    const __m256d a_plus_b = _mm256_add_pd(a, b);
 
-    __m256d c = one;
-    __m256d d = reciprocal_or_huge4(
-        _mm256_sub_pd(one, _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(a, b), x), _mm256_add_pd(a, one))));
+    __m256d odd_before =
+        _mm256_xor_pd(_mm256_div_pd(_mm256_mul_pd(a_plus_b, x), a_plus_1), negative);
+    __m256d c = _mm256_set1_pd(INFINITY);
+    __m256d d = reciprocal_or_huge4(_mm256_add_pd(one, odd_before));
     __m256d h = d;
     __m256d running = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    const __m256d a_minus_1 = _mm256_sub_pd(a, one);
-    const __m256d a_plus_b = _mm256_add_pd(a, b);
     for (std::uint64_t m = 1; m <= longest; ++m) {
         const double md = static_cast<double>(m);
         const double m2 = 2 * md;
@@ -482,22 +508,18 @@ SORVELT_AVX2 __m256d finite4(__m256d v) {
         const __m256d even_denominator =
             _mm256_mul_pd(_mm256_add_pd(a_minus_1, vm2), _mm256_add_pd(a, vm2));
         const __m256d b_minus_m = _mm256_sub_pd(b, vmd);
-        __m256d aa = _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(vmd, b_minus_m), x), even_denominator);
+        __m256d even = _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(vmd, b_minus_m), x), even_denominator);
         // The divider is the loop's bottleneck: the overflow-safe forms are
         // computed only when a lane needs one.
-        if (const __m256d finite = finite4(aa); _mm256_movemask_pd(finite) != 0xF) {
-            const __m256d aa_wide =
+        if (const __m256d finite = finite4(even); _mm256_movemask_pd(finite) != 0xF) {
+            const __m256d even_wide =
                 _mm256_div_pd(_mm256_mul_pd(vmd, _mm256_mul_pd(b_minus_m, x)), even_denominator);
-            aa = _mm256_blendv_pd(aa_wide, aa, finite);
+            even = _mm256_blendv_pd(even_wide, even, finite);
         }
-        __m256d d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(aa, d)));
-        __m256d c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(aa, c)));
-        __m256d h_next = _mm256_mul_pd(h, _mm256_mul_pd(d_next, c_next));
         const __m256d a_plus_m = _mm256_add_pd(a, vmd);
         const __m256d a_plus_b_plus_m = _mm256_add_pd(a_plus_b, vmd);
         const __m256d a_plus_m2 = _mm256_add_pd(a, vm2);
-        const __m256d a_plus_1_plus_m2 = _mm256_add_pd(_mm256_add_pd(a, one), vm2);
-        const __m256d negative = _mm256_set1_pd(-0.0);
+        const __m256d a_plus_1_plus_m2 = _mm256_add_pd(a_plus_1, vm2);
         __m256d odd = _mm256_div_pd(
             _mm256_mul_pd(_mm256_mul_pd(_mm256_xor_pd(a_plus_m, negative), a_plus_b_plus_m), x),
             _mm256_mul_pd(a_plus_m2, a_plus_1_plus_m2));
@@ -508,13 +530,13 @@ SORVELT_AVX2 __m256d finite4(__m256d v) {
                 x);
             odd = _mm256_blendv_pd(odd_wide, odd, finite);
         }
-        d_next = reciprocal_or_huge4(_mm256_add_pd(one, _mm256_mul_pd(odd, d_next)));
-        c_next = or_tiny4(_mm256_add_pd(one, _mm256_div_pd(odd, c_next)));
-        const __m256d delta = _mm256_mul_pd(d_next, c_next);
-        h_next = _mm256_mul_pd(h_next, delta);
-        h = _mm256_blendv_pd(h, h_next, running);
-        d = d_next;
-        c = c_next;
+        const __m256d numerator = _mm256_mul_pd(_mm256_xor_pd(odd_before, negative), even);
+        const __m256d denominator = _mm256_add_pd(_mm256_add_pd(one, even), odd);
+        d = reciprocal_or_huge4(_mm256_add_pd(denominator, _mm256_mul_pd(numerator, d)));
+        c = or_tiny4(_mm256_add_pd(denominator, _mm256_div_pd(numerator, c)));
+        const __m256d delta = _mm256_mul_pd(d, c);
+        h = _mm256_blendv_pd(h, _mm256_mul_pd(h, delta), running);
+        odd_before = odd;
         // "Not ≥" so that a NaN ends the lane's loop instead of running to its cap.
         const __m256d going_on = _mm256_cmp_pd(abs4(_mm256_sub_pd(delta, one)), _mm256_set1_pd(1e-15),
                                                _CMP_GE_OQ);

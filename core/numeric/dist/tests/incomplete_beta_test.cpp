@@ -92,6 +92,30 @@ TEST(BetaQuantile, InvertsTheIncompleteBeta) {
     floor.expect_below(1e-35);
 }
 
+struct FractionRow {
+    double a;
+    double b;
+    double x;
+    long double h;
+};
+
+const FractionRow fraction_rows[] = {
+#include "core/numeric/dist/tests/reference/beta_fraction.inc"
+};
+
+// The fraction against 2F1(a + b, 1; a + 1; x) on the side of the switch
+// where it is taken, up to the switch itself, where it converges slowest:
+// shapes from 0.05 to 9000. The worst points lie at a of several thousand
+// within 1e-3 of the switch, where a few hundred steps each round (3.3e-13
+// there, 4e-15 on average).
+TEST(IncompleteBeta, FractionAgreesWithMpmath) {
+    WorstError error("beta_cf against mpmath's 2F1(a + b, 1; a + 1; x) (relative)");
+    for (const FractionRow& row : fraction_rows)
+        error.relative(beta_cf(row.a, row.b, row.x), row.h, at("a", row.a, "b", row.b, "x", row.x));
+    EXPECT_GT(error.count(), 700);
+    error.expect_below(5e-13);
+}
+
 // Four continued fractions taken together must each give beta_cf's double,
 // however differently long each lane runs: shapes from 1e-3 to 1e6 (caps of
 // 300 to 12,300 iterations), points from 1e-8 to 1 − 1e-8, and the incomplete
