@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "core/base/exact_count.hpp"
 #include "core/base/saturate.hpp"
@@ -139,6 +140,24 @@ double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool poole
     const double reciprocal_sum = 1 / m1 + 1 / m2;
     const EndSums sums(second.weights);
     const auto last = static_cast<std::ptrdiff_t>(second.weights.size()) - 1;
+    // What T takes from group 2's count alone, x₂/n₂ and x₂/n₂·(1 − x₂/n₂)/n₂,
+    // and, pooled, from the two counts' sum k, the root of the pooled
+    // variance (not a number where k is 0 or n₁ + n₂): each computed once
+    // for all the pairs that ask for it, the same doubles.
+    std::vector<double> share_2(second.weights.size());
+    std::vector<double> spread_2(pooled ? 0 : second.weights.size());
+    for (std::size_t j = 0; j < share_2.size(); ++j) {
+        const double r2 = static_cast<double>(second.lo + j) / m2;
+        share_2[j] = r2;
+        if (!pooled) spread_2[j] = r2 * (1 - r2) / m2;
+    }
+    const std::uint64_t pooled_from = first.lo + second.lo;
+    std::vector<double> pooled_sd(pooled ? first.weights.size() + second.weights.size() - 1 : 0);
+    for (std::size_t k = 0; k < pooled_sd.size(); ++k) {
+        const double pooled_p = static_cast<double>(pooled_from + k) / (m1 + m2);
+        const double v = pooled_p * (1 - pooled_p) * reciprocal_sum;
+        pooled_sd[k] = v > 0 ? std::sqrt(v) : std::numeric_limits<double>::quiet_NaN();
+    }
 
     // A rejecting pair has T above z (upper) or below −z (lower) two-sided,
     // sign·T above z one-sided. For a fixed count of group 1, T rises with
@@ -160,20 +179,20 @@ double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool poole
         const double r1 = x1 / m1;
         // T at group 2's j-th count, or not a number without a variance.
         const auto statistic = [&](std::ptrdiff_t j) {
-            const double x2 = static_cast<double>(second.lo + static_cast<std::uint64_t>(j));
-            const double r2 = x2 / m2;
-            double v;
-            if (pooled) {
-                const double pooled_p = (x1 + x2) / (m1 + m2);
-                v = pooled_p * (1 - pooled_p) * reciprocal_sum;
-            } else {
-                v = r1 * (1 - r1) / m1 + r2 * (1 - r2) / m2;
-            }
+            const auto at = static_cast<std::size_t>(j);
+            if (pooled) return (share_2[at] - r1) / pooled_sd[i + at];
+            const double v = r1 * (1 - r1) / m1 + spread_2[at];
             if (!(v > 0)) return std::numeric_limits<double>::quiet_NaN();
-            return (r2 - r1) / std::sqrt(v);
+            return (share_2[at] - r1) / std::sqrt(v);
         };
-        const std::ptrdiff_t from = std::isnan(statistic(0)) ? 1 : 0;
-        const std::ptrdiff_t to = last > 0 && std::isnan(statistic(last)) ? last - 1 : last;
+        // Whether the ends have a variance, without T's root and division.
+        const auto has_variance = [&](std::ptrdiff_t j) {
+            const auto at = static_cast<std::size_t>(j);
+            if (pooled) return !std::isnan(pooled_sd[i + at]);
+            return r1 * (1 - r1) / m1 + spread_2[at] > 0;
+        };
+        const std::ptrdiff_t from = has_variance(0) ? 0 : 1;
+        const std::ptrdiff_t to = last > 0 && !has_variance(last) ? last - 1 : last;
         if (from > to) continue;
         const auto rejects_upper = [&](std::ptrdiff_t j) {
             const double t = statistic(j);
