@@ -16,6 +16,7 @@
 // 2e-13, the classic powers within 1e-12 (against R's pt) and both
 // half-widths within 1e-12 relative (tests/reference/bland_altman_reference.inc).
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <expected>
@@ -90,28 +91,56 @@ double integrate(double upper, const Integrand& f, const Bound& bound = nullptr)
     return integrate_over(0.0, upper, f, bound);
 }
 
-// integrate(upper, f, bound) for f(x) = factor(x)·L(x) with L(x) the
-// chi-square law F_ν(point(x)), or 1 − F_ν(point(x)) when upper_tail: the
-// same double, the laws of up to sixteen nodes computed together
-// (incomplete_gamma_many.hpp). Nodes are gathered while the running sum lets
-// them count; one that the sum, grown by those gathered before it, no longer
-// lets count is left out as the rule leaves it out (the spacing of the
-// doubles only widens as the sum grows).
-template <class Point, class Factor, class Bound>
-double integrate_law(double upper, double nu, bool upper_tail, const Point& point,
-                     const Factor& factor, const Bound& bound) {
-    if (!(upper > 0)) return 0;
-    constexpr int panels = 8;
+// The rule's nodes on [0, upper], panel by panel, and the values a factor
+// takes there: an integral over one range weighed by the same factor again
+// and again (the searches' constants take some thirty, each at 512 nodes)
+// reads them instead of computing them twice a node.
+struct FactorAtNodes {
+    static constexpr int panels = 8;
+    static constexpr std::size_t per_panel = 64;
+    double upper = 0;
+    std::array<double, panels * per_panel> nodes{};
+    std::array<double, panels * per_panel> values{};
+};
+
+template <class Factor>
+FactorAtNodes factor_at_nodes(double upper, const Factor& factor) {
+    FactorAtNodes out;
+    out.upper = upper;
+    const auto& rule = dist::gauss_legendre_64();
+    const double h = upper / FactorAtNodes::panels;
+    for (int j = 0; j < FactorAtNodes::panels; ++j) {
+        const double centre = 0.0 + j * h + h / 2;
+        for (std::size_t i = 0; i < FactorAtNodes::per_panel; ++i) {
+            const double x = centre + (h / 2) * rule.nodes[i];
+            out.nodes[j * FactorAtNodes::per_panel + i] = x;
+            out.values[j * FactorAtNodes::per_panel + i] = factor(x);
+        }
+    }
+    return out;
+}
+
+// integrate(upper, f, factor) for f(x) = factor(x)·L(x), the factor given at
+// the nodes and bounding f there, with L(x) the chi-square law
+// F_ν(point(x)), or 1 − F_ν(point(x)) when upper_tail: the same double, the
+// laws of up to sixteen nodes computed together (incomplete_gamma_many.hpp).
+// Nodes are gathered while the running sum lets them count; one that the
+// sum, grown by those gathered before it, no longer lets count is left out
+// as the rule leaves it out (the spacing of the doubles only widens as the
+// sum grows).
+template <class Point>
+double integrate_law(const FactorAtNodes& factor, double nu, bool upper_tail, const Point& point) {
+    if (!(factor.upper > 0)) return 0;
     constexpr std::size_t batch = 16;
     const auto& rule = dist::gauss_legendre_64();
-    const double h = upper / panels;
+    const double h = factor.upper / FactorAtNodes::panels;
     double sum = 0;
     // Whether a node whose weight times its bound is `bounded` moves the sum.
     const auto counts = [&](double bounded) {
         return !(bounded < (std::nextafter(sum, INFINITY) - sum) / 2);
     };
     double weights[batch];
-    double xs[batch];
+    double values[batch];
     double bounded[batch];
     double points[batch];
     double laws[batch];
@@ -121,22 +150,19 @@ double integrate_law(double upper, double nu, bool upper_tail, const Point& poin
                             std::span<double>(laws, gathered));
         for (std::size_t k = 0; k < gathered; ++k) {
             if (!counts(bounded[k])) continue;
-            sum += weights[k] * (factor(xs[k]) * (upper_tail ? 1 - laws[k] : laws[k]));
+            sum += weights[k] * (values[k] * (upper_tail ? 1 - laws[k] : laws[k]));
         }
         gathered = 0;
     };
-    for (int j = 0; j < panels; ++j) {
-        const double centre = 0.0 + j * h + h / 2;
-        for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
-            const double x = centre + (h / 2) * rule.nodes[i];
-            const double weighted_bound = rule.weights[i] * bound(x);
-            if (!counts(weighted_bound)) continue;
-            bounded[gathered] = weighted_bound;
-            weights[gathered] = rule.weights[i];
-            xs[gathered] = x;
-            points[gathered] = point(x);
-            if (++gathered == batch) add_gathered();
-        }
+    for (std::size_t node = 0; node < factor.nodes.size(); ++node) {
+        const std::size_t i = node % FactorAtNodes::per_panel;
+        const double weighted_bound = rule.weights[i] * factor.values[node];
+        if (!counts(weighted_bound)) continue;
+        bounded[gathered] = weighted_bound;
+        weights[gathered] = rule.weights[i];
+        values[gathered] = factor.values[node];
+        points[gathered] = point(factor.nodes[node]);
+        if (++gathered == batch) add_gathered();
     }
     add_gathered();
     return sum * (h / 2);

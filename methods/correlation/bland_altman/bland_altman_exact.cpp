@@ -95,14 +95,12 @@ std::expected<double, ComputeError> shieh_search(double n, double central, doubl
     const double upper = z * std::sqrt(n);
     // The size of the test at the boundary of the null; falls as c grows. A
     // node whose φ(t) makes it too small to move the sum is not evaluated.
+    const FactorAtNodes phis = factor_at_nodes(upper, phi);
     const auto size = [&](double c) {
-        return 2 * integrate_law(
-                       upper, nu, false,
-                       [&](double t) {
-                           const double gap = upper - t;
-                           return nu * gap * gap / (c * c);
-                       },
-                       phi, phi);
+        return 2 * integrate_law(phis, nu, false, [&](double t) {
+                   const double gap = upper - t;
+                   return nu * gap * gap / (c * c);
+               });
     };
     // Large samples: c·S/σ + √n·|D̄|/σ < U with S/σ ≈ 1 + W/√(2ν), whose
     // lower α-point puts c near U less that of (z/√2)·W + |Z|.
@@ -157,14 +155,12 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
     // The probability that D̄ ± k·S contains μ ± z·σ, over the standardised
     // mean error truncated at 12; rises with k. A node whose φ(t) makes it
     // too small to move the sum is not evaluated.
+    const FactorAtNodes phis = factor_at_nodes(12.0, phi);
     const auto coverage = [&](double k) {
-        return 2 * integrate_law(
-                       12.0, nu, true,
-                       [&](double t) {
-                           const double reach = z + t / root_n;
-                           return nu * reach * reach / (k * k);
-                       },
-                       phi, phi);
+        return 2 * integrate_law(phis, nu, true, [&](double t) {
+                   const double reach = z + t / root_n;
+                   return nu * reach * reach / (k * k);
+               });
     };
     const double level = 1 - alpha;
     // Large samples: k·S ≥ (z + E|D̄ − μ|/σ)·σ with S² at its lower α-point.

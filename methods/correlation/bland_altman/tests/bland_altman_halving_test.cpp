@@ -113,7 +113,7 @@ TEST(BlandAltmanHalving, TheRuleWithItsBoundGivesTheFullRulesDouble) {
                 const double reach = z + t / std::sqrt(n);
                 return nu * reach * reach / (k * k);
             };
-            EXPECT_EQ(bland_altman::integrate_law(12.0, nu, true, reached, phi, phi),
+            EXPECT_EQ(bland_altman::integrate_law(bland_altman::factor_at_nodes(12.0, phi), nu, true, reached),
                       bland_altman::integrate(12.0, covered))
                 << n << " " << k;
             const double upper = z * std::sqrt(n);
@@ -128,7 +128,7 @@ TEST(BlandAltmanHalving, TheRuleWithItsBoundGivesTheFullRulesDouble) {
                 const double gap = upper - t;
                 return nu * gap * gap / (k * k * n);
             };
-            EXPECT_EQ(bland_altman::integrate_law(upper, nu, false, gapped, phi, phi),
+            EXPECT_EQ(bland_altman::integrate_law(bland_altman::factor_at_nodes(upper, phi), nu, false, gapped),
                       bland_altman::integrate(upper, within))
                 << n << " " << k;
         }
