@@ -45,6 +45,13 @@ std::size_t next_brace(std::string_view text, std::size_t i) {
     return i;
 }
 
+// Whether the argument reads "1" in English; a whole number, the usual count,
+// is asked without writing it.
+bool reads_one(const Arg& arg) {
+    if (const auto* whole = std::get_if<Arg::Int>(&arg.kind())) return whole->value == 1;
+    return arg.render(Lang::En) == "1";
+}
+
 // "{n|one|other}": the word for one when the argument n reads "1" in
 // English, else the word for any other count; as written without n.
 void append_count_word(std::string& out, std::string_view placeholder, std::size_t bar,
@@ -58,7 +65,7 @@ void append_count_word(std::string& out, std::string_view placeholder, std::size
         out += '}';
         return;
     }
-    out += arg->render(Lang::En) == "1" ? words.substr(0, second) : words.substr(second + 1);
+    out += reads_one(*arg) ? words.substr(0, second) : words.substr(second + 1);
 }
 
 }  // namespace
