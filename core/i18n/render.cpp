@@ -72,11 +72,16 @@ void append_count_word(std::string& out, std::string_view placeholder, std::size
 
 std::string render_english(std::string_view english, std::span<const NamedArg> args) {
     std::string out;
-    out.reserve(english.size() + 32);
     std::size_t i = 0;
     while (i < english.size()) {
         // The text up to the next brace is copied as it stands, in one go.
         const std::size_t brace = next_brace(english, i);
+        if (i == 0) {
+            // A text without braces is the message itself, in a string of
+            // its own size: a short one ("two-sided") takes no allocation.
+            if (brace == english.size()) return std::string(english);
+            out.reserve(english.size() + 32);
+        }
         out.append(english.substr(i, brace - i));
         if (brace == english.size()) break;
         i = brace;
