@@ -22,6 +22,9 @@ MissingKeys& missing() {
     return *record;
 }
 
+// The longest English text rendered without room reserved first.
+constexpr std::size_t short_text = 24;
+
 const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     // Names are a few bytes: compared in place rather than by a call to memcmp.
     for (const NamedArg& a : args) {
@@ -80,7 +83,9 @@ std::string render_english(std::string_view english, std::span<const NamedArg> a
             // A text without braces is the message itself, in a string of
             // its own size: a short one ("two-sided") takes no allocation.
             if (brace == english.size()) return std::string(english);
-            out.reserve(english.size() + 32);
+            // Room for the arguments, except in a short text, whose
+            // rendering mostly fits the string's own (" (128 in all)").
+            if (english.size() > short_text) out.reserve(english.size() + 32);
         }
         out.append(english.substr(i, brace - i));
         if (brace == english.size()) break;
