@@ -39,21 +39,23 @@ std::string six_decimals(double x) {
 char* write_short_form(char (&text)[32], double x) {
     const double magnitude = std::fabs(x);
     if (!(magnitude < 1e15)) return nullptr;
-    const double whole = std::round(x);
-    if (std::fabs(x - whole) < 1e-9) {
-        if (whole == 0 && x != 0) return nullptr;
-        return std::to_chars(text, text + sizeof text, static_cast<long long>(whole)).ptr;
+    // std::round(x), without the call: the truncation, moved one away from
+    // zero when the part it drops (x minus it, exactly) is at least a half.
+    const auto truncated = static_cast<std::int64_t>(x);
+    const double dropped = x - static_cast<double>(truncated);
+    const std::int64_t nearest = truncated + (dropped >= 0.5 ? 1 : 0) - (dropped <= -0.5 ? 1 : 0);
+    if (std::fabs(x - static_cast<double>(nearest)) < 1e-9) {
+        if (nearest == 0 && x != 0) return nullptr;
+        return std::to_chars(text, text + sizeof text, nearest).ptr;
     }
     if (!(magnitude < 1e11)) return nullptr;
     constexpr std::uint64_t million = 1'000'000;
     const std::uint64_t units = i18n::decimal_units(magnitude, 6);
     const std::uint64_t whole_part = units / million;
     std::uint64_t fraction = units % million;
-    int decimals = 6;
-    while (decimals > 0 && fraction % 10 == 0) {
+    int decimals = fraction == 0 ? 0 : 6;
+    for (; decimals > 0 && fraction % 10 == 0; --decimals)
         fraction /= 10;
-        --decimals;
-    }
     // Not zero, yet zero at six decimals: the power-of-ten form.
     if (whole_part == 0 && decimals == 0) return nullptr;
     char* out = text;
