@@ -63,9 +63,10 @@ const std::string* margin_label(const EffectiveSchema& schema, const ParamSpec& 
     return &*variant->margin_label;
 }
 
-std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const ParamSpec& p,
-                                           const Canonicalised& canonical,
-                                           const IdMap<double>& sizes) {
+// Appends the row of p, when p has a value to show.
+void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
+                        const ParamSpec& p, const Canonicalised& canonical,
+                        const IdMap<double>& sizes) {
     const CanonicalSet& v = canonical.values;
     ParamRole role = canonical.defaulted_ids.contains(p.id) ? ParamRole::default_value
                                                             : ParamRole::entered;
@@ -73,8 +74,10 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
     if (resolved || canonical.derived_ids.contains(p.id)) role = ParamRole::derived;
     if (canonical.solved_ids.contains(p.id)) role = ParamRole::solved;
 
-    // The id, label and source are copied only for a parameter that has a row.
-    AssumptionRow row{{}, {}, std::nullopt, {}, std::nullopt, role, {}};
+    // The row is built in place; the id, label and source are copied only
+    // for a parameter that keeps it.
+    AssumptionRow& row = rows.emplace_back();
+    row.role = role;
     const std::string* label = &p.label;
     struct Visitor {
         const EffectiveSchema& schema;
@@ -124,12 +127,13 @@ std::optional<AssumptionRow> parameter_row(const EffectiveSchema& schema, const 
             return true;
         }
     };
-    if (!std::visit(Visitor{schema, p, canonical, resolved, row, label}, p.param_type.kind))
-        return std::nullopt;
+    if (!std::visit(Visitor{schema, p, canonical, resolved, row, label}, p.param_type.kind)) {
+        rows.pop_back();
+        return;
+    }
     row.param_id = p.id;
     row.label = *label;
     row.source = p.source;
-    return row;
 }
 
 // Pass 1.
@@ -145,7 +149,7 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
             if (p.param_type.if_vector() == nullptr) continue;
         }
         if (goals.contains(p.id)) continue;
-        if (auto row = parameter_row(schema, p, canonical, sizes)) rows.push_back(std::move(*row));
+        push_parameter_row(rows, schema, p, canonical, sizes);
     }
 }
 
@@ -157,8 +161,9 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                                                 const Goals& goals) {
     // The canonical numbers over the entered ones, the sizes over both.
     IdMap<double> numbers = canonical.values.nums;
+    // try_emplace builds no node for an id that is already there.
     for (const auto& [id, x] : canonical.as_entered)
-        numbers.emplace(id, x);
+        numbers.try_emplace(id, x);
     for (const auto& [id, x] : sizes)
         numbers.insert_or_assign(id, x);
     const Values values{numbers, canonical.values.vectors,

@@ -1,5 +1,8 @@
 #include "core/engine/fingerprint.hpp"
 
+#include <charconv>
+#include <cstddef>
+
 #include "core/base/sha256.hpp"
 #include "core/engine/version.hpp"
 #include "core/json/codec.hpp"
@@ -50,11 +53,7 @@ void append_values(std::string& out, const CanonicalSet& values) {
     out += '}';
 }
 
-}  // namespace
-
-std::string fingerprint_payload(const FingerprintInput& input) {
-    std::string out;
-    out.reserve(512);
+void append_payload(std::string& out, const FingerprintInput& input) {
     out += R"({"method_id":)";
     json::append_string(out, input.method_id);
     out += R"(,"engine_version":)";
@@ -69,17 +68,39 @@ std::string fingerprint_payload(const FingerprintInput& input) {
     out += R"(,"values":)";
     append_values(out, input.values);
     out += R"(,"seed":)";
-    out += input.seed ? std::to_string(*input.seed) : "null";
+    if (input.seed) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *input.seed).ptr);
+    } else {
+        out += "null";
+    }
     if (input.simulation) {
         out += R"(,"simulation":)";
         out += json::compact(json::to_value(*input.simulation));
     }
     out += '}';
+}
+
+}  // namespace
+
+std::string fingerprint_payload(const FingerprintInput& input) {
+    std::string out;
+    out.reserve(512);
+    append_payload(out, input);
     return out;
 }
 
 std::string fingerprint(const FingerprintInput& input) {
-    return sha256_hex(fingerprint_payload(input));
+    // The bytes are dropped once hashed: each thread writes them into one
+    // buffer of its own, which keeps its room from one result to the next
+    // unless a rare long payload (a long list) made it large.
+    constexpr std::size_t kept_room = 1 << 14;
+    thread_local std::string payload;
+    payload.clear();
+    append_payload(payload, input);
+    std::string digest = sha256_hex(payload);
+    if (payload.capacity() > kept_room) std::string().swap(payload);
+    return digest;
 }
 
 }  // namespace sorvelt::engine

@@ -4,6 +4,8 @@
 // leave them out.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,16 +17,32 @@
 namespace sorvelt::engine {
 
 // A few ids, looked up by a linear scan: views of literals and of the groups'
-// own parameter ids, valid while the groups are. An id may appear twice.
+// own parameter ids, valid while the groups are. An id may appear twice. The
+// first eight are held in place, so that the three a target usually sets
+// aside take no allocation; more move to a vector.
 class Goals {
 public:
-    Goals() { ids_.reserve(8); }
-    bool contains(std::string_view id) const { return std::ranges::find(ids_, id) != ids_.end(); }
-    std::span<const std::string_view> ids() const { return ids_; }
-    void add(std::string_view id) { ids_.push_back(id); }
+    bool contains(std::string_view id) const {
+        const auto held = ids();
+        return std::ranges::find(held, id) != held.end();
+    }
+    std::span<const std::string_view> ids() const {
+        if (spilled_.empty()) return std::span(in_place_.data(), count_);
+        return spilled_;
+    }
+    void add(std::string_view id) {
+        if (spilled_.empty() && count_ < in_place_.size()) {
+            in_place_[count_++] = id;
+            return;
+        }
+        if (spilled_.empty()) spilled_.assign(in_place_.begin(), in_place_.end());
+        spilled_.push_back(id);
+    }
 
 private:
-    std::vector<std::string_view> ids_;
+    std::array<std::string_view, 8> in_place_{};
+    std::size_t count_ = 0;
+    std::vector<std::string_view> spilled_;
 };
 
 // "power_target" unless the target is sample_size, detectable_effect or

@@ -122,28 +122,36 @@ ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& sche
 }
 
 std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const RawValues& raw) {
-    const std::vector<std::string_view> params = param_ids(schema);
-    std::vector<std::string_view> groups;
-    for (const ParameterisationGroup& group : schema.groups)
-        groups.push_back(group.id);
-    const auto known = [](std::span<const std::string_view> ids, std::string_view id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    // The ids are looked up in the schema itself; the lists a suggestion is
+    // chosen from are only made for an id that names nothing.
+    const auto names_param = [&schema](std::string_view id) {
+        return std::ranges::find(schema.params, id, &ParamSpec::id) != schema.params.end();
+    };
+    const auto names_group = [&schema](std::string_view id) {
+        return std::ranges::find(schema.groups, id, &ParameterisationGroup::id) !=
+               schema.groups.end();
+    };
+    const auto group_ids = [&schema] {
+        std::vector<std::string_view> groups;
+        for (const ParameterisationGroup& group : schema.groups)
+            groups.push_back(group.id);
+        return groups;
     };
 
     std::vector<Warning> out;
     std::uint64_t unnamed = 0;
-    const auto report = [&](std::string_view id, std::span<const std::string_view> ids, auto make) {
-        if (known(ids, id)) return;
+    const auto report = [&](std::string_view id, bool known, auto ids, auto make) {
+        if (known) return;
         if (out.size() < named_unknown_inputs) {
-            out.push_back(make(id, nearest_id(id, ids)));
+            out.push_back(make(id, nearest_id(id, ids())));
         } else {
             ++unnamed;
         }
     };
     for (const auto& [id, value] : raw.values)
-        report(id, params, unknown_value);
+        report(id, names_param(id), [&schema] { return param_ids(schema); }, unknown_value);
     for (const auto& [id, variant] : raw.variants)
-        report(id, groups, unknown_group);
+        report(id, names_group(id), group_ids, unknown_group);
     if (unnamed > 0) {
         out.push_back(Warning::general(
             "unknown_input",

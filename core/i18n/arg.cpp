@@ -93,6 +93,8 @@ void Arg::append_english(std::string& out) const {
     } else if (const Int* i = std::get_if<Int>(&kind_); i != nullptr && has_its_digits(i->value)) {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
+    } else if (const Num* n = std::get_if<Num>(&kind_)) {
+        engine::append_format_num_en(out, n->value);
     } else {
         out += english_text(kind_);
     }

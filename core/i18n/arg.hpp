@@ -59,8 +59,8 @@ public:
     // The argument's text: numbers pass through french_number in French; a
     // text is returned unchanged in both languages.
     std::string render(Lang lang) const;
-    // render(Lang::En) appended to out, a text or a whole number without an
-    // intermediate string.
+    // render(Lang::En) appended to out, a text, a whole number or most
+    // numbers in the engine's form without an intermediate string.
     void append_english(std::string& out) const;
 
 private:

@@ -70,6 +70,10 @@ char* digits_before(char* end, Wide n) {
 
 }  // namespace
 
+std::uint64_t decimal_units(double magnitude, int decimals) {
+    return static_cast<std::uint64_t>(scaled_and_rounded(magnitude, decimals));
+}
+
 std::string fixed_decimals(double x, int decimals) {
     if (!std::isfinite(x) || std::fabs(x) >= 0x1p53 || decimals < 0 || decimals > 17) {
         // The largest double has 309 integer digits; the margin holds the

@@ -1,7 +1,9 @@
 #include "core/i18n/format_num.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/base/non_finite_count.hpp"
 #include "core/i18n/fixed_decimals.hpp"
@@ -30,9 +32,46 @@ std::string six_decimals(double x) {
     }
 }
 
-}  // namespace
+// The forms most numbers take, written into text without a string: a whole
+// number below 1e15 in magnitude, and one below 1e11 with its six decimals
+// (both as format_num_en writes them). Answers the end of the text, or
+// nothing for a number that takes another form.
+char* write_short_form(char (&text)[32], double x) {
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < 1e15)) return nullptr;
+    // std::round(x), without the call: the truncation, moved one away from
+    // zero when the part it drops (x minus it, exactly) is at least a half.
+    const auto truncated = static_cast<std::int64_t>(x);
+    const double dropped = x - static_cast<double>(truncated);
+    const std::int64_t nearest = truncated + (dropped >= 0.5 ? 1 : 0) - (dropped <= -0.5 ? 1 : 0);
+    if (std::fabs(x - static_cast<double>(nearest)) < 1e-9) {
+        if (nearest == 0 && x != 0) return nullptr;
+        return std::to_chars(text, text + sizeof text, nearest).ptr;
+    }
+    if (!(magnitude < 1e11)) return nullptr;
+    constexpr std::uint64_t million = 1'000'000;
+    const std::uint64_t units = i18n::decimal_units(magnitude, 6);
+    const std::uint64_t whole_part = units / million;
+    std::uint64_t fraction = units % million;
+    int decimals = fraction == 0 ? 0 : 6;
+    for (; decimals > 0 && fraction % 10 == 0; --decimals)
+        fraction /= 10;
+    // Not zero, yet zero at six decimals: the power-of-ten form.
+    if (whole_part == 0 && decimals == 0) return nullptr;
+    char* out = text;
+    if (std::signbit(x)) *out++ = '-';
+    out = std::to_chars(out, text + sizeof text, whole_part).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+            out[i] = static_cast<char>('0' + fraction % 10);
+        out += decimals;
+    }
+    return out;
+}
 
-std::string format_num_en(double x) {
+// Every rule of format_num_en, for the numbers write_short_form leaves.
+std::string any_form(double x) {
     if (!std::isfinite(x)) {
         count_non_finite_number_written();
         if (std::isnan(x)) return "NaN";
@@ -52,6 +91,23 @@ std::string format_num_en(double x) {
         out.back() == '0' && (out.size() == 1 || (out.size() == 2 && out[0] == '-'));
     if (reads_as_zero) return i18n::power_of_ten(x, 6);
     return out;
+}
+
+}  // namespace
+
+std::string format_num_en(double x) {
+    char text[32];
+    if (char* end = write_short_form(text, x)) return std::string(text, static_cast<std::size_t>(end - text));
+    return any_form(x);
+}
+
+void append_format_num_en(std::string& out, double x) {
+    char text[32];
+    if (char* end = write_short_form(text, x)) {
+        out.append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    out += any_form(x);
 }
 
 std::string format_num_in(double x, i18n::Lang lang) {

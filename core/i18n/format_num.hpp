@@ -23,6 +23,9 @@ namespace sorvelt::engine {
 // infinities "inf" and "-inf".
 std::string format_num_en(double x);
 
+// format_num_en(x) appended to out, most numbers without a string between.
+void append_format_num_en(std::string& out, double x);
+
 // format_num_en(x) in lang: in French passed through i18n::french_number
 // (decimal comma, U+202F between groups of three digits), the mantissa of a
 // power of ten alike: 2,5e-10.

@@ -22,6 +22,9 @@ MissingKeys& missing() {
     return *record;
 }
 
+// The longest English text rendered without room reserved first.
+constexpr std::size_t short_text = 24;
+
 const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     // Names are a few bytes: compared in place rather than by a call to memcmp.
     for (const NamedArg& a : args) {
@@ -45,6 +48,13 @@ std::size_t next_brace(std::string_view text, std::size_t i) {
     return i;
 }
 
+// Whether the argument reads "1" in English; a whole number, the usual count,
+// is asked without writing it.
+bool reads_one(const Arg& arg) {
+    if (const auto* whole = std::get_if<Arg::Int>(&arg.kind())) return whole->value == 1;
+    return arg.render(Lang::En) == "1";
+}
+
 // "{n|one|other}": the word for one when the argument n reads "1" in
 // English, else the word for any other count; as written without n.
 void append_count_word(std::string& out, std::string_view placeholder, std::size_t bar,
@@ -58,18 +68,25 @@ void append_count_word(std::string& out, std::string_view placeholder, std::size
         out += '}';
         return;
     }
-    out += arg->render(Lang::En) == "1" ? words.substr(0, second) : words.substr(second + 1);
+    out += reads_one(*arg) ? words.substr(0, second) : words.substr(second + 1);
 }
 
 }  // namespace
 
 std::string render_english(std::string_view english, std::span<const NamedArg> args) {
     std::string out;
-    out.reserve(english.size() + 32);
     std::size_t i = 0;
     while (i < english.size()) {
         // The text up to the next brace is copied as it stands, in one go.
         const std::size_t brace = next_brace(english, i);
+        if (i == 0) {
+            // A text without braces is the message itself, in a string of
+            // its own size: a short one ("two-sided") takes no allocation.
+            if (brace == english.size()) return std::string(english);
+            // Room for the arguments, except in a short text, whose
+            // rendering mostly fits the string's own (" (128 in all)").
+            if (english.size() > short_text) out.reserve(english.size() + 32);
+        }
         out.append(english.substr(i, brace - i));
         if (brace == english.size()) break;
         i = brace;

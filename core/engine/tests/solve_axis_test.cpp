@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/engine/solve_axis.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 
@@ -93,6 +98,23 @@ TEST(UnconsumedGoals, GoalsEachTargetLeavesAside) {
     }
     EXPECT_EQ(ids_of(unconsumed_goals({}, InferenceTarget::sample_size)),
               (IdSet{"assurance_target", "half_width_target"}));
+}
+
+// More goals than are held in place: every one is still found, in order.
+TEST(UnconsumedGoals, AGroupOfManyWidthParametersKeepsThemAll) {
+    std::vector<std::string> params = {"half_width_target"};
+    for (int i = 0; i < 12; ++i)
+        params.push_back("width_" + std::to_string(i));
+    const std::vector<ParameterisationGroup> groups = {ParameterisationGroup{
+        "width", "", "", "half", "half",
+        {ParameterisationVariant::make("half", "", "", params)}, false}};
+    const Goals goals = unconsumed_goals(groups, InferenceTarget::sample_size);
+    std::vector<std::string_view> expected = {"assurance_target", "half_width_target"};
+    expected.insert(expected.end(), params.begin(), params.end());
+    EXPECT_TRUE(std::ranges::equal(goals.ids(), expected));
+    for (const std::string& id : params)
+        EXPECT_TRUE(goals.contains(id)) << id;
+    EXPECT_FALSE(goals.contains("width_12"));
 }
 
 TEST(UnconsumedGoals, NumbersWithoutThemAreCopiedOnlyWhenOneIsPresent) {

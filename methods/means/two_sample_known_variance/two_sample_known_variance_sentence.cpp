@@ -1,6 +1,7 @@
 // The justification sentence of "means-two-sample-known-variance".
 
 #include <limits>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 #include "methods/means/two_sample_known_variance/two_sample_known_variance.hpp"
@@ -16,7 +17,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
                                                        const DesignSize& size,
                                                        const Reported& reported,
                                                        double achieved) const {
-    const two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
+    two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.means-two-sample-known-variance.sentence.precision",
@@ -24,7 +25,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
             "to within {half_width} of it, with {confidence}% confidence, given a known standard "
             "deviation of {sd}. The interval is the normal-theory (z) interval, the one this "
             "method's own test inverts (Vezazez 2004, §7.1).",
-            {{"arms", Arg::from(in.arms)},
+            {{"arms", Arg::from(std::move(in.arms))},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
              {"confidence", interval::confidence_percent(values, reported)},
@@ -38,7 +39,7 @@ std::string TwoSampleMeansKnownVariance::justification(const CanonicalSet& value
         "§3.2).",
         {sentence::sided_arg(reported),
          {"sd", Arg::num(in.sd)},
-         {"arms", Arg::from(in.arms)},
+         {"arms", Arg::from(std::move(in.arms))},
          {"delta", Arg::num(in.difference)},
          sentence::power_arg(achieved),
          sentence::alpha_arg(values)});

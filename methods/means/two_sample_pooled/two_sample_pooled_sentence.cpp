@@ -1,6 +1,7 @@
 // The justification sentence of "means-two-sample-pooled".
 
 #include <limits>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 #include "methods/means/two_sample_parallel.hpp"
@@ -14,7 +15,7 @@ using i18n::Arg;
 
 std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, const DesignSize& size,
                                                 const Reported& reported, double achieved) const {
-    const two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
+    two_sample::SentenceInputs in = two_sample::sentence_inputs(values, size);
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
             "kernel.means-two-sample-pooled.sentence.precision",
@@ -22,7 +23,7 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
             "to within {half_width} of it, with {confidence}% confidence, assuming a standard "
             "deviation of {sd} common to both arms. The interval is the pooled-variance t "
             "interval, the one this method's own test inverts (Vezazez 2004, §7.1).",
-            {{"arms", Arg::from(in.arms)},
+            {{"arms", Arg::from(std::move(in.arms))},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
              {"confidence", interval::confidence_percent(values, reported)},
@@ -34,7 +35,7 @@ std::string TwoSampleMeansPooled::justification(const CanonicalSet& values, cons
         "detect a difference of {delta} (SD {sd}) with {power}% power at a {sided} significance "
         "level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).",
         {sentence::sided_arg(reported),
-         {"arms", Arg::from(in.arms)},
+         {"arms", Arg::from(std::move(in.arms))},
          {"delta", Arg::num(in.difference)},
          {"sd", Arg::num(in.sd)},
          sentence::power_arg(achieved),
