@@ -28,6 +28,14 @@ struct Weights {
     double q;
 };
 
+// Two doubles operated on lane by lane, each lane as IEEE's scalar operations.
+using Lanes2 = double __attribute__((vector_size(16)));
+using LaneBits2 = std::int64_t __attribute__((vector_size(16)));
+
+Lanes2 magnitude(Lanes2 v) {
+    return (Lanes2)((LaneBits2)v & 0x7fffffffffffffff);
+}
+
 // The distribution function at t for the shift δ and for −δ.
 struct NctPair {
     double at_ncp = 0.0;
@@ -101,8 +109,9 @@ double nct_upper_tail_far(double df, double delta, double v) {
 
 // Whether no term from index j + 1 on can change a forward sum of magnitude
 // at least `sum`, so that stopping there gives the same double as running on
-// to the weight threshold. w holds the weights of index j + 1, i_* the
-// incomplete betas there and g_* their next steps, a = j + 1.5.
+// to the weight threshold. w holds the weights of index j + 1, i the
+// incomplete betas there and g their next steps, the odd index's in the
+// first lane and the even index's in the second; a = j + 1.5.
 //
 // Past the mode the weights shrink (their ratios λ/(j + 1) and λ/(j + 1.5)
 // are below 1); the computed betas only fall, by steps whose ratio
@@ -112,13 +121,13 @@ double nct_upper_tail_far(double df, double delta, double v) {
 // A term below |sum|·2⁻⁵⁵ leaves the sum unchanged (it is under half the gap
 // to either neighbour); T ≤ |sum|·2⁻⁵⁷ leaves a factor 4 for the rounding of
 // the recurrences. Not used for λ ≥ 1e12, where a weight ratio can round to 1.
-bool sums_are_final(const Weights& w, double i_odd, double g_odd, double i_even, double g_even,
-                    double a, double b, double x, double lambda, double sum) {
+bool sums_are_final(Lanes2 w, Lanes2 i, Lanes2 g, double a, double b, double x, double lambda,
+                    double sum) {
     if (!(lambda < 1e12)) return false;
     const bool ratio_at_most_half = b >= 1 ? 2 * x * (a + b) <= a + 1 : 2 * x <= 1;
     if (!ratio_at_most_half) return false;
-    const double bound = w.p * (std::fabs(i_odd) + 2 * g_odd) + std::fabs(w.q) * (std::fabs(i_even) + 2 * g_even);
-    return bound <= sum * 0x1p-57;
+    const Lanes2 lane_bounds = magnitude(w) * (magnitude(i) + 2 * g);
+    return lane_bounds[0] + lane_bounds[1] <= sum * 0x1p-57;
 }
 
 // The main series at t > 0 (x = t²/(t² + df) > 0, not in the far tail) for
@@ -151,27 +160,36 @@ NctPair main_series(double x, double df, double delta) {
     const BetaIncWithStep even = mode_betas[1];
     const double threshold = (mode.p + std::fabs(mode.q)) * 1e-20;
 
+    // Each step's odd and even quantities (p_j with I_x(j + ½, b), q_j with
+    // I_x(j + 1, b)) sit in the two lanes of a vector, so one division serves
+    // both weights and one both beta ratios; lane by lane the operations are
+    // the scalar ones in their order, so every double is the scalar double.
     double forward = 0.0;
     double forward_negated = 0.0;
     {
-        Weights w = mode;
-        double i_odd = odd.value, g_odd = odd.step;
-        double i_even = even.value, g_even = even.step;
+        Lanes2 w{mode.p, mode.q};
+        Lanes2 i{odd.value, even.value};
+        Lanes2 g{odd.step, even.step};
         const std::uint64_t last = saturating_add(k, window);
         for (std::uint64_t j = k;; ++j) {
-            forward += w.p * i_odd + w.q * i_even;
-            if constexpr (both) forward_negated += w.p * i_odd + -w.q * i_even;
+            // −q·I is −(q·I) exactly, so the −δ sum adds the same product.
+            const Lanes2 products = w * i;
+            forward += products[0] + products[1];
+            if constexpr (both) forward_negated += products[0] - products[1];
             const double jd = static_cast<double>(j);
-            const Weights next{w.p * lambda / (jd + 1), w.q * lambda / (jd + 1.5)};
-            if (next.p + std::fabs(next.q) < threshold || j == last) break;
-            i_odd -= g_odd;
-            i_even -= g_even;
-            const double a_odd = jd + 0.5;
-            const double a_even = jd + 1;
-            g_odd *= x * (a_odd + b) / (a_odd + 1);
-            g_even *= x * (a_even + b) / (a_even + 1);
+            const Lanes2 next = w * lambda / (jd + Lanes2{1, 1.5});
+            if (next[0] + std::fabs(next[1]) < threshold || j == last) break;
+            i -= g;
+            const Lanes2 a = jd + Lanes2{0.5, 1};
+            g *= x * (a + b) / (a + 1);
             w = next;
-            if (stop_early && sums_are_final(w, i_odd, g_odd, i_even, g_even, jd + 1.5, b, x, lambda,
+            // The bound is at least the next term, which seldom falls from
+            // above 2⁻⁴⁵ of the sum to below 2⁻⁵⁷ in one step, so it is tested
+            // only once the latest term is below 2⁻⁴⁵ of the sum. A test
+            // skipped never moves a digit: the sum may end at any later step.
+            const double latest = std::fabs(products[0]) + std::fabs(products[1]);
+            if (stop_early && latest <= std::fabs(forward) * 0x1p-45 &&
+                sums_are_final(w, i, g, jd + 1.5, b, x, lambda,
                                both ? std::min(std::fabs(forward), std::fabs(forward_negated))
                                     : std::fabs(forward)))
                 break;
@@ -181,22 +199,20 @@ NctPair main_series(double x, double df, double delta) {
     double backward = 0.0;
     double backward_negated = 0.0;
     {
-        Weights w = mode;
-        double i_odd = odd.value, g_odd = odd.step;
-        double i_even = even.value, g_even = even.step;
+        Lanes2 w{mode.p, mode.q};
+        Lanes2 i{odd.value, even.value};
+        Lanes2 g{odd.step, even.step};
         const std::uint64_t first = k > window ? k - window : 0;
-        for (std::uint64_t i = k; i > first; --i) {
-            const double id = static_cast<double>(i);
-            const Weights previous{w.p * id / lambda, w.q * (id + 0.5) / lambda};
-            if (previous.p + std::fabs(previous.q) < threshold) break;
-            const double a_odd = id + 0.5;
-            const double a_even = id + 1;
-            g_odd *= a_odd / ((a_odd + b - 1) * x);
-            g_even *= a_even / ((a_even + b - 1) * x);
-            i_odd += g_odd;
-            i_even += g_even;
-            backward += previous.p * i_odd + previous.q * i_even;
-            if constexpr (both) backward_negated += previous.p * i_odd + -previous.q * i_even;
+        for (std::uint64_t index = k; index > first; --index) {
+            const double id = static_cast<double>(index);
+            const Lanes2 previous = w * (id + Lanes2{0, 0.5}) / lambda;
+            if (previous[0] + std::fabs(previous[1]) < threshold) break;
+            const Lanes2 a = id + Lanes2{0.5, 1};
+            g *= a / ((a + b - 1) * x);
+            i += g;
+            const Lanes2 products = previous * i;
+            backward += products[0] + products[1];
+            if constexpr (both) backward_negated += products[0] - products[1];
             w = previous;
         }
     }
