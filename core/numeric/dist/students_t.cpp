@@ -1,6 +1,6 @@
-// Student's t through the incomplete beta function (from df = 1e6 a mixture of normal tails over
-// the chi law); quantile by safeguarded Halley steps, with 200 halvings of a Cauchy-based bracket
-// where those do not settle.
+// Student's t through the incomplete beta function (from df = 30, up to t² = df, its expansion for
+// large df; from df = 1e6 a mixture of normal tails over the chi law); quantile by safeguarded
+// Halley steps, with 200 halvings of a Cauchy-based bracket where those do not settle.
 #include "core/numeric/dist/students_t.hpp"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <iterator>
 #include <numbers>
 
 #include "core/numeric/dist/bisection.hpp"
@@ -54,9 +55,75 @@ double upper_tail_by_chi_mixture(double t, double df) {
     return tail / mass;
 }
 
+// From these degrees of freedom, for t² ≤ df, the tail is summed from the
+// expansion of I_x(a, ½) for large a. With w = −ln t′ in the integral of
+// I_x, (1 − e^(−w))^(−½) = e^(w/4)·w^(−½)·(sinh(w/2)/(w/2))^(−½), and the
+// last factor's series Σ c_n w^(2n) integrated term by term gives
+//   P(T > t) = ½·T^(−½)/B(df/2, ½) · Σ c_n T^(−2n) Γ(½ + 2n, u),
+// T = df/2 − ¼, u = T·ln(1 + t²/df), Γ the upper incomplete gamma, from
+// Γ(½, u) = √π·erfc(√u) upward by Γ(s + 1, u) = s·Γ(s, u) + u^s e^(−u).
+// The series is asymptotic; its terms fall by about (1 + 2n)²/(2πT)² at
+// first, so that from df 30 with u/T = ln(1 + t²/df) ≤ ln 2 a dozen
+// terms reach 1e-17 of the sum (two to six from df 100), with no division
+// on the way: a third of the continued fraction's time. Against mpmath,
+// within 3e-15 relative (tests/reference/students_t_tails.inc).
+constexpr double expansion_df = 30;
+
+// c_n of (sinh(w/2)/(w/2))^(−½) = Σ c_n w^(2n), from the logarithm's
+// series in the Bernoulli numbers, B_2k/(2k·(2k)!)·w^(2k) (mpmath, 40 digits).
+constexpr double sinh_ratio_coefficients[] = {
+    1.0,
+    -2.0833333333333333e-2,
+    3.90625e-4,
+    -7.8796709656084656e-6,
+    1.6967665791721781e-7,
+    -3.8050641917219066e-9,
+    8.7483775963154073e-11,
+    -2.0445233594119738e-12,
+    4.8333517979677044e-14,
+    -1.1524341017673859e-15,
+    2.76605204359937e-17,
+    -6.67428195089166e-19,
+    1.6174550771815799e-20,
+    -3.93397792009138e-22,
+    9.5976340625860467e-24,
+    -2.3476902911626321e-25,
+};
+
+bool by_expansion(double t, double df) {
+    return df >= expansion_df && df < chi_mixture_df && t * t <= df;
+}
+
+// P(T > t) for 0 ≤ t ≤ √df and df from expansion_df, given ln B(df/2, ½).
+double upper_tail_by_expansion(double t, double df, double ln_b) {
+    const double big_t = df / 2 - 0.25;
+    const double u = big_t * std::log1p(t * t / df);
+    const double e_u = std::exp(-u);
+    double gamma = std::sqrt(std::numbers::pi) * std::erfc(std::sqrt(u));
+    double power_e = std::sqrt(u) * e_u;  // u^s·e^(−u) at s = ½
+    double s = 0.5;
+    const double step = 1 / (big_t * big_t);
+    double scale = 1.0;
+    double sum = gamma;
+    for (std::size_t n = 1; n < std::size(sinh_ratio_coefficients); ++n) {
+        gamma = s * gamma + power_e;
+        power_e *= u;
+        s += 1;
+        gamma = s * gamma + power_e;
+        power_e *= u;
+        s += 1;
+        scale *= step;
+        const double term = sinh_ratio_coefficients[n] * scale * gamma;
+        sum += term;
+        if (std::fabs(term) <= 1e-17 * sum) break;
+    }
+    return 0.5 * sum * std::exp(-ln_b) / std::sqrt(big_t);
+}
+
 // P(T > t) for t ≥ 0 given ln B(df/2, ½).
 double upper_tail(double t, double df, double ln_b) {
     if (df >= chi_mixture_df) return upper_tail_by_chi_mixture(t, df);
+    if (by_expansion(t, df)) return upper_tail_by_expansion(t, df, ln_b);
     return 0.5 * beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), ln_b).value;
 }
 
@@ -109,6 +176,8 @@ struct TailAndDensity {
 TailAndDensity tail_and_density(double t, const UpperTail& tail) {
     const double df = tail.df;
     if (df >= chi_mixture_df) return {upper_tail_by_chi_mixture(t, df), density(t, df, tail.ln_b)};
+    if (by_expansion(t, df))
+        return {upper_tail_by_expansion(t, df, tail.ln_b), density(t, df, tail.ln_b)};
     const BetaIncWithStep at = beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), tail.ln_b);
     return {0.5 * at.value, df / 2 * at.step / t};
 }
@@ -227,8 +296,14 @@ double t_upper_quantile_by_halving(double q, double df) {
 double t_cdf(double t, double df) {
     if (!(df > 0)) fail_precondition("t_cdf requires df > 0", df);
     if (t == 0) return 0.5;
-    const double tail = df < chi_mixture_df ? 0.5 * beta_inc_reg(df / 2, 0.5, beta_argument(t, df))
-                                            : upper_tail_by_chi_mixture(std::fabs(t), df);
+    double tail;
+    if (df >= chi_mixture_df) {
+        tail = upper_tail_by_chi_mixture(std::fabs(t), df);
+    } else if (by_expansion(t, df)) {
+        tail = upper_tail_by_expansion(std::fabs(t), df, ln_beta(df / 2, 0.5));
+    } else {
+        tail = 0.5 * beta_inc_reg(df / 2, 0.5, beta_argument(t, df));
+    }
     return t > 0 ? 1 - tail : tail;
 }
 
@@ -243,7 +318,10 @@ void t_cdf4(const double (&t)[4], double df, double (&out)[4]) {
     double betas[4];
     beta_inc_reg4(df / 2, 0.5, x, betas);
     for (std::size_t lane = 0; lane < 4; ++lane) {
-        const double tail = 0.5 * betas[lane];
+        // The lanes t_cdf sums from the expansion are summed so here too.
+        const double tail = t[lane] != 0 && by_expansion(t[lane], df)
+                                ? upper_tail_by_expansion(std::fabs(t[lane]), df, ln_beta(df / 2, 0.5))
+                                : 0.5 * betas[lane];
         out[lane] = t[lane] == 0 ? 0.5 : t[lane] > 0 ? 1 - tail : tail;
     }
 }

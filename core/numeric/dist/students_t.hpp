@@ -4,9 +4,13 @@
 namespace sorvelt::dist {
 
 // P(T ≤ t) = 1 − ½·I_x(df/2, ½), x = df/(t² + df), for t > 0 (the tail itself
-// for t < 0); exactly ½ at t = 0. About 1e-15 relative while t²/df is neither
-// tiny nor huge; the rounding of x costs about 1e-16·df/t² relative on the
-// tail near t = 0 and about 1e-16·(t²/df) on a tail that is close to ½.
+// for t < 0); exactly ½ at t = 0. From df = 30, for t² ≤ df, the tail is
+// summed from the expansion of I_x(a, ½) for large a in u = (df/2 − ¼)·
+// ln(1 + t²/df), which takes no rounded x: within (10 + u)·1e-16 relative
+// against mpmath (3e-15 where the tail passes 1e-6). Elsewhere about 1e-15
+// relative while t²/df is neither tiny nor huge; the rounding of x costs
+// about 1e-16·df/t² relative on the tail near t = 0 and about 1e-16·(t²/df)
+// on a tail that is close to ½.
 // The same rounding enters the factor x^(df/2), about 5e-17·df relative on
 // the tail. From df = 1e6 on, where these pass 5e-11, the tail is instead
 // E[Φ(−t·S)] over the chi law of S (64 points within 12 standard deviations),

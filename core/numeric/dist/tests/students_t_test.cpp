@@ -81,6 +81,44 @@ TEST(StudentT, CdfHasTwelveDigitsForUsualArguments) {
     error.expect_below(1e-12);
 }
 
+struct TailRow {
+    double t;
+    double df;
+    long double tail;
+};
+
+const TailRow tail_rows[] = {
+#include "core/numeric/dist/tests/reference/students_t_tails.inc"
+};
+
+// From 30 degrees of freedom the tail up to t = √df is summed from its
+// expansion for large df, and just beyond from the continued fraction:
+// both against mpmath's integral of the density, where the tail is a double.
+TEST(StudentT, TailsFromThirtyDegreesOfFreedomAgreeWithMpmath) {
+    WorstError expansion("t_cdf(-t) against mpmath, df >= 30, t <= sqrt(df), tail >= 1e-6 (relative)");
+    WorstError units("t_cdf(-t) against mpmath, df >= 30, t <= sqrt(df) "
+                     "(relative, in units of (10 + u)·1e-16, u = (df/2)·ln(1 + t²/df))");
+    WorstError beyond("t_cdf(-t) against mpmath, df >= 30, t just above sqrt(df) (relative)");
+    for (const TailRow& row : tail_rows) {
+        const auto where = at("t", row.t, "df", row.df);
+        const double got = t_cdf(-row.t, row.df);
+        if (row.t * row.t > row.df) {
+            beyond.relative(got, row.tail, where);
+            continue;
+        }
+        if (row.tail >= 1e-6L) expansion.relative(got, row.tail, where);
+        // A few units of rounding, and far out, where the tail is e^(−u) to
+        // leading order, the rounding of u, about 1e-16·u.
+        const double u = row.df / 2 * std::log1p(row.t * row.t / row.df);
+        units.absolute(static_cast<double>(std::fabs(got - row.tail) / row.tail) / ((10 + u) * 1e-16),
+                       0.0L, where);
+    }
+    EXPECT_GT(units.count(), 120);
+    expansion.expect_below(5e-15);
+    units.expect_below(4.0);
+    beyond.expect_below(1e-12);
+}
+
 // Four tails under one df, their fractions together, are each t_cdf's
 // double: both signs, 0, the infinities, tails of 1e-300 and df on either
 // side of the chi mixture's 1e6.
