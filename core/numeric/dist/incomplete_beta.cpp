@@ -1,5 +1,5 @@
-// Regularised incomplete beta by the even part of its continued fraction (modified Lentz, 1e-15 tolerance), a
-// quadrature of the tail when both shapes reach 1e4; inverse by bisection.
+// Regularised incomplete beta by the even part of its continued fraction (modified Lentz, 1e-15
+// tolerance), a quadrature of the tail when both shapes reach 1e4; inverse by bisection.
 #include "core/numeric/dist/incomplete_beta.hpp"
 
 #include <algorithm>

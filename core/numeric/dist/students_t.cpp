@@ -94,10 +94,16 @@ bool by_expansion(double t, double df) {
     return df >= expansion_df && df < chi_mixture_df && t * t <= df;
 }
 
-// P(T > t) for 0 ≤ t ≤ √df and df from expansion_df, given ln B(df/2, ½).
-double upper_tail_by_expansion(double t, double df, double ln_b) {
+// ln(1 + t²/df), which the expansion's u and the density both take.
+double log_ratio(double t, double df) {
+    return std::log1p(t * t / df);
+}
+
+// P(T > t) for 0 ≤ t ≤ √df and df from expansion_df, given ln(1 + t²/df)
+// and ln B(df/2, ½).
+double upper_tail_by_expansion(double ln_ratio, double df, double ln_b) {
     const double big_t = df / 2 - 0.25;
-    const double u = big_t * std::log1p(t * t / df);
+    const double u = big_t * ln_ratio;
     const double e_u = std::exp(-u);
     double gamma = std::sqrt(std::numbers::pi) * std::erfc(std::sqrt(u));
     double power_e = std::sqrt(u) * e_u;  // u^s·e^(−u) at s = ½
@@ -123,7 +129,7 @@ double upper_tail_by_expansion(double t, double df, double ln_b) {
 // P(T > t) for t ≥ 0 given ln B(df/2, ½).
 double upper_tail(double t, double df, double ln_b) {
     if (df >= chi_mixture_df) return upper_tail_by_chi_mixture(t, df);
-    if (by_expansion(t, df)) return upper_tail_by_expansion(t, df, ln_b);
+    if (by_expansion(t, df)) return upper_tail_by_expansion(log_ratio(t, df), df, ln_b);
     return 0.5 * beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), ln_b).value;
 }
 
@@ -158,12 +164,12 @@ double upper_end(double q, double df, const UpperTail& tail) {
     return hi;
 }
 
-// The density of T at t ≥ 0 from its logarithm; for the mixture's range,
-// where the incomplete beta gives no factor to read it from.
-double density(double t, double df, double ln_b) {
-    return std::exp(-(df + 1) / 2 * std::log1p(t * t / df) - 0.5 * std::log(df) - ln_b);
+// The density of T at t ≥ 0 from its logarithm, given ln(1 + t²/df); for
+// the mixture's and the expansion's ranges, where no incomplete beta gives a
+// factor to read it from.
+double density(double ln_ratio, double df, double ln_b) {
+    return std::exp(-(df + 1) / 2 * ln_ratio - 0.5 * std::log(df) - ln_b);
 }
-
 // P(T > t) for t > 0 and the density f(t) there. Below the mixture's range
 // the density is read off the incomplete beta's own factor: with
 // x = df/(t² + df), f(t) = x^(df/2)·(1 − x)^½ / (B(df/2, ½)·t), and the
@@ -175,9 +181,12 @@ struct TailAndDensity {
 
 TailAndDensity tail_and_density(double t, const UpperTail& tail) {
     const double df = tail.df;
-    if (df >= chi_mixture_df) return {upper_tail_by_chi_mixture(t, df), density(t, df, tail.ln_b)};
-    if (by_expansion(t, df))
-        return {upper_tail_by_expansion(t, df, tail.ln_b), density(t, df, tail.ln_b)};
+    if (df >= chi_mixture_df)
+        return {upper_tail_by_chi_mixture(t, df), density(log_ratio(t, df), df, tail.ln_b)};
+    if (by_expansion(t, df)) {
+        const double ln_ratio = log_ratio(t, df);
+        return {upper_tail_by_expansion(ln_ratio, df, tail.ln_b), density(ln_ratio, df, tail.ln_b)};
+    }
     const BetaIncWithStep at = beta_inc_reg_and_step_with(df / 2, 0.5, beta_argument(t, df), tail.ln_b);
     return {0.5 * at.value, df / 2 * at.step / t};
 }
@@ -300,7 +309,7 @@ double t_cdf(double t, double df) {
     if (df >= chi_mixture_df) {
         tail = upper_tail_by_chi_mixture(std::fabs(t), df);
     } else if (by_expansion(t, df)) {
-        tail = upper_tail_by_expansion(std::fabs(t), df, ln_beta(df / 2, 0.5));
+        tail = upper_tail_by_expansion(log_ratio(t, df), df, ln_beta(df / 2, 0.5));
     } else {
         tail = 0.5 * beta_inc_reg(df / 2, 0.5, beta_argument(t, df));
     }
@@ -313,15 +322,24 @@ void t_cdf4(const double (&t)[4], double df, double (&out)[4]) {
         for (std::size_t lane = 0; lane < 4; ++lane) out[lane] = t_cdf(t[lane], df);
         return;
     }
+    // The lanes t_cdf sums from the expansion are summed so here too; the
+    // fractions are taken only when another lane needs one.
     double x[4];
-    for (std::size_t lane = 0; lane < 4; ++lane) x[lane] = beta_argument(t[lane], df);
-    double betas[4];
-    beta_inc_reg4(df / 2, 0.5, x, betas);
+    bool expanded[4];
+    bool any_expanded = false;
+    bool any_fraction = false;
     for (std::size_t lane = 0; lane < 4; ++lane) {
-        // The lanes t_cdf sums from the expansion are summed so here too.
-        const double tail = t[lane] != 0 && by_expansion(t[lane], df)
-                                ? upper_tail_by_expansion(std::fabs(t[lane]), df, ln_beta(df / 2, 0.5))
-                                : 0.5 * betas[lane];
+        x[lane] = beta_argument(t[lane], df);
+        expanded[lane] = t[lane] != 0 && by_expansion(t[lane], df);
+        any_expanded = any_expanded || expanded[lane];
+        any_fraction = any_fraction || (!expanded[lane] && t[lane] != 0);
+    }
+    double betas[4] = {};
+    if (any_fraction) beta_inc_reg4(df / 2, 0.5, x, betas);
+    const double ln_b = any_expanded ? ln_beta(df / 2, 0.5) : 0.0;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        const double tail = expanded[lane] ? upper_tail_by_expansion(log_ratio(t[lane], df), df, ln_b)
+                                           : 0.5 * betas[lane];
         out[lane] = t[lane] == 0 ? 0.5 : t[lane] > 0 ? 1 - tail : tail;
     }
 }

@@ -50,6 +50,15 @@ struct Inputs {
 // and the choice "method" ("classic" when absent).
 std::expected<Inputs, ComputeError> read(const PowerContext& ctx);
 
+// The panels of the rule below, and its i-th node of panel j, the panels of
+// width h from lo.
+inline constexpr int rule_panels = 8;
+
+inline double rule_node(double lo, double h, int j, std::size_t i) {
+    const double centre = lo + j * h + h / 2;
+    return centre + (h / 2) * dist::gauss_legendre_64().nodes[i];
+}
+
 // The rule on [lo, hi]: 8 equal panels of width h, the 64 nodes of each at
 // its centre ± (h/2)·x, every product added into one sum in panel order and
 // node order, times h/2. Nothing when hi ≤ lo.
@@ -62,14 +71,12 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx);
 template <class Integrand, class Bound>
 double integrate_over(double lo, double hi, const Integrand& f, const Bound& bound) {
     if (!(hi > lo)) return 0;
-    constexpr int panels = 8;
     const auto& rule = dist::gauss_legendre_64();
-    const double h = (hi - lo) / panels;
+    const double h = (hi - lo) / rule_panels;
     double sum = 0;
-    for (int j = 0; j < panels; ++j) {
-        const double centre = lo + j * h + h / 2;
+    for (int j = 0; j < rule_panels; ++j) {
         for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
-            const double x = centre + (h / 2) * rule.nodes[i];
+            const double x = rule_node(lo, h, j, i);
             if constexpr (!std::is_same_v<Bound, std::nullptr_t>) {
                 if (rule.weights[i] * bound(x) < (std::nextafter(sum, INFINITY) - sum) / 2)
                     continue;
@@ -96,7 +103,7 @@ double integrate(double upper, const Integrand& f, const Bound& bound = nullptr)
 // and again (the searches' constants take some thirty, each at 512 nodes)
 // reads them instead of computing them twice a node.
 struct FactorAtNodes {
-    static constexpr int panels = 8;
+    static constexpr int panels = rule_panels;
     static constexpr std::size_t per_panel = 64;
     double upper = 0;
     std::array<double, panels * per_panel> nodes{};
@@ -107,12 +114,10 @@ template <class Factor>
 FactorAtNodes factor_at_nodes(double upper, const Factor& factor) {
     FactorAtNodes out;
     out.upper = upper;
-    const auto& rule = dist::gauss_legendre_64();
     const double h = upper / FactorAtNodes::panels;
     for (int j = 0; j < FactorAtNodes::panels; ++j) {
-        const double centre = 0.0 + j * h + h / 2;
         for (std::size_t i = 0; i < FactorAtNodes::per_panel; ++i) {
-            const double x = centre + (h / 2) * rule.nodes[i];
+            const double x = rule_node(0.0, h, j, i);
             out.nodes[j * FactorAtNodes::per_panel + i] = x;
             out.values[j * FactorAtNodes::per_panel + i] = factor(x);
         }
