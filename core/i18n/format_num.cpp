@@ -96,9 +96,9 @@ std::string any_form(double x) {
 }  // namespace
 
 std::string format_num_en(double x) {
-    char text[32];
-    if (char* end = write_short_form(text, x)) return std::string(text, static_cast<std::size_t>(end - text));
-    return any_form(x);
+    std::string out;
+    append_format_num_en(out, x);
+    return out;
 }
 
 void append_format_num_en(std::string& out, double x) {

@@ -58,26 +58,8 @@ public:
     // counts lo … hi summed from lo up (lo ≤ hi ≤ m): alternative()'s doubles
     // in that order, the counts carried as doubles (exact below 2^53) and the
     // law's logarithms read once.
-    double alternative_down(std::uint64_t hi, std::uint64_t lo) const {
-        if (edge_) {
-            double sum = 0.0;
-            for (std::uint64_t k = hi;; --k) {
-                sum += alternative_.pmf(k);
-                if (k == lo) break;
-            }
-            return sum;
-        }
-        return summed(hi, lo, -1);
-    }
-    double alternative_up(std::uint64_t lo, std::uint64_t hi) const {
-        if (edge_) {
-            double sum = 0.0;
-            for (std::uint64_t k = lo; k <= hi; ++k)
-                sum += alternative_.pmf(k);
-            return sum;
-        }
-        return summed(lo, hi, 1);
-    }
+    double alternative_down(std::uint64_t hi, std::uint64_t lo) const { return summed(hi, lo, -1); }
+    double alternative_up(std::uint64_t lo, std::uint64_t hi) const { return summed(lo, hi, 1); }
 
 private:
     double coefficient(std::uint64_t k) const {
@@ -88,8 +70,17 @@ private:
                         static_cast<double>(m_ - k) * law.ln_q);
     }
 
-    // The masses from count `from` to count `to` by steps of `step` (±1).
+    // The alternative's masses from count `from` to count `to` by steps of
+    // `step` (±1).
     double summed(std::uint64_t from, std::uint64_t to, int step) const {
+        if (edge_) {
+            double sum = 0.0;
+            for (std::uint64_t i = from;; i += step) {
+                sum += alternative_.pmf(i);
+                if (i == to) break;
+            }
+            return sum;
+        }
         const dist::BinomMass& law = same_ ? null_ : alternative_;
         const double ln_p = law.ln_p, ln_q = law.ln_q;
         const double* ln_factorial = ln_factorial_;
@@ -117,6 +108,34 @@ private:
 // side, with probability at most `tail`.
 double hoeffding_reach(std::uint64_t m, double tail) {
     return std::sqrt(static_cast<double>(m) * std::log(1 / tail) / 2);
+}
+
+// The upper tail of Bin(m, ½) from a Hoeffding reach above m/2, where the mass
+// beyond is below 1e-12 of the level, summed down with each mass from the one
+// above by the ratio k/(m − k + 1) while the tail stays within the level:
+// the tail of counts k + 1 … m and the mass of count k, which would take it
+// past the level. `top_mass` gives the first mass; exhausted when every count
+// down to 0 fits within the level.
+struct HalfTail {
+    std::uint64_t k;
+    double tail;
+    double mass;
+    bool exhausted;
+};
+
+template <class TopMass>
+HalfTail half_tail_to_level(std::uint64_t m, double level, TopMass top_mass) {
+    const double start = std::ceil(static_cast<double>(m) / 2 + hoeffding_reach(m, 1e-12 * level));
+    std::uint64_t k = start < static_cast<double>(m) ? static_cast<std::uint64_t>(start) : m;
+    double mass = top_mass(k);
+    double tail = 0.0;
+    while (tail + mass <= level) {
+        tail += mass;
+        if (k == 0) return {k, tail, mass, true};
+        mass *= static_cast<double>(k) / static_cast<double>(m - k + 1);
+        --k;
+    }
+    return {k, tail, mass, false};
 }
 
 // The tails' critical counts exactly as the walks from each extreme inward
@@ -161,22 +180,14 @@ Counts walked_counts(const CountMasses& masses, std::uint64_t m, double level) {
 std::optional<Counts> certain_counts(const CountMasses& masses, std::uint64_t m, double level) {
     constexpr double clearance = 1e-7;
     const double beyond = 1e-12 * level;
-    const double half = static_cast<double>(m) / 2;
-    const double start = std::ceil(half + hoeffding_reach(m, beyond));
-    std::uint64_t k = start < static_cast<double>(m) ? static_cast<std::uint64_t>(start) : m;
-    double mass = masses.null(k);
-    double tail = 0.0;
-    while (tail + mass <= level) {
-        tail += mass;
-        if (k == 0) return std::nullopt;
-        mass *= static_cast<double>(k) / static_cast<double>(m - k + 1);
-        --k;
-    }
+    const HalfTail half = half_tail_to_level(m, level, [&](std::uint64_t k) { return masses.null(k); });
+    if (half.exhausted) return std::nullopt;
     // The walk keeps k + 1 … m (tail, with at most `beyond` more) and stops
     // at k (tail + mass).
-    if (!((tail + beyond) * (1 + clearance) < level && (tail + mass) * (1 - clearance) > level))
+    if (!((half.tail + beyond) * (1 + clearance) < level &&
+          (half.tail + half.mass) * (1 - clearance) > level))
         return std::nullopt;
-    return Counts{k + 1, m - k};
+    return Counts{half.k + 1, m - half.k};
 }
 
 // The sum, as the walk from the far extreme finds it, of the alternative's
@@ -228,17 +239,12 @@ double most_powerful_at_half(std::uint64_t n, double p1, double level) {
     if (p1 == 0.5) return std::min(level, 1.0);
     if (p1 < 0.5) p1 = 1 - p1;
     if (p1 == 1) return binomial::most_powerful(n, 0.5, p1, level);
-    // The null mass beyond the start is below 1e-12 of the level.
-    const double start = std::ceil(static_cast<double>(n) / 2 + hoeffding_reach(n, 1e-12 * level));
-    std::uint64_t k = start < static_cast<double>(n) ? static_cast<std::uint64_t>(start) : n;
-    double null_mass = dist::BinomMass(n, 0.5).pmf(k);
-    double null_tail = 0.0;
-    while (null_tail + null_mass <= level) {
-        null_tail += null_mass;
-        if (k == 0) return 1.0;
-        null_mass *= static_cast<double>(k) / static_cast<double>(n - k + 1);
-        --k;
-    }
+    const dist::BinomMass null_law(n, 0.5);
+    const HalfTail half = half_tail_to_level(n, level, [&](std::uint64_t k) { return null_law.pmf(k); });
+    if (half.exhausted) return 1.0;
+    const std::uint64_t k = half.k;
+    const double null_mass = half.mass;
+    const double null_tail = half.tail;
     // Counts k + 1 … n reject, and k with the chance the level has left.
     const double share =
         null_mass > 0 ? std::clamp((level - null_tail) / null_mass, 0.0, 1.0) : 1.0;

@@ -141,6 +141,13 @@ struct UpperTail {
     double operator()(double t) const { return upper_tail(t, df, ln_b); }
 };
 
+// The tail with df degrees of freedom. Where df/2 underflows it stops as the
+// incomplete beta would.
+UpperTail upper_tail_of(double df) {
+    if (!(df / 2 > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
+    return {df, ln_beta(df / 2, 0.5)};
+}
+
 // Upper end of the search for the upper q-quantile. For df ≥ 1 the t law's
 // tail is lighter than the Cauchy's, so the widened Cauchy quantile brackets.
 // Below df = 1 it is widened by 10^(1/df); when that overflows or still falls
@@ -255,15 +262,13 @@ double halley_upper_quantile(double q, double df, const UpperTail& tail, double 
 // reach and reported as +∞ (only very small df or q come near it; for
 // df = 1 the edge lies near 4.5e161, where the tail is 7e-163).
 double upper_quantile(double q, double df) {
-    // The incomplete beta's own stop, reached only when df/2 underflows.
-    if (!(df / 2 > 0)) fail_precondition("beta_inc_reg requires a, b > 0");
     // One and two degrees of freedom have the quantile in closed form, to a
     // few units in the last place, over the tails from 1e-40 the steps below
     // serve.
     if (df == 1 && q >= 1e-40) return q > 0.25 ? std::tan(std::numbers::pi * (0.5 - q))
                                                 : 1 / std::tan(std::numbers::pi * q);
     if (df == 2 && q >= 1e-40) return (1 - 2 * q) / std::sqrt(2 * q * (1 - q));
-    const UpperTail tail{df, ln_beta(df / 2, 0.5)};
+    const UpperTail tail = upper_tail_of(df);
     const double hi = upper_end(q, df, tail);
     // Halley's steps serve the ordinary range; tiny df and tiny tails, where the
     // bracket is cut and the edge of the formula is near, keep the halving.
@@ -294,7 +299,7 @@ double quantile_of(double p, double df) {
 namespace detail {
 
 double t_upper_quantile_by_halving(double q, double df) {
-    const UpperTail tail{df, ln_beta(df / 2, 0.5)};
+    const UpperTail tail = upper_tail_of(df);
     const double t = bisect(0.0, upper_end(q, df, tail), 200, [&](double mid) { return tail(mid) > q; });
     if (beta_argument(2 * t, df) == 0) return std::numeric_limits<double>::infinity();
     return t;
@@ -305,14 +310,7 @@ double t_upper_quantile_by_halving(double q, double df) {
 double t_cdf(double t, double df) {
     if (!(df > 0)) fail_precondition("t_cdf requires df > 0", df);
     if (t == 0) return 0.5;
-    double tail;
-    if (df >= chi_mixture_df) {
-        tail = upper_tail_by_chi_mixture(std::fabs(t), df);
-    } else if (by_expansion(t, df)) {
-        tail = upper_tail_by_expansion(log_ratio(t, df), df, ln_beta(df / 2, 0.5));
-    } else {
-        tail = 0.5 * beta_inc_reg(df / 2, 0.5, beta_argument(t, df));
-    }
+    const double tail = upper_tail_of(df)(std::fabs(t));
     return t > 0 ? 1 - tail : tail;
 }
 

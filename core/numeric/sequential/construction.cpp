@@ -250,8 +250,6 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                                      spec.two_sided ? -upper : -inf, upper);
             out.power += p.above;
             out.power += spec.two_sided ? p.below : 0.0;
-        }
-        if (with_futility) {
             double& f = out.futility[k];
             if (k + 1 == looks) {
                 f = e;
