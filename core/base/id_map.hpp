@@ -21,24 +21,37 @@ namespace sorvelt {
 struct IdLess {
     using is_transparent = void;
 
+    // The order of the eight bytes at x against those at y, read as
+    // big-endian words so that the first differing byte decides, as
+    // unsigned: negative, 0 or positive.
+    static int word_order(const char* x, const char* y) noexcept {
+        std::uint64_t u;
+        std::uint64_t v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        if (u == v) return 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            u = std::byteswap(u);
+            v = std::byteswap(v);
+        }
+        return u < v ? -1 : 1;
+    }
+
     static bool less(std::string_view a, std::string_view b) noexcept {
         static_assert(std::endian::native == std::endian::little ||
                       std::endian::native == std::endian::big);
         const std::size_t common = a.size() < b.size() ? a.size() : b.size();
         std::size_t i = 0;
-        // Eight bytes at a time, read as big-endian words so that the first
-        // differing byte decides, as unsigned.
         for (; i + 8 <= common; i += 8) {
-            std::uint64_t x;
-            std::uint64_t y;
-            std::memcpy(&x, a.data() + i, 8);
-            std::memcpy(&y, b.data() + i, 8);
-            if (x != y) {
-                if constexpr (std::endian::native == std::endian::little)
-                    return std::byteswap(x) < std::byteswap(y);
-                else
-                    return x < y;
-            }
+            if (const auto order = word_order(a.data() + i, b.data() + i)) return order < 0;
+        }
+        // The last few bytes of a common part of eight or more are read as
+        // the word that ends it: the bytes it shares with the words before
+        // are equal, so the first differing byte still decides.
+        if (i < common && common >= 8) {
+            if (const auto order = word_order(a.data() + common - 8, b.data() + common - 8))
+                return order < 0;
+            return a.size() < b.size();
         }
         for (; i < common; ++i) {
             const auto x = static_cast<unsigned char>(a[i]);

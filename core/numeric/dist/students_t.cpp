@@ -148,6 +148,25 @@ UpperTail upper_tail_of(double df) {
     return {df, ln_beta(df / 2, 0.5)};
 }
 
+// What the search for an upper q-quantile takes from q alone: the normal
+// quantile that starts the steps, ln q, which they aim at, and the widened
+// Cauchy quantile 1.000001/tan(πq) + 1. A size search asks for the quantile
+// of one level at every size it tries, so each thread keeps the terms of the
+// level it was asked for last; they are the same doubles computed afresh.
+struct LevelTerms {
+    double q;
+    double z;
+    double ln_q;
+    double cauchy_end;
+};
+
+const LevelTerms& level_terms(double q) {
+    thread_local LevelTerms last{std::numeric_limits<double>::quiet_NaN(), 0, 0, 0};
+    if (!(last.q == q))
+        last = {q, -norm_quantile(q), std::log(q), 1.000001 / std::tan(std::numbers::pi * q) + 1};
+    return last;
+}
+
 // Upper end of the search for the upper q-quantile. For df ≥ 1 the t law's
 // tail is lighter than the Cauchy's, so the widened Cauchy quantile brackets.
 // Below df = 1 it is widened by 10^(1/df); when that overflows or still falls
@@ -158,8 +177,9 @@ UpperTail upper_tail_of(double df) {
 // exceeds hi·2^-147. The Cauchy bound meets that for df ≥ 1 unless q is below
 // about 1e-45; for df < 1 or such tiny q, hi is cut by factors of 2^-147
 // while the quantile stays below the cut.
-double upper_end(double q, double df, const UpperTail& tail) {
-    double hi = 1.000001 / std::tan(std::numbers::pi * q) + 1;
+double upper_end(const LevelTerms& level, double df, const UpperTail& tail) {
+    const double q = level.q;
+    double hi = level.cauchy_end;
     if (df >= 1 && q >= 1e-40) return hi;
     if (df < 1) {
         const double widened = hi * std::pow(10.0, 1 / df);
@@ -204,8 +224,8 @@ TailAndDensity tail_and_density(double t, const UpperTail& tail) {
 // 15 and 1e-4 from df 6 at the usual levels, and still closer than the first
 // term alone down to df 3 at tails of 1e-4; below df 3 and in far tails the
 // series diverges, and the first term alone starts safely.
-double cornish_fisher_start(double q, double df) {
-    const double z = -norm_quantile(q);
+double cornish_fisher_start(const LevelTerms& level, double df) {
+    const double z = level.z;
     const double z2 = z * z;
     const double g1 = (z2 + 1) * z / 4;
     if (df < 3 || z > 6) return z + g1 / df;
@@ -226,12 +246,14 @@ double cornish_fisher_start(double q, double df) {
 // settles it from df 15 at the usual levels, two or three below (and in far
 // tails). The answer agrees with the halving to the accuracy of the tail
 // itself. Gives NaN when the steps do not settle within the cap.
-double halley_upper_quantile(double q, double df, const UpperTail& tail, double hi) {
+double halley_upper_quantile(const LevelTerms& level, double df, const UpperTail& tail,
+                             double hi) {
     constexpr int max_steps = 40;
+    const double q = level.q;
     double lo = 0;
-    double t = std::min(cornish_fisher_start(q, df), hi / 2);
+    double t = std::min(cornish_fisher_start(level, df), hi / 2);
     if (!(t > 0)) t = hi / 2;
-    const double ln_q = std::log(q);
+    const double ln_q = level.ln_q;
     for (int step = 0; step < max_steps; ++step) {
         const TailAndDensity at = tail_and_density(t, tail);
         const double p = at.tail;
@@ -269,11 +291,12 @@ double upper_quantile(double q, double df) {
                                                 : 1 / std::tan(std::numbers::pi * q);
     if (df == 2 && q >= 1e-40) return (1 - 2 * q) / std::sqrt(2 * q * (1 - q));
     const UpperTail tail = upper_tail_of(df);
-    const double hi = upper_end(q, df, tail);
+    const LevelTerms& level = level_terms(q);
+    const double hi = upper_end(level, df, tail);
     // Halley's steps serve the ordinary range; tiny df and tiny tails, where the
     // bracket is cut and the edge of the formula is near, keep the halving.
     if (df >= 1 && q >= 1e-40) {
-        const double t = halley_upper_quantile(q, df, tail, hi);
+        const double t = halley_upper_quantile(level, df, tail, hi);
         if (std::isfinite(t)) return t;
     }
     return detail::t_upper_quantile_by_halving(q, df);
@@ -300,7 +323,8 @@ namespace detail {
 
 double t_upper_quantile_by_halving(double q, double df) {
     const UpperTail tail = upper_tail_of(df);
-    const double t = bisect(0.0, upper_end(q, df, tail), 200, [&](double mid) { return tail(mid) > q; });
+    const double t =
+        bisect(0.0, upper_end(level_terms(q), df, tail), 200, [&](double mid) { return tail(mid) > q; });
     if (beta_argument(2 * t, df) == 0) return std::numeric_limits<double>::infinity();
     return t;
 }
