@@ -67,17 +67,12 @@ const std::string* margin_label(const EffectiveSchema& schema, const ParamSpec& 
 void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                         const ParamSpec& p, const Canonicalised& canonical,
                         const IdMap<double>& sizes) {
-    const CanonicalSet& v = canonical.values;
-    ParamRole role = canonical.defaulted_ids.contains(p.id) ? ParamRole::default_value
-                                                            : ParamRole::entered;
-    const std::optional<double> resolved = resolved_size(schema, p.id, v.nums, sizes);
-    if (resolved || canonical.derived_ids.contains(p.id)) role = ParamRole::derived;
-    if (canonical.solved_ids.contains(p.id)) role = ParamRole::solved;
+    const std::optional<double> resolved =
+        resolved_size(schema, p.id, canonical.values.nums, sizes);
 
-    // The row is built in place; the id, label and source are copied only
-    // for a parameter that keeps it.
+    // The row is built in place; its role, id, label and source are worked
+    // out and copied only for a parameter that keeps it.
     AssumptionRow& row = rows.emplace_back();
-    row.role = role;
     const std::string* label = &p.label;
     struct Visitor {
         const EffectiveSchema& schema;
@@ -131,6 +126,10 @@ void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema&
         rows.pop_back();
         return;
     }
+    row.role = canonical.defaulted_ids.contains(p.id) ? ParamRole::default_value
+                                                      : ParamRole::entered;
+    if (resolved || canonical.derived_ids.contains(p.id)) row.role = ParamRole::derived;
+    if (canonical.solved_ids.contains(p.id)) row.role = ParamRole::solved;
     row.param_id = p.id;
     row.label = *label;
     row.source = p.source;
