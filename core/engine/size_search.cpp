@@ -38,8 +38,9 @@ struct Route {
     double cap;
     DiscreteRefinement refinement;
     std::string_view failure_name;
-    // The axis as a sentence names it, for the discrete route's cap.
-    std::string along;
+    // The axis's label, which the refusals name as a sentence does
+    // (along_axis): worked out only for a refusal.
+    std::string_view axis_label;
     // A power search on a duration axis scans the axis when doubling finds no
     // length, and leaves here what the scan saw when none reaches the target.
     std::optional<DurationScan>* unreached_scan = nullptr;
@@ -99,8 +100,8 @@ Solved along_duration(SizeObjective f, const Route& route) {
 // the design can reach), or not steadily. Either way a lower target, or the
 // quantity computed at sizes around z, is what the user can act on.
 ComputeError walk_unsettled(const Route& route, std::int64_t z) {
-    const std::initializer_list<i18n::NamedArg> args = {{"size", i18n::Arg::integer(z)},
-                                                        {"along", i18n::Arg::from(route.along)}};
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"size", i18n::Arg::integer(z)}, {"along", i18n::Arg::from(along_axis(route.axis_label))}};
     std::string detail;
     switch (route.searched) {
         case Searched::power:
@@ -175,7 +176,7 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
         const auto scan_from =
             route.scan_start ? route.scan_start() : std::optional<std::int64_t>();
         return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name,
-                                   route.along, scan_from);
+                                   along_axis(route.axis_label), scan_from);
     }
     const int entry =
         route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power, route.cap) : 1;
@@ -249,7 +250,7 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                       size_cap(limit ? std::optional(limit->value) : std::nullopt),
                       DiscreteRefinement::upward_scan,
                       failure_name,
-                      along_axis(axis.label),
+                      axis.label,
                       &unreached_scan,
                       target_power};
     if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
@@ -297,7 +298,7 @@ std::expected<SolvedSize, ComputeError> search_upward_within(
                       size_cap(cap),
                       DiscreteRefinement::bisection,
                       failure_name,
-                      along_axis(axis_label)};
+                      axis_label};
     if (kind != SizeSearch::continuous) return search(f, route);
     // As for a power: Brent's route comes back to sizes it has evaluated, and
     // a half-width that is not simulated answers a size as it did before.
@@ -317,7 +318,7 @@ std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearc
                       size_ceiling,
                       DiscreteRefinement::upward_scan,
                       failure_name,
-                      along_axis(axis_label)};
+                      axis_label};
     return search(f, route);
 }
 
