@@ -74,7 +74,7 @@ describe('the calculation view', () => {
     await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('difference');
     const computes = sent('compute').length;
     await last.getByRole('button', { name: 'Go back to those values' }).click();
-    expect(await page.locator('#difference').inputValue()).toBe('0.2');
+    await expect.poll(() => page.locator('#difference').inputValue()).toBe('0.2');
     await expect.poll(() => headline(page)).toBe('70');
     expect(sent('compute').length).toBe(computes + 1);
     expect(await page.getByTestId('refusal-card').count()).toBe(0);
@@ -86,7 +86,7 @@ describe('the calculation view', () => {
     await expect.poll(() => headline(page)).toBe('70');
     expect(await page.locator('#participants_per_arm').count()).toBe(0);
     await page.getByRole('radio', { name: 'Power' }).click();
-    expect(await page.locator('#participants_per_arm').inputValue()).toBe('70');
+    await expect.poll(() => page.locator('#participants_per_arm').inputValue()).toBe('70');
     await expect.poll(() => headline(page)).toBe('0.802');
     const power = sent('compute').at(-1)!;
     expect((power.args.request as { target: string }).target).toBe('power');

@@ -79,7 +79,7 @@ describe('the catalogue view', () => {
     expect(await page.getByTestId('method-title').innerText()).toBe('Two proportions, risk difference');
     // Leaving the catalogue forgets its search.
     await page.locator('[data-section="catalogue"]').click();
-    expect(await page.getByTestId('catalogue-search').inputValue()).toBe('');
+    await expect.poll(() => page.getByTestId('catalogue-search').inputValue()).toBe('');
   });
 
   it.each([

@@ -127,7 +127,7 @@ describe('the frame', () => {
     await menu_button.click();
     await page.getByRole('menuitem', { name: 'New project' }).click();
     await page.getByRole('button', { name: 'Discard' }).click();
-    expect(await page.getByTestId('project-name').inputValue()).toBe('');
+    await expect.poll(() => page.getByTestId('project-name').inputValue()).toBe('');
     expect(await page.getByTestId('status-line').innerText()).toBe('New project.');
     // Saved again, it starts the next new project without asking.
     await menu_button.click();

@@ -44,7 +44,7 @@ describe("a method's Validation tab", () => {
     const [name, tally] = counts[1].split('\n');
     const total = Number(tally.split('/')[1].replace(/\D/g, ''));
     await sources.nth(1).getByRole('button').click();
-    expect(await page.getByTestId('validation-filter').inputValue()).toBe(name);
+    await expect.poll(() => page.getByTestId('validation-filter').inputValue()).toBe(name);
     await expect.poll(() => rows.count()).toBe(Math.min(40, total));
     const shown_sources = await rows.evaluateAll((found) => found.map((row) => row.querySelector('td')!.textContent));
     expect(shown_sources.every((source) => source!.toLowerCase().includes(name.toLowerCase()))).toBe(true);

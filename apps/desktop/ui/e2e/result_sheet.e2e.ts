@@ -125,7 +125,7 @@ describe('the result sheet', () => {
     // The newest entry is the form as it is: nothing to restore.
     expect(await entries.first().getByRole('button').count()).toBe(0);
     await entries.nth(1).getByRole('button', { name: /^Restore the form as it was: Opened Primary analysis/ }).click();
-    expect(await page.locator('#difference').inputValue()).toBe('0.2');
+    await expect.poll(() => page.locator('#difference').inputValue()).toBe('0.2');
     await expect.poll(() => headline(page)).toBe('70');
     expect(request_values(sent('compute').at(-1)!).difference.value).toBe(0.2);
   });
