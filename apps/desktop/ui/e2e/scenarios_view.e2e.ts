@@ -68,7 +68,12 @@ describe('the Scenarios view', () => {
     await expect.poll(() => delta('value:difference')).toBe('+20%');
     expect(await delta('value:alpha')).toBe('+0.05');
 
-    // Escape gives up a new name; Enter keeps it.
+    // Escape gives up a new name; Enter keeps it. As on a busy machine, the
+    // page paints no frame from here: the field's effects run late, after
+    // the keys that end an edit, and neither key may be undone by them.
+    await page.evaluate(() => {
+      window.requestAnimationFrame = () => 0;
+    });
     await tiles.nth(1).getByTestId('scenario-name').click();
     const field = page.getByTestId('scenario-name-field');
     await field.fill('Something else');

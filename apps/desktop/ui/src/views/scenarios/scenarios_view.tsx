@@ -111,10 +111,13 @@ function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: stri
 
 function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolean; onEdit(): void; onDone(name: string | null): void }) {
   const field = useRef<HTMLInputElement>(null);
+  // Set by Escape, so that the blur which follows keeps the old name. It is
+  // cleared when a field takes the focus, not in the effect below: that runs
+  // after the next paint, and an edit typed and ended before it would still
+  // see the Escape of the edit before and never end.
   const gave_up = useRef(false);
   useEffect(() => {
     if (editing) {
-      gave_up.current = false;
       field.current?.focus();
       field.current?.select();
     }
@@ -139,6 +142,9 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
       aria-label={render_message('scenarios.name', 'Scenario name')}
       value={name}
       data-testid="scenario-name-field"
+      onFocus={() => {
+        gave_up.current = false;
+      }}
       onKeyDown={(event) => {
         if (event.key === 'Enter') field.current?.blur();
         if (event.key === 'Escape') {
