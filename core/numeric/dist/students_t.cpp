@@ -197,6 +197,7 @@ double upper_end(const LevelTerms& level, double df, const UpperTail& tail) {
 double density(double ln_ratio, double df, double ln_b) {
     return std::exp(-(df + 1) / 2 * ln_ratio - 0.5 * std::log(df) - ln_b);
 }
+
 // P(T > t) for t > 0 and the density f(t) there. Below the mixture's range
 // the density is read off the incomplete beta's own factor: with
 // x = df/(t² + df), f(t) = x^(df/2)·(1 − x)^½ / (B(df/2, ½)·t), and the
