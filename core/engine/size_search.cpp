@@ -47,6 +47,9 @@ struct Route {
     // The target of a power search, whose bracket enters the doubling points
     // where the power's probit line predicts the target (size_entry.hpp).
     std::optional<double> target_power = std::nullopt;
+    // The power the test has at no size, where that line starts; empty when
+    // it is not its level (an equivalence test's power falls to 0).
+    std::optional<double> power_at_no_size = std::nullopt;
     // For an exhaustive power search: asks the method where its upward scan
     // may start (Method::scan_start); empty elsewhere.
     std::function<std::optional<std::int64_t>()> scan_start = {};
@@ -179,7 +182,9 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
                                    along_axis(route.axis_label), scan_from);
     }
     const int entry =
-        route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power, route.cap) : 1;
+        route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power,
+                                             route.power_at_no_size, route.cap)
+                          : 1;
     const auto bracket = bracket_from(f, route, n, entry);
     if (!bracket) return std::unexpected(bracket.error());
     const auto root = root_of(f, route, *bracket);
@@ -208,6 +213,15 @@ private:
     SizeObjective f_;
     LatestBySize<SizeValue> memory_;
 };
+
+// The level of a test on the side its power comes from: half of a two-sided
+// level, all of a one-sided one; none for an equivalence test.
+std::optional<double> level_on_aimed_side(const Analysis& analysis,
+                                          const IdMap<std::string>& choices) {
+    if (analysis.frame.kind == FrameKind::equivalence) return std::nullopt;
+    return analysis.sidedness(choices) == Sidedness::two_sided ? analysis.alpha / 2
+                                                                : analysis.alpha;
+}
 
 Solved search(SizeObjective f, const Route& route) {
     return route.duration ? along_duration(f, route) : along_whole_sizes(f, route);
@@ -253,6 +267,7 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                       axis.label,
                       &unreached_scan,
                       target_power};
+    route.power_at_no_size = level_on_aimed_side(at.analysis, at.choices);
     if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
         route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
     }
