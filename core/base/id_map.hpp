@@ -41,22 +41,28 @@ struct IdLess {
         static_assert(std::endian::native == std::endian::little ||
                       std::endian::native == std::endian::big);
         const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+        // Ids that a map holds side by side mostly differ in their first
+        // byte, which then decides at once.
+        if (common == 0) return a.size() < b.size();
+        if (a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+        if (common < 8) {
+            for (std::size_t i = 1; i < common; ++i) {
+                const auto x = static_cast<unsigned char>(a[i]);
+                const auto y = static_cast<unsigned char>(b[i]);
+                if (x != y) return x < y;
+            }
+            return a.size() < b.size();
+        }
         std::size_t i = 0;
         for (; i + 8 <= common; i += 8) {
             if (const auto order = word_order(a.data() + i, b.data() + i)) return order < 0;
         }
-        // The last few bytes of a common part of eight or more are read as
-        // the word that ends it: the bytes it shares with the words before
-        // are equal, so the first differing byte still decides.
-        if (i < common && common >= 8) {
+        // The last few bytes are read as the word that ends the common part:
+        // the bytes it shares with the words before are equal, so the first
+        // differing byte still decides.
+        if (i < common) {
             if (const auto order = word_order(a.data() + common - 8, b.data() + common - 8))
                 return order < 0;
-            return a.size() < b.size();
-        }
-        for (; i < common; ++i) {
-            const auto x = static_cast<unsigned char>(a[i]);
-            const auto y = static_cast<unsigned char>(b[i]);
-            if (x != y) return x < y;
         }
         return a.size() < b.size();
     }
