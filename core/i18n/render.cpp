@@ -1,9 +1,9 @@
 #include "core/i18n/render.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
-#include "core/base/byte_words.hpp"
 #include "core/i18n/english_article.hpp"
 #include "core/i18n/french_lookup.hpp"
 
@@ -37,15 +37,16 @@ const Arg* find_arg(std::span<const NamedArg> args, std::string_view name) {
     return nullptr;
 }
 
-// The position of the first '{' or '}' from i, or the size: a word at a
-// time while a word holds neither, then byte by byte.
+// The position of the first '{' or '}' from i, or the size: the nearer of
+// the next '{' and a '}' before it, each found by memchr, which reads the
+// text a vector at a time.
 std::size_t next_brace(std::string_view text, std::size_t i) {
-    i = byte_words::skip_words(text, i, [](std::uint64_t word) {
-        return byte_words::holds(word, '{') || byte_words::holds(word, '}');
-    });
-    while (i < text.size() && text[i] != '{' && text[i] != '}')
-        ++i;
-    return i;
+    const char* const start = text.data();
+    const void* open = std::memchr(start + i, '{', text.size() - i);
+    const std::size_t limit =
+        open ? static_cast<std::size_t>(static_cast<const char*>(open) - start) : text.size();
+    const void* close = std::memchr(start + i, '}', limit - i);
+    return close ? static_cast<std::size_t>(static_cast<const char*>(close) - start) : limit;
 }
 
 // Whether the argument reads "1" in English; a whole number, the usual count,
