@@ -63,12 +63,13 @@ std::optional<PooledT> pooled_t(double sd, double r, double n) {
 }
 
 std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>& sizes,
-                                       std::string other_key, std::string other_label,
+                                       std::string_view other_key,
+                                       const std::function<std::string()>& other_label,
                                        std::string total_label) {
     const auto it = sizes.find(size_axis);
     if (it == sizes.end()) return {};
     return arm_counts::rows(it->second, values.num("allocation_ratio").value_or(1.0),
-                            std::move(other_key), std::move(other_label), std::move(total_label));
+                            other_key, other_label, std::move(total_label));
 }
 
 SentenceInputs sentence_inputs(const CanonicalSet& values, const DesignSize& size) {

@@ -7,6 +7,7 @@
 // structure and the arithmetic once.
 
 #include <expected>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,9 +61,10 @@ std::optional<PooledT> pooled_t(double sd, double r, double n);
 // 1 when absent), with the labels each method renders under its own keys: the
 // other arm's ⌈r·n − 1e-9⌉ under other_key only when |r − 1| > 1e-12, then
 // "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉. None without a size on the
-// axis.
+// axis. The other arm's label is rendered only when its row is shown.
 std::vector<DerivedExtra> derived_rows(const Values& values, const IdMap<double>& sizes,
-                                       std::string other_key, std::string other_label,
+                                       std::string_view other_key,
+                                       const std::function<std::string()>& other_label,
                                        std::string total_label);
 
 // What both justification sentences read: the canonical difference and sd

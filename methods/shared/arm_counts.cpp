@@ -15,14 +15,15 @@ i18n::Arg count_arg(double count) {
     return i18n::Arg::integer(counts::largest);
 }
 
-std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
+std::vector<DerivedExtra> rows(double n, double r, std::string_view other_key,
+                               const std::function<std::string()>& other_label,
                                std::string total_label) {
     const double other = whole_count(r * n);
     std::vector<DerivedExtra> out;
     // A ratio so large that r·n overflows has no count to state.
     if (!std::isfinite(other + whole_count(n))) return out;
     if (std::fabs(r - 1) > 1e-12)
-        out.push_back({std::move(other_key), std::move(other_label), other});
+        out.push_back({std::string(other_key), other_label(), other});
     out.push_back(
         {"participants_total", std::move(total_label), counts::total(whole_count(n) + other)});
     return out;

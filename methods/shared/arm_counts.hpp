@@ -2,7 +2,9 @@
 // The whole arm counts of a two-arm design sized on its control arm, as
 // derived rows and sentences state them.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/contract/method_records.hpp"
@@ -23,8 +25,10 @@ i18n::Arg count_arg(double count);
 // control arm): the other arm's ⌈r·n − 1e-9⌉ under other_key only when
 // |r − 1| > 1e-12, then "participants_total" ⌈n − 1e-9⌉ + ⌈r·n − 1e-9⌉, with
 // the labels each method renders under its own keys, each an exact count;
-// no row when a count is not finite (a ratio near the largest double).
-std::vector<DerivedExtra> rows(double n, double r, std::string other_key, std::string other_label,
+// no row when a count is not finite (a ratio near the largest double). The
+// other arm's label is rendered only when its row is shown.
+std::vector<DerivedExtra> rows(double n, double r, std::string_view other_key,
+                               const std::function<std::string()>& other_label,
                                std::string total_label);
 
 // The two arms of a design sized on its total x with the allocation ratio r

@@ -100,8 +100,8 @@ std::vector<DerivedExtra> MultisiteMeans::derived_extras(const Values& values,
     }
     std::vector<DerivedExtra> counts = two_sample::derived_rows(
         values, sizes, "participants_treatment",
-        i18n::render("kernel.means-multisite.derived.participants_treatment",
-                     "Treatment-arm participants (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.means-multisite.derived.participants_treatment",
+                     "Treatment-arm participants (implied by the allocation ratio)"); },
         i18n::render("kernel.means-multisite.derived.participants_total",
                      "Total participants analysed, over all sites"));
     rows.insert(rows.end(), std::make_move_iterator(counts.begin()),

@@ -235,8 +235,8 @@ std::vector<DerivedExtra> QolTimeSeries::derived_extras(const Values& values,
     }
     std::vector<DerivedExtra> counts = two_sample::derived_rows(
         values, sizes, "participants_treatment",
-        i18n::render("kernel.means-qol-time-series.derived.participants_treatment",
-                     "Treatment-group subjects (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.means-qol-time-series.derived.participants_treatment",
+                     "Treatment-group subjects (implied by the allocation ratio)"); },
         i18n::render("kernel.means-qol-time-series.derived.participants_total",
                      "Total subjects analysed"));
     rows.insert(rows.end(), std::make_move_iterator(counts.begin()),

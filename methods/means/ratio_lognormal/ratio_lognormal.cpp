@@ -104,8 +104,8 @@ std::vector<DerivedExtra> RatioOfMeansLogNormal::derived_extras(const Values& va
     }
     std::vector<DerivedExtra> arms = two_sample::derived_rows(
         values, sizes, "participants_test",
-        i18n::render("kernel.means-ratio-lognormal.derived.participants_test",
-                     "Test-arm participants (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.means-ratio-lognormal.derived.participants_test",
+                     "Test-arm participants (implied by the allocation ratio)"); },
         i18n::render("kernel.means-ratio-lognormal.derived.participants_total",
                      "Total participants analysed"));
     rows.insert(rows.end(), std::make_move_iterator(arms.begin()),

@@ -88,8 +88,8 @@ std::vector<DerivedExtra> TwoSampleMeansPooled::derived_extras(const Values& val
                                                                const IdMap<double>& sizes) const {
     return two_sample::derived_rows(
         values, sizes, "participants_treatment",
-        i18n::render("kernel.means-two-sample-pooled.derived.participants_treatment",
-                     "Treatment-arm participants (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.means-two-sample-pooled.derived.participants_treatment",
+                     "Treatment-arm participants (implied by the allocation ratio)"); },
         i18n::render("kernel.means-two-sample-pooled.derived.participants_total",
                      "Total participants analysed"));
 }

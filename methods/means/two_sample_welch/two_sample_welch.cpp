@@ -119,8 +119,8 @@ std::vector<DerivedExtra> TwoSampleMeansWelch::derived_extras(const Values& valu
                                                               const IdMap<double>& sizes) const {
     return two_sample::derived_rows(
         values, sizes, "participants_treatment",
-        i18n::render("kernel.means-two-sample-welch.derived.participants_treatment",
-                     "Treatment-arm participants (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.means-two-sample-welch.derived.participants_treatment",
+                     "Treatment-arm participants (implied by the allocation ratio)"); },
         i18n::render("kernel.means-two-sample-welch.derived.participants_total",
                      "Total participants analysed"));
 }

@@ -79,9 +79,9 @@ std::vector<DerivedExtra> QtParallel::derived_extras(const Values& values,
     if (size == sizes.end()) return rows;
     for (DerivedExtra& row : arm_counts::rows(
              size->second, reads::allocation_ratio(values.nums), "participants_treatment",
-             i18n::render("kernel.pharma-qt-parallel.derived.participants_treatment",
+             [] { return i18n::render("kernel.pharma-qt-parallel.derived.participants_treatment",
                           "Treatment-group subjects (implied by the allocation "
-                          "ratio)"),
+                          "ratio)"); },
              i18n::render("kernel.pharma-qt-parallel.derived.participants_total",
                           "Total subjects analysed"))) {
         rows.push_back(std::move(row));

@@ -218,8 +218,8 @@ std::vector<DerivedExtra> TwoProportionsFisher::derived_extras(const Values& val
     if (size == sizes.end()) return {};
     return arm_counts::rows(
         size->second, reads::allocation_ratio(values.nums), "participants_treatment",
-        i18n::render("kernel.proportions-two-sample-fisher.derived.participants_treatment",
-                     "Treatment-arm participants (implied by the allocation ratio)"),
+        [] { return i18n::render("kernel.proportions-two-sample-fisher.derived.participants_treatment",
+                     "Treatment-arm participants (implied by the allocation ratio)"); },
         i18n::render("kernel.proportions-two-sample-fisher.derived.participants_total",
                      "Total participants analysed"));
 }

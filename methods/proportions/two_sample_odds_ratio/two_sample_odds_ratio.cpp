@@ -250,8 +250,8 @@ std::vector<DerivedExtra> TwoProportionsOddsRatio::derived_extras(
     if (const auto size = sizes.find("participants_per_arm"); size != sizes.end()) {
         auto arms = arm_counts::rows(
             size->second, phi, "participants_treatment",
-            i18n::render("kernel.proportions-two-sample-odds-ratio.derived.participants_treatment",
-                         "Treatment-arm participants (implied by the allocation ratio)"),
+            [] { return i18n::render("kernel.proportions-two-sample-odds-ratio.derived.participants_treatment",
+                         "Treatment-arm participants (implied by the allocation ratio)"); },
             i18n::render("kernel.proportions-two-sample-odds-ratio.derived.participants_total",
                          "Total participants analysed"));
         rows.insert(rows.end(), arms.begin(), arms.end());

@@ -73,8 +73,8 @@ std::vector<DerivedExtra> TwoProportionsZ::derived_extras(const Values& values,
     }
     for (DerivedExtra& row : arm_counts::rows(
              n_c, phi, "participants_treatment",
-             i18n::render("kernel.proportions-two-sample-z.derived.participants_treatment",
-                          "Treatment-arm participants (implied by the allocation ratio)"),
+             [] { return i18n::render("kernel.proportions-two-sample-z.derived.participants_treatment",
+                          "Treatment-arm participants (implied by the allocation ratio)"); },
              i18n::render("kernel.proportions-two-sample-z.derived.participants_total",
                           "Total participants analysed")))
         rows.push_back(std::move(row));

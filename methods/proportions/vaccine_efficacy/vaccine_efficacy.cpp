@@ -282,9 +282,9 @@ std::vector<DerivedExtra> VaccineEfficacyCohort::derived_extras(const Values& va
     if (size != sizes.end()) {
         for (DerivedExtra& arm : arm_counts::rows(
                  size->second, r, "participants_treatment",
-                 i18n::render(
+                 [] { return i18n::render(
                      "kernel.proportions-vaccine-efficacy-cohort.derived.participants_treatment",
-                     "Vaccinated participants (implied by the allocation ratio)"),
+                     "Vaccinated participants (implied by the allocation ratio)"); },
                  i18n::render(
                      "kernel.proportions-vaccine-efficacy-cohort.derived.participants_total",
                      "Total participants")))

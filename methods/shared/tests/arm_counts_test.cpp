@@ -24,8 +24,15 @@ TEST(ArmCounts, RowsStateTheOtherArmOnlyForUnequalArmsAndNothingThatOverflows) {
         {50, inf, {}},
     };
     for (const Case& c : cases) {
+        int labels_rendered = 0;
+        const auto treatment_label = [&] {
+            ++labels_rendered;
+            return std::string("Treatment");
+        };
         const auto rows =
-            arm_counts::rows(c.n, c.r, "participants_treatment", "Treatment", "Total");
+            arm_counts::rows(c.n, c.r, "participants_treatment", treatment_label, "Total");
+        // The treatment arm's label is rendered for its row alone.
+        EXPECT_EQ(labels_rendered, rows.size() == 2 ? 1 : 0) << c.n << " " << c.r;
         ASSERT_EQ(rows.size(), c.values.size()) << c.n << " " << c.r;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].value, c.values[i]) << c.n << " " << c.r;

@@ -188,8 +188,8 @@ std::vector<DerivedExtra> LogrankExponential::derived_extras(const Values& value
     if (!n) return rows;
     for (DerivedExtra& row : arm_counts::rows(
              *n, r, "participants_treatment",
-             i18n::render("kernel.survival-logrank-exponential.derived.participants_treatment",
-                          "Treatment-arm participants (implied by the allocation ratio)"),
+             [] { return i18n::render("kernel.survival-logrank-exponential.derived.participants_treatment",
+                          "Treatment-arm participants (implied by the allocation ratio)"); },
              i18n::render("kernel.survival-logrank-exponential.derived.participants_total",
                           "Total participants")))
         rows.push_back(std::move(row));
