@@ -36,17 +36,19 @@ using SizeValue = std::expected<double, ComputeError>;
 template <class T>
 class LatestBySize {
 public:
-    std::optional<T> find(double x) const {
+    // The answer kept for x, valid until the next keep; null when x is not
+    // among the latest sizes.
+    const T* find(double x) const {
         const auto bits = std::bit_cast<std::uint64_t>(x);
         for (std::size_t back = 1; back <= filled_; ++back) {
             const std::size_t slot = (next_ + capacity - back) % capacity;
-            if (sizes_[slot] == bits) return values_[slot];
+            if (sizes_[slot] == bits) return &values_[slot];
         }
-        return std::nullopt;
+        return nullptr;
     }
-    void keep(double x, T value) {
+    void keep(double x, const T& value) {
         sizes_[next_] = std::bit_cast<std::uint64_t>(x);
-        values_[next_] = std::move(value);
+        values_[next_] = value;
         next_ = (next_ + 1) % capacity;
         if (filled_ < capacity) ++filled_;
     }
@@ -101,7 +103,10 @@ public:
     // size x when it is among the latest sizes evaluated, compared bit for
     // bit: the engine reports the power at the size a search settles on
     // without asking the method once more.
-    std::optional<double> evaluated_at(double x) const { return evaluated_.find(x); }
+    std::optional<double> evaluated_at(double x) const {
+        const double* kept = evaluated_.find(x);
+        return kept ? std::optional(*kept) : std::nullopt;
+    }
 
 private:
     const Evaluation& at_;

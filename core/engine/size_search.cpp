@@ -203,7 +203,7 @@ public:
     explicit Remembered(SizeObjective f) : f_(f) {}
 
     SizeValue operator()(double x) {
-        if (auto known = memory_.find(x)) return *std::move(known);
+        if (const SizeValue* known = memory_.find(x)) return *known;
         SizeValue value = f_(x);
         memory_.keep(x, value);
         return value;
