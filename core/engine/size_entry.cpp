@@ -19,38 +19,45 @@ double nearest_exponent(double n, double floor) {
     return std::min(std::round(std::log2(n / floor)), 62.0);
 }
 
-}  // namespace
-
-int doubling_entry(double floor, double power_at_floor, double power_at_twice,
-                   double target_power) {
-    if (!(floor > 0) || !is_probability(power_at_floor) || !is_probability(power_at_twice) ||
-        !is_probability(target_power))
-        return 1;
-    const double z_floor = dist::norm_quantile(power_at_floor);
-    const double z_twice = dist::norm_quantile(power_at_twice);
-    const double z_target = dist::norm_quantile(target_power);
-    if (!(z_twice > z_floor) || !(z_target > z_twice)) return 1;
-    const double root_floor = std::sqrt(floor);
-    const double root_twice = std::sqrt(2 * floor);
-    const double root =
-        root_twice + (z_target - z_twice) * (root_twice - root_floor) / (z_twice - z_floor);
-    const double exponent = nearest_exponent(root * root, floor);
-    if (!(exponent > 1)) return 1;
-    return static_cast<int>(exponent);
-}
-
-namespace {
-
-// The probit of each power an entry reads, worked out once.
+// The probits of the floor's power and of the target, worked out once, for a
+// floor short of its target.
 struct Probits {
     double floor;
     double target;
 };
 
+std::optional<Probits> probits(double floor, double power_at_floor, double target_power) {
+    if (!(floor > 0) || !is_probability(power_at_floor) || !is_probability(target_power))
+        return std::nullopt;
+    const Probits z{dist::norm_quantile(power_at_floor), dist::norm_quantile(target_power)};
+    if (!(z.target > z.floor)) return std::nullopt;
+    return z;
+}
+
+// The exponent nearest the size at which the probit line through the floor
+// and a second size meets the target, in √n; the second size's probit is
+// above the floor's.
+double line_exponent(double floor, const Probits& z, double second, double z_second) {
+    const double root_floor = std::sqrt(floor);
+    const double root_second = std::sqrt(second);
+    const double root =
+        root_second + (z.target - z_second) * (root_second - root_floor) / (z_second - z.floor);
+    return nearest_exponent(root * root, floor);
+}
+
+int twice_floor_entry(double floor, const Probits& z, double power_at_twice) {
+    if (!is_probability(power_at_twice)) return 1;
+    const double z_twice = dist::norm_quantile(power_at_twice);
+    if (!(z_twice > z.floor) || !(z.target > z_twice)) return 1;
+    const double exponent = line_exponent(floor, z, 2 * floor, z_twice);
+    if (!(exponent > 1)) return 1;
+    return static_cast<int>(exponent);
+}
+
 int floor_line_exponent_of(double floor, const Probits& z, double power_at_no_size) {
     if (!is_probability(power_at_no_size)) return 0;
     const double z_none = dist::norm_quantile(power_at_no_size);
-    if (!(z.floor > z_none) || !(z.target > z.floor)) return 0;
+    if (!(z.floor > z_none)) return 0;
     const double root = std::sqrt(floor) * (z.target - z_none) / (z.floor - z_none);
     const double exponent = nearest_exponent(root * root, floor);
     return exponent > 0 ? static_cast<int>(exponent) : 0;
@@ -60,23 +67,13 @@ int entry_beside_probe_of(double floor, const Probits& z, int probe_exponent,
                           double power_at_probe) {
     if (probe_exponent < 1 || !is_probability(power_at_probe)) return 0;
     const double z_probe = dist::norm_quantile(power_at_probe);
-    if (!(z_probe > z.floor) || !(z.target > z.floor)) return 0;
-    const double root_floor = std::sqrt(floor);
-    const double root_probe = std::sqrt(std::ldexp(floor, probe_exponent));
-    const double root =
-        root_probe + (z.target - z_probe) * (root_probe - root_floor) / (z_probe - z.floor);
+    if (!(z_probe > z.floor)) return 0;
     // A probe short of the target puts the size beyond it, one that meets the
     // target at or below it, whatever the rounding says.
-    const double nearest = nearest_exponent(root * root, floor);
+    const double nearest = line_exponent(floor, z, std::ldexp(floor, probe_exponent), z_probe);
     const double exponent = z.target > z_probe ? std::max(nearest, probe_exponent + 1.0)
                                                : std::clamp(nearest, 1.0, double(probe_exponent));
     return static_cast<int>(exponent);
-}
-
-std::optional<Probits> probits(double floor, double power_at_floor, double target_power) {
-    if (!(floor > 0) || !is_probability(power_at_floor) || !is_probability(target_power))
-        return std::nullopt;
-    return Probits{dist::norm_quantile(power_at_floor), dist::norm_quantile(target_power)};
 }
 
 // The entry from the probe one doubling below the floor's line, or 0 when
@@ -97,6 +94,12 @@ int entry_from_probe(SizeObjective f, double floor, const Probits& z,
 
 }  // namespace
 
+int doubling_entry(double floor, double power_at_floor, double power_at_twice,
+                   double target_power) {
+    const auto z = probits(floor, power_at_floor, target_power);
+    return z ? twice_floor_entry(floor, *z, power_at_twice) : 1;
+}
+
 int floor_line_exponent(double floor, double power_at_floor, double power_at_no_size,
                         double target_power) {
     const auto z = probits(floor, power_at_floor, target_power);
@@ -111,16 +114,17 @@ int entry_beside_probe(double floor, double power_at_floor, int probe_exponent,
 
 int doubling_entry(SizeObjective f, double floor, double at_floor, double target_power,
                    std::optional<double> power_at_no_size, double cap) {
-    const double power_at_floor = at_floor + target_power;
-    if (const auto z = probits(floor, power_at_floor, target_power)) {
-        if (const int entry = entry_from_probe(f, floor, *z, power_at_no_size, target_power, cap))
-            return entry;
-    }
+    // Without a line from the floor the plain doubling starts at twice the
+    // floor, which it would probe first anyway.
+    const auto z = probits(floor, at_floor + target_power, target_power);
+    if (!z) return 1;
+    if (const int entry = entry_from_probe(f, floor, *z, power_at_no_size, target_power, cap))
+        return entry;
     const double twice = 2 * floor;
     if (!(twice <= cap)) return 1;
     const auto at_twice = f(twice);
     if (!at_twice) return 1;
-    return doubling_entry(floor, power_at_floor, *at_twice + target_power, target_power);
+    return twice_floor_entry(floor, *z, *at_twice + target_power);
 }
 
 }  // namespace sorvelt::engine

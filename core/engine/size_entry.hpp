@@ -45,8 +45,9 @@ int entry_beside_probe(double floor, double power_at_floor, int probe_exponent,
 // one doubling below floor_line_exponent when power_at_no_size is known, that
 // probe lies within the cap, f has a value there and entry_beside_probe gives
 // one; otherwise doubling_entry with the power at twice the floor, which the
-// plain doubling would probe first anyway, or 1 when twice the floor passes
-// the cap or f gives no value there.
+// plain doubling would probe first anyway; 1 when the floor's power is not
+// a probability short of the target, twice the floor passes the cap or f
+// gives no value there.
 int doubling_entry(SizeObjective f, double floor, double at_floor, double target_power,
                    std::optional<double> power_at_no_size, double cap);
 

@@ -266,8 +266,8 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                       failure_name,
                       axis.label,
                       &unreached_scan,
-                      target_power};
-    route.power_at_no_size = level_on_aimed_side(at.analysis, at.choices);
+                      target_power,
+                      level_on_aimed_side(at.analysis, at.choices)};
     if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
         route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
     }

@@ -30,19 +30,26 @@ double z_root(double d, double power) {
     return 2 * s * s;
 }
 
+// z tests whose line both entries read exactly: the floor, the
+// standardised difference and the target power.
+struct ZCase {
+    double floor, d, target;
+};
+constexpr ZCase z_cases[] = {
+    {2, 0.5, 0.8}, {2, 0.2, 0.9}, {3, 0.8, 0.95}, {2, 0.05, 0.8}, {10, 0.01, 0.99}};
+
+// The exponent of the doubling point nearest, by ratio, to the case's root.
+int nearest_to_root(const ZCase& c) {
+    return static_cast<int>(std::round(std::log2(z_root(c.d, c.target) / c.floor)));
+}
+
 TEST(DoublingEntry, TheDoublingPointNearestThePredictedSizeByRatio) {
-    struct Case {
-        double floor, d, target;
-    };
-    const Case cases[] = {
-        {2, 0.5, 0.8}, {2, 0.2, 0.9}, {3, 0.8, 0.95}, {2, 0.05, 0.8}, {10, 0.01, 0.99}};
-    for (const Case& c : cases) {
-        const double root = z_root(c.d, c.target);
-        const int expected = static_cast<int>(std::round(std::log2(root / c.floor)));
+    for (const ZCase& c : z_cases) {
+        const int expected = nearest_to_root(c);
         EXPECT_EQ(
             doubling_entry(c.floor, z_power(c.d, c.floor), z_power(c.d, 2 * c.floor), c.target),
             expected)
-            << c.d << " root " << root;
+            << c.d;
     }
     // 63.8 per arm for d = 0.5 at 80%: 64 is the fifth doubling of 2.
     EXPECT_EQ(doubling_entry(2, z_power(0.5, 2), z_power(0.5, 4), 0.8), 5);
@@ -97,18 +104,10 @@ double pooled_t_power(double d, double n) {
 constexpr double one_sided_level = 0.024999999999999988;  // Φ(−1.959963984540054)
 
 TEST(FloorLineExponent, ExactForAZTestWhoseLineStartsAtItsLevel) {
-    struct Case {
-        double floor, d, target;
-    };
-    const Case cases[] = {
-        {2, 0.5, 0.8}, {2, 0.2, 0.9}, {3, 0.8, 0.95}, {2, 0.05, 0.8}, {10, 0.01, 0.99}};
-    for (const Case& c : cases) {
-        const double root = z_root(c.d, c.target);
-        const int expected = static_cast<int>(std::round(std::log2(root / c.floor)));
+    for (const ZCase& c : z_cases)
         EXPECT_EQ(floor_line_exponent(c.floor, z_power(c.d, c.floor), one_sided_level, c.target),
-                  expected)
-            << c.d << " root " << root;
-    }
+                  nearest_to_root(c))
+            << c.d;
 }
 
 TEST(FloorLineExponent, NoneWithoutAPowerAboveTheLevelAndBelowTheTarget) {
