@@ -275,6 +275,27 @@ TEST(SearchUpwardWithin, AsksAContinuousHalfWidthForEachSizeOnce) {
         EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
 }
 
+// A half-width in any unit, with its target in the same unit, sizes alike:
+// the search measures the miss relative to the target, so Brent's 1e-12 on
+// it does not stop at once on a half-width of 1e-13. The root is the
+// closed form's, 384.14588206941240 (10·1.959964)², to 1e-9 relative.
+TEST(SearchUpwardWithin, AHalfWidthSizesAlikeInAnyUnit) {
+    const double z = dist::norm_quantile(0.975);
+    for (const double unit : {1e-15, 1e-12, 1e-9, 1.0, 1e6, 1e12}) {
+        ScriptedKernel kernel;
+        kernel.half_width_fn = [&](const PowerContext& ctx) -> Answer {
+            return z * unit / std::sqrt(ctx.sizes.at("n"));
+        };
+        const Inputs in;
+        AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 0.1 * unit);
+        const auto solved = search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                                 std::nullopt, "precision", per_arm);
+        ASSERT_TRUE(solved.has_value()) << unit << ": " << solved.error().text();
+        EXPECT_EQ(solved->whole, 385) << unit;
+        EXPECT_NEAR(solved->exact, 384.14588206941240, 1e-9 * 384) << unit;
+    }
+}
+
 // Without a limit the search reaches the ceiling itself: a root between the
 // last doubling from the floor (2·2^28 = 536,870,912) and 1e9 is found, for
 // a power and for a half-width alike.
