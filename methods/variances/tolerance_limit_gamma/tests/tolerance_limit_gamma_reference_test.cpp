@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/engine/size_objective.hpp"
@@ -32,11 +33,6 @@ struct SizeRow {
 struct SmallShapePowerRow {
     int lower;
     double shape, p, delta, alpha, n, below;
-};
-struct SmallShapeSizeRow {
-    int lower;
-    double shape, p, delta, alpha, target;
-    int whole;
 };
 #include "methods/variances/tolerance_limit_gamma/tests/reference/tolerance_limit_gamma_small_shapes.inc"
 
@@ -67,10 +63,7 @@ TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithSciPy) {
         const IdMap<double> nums = nums_of(row);
         const IdMap<double> sizes{{"participants", row.n}};
         const IdMap<std::string> choices = limit_of(row.lower);
-        const std::string where = "lower " + std::to_string(row.lower) + " R " +
-                                  std::to_string(row.shape) + " P " + std::to_string(row.p) +
-                                  " delta " + std::to_string(row.delta) + " alpha " +
-                                  std::to_string(row.alpha) + " n " + std::to_string(row.n);
+        const std::string where = where_of(row) + " n " + std::to_string(row.n);
         const auto power =
             method.power({nums, choices, no_vectors, sizes, {Frame::equality(), row.alpha, {}}});
         ASSERT_TRUE(power.has_value()) << power.error().text();
@@ -83,21 +76,23 @@ TEST(ToleranceLimitGammaReference, ProbabilitiesAndFactorsAgreeWithSciPy) {
     }
 }
 
-TEST(ToleranceLimitGammaReference, SizesAgreeWithSciPy) {
+// Each row's size, found by the engine's search from the method's power.
+void expect_sizes(std::span<const SizeRow> rows) {
     const SizeAxis axis = method.schema().size_axes[0];
-    for (const SizeRow& row : size_rows) {
+    for (const SizeRow& row : rows) {
         const IdMap<double> nums = nums_of(row);
         const IdMap<std::string> choices = limit_of(row.lower);
         const engine::Evaluation at{method,     nums, choices,
                                     no_vectors, 1.0,  {Frame::equality(), row.alpha, {}}};
         const auto n = engine::solve_size(at, row.target, {}, axis, "sample_size");
-        const std::string where = "lower " + std::to_string(row.lower) + " R " +
-                                  std::to_string(row.shape) + " P " + std::to_string(row.p) +
-                                  " delta " + std::to_string(row.delta) + " target " +
-                                  std::to_string(row.target);
+        const std::string where = where_of(row) + " target " + std::to_string(row.target);
         ASSERT_TRUE(n.has_value()) << where << ": " << n.error().text();
         EXPECT_EQ(n->whole, row.whole) << where;
     }
+}
+
+TEST(ToleranceLimitGammaReference, SizesAgreeWithSciPy) {
+    expect_sizes(size_rows);
 }
 
 // Guenther's probability at one to a thousand observations, and the size
@@ -111,16 +106,7 @@ TEST(ToleranceLimitGammaReference, SmallShapesAgreeWithMpmath) {
         ASSERT_TRUE(power.has_value()) << power.error().text();
         EXPECT_NEAR(*power, row.below, 1e-12) << where_of(row) << " n " << row.n;
     }
-    const SizeAxis axis = method.schema().size_axes[0];
-    for (const SmallShapeSizeRow& row : small_shape_size_rows) {
-        const IdMap<double> nums = nums_of(row);
-        const IdMap<std::string> choices = limit_of(row.lower);
-        const engine::Evaluation at{method,     nums, choices,
-                                    no_vectors, 1.0,  {Frame::equality(), row.alpha, {}}};
-        const auto n = engine::solve_size(at, row.target, {}, axis, "sample_size");
-        ASSERT_TRUE(n.has_value()) << where_of(row) << ": " << n.error().text();
-        EXPECT_EQ(n->whole, row.whole) << where_of(row);
-    }
+    expect_sizes(small_shape_size_rows);
 }
 
 }  // namespace

@@ -51,13 +51,6 @@ def below(lower, r, p, d, alpha, n):
     return mp.exp(ln_cdf(s, t))
 
 
-def first_n(ok):
-    n = 2
-    while not ok(n):
-        n += 1
-    return n
-
-
 out = sys.stdout
 out.write(f"// Written by make_tolerance_limit_gamma_small_shapes.py with mpmath {mp.__version__}"
           f" (Python {sys.version.split()[0]}). Do not edit.\n")
@@ -71,9 +64,11 @@ for lower in (1, 0):
                       f"{mp.nstr(below(lower, r, 0.9, 0.05, 0.05, n), 17)}}},\n")
 out.write("};\n\n")
 out.write("// {lower, shape, P, delta, alpha, target, whole size}\n")
-out.write("inline constexpr SmallShapeSizeRow small_shape_size_rows[] = {\n")
+out.write("inline constexpr SizeRow small_shape_size_rows[] = {\n")
 for lower in (1, 0):
     for r in shapes:
-        n = first_n(lambda n: below(lower, r, 0.9, 0.05, 0.05, n) >= 0.8)
+        n = 2
+        while below(lower, r, 0.9, 0.05, 0.05, n) < 0.8:
+            n += 1
         out.write(f"    {{{lower}, {r!r}, 0.9, 0.05, 0.05, 0.8, {n}}},\n")
 out.write("};\n")
