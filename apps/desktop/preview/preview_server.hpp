@@ -27,6 +27,10 @@
 
 namespace sorvelt::preview {
 
+// The page's meta element that names the language the page is read in, when
+// the server was told it ("ulvarn serve --lang fr").
+inline constexpr std::string_view language_meta = "ulvarn-language";
+
 struct PreviewSetup {
     // The pages and their content policy.
     const shell::ApplicationContext& context;
@@ -41,6 +45,9 @@ struct PreviewSetup {
     // mode, where those paths do not exist.
     ScriptedDialogs* test_dialogs = nullptr;
     RelayedChannels* test_channels = nullptr;
+    // The page names the interface language as the one it is read in, in
+    // place of the browser's languages (the server was told which).
+    bool page_names_language = false;
 };
 
 class PreviewServer {
