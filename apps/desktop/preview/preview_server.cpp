@@ -132,9 +132,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
     // waits for its next request as long (preview_http.hpp).
     server.set_keep_alive_max_count(requests_per_connection);
     server.set_keep_alive_timeout(connection_timeout_seconds);
-    // The listening socket, kept to widen its backlog once it listens.
+    // The listening socket, kept to widen its backlog once it listens. The
+    // library's own options share the port with any other listener on it
+    // (SO_REUSEPORT), so that a second server would take some of the first
+    // one's connections: only an address still in TIME_WAIT is reused here,
+    // and a port another server listens on fails to bind.
     server.set_socket_options([this](socket_t socket) {
-        httplib::default_socket_options(socket);
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         listening_ = socket;
     });
     // Every POST reads its body itself within max_body (request_body.hpp),
