@@ -98,6 +98,12 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
     }
     const std::string_view unread = c.unread();
     const std::size_t n = std::min(size, unread.size());
+    const std::size_t of_head = std::min(n, head_left_);
+    head_left_ -= of_head;
+    if (c.chunked && !chunks_.feed(unread.substr(of_head, n - of_head))) {
+        failed_ = true;
+        return -1;
+    }
     std::memcpy(ptr, unread.data(), n);
     c.taken += n;
     if (c.taken == c.received.size()) {

@@ -9,6 +9,9 @@
 // timeout, and one second more for each transfer_floor bytes that have
 // moved, so that a large body or answer at any reasonable pace gets
 // through and a trickle does not. No single wait outlasts the timeout.
+//
+// A chunked body is checked as the library reads it (chunk_syntax.hpp): a
+// read that would hand it a broken framing fails instead.
 
 #include <httplib.h>
 
@@ -17,6 +20,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "apps/desktop/preview/chunk_syntax.hpp"
 
 namespace sorvelt::preview {
 
@@ -27,6 +32,10 @@ struct Connection {
     std::string received;
     std::size_t taken = 0;     // bytes of received already read
     std::size_t answered = 0;  // requests answered on it
+    // The request handed over to be answered: the length of its head, at
+    // the start of what is unread, and whether its body comes in chunks.
+    std::size_t head = 0;
+    bool chunked = false;
 
     std::string_view unread() const { return std::string_view(received).substr(taken); }
 };
@@ -42,7 +51,7 @@ struct WaitAllowance {
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(Connection& connection, WaitAllowance allowance)
-        : connection_(connection), allowance_(allowance) {}
+        : connection_(connection), allowance_(allowance), head_left_(connection.head) {}
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -66,6 +75,9 @@ private:
     mutable std::chrono::steady_clock::duration waited_{};
     std::uint64_t moved_ = 0;
     mutable bool failed_ = false;
+    // The head's bytes not yet read; what follows them is the body.
+    std::size_t head_left_;
+    ChunkSyntax chunks_;
 };
 
 }  // namespace sorvelt::preview

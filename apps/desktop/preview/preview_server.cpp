@@ -82,6 +82,10 @@ std::string page(const shell::ApplicationContext& context, std::string_view toke
 
 constexpr std::size_t requests_per_connection = 1000;
 
+std::string bad_request_text() {
+    return i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP");
+}
+
 const httplib::Headers default_headers{{"Cache-Control", "no-store"},
                                        {"X-Content-Type-Options", "nosniff"},
                                        {"Referrer-Policy", "no-referrer"}};
@@ -99,14 +103,26 @@ std::size_t waiting_connections() {
 // whole; the connection is closed after it.
 std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& language) {
     const auto guard = i18n::scope(language.get());
-    const bool slow = fault == WaitFault::too_slow;
-    const std::string text =
-        slow ? i18n::render("shell.preview.too-slow", "the request did not come whole within {seconds} s",
-                            {{"seconds", i18n::Arg::integer(PreviewServer::connection_timeout_seconds)}})
-             : i18n::render("shell.preview.head-too-large",
-                            "the request's headers are larger than the {limit} bytes accepted",
-                            {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
-    std::string answer = slow ? "HTTP/1.1 408 Request Timeout\r\n" : "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+    std::string text;
+    std::string answer;
+    switch (fault) {
+        case WaitFault::too_slow:
+            text = i18n::render(
+                "shell.preview.too-slow", "the request did not come whole within {seconds} s",
+                {{"seconds", i18n::Arg::integer(PreviewServer::connection_timeout_seconds)}});
+            answer = "HTTP/1.1 408 Request Timeout\r\n";
+            break;
+        case WaitFault::head_too_large:
+            text = i18n::render("shell.preview.head-too-large",
+                                "the request's headers are larger than the {limit} bytes accepted",
+                                {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
+            answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+            break;
+        case WaitFault::malformed:
+            text = bad_request_text();
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+    }
     for (const auto& [name, value] : default_headers)
         answer += name + ": " + value + "\r\n";
     answer += "Connection: close\r\nContent-Type: " + std::string(text_type) +
@@ -313,9 +329,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                              {{"path", i18n::Arg::from(shown_text(request.path))}}),
                 text_type);
         } else if (response.status == 400) {
-            response.set_content(
-                i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP"),
-                text_type);
+            response.set_content(bad_request_text(), text_type);
         } else {
             response.set_content(
                 i18n::render("shell.preview.refused", "the request is refused (HTTP status {status})",
