@@ -82,6 +82,14 @@ std::string page(const shell::ApplicationContext& context, std::string_view toke
 
 constexpr std::size_t requests_per_connection = 1000;
 
+// Every text answer is set here, so that one rule shows whatever it echoes
+// of the request (a path, a header, a command's name or arguments): its
+// control characters escaped (request_guard.hpp), so that no answer carries
+// them to a terminal or a log.
+void set_text(httplib::Response& response, std::string_view text) {
+    response.set_content(shown_text(text), text_type);
+}
+
 std::string bad_request_text() {
     return i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP");
 }
@@ -123,6 +131,8 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
             answer = "HTTP/1.1 400 Bad Request\r\n";
             break;
     }
+    // By the rule of every text answer (set_text).
+    text = shown_text(text);
     for (const auto& [name, value] : default_headers)
         answer += name + ": " + value + "\r\n";
     answer += "Connection: close\r\nContent-Type: " + std::string(text_type) +
@@ -186,11 +196,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             // request's body whole into memory.
             if (!refused && framing.body_declared && request.method != "POST") {
                 refused = Refusal{400, i18n::render("shell.preview.unexpected-body", "a {method} request carries no body",
-                                                    {{"method", i18n::Arg::from(shown_text(request.method))}})};
+                                                    {{"method", i18n::Arg::from(request.method)}})};
             }
             if (refused) {
                 response.status = refused->status;
-                response.set_content(refused->text, text_type);
+                set_text(response, refused->text);
                 return httplib::Server::HandlerResponse::Handled;
             }
             return httplib::Server::HandlerResponse::Unhandled;
@@ -211,7 +221,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         current_framing().body_read = read_to_end;
         if (body) return std::move(*body);
         response.status = body.error().status;
-        response.set_content(body.error().text, text_type);
+        set_text(response, body.error().text);
         return std::nullopt;
     };
 
@@ -227,7 +237,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         }();
         if (!args) {
             response.status = 400;
-            response.set_content(args.error(), text_type);
+            set_text(response, args.error());
             return;
         }
         std::promise<shell::Answer> answered;
@@ -249,7 +259,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             response.set_content(*result, json_type);
         } else {
             response.status = shell::find_command(command) == nullptr ? 404 : 422;
-            response.set_content(result.error(), text_type);
+            set_text(response, result.error());
         }
     });
 
@@ -271,7 +281,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                         }();
                         if (!answers) {
                             response.status = 400;
-                            response.set_content(i18n::json_error_text(answers.error()), text_type);
+                            set_text(response, i18n::json_error_text(answers.error()));
                             return;
                         }
                         setup_.test_dialogs->script(std::move(*answers));
@@ -322,19 +332,17 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         if (!response.body.empty()) return;
         const auto guard = i18n::scope(setup_.language.get());
         if (response.status == 413) {
-            response.set_content(too_large(max_body).text, text_type);
+            set_text(response, too_large(max_body).text);
         } else if (response.status == 404) {
-            response.set_content(
-                i18n::render("shell.preview.not-found", "nothing is served at {path}",
-                             {{"path", i18n::Arg::from(shown_text(request.path))}}),
-                text_type);
+            set_text(response,
+                     i18n::render("shell.preview.not-found", "nothing is served at {path}",
+                                  {{"path", i18n::Arg::from(request.path)}}));
         } else if (response.status == 400) {
-            response.set_content(bad_request_text(), text_type);
+            set_text(response, bad_request_text());
         } else {
-            response.set_content(
-                i18n::render("shell.preview.refused", "the request is refused (HTTP status {status})",
-                             {{"status", i18n::Arg::integer(response.status)}}),
-                text_type);
+            set_text(response, i18n::render("shell.preview.refused",
+                                            "the request is refused (HTTP status {status})",
+                                            {{"status", i18n::Arg::integer(response.status)}}));
         }
     });
 }
