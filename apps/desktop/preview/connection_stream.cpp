@@ -70,8 +70,16 @@ bool ConnectionStream::is_readable() const {
     return !connection_.unread().empty() || wait_for(POLLIN);
 }
 
+bool ConnectionStream::wait_for_room() const {
+    pollfd room{connection_.socket, POLLOUT, 0};
+    if (::poll(&room, 1, 0) == 1 && (room.revents & POLLOUT) != 0) return true;
+    if (allowance_.may_wait_for_room()) return wait_for(POLLOUT);
+    failed_ = true;
+    return false;
+}
+
 bool ConnectionStream::is_writable() const {
-    return wait_for(POLLOUT);
+    return wait_for_room();
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
@@ -122,7 +130,7 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
             moved_ += static_cast<std::uint64_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
-        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !wait_for(POLLOUT)) {
+        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !wait_for_room()) {
             failed_ = true;
             return -1;
         }

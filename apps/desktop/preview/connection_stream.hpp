@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ void close_connection(Connection& connection);
 struct WaitAllowance {
     std::chrono::milliseconds timeout;
     std::uint64_t transfer_floor;  // bytes a second
+    // Asked before the request waits for room for its answer: false when it
+    // may not keep its thread for that, and the connection is given up.
+    std::function<bool()> may_wait_for_room;
 };
 
 class ConnectionStream final : public httplib::Stream {
@@ -69,6 +73,9 @@ public:
 private:
     // Waits until the socket is ready for events, within the allowance left.
     bool wait_for(short events) const;
+    // Whether the socket has room for more of the answer, at once or once
+    // the request may wait for it.
+    bool wait_for_room() const;
 
     Connection& connection_;
     const WaitAllowance allowance_;

@@ -54,7 +54,8 @@ bool PreviewHttp::process_and_close_socket(socket_t socket) {
 
 void PreviewHttp::answer(Connection connection) {
     current_framing() = RequestFraming{};
-    ConnectionStream stream(connection, {limits_.timeout, limits_.transfer_floor});
+    ConnectionStream stream(connection, {limits_.timeout, limits_.transfer_floor,
+                                         [this] { return threads_.wait_on_client(); }});
     const bool last = ++connection.answered >= limits_.max_requests;
     bool closed_by_client = false;
     const bool written = process_request(stream, last, closed_by_client, nullptr);

@@ -322,7 +322,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         const std::string_view path = std::string_view(request.path).substr(1);
         if (const front_end::EmbeddedFile* file =
                 front_end::find_file(setup_.context.front_end, path)) {
-            response.set_content(std::string(file->bytes), std::string(file->media_type));
+            // Written from the program's own bytes, never copied: a client
+            // that asks for the largest script again and again costs no
+            // memory of its own.
+            response.set_content_provider(
+                file->bytes.size(), std::string(file->media_type),
+                [bytes = file->bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    return sink.write(bytes.data() + offset, length);
+                });
             return;
         }
         response.status = 404;
