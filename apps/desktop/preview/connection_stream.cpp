@@ -46,6 +46,11 @@ void close_connection(Connection& connection) {
     connection.socket = -1;
 }
 
+bool client_gone(int socket) {
+    pollfd state{socket, POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 bool ConnectionStream::wait_for(short events) const {
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;

@@ -52,6 +52,10 @@ struct WaitAllowance {
     std::function<bool()> may_wait_for_room;
 };
 
+// Whether the client has closed its end of the connection, or the
+// connection is broken; without waiting.
+bool client_gone(int socket);
+
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(Connection& connection, WaitAllowance allowance)

@@ -54,6 +54,7 @@ bool PreviewHttp::process_and_close_socket(socket_t socket) {
 
 void PreviewHttp::answer(Connection connection) {
     current_framing() = RequestFraming{};
+    current_framing().socket = connection.socket;
     ConnectionStream stream(connection, {limits_.timeout, limits_.transfer_floor,
                                          [this] { return threads_.wait_on_client(); }});
     const bool last = ++connection.answered >= limits_.max_requests;

@@ -15,6 +15,7 @@
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_framing.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
+#include "apps/desktop/preview/task_slots.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
@@ -94,6 +95,22 @@ std::string bad_request_text() {
     return i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP");
 }
 
+std::string busy_text(std::size_t capacity) {
+    return i18n::render(
+        "shell.preview.busy",
+        "the server is busy: {count} long commands are running or waiting, as many as it "
+        "takes at once; send this one again once one of them has ended",
+        {{"count", i18n::Arg::integer(static_cast<std::int64_t>(capacity))}});
+}
+
+// The job a command's arguments name, if any: the job to cancel when its
+// client goes away.
+std::optional<std::string> job_id(const json::Value& args) {
+    for (const json::Member& member : args.as_object())
+        if (member.key == "jobId" && member.value.is_string()) return member.value.as_string();
+    return std::nullopt;
+}
+
 const httplib::Headers default_headers{{"Cache-Control", "no-store"},
                                        {"X-Content-Type-Options", "nosniff"},
                                        {"Referrer-Policy", "no-referrer"}};
@@ -143,16 +160,19 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
 }  // namespace
 
 struct PreviewServer::Routes {
-    explicit Routes(const shell::InterfaceLanguage& language)
+    Routes(const shell::InterfaceLanguage& language, std::size_t pool_threads)
         : server({std::chrono::seconds(connection_timeout_seconds), transfer_floor, max_head,
                   max_connections, max_connections / 2, waiting_connections(), requests_per_connection},
-                 [&language](WaitFault fault) { return waiting_refusal(fault, language); }) {}
+                 [&language](WaitFault fault) { return waiting_refusal(fault, language); }),
+          tasks(std::min(tasks_per_pool_thread * std::max<std::size_t>(pool_threads, 1), max_connections / 4)) {}
 
     PreviewHttp server;
+    TaskSlots tasks;
 };
 
 PreviewServer::PreviewServer(PreviewSetup setup)
-    : setup_(std::move(setup)), routes_(std::make_unique<Routes>(setup_.language)) {
+    : setup_(std::move(setup)),
+      routes_(std::make_unique<Routes>(setup_.language, setup_.pool_threads)) {
     httplib::Server& server = routes_->server;
     // What the Keep-Alive header of an answer announces; the connection
     // waits for its next request as long (preview_http.hpp).
@@ -240,6 +260,18 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             set_text(response, args.error());
             return;
         }
+        const shell::Command* found = shell::find_command(command);
+        const bool long_command = found != nullptr && found->task != nullptr;
+        const std::optional<TaskSlots::Held> slot =
+            long_command ? routes_->tasks.take() : std::optional<TaskSlots::Held>();
+        if (long_command && !slot) {
+            const auto guard = i18n::scope(setup_.language.get());
+            response.status = 503;
+            response.set_header("Retry-After", "1");
+            set_text(response, busy_text(routes_->tasks.capacity()));
+            return;
+        }
+        const std::optional<std::string> job = job_id(*args);
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
         shell::Call call{
@@ -254,11 +286,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             }};
         setup_.main.post(
             [this, call = std::move(call)]() mutable { setup_.handler.handle(std::move(call)); });
-        shell::Answer result = answer.get();
+        shell::Answer result = awaited(answer, job);
         if (result) {
             response.set_content(*result, json_type);
         } else {
-            response.status = shell::find_command(command) == nullptr ? 404 : 422;
+            response.status = found == nullptr ? 404 : 422;
             set_text(response, result.error());
         }
     });
@@ -355,6 +387,23 @@ PreviewServer::PreviewServer(PreviewSetup setup)
 }
 
 PreviewServer::~PreviewServer() = default;
+
+shell::Answer PreviewServer::awaited(std::future<shell::Answer>& answer,
+                                     std::optional<std::string> job) {
+    while (answer.wait_for(client_check) != std::future_status::ready) {
+        if (!job || !client_gone(current_framing().socket)) continue;
+        // As the page cancels a job it no longer waits for.
+        shell::Call cancel{"cancel_compute",
+                           json::Value(json::Object{{"jobId", json::Value(*job)}}),
+                           {},
+                           [](shell::Answer) {}};
+        setup_.main.post([this, cancel = std::move(cancel)]() mutable {
+            setup_.handler.handle(std::move(cancel));
+        });
+        job.reset();
+    }
+    return answer.get();
+}
 
 std::expected<int, std::string> PreviewServer::bind(int port) {
     httplib::Server& server = routes_->server;
