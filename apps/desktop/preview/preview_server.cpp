@@ -316,7 +316,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                             set_text(response, i18n::json_error_text(answers.error()));
                             return;
                         }
-                        setup_.test_dialogs->script(std::move(*answers));
+                        if (!setup_.test_dialogs->script(std::move(*answers))) {
+                            response.status = 413;
+                            set_text(response, i18n::render("shell.preview.script-full",
+                                                            "at most {limit} scripted answers may wait for their dialogs",
+                                                            {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(
+                                                                           ScriptedDialogs::capacity))}}));
+                            return;
+                        }
                         response.set_content("null", json_type);
                     });
         server.Get("/__test/dialogs", [this](const httplib::Request&, httplib::Response& response) {
