@@ -18,6 +18,14 @@ bool line_character(unsigned char c) {
 
 }  // namespace
 
+ChunkSyntax::Expect ChunkSyntax::exactly(unsigned char c, char wanted, Expect next) {
+    return c == static_cast<unsigned char>(wanted) ? next : Expect::broken;
+}
+
+ChunkSyntax::Expect ChunkSyntax::line_rest(unsigned char c, Expect line, Expect at_cr) {
+    return c == '\r' ? at_cr : line_character(c) ? line : Expect::broken;
+}
+
 bool ChunkSyntax::feed(std::string_view bytes) {
     for (std::size_t at = 0;
          at < bytes.size() && expect_ != Expect::done && expect_ != Expect::broken;) {
@@ -29,21 +37,15 @@ bool ChunkSyntax::feed(std::string_view bytes) {
                     ++digits_;
                 } else if (digits_ > 0 && (c == ';' || c == ' ' || c == '\t')) {
                     expect_ = Expect::extension;
-                } else if (digits_ > 0 && c == '\r') {
-                    expect_ = Expect::size_end;
                 } else {
-                    expect_ = Expect::broken;
+                    expect_ = digits_ > 0 ? exactly(c, '\r', Expect::size_end) : Expect::broken;
                 }
                 break;
             case Expect::extension:
-                expect_ = c == '\r'           ? Expect::size_end
-                          : line_character(c) ? Expect::extension
-                                              : Expect::broken;
+                expect_ = line_rest(c, Expect::extension, Expect::size_end);
                 break;
             case Expect::size_end:
-                expect_ = c != '\n'    ? Expect::broken
-                          : left_ == 0 ? Expect::trailer_start
-                                       : Expect::data;
+                expect_ = exactly(c, '\n', left_ == 0 ? Expect::trailer_start : Expect::data);
                 digits_ = 0;
                 break;
             case Expect::data: {
@@ -54,26 +56,23 @@ bool ChunkSyntax::feed(std::string_view bytes) {
                 continue;
             }
             case Expect::data_cr:
-                expect_ = c == '\r' ? Expect::data_lf : Expect::broken;
+                expect_ = exactly(c, '\r', Expect::data_lf);
                 break;
             case Expect::data_lf:
-                expect_ = c == '\n' ? Expect::size : Expect::broken;
+                expect_ = exactly(c, '\n', Expect::size);
                 break;
             case Expect::trailer_start:
-                expect_ = c == '\r'           ? Expect::last_lf
-                          : line_character(c) ? Expect::trailer
-                                              : Expect::broken;
+                expect_ =
+                    c == '\r' ? Expect::last_lf : line_rest(c, Expect::trailer, Expect::trailer_lf);
                 break;
             case Expect::trailer:
-                expect_ = c == '\r'           ? Expect::trailer_lf
-                          : line_character(c) ? Expect::trailer
-                                              : Expect::broken;
+                expect_ = line_rest(c, Expect::trailer, Expect::trailer_lf);
                 break;
             case Expect::trailer_lf:
-                expect_ = c == '\n' ? Expect::trailer_start : Expect::broken;
+                expect_ = exactly(c, '\n', Expect::trailer_start);
                 break;
             case Expect::last_lf:
-                expect_ = c == '\n' ? Expect::done : Expect::broken;
+                expect_ = exactly(c, '\n', Expect::done);
                 break;
             case Expect::done:
             case Expect::broken:

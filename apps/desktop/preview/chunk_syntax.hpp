@@ -4,7 +4,8 @@
 // strtoul does, so that "0x2", "+2" and " 2" pass for 2; here a size is one
 // to sixteen hexadecimal digits, optionally followed by extensions, and
 // every line of the framing ends with CRLF. The trailer's lines hold no
-// control characters but the tab.
+// control characters but the tab (the HTTP library then refuses a
+// trailer, and the connection ends).
 
 #include <cstdint>
 #include <string_view>
@@ -33,6 +34,12 @@ private:
         done,
         broken
     };
+
+    // next when c is the wanted byte.
+    static Expect exactly(unsigned char c, char wanted, Expect next);
+    // Within a line: at its CR, at_cr; on a character a line may hold, the
+    // same line; broken otherwise.
+    static Expect line_rest(unsigned char c, Expect line, Expect at_cr);
 
     Expect expect_ = Expect::size;
     int digits_ = 0;
