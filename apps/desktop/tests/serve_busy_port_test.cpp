@@ -16,10 +16,9 @@ namespace {
 
 TEST(ServeBusyPort, ASecondServerOnAPortInUseExitsWithTheReasonAndTheFirstKeepsItsConnections) {
     RunningUlvarn first({"serve"}, {});
-    const std::string address = first.first_line(std::chrono::seconds(30));
-    ASSERT_TRUE(address.starts_with("http://127.0.0.1:")) << address;
-    const std::string port = address.substr(17, address.find('/', 17) - 17);
-    const std::string token = address.substr(address.find("token=") + 6);
+    const ServedAt served = first.served_at(std::chrono::seconds(30));
+    ASSERT_GT(served.port, 0) << served.address;
+    const std::string port = std::to_string(served.port);
 
     const ChildOutcome second = run_ulvarn({"serve", "--port", port}, "", std::chrono::seconds(30));
     EXPECT_EQ(second.status, startup_failure_status) << second.out << second.err;
@@ -30,9 +29,9 @@ TEST(ServeBusyPort, ASecondServerOnAPortInUseExitsWithTheReasonAndTheFirstKeepsI
     // Had the port been shared, the system would hand some of these
     // connections to the second server, which knows another token.
     for (int i = 0; i < 20; ++i) {
-        httplib::Client client("127.0.0.1", std::stoi(port));
+        httplib::Client client("127.0.0.1", served.port);
         client.set_read_timeout(30, 0);
-        const auto answer = client.Post("/__preview/engine_version", {{"X-Ulvarn-Token", token}},
+        const auto answer = client.Post("/__preview/engine_version", {{"X-Ulvarn-Token", served.token}},
                                         "{}", "application/json");
         ASSERT_TRUE(answer) << "connection " << i;
         EXPECT_EQ(answer->status, 200) << "connection " << i << ": " << answer->body;

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/preview/tests/report_request_sample.hpp"
 #include "apps/desktop/tests/child_program.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
@@ -18,10 +18,7 @@ namespace sorvelt::shell::testing {
 namespace {
 
 std::string long_report_request() {
-    ComputeRequest request;
-    request.method_id = "means-two-sample-pooled";
-    request.values.set("difference", 0.5);
-    const std::string result = json::to_compact(*catalogue().compute(request));
+    const std::string result = preview::testing::pooled_result_json();
     std::vector<std::string> references;
     for (int i = 0; i < 2000; ++i)
         references.push_back("Auteur " + std::to_string(i) + ". " + std::string(2300, 'x') + ".");
@@ -34,15 +31,13 @@ std::string long_report_request() {
 TEST(ServeLongPreview, APreviewTooLongToLayOutIsRefusedInTheRequestsLanguageWithoutTheTypesetter) {
     const ::sorvelt::testing::ScratchDir temporary;
     RunningUlvarn server({"serve"}, {"TMPDIR=" + temporary.path().string()});
-    const std::string address = server.first_line(std::chrono::seconds(30));
-    ASSERT_TRUE(address.starts_with("http://127.0.0.1:")) << address;
-    const int port = std::stoi(address.substr(17, address.find('/', 17) - 17));
-    const std::string token = address.substr(address.find("token=") + 6);
+    const ServedAt served = server.served_at(std::chrono::seconds(30));
+    ASSERT_GT(served.port, 0) << served.address;
 
-    httplib::Client client("127.0.0.1", port);
+    httplib::Client client("127.0.0.1", served.port);
     client.set_read_timeout(120, 0);
     const auto started = std::chrono::steady_clock::now();
-    const auto refused = client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", token}},
+    const auto refused = client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", served.token}},
                                      long_report_request(), "application/json");
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
