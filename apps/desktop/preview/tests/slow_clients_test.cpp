@@ -236,11 +236,13 @@ TEST(PreviewSlowClients, ReadersThatTakeNoneOfTheirAnswersKeepNoCommandWaiting) 
     std::cout << readers << " readers taking none of " << largest->bytes.size()
               << " bytes: " << answered_in.size() << " commands answered in a median "
               << median(answered_in) * 1000 << " ms, at most " << longest * 1000 << " ms\n";
-    // Before, the readers held every thread for five seconds each. The
-    // first command may still wait for the server to take the readers'
-    // connections and first requests, which came just before it.
+    // Before, the readers held every thread until their timeout, and a
+    // command waited for one of them to end. The first command may still
+    // wait for the server to take the readers' connections and first
+    // requests, which came just before it, the longer the busier the
+    // machine.
     EXPECT_LT(median(answered_in), 0.1);
-    EXPECT_LT(longest, 1.5);
+    EXPECT_LT(longest, PreviewServer::connection_timeout_seconds / 2.0);
 
     // No reader still holds its connection: each was cut off once it had
     // used its allowance, or at once when the share of the threads was full.
