@@ -96,7 +96,7 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const CommandHandler handler(state, services);
     MainLoop main;
     preview::PreviewServer server({*context, main, handler, state.language, preview::random_token(),
-                                   scripted.get(), relayed.get(), options.language.has_value()});
+                                   scripted.get(), relayed.get(), pool.threads(), options.language.has_value()});
     if (const auto bound = server.bind(options.port); !bound) {
         return failed_start(
             err, running_failure("cannot listen on 127.0.0.1:" + std::to_string(options.port) +
