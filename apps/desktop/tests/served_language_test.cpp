@@ -19,11 +19,8 @@ namespace {
 // A running server and a client that talks to it as its page does.
 class Served {
 public:
-    explicit Served(const std::vector<std::string>& args) : program_(args, {}) {
-        const std::string address = program_.first_line(std::chrono::seconds(60));
-        port_ = std::stoi(address.substr(17, address.find('/', 17) - 17));
-        token_ = address.substr(address.find("token=") + 6);
-    }
+    explicit Served(const std::vector<std::string>& args)
+        : program_(args, {}), at_(program_.served_at(std::chrono::seconds(60))) {}
 
     // The status and body of a GET of path (the token added to the page's).
     std::pair<int, std::string> get(const std::string& path) {
@@ -32,21 +29,20 @@ public:
     }
     std::pair<int, std::string> command(const std::string& name, const std::string& body) {
         const auto answer =
-            client().Post(("/__preview/" + name).c_str(), {{"X-Ulvarn-Token", token_}}, body, "application/json");
+            client().Post(("/__preview/" + name).c_str(), {{"X-Ulvarn-Token", at_.token}}, body, "application/json");
         return answer ? std::pair{answer->status, answer->body} : std::pair{-1, std::string()};
     }
-    const std::string& token() const { return token_; }
+    const std::string& token() const { return at_.token; }
 
 private:
     httplib::Client client() const {
-        httplib::Client c("127.0.0.1", port_);
+        httplib::Client c("127.0.0.1", at_.port);
         c.set_read_timeout(60, 0);
         return c;
     }
 
     RunningUlvarn program_;
-    int port_ = -1;
-    std::string token_;
+    ServedAt at_;
 };
 
 struct Exchange {
