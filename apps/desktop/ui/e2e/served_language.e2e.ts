@@ -13,7 +13,7 @@ describe('the page of a server told French', () => {
     await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('fr');
     const sidebar = page.getByTestId('sidebar');
     await sidebar.getByRole('button', { name: 'Réglages', exact: true }).waitFor();
-    await sidebar.getByRole('button', { name: 'Catalogue', exact: true }).click();
+    await page.locator('[data-section="catalogue"]').click();
     await page.getByText('Moyennes et critères continus').first().waitFor();
     await screenshot(page, 'served-in-french');
 
