@@ -191,10 +191,11 @@ TEST(CatalogueKeys, TheCompiledCatalogueJoinsEveryFileOfTheFrenchFoldersAndTheMe
 
 // --- words a user should not read ------------------------------------------------
 //
-// The texts name methods as the catalogue does. "kernel" is the program's
-// own word for a method's computation and "ADR-" starts a reference to its
-// design records: neither means anything to the reader of a refusal, a help
-// text or a sentence. Placeholders between braces are names, not text.
+// The texts name methods as the catalogue does, by their titles, never by
+// their ids ("means-crossover-2x2-ratio"). "kernel" is the program's own
+// word for a method's computation and "ADR-" starts a reference to its
+// design records: none of them means anything to the reader of a refusal, a
+// help text or a sentence. Placeholders between braces are names, not text.
 
 std::string without_placeholders(std::string_view text) {
     std::string out;
@@ -207,11 +208,43 @@ std::string without_placeholders(std::string_view text) {
     return out;
 }
 
+bool is_id_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+}
+
+// Whether id stands in words as a whole, not as part of a longer name.
+bool holds_id(std::string_view words, std::string_view id) {
+    for (std::size_t at = words.find(id); at != std::string_view::npos;
+         at = words.find(id, at + 1)) {
+        const std::size_t end = at + id.size();
+        if ((at == 0 || !is_id_char(words[at - 1])) &&
+            (end == words.size() || !is_id_char(words[end])))
+            return true;
+    }
+    return false;
+}
+
+// The method ids that have texts of their own in the catalogue ("kernel.<id>.…")
+// and are written with a hyphen: a one-word id ("ancova") is also a word.
+std::set<std::string> method_ids() {
+    std::set<std::string> ids;
+    for (const auto& [key, pattern] : french().messages()) {
+        if (!key.starts_with("kernel.")) continue;
+        const std::string id = key.substr(7, key.find('.', 7) - 7);
+        if (id.find('-') != std::string::npos) ids.insert(id);
+    }
+    return ids;
+}
+
 // The first internal word of an English or a French text, or nothing.
-std::optional<std::string> internal_word(std::string_view text) {
+std::optional<std::string> internal_word(std::string_view text,
+                                         const std::set<std::string>& ids = {}) {
     const std::string words = without_placeholders(text);
     for (const char* word : {"kernel", "noyau", "adr-0"}) {
         if (words.find(word) != std::string::npos) return word;
+    }
+    for (const std::string& id : ids) {
+        if (holds_id(words, id)) return id;
     }
     return std::nullopt;
 }
@@ -231,17 +264,27 @@ TEST(CatalogueKeys, InternalWordsAreFoundInTextsButNotInPlaceholders) {
     EXPECT_EQ(internal_word("the modifier (ADR-0001 §41) is"), "adr-0");
     EXPECT_EQ(internal_word("method `{kernel}` produced { $kernel }"), std::nullopt);
     EXPECT_EQ(internal_word("the asymptotic method sizes it"), std::nullopt);
+    const std::set<std::string> ids = {"means-crossover-2x2-ratio", "means-one-sample"};
+    EXPECT_EQ(internal_word("(at the nominal level, as means-crossover-2x2-ratio sizes it)", ids),
+              "means-crossover-2x2-ratio");
+    EXPECT_EQ(internal_word("as the 2×2 crossover on a ratio of means sizes it", ids), std::nullopt);
+    EXPECT_EQ(internal_word("means-one-sample-binary is another", ids), std::nullopt);
+    EXPECT_EQ(internal_word("method `{means-one-sample}`", ids), std::nullopt);
+    EXPECT_GT(method_ids().count("means-crossover-2x2-ratio"), 0u);
 }
 
-TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsOrDesignRecords) {
+TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsMethodIdsOrDesignRecords) {
     std::vector<std::string> problems;
-    const auto check = [&](const std::string& where, std::string_view text) {
-        if (const auto word = internal_word(text))
+    const std::set<std::string> ids = method_ids();
+    const auto check = [&](const std::string& where, std::string_view text,
+                           const std::set<std::string>& names) {
+        if (const auto word = internal_word(text, names))
             problems.push_back(where + ": \"" + *word + "\" in: " + std::string(text.substr(0, 160)));
     };
     for (const SourceFile& source : read_sources()) {
         for (const LiteralText& literal : literal_texts(source))
-            check(source.file + ":" + std::to_string(literal.line), literal.text);
+            check(source.file + ":" + std::to_string(literal.line), literal.text,
+                  literal.programming_error ? std::set<std::string>{} : ids);
     }
     // The French messages and the English each is written for.
     for (const fs::path& path : catalogue_files()) {
@@ -250,12 +293,12 @@ TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsOrDesignRecords) {
             const std::string& line = lines[i];
             const std::string where = path.generic_string() + ":" + std::to_string(i + 1);
             if (line.starts_with("# EN:")) {
-                check(where, line);
+                check(where, line, ids);
             } else if (!line.starts_with("#")) {
                 // A message's first line starts with its identifier.
                 const std::size_t equals = line.find(" = ");
                 const bool first = !line.empty() && line[0] != ' ' && equals != std::string::npos;
-                check(where, first ? std::string_view(line).substr(equals + 3) : line);
+                check(where, first ? std::string_view(line).substr(equals + 3) : line, ids);
             }
         }
     }
@@ -264,11 +307,15 @@ TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsOrDesignRecords) {
     ASSERT_FALSE(table.empty()) << "the routing table was not read";
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::string& line = table[i];
-        const std::size_t open = line.find('"');
-        if (line.starts_with("#") || open == std::string::npos) continue;
-        const std::string value = line.substr(open);
-        if (value.find(' ') != std::string::npos)
-            check("data/routing_table.toml:" + std::to_string(i + 1), value);
+        if (line.starts_with("#")) continue;
+        // Each quoted string of the line; a list of ids holds no text.
+        for (std::size_t open = line.find('"'); open != std::string::npos;) {
+            const std::size_t close = line.find('"', open + 1);
+            const std::string value = line.substr(open, close == std::string::npos ? close : close - open + 1);
+            if (value.find(' ') != std::string::npos)
+                check("data/routing_table.toml:" + std::to_string(i + 1), value, ids);
+            open = close == std::string::npos ? close : line.find('"', close + 1);
+        }
     }
     std::string report;
     for (const std::string& p : problems)
@@ -279,3 +326,4 @@ TEST(CatalogueKeys, NoTextShownToAUserSpeaksOfKernelsOrDesignRecords) {
 
 }  // namespace
 }  // namespace sorvelt::i18n
+
