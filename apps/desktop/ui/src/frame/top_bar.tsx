@@ -8,7 +8,7 @@ import { split_aside } from '../display/titles';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { search_examples } from '../state/method_search';
-import { has_method } from '../state/project_model';
+import { has_method, newest_seal_saved } from '../state/project_model';
 import { CopyButton } from '../ui/copy_button';
 import { Icon } from '../ui/icons';
 import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
@@ -257,7 +257,7 @@ function ScenariosActions({ store }: { store: AppStore }) {
     methods.length === 1
       ? split_aside(catalogue.find((m) => m.id === methods[0])?.title ?? methods[0]).short
       : render_message('scenarios.methods', '{count} methods', { count: methods.length });
-  const chip = seal_status ? seal_chip(seal_status) : null;
+  const chip = seal_status ? seal_chip(seal_status, newest_seal_saved(project)) : null;
   const sealed_as_is = seal_status !== null && seal_status.intact && seal_status.unchanged;
   const needs_recomputation = store.needs_recomputation();
   const emphasised = !needs_recomputation && !sealed_as_is;

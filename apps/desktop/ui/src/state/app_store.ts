@@ -504,7 +504,7 @@ export class AppStore {
   // What was written is the new baseline, under the name it was saved with.
   private saved(payload: ProjectPayload, name: string | null, path: string): void {
     this.commit({
-      project: { ...this.state.project, name, path },
+      project: { ...this.state.project, name, path, saved_seals: payload.seals.length },
       baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
     });
   }
@@ -540,6 +540,7 @@ export class AppStore {
           created: recovered.created ?? null,
           notes: recovered.notes ?? null,
           seals: recovered.seals ?? [],
+          saved_seals: 0,
         },
       });
     }
@@ -584,6 +585,8 @@ export class AppStore {
         created: source.created ?? null,
         notes: source.notes ?? null,
         seals: source.seals ?? [],
+        // The recovery copy is no project file: its seals are kept once saved.
+        saved_seals: 'saved_at' in source ? 0 : (source.seals ?? []).length,
         scenarios,
         on_screen_id: primary.id,
       },
