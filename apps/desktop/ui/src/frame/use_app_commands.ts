@@ -41,6 +41,7 @@ export function use_app_commands(store: AppStore): AppCommands {
     const menu = menu_state({
       ...action_context(store),
       report_open,
+      palette_open,
       inspector_shown: state.view === 'calculate' && store.inspector_placement() !== 'away',
     });
     const text = JSON.stringify(menu);
