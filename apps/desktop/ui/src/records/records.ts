@@ -343,6 +343,17 @@ export interface OpenedProject {
   seals?: Seal[] | null;
 }
 
+// How open_project fails for a chosen file that does not open.
+export interface UnopenedProject {
+  kind: 'project_not_opened';
+  file: string;
+  path: string;
+  // Read but no whole project; written by a later format; not readable.
+  cause: 'damaged' | 'newer' | 'unreadable';
+  // The program's own words for the failure.
+  detail: string;
+}
+
 export interface RecoveryInfo {
   saved_at: string;
   path: string | null;

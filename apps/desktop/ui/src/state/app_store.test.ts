@@ -288,6 +288,26 @@ describe('the project flows', () => {
     expect(store.state.project.name).toBe('Mine');
   });
 
+  it('open: a file that does not open is held for the page to say so, and the project stays', async () => {
+    const store = await started();
+    store.set_project_name('Mine');
+    const project = store.state.project;
+    const unopened = {
+      kind: 'project_not_opened',
+      file: 'cut.sorvelt',
+      path: '/p/cut.sorvelt',
+      cause: 'damaged',
+      detail: 'project file I/O failed: Not a zip archive',
+    } as const;
+    api.openProject.mockRejectedValueOnce(JSON.stringify(unopened));
+    await store.open_project_file();
+    expect(store.state.unopened).toEqual(unopened);
+    expect(store.state.project).toBe(project);
+    expect(store.state.status).not.toContain('Not a zip archive');
+    store.dismiss_unopened();
+    expect(store.state.unopened).toBeNull();
+  });
+
   it('save as: takes the name and path of the file chosen, and is saved', async () => {
     const store = await started();
     store.set_project_name('Draft');

@@ -10,7 +10,7 @@
 // calculation's answers by its flow (calculation_flow.ts).
 
 import type { CommandApi } from '../bridge/command_api';
-import { dialog_status_text } from '../bridge/errors';
+import { dialog_status_text, unopened_project } from '../bridge/errors';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -131,6 +131,7 @@ export class AppStore {
       wide: false,
       inspector_overlay: false,
       opening: null,
+      unopened: null,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -446,7 +447,9 @@ export class AppStore {
     try {
       opened = await this.api.openProject();
     } catch (error) {
-      this.set_status(dialog_status_text(error));
+      const unopened = unopened_project(error);
+      if (unopened) this.commit({ unopened });
+      else this.set_status(dialog_status_text(error));
       return;
     }
     const primary = primary_of(opened.scenarios ?? []);
@@ -507,6 +510,10 @@ export class AppStore {
       project: { ...this.state.project, name, path, saved_seals: payload.seals.length },
       baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
     });
+  }
+
+  dismiss_unopened(): void {
+    this.commit({ unopened: null });
   }
 
   dismiss_recovery(): void {
