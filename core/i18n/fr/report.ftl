@@ -210,6 +210,9 @@ report--typesetter--stopped = le compositeur s’est arrêté de façon inattend
 # EN: the typesetter did not answer within {seconds} s of its processor time
 report--typesetter--timeout = le compositeur n’a pas répondu en { $seconds } s de temps processeur
 
+# EN: the typesetting was cancelled
+report--typesetter--cancelled = la composition a été annulée
+
 # EN: the typesetter stopped working: it used no processor time for {seconds} s
 report--typesetter--idle = le compositeur ne travaille plus{"\u202F"}: il n’a utilisé aucun temps processeur pendant { $seconds } s
 

@@ -386,6 +386,16 @@ export interface MenuState {
   inspector_shown: boolean;
 }
 
+// The answer of export_validation_report: the report written, its digest,
+// and the run it holds, method by method in catalogue order.
+export interface ValidationExported {
+  path: string;
+  digest: string;
+  // The time its examples took.
+  seconds: number;
+  methods: { method_id: string; reports: FixtureReport[]; seconds: number }[];
+}
+
 export interface MethodSummary {
   id: string;
   module: string;
