@@ -7,6 +7,7 @@ import { useLayoutEffect, useRef } from 'preact/hooks';
 import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { PendingOpening } from '../state/app_state';
 import type { AppStore } from '../state/app_store';
+import { AlertDialog } from '../ui/alert_dialog';
 
 export function OpeningQuestion({ store, opening }: { store: AppStore; opening: PendingOpening }) {
   const keep = useRef<HTMLButtonElement>(null);
@@ -43,59 +44,43 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
         );
   const answer = (choice: 'new-scenario' | 'replace' | 'cancel') => store.answer_opening(choice);
   return (
-    <div
-      class="fixed inset-0 z-50 flex animate-fade items-center justify-center bg-ink/20"
-      onKeyDown={(event) => {
-        if (event.key !== 'Escape') return;
-        event.preventDefault();
-        answer('cancel');
-      }}
-    >
-      <div
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby="opening-title"
-        aria-describedby="opening-body"
-        class="w-[540px] max-w-[calc(100vw-32px)] animate-spring rounded-2xl bg-panel p-6 shadow-sheet"
-        data-testid="opening-question"
-      >
-        <h2 id="opening-title" class="text-[16px] font-semibold">
-          {render_message('scenarios.open-method.title', 'Keep {scenario}?', { scenario })}
-        </h2>
-        <p id="opening-body" class="mt-2 text-[13.5px] leading-relaxed text-ink-soft">
-          {body}
-        </p>
-        <p class="mt-2 text-[13px] text-muted">
-          {as_sealed
+    <AlertDialog id="opening" testid="opening-question" on_escape={() => answer('cancel')}>
+      <h2 id="opening-title" class="text-[16px] font-semibold">
+        {render_message('scenarios.open-method.title', 'Keep {scenario}?', { scenario })}
+      </h2>
+      <p id="opening-body" class="mt-2 text-[13.5px] leading-relaxed text-ink-soft">
+        {body}
+      </p>
+      <p class="mt-2 text-[13px] text-muted">
+        {as_sealed
+          ? render_message(
+              'scenarios.open-method.explained.sealed',
+              'As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.',
+              { method, scenario },
+            )
+          : opening.reason === 'sealed'
             ? render_message(
-                'scenarios.open-method.explained.sealed',
-                'As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.',
+                'scenarios.open-method.explained.sealed-changed',
+                'As a new scenario, {method} opens beside it and {scenario} stays as it is now; the plan then holds one scenario more, so seal it again once it is settled.',
                 { method, scenario },
               )
-            : opening.reason === 'sealed'
-              ? render_message(
-                  'scenarios.open-method.explained.sealed-changed',
-                  'As a new scenario, {method} opens beside it and {scenario} stays as it is now; the plan then holds one scenario more, so seal it again once it is settled.',
-                  { method, scenario },
-                )
-              : render_message(
-                  'scenarios.open-method.explained',
-                  'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
-                  { method, scenario },
-                )}
-        </p>
-        <div class="mt-5 flex flex-wrap justify-end gap-2">
-          <button type="button" class="btn" onClick={() => answer('cancel')}>
-            {render_message('common.cancel', 'Cancel')}
-          </button>
-          <button type="button" class="btn" onClick={() => answer('replace')} data-testid="opening-replace">
-            {render_message('scenarios.open-method.replace', 'Replace {scenario}', { scenario })}
-          </button>
-          <button ref={keep} type="button" class="btn-primary" onClick={() => answer('new-scenario')} data-testid="opening-new">
-            {render_message('scenarios.open-method.new-scenario', 'Open as a new scenario')}
-          </button>
-        </div>
+            : render_message(
+                'scenarios.open-method.explained',
+                'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
+                { method, scenario },
+              )}
+      </p>
+      <div class="mt-5 flex flex-wrap justify-end gap-2">
+        <button type="button" class="btn" onClick={() => answer('cancel')}>
+          {render_message('common.cancel', 'Cancel')}
+        </button>
+        <button type="button" class="btn" onClick={() => answer('replace')} data-testid="opening-replace">
+          {render_message('scenarios.open-method.replace', 'Replace {scenario}', { scenario })}
+        </button>
+        <button ref={keep} type="button" class="btn-primary" onClick={() => answer('new-scenario')} data-testid="opening-new">
+          {render_message('scenarios.open-method.new-scenario', 'Open as a new scenario')}
+        </button>
       </div>
-    </div>
+    </AlertDialog>
   );
 }

@@ -10,7 +10,7 @@
 // calculation's answers by its flow (calculation_flow.ts).
 
 import type { CommandApi } from '../bridge/command_api';
-import { dialog_status_text } from '../bridge/errors';
+import { dialog_status_text, unopened_project } from '../bridge/errors';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -132,6 +132,7 @@ export class AppStore {
       wide: false,
       inspector_overlay: false,
       opening: null,
+      unopened: null,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -447,7 +448,9 @@ export class AppStore {
     try {
       opened = await this.api.openProject();
     } catch (error) {
-      this.set_status(dialog_status_text(error));
+      const unopened = unopened_project(error);
+      if (unopened) this.commit({ unopened });
+      else this.set_status(dialog_status_text(error));
       return;
     }
     const primary = primary_of(opened.scenarios ?? []);
@@ -505,9 +508,13 @@ export class AppStore {
   // What was written is the new baseline, under the name it was saved with.
   private saved(payload: ProjectPayload, name: string | null, path: string): void {
     this.commit({
-      project: { ...this.state.project, name, path },
+      project: { ...this.state.project, name, path, saved_seals: payload.seals.length },
       baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
     });
+  }
+
+  dismiss_unopened(): void {
+    this.commit({ unopened: null });
   }
 
   dismiss_recovery(): void {
@@ -541,6 +548,7 @@ export class AppStore {
           created: recovered.created ?? null,
           notes: recovered.notes ?? null,
           seals: recovered.seals ?? [],
+          saved_seals: 0,
         },
       });
     }
@@ -585,6 +593,8 @@ export class AppStore {
         created: source.created ?? null,
         notes: source.notes ?? null,
         seals: source.seals ?? [],
+        // The recovery copy is no project file: its seals are kept once saved.
+        saved_seals: 'saved_at' in source ? 0 : (source.seals ?? []).length,
         scenarios,
         on_screen_id: primary.id,
       },
