@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "core/base/time_text.hpp"
 #include "core/i18n/render.hpp"
 #include "project/entry_names.hpp"
+#include "project/stored_time.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -27,7 +27,7 @@ std::string shown_value(std::string_view value) {
 }
 
 std::optional<ProjectError> not_a_time(std::string_view member, std::string_view value) {
-    if (is_rfc3339_time(value)) return std::nullopt;
+    if (is_stored_time(value)) return std::nullopt;
     return ProjectError::malformed(i18n::render(
         "project.error.not-a-time",
         "entry `manifest.json`: `{member}` holds `{value}`, which is not a date and time such as "

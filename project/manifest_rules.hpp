@@ -13,8 +13,9 @@
 namespace sorvelt::project {
 
 // The first rule the manifest breaks, in this order: `created`, then
-// `modified`, not an RFC 3339 time; a scenario id listed twice in
-// `scenario_order`; two seals whose documents lie in one entry.
+// `modified`, not a time in the stored form (stored_time.hpp); a scenario id
+// listed twice in `scenario_order`; two seals whose documents lie in one
+// entry.
 std::optional<ProjectError> refused_manifest(const Manifest& manifest);
 
 }  // namespace sorvelt::project

@@ -372,10 +372,14 @@ TEST(Load, RefusesAManifestThatRepeatsWhatItAccountsForOrHoldsATimeThatIsNone) {
         ASSERT_FALSE(p.has_value()) << c.what;
         EXPECT_EQ(p.error().text(), c.text) << c.what;
     }
-    // Times with a fraction and an offset are times; a later format is
+    // The times are held to the form every save writes them in: a time with
+    // a fraction or an offset was written by another hand. A later format is
     // refused by its version before its manifest is held to these rules.
-    EXPECT_TRUE(load_entries({{"manifest.json", with_times("2025-03-04T10:15:02.5+01:00", "2025-03-05t10:00:00z")}})
-                    .has_value());
+    EXPECT_EQ(load_entries({{"manifest.json", with_times("2025-03-04T09:15:02Z", "2025-03-05T11:00:00+01:00")}})
+                  .error()
+                  .text(),
+              malformed + ": `modified` holds `2025-03-05T11:00:00+01:00`, which is not a date and time such as "
+                          "2025-03-04T09:15:02Z");
     auto later = load_entries({{"manifest.json", manifest_text(10, R"(,"scenario_order":["s1","s1"])")}});
     ASSERT_FALSE(later.has_value());
     EXPECT_EQ(later.error().kind, ProjectError::Kind::newer_format);
