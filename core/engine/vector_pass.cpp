@@ -108,7 +108,8 @@ std::expected<void, ComputeError> convert_elements(const ParamSpec& spec,
                              "counts whole units: the computation and the result use {x} as "
                              "entered",
                              {{"label", i18n::Arg::from(spec.label)},
-                              {"element", i18n::Arg::from(element_label(vector, spec.param_type, i))},
+                              {"element",
+                               i18n::Arg::from(element_label(vector, spec.param_type, i))},
                               {"x", i18n::Arg::real(x)}})));
         }
         list[i] = x;

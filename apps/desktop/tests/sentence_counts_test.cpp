@@ -23,6 +23,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,14 @@ struct Nouns {
     std::set<std::string, std::less<>> stops;
     std::size_t reach;
 };
+
+// Each noun as one thing and as several.
+void add_pairs(Nouns& nouns, std::span<const std::pair<const char*, const char*>> pairs) {
+    for (const auto& [one, several] : pairs) {
+        nouns.one.insert(one);
+        nouns.several.insert(several);
+    }
+}
 
 const Nouns& english_nouns() {
     static const Nouns nouns = [] {
@@ -105,10 +114,7 @@ const Nouns& english_nouns() {
             {"infection", "infections"},
             {"case-control", "case-controls"},
         }};
-        for (const auto& [one, several] : pairs) {
-            n.one.insert(one);
-            n.several.insert(several);
-        }
+        add_pairs(n, pairs);
         // Nouns that also qualify another ("2 control and 3 treatment
         // subjects", "2 replicate measurements"): only their plural is read.
         for (const char* adjective : {"control", "treatment", "replicate", "case-control"})
@@ -174,10 +180,7 @@ const Nouns& french_nouns() {
             {"malade", "malades"},
             {"cohorte", "cohortes"},
         }};
-        for (const auto& [one, several] : pairs) {
-            n.one.insert(one);
-            n.several.insert(several);
-        }
+        add_pairs(n, pairs);
         n.stops = {"de",   "du",    "des",    "par",  "et",    "ou",    "à",      "au",
                    "aux",  "en",    "sur",    "dans", "pour",  "avec",  "le",     "la",
                    "les",  "qui",   "que",    "sous", "après", "si",    "ne",     "est",

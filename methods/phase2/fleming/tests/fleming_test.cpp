@@ -41,6 +41,15 @@ Inputs design_inputs(double p0, double p1, std::vector<double> weights,
     return in;
 }
 
+// PASS chapter 126's Example 1 sized for 80% power: 52 in two stages.
+ComputeRequest pass_example_one() {
+    ComputeRequest request;
+    request.method_id = "phase2-fleming-multistage";
+    request.target = InferenceTarget::sample_size;
+    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    return request;
+}
+
 Analysis at_level(double alpha) {
     return {Frame::equality(), alpha, Direction::higher_better};
 }
@@ -246,10 +255,7 @@ TEST(Fleming, TheSentenceListsTheStagesAsShown) {
               "the boundaries follow Fleming's rule and every probability is Schultz et al.'s "
               "exact recursion.");
 
-    ComputeRequest request;
-    request.method_id = "phase2-fleming-multistage";
-    request.target = InferenceTarget::sample_size;
-    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    const ComputeRequest request = pass_example_one();
     const auto result = catalogue_checks::facade().compute(request);
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_EQ(result->size.analysed("participants"), 52);
@@ -329,10 +335,7 @@ TEST(Fleming, AnEnteredTotalStatesItsRulesAndLevelAsTheyAre) {
             << warned->message;
     }
     // A design the search found keeps its level: no warning, "at most".
-    ComputeRequest request;
-    request.method_id = "phase2-fleming-multistage";
-    request.target = InferenceTarget::sample_size;
-    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    const ComputeRequest request = pass_example_one();
     const auto found = catalogue_checks::facade().compute(request);
     ASSERT_TRUE(found) << found.error().text();
     EXPECT_NE(found->justification.find("with probability at most 0.05 (realised "),
@@ -345,10 +348,7 @@ TEST(Fleming, AnEnteredTotalStatesItsRulesAndLevelAsTheyAre) {
 TEST(Fleming, EveryTextHasItsFrenchForm) {
     const auto guard = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);
-    ComputeRequest request;
-    request.method_id = "phase2-fleming-multistage";
-    request.target = InferenceTarget::sample_size;
-    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    const ComputeRequest request = pass_example_one();
     const auto result = catalogue_checks::facade().compute(request);
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_TRUE(result->justification.starts_with("Un plan à un bras en 2 étapes"))
