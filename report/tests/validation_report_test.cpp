@@ -177,6 +177,9 @@ TEST(ValidationReport, ACleanRunInFrench) {
     const std::string text = testing::pdf_text(scratch.write("fr.pdf", *pdf));
     EXPECT_NE(text.find("Rapport de validation"), std::string::npos);
     EXPECT_NE(text.find("Page 1 sur"), std::string::npos);
+    // The column of what each example solves for, in French words.
+    EXPECT_NE(text.find("Quantité calculée"), std::string::npos);
+    EXPECT_EQ(text.find("Calcule\n"), std::string::npos);
 }
 
 TEST(ValidationReport, TheRegisteredCatalogueIsExportedWhole) {

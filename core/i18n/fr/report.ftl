@@ -192,6 +192,9 @@ report--error--typst = erreur Typst inconnue
 # EN: unknown PDF export error
 report--error--pdf = erreur inconnue lors de l’export PDF
 
+# EN: the report is too long for the preview, which lays out at most {limit} bytes of text; export it to read it whole
+report--error--preview-too-long = le rapport est trop long pour l’aperçu, qui ne met pas en page plus de { $limit } octets de texte{"\u202F"}; exportez-le pour le lire en entier
+
 # EN: the typesetter could not be started: {detail}
 report--typesetter--start = le compositeur n’a pas pu être lancé{"\u202F"}: { $detail }
 

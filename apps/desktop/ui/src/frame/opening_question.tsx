@@ -1,6 +1,6 @@
 // The question when a method is chosen while the scenario on screen holds
-// work that opening it in place would replace (a sealed plan, inputs the
-// user entered): open it as a new scenario, which keeps that work, replace
+// work that opening it in place would replace (a scenario the newest seal
+// froze, inputs the user entered): open it as a new scenario, which keeps that work, replace
 // the scenario, or leave things as they are. Escape leaves them.
 
 import { useLayoutEffect, useRef } from 'preact/hooks';
@@ -18,13 +18,24 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
     method: <strong class="font-semibold">{method}</strong>,
     scenario: <strong class="font-semibold">{scenario}</strong>,
   };
+  // The scenario stays "as it was sealed" only while the plan still is, as
+  // the check of the newest seal says.
+  const status = store.state.seal_status;
+  const as_sealed =
+    opening.reason === 'sealed' && status?.digest === project.seals.at(-1)?.digest && status?.unchanged === true;
   const body =
     opening.reason === 'sealed'
-      ? render_message_with_elements(
-          'scenarios.open-method.body.sealed',
-          '{scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs as they were sealed.',
-          elements,
-        )
+      ? as_sealed
+        ? render_message_with_elements(
+            'scenarios.open-method.body.sealed',
+            '{scenario} belongs to the sealed plan. Opening {method} in its place would replace its method and inputs as they were sealed.',
+            elements,
+          )
+        : render_message_with_elements(
+            'scenarios.open-method.body.sealed-changed',
+            '{scenario} belongs to the sealed plan, which has changed since it was sealed. Opening {method} in its place would replace its method and inputs.',
+            elements,
+          )
       : render_message_with_elements(
           'scenarios.open-method.body.edited',
           'Opening {method} in place of {scenario} would replace the method and the inputs entered there.',
@@ -55,17 +66,23 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
           {body}
         </p>
         <p class="mt-2 text-[13px] text-muted">
-          {opening.reason === 'sealed'
+          {as_sealed
             ? render_message(
                 'scenarios.open-method.explained.sealed',
                 'As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.',
                 { method, scenario },
               )
-            : render_message(
-                'scenarios.open-method.explained',
-                'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
-                { method, scenario },
-              )}
+            : opening.reason === 'sealed'
+              ? render_message(
+                  'scenarios.open-method.explained.sealed-changed',
+                  'As a new scenario, {method} opens beside it and {scenario} stays as it is now; the plan then holds one scenario more, so seal it again once it is settled.',
+                  { method, scenario },
+                )
+              : render_message(
+                  'scenarios.open-method.explained',
+                  'As a new scenario, {method} opens beside it and {scenario} stays as it is.',
+                  { method, scenario },
+                )}
         </p>
         <div class="mt-5 flex flex-wrap justify-end gap-2">
           <button type="button" class="btn" onClick={() => answer('cancel')}>

@@ -56,6 +56,7 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+import { in_sealed_plan } from './sealed_plan';
 import { NO_ANSWERS, type NavigatorAnswers, type Recommendation } from './navigator_answers';
 import { NO_FULL_RUN, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
@@ -694,11 +695,11 @@ export class AppStore {
   }
 
   // What opening another method in place of the scenario on screen would
-  // replace: a scenario of a sealed plan, or inputs the user entered.
+  // replace: a scenario the newest seal froze, or inputs the user entered.
   private replaced_work(): PendingOpening['reason'] | null {
     const form = this.state.form;
     if (form.method_id === null) return null;
-    if (this.state.project.seals.length > 0) return 'sealed';
+    if (in_sealed_plan(this.state.project.seals, this.state.project.on_screen_id)) return 'sealed';
     return inputs_edited(form) ? 'edited' : null;
   }
 
