@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <expected>
 #include <iterator>
 #include <optional>
@@ -79,22 +78,8 @@ void usage(std::ostream& to) {
 }
 
 // An argument as a refusal shows it: bytes that are not UTF-8 as U+FFFD and
-// control characters by their U+XXXX names, so that what is written back to
-// the terminal is text and nothing the terminal would act on.
-std::string shown(std::string_view argument) {
-    std::string out;
-    for (const char c : to_valid_utf8(argument)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char name[8];
-            std::snprintf(name, sizeof name, "U+%04X", byte);
-            out += name;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+// control characters by their U+XXXX names.
+std::string shown(std::string_view argument) { return with_controls_named(to_valid_utf8(argument)); }
 
 // The options that take a value, and the commands that take each.
 bool takes_value(std::string_view option, std::optional<Command> command) {

@@ -1,6 +1,6 @@
 #include "core/json/shown_text.hpp"
 
-#include <cstdio>
+#include "core/base/utf8.hpp"
 
 namespace sorvelt::json {
 namespace {
@@ -10,23 +10,14 @@ constexpr std::size_t longest_shown = 40;
 }  // namespace
 
 std::string shown_text(std::string_view text) {
-    std::string out;
     std::size_t characters = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
         if ((byte & 0xC0) != 0x80 && ++characters > longest_shown) {
-            out += "…";
-            break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            char mark[8];
-            std::snprintf(mark, sizeof mark, "U+%04X", byte);
-            out += mark;
-        } else {
-            out += c;
+            return with_controls_named(text.substr(0, at)) + "…";
         }
     }
-    return out;
+    return with_controls_named(text);
 }
 
 }  // namespace sorvelt::json
