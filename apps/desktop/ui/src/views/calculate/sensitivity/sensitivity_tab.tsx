@@ -5,11 +5,12 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { GridAxis } from '../../../bridge/command_api';
-import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../../../records/records';
+import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema, SimulationDiagnostics } from '../../../records/records';
 import { current_language } from '../../../i18n/language';
 import { render_message } from '../../../i18n/messages';
 import { format_count } from '../../../i18n/numbers';
 import type { Api } from '../../../state/app_store';
+import { is_simulated } from '../../../state/calculation_run';
 import type { CellChoice, GridRun } from '../../../state/grid_requests';
 import { headline_value } from '../../../state/headline';
 import { target_label } from '../../../state/targets';
@@ -222,6 +223,7 @@ export function SensitivityTab(props: SensitivityTabProps) {
           fresh={fresh}
           live={live}
           answer={answer}
+          result_replications={is_simulated(result) ? (result.simulation as SimulationDiagnostics).replications_used : null}
           onUse={props.onUseCell}
           onAddScenario={props.onAddScenario}
         />
