@@ -141,7 +141,7 @@ describe('the axes of the grid', () => {
       [['pilot_sd', '12'], ['difference', '6'], ['pilot_participants_two_arm', '30']],
       ['4.8, 5.4, 6, 6.6, 7.2', '9.6, 10.8, 12, 13.2, 14.4'],
     ],
-    ['regression-logistic', [['event_probability_null', '0.2']], ['0.03, 0.04, 0.05, 0.06, 0.07', '0.1, 0.15, 0.2, 0.25, 0.3']],
+    ['regression-logistic', [['event_probability_null', '0.2']], ['1.2, 1.35, 1.5, 1.65, 1.8', '0.1, 0.15, 0.2, 0.25, 0.3']],
     ['prediction-development-binary', [['predictor_parameters', '12']], ['0.06, 0.08, 0.1, 0.12, 0.14', '10, 11, 12, 13, 14']],
   ])('of %s lie around the values typed before the tab was opened, with the answer on the sheet in the grid and in the report', async (method_id, values, texts) => {
     const { page, sent } = await entered(method_id, values);
@@ -188,6 +188,76 @@ describe('the axes of the grid', () => {
       [8, 9, 10, 11, 12],
     ]);
   });
+});
+
+type Axis_text = [string, string];
+// A simulated method is read for its power, which its grid runs on asking.
+type GridCase = [string, string, Record<string, unknown>, 'power' | 'size', Axis_text, Axis_text];
+
+const real = (value: number) => ({ kind: 'real', value });
+const ratio_and_cv: Axis_text = ['cv', '0.24, 0.27, 0.3, 0.33, 0.36'];
+
+// Each method's default axes: its effect as the form enters it and another
+// input of its own, never a spelling of one quantity twice nor an input
+// its route leaves unused.
+const default_grids: GridCase[] = [
+  ['the log-rank test', 'survival-logrank-schoenfeld', {}, 'size', ['hazard_ratio', '0.56, 0.63, 0.7, 0.77, 0.84'], ['survival_control', '0.4, 0.45, 0.5, 0.55, 0.6']],
+  ["Potvin's two-stage bioequivalence", 'pharma-two-stage-be', { stage_1_per_sequence: { kind: 'integer', value: 12 } }, 'power', ['mean_ratio', '0.76, 0.855, 0.95, 1.04, 1.14'], ratio_and_cv],
+  ['the 2×2 crossover of a ratio', 'means-crossover-2x2-ratio', {}, 'size', ['mean_ratio', '0.84, 0.945, 1.05, 1.16, 1.26'], ratio_and_cv],
+  // Se₁ near its end of (0, 1): its values close in on it on both sides, above Se₀.
+  ['sensitivity and specificity', 'diagnostic-sensitivity-and-specificity', { sensitivity_null: real(0.75), sensitivity: real(0.9) }, 'size', ['sensitivity', '0.86, 0.88, 0.9, 0.92, 0.94'], ['sensitivity_null', '0.65, 0.7, 0.75, 0.8, 0.85']],
+];
+
+describe('the default grid', () => {
+  it.each(default_grids)(
+    'of %s: two inputs in play around the values entered, the answer ringed, and the same grid in a report asked for first',
+    async (_, method_id, values, target, rows, columns) => {
+      const { page, sent } = await suite.open_method(method_id, values);
+      if (target === 'power') await page.getByRole('radio', { name: 'Power' }).click();
+      await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+      await page.getByTestId('result-headline').waitFor();
+      await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state')).toBe('current');
+      // A simulated power's headline adds its Monte Carlo error.
+      const answer = (await page.getByTestId('result-headline').innerText()).split('\n')[0].split(' ±')[0];
+
+      // A report asked for before the tab is opened computes the grid the
+      // tab starts with.
+      await page.getByTestId('report-open').click();
+      const dialog = page.getByTestId('report-dialog');
+      await dialog.waitFor();
+      expect(await dialog.locator('[data-section="sensitivity"]').innerText()).toContain('25 cells, as on the Sensitivity tab');
+      expect(await dialog.getByRole('switch', { name: 'Sensitivity table' }).getAttribute('aria-checked')).toBe('true');
+      await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
+      const reported = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } | null }).grid;
+      await page.keyboard.press('Escape');
+      expect(reported).not.toBeNull();
+      const axis = ([param_id, text]: [string, string]) => ({ param_id, values: text.split(', ').map(Number) });
+      expect([
+        { param_id: reported!.axis_a.param_id, values: reported!.axis_a.values },
+        { param_id: reported!.axis_b.param_id, values: reported!.axis_b.values },
+      ]).toEqual([axis(rows), axis(columns)]);
+
+      await page.getByTestId('tab-sensitivity').click();
+      expect(await page.locator('#sensitivity-rows').inputValue()).toBe(rows[0]);
+      expect(await page.locator('#sensitivity-columns').inputValue()).toBe(columns[0]);
+      expect(await axis_texts(page)).toEqual([rows[1], columns[1]]);
+      // A simulated method's grid runs on asking.
+      if (target === 'power') await page.getByRole('button', { name: 'Run grid' }).click();
+      await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+      const grid = await cells(page);
+      expect(grid).toHaveLength(25);
+      // The ringed cell reads the answer on the sheet.
+      expect(grid.filter((cell) => cell.base).map((cell) => cell.text.split(/[\n(]/)[0])).toEqual([answer]);
+      // Each row differs from the others: the two axes move the answer
+      // independently.
+      const by_row = Array.from({ length: 5 }, (_, i) => grid.slice(5 * i, 5 * i + 5).map((cell) => cell.text).join('|'));
+      expect(new Set(by_row).size).toBe(5);
+      const by_column = Array.from({ length: 5 }, (_, j) => grid.filter((_, k) => k % 5 === j).map((cell) => cell.text).join('|'));
+      expect(new Set(by_column).size).toBe(5);
+      const run = sent('design_grid').at(-1)!.args;
+      expect([run.axisA, run.axisB]).toEqual([axis(rows), axis(columns)]);
+    },
+  );
 });
 
 describe('the one-way chart', () => {

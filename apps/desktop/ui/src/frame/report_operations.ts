@@ -17,6 +17,7 @@ import {
   type ReportContext,
   ReportMaterials,
   build_report_request,
+  report_grid_cells,
   report_subject,
 } from '../state/report_request';
 
@@ -59,6 +60,11 @@ export class ReportOperations {
       seal: seal_status,
       project: seal_status === null ? null : this.store.payload(),
     };
+  }
+
+  // The cells of the sensitivity table the report carries, if any.
+  grid_cells(): number | null {
+    return report_grid_cells(this.screen());
   }
 
   subject(): string | null {

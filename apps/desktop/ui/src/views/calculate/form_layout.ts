@@ -13,6 +13,7 @@ import type {
   RawValues,
 } from '../../records/records';
 import { split_note } from '../../display/titles';
+import { effect_group } from '../../state/grid_axes';
 import { input_label } from '../../state/history';
 
 export interface GroupSection {
@@ -40,16 +41,6 @@ export function chosen_variant(group: ParameterisationGroup, values: RawValues):
   const variants = group.variants ?? [];
   const id = values.variants[group.id] ?? group.default_variant;
   return variants.find((v) => v.id === id) ?? variants[0] ?? null;
-}
-
-// The group whose fields the detectable effect replaces.
-function effect_group(schema: EffectiveSchema): string | null {
-  const effect = schema.effect_param;
-  if (!effect) return null;
-  const group = (schema.groups ?? []).find(
-    (g) => g.variants?.find((v) => v.id === g.canonical_variant)?.params[0] === effect,
-  );
-  return group?.id ?? null;
 }
 
 // The targets a target power is read for, or drawn on the curve of.
@@ -82,6 +73,7 @@ export function form_layout(
     ...ungrouped.filter((p) => source_of(p) === 'size_axis' && axes.has(p.id) && p.id !== answer_axis),
   ];
   const others = ungrouped.filter((p) => source_of(p) === 'kernel' && p.type !== 'choice');
+  // The group whose fields the detectable effect replaces.
   const solved_group = target === 'detectable_effect' ? effect_group(schema) : null;
   const sections = groups.map((group): GroupSection => {
     const variant = chosen_variant(group, values);
