@@ -76,6 +76,15 @@ describe('the change between two requests', () => {
     expect(describe_change(ratios, at(0.2, 'log_ratio'), at(0.1, 'log_ratio'))?.text).toBe('Margin 0.2 → 0.1');
   });
 
+  it('solves for a power by the name the method gives it', () => {
+    const named: EffectiveSchema = {
+      ...schema,
+      power_words: { label: 'Probability of correct selection', phrase: 'the probability of correct selection' },
+    };
+    expect(describe_change(named, base, { ...base, target: 'power' })?.text).toBe('Solve for the probability of correct selection');
+    expect(describe_change(named, { ...base, target: 'power' }, base)?.text).toBe('Solve for sample size');
+  });
+
   it('writes vectors and numbers in French', () => {
     set_current_language('fr');
     const after = request({ power_target: real(0.8), tails: { kind: 'choice', value: 'two' }, weights: { kind: 'vector', value: [0.25, 1500] } });

@@ -114,7 +114,11 @@ function differing_keys<T>(before: Record<string, T>, after: Record<string, T>):
 export function describe_change(schema: EffectiveSchema, before: ComputeRequest, after: ComputeRequest): Change | null {
   if (before.target !== after.target) {
     return {
-      text: render_message('history.target', 'Solve for {target}', { target: sentence_lower(target_label(after.target)) }),
+      text: render_message('history.target', 'Solve for {target}', {
+        // A method that names its power is solved for it by that name.
+        target:
+          after.target === 'power' && schema.power_words ? schema.power_words.phrase : sentence_lower(target_label(after.target)),
+      }),
       key: 'target',
     };
   }

@@ -53,6 +53,17 @@ describe('the report headline', () => {
   });
 });
 
+describe('the report headline of a precision the method names', () => {
+  it('calls the quantity reached by the name of its target, not an interval half-width', () => {
+    const own: EffectiveSchema = {
+      ...schema,
+      params: [{ id: 'half_width_target', label: 'Criteria index target', help: '', type: 'real', source: { source: 'kernel' } }],
+    };
+    const r = result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.999354 } });
+    expect(headline_rows(r, own, 'en')).toEqual([['Criteria index target', '0.999354']]);
+  });
+});
+
 describe('the report subject', () => {
   it('names the method, the scenario and the solved size with its axis words', () => {
     expect(report_subject(result({}), schema, 'Primary analysis')).toBe('Two-sample t test · Primary analysis · 64 participants per group');

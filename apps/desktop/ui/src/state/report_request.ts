@@ -24,6 +24,7 @@ import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
+import { own_precision } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
 export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
@@ -225,9 +226,10 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
   }
   if (typeof achieved.half_width === 'number') {
     const alpha = result.assumptions?.find((row) => row.param_id === 'alpha')?.value;
+    const own = own_precision(schema);
     const label =
       result.target === 'precision'
-        ? render_message_in(lang, 'report.headline.half-width', 'Interval half-width')
+        ? (own?.label ?? render_message_in(lang, 'report.headline.half-width', 'Interval half-width'))
         : typeof alpha === 'number'
           ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
               level: format_fixed(100 * (1 - alpha), 0, lang),
