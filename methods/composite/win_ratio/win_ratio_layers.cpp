@@ -21,6 +21,7 @@ namespace {
 // are compared as a trial compares them, so that the counts are those of
 // U-statistics over independent participants.
 constexpr std::uint64_t per_arm = 32;
+constexpr std::uint64_t pairs = per_arm * per_arm;
 
 }  // namespace
 
@@ -43,15 +44,13 @@ std::vector<SimulatedRow> WinRatio::simulated_extras(const PowerContext& ctx) co
             for (std::uint64_t i = 0; i < per_arm; ++i)
                 treated.push_back(t.draw_participant(1, rng));
             const win::WinStatistics s = win::win_statistics(control, treated, scored);
-            const double pairs = static_cast<double>(per_arm * per_arm);
             const auto wins = static_cast<std::uint64_t>(std::llround(s.p_win * pairs));
             const auto losses = static_cast<std::uint64_t>(std::llround(s.p_loss * pairs));
             counts.push_back(wins);
             counts.push_back(losses);
-            counts.push_back(per_arm * per_arm - wins - losses);
+            counts.push_back(pairs - wins - losses);
         });
     if (!tally || tally->replicates() == 0) return {};
-    const double pairs = static_cast<double>(per_arm * per_arm);
     const double win = tally->mean(0) / pairs;
     const double loss = tally->mean(1) / pairs;
     const double win_se = tally->mc_se(0) / pairs;
