@@ -258,6 +258,28 @@ describe('the default grid', () => {
       expect([run.axisA, run.axisB]).toEqual([axis(rows), axis(columns)]);
     },
   );
+
+  it("of the win ratio's simulated route varies the layers it draws, never the formula's win ratio it leaves unused", async () => {
+    const { page } = await suite.open_method(
+      'composite-win-ratio',
+      { route: { kind: 'choice', value: 'simulation' }, participants_per_arm: { kind: 'integer', value: 156 } },
+      {},
+      [],
+      { target: 'power', simulation: { replications: 2000, target_mc_se: null } },
+    );
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('result-headline').waitFor({ timeout: 100_000 });
+    await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state'), { timeout: 100_000 }).toBe('current');
+    await page.getByTestId('tab-sensitivity').click();
+    for (const select of ['#sensitivity-rows', '#sensitivity-columns']) {
+      const offered = await page.locator(`${select} option`).evaluateAll((found) => found.map((o) => (o as HTMLOptionElement).value));
+      for (const formula of ['win_ratio', 'win_odds', 'net_benefit', 'win_probability', 'p_tie', 'dispersion']) expect(offered).not.toContain(formula);
+      expect(offered).toContain('hazard_ratio_death');
+    }
+    const [rows, columns] = [await page.locator('#sensitivity-rows').inputValue(), await page.locator('#sensitivity-columns').inputValue()];
+    expect(rows).not.toBe(columns);
+    expect(columns).not.toBe('');
+  });
 });
 
 describe('the one-way chart', () => {
