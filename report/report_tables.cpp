@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -56,6 +57,10 @@ i18n::Arg count(std::uint64_t n) {
 }
 
 // Whether the grid holds a cell at the values the result was computed at.
+// A row's value can come back from another spelling of the quantity (a CV
+// of 0.3 read back from its log-scale SD as 0.30000000000000016), so an axis
+// value within a relative 1e-12 of it is that value, as on the Sensitivity
+// tab.
 bool has_base_cell(const DesignGrid& grid, std::span<const AssumptionRow> assumptions) {
     const auto at = [&](const std::string& id) -> std::optional<double> {
         const auto row = std::ranges::find(assumptions, id, &AssumptionRow::param_id);
@@ -64,8 +69,11 @@ bool has_base_cell(const DesignGrid& grid, std::span<const AssumptionRow> assump
     const std::optional<double> a = at(grid.axis_a.param_id);
     const std::optional<double> b = grid.axis_b ? at(grid.axis_b->param_id) : std::nullopt;
     if (!a || (grid.axis_b && !b)) return false;
+    const auto same = [](double x, double held) {
+        return std::abs(x - held) <= 1e-12 * std::max(1.0, std::abs(held));
+    };
     return std::ranges::any_of(grid.cells, [&](const GridCell& cell) {
-        return cell.a == *a && (!grid.axis_b || cell.b == b);
+        return same(cell.a, *a) && (!grid.axis_b || (cell.b && same(*cell.b, *b)));
     });
 }
 

@@ -2,9 +2,11 @@
 // that follows its axes, its heat map and a cell taken as the design, the
 // one-way chart sorted by swing, and the band it draws on the curve.
 
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
+import { answer_dialogs, browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -229,8 +231,14 @@ describe('the default grid', () => {
       expect(await dialog.getByRole('switch', { name: 'Sensitivity table' }).getAttribute('aria-checked')).toBe('true');
       await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
       const reported = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } | null }).grid;
-      await page.keyboard.press('Escape');
       expect(reported).not.toBeNull();
+      const file = `${method_id}.pdf`;
+      await answer_dialogs(suite.server(), [file]);
+      await page.getByTestId('report-generate').click();
+      await expect
+        .poll(() => page.getByTestId('status-line').innerText(), { timeout: 100_000 })
+        .toMatch(new RegExp(`^Report exported to .*${file}$`));
+      const pdf = execFileSync('pdftotext', ['-layout', join(suite.server().sandbox, file), '-']).toString();
       const axis = ([param_id, text]: [string, string]) => ({ param_id, values: text.split(', ').map(Number) });
       expect([
         { param_id: reported!.axis_a.param_id, values: reported!.axis_a.values },
@@ -246,6 +254,19 @@ describe('the default grid', () => {
       await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
       const grid = await cells(page);
       expect(grid).toHaveLength(25);
+      // The report's table holds the tab's grid, row by row: a size as on
+      // screen, a power to the three decimals the tab shows.
+      expect(pdf).toContain('Sensitivity table:');
+      const table = pdf.slice(pdf.indexOf('Sensitivity table:'));
+      axis(rows).values.forEach((a, i) => {
+        const line = table.split('\n').find((l) => l.trim().split(/\s+/)[0] === String(a))!;
+        const reported_row = line.trim().split(/\s+/).slice(1).map(Number);
+        const screen_row = grid.slice(5 * i, 5 * i + 5).map((cell) => Number(cell.text));
+        if (target === 'power') reported_row.forEach((p, j) => expect(Math.abs(p - screen_row[j])).toBeLessThanOrEqual(0.0005));
+        else expect(reported_row).toEqual(screen_row);
+      });
+      // A simulated grid's ringed cell is the result itself, and its note says so.
+      if (target === 'power') expect(table.replace(/\s+/g, ' ')).toContain('The cell at the values entered is the result itself, at 10000 replications.');
       // The ringed cell reads the answer on the sheet.
       expect(grid.filter((cell) => cell.base).map((cell) => cell.text.split(/[\n(]/)[0])).toEqual([answer]);
       // Each row differs from the others: the two axes move the answer
