@@ -15,6 +15,8 @@
 #include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "project/arrangement.hpp"
+#include "project/entry_names.hpp"
+#include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
 #include "project/zip_archive.hpp"
 
@@ -26,6 +28,11 @@ using i18n::Arg;
 constexpr std::int64_t mebibytes(std::uint64_t bytes) { return static_cast<std::int64_t>(bytes >> 20); }
 
 std::string system_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+ProjectError file_too_large(const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render("project.error.file-too-large", "the file is larger than {limit} MiB",
+                                                {{"limit", Arg::integer(mebibytes(limits.file_bytes))}}));
+}
 
 // The whole file, refusing one larger than the limit before holding more.
 std::expected<std::string, ProjectError> read_file(const std::filesystem::path& path, const BundleLimits& limits) {
@@ -42,9 +49,7 @@ std::expected<std::string, ProjectError> read_file(const std::filesystem::path& 
         if (n < 0) failure = ProjectError::io(system_text(errno));
         else if (n == 0) break;
         else if (bytes.size() + static_cast<std::size_t>(n) > limits.file_bytes) {
-            failure = ProjectError::malformed(
-                i18n::render("project.error.file-too-large", "the file is larger than {limit} MiB",
-                             {{"limit", Arg::integer(mebibytes(limits.file_bytes))}}));
+            failure = file_too_large(limits);
         } else {
             bytes.append(chunk, static_cast<std::size_t>(n));
         }
@@ -52,35 +57,6 @@ std::expected<std::string, ProjectError> read_file(const std::filesystem::path& 
     ::close(fd);
     if (failure) return std::unexpected(std::move(*failure));
     return bytes;
-}
-
-// An entry name that would lead out of a folder it were unpacked into: an
-// absolute name, a drive, or a ".." component.
-bool leads_outside(std::string_view name) {
-    if (name.empty()) return false;
-    if (name.front() == '/' || name.front() == '\\') return true;
-    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return true;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A scenario entry: under "scenarios/", its last component with the
-// extension "json" in any letter case (a component whose only point is its
-// first character has no extension).
-bool is_scenario_entry(std::string_view name) {
-    if (name.size() < 10 || !name.starts_with("scenarios/")) return false;
-    const std::string_view last = name.substr(name.rfind('/') + 1);
-    const std::size_t point = last.rfind('.');
-    if (point == std::string_view::npos || point == 0) return false;
-    const std::string_view extension = last.substr(point + 1);
-    return extension.size() == 4 && std::equal(extension.begin(), extension.end(), "json", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
 }
 
 // Reads entries as text within the limits, counting what they unpack to.
@@ -141,35 +117,6 @@ std::expected<T, ProjectError> parse_record(const std::string& text, const std::
     return std::move(*record);
 }
 
-// A name that no writer of bundles gives: a backslash, which separates
-// folders elsewhere, so that the entry would unpack under another name than
-// it reads here, or a control character. (The ZIP library reads a NUL in a
-// name as a space.)
-bool has_foreign_character(std::string_view name) {
-    return std::any_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return c == '\\' || byte < 0x20 || byte == 0x7F;
-    });
-}
-
-// The name as a message shows it, each control character written as \u and
-// its four hexadecimal digits.
-std::string shown_name(std::string_view name) {
-    std::string out;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr char digits[] = "0123456789abcdef";
-            out += "\\u00";
-            out += digits[byte >> 4];
-            out += digits[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // Why an entry is refused for what it is rather than what it holds: a
 // symbolic link or a special file, which no bundle holds, whose text would
 // be its target's name.
@@ -202,17 +149,7 @@ std::expected<void, ProjectError> check_entries(const ZipReader& zip, const Bund
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto name = zip.name(i);
         if (!name) continue;
-        if (leads_outside(*name)) {
-            return std::unexpected(ProjectError::malformed(
-                i18n::render("project.error.entry-outside", "entry `{entry}` names a place outside the bundle",
-                             {{"entry", Arg::from(*name)}})));
-        }
-        if (has_foreign_character(*name)) {
-            return std::unexpected(ProjectError::malformed(
-                i18n::render("project.error.entry-name",
-                             "the name of entry `{entry}` holds a backslash or a control character",
-                             {{"entry", Arg::from(shown_name(*name))}})));
-        }
+        if (auto refused = refused_entry_name(*name)) return std::unexpected(std::move(*refused));
         if (auto refused = refused_type(zip, i, *name)) return std::unexpected(std::move(*refused));
         const bool read = *name == "manifest.json" || is_scenario_entry(*name) || name->starts_with("seals/");
         if (read && !read_by_name.insert(*name).second) {
@@ -309,6 +246,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const std::uint32_t version = project.manifest.schema_version;
     const bool known_format = version >= 1 && version <= current_format;
     if (known_format) {
+        if (auto refused = refused_manifest(project.manifest)) return std::unexpected(std::move(*refused));
         if (auto accounted = check_accounted(zip, project.manifest); !accounted) {
             return std::unexpected(accounted.error());
         }
@@ -358,7 +296,12 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
 std::expected<Project, ProjectError> load(const std::filesystem::path& path, const BundleLimits& limits) {
     auto bytes = read_file(path, limits);
     if (!bytes) return std::unexpected(bytes.error());
-    auto zip = ZipReader::open(std::move(*bytes));
+    return load_bytes(std::move(*bytes), limits);
+}
+
+std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits) {
+    if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
+    auto zip = ZipReader::open(std::move(bytes));
     if (!zip) return std::unexpected(ProjectError::io(zip.error()));
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());

@@ -14,11 +14,14 @@
 // for and nothing else: an entry it does not account for, a scenario its
 // recorded order does not list, or a listed one that is missing, is refused
 // rather than opened unseen; so are symbolic links and names holding a
-// backslash or a control character. Every refusal names its entry.
+// backslash or a control character (entry_names.hpp), a manifest whose
+// times are not times, or that lists a scenario twice or gives two seals one
+// document (manifest_rules.hpp). Every refusal names its entry.
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <string>
 
 #include "project/project.hpp"
 #include "project/project_error.hpp"
@@ -40,5 +43,8 @@ inline constexpr BundleLimits bundle_limits{};
 // carry them). The file is read whole and closed before the call returns.
 std::expected<Project, ProjectError> load(const std::filesystem::path& path,
                                           const BundleLimits& limits = bundle_limits);
+
+// load for a bundle already in memory, as its file would hold it.
+std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits = bundle_limits);
 
 }  // namespace sorvelt::project

@@ -25,7 +25,8 @@ struct Manifest {
     std::string app_version;
     std::string name;
     std::string notes;
-    // Times as the shell wrote them (RFC 3339, UTC); never parsed here.
+    // Times as the shell wrote them (stored_time.hpp): opening refuses any
+    // other form (manifest_rules.hpp).
     std::string created;
     std::string modified;
     // Filled by saving from the scenarios and seals, emptied by opening once

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "core/i18n/render.hpp"
+#include "project/entry_names.hpp"
+#include "project/load.hpp"
 #include "project/zip_archive.hpp"
 
 namespace sorvelt::project {
@@ -43,6 +45,18 @@ std::expected<void, ProjectError> check_scenarios(const Project& project) {
 
 std::string seal_file(std::size_t position) { return "seals/" + std::to_string(position) + ".json"; }
 
+std::string scenario_entry(const Scenario& scenario) { return "scenarios/" + scenario.id + ".json"; }
+
+// The scenario entries' names as opening reads them: ZIP names are C
+// strings to the ZIP library, which would cut a name at a NUL and write
+// another name than the one checked after the bundle is built.
+std::expected<void, ProjectError> check_entry_names(const Project& project) {
+    for (const Scenario& scenario : project.scenarios) {
+        if (auto refused = refused_entry_name(scenario_entry(scenario))) return std::unexpected(std::move(*refused));
+    }
+    return {};
+}
+
 // The manifest as the file holds it: the scenario order and the seal entries
 // filled from the project.
 Manifest manifest_to_write(const Project& project) {
@@ -67,7 +81,7 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
     if (auto r = add("manifest.json", json::to_pretty(manifest_to_write(project))); !r) return std::unexpected(r.error());
     for (const Scenario& scenario : project.scenarios) {
         if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());
-        if (auto r = add("scenarios/" + scenario.id + ".json", json::to_pretty(scenario)); !r) {
+        if (auto r = add(scenario_entry(scenario), json::to_pretty(scenario)); !r) {
             return std::unexpected(r.error());
         }
     }
@@ -82,10 +96,15 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
 }  // namespace
 
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
-                                       FileAccess access) {
+                                       FileAccess access, const BundleLimits& limits) {
     if (auto checked = check_scenarios(project); !checked) return std::unexpected(checked.error());
+    if (auto named = check_entry_names(project); !named) return std::unexpected(named.error());
     auto bytes = bundle_bytes(project);
     if (!bytes) return std::unexpected(bytes.error());
+    // The bundle is opened as a file holding these bytes would be, and what
+    // opening would refuse is refused now, in its words, before the target
+    // is touched: a save never writes a file it cannot open again.
+    if (auto reopened = load_bytes(*bytes, limits); !reopened) return std::unexpected(reopened.error());
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/base/atomic_file.hpp"
+#include "project/load.hpp"
 #include "project/project.hpp"
 #include "project/project_error.hpp"
 
@@ -21,9 +22,13 @@ namespace sorvelt::project {
 //
 // Refused as malformed before anything is written: an id that is empty or
 // holds "/", "\" or "..", an id repeated (exact bytes), a primary count other
-// than one when there are scenarios, and a number JSON cannot carry.
+// than one when there are scenarios, and a number JSON cannot carry. Then
+// whatever opening the bundle would refuse under limits (load.hpp) is
+// refused with opening's own error: an entry name, a manifest time, an
+// entry or the whole beyond the limits, a format this build does not read.
 // File-system failures are of the I/O kind with the system's text.
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
-                                       FileAccess access = FileAccess::usual);
+                                       FileAccess access = FileAccess::usual,
+                                       const BundleLimits& limits = bundle_limits);
 
 }  // namespace sorvelt::project

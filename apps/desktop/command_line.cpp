@@ -1,10 +1,15 @@
 #include "apps/desktop/command_line.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <expected>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "apps/desktop/catalogue.hpp"
@@ -13,53 +18,199 @@
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/base/utf8.hpp"
+#include "core/engine/version.hpp"
 #include "core/i18n/render.hpp"
+#include "project/project.hpp"
 
 namespace sorvelt::shell {
 namespace {
 
 enum class Command { validate, compute, navigator_questions, navigator_resolve, serve };
 
-void usage(std::ostream& err) {
-    err << i18n::localize("shell.cli.usage", "Usage:") << '\n'
-        << "  ulvarn validate [--lang en|fr]\n    "
-        << i18n::localize("shell.cli.usage.validate",
-                          "reruns every published example and prints the validation digest")
-        << "\n  ulvarn compute [--lang en|fr] < request.json\n    "
-        << i18n::localize("shell.cli.usage.compute",
-                          "reads one request as JSON on standard input and writes its result")
-        << "\n  ulvarn navigator_questions [--lang en|fr]\n    "
-        << i18n::localize("shell.cli.usage.navigator_questions",
-                          "writes the design navigator's questions as JSON")
-        << "\n  ulvarn navigator_resolve [--lang en|fr] < answers.json\n    "
-        << i18n::localize("shell.cli.usage.navigator_resolve",
-                          "reads the answers to the navigator's questions as JSON on standard "
-                          "input and writes the recommended method or the refusal")
-        << "\n  ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]\n    "
-        << i18n::localize("shell.cli.usage.serve",
-                          "serves the user interface and its commands on 127.0.0.1 until "
-                          "interrupted, and prints the page's address")
-        << "\n  ulvarn\n    "
-        << i18n::localize("shell.cli.usage.window", "opens the desktop window")
-        << '\n';
+struct CommandName {
+    std::string_view name;
+    Command command;
+};
+
+constexpr CommandName commands[] = {
+    {"validate", Command::validate},
+    {"compute", Command::compute},
+    {"navigator_questions", Command::navigator_questions},
+    {"navigator_resolve", Command::navigator_resolve},
+    {"serve", Command::serve},
+};
+
+std::optional<Command> command_named(std::string_view word) {
+    for (const CommandName& c : commands) {
+        if (c.name == word) return c.command;
+    }
+    return std::nullopt;
+}
+
+bool asks_for_help(std::string_view word) { return word == "--help" || word == "-h"; }
+
+void usage(std::ostream& to) {
+    to << i18n::localize("shell.cli.usage", "Usage:") << '\n'
+       << "  ulvarn validate [--lang en|fr]\n    "
+       << i18n::localize("shell.cli.usage.validate",
+                         "reruns every published example and prints the validation digest")
+       << "\n  ulvarn compute [--lang en|fr] < request.json\n    "
+       << i18n::localize("shell.cli.usage.compute",
+                         "reads one request as JSON on standard input and writes its result")
+       << "\n  ulvarn navigator_questions [--lang en|fr]\n    "
+       << i18n::localize("shell.cli.usage.navigator_questions",
+                         "writes the design navigator's questions as JSON")
+       << "\n  ulvarn navigator_resolve [--lang en|fr] < answers.json\n    "
+       << i18n::localize("shell.cli.usage.navigator_resolve",
+                         "reads the answers to the navigator's questions as JSON on standard "
+                         "input and writes the recommended method or the refusal")
+       << "\n  ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]\n    "
+       << i18n::localize("shell.cli.usage.serve",
+                         "serves the user interface and its commands on 127.0.0.1 until "
+                         "interrupted, and prints the page's address")
+       << "\n  ulvarn help | --help | -h\n    "
+       << i18n::localize("shell.cli.usage.help", "prints this text, as --help does after a command")
+       << "\n  ulvarn --version\n    "
+       << i18n::localize("shell.cli.usage.version", "prints the program's and the engine's versions")
+       << "\n  ulvarn\n    "
+       << i18n::localize("shell.cli.usage.window", "opens the desktop window") << '\n'
+       << i18n::localize("shell.cli.usage.options", "Options follow the command.") << '\n';
 }
 
 // An argument as a refusal shows it: bytes that are not UTF-8 as U+FFFD and
-// control characters by their U+XXXX names, so that what is written back to
-// the terminal is text and nothing the terminal would act on.
-std::string shown(std::string_view argument) {
-    std::string out;
-    for (const char c : to_valid_utf8(argument)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char name[8];
-            std::snprintf(name, sizeof name, "U+%04X", byte);
-            out += name;
+// control characters by their U+XXXX names.
+std::string shown(std::string_view argument) { return with_controls_named(to_valid_utf8(argument)); }
+
+// The options that take a value, and the commands that take each.
+bool takes_value(std::string_view option, std::optional<Command> command) {
+    if (option == "--lang") return true;
+    return (option == "--port" || option == "--sandbox") && (!command || *command == Command::serve);
+}
+
+// One option of the command line: its name and, when written "--name=value"
+// or "--name value", its value.
+struct Option {
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+// The option at args[i] (i moves past its value). A value is the rest after
+// "=", or the next argument unless that is itself an option.
+Option option_at(std::span<const std::string_view> args, std::size_t& i, std::optional<Command> command) {
+    const std::string_view word = args[i];
+    if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos)
+        return {word.substr(0, equals), word.substr(equals + 1)};
+    if (takes_value(word, command) && i + 1 < args.size() && !args[i + 1].starts_with("-"))
+        return {word, args[++i]};
+    return {word, std::nullopt};
+}
+
+// The language of the last --lang whose value names one, English when none.
+i18n::Lang settled_language(std::span<const std::string_view> args) {
+    i18n::Lang lang = i18n::Lang::En;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!args[i].starts_with("-")) continue;
+        const Option option = option_at(args, i, std::nullopt);
+        if (option.name != "--lang" || !option.value) continue;
+        if (const auto named = i18n::Lang::from_tag(*option.value)) lang = *named;
+    }
+    return lang;
+}
+
+std::optional<std::uint16_t> port_number(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+// What the command line asks for once its words are read, or the refusal
+// of the first word that cannot be.
+struct Invocation {
+    Command command;
+    ServeOptions serving;
+};
+
+std::string refusal_of_argument(Command command, std::string_view argument) {
+    const i18n::Arg named = i18n::Arg::from(shown(argument));
+    switch (command) {
+        case Command::compute:
+            return i18n::render("shell.cli.request-on-input",
+                                "`ulvarn compute` reads its request from standard input: "
+                                "`ulvarn compute < {argument}`",
+                                {{"argument", named}});
+        case Command::navigator_resolve:
+            return i18n::render("shell.cli.answers-on-input",
+                                "`ulvarn navigator_resolve` reads its answers from standard input: "
+                                "`ulvarn navigator_resolve < {argument}`",
+                                {{"argument", named}});
+        default:
+            return i18n::render("shell.cli.unexpected-argument", "unexpected argument `{argument}`",
+                                {{"argument", named}});
+    }
+}
+
+// The words after the command, in order; the first that is refused ends
+// the reading.
+std::expected<Invocation, std::string> read_options(Command command, std::span<const std::string_view> args,
+                                                    i18n::Lang lang) {
+    Invocation invocation{command, {}};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (!args[i].starts_with("-") || args[i] == "-") return std::unexpected(refusal_of_argument(command, args[i]));
+        const Option option = option_at(args, i, command);
+        if (!takes_value(option.name, command)) {
+            return std::unexpected(i18n::render("shell.cli.unknown-option", "unknown option `{option}`",
+                                                {{"option", i18n::Arg::from(shown(option.name))}}));
+        }
+        if (!option.value) {
+            return std::unexpected(i18n::render("shell.cli.missing-value", "the option `{option}` needs a value",
+                                                {{"option", i18n::Arg::from(option.name)}}));
+        }
+        if (option.name == "--lang") {
+            if (!i18n::Lang::from_tag(*option.value)) {
+                return std::unexpected(i18n::render("shell.cli.unknown-language",
+                                                    "unknown language `{tag}`: use en or fr",
+                                                    {{"tag", i18n::Arg::from(shown(*option.value))}}));
+            }
+            invocation.serving.language = lang;
+        } else if (option.name == "--port") {
+            const auto number = port_number(*option.value);
+            if (!number) {
+                return std::unexpected(i18n::render("shell.cli.bad-port",
+                                                    "invalid port `{port}`: use a number from 0 to 65535",
+                                                    {{"port", i18n::Arg::from(shown(*option.value))}}));
+            }
+            invocation.serving.port = *number;
         } else {
-            out += c;
+            invocation.serving.sandbox = std::filesystem::path(*option.value);
         }
     }
-    return out;
+    return invocation;
+}
+
+// The command line written with its command first, for a refusal of options
+// given before it.
+std::string command_first(std::span<const std::string_view> args, std::size_t command_at) {
+    std::string text = "ulvarn " + shown(args[command_at]);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i != command_at) text += " " + shown(args[i]);
+    }
+    return text;
+}
+
+// The refusal of a command line that does not begin with a command.
+std::string refusal_without_command(std::span<const std::string_view> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].starts_with("-")) {
+            (void)option_at(args, i, std::nullopt);
+            continue;
+        }
+        if (!command_named(args[i])) break;
+        return i18n::render("shell.cli.options-first", "options follow the command: `{command_line}`",
+                            {{"command_line", i18n::Arg::from(command_first(args, i))}});
+    }
+    return i18n::localize("shell.cli.no-command", "no command given");
 }
 
 int refuse(std::ostream& err, const std::string& message) {
@@ -68,23 +219,53 @@ int refuse(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-int dispatch(Command command, std::span<const std::string_view> args, const ServeOptions& serving,
-             const Streams& streams, ServeCommand serve_command) {
+std::string system_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// The whole input, or the system's reason why it cannot be read.
+std::expected<std::string, std::string> read_input(const Streams& streams) {
+    if (streams.in_descriptor < 0) return std::string{std::istreambuf_iterator<char>(streams.in), {}};
+    std::string text;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(streams.in_descriptor, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::unexpected(system_text(errno));
+        if (n == 0) return text;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+// A command that reads its input: the command's answer, or the refusal of
+// an input that cannot be read.
+template <class Answer>
+int with_input(const Streams& streams, std::string_view command, Answer answer) {
+    const auto input = read_input(streams);
+    if (input) return answer(*input);
+    streams.err << "ulvarn " << command << ": "
+                << i18n::render("shell.cli.input-unreadable", "standard input cannot be read: {reason}",
+                                {{"reason", i18n::Arg::from(input.error())}})
+                << '\n';
+    return 2;
+}
+
+int dispatch(const Invocation& invocation, std::span<const std::string_view> args, const Streams& streams,
+             ServeCommand serve_command) {
     try {
-        const auto input = [&streams] {
-            return std::string{std::istreambuf_iterator<char>(streams.in), {}};
-        };
-        switch (command) {
+        switch (invocation.command) {
             case Command::validate:
                 return validate(catalogue(), streams.out, streams.terminal);
             case Command::compute:
-                return compute(catalogue(), input(), streams.out, streams.err);
+                return with_input(streams, "compute", [&](std::string_view input) {
+                    return compute(catalogue(), input, streams.out, streams.err);
+                });
             case Command::navigator_questions:
                 return navigator_questions(streams.out);
             case Command::navigator_resolve:
-                return navigator_resolve(catalogue(), input(), streams.out, streams.err);
+                return with_input(streams, "navigator_resolve", [&](std::string_view input) {
+                    return navigator_resolve(catalogue(), input, streams.out, streams.err);
+                });
             case Command::serve:
-                return serve_command(args, serving, streams);
+                return serve_command(args, invocation.serving, streams);
         }
         std::unreachable();
     } catch (const ProgrammingError& error) {
@@ -96,85 +277,33 @@ int dispatch(Command command, std::span<const std::string_view> args, const Serv
     }
 }
 
-// The value of an option written "--name value" or "--name=value" at args[i]
-// (i moves past it); none when args[i] is not that option or lacks a value.
-std::optional<std::string_view> option_value(std::span<const std::string_view> args, std::size_t& i,
-                                             std::string_view name) {
-    const std::string joined = std::string(name) + "=";
-    if (args[i] == name && i + 1 < args.size()) return args[++i];
-    if (args[i].starts_with(joined)) return args[i].substr(joined.size());
-    return std::nullopt;
-}
-
-std::optional<std::uint16_t> port_number(std::string_view text) {
-    unsigned value = 0;
-    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(value);
-}
-
 }  // namespace
 
 int run_command_line(std::span<const std::string_view> args, const Streams& streams,
                      ServeCommand serve_command) {
-    // The language is settled first, so that every refusal is in it.
-    i18n::Lang lang = i18n::Lang::En;
-    const bool serving = !args.empty() && args[0] == "serve";
-    ServeOptions serve_options;
-    std::optional<std::string_view> bad_option, bad_language, bad_port;
-    for (std::size_t i = 1; i < args.size() && !bad_option && !bad_language; ++i) {
-        if (const auto tag = option_value(args, i, "--lang")) {
-            if (const auto chosen = i18n::Lang::from_tag(*tag)) {
-                lang = *chosen;
-            } else {
-                bad_language = tag;
-            }
-        } else if (const auto port = serving ? option_value(args, i, "--port") : std::nullopt) {
-            if (const auto number = port_number(*port)) {
-                serve_options.port = *number;
-            } else if (!bad_port) {
-                bad_port = port;
-            }
-        } else if (const auto folder =
-                       serving ? option_value(args, i, "--sandbox") : std::nullopt) {
-            serve_options.sandbox = std::filesystem::path(*folder);
-        } else {
-            bad_option = args[i];
-        }
-    }
+    const i18n::Lang lang = settled_language(args);
     const auto language = i18n::scope(lang);
 
-    if (args.empty())
-        return refuse(streams.err, i18n::localize("shell.cli.no-command", "no command given"));
-    std::optional<Command> command;
-    if (args[0] == "validate") command = Command::validate;
-    if (args[0] == "compute") command = Command::compute;
-    if (args[0] == "navigator_questions") command = Command::navigator_questions;
-    if (args[0] == "navigator_resolve") command = Command::navigator_resolve;
-    if (serving) command = Command::serve;
+    if ((!args.empty() && args[0] == "help") || std::ranges::any_of(args, asks_for_help)) {
+        usage(streams.out);
+        return 0;
+    }
+    if (std::ranges::find(args, "--version") != args.end()) {
+        streams.out << i18n::render("shell.cli.version", "ulvarn {version} (engine {engine})",
+                                    {{"version", i18n::Arg::from(project::app_version)},
+                                     {"engine", i18n::Arg::from(engine::engine_version)}})
+                    << '\n';
+        return 0;
+    }
+    if (args.empty() || args[0].starts_with("-")) return refuse(streams.err, refusal_without_command(args));
+    const std::optional<Command> command = command_named(args[0]);
     if (!command) {
-        return refuse(streams.err,
-                      i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
-                                   {{"command", i18n::Arg::from(shown(args[0]))}}));
+        return refuse(streams.err, i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
+                                                {{"command", i18n::Arg::from(shown(args[0]))}}));
     }
-    if (bad_option) {
-        return refuse(streams.err,
-                      i18n::render("shell.cli.unknown-option", "unknown option `{option}`",
-                                   {{"option", i18n::Arg::from(shown(*bad_option))}}));
-    }
-    if (bad_language) {
-        return refuse(streams.err, i18n::render("shell.cli.unknown-language",
-                                                "unknown language `{tag}`: use en or fr",
-                                                {{"tag", i18n::Arg::from(shown(*bad_language))}}));
-    }
-    if (bad_port) {
-        return refuse(streams.err,
-                      i18n::render("shell.cli.bad-port",
-                                   "invalid port `{port}`: use a number from 0 to 65535",
-                                   {{"port", i18n::Arg::from(shown(*bad_port))}}));
-    }
-    return dispatch(*command, args, serve_options, streams, serve_command);
+    const auto invocation = read_options(*command, args, lang);
+    if (!invocation) return refuse(streams.err, invocation.error());
+    return dispatch(*invocation, args, streams, serve_command);
 }
 
 }  // namespace sorvelt::shell

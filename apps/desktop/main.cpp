@@ -2,6 +2,8 @@
 // desktop window (no command) in the programs that hold them
 // (helper_programs.hpp).
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string_view>
@@ -22,6 +24,6 @@ int serve_elsewhere(std::span<const std::string_view> args, const sorvelt::shell
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) return sorvelt::shell::become(sorvelt::shell::window_program, {}, std::cerr);
-    return sorvelt::shell::run_command_line(args, {std::cin, std::cout, std::cerr, stderr},
+    return sorvelt::shell::run_command_line(args, {std::cin, std::cout, std::cerr, stderr, STDIN_FILENO},
                                             serve_elsewhere);
 }

@@ -1,5 +1,7 @@
 #include "core/base/utf8.hpp"
 
+#include <cstdio>
+
 namespace sorvelt {
 
 bool is_valid_utf8(std::string_view bytes) {
@@ -43,6 +45,22 @@ std::string to_valid_utf8(std::string_view bytes) {
         } else {
             out += "\uFFFD";
             ++pos;
+        }
+    }
+    return out;
+}
+
+std::string with_controls_named(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char name[8];
+            std::snprintf(name, sizeof name, "U+%04X", byte);
+            out += name;
+        } else {
+            out += c;
         }
     }
     return out;

@@ -65,7 +65,7 @@ Result<Person> read_person(const Value& value) {
 Result<std::vector<Person>> read_authors(const Fields& fields) {
     auto member = fields.required("authors");
     if (!member) return std::unexpected(member.error());
-    if (!(*member)->is_array()) return std::unexpected(json::invalid_type("authors", "an array", **member));
+    if (!(*member)->is_array()) return std::unexpected(json::invalid_type("authors", json::Form::array, **member));
     std::vector<Person> out;
     for (const Value& item : (*member)->as_array()) {
         auto person = read_person(item);
@@ -191,7 +191,7 @@ Result<void> read_map(const Fields& fields, std::string_view key,
                       std::map<std::string, T, std::less<>>& map, Read read_one) {
     auto member = fields.required(key);
     if (!member) return std::unexpected(member.error());
-    if (!(*member)->is_object()) return std::unexpected(json::invalid_type(key, "an object", **member));
+    if (!(*member)->is_object()) return std::unexpected(json::invalid_type(key, json::Form::object, **member));
     for (const json::Member& entry : (*member)->as_object()) {
         auto record = read_one(entry.value);
         if (!record) return std::unexpected(at(std::string(key) + "." + entry.key, record.error()));

@@ -1,6 +1,7 @@
 #include "core/catalogue/ulvarn.hpp"
 
 #include "core/catalogue/schema_cache.hpp"
+#include "core/engine/unknown_inputs.hpp"
 
 namespace sorvelt {
 
@@ -33,7 +34,14 @@ const Modifier* Ulvarn::find_modifier(std::string_view id) const {
 
 std::expected<const Method*, ComputeError> Ulvarn::method(std::string_view id) const {
     if (const Method* found = find_method(id)) return found;
-    return std::unexpected(ComputeError::unknown_method(std::string(id)));
+    // The nearest id, by the rule that names an entered value's nearest
+    // parameter, is named in the refusal.
+    std::vector<std::string_view> ids;
+    ids.reserve(methods_.size());
+    for (const auto& method : methods_) ids.push_back(method->id());
+    std::optional<std::string> near;
+    if (const auto nearest = engine::nearest_id(id, ids)) near = std::string(*nearest);
+    return std::unexpected(ComputeError::unknown_method(std::string(id), std::move(near)));
 }
 
 }  // namespace sorvelt

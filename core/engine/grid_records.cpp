@@ -8,10 +8,10 @@ namespace sorvelt::json {
 namespace {
 
 // The members of a record, refusing anything but an object as not the
-// record ("expected struct GridCell") and any repeated key.
+// record and any repeated key.
 Result<Fields> open_record(const Value& v, std::string_view name) {
     if (!v.is_object()) {
-        return std::unexpected(invalid_type(name, "struct " + std::string(name), v));
+        return std::unexpected(invalid_type(name, Form::object, v));
     }
     return Fields::open(v, name);
 }

@@ -40,9 +40,91 @@ std::string what_of(const json::SyntaxError& syntax) {
     return {};
 }
 
+std::string form_words(json::Form form) {
+    using json::Form;
+    switch (form) {
+        case Form::null: return localize("core.json.form.null", "null");
+        case Form::boolean: return localize("core.json.form.boolean", "a boolean");
+        case Form::integer: return localize("core.json.form.integer", "an integer");
+        case Form::negative_integer: return localize("core.json.form.negative-integer", "a negative integer");
+        case Form::number: return localize("core.json.form.number", "a number");
+        case Form::string: return localize("core.json.form.string", "a string");
+        case Form::array: return localize("core.json.form.array", "an array");
+        case Form::object: return localize("core.json.form.object", "an object");
+        case Form::non_negative_integer:
+            return localize("core.json.form.non-negative-integer", "a non-negative integer");
+        case Form::numbers: return localize("core.json.form.numbers", "an array of numbers");
+        case Form::strings: return localize("core.json.form.strings", "an array of strings");
+        case Form::string_null_or_boolean:
+            return localize("core.json.form.string-null-or-boolean", "a string, null or a boolean");
+    }
+    return {};
+}
+
+// The names a tag takes, each in backquotes, separated by commas.
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) {
+        if (!out.empty()) out += ", ";
+        out += "`" + name + "`";
+    }
+    return out;
+}
+
+// The member by its place in the text; one that could not be placed by the
+// reader's own name for it.
+std::string place_of(const json::RecordFault& fault) {
+    return fault.placed && !fault.place.empty() ? fault.place : fault.member;
+}
+
+std::string fault_text(const json::RecordFault& fault) {
+    using Kind = json::RecordFault::Kind;
+    const Arg place = Arg::from(place_of(fault));
+    switch (fault.kind) {
+        case Kind::missing:
+            return render("core.json.missing", "the member `{place}` is missing", {{"place", place}});
+        case Kind::repeated:
+            return render("core.json.repeated", "the member `{place}` is given twice", {{"place", place}});
+        case Kind::wrong_form: {
+            const Arg expected = Arg::from(form_words(fault.expected));
+            const Arg found = Arg::from(form_words(fault.found));
+            if (fault.placed && fault.place.empty()) {
+                return render("core.json.wrong-form-top", "the value should be {expected}, not {found}",
+                              {{"expected", expected}, {"found", found}});
+            }
+            return render("core.json.wrong-form", "`{place}` should be {expected}, not {found}",
+                          {{"place", place}, {"expected", expected}, {"found", found}});
+        }
+        case Kind::unknown_name:
+            return render("core.json.unknown-name", "`{place}` is `{given}`, which is none of {names}",
+                          {{"place", place}, {"given", Arg::from(fault.given)}, {"names", Arg::from(listed(fault.names))}});
+        case Kind::out_of_range:
+            return render("core.json.out-of-range", "`{place}` is an integer out of range", {{"place", place}});
+        case Kind::not_finite:
+            return render("core.json.not-finite", "`{place}` is not a finite number", {{"place", place}});
+        case Kind::wrong_length: {
+            const Arg length = Arg::integer(static_cast<std::int64_t>(fault.length));
+            const Arg fewest = Arg::integer(static_cast<std::int64_t>(fault.fewest));
+            if (fault.fewest == fault.most) {
+                return render("core.json.wrong-length",
+                              "`{place}` holds {length} element{length||s} instead of {fewest}",
+                              {{"place", place}, {"length", length}, {"fewest", fewest}});
+            }
+            return render("core.json.wrong-length-range",
+                          "`{place}` holds {length} element{length||s} instead of {fewest} to {most}",
+                          {{"place", place},
+                           {"length", length},
+                           {"fewest", fewest},
+                           {"most", Arg::integer(static_cast<std::int64_t>(fault.most))}});
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string json_error_text(const json::Error& error) {
+    if (error.fault) return fault_text(*error.fault);
     if (!error.syntax) return error.message;
     const json::SyntaxError& syntax = *error.syntax;
     using Kind = json::SyntaxError::Kind;

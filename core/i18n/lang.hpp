@@ -27,6 +27,9 @@ private:
     Value value_;
 };
 
+// The language's tag: "en" or "fr".
+constexpr std::string_view tag_of(Lang lang) { return lang == Lang::Fr ? "fr" : "en"; }
+
 // Sets the calling thread's language until it ends, then restores the one it
 // found. Guards nest and end in reverse order; one never leaves its thread.
 class [[nodiscard]] Scope {

@@ -65,16 +65,20 @@ std::string to_pretty(const T& record) {
     return pretty(Codec<T>::write(record));
 }
 
+// The readers from a parsed value and from text: a refusal's fault is
+// placed from the top of what was read (place_fault).
 template <class T>
 Result<T> from_value(const Value& value) {
-    return Codec<T>::read(value);
+    auto record = Codec<T>::read(value);
+    if (!record) place_fault(record.error(), value);
+    return record;
 }
 
 template <class T>
 Result<T> from_text(std::string_view text) {
     auto value = parse(text);
     if (!value) return std::unexpected(value.error());
-    return Codec<T>::read(*value);
+    return from_value<T>(*value);
 }
 
 }  // namespace sorvelt::json

@@ -3,39 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/base/utf8.hpp"
+#include "core/json/shown_text.hpp"
 
 namespace sorvelt::json {
 namespace {
 
-constexpr std::size_t longest_token = 40;
-
 bool mentions(const char* what, std::string_view phrase) {
     return std::string_view(what).find(phrase) != std::string_view::npos;
-}
-
-// The token as a user can read it: at most longest_token characters, control
-// characters as U+XXXX.
-std::string shown_token(std::string_view token) {
-    std::string out;
-    std::size_t characters = 0;
-    for (const char c : token) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80 && ++characters > longest_token) {
-            out += "…";
-            break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            char mark[8];
-            std::snprintf(mark, sizeof mark, "U+%04X", byte);
-            out += mark;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 bool literal_byte(char c) {
@@ -160,7 +136,7 @@ public:
                 syntax.kind = Kind::invalid_utf8;
                 offset = *bad;
             } else if (syntax.kind != Kind::trailing) {
-                syntax.token = shown_token(text_.substr(start, length));
+                syntax.token = shown_text(text_.substr(start, length));
             }
         }
         const auto [line, column] = place_of(text_, offset);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/record_fault.hpp"
 #include "core/json/value.hpp"
 
 namespace sorvelt::json {
@@ -39,10 +40,12 @@ struct SyntaxError {
 };
 
 // The JSON reader's error: malformed text, or a form a record reader refuses.
-// message is English; syntax is present when the text itself is not JSON.
+// message is English; syntax is present when the text itself is not JSON,
+// fault when a record reader refused readable JSON.
 struct Error {
     std::string message;
     std::optional<SyntaxError> syntax = std::nullopt;
+    std::optional<RecordFault> fault = std::nullopt;
     bool operator==(const Error&) const = default;
 };
 
@@ -51,6 +54,12 @@ std::string describe(const SyntaxError& syntax);
 
 template <class T>
 using Result = std::expected<T, Error>;
+
+// Gives the error's fault its place in root (places.hpp) when the value the
+// fault is about lies within root (a missing or repeated member's place is
+// its object's place and its key). A syntax error, a fault already placed
+// and a fault about a value outside root are left as they are.
+void place_fault(Error& error, const Value& root);
 
 // Nesting deeper than this is refused rather than followed.
 inline constexpr int max_depth = 256;

@@ -19,10 +19,26 @@
 
 namespace sorvelt::json {
 
-// The error for a member of the wrong JSON type.
-Error invalid_type(std::string_view field, std::string_view expected, const Value& got);
-// The error for a tag that names none of the variants: lists every name.
-Error unknown_variant(std::string_view got, std::span<const std::string_view> names);
+// The errors record readers give, each with its English message and its
+// fault (record_fault.hpp). field is the reader's name for the value; a value
+// passed by reference is the one the fault is about.
+//
+// A value of the wrong JSON type.
+Error invalid_type(std::string_view field, Form expected, const Value& got);
+// A tag that names none of the variants: lists every name.
+Error unknown_variant(const Value& tag, std::string_view field, std::string_view got,
+                      std::span<const std::string_view> names);
+// A required member absent from object.
+Error missing_member(const Value& object, std::string_view key);
+// A member given twice in object, the record named as the message names it.
+Error repeated_member(const Value& object, std::string_view key, std::string_view record);
+// An integer beyond the range of its field.
+Error out_of_range(const Value& value, std::string_view field);
+// A number that is not finite.
+Error not_finite(const Value& value, std::string_view field);
+// An array whose length lies outside fewest to most; message is the English.
+Error wrong_length(const Value& array, std::string_view field, std::size_t fewest, std::size_t most,
+                   std::string message);
 
 class Fields {
 public:
@@ -51,8 +67,8 @@ public:
     }
 
 private:
-    explicit Fields(const Object& object) : object_(&object) {}
-    const Object* object_;
+    explicit Fields(const Value& value) : value_(&value) {}
+    const Value* value_;
 };
 
 // For records whose every key is optional: reads the member under key into
@@ -134,7 +150,7 @@ Value list_value(const std::vector<T>& list) {
 // refuses the whole list.
 template <class T>
 Result<std::vector<T>> read_list(const Value& value, std::string_view field) {
-    if (!value.is_array()) return std::unexpected(invalid_type(field, "an array", value));
+    if (!value.is_array()) return std::unexpected(invalid_type(field, Form::array, value));
     std::vector<T> out;
     out.reserve(value.as_array().size());
     for (const auto& item : value.as_array()) {

@@ -35,6 +35,10 @@ struct KindName {
 
 struct Text {
     std::string operator()(const ComputeError::UnknownMethod& e) const {
+        if (e.near) {
+            return i18n::render("core.error.unknown-method-near", "unknown method `{method_id}`; did you mean `{near}`?",
+                                {{"method_id", Arg::from(e.method_id)}, {"near", Arg::from(*e.near)}});
+        }
         return i18n::render("core.error.unknown-method", "unknown method `{method_id}`",
                             {{"method_id", Arg::from(e.method_id)}});
     }
@@ -99,8 +103,8 @@ struct Text {
 
 }  // namespace
 
-ComputeError ComputeError::unknown_method(std::string method_id) {
-    return {UnknownMethod{std::move(method_id)}};
+ComputeError ComputeError::unknown_method(std::string method_id, std::optional<std::string> near) {
+    return {UnknownMethod{std::move(method_id), std::move(near)}};
 }
 ComputeError ComputeError::unknown_modifier(std::string modifier_id) {
     return {UnknownModifier{std::move(modifier_id)}};

@@ -15,9 +15,11 @@
 namespace sorvelt {
 
 struct ComputeError {
-    // No method of the catalogue has this id.
+    // No method of the catalogue has this id; near, when one is close, is
+    // the id meant.
     struct UnknownMethod {
         std::string method_id;
+        std::optional<std::string> near = std::nullopt;
         bool operator==(const UnknownMethod&) const = default;
     };
     // No modifier of the catalogue has this id.
@@ -75,7 +77,7 @@ struct ComputeError {
                               NoSolution, Cancelled>;
     Kind kind;
 
-    static ComputeError unknown_method(std::string method_id);
+    static ComputeError unknown_method(std::string method_id, std::optional<std::string> near = std::nullopt);
     static ComputeError unknown_modifier(std::string modifier_id);
     static ComputeError modifier_not_admitted(std::string method_id, std::string modifier_id);
     static ComputeError missing_parameter(std::string param_id);

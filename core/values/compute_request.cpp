@@ -59,12 +59,16 @@ Result<ComputeRequest> Codec<ComputeRequest>::read(const Value& v) {
 }
 
 Result<ScenarioRequests> read_scenario_requests(const Value& v) {
-    if (!v.is_array()) return std::unexpected(invalid_type("scenarios", "an array", v));
+    if (!v.is_array()) return std::unexpected(invalid_type("scenarios", Form::array, v));
     ScenarioRequests out;
     out.reserve(v.as_array().size());
     for (const auto& pair : v.as_array()) {
         if (!pair.is_array() || pair.as_array().size() != 2) {
-            return std::unexpected(Error{"invalid scenario pair: expected an array of a scenario id and a request"});
+            constexpr std::string_view message = "invalid scenario pair: expected an array of a scenario id and a request";
+            Error refused = pair.is_array() ? wrong_length(pair, "scenarios", 2, 2, std::string(message))
+                                            : invalid_type("scenarios", Form::array, pair);
+            refused.message = message;
+            return std::unexpected(std::move(refused));
         }
         auto id = read_string(pair.as_array()[0], "scenario id");
         if (!id) return std::unexpected(id.error());

@@ -40,7 +40,7 @@ Value Codec<AchievedQuantities>::write(const AchievedQuantities& achieved) {
 }
 
 Result<AchievedQuantities> Codec<AchievedQuantities>::read(const Value& v) {
-    if (!v.is_object()) return std::unexpected(invalid_type("achieved", "an object", v));
+    if (!v.is_object()) return std::unexpected(invalid_type("achieved", Form::object, v));
     AchievedQuantities out;
     for (const auto& m : v.as_object()) {
         auto number = read_real(m.value, m.key);
@@ -48,8 +48,7 @@ Result<AchievedQuantities> Codec<AchievedQuantities>::read(const Value& v) {
         // The parser refuses numbers beyond the double range, so every number
         // read is finite.
         if (!out.set(m.key, *number)) {
-            return std::unexpected(
-                Error{"invalid value for \"" + m.key + "\": not a finite number"});
+            return std::unexpected(not_finite(m.value, m.key));
         }
     }
     return out;

@@ -94,7 +94,7 @@ Result<CurvePoint> Codec<CurvePoint>::read(const Value& v) {
     // built in the program may.
     auto point = CurvePoint::make(numbers->first, numbers->second);
     if (!point)
-        return std::unexpected(Error{"invalid value for \"CurvePoint\": not a finite number"});
+        return std::unexpected(not_finite(v, "CurvePoint"));
     return *point;
 }
 

@@ -109,7 +109,7 @@ Result<DesignSize> Codec<DesignSize>::read(const Value& v) {
     auto list = fields->required("components");
     if (!list) return std::unexpected(list.error());
     if (!(*list)->is_array())
-        return std::unexpected(invalid_type("components", "an array", **list));
+        return std::unexpected(invalid_type("components", Form::array, **list));
     DesignSize out;
     out.components.reserve((*list)->as_array().size());
     for (const Value& item : (*list)->as_array()) {

@@ -61,11 +61,12 @@ Result<InferenceTarget> Codec<InferenceTarget>::read(const Value& v) {
     } else if (v.is_object() && v.as_object().size() == 1 && v.as_object().front().value.is_null()) {
         name = &v.as_object().front().key;
     } else {
-        return std::unexpected(Error{"invalid type for \"target\": expected a target name, got " +
-                                     std::string(v.type_name())});
+        Error refused = invalid_type("target", Form::string, v);
+        refused.message = "invalid type for \"target\": expected a target name, got " + std::string(v.type_name());
+        return std::unexpected(std::move(refused));
     }
     if (auto t = target_from_name(*name)) return *t;
-    return std::unexpected(json::unknown_variant(*name, target_names));
+    return std::unexpected(json::unknown_variant(v, "target", *name, target_names));
 }
 
 Value Codec<Maturity>::write(Maturity m) { return Value(maturity_name(m)); }

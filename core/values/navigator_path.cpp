@@ -16,13 +16,14 @@ Result<std::optional<std::string>> read_optional_string(const Value* value, std:
     return std::optional<std::string>(std::move(*text));
 }
 
-// The fields in their order, each present or not; both forms read through it.
-Result<Answers> read_fields(const std::array<const Value*, 5>& fields) {
+// The fields in their order, each present or not; both forms read through
+// it. record is the value they were read from.
+Result<Answers> read_fields(const Value& record, const std::array<const Value*, 5>& fields) {
     constexpr std::array<std::string_view, 5> keys = {"outcome", "comparison", "claim", "justification",
                                                       "modifiers"};
     Answers out;
     for (std::size_t i = 0; i < 2; ++i) {
-        if (fields[i] == nullptr) return std::unexpected(Error{"missing field \"" + std::string(keys[i]) + "\""});
+        if (fields[i] == nullptr) return std::unexpected(missing_member(record, keys[i]));
     }
     auto outcome = read_string(*fields[0], keys[0]);
     if (!outcome) return std::unexpected(outcome.error());
@@ -61,18 +62,19 @@ Result<Answers> Codec<Answers>::read(const Value& v) {
     if (v.is_array()) {
         const Array& a = v.as_array();
         if (a.size() < 2 || a.size() > 5) {
-            return std::unexpected(Error{"invalid length " + std::to_string(a.size()) + ", expected " +
-                                         std::string(answers_record) + " with 2 to 5 elements"});
+            return std::unexpected(wrong_length(v, answers_record, 2, 5,
+                                                "invalid length " + std::to_string(a.size()) + ", expected " +
+                                                    std::string(answers_record) + " with 2 to 5 elements"));
         }
         for (std::size_t i = 0; i < a.size(); ++i) fields[i] = &a[i];
-        return read_fields(fields);
+        return read_fields(v, fields);
     }
     auto members = Fields::open(v, answers_record);
     if (!members) return std::unexpected(members.error());
     std::size_t i = 0;
     for (std::string_view key : {"outcome", "comparison", "claim", "justification", "modifiers"})
         fields[i++] = members->find(key);
-    return read_fields(fields);
+    return read_fields(v, fields);
 }
 
 Value Codec<NavigatorPath>::write(const NavigatorPath& path) {

@@ -35,7 +35,10 @@ RawValues& RawValues::select_variant(const std::string& group, const std::string
 namespace sorvelt::json {
 namespace {
 
-Result<ParamValue> read_payload(std::string_view kind, const Value& v) {
+constexpr std::string_view kind_names[] = {"real", "integer", "choice", "bool", "vector"};
+
+// kind: the value of the "kind" member, for a refusal of an unknown kind.
+Result<ParamValue> read_payload(const Value& kind_value, std::string_view kind, const Value& v) {
     if (kind == "real") {
         auto d = read_real(v, "value");
         if (!d) return std::unexpected(d.error());
@@ -61,13 +64,12 @@ Result<ParamValue> read_payload(std::string_view kind, const Value& v) {
         if (!list) return std::unexpected(list.error());
         return ParamValue::vector(std::move(*list));
     }
-    return std::unexpected(Error{"unknown variant \"" + std::string(kind) +
-                                 "\", expected one of \"real\", \"integer\", \"choice\", \"bool\", \"vector\""});
+    return std::unexpected(unknown_variant(kind_value, "kind", kind, kind_names));
 }
 
 template <class T, class ReadOne>
 Result<IdMap<T>> read_map(const Value& v, std::string_view field, ReadOne read_one) {
-    if (!v.is_object()) return std::unexpected(invalid_type(field, "an object", v));
+    if (!v.is_object()) return std::unexpected(invalid_type(field, Form::object, v));
     IdMap<T> out;
     for (const auto& m : v.as_object()) {
         auto item = read_one(m.value, m.key);
@@ -101,7 +103,7 @@ Result<ParamValue> Codec<ParamValue>::read(const Value& v) {
     if (!name) return std::unexpected(name.error());
     auto payload = fields->required("value");
     if (!payload) return std::unexpected(payload.error());
-    return read_payload(*name, **payload);
+    return read_payload(**kind, *name, **payload);
 }
 
 Value Codec<RawValues>::write(const RawValues& v) {

@@ -18,7 +18,8 @@ using testing::project_of_scenarios;
 
 std::string manifest_text(std::uint32_t version, std::string extra = "") {
     return R"({"schema_version":)" + std::to_string(version) +
-           R"(,"app_version":"2.0.1","name":"Trial A","created":"c","modified":"m")" + extra + "}";
+           R"(,"app_version":"2.0.1","name":"Trial A","created":"2025-03-04T09:15:02Z","modified":"2025-03-05T10:00:00Z")" +
+           extra + "}";
 }
 
 std::string scenario_text(const std::string& id, bool primary = false) {
@@ -67,8 +68,8 @@ TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
           {"scenarios/sub/", ""},
           {"scenarios/sub/d.json", scenario_text("d")}},
          {"a", "b*", "d"}},
-        {"the recorded order, a repeated id keeping its first place",
-         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b"])")},
+        {"the recorded order",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a"])")},
           {"scenarios/a.json", scenario_text("a", true)},
           {"scenarios/b.json", scenario_text("b")}},
          {"b", "a*"}},
@@ -171,13 +172,13 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          "project file is malformed: manifest.json is missing"},
         {"a manifest missing a key",
          testing::zip_bytes({{"manifest.json", R"({"schema_version":9,"app_version":"2","name":"n","modified":"m"})"}}),
-         "project file is malformed: entry `manifest.json`: missing field \"created\""},
+         "project file is malformed: entry `manifest.json`: the member `created` is missing"},
         {"a repeated key",
          testing::zip_bytes({{"manifest.json", manifest_text(9)},
                              {"scenarios/a.json", R"({"id":"a","id":"b","name":"A","request":{}})"}}),
-         "project file is malformed: entry `scenarios/a.json`: duplicate field \"id\" in struct Scenario"},
+         "project file is malformed: entry `scenarios/a.json`: the member `id` is given twice"},
         {"text after the value", testing::zip_bytes({{"manifest.json", manifest_text(9) + " x"}}),
-         "project file is malformed: entry `manifest.json`: more text follows the JSON value at line 1, column 90"},
+         "project file is malformed: entry `manifest.json`: more text follows the JSON value at line 1, column 128"},
         {"JSON nested 10 000 deep",
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", deep}}),
          "project file is malformed: entry `scenarios/a.json`: JSON nesting deeper than 256 levels"},
@@ -227,7 +228,7 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one scenario id, `s1`"},
         {"a newer format whose scenario does not read",
          testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", "{}"}}),
-         "project file is malformed: entry `scenarios/a.json`: missing field \"id\""},
+         "project file is malformed: entry `scenarios/a.json`: the member `id` is missing"},
         {"a newer format holding an entry of its own",
          testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"attachments/protocol.pdf", "%PDF"}}),
          "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
@@ -310,6 +311,78 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
     auto p = load(dir / "plan.sorvelt");
     ASSERT_TRUE(p.has_value()) << p.error().text();
     EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
+}
+
+// A manifest that repeats what it accounts for, or whose times are not
+// times, is refused with the entry and what it repeats or holds: a
+// scenario listed twice would open as one, and seals naming one document as
+// many seals, which the next save would write as many documents.
+TEST(Load, RefusesAManifestThatRepeatsWhatItAccountsForOrHoldsATimeThatIsNone) {
+    const std::string a = scenario_text("a", true);
+    const auto seal = [](int file) {
+        return R"({"file":"seals/)" + std::to_string(file) + R"(.json","digest":"0","sealed_at":"2025-03-04T09:20:00Z"})";
+    };
+    const auto seals_naming = [&](std::size_t count, int file) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + seal(file);
+        return R"(,"seals":[)" + list + "]";
+    };
+    const auto with_times = [](const std::string& created, const std::string& modified) {
+        return R"({"schema_version":9,"app_version":"2.0.1","name":"Trial A","created":")" + created +
+               R"(","modified":")" + modified + R"("})";
+    };
+    const std::string malformed = "project file is malformed: entry `manifest.json`";
+    const struct {
+        const char* what;
+        Entries entries;
+        std::string text;
+    } cases[] = {
+        {"a scenario listed twice",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["s1","s1"])")}, {"scenarios/s1.json", scenario_text("s1", true)}},
+         malformed + " lists scenario `s1` twice in `scenario_order`"},
+        {"a scenario listed twice among others",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b"])")},
+          {"scenarios/a.json", a},
+          {"scenarios/b.json", scenario_text("b")}},
+         malformed + " lists scenario `b` twice in `scenario_order`"},
+        {"two seals naming one document",
+         {{"manifest.json", manifest_text(9, seals_naming(2, 1))}, {"seals/1.json", "{}"}},
+         malformed + " gives seals 1 and 2 one document, `seals/1.json`"},
+        {"5,000 seals naming one document",
+         {{"manifest.json", manifest_text(9, seals_naming(5000, 1))}, {"seals/1.json", "{}"}},
+         malformed + " gives seals 1 and 2 one document, `seals/1.json`"},
+        {"a third seal naming the first's document",
+         {{"manifest.json", manifest_text(9, R"(,"seals":[)" + seal(1) + "," + seal(2) + "," + seal(1) + "]")},
+          {"seals/1.json", "{}"},
+          {"seals/2.json", "{}"}},
+         malformed + " gives seals 1 and 3 one document, `seals/1.json`"},
+        {"a creation time that is no date", {{"manifest.json", with_times("not a date", "2025-03-05T10:00:00Z")}},
+         malformed + ": `created` holds `not a date`, which is not a date and time such as 2025-03-04T09:15:02Z"},
+        {"a modification time that is markup", {{"manifest.json", with_times("2025-03-04T09:15:02Z", "<script>x</script>")}},
+         malformed + ": `modified` holds `<script>x</script>`, which is not a date and time such as 2025-03-04T09:15:02Z"},
+        {"a time holding a control character and cut short",
+         {{"manifest.json", with_times("2025-03-04T09:15:02Z\\u001b[2J and a long tail of words after it", "2025-03-05T10:00:00Z")}},
+         malformed + ": `created` holds `2025-03-04T09:15:02Z\\u001b[2J and a long tail…`, which is not a date and time such "
+                     "as 2025-03-04T09:15:02Z"},
+        {"a date without its time", {{"manifest.json", with_times("2025-03-04", "2025-03-05T10:00:00Z")}},
+         malformed + ": `created` holds `2025-03-04`, which is not a date and time such as 2025-03-04T09:15:02Z"},
+    };
+    for (const auto& c : cases) {
+        auto p = load_entries(c.entries);
+        ASSERT_FALSE(p.has_value()) << c.what;
+        EXPECT_EQ(p.error().text(), c.text) << c.what;
+    }
+    // The times are held to the form every save writes them in: a time with
+    // a fraction or an offset was written by another hand. A later format is
+    // refused by its version before its manifest is held to these rules.
+    EXPECT_EQ(load_entries({{"manifest.json", with_times("2025-03-04T09:15:02Z", "2025-03-05T11:00:00+01:00")}})
+                  .error()
+                  .text(),
+              malformed + ": `modified` holds `2025-03-05T11:00:00+01:00`, which is not a date and time such as "
+                          "2025-03-04T09:15:02Z");
+    auto later = load_entries({{"manifest.json", manifest_text(10, R"(,"scenario_order":["s1","s1"])")}});
+    ASSERT_FALSE(later.has_value());
+    EXPECT_EQ(later.error().kind, ProjectError::Kind::newer_format);
 }
 
 TEST(Load, AMissingFileOrAFolderIsAnIoErrorWithTheSystemsText) {

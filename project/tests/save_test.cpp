@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
+#include "project/load.hpp"
 #include "project/save.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using sorvelt::testing::ScratchDir;
 using testing::bare_scenario;
+using testing::Entries;
 using testing::project_of_scenarios;
 
 std::vector<std::string> entry_names(const fs::path& bundle) {
@@ -133,6 +136,151 @@ TEST(Save, AProjectHoldingANumberJsonCannotCarryIsRefusedBeforeAnyFile) {
     EXPECT_EQ(save(dir / "plan.sorvelt", p).error(),
               ProjectError::malformed("scenario `a` holds a number that JSON cannot carry, at request.values.sd"));
     EXPECT_TRUE(dir.names().empty());
+}
+
+// The bundle a writer without the save's checks would write of the project:
+// the entries in the save's order and form. A name holding a control
+// character, which the ZIP library would not write as given, is written with
+// "_" in its place and then renamed in the archive's bytes.
+std::string bundle_of(const Project& p) {
+    Manifest manifest = p.manifest;
+    for (const Scenario& s : p.scenarios) manifest.scenario_order.push_back(s.id);
+    for (std::size_t i = 0; i < p.seals.size(); ++i) {
+        manifest.seals.push_back(
+            SealEntry{"seals/" + std::to_string(i + 1) + ".json", p.seals[i].digest, p.seals[i].sealed_at});
+    }
+    Entries entries = {{"manifest.json", json::to_pretty(manifest)}};
+    std::vector<std::pair<std::string, std::string>> renamed;
+    for (const Scenario& s : p.scenarios) {
+        const std::string name = "scenarios/" + s.id + ".json";
+        std::string written = name;
+        for (char& c : written) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+        }
+        if (written != name) renamed.emplace_back(written, name);
+        entries.emplace_back(written, json::to_pretty(s));
+    }
+    for (std::size_t i = 0; i < p.seals.size(); ++i)
+        entries.emplace_back(manifest.seals[i].file, p.seals[i].document);
+    std::string bytes = testing::zip_bytes(entries);
+    for (const auto& [from, to] : renamed) bytes = testing::with_entry_renamed(bytes, from, to);
+    return bytes;
+}
+
+// Every refusal of opening that a project in memory can bring about is a
+// refusal of saving it, in opening's words, before any file is touched: the
+// bundle the save would have written is refused by opening with the text the
+// save refuses the project with. (What only the writer itself decides, the
+// archive's structure, the kind of each entry, a name given twice, the
+// manifest accounting for each entry, never fails: every save reads back.)
+TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
+    const auto with_id = [](std::string id) {
+        Project p = with_ids({"a"});
+        p.scenarios[0].id = std::move(id);
+        return p;
+    };
+    const auto changed = [](auto change) {
+        Project p = with_ids({"a", "b"});
+        change(p);
+        return p;
+    };
+    BundleLimits tight;
+    tight.file_bytes = 1 << 20;
+    tight.entries = 3;
+    tight.entry_bytes = 1 << 20;
+    tight.total_bytes = 2 << 20;
+    // Text that compresses poorly: printable bytes drawn at random.
+    std::minstd_rand draw(20250304);
+    std::string noise(3 << 19, ' ');
+    for (char& c : noise) c = static_cast<char>('!' + draw() % 90);
+    const std::string padding((1 << 20) - 4096, ' ');
+
+    const std::string malformed = "project file is malformed: ";
+    const struct {
+        const char* what;
+        Project project;
+        BundleLimits limits;
+        std::string text;
+        // Whether opening reads the bundle's name as the save would write
+        // it: the ZIP library reads a NUL as a space and other control
+        // characters than a line end as pictures of code page 437.
+        bool name_read_as_written = true;
+    } cases[] = {
+        {"an id holding a line end", with_id("s\n"), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\u000a.json` holds a backslash or a control character"},
+        {"an id holding NUL", with_id(std::string("s\0", 2)), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\u0000.json` holds a backslash or a control character", false},
+        {"an id holding DEL", with_id("s\x7f"), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\u007f.json` holds a backslash or a control character", false},
+        {"an id holding ESC and BEL", with_id("s\x1b[31m\a"), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json` holds a backslash or a control character",
+         false},
+        {"a creation time that is no date", changed([](Project& p) { p.manifest.created = "not a date"; }), bundle_limits,
+         malformed + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
+                     "2025-03-04T09:15:02Z"},
+        {"a modification time that is markup", changed([](Project& p) { p.manifest.modified = "<b>now</b>"; }),
+         bundle_limits,
+         malformed + "entry `manifest.json`: `modified` holds `<b>now</b>`, which is not a date and time such as "
+                     "2025-03-04T09:15:02Z"},
+        {"a name that is not UTF-8", changed([](Project& p) { p.manifest.name = "Trial \xff"; }), bundle_limits,
+         "project file I/O failed: entry `manifest.json` is not UTF-8 text"},
+        {"a scenario name that is not UTF-8", changed([](Project& p) { p.scenarios[1].name = "\xc3("; }), bundle_limits,
+         "project file I/O failed: entry `scenarios/b.json` is not UTF-8 text"},
+        {"a seal's document that is not UTF-8",
+         changed([](Project& p) { p.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", "\xff"}); }),
+         bundle_limits, "project file I/O failed: entry `seals/1.json` is not UTF-8 text"},
+        {"format version 0", changed([](Project& p) { p.manifest.schema_version = 0; }), bundle_limits,
+         malformed + "manifest declares format version 0; the first released version is 1"},
+        {"a format this build does not read", changed([](Project& p) { p.manifest.schema_version = 10; }), bundle_limits,
+         "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
+         "application to open it"},
+        {"more entries than opening takes", changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
+         malformed + "the bundle holds 4 entries, more than 3"},
+        {"an entry larger than opening takes", changed([&](Project& p) { p.manifest.notes = padding + padding; }), tight,
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"entries larger in all than opening takes",
+         changed([&](Project& p) {
+             p.manifest.notes = padding;
+             p.scenarios[0].name = padding;
+             p.scenarios[1].name = padding;
+         }),
+         tight, malformed + "the entries unpack to more than 2 MiB in all"},
+        {"a file larger than opening takes",
+         changed([&](Project& p) {
+             p.manifest.notes = noise.substr(0, 1 << 19);
+             p.scenarios[0].name = noise.substr(1 << 19, 1 << 19);
+             p.scenarios[1].name = noise.substr(1 << 20);
+         }),
+         tight, malformed + "the file is larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const auto saved = save(dir / "plan.sorvelt", c.project, FileAccess::usual, c.limits);
+        ASSERT_FALSE(saved.has_value()) << c.what;
+        EXPECT_EQ(saved.error().text(), c.text) << c.what;
+        EXPECT_TRUE(dir.names().empty()) << c.what << ": a refused save touches no file";
+        if (!c.name_read_as_written) continue;
+        testing::write_file(dir / "written.sorvelt", bundle_of(c.project));
+        const auto opened = load(dir / "written.sorvelt", c.limits);
+        ASSERT_FALSE(opened.has_value()) << c.what;
+        EXPECT_EQ(opened.error().text(), c.text) << c.what << ": opening refuses in the same words";
+    }
+}
+
+// What a save writes opens again as the same project, whatever it holds
+// that opening is wary of in a name or a text: names and notes with control
+// characters, quotes and text beyond ASCII, an id with points.
+TEST(Save, WhatASaveWritesOpensAsTheSameProject) {
+    Project p = project_of_scenarios({testing::full_scenario("a.b", true), bare_scenario("Ünïcode id")},
+                                     "Notes with \"quotes\", a tab\t, ESC \x1b and é");
+    p.manifest.name = "Trial \x07 \u00e9";
+    p.scenarios[1].name = "name\nwith a line end";
+    p.seals = {Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", R"({"plan":1})"}};
+    ScratchDir dir;
+    ASSERT_TRUE(save(dir / "plan.sorvelt", p).has_value());
+    const auto opened = load(dir / "plan.sorvelt");
+    ASSERT_TRUE(opened.has_value()) << opened.error().text();
+    EXPECT_EQ(*opened, p);
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace sorvelt::shell {
 // Reads a ComputeRequest from input and computes it through the facade.
 // The ComputeResult's compact JSON on out and 0; a refusal's ComputeError
 // JSON on out and 1; input that is no readable request, the reader's error
-// on err and 2. Each answer ends with a line feed.
+// on err and 2. Each answer ends with a line feed. A warning on err names
+// each member of the request that no record knows (it is ignored), and,
+// with a result, each input of the effect or the variability taken from
+// the schema's default (defaulted_inputs.hpp).
 int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std::ostream& err);
 
 }  // namespace sorvelt::shell

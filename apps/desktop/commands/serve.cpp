@@ -88,6 +88,7 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const UserFiles user_files;
 
     ShellState state;
+    if (options.language) state.language.set(*options.language);
     BlockingPool pool(BlockingPool::default_threads());
     const Services services{[]() -> const Ulvarn& { return catalogue(); }, &pool, nullptr,
                             scripted ? static_cast<Dialogs*>(scripted.get()) : &closed,
@@ -95,7 +96,7 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const CommandHandler handler(state, services);
     MainLoop main;
     preview::PreviewServer server({*context, main, handler, state.language, preview::random_token(),
-                                   scripted.get(), relayed.get(), pool.threads()});
+                                   scripted.get(), relayed.get(), pool.threads(), options.language.has_value()});
     if (const auto bound = server.bind(options.port); !bound) {
         return failed_start(
             err, running_failure("cannot listen on 127.0.0.1:" + std::to_string(options.port) +

@@ -13,12 +13,19 @@
 #include <optional>
 #include <ostream>
 
+#include "core/i18n/lang.hpp"
+
 namespace sorvelt::shell {
 
 struct ServeOptions {
     // 0: a free port the system picks.
     std::uint16_t port = 0;
     std::optional<std::filesystem::path> sandbox;
+    // The interface language the server starts in, when --lang names one:
+    // its own texts, the commands' answers and the page's language, for
+    // which the page stands in for the browser's languages. English, and
+    // the browser's languages for the page, otherwise.
+    std::optional<i18n::Lang> language;
 };
 
 // Serves until interrupted: 0 after an interruption, 101 when the server

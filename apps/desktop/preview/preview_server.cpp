@@ -57,26 +57,33 @@ std::string html_escaped(std::string_view text) {
     return out;
 }
 
-std::string token_element(std::string_view token) {
-    return "<meta name=\"" + std::string(token_meta) + "\" content=\"" + std::string(token) + "\">";
+std::string meta_element(std::string_view name, std::string_view content) {
+    return "<meta name=\"" + std::string(name) + "\" content=\"" + std::string(content) + "\">";
 }
 
-// The front end's page with the token's meta element first in its head; a
-// notice while the build holds no front end.
-std::string page(const shell::ApplicationContext& context, std::string_view token) {
+// The front end's page with the token's meta element first in its head,
+// and, when the page names the language it is read in (language, "" for
+// none), that language on its root element and in the meta element that
+// the front end takes for the browser's languages; a notice while the build
+// holds no front end.
+std::string page(const shell::ApplicationContext& context, std::string_view token, std::string_view language) {
     if (const front_end::EmbeddedFile* index =
             front_end::find_file(context.front_end, "index.html")) {
         std::string html(index->bytes);
         const std::size_t head = html.find("<head>");
         const std::size_t at = head == std::string::npos ? 0 : head + 6;
-        html.insert(at, token_element(token));
+        html.insert(at, meta_element(token_meta, token) + (language.empty() ? "" : meta_element(language_meta, language)));
+        constexpr std::string_view english_root = "<html lang=\"en\">";
+        const std::size_t root = html.find(english_root);
+        if (!language.empty() && root != std::string::npos)
+            html.replace(root, english_root.size(), "<html lang=\"" + std::string(language) + "\">");
         return html;
     }
     const std::string notice = i18n::localize(
         "shell.preview.no-front-end",
         "The user interface is not part of this build yet. The commands answer POST requests "
         "at /__preview/ followed by the command's name.");
-    return "<!doctype html>\n<html><head><meta charset=\"utf-8\">" + token_element(token) +
+    return "<!doctype html>\n<html><head><meta charset=\"utf-8\">" + meta_element(token_meta, token) +
            "<title>Sorvelt Ulvarn</title></head>\n<body><p>" + html_escaped(notice) +
            "</p></body></html>\n";
 }
@@ -355,7 +362,8 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         if (is_page(request.path)) {
             response.set_header("Content-Security-Policy",
                                 std::string(setup_.context.content_policy));
-            response.set_content(page(setup_.context, setup_.token), "text/html; charset=utf-8");
+            const std::string_view language = setup_.page_names_language ? i18n::tag_of(setup_.language.get()) : "";
+            response.set_content(page(setup_.context, setup_.token, language), "text/html; charset=utf-8");
             return;
         }
         const std::string_view path = std::string_view(request.path).substr(1);

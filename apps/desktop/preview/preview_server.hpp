@@ -30,6 +30,10 @@
 
 namespace sorvelt::preview {
 
+// The page's meta element that names the language the page is read in, when
+// the server was told it ("ulvarn serve --lang fr").
+inline constexpr std::string_view language_meta = "ulvarn-language";
+
 struct PreviewSetup {
     // The pages and their content policy.
     const shell::ApplicationContext& context;
@@ -47,6 +51,9 @@ struct PreviewSetup {
     // The threads of the handler's pool for blocking work, which bound the
     // long commands answered at once.
     std::size_t pool_threads = 1;
+    // The page names the interface language as the one it is read in, in
+    // place of the browser's languages (the server was told which).
+    bool page_names_language = false;
 };
 
 class PreviewServer {

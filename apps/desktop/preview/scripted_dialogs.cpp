@@ -62,7 +62,7 @@ Result<preview::ScriptedAnswer> Codec<preview::ScriptedAnswer>::read(const Value
     if (v.is_string()) return preview::ScriptedAnswer{v.as_string()};
     if (v.is_null()) return preview::ScriptedAnswer{preview::ScriptedAnswer::Dismiss{}};
     if (v.is_bool()) return preview::ScriptedAnswer{v.as_bool()};
-    return std::unexpected(invalid_type("answer", "a string, null or a boolean", v));
+    return std::unexpected(invalid_type("answer", Form::string_null_or_boolean, v));
 }
 
 namespace {

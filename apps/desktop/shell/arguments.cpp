@@ -1,5 +1,9 @@
 #include "apps/desktop/shell/arguments.hpp"
 
+#include "core/i18n/json_error.hpp"
+#include "core/i18n/render.hpp"
+#include "core/json/places.hpp"
+
 namespace sorvelt::shell {
 namespace {
 
@@ -14,15 +18,20 @@ Arguments::Arguments(std::string_view command, const json::Value& args,
       channels_(channels) {}
 
 std::string Arguments::refusal(std::string_view key, std::string_view detail) const {
-    std::string text = "invalid args `";
-    text.append(key).append("` for command `").append(command_).append("`: ").append(detail);
-    return text;
+    return i18n::render("shell.bridge.invalid-args", "invalid args `{key}` for command `{command}`: {detail}",
+                        {{"key", i18n::Arg::from(key)},
+                         {"command", i18n::Arg::from(command_)},
+                         {"detail", i18n::Arg::from(detail)}});
 }
 
 std::string Arguments::missing(std::string_view key) const {
-    std::string detail = "command ";
-    detail.append(command_).append(" missing required key ").append(key);
-    return refusal(key, detail);
+    return refusal(key, i18n::render("shell.bridge.missing-key", "command {command} missing required key {key}",
+                                     {{"command", i18n::Arg::from(command_)}, {"key", i18n::Arg::from(key)}}));
+}
+
+std::string Arguments::reader_error(json::Error error, const json::Value& v, std::string_view key) {
+    json::place_fault_at(error, v, key);
+    return i18n::json_error_text(error);
 }
 
 std::expected<const json::Value*, ArgumentError> Arguments::find(std::string_view key) const {
@@ -30,8 +39,9 @@ std::expected<const json::Value*, ArgumentError> Arguments::find(std::string_vie
     for (const json::Member& member : *object_) {
         if (member.key != key) continue;
         if (found != nullptr) {
-            return std::unexpected(
-                refusal(key, "duplicate field \"" + std::string(key) + "\" in the arguments"));
+            return std::unexpected(refusal(key, i18n::render("shell.bridge.repeated-key",
+                                                             "the argument `{key}` is given twice",
+                                                             {{"key", i18n::Arg::from(key)}})));
         }
         found = &member.value;
     }
@@ -44,7 +54,8 @@ std::expected<std::shared_ptr<Channel>, ArgumentError> Arguments::channel(
     if (!member) return std::unexpected(member.error());
     if (!channels_) {
         if (*member == nullptr) return std::unexpected(missing(key));
-        return std::unexpected(refusal(key, "this caller cannot open channels"));
+        return std::unexpected(
+            refusal(key, i18n::localize("shell.bridge.no-channels", "this caller cannot open channels")));
     }
     auto opened = channels_(key, *member);
     if (!opened) {

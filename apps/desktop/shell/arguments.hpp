@@ -6,10 +6,11 @@
 //   invalid args `{key}` for command `{command}`: {detail}
 //
 // the detail being "command {command} missing required key {key}" for a
-// missing key, else the JSON reader's message. These are the bridge's texts,
-// the same in every language, as the front end receives them from any
-// bridge. Keys that the command does not name are ignored; a named key given
-// twice is refused.
+// missing key, else the JSON reader's error (json_error.hpp), its member
+// placed from the argument's key ("request.values.values.sd"). These are the bridge's texts, as the
+// front end receives them from any bridge, rendered in the calling thread's
+// language. Keys that the command does not name are ignored; a named key
+// given twice is refused.
 
 #include <cstdint>
 #include <expected>
@@ -99,11 +100,14 @@ private:
     // The member under key, null when absent; a key given twice is refused.
     std::expected<const json::Value*, ArgumentError> find(std::string_view key) const;
     std::string missing(std::string_view key) const;
+    // The reader's error about the argument v under key, as its refusal
+    // shows it: the member it names placed from the argument's key.
+    static std::string reader_error(json::Error error, const json::Value& v, std::string_view key);
 
     template <class T>
     std::expected<T, ArgumentError> convert(std::string_view key, const json::Value& v) const {
         auto value = ArgumentReader<T>::read(v, key);
-        if (!value) return std::unexpected(refusal(key, value.error().message));
+        if (!value) return std::unexpected(refusal(key, reader_error(value.error(), v, key)));
         return std::move(*value);
     }
 

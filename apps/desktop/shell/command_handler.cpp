@@ -4,13 +4,18 @@
 #include <memory>
 
 #include "apps/desktop/shell/stopped_work.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt::shell {
 
 void CommandHandler::handle(Call call) const {
+    // What the handler and the bodies refuse before their work (an unknown
+    // name, an argument that does not read) is in the interface language.
+    const auto language = i18n::scope(context_.state.language.get());
     const Command* command = find_command(call.command);
     if (command == nullptr) {
-        call.reply(failure("Command " + call.command + " not found"));
+        call.reply(failure(i18n::render("shell.bridge.unknown-command", "Command {command} not found",
+                                        {{"command", i18n::Arg::from(call.command)}})));
         return;
     }
     const Arguments args(command->name, call.args, call.channels);

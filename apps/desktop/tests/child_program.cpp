@@ -34,10 +34,10 @@ std::vector<char*> pointers_to(std::vector<std::string>& words) {
     return out;
 }
 
-}  // namespace
-
-ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
-                        std::chrono::milliseconds limit) {
+// The child's standard input: the input written through a socket, or the
+// file at path when one is given.
+ChildOutcome run_child(const std::vector<std::string>& args, const std::string& input, const std::string* path,
+                       std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
     // The input goes through a socket, so that a child that ends before
     // reading it all costs a failed send rather than a SIGPIPE.
@@ -47,7 +47,8 @@ ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string&
         return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    if (path != nullptr) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, path->c_str(), O_RDONLY, 0);
+    else posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     std::vector<std::string> words = command_line(args);
@@ -113,6 +114,18 @@ ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string&
     waitpid(child, &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+}  // namespace
+
+ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
+                        std::chrono::milliseconds limit) {
+    return run_child(args, input, nullptr, limit);
+}
+
+ChildOutcome run_ulvarn_reading(const std::vector<std::string>& args, const std::string& path,
+                                std::chrono::milliseconds limit) {
+    return run_child(args, "", &path, limit);
 }
 
 RunningUlvarn::RunningUlvarn(const std::vector<std::string>& args,

@@ -23,6 +23,10 @@ struct ChildOutcome {
 // Runs the program built beside the tests (ULVARN_PROGRAM) with args.
 ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
                         std::chrono::milliseconds limit = std::chrono::seconds(60));
+// run_ulvarn with its standard input opened from path, as `ulvarn … < path`
+// opens it (a folder included).
+ChildOutcome run_ulvarn_reading(const std::vector<std::string>& args, const std::string& path,
+                                std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 // Where a `ulvarn serve` serves, read from the address it prints first,
 // "http://127.0.0.1:<port>/?token=<token>": port -1 when the line is not

@@ -46,7 +46,7 @@ TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
         {{"solve"}, "ulvarn: unknown command `solve`\n"},
         {{"validate", "--fast"}, "ulvarn: unknown option `--fast`\n"},
         {{"validate", "--lang", "de"}, "ulvarn: unknown language `de`: use en or fr\n"},
-        {{"compute", "--lang"}, "ulvarn: unknown option `--lang`\n"},
+        {{"compute", "--lang"}, "ulvarn: the option `--lang` needs a value\n"},
         {{"serve", "--port", "65536"},
          "ulvarn: invalid port `65536`: use a number from 0 to 65535\n"},
         {{"serve", "--port=8O80"}, "ulvarn: invalid port `8O80`: use a number from 0 to 65535\n"},
@@ -152,7 +152,7 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     const Outcome unreadable = run({"navigator_resolve"}, R"({"outcome":"binary"})");
     EXPECT_EQ(unreadable.status, 2);
     EXPECT_EQ(unreadable.err,
-              "ulvarn navigator_resolve: the answers cannot be read: missing field \"comparison\"\n");
+              "ulvarn navigator_resolve: the answers cannot be read: the member `comparison` is missing\n");
     const Outcome not_an_option = run({"navigator_resolve", "--lang", "fr"}, R"(["weight","paired"])");
     EXPECT_EQ(not_an_option.status, 1);
     EXPECT_TRUE(not_an_option.out.empty());

@@ -1,10 +1,10 @@
-// The README against the program it describes: its `ulvarn compute` example
-// is given to the program itself and answers what the README prints, and its
-// table of the catalogue's modules is the registered catalogue's, written by
-// this test on request. The notes of docs/methods.md hold a section for each
-// module that has methods, and for no other.
+// The README against the program it describes: its `ulvarn compute` examples
+// are given to the program itself and answer what the README prints, and its
+// tables of the catalogue's modules and modifiers are the registered
+// catalogue's, written by this test on request. The notes of docs/methods.md
+// hold a section for each module that has methods, and for no other.
 //
-// After a method is registered, write the table afresh with
+// After a method or a modifier is registered, write the tables afresh with
 //   SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests --gtest_filter='Readme.*'
 // (from the repository root), and commit the README with the method.
 
@@ -27,10 +27,22 @@ namespace sorvelt::shell {
 namespace {
 
 constexpr std::string_view readme_path = "README.md";
-constexpr std::string_view table_begins =
-    "<!-- The module table is written from the registered catalogue by apps/desktop/tests/"
-    "readme_test.cpp: do not edit it by hand. -->\n";
-constexpr std::string_view table_ends = "<!-- End of the module table. -->\n";
+
+// The two markers around a table the test writes.
+struct Markers {
+    std::string begins;
+    std::string ends;
+};
+
+Markers markers_of(std::string_view table) {
+    return {"<!-- The " + std::string(table) +
+                " table is written from the registered catalogue by apps/desktop/tests/"
+                "readme_test.cpp: do not edit it by hand. -->\n",
+            "<!-- End of the " + std::string(table) + " table. -->\n"};
+}
+
+const Markers module_markers = markers_of("module");
+const Markers modifier_markers = markers_of("modifier");
 
 std::string read_text(std::string_view path) {
     std::ifstream in{std::string(path), std::ios::binary};
@@ -47,19 +59,48 @@ std::string module_table(const std::vector<Module>& modules) {
     return table;
 }
 
+// One row per modifier in registration order, its id and title.
+std::string modifier_table() {
+    std::string table = "| modifier | id |\n|---|---|\n";
+    for (const auto& modifier : catalogue().modifiers()) {
+        const std::string id(modifier->id());
+        table += "| " + catalogue().modifier_title(id) + " | `" + id + "` |\n";
+    }
+    return table;
+}
+
 // Where the text between the two markers lies, when both stand in order.
 struct Span {
     std::size_t begin;
     std::size_t length;
 };
 
-std::optional<Span> table_span(std::string_view text) {
-    const std::size_t opening = text.find(table_begins);
+std::optional<Span> table_span(std::string_view text, const Markers& markers = module_markers) {
+    const std::size_t opening = text.find(markers.begins);
     if (opening == std::string_view::npos) return std::nullopt;
-    const std::size_t begin = opening + table_begins.size();
-    const std::size_t end = text.find(table_ends, begin);
+    const std::size_t begin = opening + markers.begins.size();
+    const std::size_t end = text.find(markers.ends, begin);
     if (end == std::string_view::npos) return std::nullopt;
     return Span{begin, end - begin};
+}
+
+// The README's table between its markers is expected, or is written afresh
+// when SORVELT_WRITE_README is set.
+void expect_table(const Markers& markers, const std::string& expected) {
+    std::string text = read_text(readme_path);
+    const std::optional<Span> span = table_span(text, markers);
+    ASSERT_TRUE(span.has_value()) << "README.md has lost the markers around a table:\n"
+                                  << markers.begins << markers.ends;
+    if (std::getenv("SORVELT_WRITE_README") != nullptr) {
+        text.replace(span->begin, span->length, expected);
+        std::ofstream(std::string(readme_path), std::ios::binary | std::ios::trunc) << text;
+        ASSERT_EQ(read_text(readme_path), text);
+        return;
+    }
+    EXPECT_EQ(text.substr(span->begin, span->length), expected)
+        << "a table of the README is not the registered catalogue's; write it afresh with\n"
+           "  SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests "
+           "--gtest_filter='Readme.*'";
 }
 
 // The lines of the first fenced block after the README's comment
@@ -106,17 +147,23 @@ void expect_pieces_in_order(const std::string& answer, const std::vector<std::st
     }
 }
 
-TEST(Readme, TheComputeExampleIsAnsweredAsTheReadmeShows) {
-    const std::string text = read_text(readme_path);
-    const std::vector<std::string> block = example_block(text, "compute request");
-    // The command and its here-document, as a shell runs them.
-    ASSERT_GE(block.size(), 3u);
-    ASSERT_EQ(block.front(), "ulvarn compute <<'EOF'");
-    ASSERT_EQ(block.back(), "EOF");
+// The request of the README's example `name`: the lines of its
+// here-document, as a shell runs the command.
+std::string example_request(std::string_view text, std::string_view name) {
+    const std::vector<std::string> block = example_block(text, name);
+    EXPECT_GE(block.size(), 3u) << name;
+    if (block.size() < 3) return {};
+    EXPECT_EQ(block.front(), "ulvarn compute <<'EOF'") << name;
+    EXPECT_EQ(block.back(), "EOF") << name;
     std::string request;
     for (std::size_t i = 1; i + 1 < block.size(); ++i)
         request += block[i] + "\n";
+    return request;
+}
 
+TEST(Readme, TheComputeExamplesAreAnsweredAsTheReadmeShows) {
+    const std::string text = read_text(readme_path);
+    const std::string request = example_request(text, "compute request");
     const testing::ChildOutcome english = testing::run_ulvarn({"compute"}, request);
     ASSERT_EQ(english.status, 0) << english.out << english.err;
     EXPECT_EQ(english.err, "");
@@ -126,27 +173,26 @@ TEST(Readme, TheComputeExampleIsAnsweredAsTheReadmeShows) {
     const testing::ChildOutcome french = testing::run_ulvarn({"compute", "--lang", "fr"}, request);
     ASSERT_EQ(french.status, 0) << french.out << french.err;
     expect_pieces_in_order(french.out, shown_pieces(example_block(text, "compute answer fr")));
+
+    // A modifier switched on in its {"id": …} form, its parameter beside
+    // the method's.
+    const testing::ChildOutcome modified =
+        testing::run_ulvarn({"compute"}, example_request(text, "compute request with a modifier"));
+    ASSERT_EQ(modified.status, 0) << modified.out << modified.err;
+    EXPECT_EQ(modified.err, "");
+    expect_pieces_in_order(modified.out, shown_pieces(example_block(text, "compute answer with a modifier")));
 }
 
 TEST(Readme, TheModuleTableIsTheRegisteredCatalogues) {
-    std::string text = read_text(readme_path);
-    const std::optional<Span> span = table_span(text);
-    ASSERT_TRUE(span.has_value()) << "README.md has lost the markers around its module table:\n"
-                                  << table_begins << table_ends;
     const std::vector<Module> modules = catalogue().modules();
     ASSERT_EQ(modules.size(), 18u);
     // A blank line ends the table before the closing marker in every reader.
-    const std::string expected = module_table(modules) + "\n";
-    if (std::getenv("SORVELT_WRITE_README") != nullptr) {
-        text.replace(span->begin, span->length, expected);
-        std::ofstream(std::string(readme_path), std::ios::binary | std::ios::trunc) << text;
-        ASSERT_EQ(read_text(readme_path), text);
-        return;
-    }
-    EXPECT_EQ(text.substr(span->begin, span->length), expected)
-        << "the README's module table is not the registered catalogue's; write it afresh with\n"
-           "  SORVELT_WRITE_README=1 build/apps/desktop/ulvarn_shell_tests "
-           "--gtest_filter='Readme.*'";
+    expect_table(module_markers, module_table(modules) + "\n");
+}
+
+TEST(Readme, TheModifierTableIsTheRegisteredCatalogues) {
+    ASSERT_EQ(catalogue().modifiers().size(), 9u);
+    expect_table(modifier_markers, modifier_table() + "\n");
 }
 
 TEST(Readme, TheMethodNotesHaveASectionForEachModuleWithMethodsInOrder) {
@@ -165,7 +211,8 @@ TEST(Readme, TheMethodNotesHaveASectionForEachModuleWithMethodsInOrder) {
 // The markers are found only whole and in order, so a table whose end marker
 // was lost is reported instead of the rest of the README being rewritten.
 TEST(Readme, TheTableLiesBetweenBothMarkersInOrder) {
-    const std::string begins(table_begins), ends(table_ends);
+    const std::string& begins = module_markers.begins;
+    const std::string& ends = module_markers.ends;
     const std::string table = "| module | | methods |\n";
     const std::optional<Span> found = table_span("# Title\n" + begins + table + ends + "rest\n");
     ASSERT_TRUE(found.has_value());

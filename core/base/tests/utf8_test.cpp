@@ -56,5 +56,11 @@ TEST(Utf8, EachByteThatBeginsNoCharacterBecomesTheReplacementCharacter) {
     }
 }
 
+TEST(Utf8, ControlCharactersAreWrittenByTheirNamesAndOtherTextAsItIs) {
+    EXPECT_EQ(with_controls_named(std::string("a\0b\tc\x1b[2J\x7f caf\xc3\xa9 \xe2\x80\xaf", 20)),
+              "aU+0000bU+0009cU+001B[2JU+007F caf\u00e9 \u202F");
+    EXPECT_EQ(with_controls_named(""), "");
+}
+
 }  // namespace
 }  // namespace sorvelt

@@ -31,11 +31,18 @@ TEST(UlvarnLookup, FindsTheFirstRegisteredObjectWhoseIdIsEqualByteForByte) {
     EXPECT_EQ(facade.find_method("diagnostic-specificity")->id(), "diagnostic-specificity");
     EXPECT_EQ(facade.find_method("diagnostic-sensitivity"), facade.methods()[0].get());
 
-    for (std::string_view unknown :
-         {"Agreement-kappa", " agreement-kappa", "agreement-kappa ", "kappa", ""}) {
+    // An id that names none is refused with the nearest registered id, by
+    // the rule that names the nearest parameter of a misspelt value.
+    const std::pair<std::string_view, std::optional<std::string>> unknowns[] = {
+        {"Agreement-kappa", "agreement-kappa"},
+        {" agreement-kappa", "agreement-kappa"},
+        {"agreement-kappa ", "agreement-kappa"},
+        {"kappa", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [unknown, near] : unknowns) {
         EXPECT_EQ(facade.find_method(unknown), nullptr) << unknown;
-        EXPECT_EQ(facade.method(unknown).error(),
-                  ComputeError::unknown_method(std::string(unknown)));
+        EXPECT_EQ(facade.method(unknown).error(), ComputeError::unknown_method(std::string(unknown), near));
     }
 
     ASSERT_EQ(facade.modifiers().size(), 9u);

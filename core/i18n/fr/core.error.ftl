@@ -3,6 +3,9 @@
 # EN: unknown method `{method_id}`
 core--error--unknown-method = méthode `{ $method_id }` inconnue
 
+# EN: unknown method `{method_id}`; did you mean `{near}`?
+core--error--unknown-method-near = méthode `{ $method_id }` inconnue{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
 # EN: unknown modifier `{modifier_id}`
 core--error--unknown-modifier = modificateur `{ $modifier_id }` inconnu
 

@@ -35,3 +35,74 @@ core--json--number-too-large = le nombre `{ $token }` est trop grand pour être 
 
 # EN: more text follows the JSON value
 core--json--trailing = du texte suit la valeur JSON
+
+## A record's refusal of readable JSON: what is wrong with which member.
+
+# EN: the member `{place}` is missing
+core--json--missing = le membre `{ $place }` est absent
+
+# EN: the member `{place}` is given twice
+core--json--repeated = le membre `{ $place }` figure deux fois
+
+# EN: the value should be {expected}, not {found}
+core--json--wrong-form-top = la valeur devrait être { $expected }, et non { $found }
+
+# EN: `{place}` should be {expected}, not {found}
+core--json--wrong-form = `{ $place }` devrait être { $expected }, et non { $found }
+
+# EN: `{place}` is `{given}`, which is none of {names}
+core--json--unknown-name = `{ $place }` vaut `{ $given }`, qui n’est aucune des valeurs admises{"\u202F"}: { $names }
+
+# EN: `{place}` is an integer out of range
+core--json--out-of-range = `{ $place }` est un entier hors des limites admises
+
+# EN: `{place}` is not a finite number
+core--json--not-finite = `{ $place }` n’est pas un nombre fini
+
+# EN: `{place}` holds {length} element{length||s} instead of {fewest}
+core--json--wrong-length = `{ $place }` contient { $length } { $length ->
+        [one] élément
+       *[other] éléments
+    } au lieu de { $fewest }
+
+# EN: `{place}` holds {length} element{length||s} instead of {fewest} to {most}
+core--json--wrong-length-range = `{ $place }` contient { $length } { $length ->
+        [one] élément
+       *[other] éléments
+    } au lieu de { $fewest } à { $most }
+
+# EN: null
+core--json--form--null = null
+
+# EN: a boolean
+core--json--form--boolean = un booléen
+
+# EN: an integer
+core--json--form--integer = un entier
+
+# EN: a negative integer
+core--json--form--negative-integer = un entier négatif
+
+# EN: a number
+core--json--form--number = un nombre
+
+# EN: a string
+core--json--form--string = une chaîne de caractères
+
+# EN: an array
+core--json--form--array = un tableau
+
+# EN: an object
+core--json--form--object = un objet
+
+# EN: a non-negative integer
+core--json--form--non-negative-integer = un entier positif ou nul
+
+# EN: an array of numbers
+core--json--form--numbers = un tableau de nombres
+
+# EN: an array of strings
+core--json--form--strings = un tableau de chaînes de caractères
+
+# EN: a string, null or a boolean
+core--json--form--string-null-or-boolean = une chaîne de caractères, null ou un booléen

@@ -80,3 +80,12 @@ project--error--unlisted-scenario = l’entrée `{ $entry }` contient le scénar
 
 # EN: the manifest lists scenario `{id}`, which the bundle does not hold
 project--error--scenario-missing = le manifeste répertorie le scénario `{ $id }`, absent du fichier de projet
+
+# EN: entry `manifest.json`: `{member}` holds `{value}`, which is not a date and time such as 2025-03-04T09:15:02Z
+project--error--not-a-time = entrée `manifest.json`{"\u202F"}: `{ $member }` contient `{ $value }`, qui n’est pas une date et une heure de la forme 2025-03-04T09:15:02Z
+
+# EN: entry `manifest.json` lists scenario `{id}` twice in `scenario_order`
+project--error--order-repeats = l’entrée `manifest.json` répertorie deux fois le scénario `{ $id }` dans `scenario_order`
+
+# EN: entry `manifest.json` gives seals {first} and {second} one document, `{file}`
+project--error--seal-file-twice = l’entrée `manifest.json` attribue aux scellés { $first } et { $second } un même document, `{ $file }`

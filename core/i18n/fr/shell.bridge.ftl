@@ -1,4 +1,4 @@
-## shell.bridge: what a bridge refuses before a command is looked up.
+## shell.bridge: what a bridge refuses before a command runs: a message it cannot read, a command it does not know, an argument that does not read.
 
 # EN: the arguments cannot be read as JSON: {message}
 shell--bridge--unreadable-arguments = les arguments ne peuvent pas être lus comme du JSON{"\u202F"}: { $message }
@@ -11,3 +11,18 @@ shell--bridge--malformed-message = un message au programme nomme une commande et
 
 # EN: only the program's own page may call the shell
 shell--bridge--foreign-page = seule la page du programme lui-même peut appeler ses commandes
+
+# EN: Command {command} not found
+shell--bridge--unknown-command = la commande { $command } est introuvable
+
+# EN: invalid args `{key}` for command `{command}`: {detail}
+shell--bridge--invalid-args = argument `{ $key }` invalide pour la commande `{ $command }`{"\u202F"}: { $detail }
+
+# EN: command {command} missing required key {key}
+shell--bridge--missing-key = il manque à la commande { $command } l’argument obligatoire { $key }
+
+# EN: the argument `{key}` is given twice
+shell--bridge--repeated-key = l’argument `{ $key }` figure deux fois
+
+# EN: this caller cannot open channels
+shell--bridge--no-channels = cet appelant ne peut pas ouvrir de canaux

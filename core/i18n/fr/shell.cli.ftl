@@ -38,3 +38,33 @@ shell--cli--usage--window = ouvre la fenêtre de l’application
 
 # EN: invalid port `{port}`: use a number from 0 to 65535
 shell--cli--bad-port = port `{ $port }` invalide{"\u202F"}: indiquez un nombre de 0 à 65535
+
+# EN: prints this text, as --help does after a command
+shell--cli--usage--help = affiche ce texte, comme --help après une commande
+
+# EN: prints the program's and the engine's versions
+shell--cli--usage--version = affiche les versions du programme et du moteur de calcul
+
+# EN: Options follow the command.
+shell--cli--usage--options = Les options suivent la commande.
+
+# EN: ulvarn {version} (engine {engine})
+shell--cli--version = ulvarn { $version } (moteur de calcul { $engine })
+
+# EN: options follow the command: `{command_line}`
+shell--cli--options-first = les options suivent la commande{"\u202F"}: `{ $command_line }`
+
+# EN: the option `{option}` needs a value
+shell--cli--missing-value = l’option `{ $option }` attend une valeur
+
+# EN: `ulvarn compute` reads its request from standard input: `ulvarn compute < {argument}`
+shell--cli--request-on-input = `ulvarn compute` lit sa requête sur l’entrée standard{"\u202F"}: `ulvarn compute < { $argument }`
+
+# EN: `ulvarn navigator_resolve` reads its answers from standard input: `ulvarn navigator_resolve < {argument}`
+shell--cli--answers-on-input = `ulvarn navigator_resolve` lit ses réponses sur l’entrée standard{"\u202F"}: `ulvarn navigator_resolve < { $argument }`
+
+# EN: unexpected argument `{argument}`
+shell--cli--unexpected-argument = argument `{ $argument }` inattendu
+
+# EN: standard input cannot be read: {reason}
+shell--cli--input-unreadable = l’entrée standard est illisible{"\u202F"}: { $reason }

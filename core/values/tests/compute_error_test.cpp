@@ -42,6 +42,9 @@ const Case cases[] = {
      "missing required parameter `sd`; the value entered as `sdd` names no parameter of this "
      "design: did you mean `sd`?",
      R"({"kind":"missing_parameter","param_id":"sd"})"},
+    {ComputeError::unknown_method("means-two-sample-pooles", "means-two-sample-pooled"),
+     "unknown method `means-two-sample-pooles`; did you mean `means-two-sample-pooled`?",
+     R"({"kind":"unknown_method","method_id":"means-two-sample-pooles"})"},
     {ComputeError::unknown_variant("effect", "standardized", "standardised"),
      "unknown variant `standardized` of parameterisation `effect`; did you mean `standardised`?",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"standardized"})"},

@@ -53,12 +53,10 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
              "invalid args `jobId` for command `cancel_compute`: command cancel_compute missing "
              "required key jobId"},
             {"cancel_compute", R"({"jobId":"a","jobId":"b"})", 422,
-             "invalid args `jobId` for command `cancel_compute`: duplicate field \"jobId\" in the "
-             "arguments"},
+             "invalid args `jobId` for command `cancel_compute`: the argument `jobId` is given twice"},
             {"cancel_compute", R"({"jobId":"never-started"})", 200, "null"},
             {"set_unsaved", R"({"unsaved":"yes"})", 422,
-             "invalid args `unsaved` for command `set_unsaved`: invalid type for \"unsaved\": "
-             "expected a boolean, got a string"},
+             "invalid args `unsaved` for command `set_unsaved`: `unsaved` should be a boolean, not a string"},
             {"set_unsaved", R"({"unsaved":true})", 200, "null"},
             // The first argument in table order is the one named; no job is
             // entered for a refused computation.
@@ -72,12 +70,11 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
              "invalid args `axisA` for command `design_grid`: command design_grid missing required "
              "key axisA"},
             {"design_curve", R"({"methodId":"x","modifiers":[],"target":"size"})", 422,
-             "invalid args `target` for command `design_curve`: unknown variant \"size\", expected "
-             "one of \"sample_size\", \"power\", \"detectable_effect\", \"precision\", "
-             "\"assurance\", \"duration\""},
+             "invalid args `target` for command `design_curve`: `target` is `size`, which is none of "
+             "`sample_size`, `power`, `detectable_effect`, `precision`, `assurance`, `duration`"},
             {"reproducible_call", R"({"request":)" + valid + R"(,"language":"R"})", 422,
-             "invalid args `language` for command `reproducible_call`: unknown variant \"R\", "
-             "expected one of \"python\", \"r\""},
+             "invalid args `language` for command `reproducible_call`: `language` is `R`, which is none of "
+             "`python`, `r`"},
             {"effective_schema", R"({"methodId":"means-nothing","modifiers":[]})", 422,
              R"({"kind":"unknown_method","method_id":"means-nothing"})"},
             {"derived_values",
@@ -88,19 +85,17 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
             {"set_language", R"({"language":"de"})", 422, "`de` is not a language of this build"},
             {"set_language", R"({"language":""})", 422, "`` is not a language of this build"},
             {"set_language", R"({"language":null})", 422,
-             "invalid args `language` for command `set_language`: invalid type for \"language\": "
-             "expected a string, got null"},
+             "invalid args `language` for command `set_language`: `language` should be a string, not null"},
             {"run_scenarios", R"({"scenarios":[]})", 200, "[]"},
             {"run_scenarios", R"({"scenarios":[["a"]]})", 422,
-             "invalid args `scenarios` for command `run_scenarios`: invalid scenario pair: "
-             "expected "
-             "an array of a scenario id and a request"},
+             "invalid args `scenarios` for command `run_scenarios`: `scenarios[0]` holds 1 element "
+             "instead of 2"},
             {"navigator_resolve", "{}", 422,
              "invalid args `answers` for command `navigator_resolve`: command navigator_resolve "
              "missing required key answers"},
             {"navigator_resolve", R"({"answers":{"outcome":"binary"}})", 422,
-             "invalid args `answers` for command `navigator_resolve`: missing field "
-             "\"comparison\""},
+             "invalid args `answers` for command `navigator_resolve`: the member `answers.comparison` "
+             "is missing"},
             {"navigator_resolve", R"({"answers":["weight","paired"]})", 422,
              "`weight` is not an option of the `outcome` question"},
             {"open_project", "{}", 422, "open cancelled"},
@@ -123,19 +118,17 @@ TEST(PreviewCommands, TheRecordReadersRefuseRepeatedAndMissingKeysAndIgnoreOther
             {"menu_state",
              R"({"state":{"enabled":[],"enabled":["go-home"],"appearance":"dark","inspector_shown":false}})",
              422,
-             "invalid args `state` for command `menu_state`: duplicate field \"enabled\" in "
-             "MenuState"},
+             "invalid args `state` for command `menu_state`: the member `state.enabled` is given twice"},
             {"menu_state", R"({"state":{"enabled":[],"appearance":"dark"}})", 422,
-             "invalid args `state` for command `menu_state`: missing field \"inspector_shown\""},
+             "invalid args `state` for command `menu_state`: the member `state.inspector_shown` is "
+             "missing"},
             {"menu_state", R"({"state":null})", 422,
-             "invalid args `state` for command `menu_state`: invalid type for \"MenuState\": "
-             "expected "
-             "an object, got null"},
+             "invalid args `state` for command `menu_state`: `state` should be an object, not null"},
             {"compute",
              R"({"request":{"method_id":"a","method_id":"b","modifiers":[],"target":"power","values":{}},"jobId":"j"})",
              422,
-             "invalid args `request` for command `compute`: duplicate field \"method_id\" in "
-             "ComputeRequest"},
+             "invalid args `request` for command `compute`: the member `request.method_id` is given "
+             "twice"},
         });
     // The state that was read is kept as received.
     EXPECT_EQ(server.state().menu.state().appearance, "dark");

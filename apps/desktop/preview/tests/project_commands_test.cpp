@@ -39,10 +39,10 @@ TEST(PreviewProjectCommands, APayloadWithoutSealsIsSealedAndItsStatusFollowsTheN
         post(server, "seal_status", R"({"payload":)" + payload_json(R"(,"seals":null)") + "}");
     EXPECT_EQ(null_seals.status, 422);
     EXPECT_EQ(null_seals.body,
-              "invalid args `payload` for command `seal_status`: invalid type for \"seals\": "
-              "expected an array, got null");
+              "invalid args `payload` for command `seal_status`: `payload.seals` should be an array, not "
+              "null");
     EXPECT_EQ(post(server, "seal_project", R"({"payload":{"scenarios":[]}})").body,
-              "invalid args `payload` for command `seal_project`: missing field \"name\"");
+              "invalid args `payload` for command `seal_project`: the member `payload.name` is missing");
 
     const Exchange sealed = post(server, "seal_project", R"({"payload":)" + payload_json() + "}");
     ASSERT_EQ(sealed.status, 200) << sealed.body;

@@ -195,7 +195,8 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
     PreviewFixture server(PreviewFixture::Mode::test);
     const fs::path root = fs::canonical(server.folder());
     const std::string manifest =
-        R"({"schema_version":9,"app_version":"2.0.1","name":"Trial A","created":"c","modified":"m"})";
+        R"({"schema_version":9,"app_version":"2.0.1","name":"Trial A","created":"2025-03-04T09:15:02Z",)"
+        R"("modified":"2025-03-05T10:00:00Z"})";
     const auto scenario = [](const std::string& id) {
         return json::to_pretty(project::testing::bare_scenario(id, id == "s1"));
     };

@@ -77,7 +77,7 @@ TEST(PreviewReports, ARequestWithoutARequiredKeyIsRefusedBeforeAnyWork) {
             const Exchange answer = post(server, command, request_args("", key));
             EXPECT_EQ(answer.status, 422) << command << " " << key;
             EXPECT_EQ(answer.body, "invalid args `request` for command `" + command +
-                                       "`: missing field \"" + key + "\"");
+                                       "`: the member `request." + key + "` is missing");
         }
     }
     EXPECT_EQ(server.shown(), "[]");

@@ -29,15 +29,15 @@ Result<void> read_optional_flag(const Fields& fields, std::string_view key, std:
 }
 
 Result<std::vector<std::pair<std::string, std::string>>> read_headline(const Value& v) {
-    if (!v.is_array()) return std::unexpected(invalid_type("headline", "an array", v));
+    if (!v.is_array()) return std::unexpected(invalid_type("headline", Form::array, v));
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Value& row : v.as_array()) {
         auto texts = read_strings(row, "headline row");
         if (!texts) return std::unexpected(texts.error());
         if (texts->size() != 2) {
-            return std::unexpected(
-                Error{"invalid headline row: expected a label and a value, got " +
-                      std::to_string(texts->size()) + " texts"});
+            return std::unexpected(wrong_length(row, "headline row", 2, 2,
+                                                "invalid headline row: expected a label and a value, got " +
+                                                    std::to_string(texts->size()) + " texts"));
         }
         rows.emplace_back(std::move((*texts)[0]), std::move((*texts)[1]));
     }

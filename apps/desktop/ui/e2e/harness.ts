@@ -22,9 +22,12 @@ export interface Server {
   stop(): Promise<void>;
 }
 
-export async function start_server(): Promise<Server> {
+// `ulvarn serve` in its test mode, with the options given after its own.
+export async function start_server(options: string[] = []): Promise<Server> {
   const sandbox = mkdtempSync(join(tmpdir(), 'ulvarn-e2e-'));
-  const child: ChildProcess = spawn(program, ['serve', '--sandbox', sandbox], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child: ChildProcess = spawn(program, ['serve', '--sandbox', sandbox, ...options], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
   const address = await new Promise<string>((resolve, reject) => {
     let out = '';
     child.stdout!.on('data', (chunk: Buffer) => {
@@ -301,16 +304,17 @@ export async function answer_dialogs(server: Server, answers: unknown[]): Promis
   });
 }
 
-// One server and one browser for a file of tests; each test opens its page
-// through `open`, which waits for the catalogue, and ends with no script
-// error and without the recovery copy it may have left.
-export function browser_suite() {
+// One server (started with the options given) and one browser for a file
+// of tests; each test opens its page through `open`, which waits for the
+// catalogue, and ends with no script error and without the recovery copy it
+// may have left.
+export function browser_suite(server_options: string[] = []) {
   let files = 0;
   let server: Server;
   let browser: Browser;
   let opened: OpenPage | null = null;
   beforeAll(async () => {
-    [server, browser] = await Promise.all([start_server(), launch_browser()]);
+    [server, browser] = await Promise.all([start_server(server_options), launch_browser()]);
   });
   afterAll(async () => {
     await browser?.close();

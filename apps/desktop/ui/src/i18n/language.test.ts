@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { resolve_language, system_language } from './language';
+import { resolve_language, served_language, system_language } from './language';
 
 describe('the interface language', () => {
   it.each([
@@ -19,5 +19,18 @@ describe('the interface language', () => {
     const swiss = { languages: ['de-CH', 'fr-CA'] };
     expect(resolve_language('en', swiss)).toBe('en');
     expect(resolve_language('fr', { languages: ['en'] })).toBe('fr');
+  });
+
+  it('is the one the page names when the program serving it was told which', () => {
+    const page = (content: string | null) => ({
+      querySelector: (selector: string) =>
+        content !== null && selector === 'meta[name="ulvarn-language"]'
+          ? ({ getAttribute: (name: string) => (name === 'content' ? content : null) } as unknown as Element)
+          : null,
+    });
+    expect(served_language(page('fr'))).toBe('fr');
+    expect(served_language(page(null))).toBe(null);
+    expect(served_language(undefined)).toBe(null);
+    expect(system_language({ languages: [served_language(page('fr'))!] })).toBe('fr');
   });
 });

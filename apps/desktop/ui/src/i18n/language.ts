@@ -20,7 +20,15 @@ export interface PreferredLanguages {
   language?: string;
 }
 
+// The language the page names for itself, when the program serving it was
+// told which (`ulvarn serve --lang fr`): it stands for the browser's.
+export function served_language(page: Pick<Document, 'querySelector'> | undefined = globalThis.document): string | null {
+  return page?.querySelector('meta[name="ulvarn-language"]')?.getAttribute('content') ?? null;
+}
+
 function browser_languages(): PreferredLanguages {
+  const served = served_language();
+  if (served !== null) return { languages: [served] };
   return typeof navigator === 'undefined' ? {} : navigator;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The rules a bundle's entry names follow, which opening holds every bundle
+// to and saving holds every name it is about to write to, so that a save
+// never writes a name that opening refuses.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "project/project_error.hpp"
+
+namespace sorvelt::project {
+
+// A scenario entry: under "scenarios/", its last component with the
+// extension "json" in any letter case (a component whose only point is its
+// first character has no extension).
+bool is_scenario_entry(std::string_view name);
+
+// Why no bundle may hold an entry of this name, or nothing when it may: a
+// name that would lead out of a folder it were unpacked into (an absolute
+// name, a drive, a ".." component), and a name that no writer of bundles
+// gives, holding a backslash (which separates folders elsewhere, so that the
+// entry would unpack under another name than it reads here) or a control
+// character (the ZIP library reads a NUL as a space, or cuts the name there
+// when writing). The refusal names the entry.
+std::optional<ProjectError> refused_entry_name(std::string_view name);
+
+// A name or a stored text as a message shows it, each control character
+// written as \u and its four hexadecimal digits.
+std::string shown_name(std::string_view name);
+
+}  // namespace sorvelt::project
