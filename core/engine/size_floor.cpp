@@ -1,20 +1,20 @@
 #include "core/engine/size_floor.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace sorvelt::engine {
 
-std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap) {
-    auto at_two = f(2.0);
-    if (at_two) return 2;
-    if (cap < 3) return std::unexpected(std::move(at_two).error());
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t start,
+                                                     std::int64_t cap) {
+    auto at_start = f(static_cast<double>(start));
+    if (at_start) return start;
+    if (cap <= start) return std::unexpected(std::move(at_start).error());
 
-    std::int64_t last = 2;
-    std::int64_t x = std::min<std::int64_t>(cap, 4);
+    std::int64_t last = start;
+    std::int64_t x = start > cap / 2 ? cap : 2 * start;
     while (!f(static_cast<double>(x))) {
         const std::int64_t next = x > cap / 2 ? cap : 2 * x;
-        if (next <= x) return std::unexpected(std::move(at_two).error());
+        if (next <= x) return std::unexpected(std::move(at_start).error());
         last = x;
         x = next;
     }
@@ -27,6 +27,13 @@ std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64
         }
     }
     return x;
+}
+
+double doubled_top(double lo, double ceiling) {
+    double top = lo;
+    while (2 * top <= ceiling)
+        top *= 2;
+    return top;
 }
 
 }  // namespace sorvelt::engine

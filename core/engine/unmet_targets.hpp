@@ -16,13 +16,17 @@
 namespace sorvelt::engine {
 
 // What a failed search was solving: the axis, its target, the largest size
-// it could try (top) and the sizes of the other axes.
+// it could try (top: a cap of the method's, or the ceiling of 1e9) and the
+// sizes of the other axes. A capped search probes its cap itself; one up to
+// the ceiling stops at its last doubling below it (from the floor of a count
+// axis, from 1e-9 along a duration), and is judged there.
 struct UnmetSearch {
     const Evaluation& at;
     const IdMap<double>& sizes;
     const SizeAxis& axis;
     double goal;
     double top;
+    bool capped = false;
 };
 
 // A half-width still above the target at the top.
