@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -114,6 +115,14 @@ TEST(BlandAltmanMethod, IdentityAndSchema) {
     EXPECT_TRUE(s.groups.empty());
     EXPECT_EQ(s.size_axes.at(0).id, "participants");
     EXPECT_EQ(s.size_axes.at(0).label, "Subjects (each measured once by each method)");
+    // As the power refuses fewer than three subjects, the axis starts at
+    // three, and so does the form's field.
+    EXPECT_EQ(s.size_axes.at(0).smallest, 3);
+    const auto effective = catalogue_checks::facade().effective_schema(method.id(), {});
+    ASSERT_TRUE(effective.has_value());
+    const auto field = std::ranges::find(effective->params, "participants", &ParamSpec::id);
+    ASSERT_NE(field, effective->params.end());
+    EXPECT_EQ(std::get<ParamType::Integer>(field->param_type.kind).bounds.min, 3.0);
     ASSERT_EQ(s.targets.size(), 6u);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(s.targets[i].available) << i;
