@@ -153,6 +153,21 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
          },
          {"assurance"},
          {"assurance"}},
+        // The limits of agreement, not the mean difference of 0 the design
+        // compares nothing against, keep the target out of reach.
+        {"limits of agreement wider than the largest acceptable difference",
+         [] {
+             return asking("agreement-bland-altman", InferenceTarget::sample_size,
+                           RawValues()
+                               .set("mean_difference", 0.0)
+                               .set("sd_difference", 1.027)
+                               .set("maximum_difference", 1.852));
+         },
+         {"the expected limits of agreement, -2.012883 to 2.012883, do not lie within ±1.852",
+          "Enter a larger acceptable difference"},
+         {"les limites de concordance attendues, de \u22122,012883 à 2,012883, ne sont pas "
+          "comprises dans ±1,852",
+          "Saisissez une différence acceptable plus grande"}},
         // A difference of 1e-9 SD is not zero: it needs some 1.6e19 per arm.
         {"a difference too small for the largest size searched",
          [] {
