@@ -26,7 +26,7 @@ SizeValue AxisObjective::operator()(double x) {
         const auto width = half_width_at(at_, sizes_);
         if (!width) return width;
         evaluated_.keep(x, *width);
-        return target_ - *width;
+        return (target_ - *width) / (target_ > 0 ? target_ : 1.0);
     }
     case AxisQuantity::assurance: {
         const auto assurance = assurance_at(at_, sizes_);

@@ -82,7 +82,11 @@ private:
 enum class AxisQuantity {
     // power − target power
     power,
-    // target half-width − half-width
+    // (target half-width − half-width) / target half-width: a half-width is
+    // in the outcome's unit, and the searches' tolerances (Brent's method
+    // stops once |f| < 1e-12) are absolute, so the miss is measured relative
+    // to the target and a design sizes alike in any unit. A target that is
+    // not positive, which the run refuses before searching, is not divided by.
     half_width,
     // assurance − target assurance
     assurance,

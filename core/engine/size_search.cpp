@@ -57,11 +57,12 @@ struct Route {
     std::function<std::optional<std::int64_t>()> scan_start = {};
 };
 
+// The cap itself is the last point probed, with a limit or without one (the
+// ceiling): a root between the last doubling and the ceiling, such as
+// 733,664,208 doubled from 2, lies inside the range searched and is found.
 std::expected<solver::Bracket, ComputeError> bracket_from(SizeObjective f, const Route& route,
                                                           double start, int entry = 1) {
-    return route.bounded
-               ? solver::bracket_upward_within(f, route.failure_name, start, route.cap, entry)
-               : solver::bracket_upward(f, route.failure_name, start, size_ceiling, entry);
+    return solver::bracket_upward_within(f, route.failure_name, start, route.cap, entry);
 }
 
 std::expected<double, ComputeError> root_of(SizeObjective f, const Route& route,

@@ -294,6 +294,52 @@ TEST(SearchUpwardWithin, AsksAContinuousHalfWidthForEachSizeOnce) {
         EXPECT_NE(std::ranges::find(tried, n), tried.end()) << n;
 }
 
+// A half-width in any unit, with its target in the same unit, sizes alike:
+// the search measures the miss relative to the target, so Brent's 1e-12 on
+// it does not stop at once on a half-width of 1e-13. The root is the
+// closed form's, 384.14588206941240 (10·1.959964)², to 1e-9 relative.
+TEST(SearchUpwardWithin, AHalfWidthSizesAlikeInAnyUnit) {
+    const double z = dist::norm_quantile(0.975);
+    for (const double unit : {1e-15, 1e-12, 1e-9, 1.0, 1e6, 1e12}) {
+        ScriptedKernel kernel;
+        kernel.half_width_fn = [&](const PowerContext& ctx) -> Answer {
+            return z * unit / std::sqrt(ctx.sizes.at("n"));
+        };
+        const Inputs in;
+        AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 0.1 * unit);
+        const auto solved = search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                                 std::nullopt, "precision", per_arm);
+        ASSERT_TRUE(solved.has_value()) << unit << ": " << solved.error().text();
+        EXPECT_EQ(solved->whole, 385) << unit;
+        EXPECT_NEAR(solved->exact, 384.14588206941240, 1e-9 * 384) << unit;
+    }
+}
+
+// Without a limit the search reaches the ceiling itself: a root between the
+// last doubling from the floor (2·2^28 = 536,870,912) and 1e9 is found, for
+// a power and for a half-width alike.
+TEST(SolveSize, ARootBetweenTheLastDoublingAndTheCeilingIsFound) {
+    const double root = 733664207.85;
+    ScriptedKernel kernel;
+    kernel.half_width_fn = [&](const PowerContext& ctx) -> Answer {
+        return std::sqrt(root / ctx.sizes.at("n"));
+    };
+    kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+        return dist::norm_cdf(std::sqrt(ctx.sizes.at("n") / root) * 2.8 - 1.96);
+    };
+    const Inputs in;
+    AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 1.0);
+    const auto by_width = search_upward_within(width, SizeSearch::continuous, false, nullptr,
+                                               std::nullopt, "precision", per_arm);
+    ASSERT_TRUE(by_width.has_value()) << by_width.error().text();
+    EXPECT_EQ(by_width->whole, 733664208);
+    const SizeAxis axis = SizeAxis::participants("n", per_arm);
+    const auto by_power =
+        solve_size(in.over(kernel), dist::norm_cdf(2.8 - 1.96), in.sizes, axis, "sample_size");
+    ASSERT_TRUE(by_power.has_value()) << by_power.error().text();
+    EXPECT_NEAR(by_power->exact, root, 1e-6 * root);
+}
+
 // A power search enters the doubling points where the power's probit line
 // predicts the target: the same bracket, root and size as the plain doubling
 // (here a t-like power whose probit is not quite a line), in fewer calls.

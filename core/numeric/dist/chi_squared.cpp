@@ -1,6 +1,7 @@
 // Chi-square through the incomplete gamma function; quantile by 80 halvings of a Chernoff-type
 // bracket, settled by Newton's method so that most midpoints need no evaluation, each thread
-// remembering its recent quantiles.
+// remembering its recent quantiles; a quantile below the halving's resolution from the
+// logarithm of the lower tail.
 #include "core/numeric/dist/chi_squared.hpp"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/precondition.hpp"
 #include "core/numeric/dist/quantile_memo.hpp"
+#include "core/numeric/dist/small_gamma_tail.hpp"
 
 namespace sorvelt::dist {
 
@@ -91,18 +93,35 @@ Settled settle(double p, double df, double hi) {
     return settled;
 }
 
-// 80 halvings of the bracket, the settled points deciding the midpoints
-// beyond them.
-double quantile_search(double p, double df, bool settling) {
+// The top of the halving's bracket, df − 2L + 2√(−L·df) with L = ln(1 − p).
+double bracket_top(double p, double df) {
     const double l = std::log(1 - p);
-    const double hi = df - 2 * l + 2 * std::sqrt(-l * df);
+    return df - 2 * l + 2 * std::sqrt(-l * df);
+}
+
+// Below this share of the bracket's top, 80 halvings resolve fewer bits than
+// a double holds (2^-80 of the bracket against 2^-53 of the quantile).
+constexpr double halving_resolution = 0x1p-27;
+
+// ln x of a quantile far below the mode, from the logarithm of the lower
+// tail's series (small_gamma_tail.hpp).
+double ln_small_quantile(double p, double df) {
+    return std::numbers::ln2 + detail::ln_gamma_small_quantile(df / 2, std::log(p));
+}
+
+// 80 halvings of the bracket, the settled points deciding the midpoints
+// beyond them; a quantile they cannot resolve is taken from its logarithm.
+double quantile_search(double p, double df, bool settling) {
+    const double hi = bracket_top(p, df);
     const Settled settled = settling ? settle(p, df, hi) : Settled{};
-    return bisect(0.0, hi, 80, [&](double mid) {
+    const double halved = bisect(0.0, hi, 80, [&](double mid) {
         if (mid <= settled.below) return true;
         if (mid >= settled.above) return false;
         const double cdf = mid <= 0 ? 0.0 : gamma_inc_reg(df / 2, mid / 2);
         return cdf < p;
     });
+    if (halved >= hi * halving_resolution) return halved;
+    return std::exp(ln_small_quantile(p, df));
 }
 
 }  // namespace
@@ -125,6 +144,20 @@ double chi2_quantile(double p, double df) {
     const double quantile = quantile_search(p, df, true);
     memo.store({p, df}, quantile);
     return quantile;
+}
+
+double chi2_log_quantile(double p, double df) {
+    const double quantile = chi2_quantile(p, df);
+    if (quantile >= bracket_top(p, df) * halving_resolution) return std::log(quantile);
+    return ln_small_quantile(p, df);
+}
+
+double chi2_cdf_at_log(double log_x, double df) {
+    if (!(df > 0)) fail_precondition("chi2_cdf requires df > 0", df);
+    // Down to e^-700 the point is a normal double and chi2_cdf has its
+    // relative accuracy there; below, only its logarithm is at hand.
+    if (!(log_x < -700)) return chi2_cdf(std::exp(log_x), df);
+    return std::exp(detail::ln_gamma_lower_at_log(df / 2, log_x - std::numbers::ln2));
 }
 
 double chi_ln_const(double df) {

@@ -7,15 +7,32 @@ namespace sorvelt::dist {
 // Stops unless df > 0.
 double chi2_cdf(double x, double df);
 
-// x with P(χ²_df ≤ x) = p: 80 halvings of [0, df − 2L + 2√(−L·df)],
-// L = ln(1 − p), so within that bracket's length × 2^-80 absolute (a fine
-// relative accuracy unless the quantile is tiny, as for small p and df) and
-// to the accuracy of chi2_cdf. Newton's method settles points either side
-// of the root beyond which no midpoint needs evaluating, and each thread
-// remembers its recent quantiles (256 slots keyed by the bit patterns of p
-// and df); neither changes a digit of the halving. Stops unless 0 < p < 1
-// and df > 0.
+// x with P(χ²_df ≤ x) = p: 80 halvings of [0, T], T = df − 2L + 2√(−L·df),
+// L = ln(1 − p), so within T × 2^-80 absolute and to the accuracy of
+// chi2_cdf. Newton's method settles points either side of the root beyond
+// which no midpoint needs evaluating, and each thread remembers its recent
+// quantiles (256 slots keyed by the bit patterns of p and df); neither
+// changes a digit of the halving. A quantile below T × 2^-27, which the
+// halving resolves to fewer bits than a double holds (small p, small df),
+// is e^(chi2_log_quantile) instead: relative accuracy about
+// 2e-16·(|ln x| + |ln p|·2/df), 1e-13 at the smallest normal doubles and
+// df = 0.002; 0 where it underflows. Stops unless 0 < p < 1 and df > 0.
 double chi2_quantile(double p, double df);
+
+// ln x of chi2_quantile(p, df), also where x is too small to be a double
+// (below 1e-308, as at df = 0.002 and p = 0.1, where x is e^-4604). A
+// quantile below the halving's resolution comes from Newton's method on
+// the logarithm of the lower tail's series, to about
+// 2e-16·(|ln x| + |ln p|·2/df) absolute (checked against mpmath down to
+// df = 0.002 and p = 1e-300); otherwise it is the log of chi2_quantile.
+// Stops as chi2_quantile does.
+double chi2_log_quantile(double p, double df);
+
+// chi2_cdf at x = e^log_x: the same double as chi2_cdf(e^log_x, df) from
+// log_x = −700 up, and below it P from the logarithm of the lower tail's
+// series, so a point too small to be a double still has its probability
+// (about 2e-16·(|log_x|·df/2 + 1) relative). Stops unless df > 0.
+double chi2_cdf_at_log(double log_x, double df);
 
 namespace detail {
 // chi2_quantile computed afresh by the halving that evaluates every

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/numeric/dist/log1pmx.hpp"
 #include "core/numeric/dist/precondition.hpp"
 
 namespace sorvelt::dist {
@@ -54,6 +55,29 @@ double ln_gamma(double x) {
         if (index == twice) return ln_gamma_of_halves()[index];
     }
     return lanczos_ln_gamma(x);
+}
+
+double ln_gamma_1p(double a) {
+    if (!(a >= 0)) fail_precondition("ln_gamma_1p requires a >= 0", a);
+    if (a >= 0.25) return ln_gamma(1 + a);
+    // ζ(n) − 1 for n = 2 … 25 (mpmath, 20 digits); the last term kept is
+    // below 2e-23 of the first at a = ¼.
+    constexpr double zeta_minus_one[24] = {
+        0.64493406684822643647,   0.2020569031595942854,    0.082323233711138191516,
+        0.036927755143369926331,  0.017343061984449139715,  0.0083492773819228268398,
+        0.0040773561979443393787, 0.0020083928260822144179, 0.00099457512781808533715,
+        0.0004941886041194645587, 0.00024608655330804829864, 0.00012271334757848914675,
+        6.1248135058704829259e-5, 3.0588236307020493552e-5, 1.5282259408651871733e-5,
+        7.6371976378997622736e-6, 3.8172932649998398565e-6, 1.9082127165539389257e-6,
+        9.5396203387279611315e-7, 4.7693298678780646312e-7, 2.3845050272773299e-7,
+        1.1921992596531107307e-7, 5.9608189051259479612e-8, 2.9803503514652280186e-8};
+    constexpr double euler_gamma = 0.57721566490153286061;
+    // Σₙ (−a)ⁿ (ζ(n) − 1)/n = a²·(c₂ − a·(c₃ − a·(…))) with cₙ = (ζ(n) − 1)/n.
+    double sum = 0;
+    for (int n = 25; n >= 2; --n) sum = zeta_minus_one[n - 2] / n - a * sum;
+    // −ln(1 + a) + a = −log1pmx(a), taken whole so that only −γ·a is of
+    // the first order in a.
+    return -euler_gamma * a - log1pmx(a) + a * a * sum;
 }
 
 double stirling_correction(double x) {

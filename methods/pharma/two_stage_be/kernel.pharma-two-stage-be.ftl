@@ -238,7 +238,7 @@ kernel--pharma-two-stage-be--derived--stage_2_probability = Probabilité que l�
 kernel--pharma-two-stage-be--derived--be_limit_lower = Borne inférieure de bioéquivalence (l’inverse de la borne supérieure)
 
 # EN: Total a single-stage 2×2 crossover needs…
-kernel--pharma-two-stage-be--derived--single_stage_total = Effectif total dont un essai croisé 2×2 en une seule étape a besoin pour la puissance visée par la règle au vrai rapport et au vrai CV (deux tests unilatéraux exacts au seuil nominal, comme le dimensionne means-crossover-2x2-ratio)
+kernel--pharma-two-stage-be--derived--single_stage_total = Effectif total dont un essai croisé 2×2 en une seule étape a besoin pour la puissance visée par la règle au vrai rapport et au vrai CV (deux tests unilatéraux exacts au seuil nominal, comme le dimensionne l’essai croisé 2×2 sur un rapport de moyennes)
 
 # EN: Stage-1 participants analysed (both sequences)
 kernel--pharma-two-stage-be--derived--stage_1_total = Participants de première étape analysés (les deux séquences)

@@ -10,7 +10,8 @@
 //
 // Accuracy: the closed forms to the accuracy of the t, F and beta quantiles
 // (near double precision); the mixed average coverage by a 96-point rule on
-// the prior predictive law of √n/s, solved to 1e-9 in the half-width. The
+// the prior predictive law of √n/s, solved to 1e-9 relative in the
+// half-width, as a multiple of the t interval's, in any unit. The
 // sizes agree with R's qt, qf, lgamma and, for the mixed coverage, with
 // integrate over qbeta and pt (tests/reference/credible_mean_reference.inc).
 

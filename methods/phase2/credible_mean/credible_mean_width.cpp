@@ -83,7 +83,13 @@ std::expected<double, ComputeError> mixed_coverage_half_width(double n, double s
         const auto checked = solver::finite("precision", shortfall(end), end);
         if (!checked) return std::unexpected(checked.error());
     }
-    return solver::brent(shortfall, "precision", lo, hi);
+    // Solved for h as a multiple of the t interval's half-width: the ends are
+    // that half-width times powers of two, and Brent's 1e-9 is then relative
+    // to it whatever the outcome's unit, not 1e-9 of that unit.
+    const auto shortfall_of_multiple = [&](double u) { return shortfall(u * first); };
+    const auto multiple = solver::brent(shortfall_of_multiple, "precision", lo / first, hi / first);
+    if (!multiple) return std::unexpected(multiple.error());
+    return *multiple * first;
 }
 
 }  // namespace

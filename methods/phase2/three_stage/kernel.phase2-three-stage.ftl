@@ -108,8 +108,8 @@ kernel--phase2-three-stage--axis--participants_stage_2--help = Participants trai
 # EN: a three-stage design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
 kernel--phase2-three-stage--target--detectable_effect--reason = un plan en trois étapes s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
-# EN: a three-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
-kernel--phase2-three-stage--target--precision--reason = un plan en trois étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
+# EN: a three-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on “One proportion against a reference value (exact binomial test)”
+kernel--phase2-three-stage--target--precision--reason = un plan en trois étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans «{"\u202F"}Une proportion comparée à une valeur de référence (test binomial exact){"\u202F"}»
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--phase2-three-stage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.

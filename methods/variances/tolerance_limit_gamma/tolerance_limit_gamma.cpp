@@ -1,6 +1,8 @@
 #include "methods/variances/tolerance_limit_gamma/tolerance_limit_gamma.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
@@ -35,25 +37,62 @@ std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, std:
     return Design{*shape, read->p, read->delta, alpha, limit != "upper"};
 }
 
+namespace {
+
+// A chi-square quantile, by its probability and degrees of freedom.
+struct Quantile {
+    double p;
+    double df;
+};
+
+// Whether the quantiles are all doubles of full precision, as they are from
+// shapes of about 0.05 up; below, the population's lower quantiles fall
+// under the smallest double (e^-2995 at a shape of 0.001) though their ratio
+// and the limit it gives are ordinary numbers.
+bool all_normal(std::initializer_list<Quantile> quantiles) {
+    return std::ranges::all_of(quantiles, [](const Quantile& q) {
+        return std::isnormal(dist::chi2_quantile(q.p, q.df));
+    });
+}
+
+double log_of(const Quantile& q) {
+    return dist::chi2_log_quantile(q.p, q.df);
+}
+
+// P(χ²_ν ≤ a·b/c): the product and ratio of the quantiles themselves while
+// they are doubles, of their logarithms otherwise.
+double cdf_at_ratio(const Quantile& a, const Quantile& b, const Quantile& c, double nu) {
+    if (all_normal({a, b, c})) {
+        return dist::chi2_cdf(dist::chi2_quantile(a.p, a.df) * dist::chi2_quantile(b.p, b.df) /
+                                  dist::chi2_quantile(c.p, c.df),
+                              nu);
+    }
+    return dist::chi2_cdf_at_log(log_of(a) + log_of(b) - log_of(c), nu);
+}
+
+// n·a/b, likewise.
+double times_ratio(double n, const Quantile& a, const Quantile& b) {
+    if (all_normal({a, b}))
+        return n * dist::chi2_quantile(a.p, a.df) / dist::chi2_quantile(b.p, b.df);
+    return n * std::exp(log_of(a) - log_of(b));
+}
+
+}  // namespace
+
 double Design::below_margin(double n) const {
     const double a = 2 * shape;
     const double nu = 2 * n * shape;
     if (lower) {
-        return 1 - dist::chi2_cdf(dist::chi2_quantile(1 - coverage - margin, a) *
-                                      dist::chi2_quantile(1 - alpha, nu) /
-                                      dist::chi2_quantile(1 - coverage, a),
-                                  nu);
+        return 1 - cdf_at_ratio({1 - coverage - margin, a}, {1 - alpha, nu}, {1 - coverage, a}, nu);
     }
-    return dist::chi2_cdf(dist::chi2_quantile(coverage + margin, a) *
-                              dist::chi2_quantile(alpha, nu) / dist::chi2_quantile(coverage, a),
-                          nu);
+    return cdf_at_ratio({coverage + margin, a}, {alpha, nu}, {coverage, a}, nu);
 }
 
 double Design::factor(double n) const {
     const double a = 2 * shape;
     const double nu = 2 * n * shape;
-    if (lower) return n * dist::chi2_quantile(1 - coverage, a) / dist::chi2_quantile(1 - alpha, nu);
-    return n * dist::chi2_quantile(coverage, a) / dist::chi2_quantile(alpha, nu);
+    if (lower) return times_ratio(n, {1 - coverage, a}, {1 - alpha, nu});
+    return times_ratio(n, {coverage, a}, {alpha, nu});
 }
 
 std::expected<double, ComputeError> size_of(const IdMap<double>& sizes) {

@@ -7,9 +7,13 @@
 // every quantity is a chi-square quantile or probability on 2R or 2nR
 // degrees of freedom.
 //
-// Accuracy: that of chi2_cdf and chi2_quantile, about 1e-13; powers and
-// factors agree with scipy.stats.chi2 to 1e-11 and sizes to the observation
-// (tests/reference/tolerance_limit_gamma_reference.inc).
+// Accuracy: that of chi2_cdf and chi2_quantile, about 1e-13; where a
+// quantile is not a double of full precision (the population's lower
+// quantiles at small shapes, e^-2995 at R = 0.001) the products and ratios
+// are taken on the quantiles' logarithms, to the same accuracy; powers and factors agree with scipy.stats.chi2 to 1e-11 and sizes to
+// the observation (tests/reference/tolerance_limit_gamma_reference.inc),
+// and down to R = 0.001 with mpmath to 1e-12
+// (tests/reference/tolerance_limit_gamma_small_shapes.inc).
 
 #include <expected>
 #include <optional>

@@ -44,7 +44,7 @@ TEST(ChiSquared, CdfAgreesWithBoost) {
 TEST(ChiSquared, QuantileAgreesWithBoost) {
     WorstError error("chi2_quantile (p <= 0.9999)");
     WorstError upper("chi2_quantile (p = 1 - 1e-10)");
-    WorstError small("chi2_quantile (quantile < 1e-9, absolute)");
+    WorstError small("chi2_quantile (quantile < 1e-9, relative)");
     for (double df : degrees) {
         const boost::math::chi_squared_distribution<long double> law(df);
         for (double p : {1e-10, 1e-4, 0.01, 0.025, 0.05, 0.2, 0.5, 0.8, 0.95, 0.975, 0.99, 0.9999,
@@ -53,10 +53,10 @@ TEST(ChiSquared, QuantileAgreesWithBoost) {
             const double got = chi2_quantile(p, df);
             const auto where = at("p", p, "df", df);
             // 80 halvings resolve the bracket (about df − 2 ln(1 − p) long) to
-            // 2^-80 of its length, so a tiny quantile has only that absolute
-            // accuracy.
+            // 2^-80 of its length; a quantile below 2^-27 of it comes from its
+            // logarithm, to its stated relative accuracy.
             if (want < 1e-9) {
-                small.absolute(got, want, where);
+                small.relative(got, want, where);
             } else {
                 (p > 0.9999 ? upper : error).relative(got, want, where);
             }
@@ -67,7 +67,66 @@ TEST(ChiSquared, QuantileAgreesWithBoost) {
     // (1e-16 absolute) the small density 1 − p magnifies: about
     // 1e-16/(x·f(x)) relative.
     upper.expect_below(1e-7);
-    small.expect_below(1e-21);
+    small.expect_below(1e-13);
+}
+
+struct SmallQuantileRow {
+    double df;
+    double p;
+    long double ln_x;
+    long double x;  // 0 where x is below the smallest normal double
+};
+
+constexpr SmallQuantileRow small_quantiles[] = {
+#include "core/numeric/dist/tests/reference/chi2_small_quantiles.inc"
+};
+
+// Quantiles far below the halving's resolution, down to gamma shapes of
+// 0.001 (df 0.002) and probabilities of 1e-300, against mpmath: the log
+// quantile to its stated 2e-16·(|ln x| + |ln p|·2/df) absolute, four times
+// over, and the quantile itself relative where it is a normal double. The
+// distribution function at the log quantile gives p back, to the rounding
+// of that log (plus 1e-14), four times over.
+TEST(ChiSquared, TinyQuantilesAgreeWithMpmath) {
+    WorstError log_error("chi2_log_quantile (tiny quantiles, absolute in ln x, over the bound)");
+    WorstError error("chi2_quantile (tiny quantiles, relative)");
+    WorstError back("chi2_cdf_at_log at the tiny quantiles (relative to p, over the bound)");
+    for (const SmallQuantileRow& row : small_quantiles) {
+        const auto where = at("p", row.p, "df", row.df);
+        const double bound =
+            2e-16 * (std::fabs(static_cast<double>(row.ln_x)) + std::fabs(std::log(row.p)) * 2 / row.df);
+        const double ln_x = chi2_log_quantile(row.p, row.df);
+        log_error.absolute(std::fabs(ln_x - static_cast<double>(row.ln_x)) / bound, 0, where);
+        if (row.x > 0) error.relative(chi2_quantile(row.p, row.df), row.x, where);
+        // ln x rounds to a double by up to 2^-53·|ln x|, which moves P by
+        // df/2 times as much, relative.
+        const double back_bound = 1e-14 + row.df / 2 * 0x1p-53 * std::fabs(static_cast<double>(row.ln_x));
+        const double p_back = chi2_cdf_at_log(static_cast<double>(row.ln_x), row.df);
+        back.absolute(std::fabs(p_back - row.p) / row.p / back_bound, 0, where);
+    }
+    log_error.expect_below(4);
+    // At df 0.002 and p 0.5, x = 1e-301: ln x = −693 holds its 2e-16 relative,
+    // which e^(ln x) magnifies to 1.5e-13.
+    error.expect_below(5e-13);
+    back.expect_below(4);
+}
+
+// Across T × 2^-27, where the quantile changes routes, the two meet: the
+// halving's result just above is the log route's within the halving's own
+// resolution, and the log quantile is the log of the quantile on both sides.
+TEST(ChiSquared, TheTwoRoutesMeetAtTheHalvingsResolution) {
+    for (double df : {0.002, 0.1, 1.0, 2.0, 10.0}) {
+        for (double x : {1e-10, 1e-9, 1e-8, 1e-7, 1e-6}) {
+            const double p = chi2_cdf(x * df, df);
+            if (!(p > 0 && p < 1)) continue;
+            const double q = chi2_quantile(p, df);
+            // chi2_cdf's 1e-15 or so, magnified by the quantile's
+            // conditioning 2/df at a small shape.
+            const double tolerance = 1e-13 + 2e-15 * 2 / df;
+            EXPECT_NEAR(q, x * df, tolerance * x * df) << "df " << df << " x " << x * df;
+            EXPECT_NEAR(chi2_log_quantile(p, df), std::log(q), 1e-12) << df << " " << x;
+        }
+    }
 }
 
 // A remembered quantile is the double a fresh computation gives, whether it

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/log1p.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +42,26 @@ TEST(LnGamma, AgreesWithBoostFromTinyToHugeArguments) {
     }
     relative.expect_below(2e-15);
     absolute.expect_below(2e-15);
+}
+
+// ln Γ(1 + a) near its zero keeps a relative accuracy that ln_gamma(1 + a),
+// accurate to 1e-15 absolute there, does not.
+TEST(LnGamma, OnePlusSmallArgumentsKeepTheirRelativeAccuracy) {
+    WorstError error("ln_gamma_1p (relative, a < 1/4)");
+    WorstError beyond("ln_gamma_1p (absolute, a >= 1/4, as ln_gamma(1 + a))");
+    for (double e = -300; e <= 0.5; e += 0.01) {
+        const double a = std::pow(10.0, e);
+        const long double want =
+            boost::math::log1p(boost::math::tgamma1pm1(static_cast<long double>(a)));
+        if (a < 0.25) {
+            error.relative(ln_gamma_1p(a), want, at("a", a));
+        } else {
+            beyond.absolute(ln_gamma_1p(a), want, at("a", a));
+        }
+    }
+    EXPECT_EQ(ln_gamma_1p(0), 0.0);
+    error.expect_below(4e-16);
+    beyond.expect_below(2e-15);
 }
 
 // The halves come from a table; each must hold its own argument's value,
