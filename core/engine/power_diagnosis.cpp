@@ -390,8 +390,10 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!floor || *floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);
     const double cap = static_cast<double>(search.cap);
+    // The searches probe their cap itself: the ceiling, or 50,000 for an
+    // exact test.
     const double unlimited_top =
-        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : doubled_top(lo, size_ceiling);
+        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : size_ceiling;
     const double top = std::min(unlimited_top, cap);
     // The method's own limit, not the diagnosis's, set the largest size looked at.
     const bool at_limit = top < unlimited_top;

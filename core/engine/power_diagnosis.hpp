@@ -14,10 +14,10 @@
 //
 // Along a size axis (diagnose_unreached) the power is evaluated at the floor
 // lo (the smallest size that can be evaluated, from the axis's smallest size
-// up), at each doubling of it, and at the top: the largest lo·2^k up to 1e9,
-// max(lo, 50,000) for an exact test, never beyond the search's own cap, so a
-// size the method does not admit is not looked at. A hump between two
-// doublings is climbed to its peak. By the shape seen:
+// up), at each doubling of it, and at the top, the largest size the search
+// probed: 1e9, max(lo, 50,000) for an exact test, never beyond the search's
+// own cap, so a size the method does not admit is not looked at. A hump
+// between two doublings is climbed to its peak. By the shape seen:
 //
 //   flat at the level    the effect sits on the value the test compares
 //                        against (the method's null, moved by the frame's

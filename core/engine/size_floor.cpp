@@ -29,11 +29,4 @@ std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64
     return x;
 }
 
-double doubled_top(double lo, double ceiling) {
-    double top = lo;
-    while (2 * top <= ceiling)
-        top *= 2;
-    return top;
-}
-
 }  // namespace sorvelt::engine

@@ -18,9 +18,4 @@ namespace sorvelt::engine {
 std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t start,
                                                      std::int64_t cap);
 
-// The largest lo·2^k not above the ceiling, by doubling a double: the last
-// size a search that doubles from lo probes when the ceiling is not itself
-// a probe.
-double doubled_top(double lo, double ceiling);
-
 }  // namespace sorvelt::engine

@@ -3,11 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "core/base/saturate.hpp"
 #include "core/engine/power_diagnosis.hpp"
-#include "core/engine/size_floor.hpp"
-#include "core/engine/size_objective.hpp"
-#include "core/engine/solved_size.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -15,27 +11,14 @@ namespace {
 
 using i18n::Arg;
 
-// The largest size the search probed: its cap, or its last doubling below
-// the ceiling; none when no size of a count axis can be evaluated.
-std::optional<double> largest_searched(const UnmetSearch& search, AxisQuantity quantity) {
-    if (search.capped) return search.top;
-    if (search.axis.kind == SizeKind::duration) return doubled_top(1e-9, search.top);
-    AxisObjective f(search.at, search.sizes, search.axis.id, quantity, search.goal);
-    const auto floor = size_floor(f, search.axis.smallest, saturate_cast<std::int64_t>(search.top));
-    if (!floor) return std::nullopt;
-    return doubled_top(static_cast<double>(*floor), search.top);
-}
-
-// The quantity at the largest size searched, when the failure is the
-// search's own and the quantity there can be computed.
+// The quantity at the top, the largest size the search probed, when the
+// failure is the search's own and the quantity there can be computed.
 template <class At>
 std::optional<double> at_top(const UnmetSearch& search, const ComputeError& search_error,
-                             AxisQuantity quantity, At quantity_at) {
+                             At quantity_at) {
     if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return std::nullopt;
-    const auto top = largest_searched(search, quantity);
-    if (!top) return std::nullopt;
     IdMap<double> largest = search.sizes;
-    largest.insert_or_assign(search.axis.id, *top);
+    largest.insert_or_assign(search.axis.id, search.top);
     const auto value = quantity_at(search.at, largest);
     if (!value) return std::nullopt;
     return *value;
@@ -44,7 +27,7 @@ std::optional<double> at_top(const UnmetSearch& search, const ComputeError& sear
 }  // namespace
 
 ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_error) {
-    const auto width = at_top(search, search_error, AxisQuantity::half_width, half_width_at);
+    const auto width = at_top(search, search_error, half_width_at);
     if (!width || !(*width > search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},
@@ -84,7 +67,7 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
 }
 
 ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_error) {
-    const auto assurance = at_top(search, search_error, AxisQuantity::assurance, assurance_at);
+    const auto assurance = at_top(search, search_error, assurance_at);
     if (!assurance || !(*assurance < search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},

@@ -16,10 +16,8 @@
 namespace sorvelt::engine {
 
 // What a failed search was solving: the axis, its target, the largest size
-// it could try (top: a cap of the method's, or the ceiling of 1e9) and the
-// sizes of the other axes. A capped search probes its cap itself; one up to
-// the ceiling stops at its last doubling below it (from the floor of a count
-// axis, from 1e-9 along a duration), and is judged there.
+// it probed (top: a cap of the method's, or the ceiling of 1e9), whether
+// that is the method's cap, and the sizes of the other axes.
 struct UnmetSearch {
     const Evaluation& at;
     const IdMap<double>& sizes;

@@ -23,8 +23,8 @@ ComputeError bracket_failure() {
     return ComputeError::no_solution("precision", "no sign change found while expanding the bracket");
 }
 
-// Judged at the largest size the search probed, 2^29 from a floor of 1, not
-// at the ceiling of 1e9 it never reaches.
+// Judged at the largest size the search probed, the ceiling of 1e9, which is
+// no property of the design and is named as the largest size searched.
 TEST(UnmetTargets, AHalfWidthThatLevelsOffAboveTheTargetIsNamedAtTheTop) {
     ScriptedKernel kernel;
     // The half-width falls towards 1.96, never to the target 1.
@@ -40,13 +40,13 @@ TEST(UnmetTargets, AHalfWidthThatLevelsOffAboveTheTargetIsNamedAtTheTop) {
         EXPECT_EQ(testing::target_of(e), "precision");
         EXPECT_EQ(testing::detail_of(e),
                   "no size brings the confidence-interval half-width down to the target 1: it is "
-                  "still 1.960043 at the largest size searched (participants per arm). Enter a "
+                  "still 1.960032 at the largest size searched (participants per arm). Enter a "
                   "wider target half-width");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(unmet_half_width(search, bracket_failure())),
               "aucun effectif ne ramène la demi-largeur de l’intervalle de confiance à la cible "
-              "1\u202F: elle vaut encore 1,960043 au plus grand effectif essayé (participants per "
+              "1\u202F: elle vaut encore 1,960032 au plus grand effectif essayé (participants per "
               "arm). Saisissez une demi-largeur visée plus grande");
 }
 
