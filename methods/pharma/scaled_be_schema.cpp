@@ -7,6 +7,7 @@
 
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/scaled_be.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -268,7 +269,8 @@ std::string split_text(std::string_view design, double n) {
     std::string out;
     for (std::size_t s = 0; s < layout->count; ++s) {
         if (s > 0) out += " / ";
-        out += std::to_string(static_cast<std::uint64_t>(layout->sizes[s]));
+        // In the thread's number form, as the counts of the sentence around it.
+        out += Arg::integer(static_cast<std::int64_t>(layout->sizes[s])).render(i18n::current());
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,72 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace source_scan;
+
+// The arguments an English text counts a word by: n of "{n|one|other}".
+std::set<std::string> counted_by(const std::string& english) {
+    std::set<std::string> out;
+    for (std::size_t i = english.find('{'); i != std::string::npos; i = english.find('{', i + 1)) {
+        if (i + 1 < english.size() && english[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        const std::size_t close = english.find('}', i + 1);
+        const std::string inside =
+            english.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+        if (const std::size_t bar = inside.find('|'); bar != std::string::npos)
+            out.insert(inside.substr(0, bar));
+    }
+    return out;
+}
+
+void collect_selectors(const fluent::Pattern& pattern, std::set<std::string>& out);
+
+void collect_selectors(const fluent::Expression& e, std::set<std::string>& out) {
+    if (e.kind == fluent::Expression::Kind::select && e.inner &&
+        e.inner->kind == fluent::Expression::Kind::variable)
+        out.insert(std::string(e.inner->name));
+    if (e.inner) collect_selectors(*e.inner, out);
+    for (const fluent::Variant& v : e.variants)
+        collect_selectors(v.value, out);
+}
+
+// Whether a count written before this text needs no agreement: no word
+// follows it ("sur { $n }", "({ $n })"), a word French does not inflect for
+// number ("{ $m } fois") or a preposition does.
+bool needs_no_agreement(std::string_view next) {
+    static const std::array<std::string_view, 16> words = {
+        " fois", " cas", " bras", " mois", " taux",  " poids", " pas", " sur",
+        " de",   " des", " du",   " pour", " parmi", " et",    " ou",  " par"};
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (next.size() < 2 || next[0] != ' ' || !letter(next[1])) return true;
+    return std::ranges::any_of(words, [&](std::string_view w) {
+        return next.starts_with(w) && (next.size() == w.size() || !letter(next[w.size()]));
+    });
+}
+
+// The variables a French pattern chooses a variant by, and those it writes
+// only where no agreement is needed, or before a word the caller chose by the
+// count ("{ $k } { $plural_verb }").
+void collect_selectors(const fluent::Pattern& pattern, std::set<std::string>& out) {
+    std::map<std::string, bool> before_invariable;
+    for (std::size_t i = 0; i < pattern.elements.size(); ++i) {
+        const fluent::Element& element = pattern.elements[i];
+        if (!element.expression) continue;
+        collect_selectors(*element.expression, out);
+        const fluent::Expression* e = element.expression.get();
+        if (e->kind == fluent::Expression::Kind::placeable && e->inner) e = e->inner.get();
+        if (e->kind != fluent::Expression::Kind::variable) continue;
+        const std::string_view next =
+            i + 1 < pattern.elements.size() ? pattern.elements[i + 1].text : std::string_view();
+        const bool chosen = next == " " && i + 2 < pattern.elements.size() &&
+                            pattern.elements[i + 2].expression != nullptr;
+        const bool invariant = chosen || needs_no_agreement(next);
+        auto [at, fresh] = before_invariable.emplace(std::string(e->name), invariant);
+        if (!fresh) at->second = at->second && invariant;
+    }
+    for (const auto& [name, invariant] : before_invariable)
+        if (invariant) out.insert(name);
+}
 
 // --- the tests -----------------------------------------------------------------
 
@@ -139,6 +206,33 @@ TEST(CatalogueKeys, EveryLiteralKeyHasAFrenchMessageWithTheSamePlaceholders) {
                                   << " message keys need French texts in core/i18n/fr/ or "
                                      "beside their method:\n"
                                   << report;
+}
+
+// A word the English counts by an argument ("{n} participant{n||s}") agrees
+// with that count in French too: the French message selects on the same
+// argument, or "1 participants" is written.
+TEST(CatalogueKeys, EveryWordTheEnglishCountsIsCountedInFrench) {
+    EXPECT_EQ(counted_by("{n} pair{n||s} in {k|one|all}, {{m|x}}"),
+              (std::set<std::string>{"n", "k"}));
+    const Scan scanned = scan_sources();
+    const Catalogue& catalogue = french();
+    std::set<std::string> problems;
+    for (const CallSite& site : scanned.sites) {
+        if (!site.english || site.function == "localize") continue;
+        const fluent::Pattern* pattern = catalogue.find(site.key);
+        if (pattern == nullptr) continue;
+        std::set<std::string> selected;
+        collect_selectors(*pattern, selected);
+        for (const std::string& n : counted_by(*site.english)) {
+            if (!selected.contains(n))
+                problems.insert(site.file + ": the French message of \"" + site.key +
+                                "\" does not select on $" + n + ", which the English counts by");
+        }
+    }
+    std::string report;
+    for (const std::string& p : problems)
+        report += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " French messages to count:\n" << report;
 }
 
 TEST(CatalogueKeys, TheCompiledCatalogueReadsWithoutJunkOrRepeatedIdentifiers) {

@@ -87,8 +87,11 @@ kernel--anova-kruskal-wallis--derived--noncentrality = Non-centralité de la sta
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--anova-kruskal-wallis--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: with one group apart from the other {others}, which are assumed exchangeable, at a probability of {p} that its observations exceed theirs
-kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe à part des { $others } autres, supposés échangeables, et une probabilité de { $p } que ses observations dépassent les leurs
+# EN: with one group apart from the other {others}, which {others|is|are} assumed exchangeable, at a probability of {p} that its observations exceed {others|the other's|theirs}
+kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe à part { $others ->
+        [one] de l’autre, supposé échangeable, et une probabilité de { $p } que ses observations dépassent les siennes
+       *[other] des { $others } autres, supposés échangeables, et une probabilité de { $p } que ses observations dépassent les leurs
+    }
 
 # EN: at a noncentrality per participant of {lambda} computed from the pairwise exceedance probabilities
 kernel--anova-kruskal-wallis--clause--effect--noncentrality = à une non-centralité par participant de { $lambda } calculée à partir des probabilités de dépassement deux à deux

@@ -153,11 +153,17 @@ kernel--phase2-simon-two-stage--clause--expected = {"\u202F"}; l’effectif atte
 # EN:  and the probability of stopping after the first stage {p}
 kernel--phase2-simon-two-stage--clause--pet = {" "}et la probabilité d’arrêt après la première étape de { $p }
 
-# EN: A two-stage single-arm phase II design, {criterion}, treats {n1} participant{n1||s} in the first stage and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation (Simon 1989).
+# EN: A two-stage single-arm phase II design, {criterion}, treats {n1} participant{n1||s} in the first stage and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation (Simon 1989).
 kernel--phase2-simon-two-stage--sentence = Un plan de phase II à un bras en deux étapes, { $criterion }, traite { $n1 } { $n1 ->
         [one] participant
        *[other] participants
     } à la première étape et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } des { $n1 } { $n1 ->
         [one] participant
        *[other] participants
-    } ou moins répondent, et à la fin si { $r } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts (Simon 1989).
+    } ou moins répondent, et à la fin si { $r } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts (Simon 1989).
+
+# EN: with probability at most {level}{alpha}
+kernel--phase2-simon-two-stage--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-simon-two-stage--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }

@@ -180,8 +180,14 @@ kernel--phase2-three-stage--clause--expected = {"\u202F"}; l’effectif attendu 
 # EN: , the probability of stopping after the first stage {a} and by the end of the second {b}
 kernel--phase2-three-stage--clause--pet = , la probabilité d’arrêt après la première étape de { $a } et au plus tard à la fin de la deuxième de { $b }
 
-# EN: A three-stage single-arm phase II design (Chen 1997), {criterion}{first}, treats {n1} participant{n1||s} in the first stage, {n2} in all by the second and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer respond, after the second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation.
+# EN: A three-stage single-arm phase II design (Chen 1997), {criterion}{first}, treats {n1} participant{n1||s} in the first stage, {n2} in all by the second and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer respond, after the second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation.
 kernel--phase2-three-stage--sentence = Un plan de phase II à un bras en trois étapes (Chen 1997), { $criterion }{ $first }, traite { $n1 } { $n1 ->
         [one] participant
        *[other] participants
-    } à la première étape, { $n2 } en tout à l’issue de la deuxième et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } participants ou moins répondent, après la deuxième si { $r2 } des { $n2 } participants ou moins répondent, et à la fin si { $r3 } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts.
+    } à la première étape, { $n2 } en tout à l’issue de la deuxième et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } participants ou moins répondent, après la deuxième si { $r2 } des { $n2 } participants ou moins répondent, et à la fin si { $r3 } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts.
+
+# EN: with probability at most {level}{alpha}
+kernel--phase2-three-stage--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-three-stage--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }
