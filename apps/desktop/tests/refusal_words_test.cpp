@@ -103,7 +103,7 @@ const char* const internal_words[] = {
     "noyau",   "crochet",     "changement de signe"};
 
 TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a misspelt variant",
          [] {
              ComputeRequest r = readme_request();
@@ -227,15 +227,32 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
          },
          {"the power peaks at 0.65", "Enter a target power of at most 0.65"},
          {"la puissance culmine à 0,65", "Saisissez une puissance visée d’au plus 0,65"}},
-        {"a power that no effect raises to the target",
-         [] {
-             return asking("survival-rmst", InferenceTarget::detectable_effect,
-                           RawValues().set("participants_total", 10));
-         },
-         {"however large the effect", "Enter a lower target power, or a larger sample"},
-         {"aussi grand que soit l’effet",
-          "Saisissez une puissance visée plus basse, ou un échantillon plus grand"}},
     };
+    // A power that no effect raises to the target at a small size: the
+    // rise is named, not the largest effect the search tries.
+    struct SmallSize {
+        const char* method;
+        const char* axis;
+        int size;
+    };
+    const SmallSize small_sizes[] = {
+        {"survival-rmst", "participants_total", 10},
+        {"survival-weighted-logrank", "participants_total", 10},
+        {"agreement-deming-regression", "participants", 5},
+        {"variance-between-subject", "subjects_per_group", 3},
+        {"epi-propensity-stratified", "participants", 10},
+    };
+    for (const SmallSize& small : small_sizes) {
+        cases.push_back(
+            {small.method,
+             [small] {
+                 return asking(small.method, InferenceTarget::detectable_effect,
+                               RawValues().set(small.axis, small.size));
+             },
+             {"however large the effect", "Enter a lower target power, or a larger sample"},
+             {"aussi grand que soit l’effet",
+              "Saisissez une puissance visée plus basse, ou un échantillon plus grand"}});
+    }
     for (const Case& c : cases) {
         const ComputeRequest request = c.request();
         const Outcome english = compute(request, "en");
