@@ -182,5 +182,52 @@ TEST(MinimalSizes, EveryAxisStartsAtASizeItsMethodAcceptsAndOneUnitMeetsItsOwnPo
         ADD_FAILURE() << text;
 }
 
+// Requests whose own power (or half-width) at one unit already meets the
+// target: each is answered with that one unit, not with the 2 a search
+// starting at 2 gave.
+TEST(MinimalSizes, ATargetMetByOneUnitIsAnsweredOne) {
+    struct Case {
+        const char* method;
+        InferenceTarget target;
+        RawValues values;
+        const char* axis;
+    };
+    const Case cases[] = {
+        // Its power at one per group is 0.592.
+        {"phase2-selection-binary", InferenceTarget::sample_size,
+         RawValues()
+             .set("alpha", 0.0092)
+             .set("power_target", 0.509)
+             .set("groups", 2)
+             .set("p_worst", 0.2142)
+             .set("difference", 0.1845),
+         "participants_per_group"},
+        // One subject shows the event with probability 0.5.
+        {"proportions-rule-of-three", InferenceTarget::sample_size,
+         RawValues().set("event_rate", 0.5).set("power_target", 0.5), "participants"},
+        // One subject bounds the rate at 0.95.
+        {"proportions-rule-of-three", InferenceTarget::precision,
+         RawValues().set("event_rate", 0.5).set("half_width_target", 0.999999), "participants"},
+        // Its power at one per group is 0.9966.
+        {"rates-negative-binomial-ratio", InferenceTarget::sample_size,
+         RawValues()
+             .set("rate_control", 1)
+             .set("rate_ratio", 1e-6)
+             .set("dispersion", 0.5)
+             .set("mean_exposure", 1),
+         "participants_per_group"},
+    };
+    const Ulvarn facade = ulvarn({});
+    for (const Case& c : cases) {
+        ComputeRequest request;
+        request.method_id = c.method;
+        request.target = c.target;
+        request.values = c.values;
+        const auto answer = facade.compute(request);
+        ASSERT_TRUE(answer) << c.method << ": " << answer.error().text();
+        EXPECT_EQ(answer->size.analysed(c.axis), 1) << c.method;
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::methods
