@@ -387,7 +387,8 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     const bool discrete = search.kind == SizeSearch::exhaustive;
 
     const auto floor = size_floor(f, search.smallest, static_cast<std::int64_t>(size_ceiling));
-    if (!floor || *floor > search.cap) return search_error;
+    if (!floor) return is_cancelled(floor.error()) ? floor.error() : search_error;
+    if (*floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);
     const double cap = static_cast<double>(search.cap);
     // The searches probe their cap itself: the ceiling, or 50,000 for an

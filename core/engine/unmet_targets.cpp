@@ -1,5 +1,6 @@
 #include "core/engine/unmet_targets.hpp"
 
+#include <expected>
 #include <string>
 #include <variant>
 
@@ -12,23 +13,27 @@ namespace {
 using i18n::Arg;
 
 // The quantity at the top, the largest size the search probed, when the
-// failure is the search's own and the quantity there can be computed.
+// failure is the search's own and the quantity there can be computed; else
+// the error to report: the cancellation that stopped it, or the search's.
 template <class At>
-std::optional<double> at_top(const UnmetSearch& search, const ComputeError& search_error,
-                             At quantity_at) {
-    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return std::nullopt;
+std::expected<double, ComputeError> at_top(const UnmetSearch& search,
+                                           const ComputeError& search_error, At quantity_at) {
+    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind))
+        return std::unexpected(search_error);
     IdMap<double> largest = search.sizes;
     largest.insert_or_assign(search.axis.id, search.top);
-    const auto value = quantity_at(search.at, largest);
-    if (!value) return std::nullopt;
-    return *value;
+    auto value = quantity_at(search.at, largest);
+    if (!value && !std::holds_alternative<ComputeError::Cancelled>(value.error().kind))
+        return std::unexpected(search_error);
+    return value;
 }
 
 }  // namespace
 
 ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_error) {
     const auto width = at_top(search, search_error, half_width_at);
-    if (!width || !(*width > search.goal)) return search_error;
+    if (!width) return width.error();
+    if (!(*width > search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},
         {"along", Arg::from(along_axis(search.axis.label))},
@@ -68,7 +73,8 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
 
 ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_error) {
     const auto assurance = at_top(search, search_error, assurance_at);
-    if (!assurance || !(*assurance < search.goal)) return search_error;
+    if (!assurance) return assurance.error();
+    if (!(*assurance < search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},
         {"along", Arg::from(along_axis(search.axis.label))},

@@ -72,6 +72,22 @@ TEST(SizeFloor, ReportsTheErrorAtTheStartWhenNoSizeAnswers) {
     EXPECT_EQ(size_floor(f, 2, 2).error(), ComputeError::invalid_parameter("n", "at two"));
 }
 
+// A cancellation says nothing of where the design answers: the floor stops
+// at it, at the start (2), while doubling (8) or while halving back from 64
+// (48), instead of going on to the floor of 50.
+TEST(SizeFloor, StopsAtACancellation) {
+    for (const double cancelled_at : {2.0, 8.0, 48.0}) {
+        auto f = [&](double x) -> SizeValue {
+            if (x == cancelled_at) return std::unexpected(ComputeError::cancelled());
+            if (x < 50) return std::unexpected(refused_size);
+            return -1.0;
+        };
+        const auto floor = size_floor(f, 2, 1000);
+        ASSERT_FALSE(floor) << cancelled_at << " " << *floor;
+        EXPECT_EQ(floor.error(), ComputeError::cancelled()) << cancelled_at;
+    }
+}
+
 TEST(SizeCap, FromTheMethodsLimit) {
     EXPECT_EQ(size_cap(std::nullopt), 1e9);
     EXPECT_EQ(size_cap(40.9999999999), 41);
