@@ -116,9 +116,11 @@ std::expected<std::pair<double, double>, ComputeError> climb(SizeObjective f, do
 }
 
 // The power at lo and at each doubling up to top (top last), and the hump,
-// if any, climbed to its peak. An error of any evaluation is returned.
+// if any, climbed to its peak. Powers that all lie within flat of each other
+// have no hump to climb: a flat power's rounding would only be walked. An
+// error of any evaluation is returned.
 std::expected<Profile, ComputeError> profile(SizeObjective f, double lo, double top, double goal,
-                                             bool whole) {
+                                             bool whole, double flat) {
     std::vector<double> sizes;
     for (double x = lo; x < top; x *= 2)
         sizes.push_back(x);
@@ -133,7 +135,8 @@ std::expected<Profile, ComputeError> profile(SizeObjective f, double lo, double 
     const auto peak = std::max_element(powers.begin(), powers.end());
     const std::size_t i = static_cast<std::size_t>(peak - powers.begin());
     Profile out{lo, top, powers.front(), powers.back(), *peak, sizes[i]};
-    out.interior = i > 0 && i + 1 < sizes.size();
+    out.interior = i > 0 && i + 1 < sizes.size() &&
+                   *peak - *std::min_element(powers.begin(), powers.end()) > flat;
     if (!out.interior) return out;
     const auto climbed = climb(f, sizes[i - 1], sizes[i + 1], goal, whole);
     if (!climbed) return std::unexpected(climbed.error());
@@ -411,11 +414,11 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
         return exact_at_level(search, Profile{lo, top, 0, power_top, 0, 0}, at_limit, along);
     }
 
-    const auto seen = profile(f, lo, top, search.goal, !search.duration);
+    const double tolerance = alpha * 1e-6;
+    const auto seen = profile(f, lo, top, search.goal, !search.duration, tolerance);
     if (!seen) return is_cancelled(seen.error()) ? seen.error() : search_error;
     const Profile& p = *seen;
     if (p.power_top >= search.goal) return search_error;
-    const double tolerance = alpha * 1e-6;
     const std::string beyond = beyond_words(p, at_limit, search.duration, along);
     const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
                       std::abs(p.best - p.power_lo) <= tolerance;
