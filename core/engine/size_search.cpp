@@ -304,7 +304,11 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
                                     axis.smallest,
                                     effect_on_null(at),
                                     margin_label};
-    return std::unexpected(diagnose_unreached(power, unreached, std::move(solved).error()));
+    // The explanation reads the power at the sizes the search has just
+    // evaluated (its floor, its doublings, its cap): a continuous route's
+    // values are kept, and not asked of the method again.
+    const SizeObjective seen = kind == SizeSearch::continuous ? SizeObjective(kept) : power;
+    return std::unexpected(diagnose_unreached(seen, unreached, std::move(solved).error()));
 }
 
 std::expected<SolvedSize, ComputeError> search_upward_within(
