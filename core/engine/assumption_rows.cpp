@@ -64,6 +64,16 @@ const std::string* margin_label(const EffectiveSchema& schema, const ParamSpec& 
     return &*variant->margin_label;
 }
 
+}  // namespace
+
+const std::string& row_label(const EffectiveSchema& schema, const ParamSpec& p,
+                             const Canonicalised& canonical) {
+    const std::string* margin = margin_label(schema, p, canonical);
+    return margin ? *margin : p.label;
+}
+
+namespace {
+
 // Appends the row of p, when p has a value to show.
 void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                         const ParamSpec& p, const Canonicalised& canonical,

@@ -46,6 +46,12 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
 AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, double value,
                           ParamRole role);
 
+// The label a parameter's row shows: a margin entered on the scale of an
+// outcome-scale group takes the chosen variant's margin label ("Equivalence
+// limit, as a ratio (…)"), every other parameter its own.
+const std::string& row_label(const EffectiveSchema& schema, const ParamSpec& p,
+                             const Canonicalised& canonical);
+
 // The elements in the engine's number form, joined by ", " in English and by
 // U+202F then "; " in French, where the comma is the decimal separator.
 std::string vector_display(const std::vector<double>& elements);

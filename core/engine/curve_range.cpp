@@ -204,8 +204,11 @@ std::expected<SampledCurve, ComputeError> sample_curve(const CurveSampling& curv
     const bool continuous = curve.axis.kind == SizeKind::duration;
     QuantityAt q(curve);
 
-    const double m = std::max(std::ceil(curve.n_op - 1e-9), 2.0);
-    const auto floor_size = size_floor(q, static_cast<std::int64_t>(m));
+    // A count or events axis is drawn from its own smallest size, as it is
+    // searched.
+    const std::int64_t start = curve.axis.kind != SizeKind::duration ? curve.axis.smallest : 2;
+    const double m = std::max(std::ceil(curve.n_op - 1e-9), static_cast<double>(start));
+    const auto floor_size = size_floor(q, start, static_cast<std::int64_t>(m));
     if (!floor_size) {
         // The floor's later probes do not report a cancellation: ask again.
         if (curve.at.cancelled()) return std::unexpected(ComputeError::cancelled());

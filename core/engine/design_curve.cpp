@@ -9,6 +9,7 @@
 #include "core/engine/effect_search.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/run.hpp"
+#include "core/engine/shown_inputs.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
@@ -91,7 +92,8 @@ struct Operating {
 std::expected<double, ComputeError> solved_for_power(const Operating& o, const SizeAxis& axis) {
     const auto power_target = goal(o.nums, "power_target");
     if (!power_target) return std::unexpected(power_target.error());
-    const auto size = solve_size(o.at, *power_target, o.sizes, axis, failure_name);
+    const auto size = solve_size(o.at, *power_target, o.sizes, axis, failure_name,
+                                 shown_margin_label(o.schema, o.canonical));
     if (!size) return std::unexpected(size.error());
     return operating(axis, *size);
 }
@@ -124,7 +126,8 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
         }
         const EffectPlan plan =
             effect_search(o.schema.params, o.at.kernel, o.at.analysis.direction, o.at.nums);
-        const auto effect = solve_effect(o.at, *power_target, o.sizes, plan);
+        const auto effect = solve_effect(o.at, *power_target, o.sizes, plan,
+                                         effect_as_entered(o.schema, o.canonical, o.at.kernel));
         if (!effect) return std::unexpected(effect.error());
         o.nums.insert_or_assign(std::string(o.at.kernel.effect_param()), *effect);
     }
@@ -140,8 +143,9 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
         const auto target = goal(o.nums, "half_width_target");
         if (!target) return std::unexpected(target.error());
         AxisObjective width(o.at, o.sizes, axis->id, AxisQuantity::half_width, *target);
-        const auto size = search_upward_within(width, o.kind, on_duration, &o.simulation,
-                                               std::nullopt, failure_name, axis->label);
+        const auto size =
+            search_upward_within(width, o.kind, on_duration, &o.simulation, std::nullopt,
+                                 failure_name, axis->label, axis->smallest);
         if (!size) return std::unexpected(size.error());
         return operating(*axis, *size);
     }
@@ -149,8 +153,8 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
         const auto target = goal(o.nums, "assurance_target");
         if (!target) return std::unexpected(target.error());
         AxisObjective assured(o.at, o.sizes, axis->id, AxisQuantity::assurance, *target);
-        const auto size =
-            search_upward(assured, o.kind, on_duration, &o.simulation, failure_name, axis->label);
+        const auto size = search_upward(assured, o.kind, on_duration, &o.simulation, failure_name,
+                                        axis->label, axis->smallest);
         if (!size) return std::unexpected(size.error());
         return operating(*axis, *size);
     }

@@ -8,8 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/i18n/format_num.hpp"
-#include "core/i18n/render.hpp"
+#include "core/engine/power_diagnosis.hpp"
 #include "core/numeric/solver/brent.hpp"
 #include "core/numeric/solver/objective.hpp"
 
@@ -17,19 +16,19 @@ namespace sorvelt::engine {
 
 namespace {
 
-using i18n::Arg;
-
 constexpr std::string_view label = "detectable_effect";
 constexpr double first_step = 1e-9;
 constexpr double widest = 1e15;
 constexpr int max_halvings = 60;
+// A power this much above the last one evaluated is a peak it falls from.
+constexpr double peak_margin = 1e-6;
 
-ComputeError unreached(std::string detail) {
-    return ComputeError::no_solution(std::string(label), std::move(detail));
-}
-
-bool refuses_effect(const ComputeError& error) {
-    return std::holds_alternative<ComputeError::InvalidParameter>(error.kind);
+// The method answers no power beyond this effect: it refuses the effect as
+// invalid, or cannot compute the power there (a likelihood whose maximum it
+// does not find). Either marks the edge of the effects the search can use.
+bool edge_of_effects(const ComputeError& error) {
+    return std::holds_alternative<ComputeError::InvalidParameter>(error.kind) ||
+           std::holds_alternative<ComputeError::NoSolution>(error.kind);
 }
 
 // g(d) = power at null + d − target, over one copy of the values whose effect
@@ -110,15 +109,6 @@ std::expected<double, ComputeError> crossing(EffectObjective& g, double null, do
     return null + s * reaching_end;
 }
 
-ComputeError exhausted(double edge, double target, double power) {
-    return unreached(i18n::render(
-        "core.effect.exhausted",
-        "no effect up to {edge}, the largest this design admits in that direction, reaches the "
-        "target power {goal} at this size (the power there is {power}); a larger sample would be "
-        "needed",
-        {{"edge", Arg::num(edge)}, {"goal", Arg::num(target)}, {"power", Arg::num(power)}}));
-}
-
 // One step of the search outward from the null: the departure and the
 // objective there.
 struct Step {
@@ -129,42 +119,55 @@ struct Step {
 // A power that rises and falls again as the effect grows (an odds ratio whose
 // study variance grows without bound as a risk nears 1) can pass the target
 // between two doubling steps and be back below it at both. Before the search
-// gives up, this looks for the peak between the neighbours of the step
-// closest to the target, by golden-section search; a peak past the target
-// brackets the smallest effect that reaches it with the step on its left.
-// Nothing when no peak crosses or the method refuses an effect on the way.
-std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective& g, double null,
-                                                                 double s,
-                                                                 const std::vector<Step>& steps,
-                                                                 bool y1_above) {
+// gives up, this looks for the peak between the neighbours of the highest
+// step, by golden-section search: a peak past the target brackets the
+// smallest effect that reaches it with the step on its left; otherwise the
+// highest power found, and where, is what the refusal names. An error on the
+// way ends the look, a cancellation the search.
+struct Peak {
+    std::optional<std::expected<double, ComputeError>> crossing;
+    Step highest;
+};
+
+std::expected<Peak, ComputeError> across_a_peak(EffectObjective& g, double null, double s,
+                                                const std::vector<Step>& steps, bool y1_above) {
+    // From above the target, the dip towards it.
     const double toward = y1_above ? -1.0 : 1.0;
     std::size_t best = 0;
     for (std::size_t i = 1; i < steps.size(); ++i)
         if (toward * steps[i].value > toward * steps[best].value) best = i;
-    if (best == 0 || best + 1 >= steps.size()) return std::nullopt;
+    Peak out{std::nullopt, steps[best]};
+    if (best == 0 || best + 1 >= steps.size()) return out;
     const double left = steps[best - 1].departure;
     double a = left;
     double b = steps[best + 1].departure;
     constexpr double golden = 0.6180339887498949;
-    // The objective at x, or the way out: a crossing brackets the effect with
-    // the step on the left, a refusal ends the look.
-    std::optional<std::expected<double, ComputeError>> found;
+    std::optional<ComputeError> failed;
     const auto at = [&](double x) -> std::optional<double> {
         const auto y = g(s * x);
-        if (!y) return std::nullopt;
-        if (*y == 0 || (*y > 0) != y1_above) {
-            found = crossing(g, null, s, left, x, y1_above);
+        if (!y) {
+            failed = y.error();
             return std::nullopt;
         }
+        if (*y == 0 || (*y > 0) != y1_above) {
+            out.crossing = crossing(g, null, s, left, x, y1_above);
+            return std::nullopt;
+        }
+        if (toward * *y > toward * out.highest.value) out.highest = {x, *y};
         return *y;
+    };
+    const auto stopped = [&]() -> std::expected<Peak, ComputeError> {
+        if (failed && std::holds_alternative<ComputeError::Cancelled>(failed->kind))
+            return std::unexpected(*failed);
+        return out;
     };
     // Each narrowing keeps one interior point and evaluates one new one.
     double x1 = b - golden * (b - a);
     double x2 = a + golden * (b - a);
     std::optional<double> y1 = at(x1);
-    if (!y1) return found;
+    if (!y1) return stopped();
     std::optional<double> y2 = at(x2);
-    if (!y2) return found;
+    if (!y2) return stopped();
     for (int i = 0; i < 100 && b - a > 1e-12 * b; ++i) {
         if (toward * *y1 > toward * *y2) {
             b = x2;
@@ -172,26 +175,39 @@ std::optional<std::expected<double, ComputeError>> across_a_peak(EffectObjective
             y2 = y1;
             x1 = b - golden * (b - a);
             y1 = at(x1);
-            if (!y1) return found;
+            if (!y1) return stopped();
         } else {
             a = x1;
             x1 = x2;
             y1 = y2;
             x2 = a + golden * (b - a);
             y2 = at(x2);
-            if (!y2) return found;
+            if (!y2) return stopped();
         }
     }
-    return std::nullopt;
+    return out;
 }
 
-ComputeError all_reach(double target, double power) {
-    return unreached(i18n::render(
-        "core.effect.all-reach",
-        "every effect this design admits in that direction, down to the smallest, reaches the "
-        "target power {goal} at this size (the power there is already {power}), so there is no "
-        "smallest one; a smaller sample would answer the question",
-        {{"goal", Arg::num(target)}, {"power", Arg::num(power)}}));
+ShownEffect shown(const ShowEffect& show, double effect) {
+    return show ? show(effect) : ShownEffect{std::string(), effect};
+}
+
+// Below the target from the first step to the last (steps, in order of the
+// departure): the crossing past a peak between them, or the refusal naming
+// the highest power and where, or the edge where the power still rises and
+// why the search stopped there.
+std::expected<double, ComputeError> short_of_target(EffectObjective& g, const EffectPlan& plan,
+                                                    double s, const std::vector<Step>& steps,
+                                                    double goal, EffectSeen::Edge edge,
+                                                    const ShowEffect& show) {
+    const auto peak = across_a_peak(g, plan.null, s, steps, false);
+    if (!peak) return std::unexpected(peak.error());
+    if (peak->crossing) return *peak->crossing;
+    const Step& last = steps.back();
+    const Step& highest = peak->highest.value > last.value + peak_margin ? peak->highest : last;
+    return std::unexpected(effect_unreached(
+        EffectSeen{goal, highest.value + goal, shown(show, plan.null + s * highest.departure),
+                   last.value + goal, shown(show, plan.null + s * last.departure), edge}));
 }
 
 }  // namespace
@@ -225,8 +241,8 @@ EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel
 }
 
 std::expected<double, ComputeError> solve_effect(const Evaluation& at, double target_power,
-                                                 const IdMap<double>& sizes,
-                                                 const EffectPlan& plan) {
+                                                 const IdMap<double>& sizes, const EffectPlan& plan,
+                                                 const ShowEffect& show) {
     EffectObjective g(at, target_power, sizes, plan.null);
 
     double factor = 1.0;
@@ -234,8 +250,6 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         const auto probed = g(first_step * plan.sign);
         if (!probed) return probed;
         const double y0 = *probed;
-        const std::string target = format_num(target_power);
-        const std::string at_zero = format_num(y0 + target_power);
         switch (at.analysis.frame.kind) {
         case FrameKind::superiority_margin:
         case FrameKind::non_inferiority:
@@ -245,41 +259,22 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             break;
         case FrameKind::equality:
             if (y0 >= 0) {
-                return std::unexpected(unreached(i18n::render(
-                    "core.effect.no-smallest",
-                    "the target power {target} is not above the power at no effect, {at_zero} "
-                    "(the significance level): every effect is detected at least that often, so "
-                    "there is no smallest one",
-                    {{"target", Arg::from(target)}, {"at_zero", Arg::from(at_zero)}})));
+                return std::unexpected(effect_no_smallest(
+                    target_power, y0 + target_power, at.analysis.alpha, shown(show, plan.null)));
             }
             break;
         case FrameKind::equivalence:
-            if (y0 < 0) {
-                return std::unexpected(unreached(i18n::render(
-                    "core.effect.equivalence-short",
-                    "at a true difference of zero the equivalence power is {at_zero}, below the "
-                    "target {target}: no true difference reaches the target at this size, and a "
-                    "larger sample or a wider margin would be needed",
-                    {{"at_zero", Arg::from(at_zero)}, {"target", Arg::from(target)}})));
-            }
+            if (y0 < 0)
+                return std::unexpected(effect_equivalence_short(target_power, y0 + target_power));
             break;
         }
     }
     const double s = plan.sign * factor;
 
-    double room = s > 0 ? (plan.has_max ? plan.room_above : widest)
-                        : (plan.has_min ? plan.room_below : widest);
+    const bool bounded = s > 0 ? plan.has_max : plan.has_min;
+    double room = bounded ? (s > 0 ? plan.room_above : plan.room_below) : widest;
     room = std::min(room, widest);
-    if (!(room > first_step)) {
-        const std::string direction =
-            s > 0 ? i18n::render("core.effect.direction.above", "above")
-                  : i18n::render("core.effect.direction.below", "below");
-        return std::unexpected(unreached(i18n::render(
-            "core.effect.bound-at-null",
-            "the effect cannot move {direction} its null of {null}: the parameter's bound sits "
-            "there",
-            {{"direction", Arg::from(direction)}, {"null", Arg::num(plan.null)}})));
-    }
+    if (!(room > first_step)) return std::unexpected(effect_bound_at_null(s > 0, plan.null));
 
     const auto first = g(first_step * s);
     if (!first) return first;
@@ -287,9 +282,13 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     const bool y1_above = *first > 0;
     if (*first == 0) return plan.null + first_step * s;
     auto crosses = [&](double v) { return v == 0 || (v > 0) != y1_above; };
+    // Above the target from the first step to the last: every effect
+    // reaches it, and no larger sample is needed.
+    const auto all_reach = [&] {
+        return std::unexpected(effect_all_reach(target_power, *first + target_power));
+    };
 
     double prev = first_step;
-    double last_value = *first;
     std::vector<Step> steps{{first_step, *first}};
     double t = std::min(2 * first_step, room);
     double lo = 0.0;
@@ -297,7 +296,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     for (;;) {
         const auto value = g(t * s);
         if (!value) {
-            if (!refuses_effect(value.error())) return value;
+            if (!edge_of_effects(value.error())) return value;
             lo = prev;
             hi = t;
             break;
@@ -306,35 +305,38 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         if (crosses(*value)) return crossing(g, plan.null, s, prev, t, y1_above);
         steps.push_back({t, *value});
         if (t >= room) {
-            if (auto found = across_a_peak(g, plan.null, s, steps, y1_above)) return *found;
-            // Above the target from the first step to the last: every
-            // effect reaches it, and no larger sample is needed.
-            if (y1_above) return std::unexpected(all_reach(target_power, *first + target_power));
-            return std::unexpected(
-                exhausted(plan.null + s * t, target_power, *value + target_power));
+            if (y1_above) {
+                const auto dip = across_a_peak(g, plan.null, s, steps, true);
+                if (!dip) return std::unexpected(dip.error());
+                if (dip->crossing) return *dip->crossing;
+                return all_reach();
+            }
+            // A bound short of 1e15 is the parameter's own.
+            const auto edge =
+                bounded && room < widest ? EffectSeen::Edge::bound : EffectSeen::Edge::none;
+            return short_of_target(g, plan, s, steps, target_power, edge, show);
         }
-        last_value = *value;
         prev = t;
         t = std::min(2 * t, room);
     }
 
-    // The method refuses effects beyond some edge in (lo, hi]: close in on it.
+    // The method answers no power beyond some edge in (lo, hi]: close in on it.
     for (int halving = 0; halving < max_halvings; ++halving) {
         const double mid = (lo + hi) / 2;
         if (!(lo < mid && mid < hi)) break;
         const auto value = g(mid * s);
         if (!value) {
-            if (!refuses_effect(value.error())) return value;
+            if (!edge_of_effects(value.error())) return value;
             hi = mid;
             continue;
         }
         if (const auto checked = solver::finite(label, *value, mid); !checked) return checked;
         if (crosses(*value)) return crossing(g, plan.null, s, lo, mid, y1_above);
-        last_value = *value;
+        steps.push_back({mid, *value});
         lo = mid;
     }
-    if (y1_above) return std::unexpected(all_reach(target_power, *first + target_power));
-    return std::unexpected(exhausted(plan.null + s * lo, target_power, last_value + target_power));
+    if (y1_above) return all_reach();
+    return short_of_target(g, plan, s, steps, target_power, EffectSeen::Edge::method, show);
 }
 
 }  // namespace sorvelt::engine

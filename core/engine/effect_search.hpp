@@ -7,8 +7,8 @@
 // parameter's bounds in the effective schema; solve_effect probes the power
 // next to the null (1e-9 away) to settle the direction under the frame,
 // doubles the departure from 1e-9 until the power crosses the target (up to
-// the bound, or 1e15 without one), halves towards an edge where the method
-// refuses the effect as invalid, and solves the crossing with Brent's method.
+// the bound, or 1e15 without one), halves towards an edge beyond which the
+// method answers no power, and solves the crossing with Brent's method.
 // About log2(effect/1e-9) evaluations, then Brent's; the root is as accurate
 // as solver::brent makes it (1e-9 in the departure or 1e-12 in the power),
 // and a root that Brent's 1e-9 leaves more than 1e-12 from the target in the
@@ -20,11 +20,13 @@
 // searched from 0, upward.
 
 #include <expected>
+#include <functional>
 #include <span>
 
 #include "core/base/id_map.hpp"
 #include "core/contract/method.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/engine/power_diagnosis.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/param_spec.hpp"
 
@@ -53,13 +55,20 @@ struct EffectPlan {
 EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel,
                          Direction direction, const IdMap<double>& nums = {});
 
+// How a refusal shows the effect parameter at a value: in the field the user
+// entered the effect in. Empty: as the value itself, unlabelled.
+using ShowEffect = std::function<ShownEffect(double)>;
+
 // The effect (null + departure, before the modifiers' effect scale) at which
 // the power at these sizes equals target_power; no_solution
-// "detectable_effect" when there is no smallest effect, when the equivalence
-// power at no difference is already short of the target, when the bound sits
-// on the null, or when no admissible effect reaches the target.
+// "detectable_effect" (power_diagnosis.hpp) when there is no smallest effect,
+// when the equivalence power at no difference is already short of the
+// target, when the bound sits on the null, or when no admissible effect
+// reaches the target: then the highest power reached and where, shown by
+// show. The method refusing an effect as invalid, or failing to compute its
+// power (no_solution), marks the edge of the effects searched.
 std::expected<double, ComputeError> solve_effect(const Evaluation& at, double target_power,
-                                                 const IdMap<double>& sizes,
-                                                 const EffectPlan& plan);
+                                                 const IdMap<double>& sizes, const EffectPlan& plan,
+                                                 const ShowEffect& show = {});
 
 }  // namespace sorvelt::engine

@@ -29,10 +29,11 @@ public:
         return value;
     }
 
-    // The floor of the search phase, every probe recorded at size 2.
-    std::expected<std::int64_t, ComputeError> floor(std::int64_t cap) {
-        set(Phase::search, 2.0);
-        auto floor = size_floor(f_, cap);
+    // The floor of the search phase, every probe recorded at the size it
+    // starts from.
+    std::expected<std::int64_t, ComputeError> floor(std::int64_t start, std::int64_t cap) {
+        set(Phase::search, static_cast<double>(start));
+        auto floor = size_floor(f_, start, cap);
         if (simulation_ != nullptr) simulation_->preview = false;
         return floor;
     }
@@ -169,9 +170,11 @@ std::expected<std::int64_t, ComputeError> walked_up(Phased& f, std::int64_t m,
 std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
                                                                std::optional<std::int64_t> limit,
-                                                               sim::Simulation* simulation) {
+                                                               sim::Simulation* simulation,
+                                                               std::int64_t smallest) {
     Phased phased(f, simulation);
-    const auto floor = phased.floor(limit.value_or(static_cast<std::int64_t>(size_ceiling)));
+    const auto floor =
+        phased.floor(smallest, limit.value_or(static_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name};

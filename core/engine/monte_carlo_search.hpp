@@ -42,10 +42,12 @@ inline constexpr std::int64_t monte_carlo_ceiling = 10000000;
 
 // limit: the largest size the method admits, when it declares one (also the
 // floor's cap; 1e9 bounds the floor without one). simulation may be null
-// (nothing to tell the harness).
+// (nothing to tell the harness). The floor is looked for from smallest, the
+// axis's smallest size.
 std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
                                                                std::optional<std::int64_t> limit,
-                                                               sim::Simulation* simulation);
+                                                               sim::Simulation* simulation,
+                                                               std::int64_t smallest = 1);
 
 }  // namespace sorvelt::engine

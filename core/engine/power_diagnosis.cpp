@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/engine/discrete_search.hpp"
 #include "core/engine/size_floor.hpp"
@@ -55,21 +56,332 @@ NullWords null_words(const Frame& frame) {
     return {};
 }
 
-// The largest lo·2^k not above the ceiling, by doubling a double.
-double doubled_top(double lo, double ceiling) {
-    double top = lo;
-    while (2 * top <= ceiling) top *= 2;
-    return top;
+bool is_cancelled(const ComputeError& error) {
+    return std::holds_alternative<ComputeError::Cancelled>(error.kind);
+}
+
+// The power along the axis as the diagnosis saw it.
+struct Profile {
+    double lo;
+    double top;
+    double power_lo;
+    double power_top;
+    // The highest power seen and the size where it was first seen.
+    double best;
+    double best_at;
+    // The highest power lies strictly between lo and top.
+    bool interior = false;
+};
+
+// The size within (a, b) where the power is highest, by thirds of the
+// interval: whole sizes on a count axis, to a millionth of b on a duration
+// axis. The power at the middle size m of a < m < b is known to exceed its
+// values at a and b.
+std::expected<std::pair<double, double>, ComputeError> climb(SizeObjective f, double a, double b,
+                                                             double goal, bool whole) {
+    double best_at = a;
+    double best = -1;
+    auto at = [&](double x) -> std::expected<double, ComputeError> {
+        const auto v = f(x);
+        if (!v) return std::unexpected(v.error());
+        const double power = *v + goal;
+        if (power > best || (power == best && x < best_at)) {
+            best = power;
+            best_at = x;
+        }
+        return power;
+    };
+    const auto done = [&] { return whole ? b - a <= 2 : b - a <= 1e-6 * b; };
+    while (!done()) {
+        const double third = (b - a) / 3;
+        const double left = whole ? std::floor(a + third) : a + third;
+        const double right = whole ? std::ceil(b - third) : b - third;
+        const auto p = at(left);
+        if (!p) return std::unexpected(p.error());
+        const auto q = at(right);
+        if (!q) return std::unexpected(q.error());
+        if (*p < *q) {
+            a = left;
+        } else {
+            b = right;
+        }
+    }
+    if (whole) {
+        for (double x = a + 1; x < b; ++x) {
+            const auto p = at(x);
+            if (!p) return std::unexpected(p.error());
+        }
+    }
+    return std::pair{best_at, best};
+}
+
+// The power at lo and at each doubling up to top (top last), and the hump,
+// if any, climbed to its peak. Powers that all lie within flat of each other
+// have no hump to climb: a flat power's rounding would only be walked. An
+// error of any evaluation is returned.
+std::expected<Profile, ComputeError> profile(SizeObjective f, double lo, double top, double goal,
+                                             bool whole, double flat) {
+    std::vector<double> sizes;
+    for (double x = lo; x < top; x *= 2)
+        sizes.push_back(x);
+    sizes.push_back(top);
+    std::vector<double> powers;
+    powers.reserve(sizes.size());
+    for (const double x : sizes) {
+        const auto v = f(x);
+        if (!v) return std::unexpected(v.error());
+        powers.push_back(*v + goal);
+    }
+    const auto peak = std::max_element(powers.begin(), powers.end());
+    const std::size_t i = static_cast<std::size_t>(peak - powers.begin());
+    Profile out{lo, top, powers.front(), powers.back(), *peak, sizes[i]};
+    out.interior = i > 0 && i + 1 < sizes.size() &&
+                   *peak - *std::min_element(powers.begin(), powers.end()) > flat;
+    if (!out.interior) return out;
+    const auto climbed = climb(f, sizes[i - 1], sizes[i + 1], goal, whole);
+    if (!climbed) return std::unexpected(climbed.error());
+    if (climbed->second > out.best) {
+        out.best_at = climbed->first;
+        out.best = climbed->second;
+    }
+    return out;
+}
+
+ComputeError unreached(const UnreachedTarget& search, std::string detail) {
+    return ComputeError::no_solution(std::string(search.failure_name), std::move(detail));
+}
+
+// An exact test whose power stays at the level up to its top.
+ComputeError exact_at_level(const UnreachedTarget& search, const Profile& p, bool at_limit,
+                            std::string_view along) {
+    const std::initializer_list<i18n::NamedArg> args = {{"alpha", Arg::num(search.analysis.alpha)},
+                                                        {"top", Arg::num(p.top)},
+                                                        {"along", Arg::from(along)},
+                                                        {"power", Arg::num(p.power_top)},
+                                                        {"goal", Arg::num(search.goal)}};
+    if (at_limit) {
+        return unreached(
+            search,
+            i18n::render(
+                "core.solve.unreached.at-level-limit",
+                "the power is no more than the significance level {alpha} at any size up to {top} "
+                "{along}, the largest this method admits (it is {power} there), so no size it "
+                "admits reaches the target {goal}: the effect entered is too small to be detected "
+                "within that size, unless it is the value the test compares against or points the "
+                "other way from the one the test looks for. Enter a larger effect, in the "
+                "direction the test looks, or size the study by a method without that limit",
+                args));
+    }
+    return unreached(
+        search,
+        i18n::render(
+            "core.solve.unreached.at-level-discrete",
+            "the power is no more than the significance level {alpha} at any size up to {top} "
+            "{along} (it is {power} there), so no size reaches the target {goal}: the effect "
+            "entered is the value the test compares against, or points the other way from the "
+            "one the test looks for. Enter the smallest effect worth detecting, in the direction "
+            "the test looks",
+            args));
+}
+
+// What the search saw, as the opening of the explanation.
+enum class Seen { flat, falling, rising };
+
+std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_view along) {
+    // A falling power is named at its highest, a flat or rising one at the top.
+    const double power = seen == Seen::falling ? p.best : p.power_top;
+    const std::initializer_list<i18n::NamedArg> args = {{"power", Arg::num(power)},
+                                                        {"lo", Arg::num(p.lo)},
+                                                        {"at", Arg::num(p.best_at)},
+                                                        {"power_top", Arg::num(p.power_top)},
+                                                        {"along", Arg::from(along)}};
+    switch (seen) {
+        case Seen::flat:
+            return duration ? i18n::render("core.solve.unreached.seen.flat.duration",
+                                           "the power is {power} for every {along} from {lo} up to "
+                                           "the longest searched",
+                                           args)
+                            : i18n::render("core.solve.unreached.seen.flat",
+                                           "the power is {power} at every size from {lo} up to the "
+                                           "largest searched ({along})",
+                                           args);
+        case Seen::falling:
+            return duration
+                       ? i18n::render("core.solve.unreached.seen.falling.duration",
+                                      "the power is highest at a {along} of {at}, where it is "
+                                      "{power}, and falls as it grows, to {power_top} at the "
+                                      "longest searched",
+                                      args)
+                       : i18n::render("core.solve.unreached.seen.falling",
+                                      "the power is highest at a size of {at} ({along}), where "
+                                      "it is {power}, and falls as the size grows, to "
+                                      "{power_top} at the largest size searched",
+                                      args);
+        case Seen::rising:
+            return duration
+                       ? i18n::render("core.solve.unreached.seen.rising.duration",
+                                      "the power rises with the {along} but is still {power} at "
+                                      "the longest searched",
+                                      args)
+                       : i18n::render("core.solve.unreached.seen.rising",
+                                      "the power rises with the size ({along}) but is still "
+                                      "{power} at the largest size searched",
+                                      args);
+    }
+    return {};
+}
+
+// What lies beyond the sizes tried: the largest searched, or the method's
+// own largest size.
+std::string beyond_words(const Profile& p, bool at_limit, bool duration, std::string_view along) {
+    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(p.top)},
+                                                        {"along", Arg::from(along)}};
+    if (at_limit) {
+        return duration
+                   ? i18n::render("core.solve.unreached.beyond.limit.duration",
+                                  "{top}, the longest {along} this method admits", args)
+                   : i18n::render("core.solve.unreached.beyond.limit",
+                                  "{top} ({along}), the largest size this method admits", args);
+    }
+    return duration ? i18n::render("core.solve.unreached.beyond.searched.duration",
+                                   "the longest {along} searched", args)
+                    : i18n::render("core.solve.unreached.beyond.searched",
+                                   "the largest size searched", args);
+}
+
+// The truth lies where the test's hypothesis holds.
+std::string null_region_cause(const UnreachedTarget& search) {
+    if (search.analysis.frame.kind == FrameKind::equivalence) {
+        if (search.margin_label.empty()) {
+            return i18n::render("core.solve.unreached.cause.outside-equivalence",
+                                "the true value lies outside the equivalence limits. Enter an "
+                                "assumed true value inside them, or wider limits");
+        }
+        return i18n::render("core.solve.unreached.cause.outside-equivalence.named",
+                            "the true value lies outside the equivalence limits. Enter an assumed "
+                            "true value inside them, or a wider “{margin}”",
+                            {{"margin", Arg::from(field_label(search.margin_label))}});
+    }
+    return i18n::render("core.solve.unreached.cause.other-way",
+                        "the effect entered points the other way from the one the test looks "
+                        "for. Check the direction of the effect, of a one-sided test, or of the "
+                        "margin");
+}
+
+// The power stays at the level: the effect on the null, or too close to it.
+std::string at_level_cause(const UnreachedTarget& search, const std::string& beyond) {
+    NullWords words = null_words(search.analysis.frame);
+    if (search.effect_on_null.value_or(false)) {
+        const std::initializer_list<i18n::NamedArg> args = {
+            {"null", Arg::from(std::move(words.null))},
+            {"remedy", Arg::from(std::move(words.remedy))}};
+        return search.duration ? i18n::render("core.solve.unreached.cause.at-null.duration",
+                                              "{null}, and a longer study only ever rejects at the "
+                                              "significance level. {remedy}",
+                                              args)
+                               : i18n::render("core.solve.unreached.cause.at-null",
+                                              "{null}, and a larger study only ever rejects at the "
+                                              "significance level. {remedy}",
+                                              args);
+    }
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"beyond", Arg::from(beyond)}, {"remedy", Arg::from(std::move(words.remedy))}};
+    if (search.effect_on_null) {
+        return i18n::render("core.solve.unreached.cause.too-close",
+                            "the effect entered is not the value the test compares against, but "
+                            "so close to it that the size it needs lies beyond {beyond}. {remedy}",
+                            args);
+    }
+    return i18n::render("core.solve.unreached.cause.null-or-too-close",
+                        "the effect entered is the value the test compares against, or so close "
+                        "to it that the size it needs lies beyond {beyond}. {remedy}",
+                        args);
+}
+
+std::string too_small_cause(const UnreachedTarget& search, bool at_limit, std::string_view along,
+                            const std::string& beyond) {
+    if (search.duration && !at_limit) {
+        return i18n::render("core.solve.unreached.cause.too-small.duration",
+                            "the effect entered is too small for the other sizes entered, however "
+                            "long the {along}: enter a larger study or a larger effect",
+                            {{"along", Arg::from(along)}});
+    }
+    return i18n::render("core.solve.unreached.cause.too-small",
+                        "the size this effect needs lies beyond {beyond}. Enter a larger effect, "
+                        "or a lower target power",
+                        {{"beyond", Arg::from(beyond)}});
+}
+
+// A power that stays above the level whatever the size.
+std::string no_gain_cause() {
+    return i18n::render("core.solve.unreached.cause.no-gain",
+                        "a larger size does not raise it. Enter a lower target power, or change "
+                        "the other values entered");
+}
+
+std::string peak_cause(double peak, bool duration) {
+    const std::initializer_list<i18n::NamedArg> args = {{"power", Arg::num(peak)}};
+    return duration ? i18n::render("core.solve.unreached.cause.peak.duration",
+                                   "no length does better than that peak. Enter a target power of "
+                                   "at most {power}, or a larger study",
+                                   args)
+                    : i18n::render("core.solve.unreached.cause.peak",
+                                   "no size does better than that peak. Enter a target power of "
+                                   "at most {power}",
+                                   args);
+}
+
+ComputeError explained(const UnreachedTarget& search, std::string_view along, std::string seen,
+                       std::string cause) {
+    const std::initializer_list<i18n::NamedArg> args = {{"seen", Arg::from(std::move(seen))},
+                                                        {"along", Arg::from(along)},
+                                                        {"goal", Arg::num(search.goal)},
+                                                        {"cause", Arg::from(std::move(cause))}};
+    return unreached(search, search.duration
+                                 ? i18n::render("core.solve.unreached.duration",
+                                                "{seen}, so no {along} reaches the target power "
+                                                "{goal}: {cause}",
+                                                args)
+                                 : i18n::render("core.solve.unreached",
+                                                "{seen}, so no size reaches the target power "
+                                                "{goal}: {cause}",
+                                                args));
 }
 
 }  // namespace
 
 std::string along_axis(std::string_view label) {
-    std::string along(label.substr(0, label.find(" (")));
+    std::string along = field_label(label);
     for (char& c : along) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return along;
+}
+
+std::string field_label(std::string_view label) {
+    return std::string(label.substr(0, label.find(" (")));
+}
+
+std::optional<bool> effect_on_null(const Evaluation& at) {
+    const auto entered = at.nums.find(at.kernel.effect_param());
+    const auto null = at.kernel.effect_null_at(at.nums);
+    if (entered == at.nums.end() || !null) return std::nullopt;
+    const double departure = at.effect_scale * (entered->second - null->value);
+    const double oriented =
+        at.analysis.direction == Direction::lower_better ? -departure : departure;
+    const double m = at.analysis.frame.margin;
+    const auto on = [m](double x, double margin) { return std::abs(x - margin) <= 1e-12 * m; };
+    switch (at.analysis.frame.kind) {
+        case FrameKind::equality:
+            return departure == 0;
+        case FrameKind::superiority_margin:
+            return on(oriented, m);
+        case FrameKind::non_inferiority:
+            return on(oriented, -m);
+        case FrameKind::equivalence:
+            return on(std::abs(departure), m);
+    }
+    return std::nullopt;
 }
 
 ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
@@ -77,144 +389,72 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return search_error;
     const bool discrete = search.kind == SizeSearch::exhaustive;
 
-    const auto floor = size_floor(f, static_cast<std::int64_t>(size_ceiling));
-    if (!floor || *floor > search.cap) return search_error;
+    const auto floor = size_floor(f, search.smallest, static_cast<std::int64_t>(size_ceiling));
+    if (!floor) return is_cancelled(floor.error()) ? floor.error() : search_error;
+    if (*floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);
     const double cap = static_cast<double>(search.cap);
+    // The searches probe their cap itself: the ceiling, or 50,000 for an
+    // exact test.
     const double unlimited_top =
-        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : doubled_top(lo, size_ceiling);
+        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : size_ceiling;
     const double top = std::min(unlimited_top, cap);
     // The method's own limit, not the diagnosis's, set the largest size looked at.
     const bool at_limit = top < unlimited_top;
 
-    const auto at_lo = f(lo);
-    if (!at_lo) return search_error;
-    const auto at_top = f(top);
-    if (!at_top || *at_top >= 0) return search_error;
-    const double goal = search.goal;
-    const double power_lo = *at_lo + goal;
-    const double power_top = *at_top + goal;
     const double alpha = search.analysis.alpha;
     const double level = 1.000001 * alpha + 1e-12;
     const std::string along = along_axis(search.axis_label);
-
-    auto unreached = [&](std::string detail) {
-        return ComputeError::no_solution(std::string(search.failure_name), std::move(detail));
-    };
-    auto too_small = [&] {
-        const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
-                                                            {"along", Arg::from(along)},
-                                                            {"goal", Arg::num(goal)},
-                                                            {"power", Arg::num(power_top)}};
-        if (search.duration) {
-            return unreached(i18n::render(
-                "core.solve.unreached.too-small.duration",
-                "no {along} up to {top} reaches the target power {goal}: the power there is "
-                "{power}. The effect entered is too small for the other sizes entered, however "
-                "long the {along}: enter a larger study or a larger effect",
-                args));
-        }
-        return unreached(i18n::render(
-            "core.solve.unreached.too-small",
-            "no size up to {top} {along} reaches the target power {goal}: the power there is "
-            "{power}. The effect entered is too small for any study of that size",
-            args));
-    };
-
-    if (power_top > level) return discrete ? search_error : too_small();
-    if (discrete && at_limit) {
-        return unreached(i18n::render(
-            "core.solve.unreached.at-level-limit",
-            "the power is no more than the significance level {alpha} at any size up to {top} "
-            "{along}, the largest this method admits (it is {power} there), so no size it admits "
-            "reaches the target {goal}: the effect entered is too small to be detected within "
-            "that size, unless it is the value the test compares against or points the other "
-            "way from the one the test looks for. Enter a larger effect, in the direction the "
-            "test looks, or size the study by a method without that limit",
-            {{"alpha", Arg::num(alpha)},
-             {"top", Arg::num(top)},
-             {"along", Arg::from(along)},
-             {"power", Arg::num(power_top)},
-             {"goal", Arg::num(goal)}}));
-    }
     if (discrete) {
-        return unreached(i18n::render(
-            "core.solve.unreached.at-level-discrete",
-            "the power is no more than the significance level {alpha} at any size up to {top} "
-            "{along} (it is {power} there), so no size reaches the target {goal}: the effect "
-            "entered is the value the test compares against, or points the other way from the "
-            "one the test looks for. Enter the smallest effect worth detecting, in the direction "
-            "the test looks",
-            {{"alpha", Arg::num(alpha)},
-             {"top", Arg::num(top)},
-             {"along", Arg::from(along)},
-             {"power", Arg::num(power_top)},
-             {"goal", Arg::num(goal)}}));
+        // An exact test's saw-toothed power is read at its two ends only.
+        const auto at_top = f(top);
+        if (!at_top) return is_cancelled(at_top.error()) ? at_top.error() : search_error;
+        const double power_top = *at_top + search.goal;
+        if (power_top > level || power_top >= search.goal) return search_error;
+        return exact_at_level(search, Profile{lo, top, 0, power_top, 0, 0}, at_limit, along);
     }
-    if (std::abs(power_top - power_lo) <= alpha * 1e-6) {
-        NullWords words = null_words(search.analysis.frame);
-        const std::initializer_list<i18n::NamedArg> args = {
-            {"power", Arg::num(power_top)},
-            {"lo", Arg::num(lo)},
-            {"top", Arg::num(top)},
-            {"along", Arg::from(along)},
-            {"goal", Arg::num(goal)},
-            {"null", Arg::from(std::move(words.null))},
-            {"remedy", Arg::from(std::move(words.remedy))}};
-        if (search.duration) {
-            return unreached(i18n::render(
-                "core.solve.unreached.at-null.duration",
-                "the power is {power} for every {along} from {lo} to {top}, so none reaches the "
-                "target {goal}: {null}, and a longer study only ever rejects at the significance "
-                "level. {remedy}",
-                args));
-        }
-        return unreached(i18n::render(
-            "core.solve.unreached.at-null",
-            "the power is {power} at every size from {lo} to {top} {along}, so no size reaches "
-            "the target {goal}: {null}, and a larger study only ever rejects at the significance "
-            "level. {remedy}",
-            args));
+
+    const double tolerance = alpha * 1e-6;
+    const auto seen = profile(f, lo, top, search.goal, !search.duration, tolerance);
+    if (!seen) return is_cancelled(seen.error()) ? seen.error() : search_error;
+    const Profile& p = *seen;
+    if (p.power_top >= search.goal) return search_error;
+    const std::string beyond = beyond_words(p, at_limit, search.duration, along);
+    const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
+                      std::abs(p.best - p.power_lo) <= tolerance;
+    if (flat) {
+        std::string words = seen_words(Seen::flat, p, search.duration, along);
+        // At the level the effect sits on the null, or next to it; well
+        // below it the truth lies where the hypothesis holds.
+        if (p.power_top >= 0.5 * alpha && p.power_top <= level)
+            return explained(search, along, std::move(words), at_level_cause(search, beyond));
+        if (p.power_top < 0.5 * alpha)
+            return explained(search, along, std::move(words), null_region_cause(search));
+        return explained(search, along, std::move(words), no_gain_cause());
     }
-    if (power_lo > power_top) {
-        const std::initializer_list<i18n::NamedArg> args = {
-            {"power_lo", Arg::num(power_lo)},   {"lo", Arg::num(lo)},
-            {"power_top", Arg::num(power_top)}, {"top", Arg::num(top)},
-            {"along", Arg::from(along)},        {"goal", Arg::num(goal)}};
-        if (search.duration) {
-            return unreached(i18n::render(
-                "core.solve.unreached.falling.duration",
-                "the power falls as the {along} grows, from {power_lo} at {lo} to {power_top} at "
-                "{top}, so none reaches the target {goal}: the effect entered points the other way "
-                "from the one the test looks for. Check the direction of the effect, of a "
-                "one-sided test, or of the margin",
-                args));
-        }
-        return unreached(i18n::render(
-            "core.solve.unreached.falling",
-            "the power falls as the size grows, from {power_lo} at {lo} to {power_top} at {top} "
-            "{along}, so no size reaches the target {goal}: the effect entered points the other "
-            "way from the one the test looks for. Check the direction of the effect, of a "
-            "one-sided test, or of the margin",
-            args));
+    const bool falls = p.best > p.power_top + tolerance && (p.interior || p.best_at == p.lo);
+    if (falls) {
+        std::string words = seen_words(Seen::falling, p, search.duration, along);
+        return explained(
+            search, along, std::move(words),
+            p.power_top <= level ? null_region_cause(search) : peak_cause(p.best, search.duration));
     }
-    return too_small();
+    // Still at the level where the search ends: the effect on a limit the
+    // power only approaches (two one-sided tests), or next to one.
+    return explained(search, along, seen_words(Seen::rising, p, search.duration, along),
+                     p.power_top <= level ? at_level_cause(search, beyond)
+                                          : too_small_cause(search, at_limit, along, beyond));
 }
 
 ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_view axis_label,
                             std::string_view failure_name) {
-    return ComputeError::no_solution(
-        std::string(failure_name),
-        i18n::render("core.solve.unreached.peak",
-                     "no {along} up to {top} reaches the target power {goal}: the power is "
-                     "highest at {at}, where it is {power}, and falls to {power_top} at {top}. "
-                     "Enter a target of at most {power}, or a larger study",
-                     {{"along", Arg::from(along_axis(axis_label))},
-                      {"top", Arg::num(scan.top_at)},
-                      {"goal", Arg::num(goal)},
-                      {"at", Arg::num(scan.best_at)},
-                      {"power", Arg::num(scan.best + goal)},
-                      {"power_top", Arg::num(scan.top + goal)}}));
+    const Analysis analysis;
+    const UnreachedTarget search{
+        goal, SizeSearch::continuous, analysis, axis_label, failure_name, 0, true};
+    const Profile p{0, scan.top_at, 0, scan.top + goal, scan.best + goal, scan.best_at, true};
+    const std::string along = along_axis(axis_label);
+    return explained(search, along, seen_words(Seen::falling, p, true, along),
+                     peak_cause(p.best, true));
 }
 
 }  // namespace sorvelt::engine

@@ -1,44 +1,63 @@
 #pragma once
-// The explanation of a target power that no size reaches. A failed power
-// search says only how it failed (no sign change up to the cap, the discrete
-// cap, a walk that did not settle); the cause is nearly always in the entered
-// values. The diagnosis looks at the power at the floor (lo) and at a very
-// large size (top) and names the cause:
+// The explanation of a target power that a size search or a detectable-effect
+// search did not reach: the one place where such a refusal is worded. A
+// failed search says only how it failed (no sign change up to its cap, the
+// discrete cap, a walk that did not settle, a method that cannot be
+// evaluated beyond some effect); the cause is nearly always in the entered
+// values. Every explanation says what the search saw of the power (the
+// highest power reached and where, and what the power does beyond it), the
+// cause that points to, and what to enter instead. A bound of the search
+// itself (the largest size or effect it tries, 1e9 or 1e15) is never named
+// as if it belonged to the design: it is "the largest size searched" or
+// "however large the effect"; a bound of the method's own (the largest size
+// it admits, the range of a parameter) is named with its value.
 //
-//   at-level-discrete  exact test, power at top no more than the level
-//   at-level-limit     the same, where top is the largest size the method
-//                      admits: an effect too small for it looks no different
-//                      from one on the null, so the explanation names all
-//                      three causes and the limit
-//   at-null            power the same at lo and top, at the level: the effect
-//                      sits on the value the test compares against
-//   falling            power at the level at top and lower than at lo: the
-//                      effect points the wrong way
-//   too-small          power at top above the level (or rising to it) but
-//                      short of the target
+// Along a size axis (diagnose_unreached) the power is evaluated at the floor
+// lo (the smallest size that can be evaluated, from the axis's smallest size
+// up), at each doubling of it, and at the top, the largest size the search
+// probed: 1e9, max(lo, 50,000) for an exact test, never beyond the search's
+// own cap, so a size the method does not admit is not looked at. A hump
+// between two doublings is climbed to its peak. By the shape seen:
 //
-// top is the largest lo·2^k up to 1e9 (50,000 for an exact test), and never
-// beyond the search's own cap: a size the method does not admit is not
-// looked at. The diagnosis never makes things worse: when one of its
-// evaluations fails, when lo exceeds the cap, when the power at top does meet
-// the target (the search failed for another reason), or when an exact test's
-// power at top is above the level, the search's own error is returned.
-// Only no_solution errors are explained. Along a duration axis the
-// explanations speak of lengths, not sizes; where its power peaks inside the
-// axis, the peak is named instead (peak_unreached).
+//   flat at the level    the effect sits on the value the test compares
+//                        against (the method's null, moved by the frame's
+//                        margin), or is so close to it that the size it
+//                        needs lies beyond the largest size searched
+//   flat below the level, falling to the level, or a hump ending there
+//                        the truth lies where the test's hypothesis holds:
+//                        the effect points the other way, or under an
+//                        equivalence frame the true value lies outside the
+//                        equivalence limits (naming the margin's field)
+//   a hump above the level
+//                        the power peaks: a target of at most the peak
+//   rising               the size the effect needs lies beyond the largest
+//                        size searched, or beyond the method's own limit
+//   exact test at the level
+//                        at-level-discrete, or at-level-limit where the
+//                        method's own limit is the top
+//
+// The diagnosis never makes things worse: when one of its evaluations fails,
+// when lo exceeds the cap, when the power at top does meet the target (the
+// search failed for another reason), or when an exact test's power at top is
+// above the level, the search's own error is returned; a cancellation passes
+// through. Only no_solution errors are explained. Along a duration axis the
+// explanations speak of lengths.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/contract/analysis.hpp"
 #include "core/contract/method_records.hpp"
 #include "core/engine/duration_scan.hpp"
+#include "core/engine/evaluation.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/values/compute_error.hpp"
 
 namespace sorvelt::engine {
 
-// What the failed search knew.
+// What the failed size search knew.
 struct UnreachedTarget {
     // The target power.
     double goal;
@@ -52,6 +71,15 @@ struct UnreachedTarget {
     std::int64_t cap;
     // The solved axis is a duration.
     bool duration = false;
+    // The axis's smallest size, where the floor is looked for.
+    std::int64_t smallest = 1;
+    // Whether the effect entered sits on the value the test compares against
+    // (effect_on_null); absent when the method does not say.
+    std::optional<bool> effect_on_null = std::nullopt;
+    // The margin's label as the form shows it ("Equivalence limit, as a
+    // ratio"), named when the true value lies outside equivalence limits;
+    // empty when unknown.
+    std::string_view margin_label = {};
 };
 
 // f is the search's power objective (power − goal).
@@ -64,8 +92,59 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
 ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_view axis_label,
                             std::string_view failure_name);
 
+// Whether the effect entered, diluted by the effect scale, sits on the value
+// the test compares against: the method's null under equality, null ±
+// margin (oriented by the direction) under a margin frame, to 1e-12 of the
+// margin; absent when the values hold no effect.
+std::optional<bool> effect_on_null(const Evaluation& at);
+
+// How a refusal shows an effect: the label of the field it is read in (the
+// variant the user entered it in) and its value there.
+struct ShownEffect {
+    std::string label;
+    double value = 0.0;
+};
+
+// What a detectable-effect search saw before it gave up, its effects as the
+// refusal shows them.
+struct EffectSeen {
+    double goal;
+    // The highest power reached and where.
+    double best_power;
+    ShownEffect best_at;
+    // The power at the last effect evaluated before the search stopped.
+    double last_power;
+    ShownEffect last_at;
+    // Why the search stopped there: the parameter's bound, the method
+    // refusing (or failing to compute) larger effects, or no bound at all
+    // short of effects no design has.
+    enum class Edge { bound, method, none } edge;
+};
+
+// The highest power is reached inside the effects tried and the power falls
+// beyond it, or it rises to the edge without reaching the goal.
+ComputeError effect_unreached(const EffectSeen& seen);
+
+// The target is not above the power next to the null (equality frame).
+ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
+                                const ShownEffect& null);
+
+// The equivalence power at no true difference is already short of the goal.
+ComputeError effect_equivalence_short(double goal, double power_at_null);
+
+// The parameter's bound sits on its null in the direction searched.
+ComputeError effect_bound_at_null(bool above, double null);
+
+// Every effect from the first step to the edge reaches the goal.
+ComputeError effect_all_reach(double goal, double power);
+
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").
 std::string along_axis(std::string_view label);
+
+// A field's label as a refusal quotes it: cut before its first " ("
+// ("Equivalence limit, as a ratio (1.25 for …)" -> "Equivalence limit, as a
+// ratio").
+std::string field_label(std::string_view label);
 
 }  // namespace sorvelt::engine

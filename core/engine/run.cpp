@@ -13,6 +13,7 @@
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
+#include "core/engine/shown_inputs.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
@@ -195,7 +196,8 @@ Step solve_for_effect(RunState& s) {
     if (!goal) return std::unexpected(goal.error());
     const EffectPlan plan = effect_search(s.schema.params, *s.running, s.analysis.direction,
                                           s.canonical.values.nums);
-    const auto effect = solve_effect(s.evaluation(), *goal, s.sizes, plan);
+    const auto effect = solve_effect(s.evaluation(), *goal, s.sizes, plan,
+                                     effect_as_entered(s.schema, s.canonical, *s.running));
     if (!effect) return std::unexpected(effect.error());
     const std::string id(s.running->effect_param());
     s.canonical.values.nums.insert_or_assign(id, *effect);
@@ -266,7 +268,8 @@ Step solve_along_axis(RunState& s) {
     }
 
     const auto found =
-        solve_size_with_power(s.evaluation(), *goal, s.sizes, solved, target_name(s.target));
+        solve_size_with_power(s.evaluation(), *goal, s.sizes, solved, target_name(s.target),
+                              shown_margin_label(s.schema, s.canonical));
     if (!found) return std::unexpected(found.error());
     record_solved(s, solved, recorded_size(solved, found->size), found->size.exact);
     if (found->power) s.searched_power = SearchedPower{s.sizes, *found->power};
@@ -311,11 +314,12 @@ Step solve_precision(RunState& s) {
     AxisObjective width(at, s.sizes, solved.id, AxisQuantity::half_width, *goal);
     const std::optional<double> cap =
         limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt;
-    const auto size = search_upward_within(
-        width, s.running->size_search(s.canonical.values.choices),
-        solved.kind == SizeKind::duration, &s.simulation, cap, "precision", solved.label);
+    const auto size =
+        search_upward_within(width, s.running->size_search(s.canonical.values.choices),
+                             solved.kind == SizeKind::duration, &s.simulation, cap, "precision",
+                             solved.label, solved.smallest);
     if (!size) {
-        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap)};
+        const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap), cap.has_value()};
         return std::unexpected(unmet_half_width(unmet, size.error()));
     }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
@@ -355,9 +359,9 @@ Step solve_assurance(RunState& s) {
     }
 
     AxisObjective assurance(at, s.sizes, solved.id, AxisQuantity::assurance, *goal);
-    const auto size =
-        search_upward(assurance, s.running->size_search(s.canonical.values.choices),
-                      solved.kind == SizeKind::duration, &s.simulation, "assurance", solved.label);
+    const auto size = search_upward(assurance, s.running->size_search(s.canonical.values.choices),
+                                    solved.kind == SizeKind::duration, &s.simulation, "assurance",
+                                    solved.label, solved.smallest);
     if (!size) {
         const UnmetSearch unmet{at, s.sizes, solved, *goal, size_ceiling};
         return std::unexpected(unmet_assurance(unmet, size.error()));

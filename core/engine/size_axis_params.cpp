@@ -28,7 +28,10 @@ std::string axis_help(const SizeAxis& axis, bool several_solvable) {
 }
 
 ParamType axis_type(const SizeAxis& axis) {
-    if (axis.whole) return ParamType{ParamType::Integer{Bounds{1.0, std::nullopt, false, false}}};
+    if (axis.whole) {
+        const double smallest = static_cast<double>(axis.smallest);
+        return ParamType{ParamType::Integer{Bounds{smallest, std::nullopt, false, false}}};
+    }
     const bool duration = axis.kind == SizeKind::duration;
     return ParamType{ParamType::Real{Bounds{0.0, std::nullopt, !duration, false}}};
 }

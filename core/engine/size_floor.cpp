@@ -1,27 +1,42 @@
 #include "core/engine/size_floor.hpp"
 
-#include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace sorvelt::engine {
+namespace {
 
-std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap) {
-    auto at_two = f(2.0);
-    if (at_two) return 2;
-    if (cap < 3) return std::unexpected(std::move(at_two).error());
+bool cancelled(const std::expected<double, ComputeError>& value) {
+    return !value && std::holds_alternative<ComputeError::Cancelled>(value.error().kind);
+}
 
-    std::int64_t last = 2;
-    std::int64_t x = std::min<std::int64_t>(cap, 4);
-    while (!f(static_cast<double>(x))) {
+}  // namespace
+
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t start,
+                                                     std::int64_t cap) {
+    auto at_start = f(static_cast<double>(start));
+    if (at_start) return start;
+    if (cap <= start || cancelled(at_start)) return std::unexpected(std::move(at_start).error());
+
+    std::int64_t last = start;
+    std::int64_t x = start > cap / 2 ? cap : 2 * start;
+    // A cancelled evaluation ends the search: it says nothing of the design.
+    for (;;) {
+        auto at_x = f(static_cast<double>(x));
+        if (at_x) break;
+        if (cancelled(at_x)) return std::unexpected(std::move(at_x).error());
         const std::int64_t next = x > cap / 2 ? cap : 2 * x;
-        if (next <= x) return std::unexpected(std::move(at_two).error());
+        if (next <= x) return std::unexpected(std::move(at_start).error());
         last = x;
         x = next;
     }
     for (int halving = 0; halving < 64 && x - last > 1; ++halving) {
         const std::int64_t mid = last + (x - last) / 2;
-        if (f(static_cast<double>(mid))) {
+        auto at_mid = f(static_cast<double>(mid));
+        if (at_mid) {
             x = mid;
+        } else if (cancelled(at_mid)) {
+            return std::unexpected(std::move(at_mid).error());
         } else {
             last = mid;
         }

@@ -11,9 +11,11 @@
 
 namespace sorvelt::engine {
 
-// The smallest whole size, from 2 up, at which f answers a value at all:
-// f(2), else 4, 8, 16, … up to the cap, then at most 64 halvings back towards
-// the last failing size. The error of f(2) when no size up to the cap answers.
-std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t cap);
+// The smallest whole size, from start (the axis's smallest size) up, at
+// which f answers a value at all: f(start), else 2·start, 4·start, … up to
+// the cap, then at most 64 halvings back towards the last failing size. The
+// error of f(start) when no size up to the cap answers.
+std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t start,
+                                                     std::int64_t cap);
 
 }  // namespace sorvelt::engine

@@ -41,6 +41,8 @@ struct Route {
     // The axis's label, which the refusals name as a sentence does
     // (along_axis): worked out only for a refusal.
     std::string_view axis_label;
+    // The axis's smallest size, where the floor is looked for.
+    std::int64_t smallest;
     // A power search on a duration axis scans the axis when doubling finds no
     // length, and leaves here what the scan saw when none reaches the target.
     std::optional<DurationScan>* unreached_scan = nullptr;
@@ -165,11 +167,11 @@ Solved walk_to_whole(SizeObjective f, const Route& route, std::int64_t floor, do
 Solved along_whole_sizes(SizeObjective f, const Route& route) {
     const auto whole_cap = saturate_cast<std::int64_t>(route.cap);
     if (route.kind == SizeSearch::monte_carlo) {
-        return solve_size_monte_carlo(
-            f, route.failure_name, route.bounded ? std::optional(whole_cap) : std::nullopt,
-            route.simulation);
+        return solve_size_monte_carlo(f, route.failure_name,
+                                      route.bounded ? std::optional(whole_cap) : std::nullopt,
+                                      route.simulation, route.smallest);
     }
-    const auto floor = size_floor(f, whole_cap);
+    const auto floor = size_floor(f, route.smallest, whole_cap);
     if (!floor) return std::unexpected(floor.error());
     const double n = static_cast<double>(*floor);
     const auto at_floor = f(n);
@@ -241,34 +243,33 @@ double recorded_size(const SizeAxis& axis, const SolvedSize& solved) {
 }
 
 std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,
-                                                   const IdMap<double>& sizes,
-                                                   const SizeAxis& axis,
-                                                   std::string_view failure_name) {
-    auto solved = solve_size_with_power(at, target_power, sizes, axis, failure_name);
+                                                   const IdMap<double>& sizes, const SizeAxis& axis,
+                                                   std::string_view failure_name,
+                                                   std::string_view margin_label) {
+    auto solved = solve_size_with_power(at, target_power, sizes, axis, failure_name, margin_label);
     if (!solved) return std::unexpected(std::move(solved).error());
     return solved->size;
 }
 
-std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluation& at,
-                                                                   double target_power,
-                                                                   const IdMap<double>& sizes,
-                                                                   const SizeAxis& axis,
-                                                                   std::string_view failure_name) {
+std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
+    const Evaluation& at, double target_power, const IdMap<double>& sizes, const SizeAxis& axis,
+    std::string_view failure_name, std::string_view margin_label) {
     const SizeSearch kind = at.kernel.size_search(at.choices);
     const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
     std::optional<DurationScan> unreached_scan;
     Route route{Searched::power,
                 kind,
-                      axis.kind == SizeKind::duration,
-                      at.simulation,
-                      limit.has_value(),
-                      size_cap(limit ? std::optional(limit->value) : std::nullopt),
-                      DiscreteRefinement::upward_scan,
-                      failure_name,
-                      axis.label,
-                      &unreached_scan,
-                      target_power,
-                      level_on_aimed_side(at.analysis, at.choices)};
+                axis.kind == SizeKind::duration,
+                at.simulation,
+                limit.has_value(),
+                size_cap(limit ? std::optional(limit->value) : std::nullopt),
+                DiscreteRefinement::upward_scan,
+                failure_name,
+                axis.label,
+                axis.smallest,
+                &unreached_scan,
+                target_power,
+                level_on_aimed_side(at.analysis, at.choices)};
     if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
         route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
     }
@@ -299,13 +300,21 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluat
                                     axis.label,
                                     failure_name,
                                     saturate_cast<std::int64_t>(route.cap),
-                                    axis.kind == SizeKind::duration};
-    return std::unexpected(diagnose_unreached(power, unreached, std::move(solved).error()));
+                                    axis.kind == SizeKind::duration,
+                                    axis.smallest,
+                                    effect_on_null(at),
+                                    margin_label};
+    // The explanation reads the power at the sizes the search has just
+    // evaluated (its floor, its doublings, its cap): a continuous route's
+    // values are kept, and not asked of the method again.
+    const SizeObjective seen = kind == SizeSearch::continuous ? SizeObjective(kept) : power;
+    return std::unexpected(diagnose_unreached(seen, unreached, std::move(solved).error()));
 }
 
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
-    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label) {
+    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label,
+    std::int64_t smallest) {
     const Route route{Searched::half_width,
                       kind,
                       duration,
@@ -314,7 +323,8 @@ std::expected<SolvedSize, ComputeError> search_upward_within(
                       size_cap(cap),
                       DiscreteRefinement::bisection,
                       failure_name,
-                      axis_label};
+                      axis_label,
+                      smallest};
     if (kind != SizeSearch::continuous) return search(f, route);
     // As for a power: Brent's route comes back to sizes it has evaluated, and
     // a half-width that is not simulated answers a size as it did before.
@@ -325,7 +335,8 @@ std::expected<SolvedSize, ComputeError> search_upward_within(
 std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
                                                       bool duration, sim::Simulation* simulation,
                                                       std::string_view failure_name,
-                                                      std::string_view axis_label) {
+                                                      std::string_view axis_label,
+                                                      std::int64_t smallest) {
     const Route route{Searched::assurance,
                       kind,
                       duration,
@@ -334,7 +345,8 @@ std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearc
                       size_ceiling,
                       DiscreteRefinement::upward_scan,
                       failure_name,
-                      axis_label};
+                      axis_label,
+                      smallest};
     return search(f, route);
 }
 

@@ -13,7 +13,8 @@
 //   duration axis    f(0) first (met there: 0), then a bracket from 1e-9 by
 //                    doubling, Brent's root, whole = ceil(root − 1e-12);
 //                    a simulated power is refused before any evaluation
-//   count or events  the floor (smallest size from 2 that can be evaluated),
+//   count or events  the floor (the smallest size, from the axis's own
+//                    smallest size up, that can be evaluated),
 //                    then for a continuous kind a bracket from the floor
 //                    (a power search entering the doubling points where the
 //                    power's probit line predicts the target, size_entry.hpp),
@@ -49,11 +50,12 @@ double size_cap(std::optional<double> limit);
 // The size at which the method's power first reaches target_power along the
 // axis. Asks the method for its size-search kind (with the choices) and its
 // size limit on the axis; a no_solution failure of any route but Monte Carlo
-// goes through the diagnosis of an unreached target.
+// goes through the diagnosis of an unreached target, which names the margin
+// by margin_label (as the form shows it) when it explains an equivalence.
 std::expected<SolvedSize, ComputeError> solve_size(const Evaluation& at, double target_power,
-                                                   const IdMap<double>& sizes,
-                                                   const SizeAxis& axis,
-                                                   std::string_view failure_name);
+                                                   const IdMap<double>& sizes, const SizeAxis& axis,
+                                                   std::string_view failure_name,
+                                                   std::string_view margin_label = {});
 
 // The size an axis records for a solution: the whole size, or the exact one
 // on a duration axis.
@@ -67,24 +69,25 @@ struct SolvedWithPower {
     SolvedSize size;
     std::optional<double> power;
 };
-std::expected<SolvedWithPower, ComputeError> solve_size_with_power(const Evaluation& at,
-                                                                   double target_power,
-                                                                   const IdMap<double>& sizes,
-                                                                   const SizeAxis& axis,
-                                                                   std::string_view failure_name);
+std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
+    const Evaluation& at, double target_power, const IdMap<double>& sizes, const SizeAxis& axis,
+    std::string_view failure_name, std::string_view margin_label = {});
 
 // The precision search on an objective target half-width − half-width, with
 // an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
-// run, "design_curve" in a curve; the axis label names the axis in a failure.
+// run, "design_curve" in a curve; the axis label names the axis in a failure,
+// and a whole axis is searched from its smallest size.
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
-    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label);
+    std::optional<double> cap, std::string_view failure_name, std::string_view axis_label,
+    std::int64_t smallest = 1);
 
 // The assurance search on an objective assurance − target, without a cap;
 // failure name "assurance" in a run, "design_curve" in a curve.
 std::expected<SolvedSize, ComputeError> search_upward(SizeObjective f, SizeSearch kind,
                                                       bool duration, sim::Simulation* simulation,
                                                       std::string_view failure_name,
-                                                      std::string_view axis_label);
+                                                      std::string_view axis_label,
+                                                      std::int64_t smallest = 1);
 
 }  // namespace sorvelt::engine

@@ -1,5 +1,6 @@
 #include "core/engine/unmet_targets.hpp"
 
+#include <expected>
 #include <string>
 #include <variant>
 
@@ -11,63 +12,100 @@ namespace {
 
 using i18n::Arg;
 
-// The quantity at the top, when the failure is the search's own and the
-// quantity there can be computed.
+// The quantity at the top, the largest size the search probed, when the
+// failure is the search's own and the quantity there can be computed; else
+// the error to report: the cancellation that stopped it, or the search's.
 template <class At>
-std::optional<double> at_top(const UnmetSearch& search, const ComputeError& search_error,
-                             At quantity_at) {
-    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return std::nullopt;
+std::expected<double, ComputeError> at_top(const UnmetSearch& search,
+                                           const ComputeError& search_error, At quantity_at) {
+    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind))
+        return std::unexpected(search_error);
     IdMap<double> largest = search.sizes;
     largest.insert_or_assign(search.axis.id, search.top);
-    const auto value = quantity_at(search.at, largest);
-    if (!value) return std::nullopt;
-    return *value;
+    auto value = quantity_at(search.at, largest);
+    if (!value && !std::holds_alternative<ComputeError::Cancelled>(value.error().kind))
+        return std::unexpected(search_error);
+    return value;
 }
 
 }  // namespace
 
 ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_error) {
     const auto width = at_top(search, search_error, half_width_at);
-    if (!width || !(*width > search.goal)) return search_error;
+    if (!width) return width.error();
+    if (!(*width > search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},
         {"along", Arg::from(along_axis(search.axis.label))},
         {"goal", Arg::num(search.goal)},
         {"width", Arg::num(*width)}};
-    return ComputeError::no_solution(
-        "precision",
-        search.axis.kind == SizeKind::duration
-            ? i18n::render("core.precision.unreached.duration",
-                           "no {along} up to {top} brings the confidence-interval half-width down "
-                           "to the target {goal}: it is still {width} there. Enter a wider target "
-                           "half-width",
-                           args)
-            : i18n::render("core.precision.unreached",
-                           "no size up to {top} {along} brings the confidence-interval half-width "
-                           "down to the target {goal}: it is still {width} there. Enter a wider "
-                           "target half-width",
-                           args));
+    const bool duration = search.axis.kind == SizeKind::duration;
+    std::string detail;
+    // The search's own ceiling is no property of the design: the largest size
+    // searched is named as such, a cap of the method's by its value.
+    if (!search.capped) {
+        detail = duration ? i18n::render("core.precision.unreached.searched.duration",
+                                         "no {along} brings the confidence-interval half-width "
+                                         "down to the target {goal}: it is still {width} at the "
+                                         "longest searched. Enter a wider target half-width",
+                                         args)
+                          : i18n::render("core.precision.unreached.searched",
+                                         "no size brings the confidence-interval half-width down "
+                                         "to the target {goal}: it is still {width} at the "
+                                         "largest size searched ({along}). Enter a wider target "
+                                         "half-width",
+                                         args);
+    } else {
+        detail = duration ? i18n::render("core.precision.unreached.duration",
+                                         "no {along} up to {top} brings the confidence-interval "
+                                         "half-width down to the target {goal}: it is still "
+                                         "{width} there. Enter a wider target half-width",
+                                         args)
+                          : i18n::render("core.precision.unreached",
+                                         "no size up to {top} {along} brings the "
+                                         "confidence-interval half-width down to the target "
+                                         "{goal}: it is still {width} there. Enter a wider target "
+                                         "half-width",
+                                         args);
+    }
+    return ComputeError::no_solution("precision", std::move(detail));
 }
 
 ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_error) {
     const auto assurance = at_top(search, search_error, assurance_at);
-    if (!assurance || !(*assurance < search.goal)) return search_error;
+    if (!assurance) return assurance.error();
+    if (!(*assurance < search.goal)) return search_error;
     const std::initializer_list<i18n::NamedArg> args = {
         {"top", Arg::num(search.top)},
         {"along", Arg::from(along_axis(search.axis.label))},
         {"goal", Arg::num(search.goal)},
         {"assurance", Arg::num(*assurance)}};
-    return ComputeError::no_solution(
-        "assurance",
-        search.axis.kind == SizeKind::duration
-            ? i18n::render("core.assurance.unreached.duration",
-                           "no {along} up to {top} reaches the target assurance {goal}: the "
-                           "assurance there is {assurance}. Enter a lower target assurance",
-                           args)
-            : i18n::render("core.assurance.unreached",
-                           "no size up to {top} {along} reaches the target assurance {goal}: the "
-                           "assurance there is {assurance}. Enter a lower target assurance",
-                           args));
+    const bool duration = search.axis.kind == SizeKind::duration;
+    std::string detail;
+    if (!search.capped) {
+        detail = duration ? i18n::render("core.assurance.unreached.searched.duration",
+                                         "no {along} reaches the target assurance {goal}: the "
+                                         "assurance is still {assurance} at the longest "
+                                         "searched. Enter a lower target assurance",
+                                         args)
+                          : i18n::render("core.assurance.unreached.searched",
+                                         "no size reaches the target assurance {goal}: the "
+                                         "assurance is still {assurance} at the largest size "
+                                         "searched ({along}). Enter a lower target assurance",
+                                         args);
+    } else {
+        detail = duration ? i18n::render("core.assurance.unreached.duration",
+                                         "no {along} up to {top} reaches the target assurance "
+                                         "{goal}: the assurance there is {assurance}. Enter a "
+                                         "lower target assurance",
+                                         args)
+                          : i18n::render("core.assurance.unreached",
+                                         "no size up to {top} {along} reaches the target "
+                                         "assurance {goal}: the assurance there is {assurance}. "
+                                         "Enter a lower target assurance",
+                                         args);
+    }
+    return ComputeError::no_solution("assurance", std::move(detail));
 }
 
 }  // namespace sorvelt::engine

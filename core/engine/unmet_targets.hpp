@@ -16,13 +16,15 @@
 namespace sorvelt::engine {
 
 // What a failed search was solving: the axis, its target, the largest size
-// it could try (top) and the sizes of the other axes.
+// it probed (top: a cap of the method's, or the ceiling of 1e9), whether
+// that is the method's cap, and the sizes of the other axes.
 struct UnmetSearch {
     const Evaluation& at;
     const IdMap<double>& sizes;
     const SizeAxis& axis;
     double goal;
     double top;
+    bool capped = false;
 };
 
 // A half-width still above the target at the top.

@@ -43,6 +43,11 @@ SizeAxis SizeAxis::with_unit(std::string_view text) && {
     return std::move(*this);
 }
 
+SizeAxis SizeAxis::at_least(std::int64_t n) && {
+    smallest = n;
+    return std::move(*this);
+}
+
 }  // namespace sorvelt
 
 namespace sorvelt::json {
@@ -56,6 +61,8 @@ Value Codec<SizeAxis>::write(const SizeAxis& axis) {
     put(o, "solvable", Value(axis.solvable));
     put(o, "attrition_applies", Value(axis.attrition_applies));
     put(o, "whole", Value(axis.whole));
+    put(o, "smallest",
+        axis.kind != SizeKind::duration ? Value(static_cast<long long>(axis.smallest)) : Value());
     put(o, "help", nullable(axis.help));
     // A non-finite double is written as null by the number writer.
     put(o, "default", nullable(axis.default_value));

@@ -32,6 +32,11 @@ struct SizeAxis {
     bool attrition_applies = true;
     // Values on this axis are whole numbers.
     bool whole = true;
+    // The smallest size the method can be evaluated at on a count or events
+    // axis: 1 unless it needs more (a variance estimated within the sample
+    // needs 2). The size searches along the axis start there, and on a whole
+    // axis its parameter admits no less. Unused on a duration axis.
+    std::int64_t smallest = 1;
     // When absent the engine composes a help text from the label.
     std::optional<std::string> help;
     std::optional<double> default_value;
@@ -46,6 +51,9 @@ struct SizeAxis {
     SizeAxis with_help(std::string_view text) const& { return SizeAxis(*this).with_help(text); }
     SizeAxis with_unit(std::string_view text) &&;
     SizeAxis with_unit(std::string_view text) const& { return SizeAxis(*this).with_unit(text); }
+    // The axis with its smallest size set to n.
+    SizeAxis at_least(std::int64_t n) &&;
+    SizeAxis at_least(std::int64_t n) const& { return SizeAxis(*this).at_least(n); }
 
     bool operator==(const SizeAxis&) const = default;
 };
@@ -55,8 +63,8 @@ struct SizeAxis {
 namespace sorvelt::json {
 
 // Written only, every key always present: "id", "label", "kind", "unit",
-// "solvable", "attrition_applies", "whole", "help", "default" (null when
-// absent or not finite).
+// "solvable", "attrition_applies", "whole", "smallest" (null on a duration
+// axis), "help", "default" (null when absent or not finite).
 template <>
 struct Codec<SizeAxis> {
     static Value write(const SizeAxis& axis);

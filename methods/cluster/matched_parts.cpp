@@ -38,8 +38,10 @@ ParamSpec correction_spec() {
 }
 
 std::vector<SizeAxis> matched_axes(double default_cluster_size) {
+    // The variation between pairs is estimated from them: two pairs at least.
     SizeAxis pairs = SizeAxis::participants(
-        pairs_axis_id, "Matched cluster pairs (equivalently, clusters per arm)");
+                         pairs_axis_id, "Matched cluster pairs (equivalently, clusters per arm)")
+                         .at_least(2);
     pairs.attrition_applies = false;
     return {std::move(pairs), cluster_size_axis(default_cluster_size)};
 }

@@ -14,8 +14,11 @@
 namespace sorvelt::cluster {
 
 SizeAxis clusters_axis() {
-    SizeAxis axis = SizeAxis::participants(
-        clusters_axis_id, "Clusters per arm (control arm when allocation is unequal)");
+    // A between-cluster comparison: two clusters per arm at least.
+    SizeAxis axis =
+        SizeAxis::participants(clusters_axis_id,
+                               "Clusters per arm (control arm when allocation is unequal)")
+            .at_least(2);
     axis.attrition_applies = false;
     return axis;
 }

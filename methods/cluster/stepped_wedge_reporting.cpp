@@ -136,7 +136,8 @@ ParameterisationGroup between_cluster_group() {
 }
 
 std::vector<SizeAxis> axes() {
-    SizeAxis clusters = SizeAxis::participants(clusters_axis_id, "Clusters (K)");
+    // A stepped wedge: two clusters at least.
+    SizeAxis clusters = SizeAxis::participants(clusters_axis_id, "Clusters (K)").at_least(2);
     clusters.attrition_applies = false;
     SizeAxis per_period =
         SizeAxis::participants(per_period_axis_id, "Participants per cluster per period (m)");

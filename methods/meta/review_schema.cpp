@@ -10,7 +10,9 @@ namespace sorvelt::meta {
 std::vector<SizeAxis> review_axes(std::string_view per_study_id, std::string_view label,
                                   std::string_view help) {
     SizeAxis studies =
+        // A meta-analysis pools at least two studies.
         SizeAxis::participants(studies_axis_id, "Number of studies (K)")
+            .at_least(2)
             .with_help(
                 "The number of studies the review will combine. Leave it blank to solve "
                 "for it; fill it in to ask what power the review has, or clear the "

@@ -219,8 +219,11 @@ ParamSpec interaction_param() {
 }
 
 SizeAxis participants_axis() {
+    // Two subjects in each sequence estimate its within-subject variances:
+    // four at least in two sequences, more in a design of three.
     return SizeAxis::participants(size_axis,
-                                  "Subjects in all sequences (split as evenly as possible)");
+                                  "Subjects in all sequences (split as evenly as possible)")
+        .at_least(4);
 }
 
 std::vector<TargetAvailability> targets() {

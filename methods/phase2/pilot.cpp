@@ -211,8 +211,11 @@ ParameterSchema shared_schema() {
     ParameterSchema s;
     s.params = params();
     s.groups = groups();
-    s.size_axes.push_back(SizeAxis::participants(
-        size_axis, "Main-trial participants per arm (control arm when allocation is unequal)"));
+    // The main trial's pooled variance needs two participants per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            size_axis, "Main-trial participants per arm (control arm when allocation is unequal)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

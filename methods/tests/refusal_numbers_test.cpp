@@ -1,21 +1,25 @@
-// No message of any registered method prints a number that is not one. Every
-// published example is computed, and so is a set of requests made invalid
-// from each method's first example (each entered number in turn replaced by
-// 0, −1, 0.5 or 1000, or left out, each list made all zero or zero in its
-// first entry, and the example asked for every target),
-// in English and in French; every refusal and every warning must be free of
-// "NaN", "nan" and "inf" as words. A computation still running after half a
-// second is cancelled and not judged. A method registered later falls under
-// the same check.
+// No message of any registered method prints a number that is not one, and
+// no refusal names a bound of the engine's searches as if it belonged to the
+// design. Every published example is computed, and so is a set of requests
+// made invalid from each method's first example (each entered number in turn
+// replaced by 0, −1, 0.5 or 1000, or left out, each list made all zero or
+// zero in its first entry, and the example asked for every target), in
+// English and in French; every refusal and every warning must be free of
+// "NaN", "nan" and "inf" as words, and every refusal of the largest size or
+// effect a search tries (search_bounds.hpp). A computation still running
+// after half a second is cancelled and not judged. A method registered later
+// falls under the same check.
 
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/engine/search_bounds.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/shown_numbers.hpp"
 #include "methods/registration.hpp"
@@ -95,30 +99,33 @@ std::vector<ComputeRequest> requests_of(const Method& method) {
     return out;
 }
 
-// The texts of one computation a user would read when it does not succeed,
-// and its warnings when it does.
-std::vector<std::string> texts_of(const Ulvarn& facade, const ComputeRequest& request,
-                                  bool& finished) {
+// The texts of one computation a user would read: its refusal when it does
+// not succeed, its warnings when it does.
+struct Texts {
+    bool finished = true;
+    std::optional<std::string> refusal;
+    std::vector<std::string> warnings;
+};
+
+Texts texts_of(const Ulvarn& facade, const ComputeRequest& request) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     ProgressHooks hooks;
     hooks.cancelled = [deadline] { return std::chrono::steady_clock::now() > deadline; };
     const auto result = facade.compute_with(request, hooks);
-    std::vector<std::string> texts;
-    finished = true;
+    Texts texts;
     if (!result) {
-        if (result.error() == ComputeError::cancelled()) {
-            finished = false;
-            return texts;
-        }
-        texts.push_back(result.error().text());
+        if (result.error() == ComputeError::cancelled())
+            texts.finished = false;
+        else
+            texts.refusal = result.error().text();
         return texts;
     }
     for (const Warning& w : result->warnings)
-        texts.push_back(w.message);
+        texts.warnings.push_back(w.message);
     return texts;
 }
 
-TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumber) {
+TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumberOrASearchBound) {
     const Ulvarn facade = ulvarn({});
     const auto methods = facade.methods();
     std::mutex found_lock;
@@ -131,13 +138,22 @@ TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumber) {
         for (const ComputeRequest& request : requests_of(method)) {
             for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
                 const auto in_language = i18n::scope(lang);
-                bool finished = false;
-                for (const std::string& text : texts_of(facade, request, finished)) {
-                    if (names_a_non_number(text))
-                        found_here.push_back(std::string(method.id()) + " (" +
-                                             std::string(target_name(request.target)) + "): " + text);
+                const Texts texts = texts_of(facade, request);
+                const auto found_in = [&](const std::string& text, std::string_view what) {
+                    found_here.push_back(std::string(method.id()) + " (" +
+                                         std::string(target_name(request.target)) + ", " +
+                                         std::string(what) + "): " + text);
+                };
+                std::vector<std::string> all = texts.warnings;
+                if (texts.refusal) {
+                    all.push_back(*texts.refusal);
+                    if (const auto bound = engine::search_bound_named(*texts.refusal))
+                        found_in(*texts.refusal, "names the search's bound " + *bound);
                 }
-                judged_here += finished ? 1 : 0;
+                for (const std::string& text : all) {
+                    if (names_a_non_number(text)) found_in(text, "a non-number");
+                }
+                judged_here += texts.finished ? 1 : 0;
             }
         }
         const std::lock_guard lock(found_lock);

@@ -8,10 +8,11 @@
 // result or a refusal (never an internal error, never more than a few
 // seconds), and no text of it (assumption rows, sentence, warnings, refusal,
 // and the form's derived rows of the same inputs) shows a number that is not
-// finite or one written with more digits than a double holds; a count that is
-// not a whole number, or not exact in a double, is refused rather than used,
-// and a size or a real input counting whole units that is not whole is used
-// with the warning that it is not whole.
+// finite or one written with more digits than a double holds, nor does a
+// refusal name a bound of the engine's searches (search_bounds.hpp); a count
+// that is not a whole number, or not exact in a double, is refused rather
+// than used, and a size or a real input counting whole units that is not
+// whole is used with the warning that it is not whole.
 //
 // One test per module, so that CTest spreads them over its jobs. By default
 // each request is asked in one language, the languages alternating, and each
@@ -38,6 +39,7 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/base/programming_error.hpp"
+#include "core/engine/search_bounds.hpp"
 #include "core/engine/value_pass.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/shown_numbers.hpp"
@@ -276,7 +278,10 @@ void check_answer(const Attack& attack, Findings& findings) {
         } else if (std::holds_alternative<ComputeError::Cancelled>(answer.error().kind)) {
             findings.add("took more than ten seconds");
         } else {
-            findings.text("refusal", answer.error().text());
+            const std::string refusal = answer.error().text();
+            findings.text("refusal", refusal);
+            if (const auto bound = engine::search_bound_named(refusal))
+                findings.add("the refusal names the search's bound " + *bound + ": " + refusal);
         }
         const auto derived = catalogue().derived_values(request->method_id, request->modifiers,
                                                         request->values);

@@ -11,6 +11,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/command_line.hpp"
+#include "core/engine/search_bounds.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::shell {
@@ -69,12 +70,31 @@ ComputeRequest mcnemar_too_small() {
     return r;
 }
 
+// A request of the method with these values and no modifier but those
+// named.
+ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
+                      std::vector<std::string_view> modifiers = {}) {
+    ComputeRequest r;
+    r.method_id = std::string(method_id);
+    r.target = target;
+    r.values = std::move(values);
+    for (const std::string_view id : modifiers)
+        r.modifiers.push_back(ModifierSpec{std::string(id)});
+    return r;
+}
+
+// Two one-sided tests of a true value beyond the equivalence limits.
+RawValues outside_equivalence(RawValues values, double margin) {
+    values.values.insert_or_assign("frame", ParamValue::choice("equivalence"));
+    return std::move(values.set("margin", margin));
+}
+
 struct Case {
     const char* name;
     std::function<ComputeRequest()> request;
-    // Said in the refusal's sentence, in English and in French.
-    std::string english;
-    std::string french;
+    // Said in the refusal's sentence, each of them, in English and in French.
+    std::vector<std::string> english;
+    std::vector<std::string> french;
 };
 
 // Words of the program's searches, which mean nothing to a user.
@@ -83,25 +103,29 @@ const char* const internal_words[] = {
     "noyau",   "crochet",     "changement de signe"};
 
 TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a misspelt variant",
          [] {
              ComputeRequest r = readme_request();
              r.values.select_variant("effect", "standardized");
              return r;
          },
-         "did you mean `standardised`?", "vouliez-vous dire `standardised`\u202F?"},
+         {"did you mean `standardised`?"},
+         {"vouliez-vous dire `standardised`\u202F?"}},
         {"a misspelt option",
          [] {
              ComputeRequest r = mcnemar_too_small();
              r.values.values.insert_or_assign("tails", ParamValue::choice("two-sided"));
              return r;
          },
-         "did you mean `two_sided`?", "vouliez-vous dire `two_sided`\u202F?"},
+         {"did you mean `two_sided`?"},
+         {"vouliez-vous dire `two_sided`\u202F?"}},
         // Not "points the other way": the effect is only too small for the
         // 5,000 pairs the exact test admits.
-        {"an exact test's effect too small for its largest size", mcnemar_too_small,
-         "the largest this method admits", "le plus grand que cette méthode admette"},
+        {"an exact test's effect too small for its largest size",
+         mcnemar_too_small,
+         {"the largest this method admits"},
+         {"le plus grand que cette méthode admette"}},
         {"a follow-up that no length makes long enough",
          [] {
              ComputeRequest r =
@@ -110,14 +134,16 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
              r.values.set("power_target", 0.99);
              return r;
          },
-         "however long the", "quelle que soit cette durée"},
+         {"however long the"},
+         {"quelle que soit cette durée"}},
         {"a half-width the limits of agreement never come down to",
          [] {
              ComputeRequest r = example("agreement-bland-altman", "pass-582-ex1-p0.9-w2.2");
              r.values.set("half_width_target", 1.5);
              return r;
          },
-         "Enter a wider target half-width", "Saisissez une demi-largeur visée plus grande"},
+         {"Enter a wider target half-width"},
+         {"Saisissez une demi-largeur visée plus grande"}},
         {"an assurance target a double's width from 1",
          [] {
              ComputeRequest r =
@@ -125,19 +151,125 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
              r.values.set("assurance_target", 0.9999999999999999);
              return r;
          },
-         "assurance", "assurance"},
+         {"assurance"},
+         {"assurance"}},
+        // The limits of agreement, not the mean difference of 0 the design
+        // compares nothing against, keep the target out of reach.
+        {"limits of agreement wider than the largest acceptable difference",
+         [] {
+             return asking("agreement-bland-altman", InferenceTarget::sample_size,
+                           RawValues()
+                               .set("mean_difference", 0.0)
+                               .set("sd_difference", 1.027)
+                               .set("maximum_difference", 1.852));
+         },
+         {"the expected limits of agreement, -2.012883 to 2.012883, do not lie within ±1.852",
+          "Enter a larger acceptable difference"},
+         {"les limites de concordance attendues, de \u22122,012883 à 2,012883, ne sont pas "
+          "comprises dans ±1,852",
+          "Saisissez une différence acceptable plus grande"}},
+        // A difference of 1e-9 SD is not zero: it needs some 1.6e19 per arm.
+        {"a difference too small for the largest size searched",
+         [] {
+             return asking("means-two-sample-pooled", InferenceTarget::sample_size,
+                           RawValues().set("difference", 1e-9).set("sd", 1.0));
+         },
+         {"is not the value the test compares against",
+          "lies beyond the largest size searched. Enter the smallest effect worth detecting"},
+         {"n’est pas la valeur de référence du test",
+          "dépasse le plus grand effectif essayé. Saisissez le plus petit effet qu’il importe de "
+          "détecter"}},
+        {"a true ratio outside the equivalence limits",
+         [] {
+             return asking("means-crossover-2x2-ratio", InferenceTarget::sample_size,
+                           outside_equivalence(RawValues().set("mean_ratio", 1.3), 1.25),
+                           {"frame"});
+         },
+         {"the true value lies outside the equivalence limits",
+          "or a wider “Equivalence limit, as a ratio”"},
+         {"la valeur vraie se situe hors des bornes d’équivalence",
+          "élargissez «\u202FBorne d’équivalence, en rapport\u202F»"}},
+        {"a true difference outside the equivalence margin",
+         [] {
+             return asking(
+                 "means-two-sample-pooled", InferenceTarget::sample_size,
+                 outside_equivalence(RawValues().set("difference", 0.05).set("sd", 1.0), 0.03),
+                 {"frame"});
+         },
+         {"the true value lies outside the equivalence limits", "Enter an assumed true value"},
+         {"la valeur vraie se situe hors des bornes d’équivalence",
+          "Saisissez une valeur vraie supposée"}},
+        // The interaction's power peaks, and beyond some odds ratio its
+        // likelihood has no maximum to find.
+        {"an interaction whose power peaks short of the target",
+         [] {
+             return asking("pharma-gxe-interaction", InferenceTarget::detectable_effect,
+                           RawValues().set("matched_sets", 50));
+         },
+         {"the power peaks at 0.6", "Enter a target power of at most 0.6"},
+         {"la puissance culmine à 0,6", "Saisissez une puissance visée d’au plus 0,6"}},
+        {"a gene–gene interaction whose power peaks short of the target",
+         [] {
+             return asking("pharma-gxg-interaction", InferenceTarget::detectable_effect,
+                           RawValues().set("sampling_units", 50));
+         },
+         {"the power peaks at 0.", "Enter a target power of at most 0."},
+         {"la puissance culmine à 0,", "Saisissez une puissance visée d’au plus 0,"}},
+        // Near an odds ratio of 20, not at the edge of the doubles.
+        {"a logistic regression whose power peaks short of the target",
+         [] {
+             return asking("regression-logistic", InferenceTarget::detectable_effect,
+                           RawValues()
+                               .set("alpha", 0.0047)
+                               .set("power_target", 0.909)
+                               .set("event_probability_null", 0.4364)
+                               .set("participants", 35));
+         },
+         {"the power peaks at 0.65", "Enter a target power of at most 0.65"},
+         {"la puissance culmine à 0,65", "Saisissez une puissance visée d’au plus 0,65"}},
     };
+    // A power that no effect raises to the target at a small size: the
+    // rise is named, not the largest effect the search tries.
+    struct SmallSize {
+        const char* method;
+        const char* axis;
+        int size;
+    };
+    const SmallSize small_sizes[] = {
+        {"survival-rmst", "participants_total", 10},
+        {"survival-weighted-logrank", "participants_total", 10},
+        {"agreement-deming-regression", "participants", 5},
+        {"variance-between-subject", "subjects_per_group", 3},
+        {"epi-propensity-stratified", "participants", 10},
+    };
+    for (const SmallSize& small : small_sizes) {
+        cases.push_back(
+            {small.method,
+             [small] {
+                 return asking(small.method, InferenceTarget::detectable_effect,
+                               RawValues().set(small.axis, small.size));
+             },
+             {"however large the effect", "Enter a lower target power, or a larger sample"},
+             {"aussi grand que soit l’effet",
+              "Saisissez une puissance visée plus basse, ou un échantillon plus grand"}});
+    }
     for (const Case& c : cases) {
         const ComputeRequest request = c.request();
         const Outcome english = compute(request, "en");
         EXPECT_EQ(english.status, 1) << c.name << ": " << english.out;
-        EXPECT_NE(english.err.find(c.english), std::string::npos) << c.name << ": " << english.err;
+        for (const std::string& said : c.english)
+            EXPECT_NE(english.err.find(said), std::string::npos) << c.name << ": " << english.err;
         const Outcome french = compute(request, "fr");
         EXPECT_EQ(french.status, 1) << c.name;
-        EXPECT_NE(french.err.find(c.french), std::string::npos) << c.name << ": " << french.err;
+        for (const std::string& said : c.french)
+            EXPECT_NE(french.err.find(said), std::string::npos) << c.name << ": " << french.err;
         for (const char* word : internal_words) {
             EXPECT_EQ(english.err.find(word), std::string::npos) << c.name << ": " << english.err;
             EXPECT_EQ(french.err.find(word), std::string::npos) << c.name << ": " << french.err;
+        }
+        for (const Outcome* answer : {&english, &french}) {
+            EXPECT_EQ(engine::search_bound_named(answer->err), std::nullopt)
+                << c.name << ": " << answer->err;
         }
     }
 }

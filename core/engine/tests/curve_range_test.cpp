@@ -78,8 +78,13 @@ TEST(CurveRange, CountAxisAroundSixtyFour) {
 }
 
 TEST(CurveRange, SmallOperatingSizeAndDurationAxis) {
+    // From the axis's smallest size.
     Curve small([](double) -> Answer { return 0.96; });
-    const auto two_to_thirteen = small.sample(3);
+    const auto one_to_thirteen = small.sample(3);
+    ASSERT_TRUE(one_to_thirteen.has_value());
+    EXPECT_EQ(sizes_of(*one_to_thirteen),
+              (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    const auto two_to_thirteen = small.sample(3, count_axis.at_least(2));
     ASSERT_TRUE(two_to_thirteen.has_value());
     EXPECT_EQ(sizes_of(*two_to_thirteen),
               (std::vector<double>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
@@ -162,8 +167,12 @@ TEST(CurveRange, TheEndsMoveWhileTheQuantityStillGrows) {
     Curve high([](double n) -> Answer { return n >= 40 ? 0.9 : 0.45 + n / 100; });
     const auto down = high.sample(200);
     ASSERT_TRUE(down.has_value());
-    // 40 (0.9) → 20 (0.65) → 10 (0.55) → 5 (0.5) → 2 (0.47), the floor.
-    EXPECT_EQ(sizes_of(*down).front(), 2);
+    // 40 (0.9) → 20 (0.65) → 10 (0.55) → 5 (0.5) → 2 (0.47) → 1 (0.46),
+    // the floor; 2 where the axis starts there.
+    EXPECT_EQ(sizes_of(*down).front(), 1);
+    const auto down_to_two = high.sample(200, count_axis.at_least(2));
+    ASSERT_TRUE(down_to_two.has_value());
+    EXPECT_EQ(sizes_of(*down_to_two).front(), 2);
 }
 
 TEST(CurveRange, GapsAndTheEdgeOfTheDomain) {

@@ -39,10 +39,12 @@ TEST(DiscreteSearch, ScansUpFromTheFloorToTheFirstPassingSize) {
                                    SizeAxis::participants("n", "n"), "sample_size");
     ASSERT_TRUE(solved.has_value());
     EXPECT_EQ(*solved, (SolvedSize{37, 37.0}));
-    // Floor 2 (twice: the floor and the whole-number route), 2 again and the
-    // doublings to 64, then the scan from 2.
-    std::vector<double> expected = {2, 2, 2, 4, 8, 16, 32, 64};
-    for (int n = 2; n <= 37; ++n) expected.push_back(n);
+    // Floor 1, the axis's smallest size (twice: the floor and the
+    // whole-number route), 1 again and the doublings to 64, then the scan
+    // from 1.
+    std::vector<double> expected = {1, 1, 1, 2, 4, 8, 16, 32, 64};
+    for (int n = 1; n <= 37; ++n)
+        expected.push_back(n);
     EXPECT_EQ(tried, expected);
 }
 
@@ -55,7 +57,7 @@ TEST(DiscreteSearch, ScanStartsWhereTheMethodProvesNoSmallerSizePasses) {
         std::optional<std::int64_t> start;
         int first_scanned;
     };
-    const Case cases[] = {{std::nullopt, 2}, {30, 30}, {37, 37}, {1, 2}, {65, 2}};
+    const Case cases[] = {{std::nullopt, 1}, {30, 30}, {37, 37}, {1, 1}, {2, 2}, {65, 1}};
     for (const Case& c : cases) {
         ScriptedKernel kernel;
         kernel.kind = SizeSearch::exhaustive;
@@ -80,7 +82,7 @@ TEST(DiscreteSearch, ScanStartsWhereTheMethodProvesNoSmallerSizePasses) {
         ASSERT_TRUE(solved.has_value());
         EXPECT_EQ(*solved, (SolvedSize{37, 37.0}));
         EXPECT_EQ(asked, 1);
-        std::vector<double> expected = {2, 2, 2, 4, 8, 16, 32, 64};
+        std::vector<double> expected = {1, 1, 1, 2, 4, 8, 16, 32, 64};
         for (int n = c.first_scanned; n <= 37; ++n) expected.push_back(n);
         EXPECT_EQ(tried, expected) << "start " << c.start.value_or(-1);
     }

@@ -170,6 +170,32 @@ TEST(SolveEffect, Failures) {
         return ctx.nums.at("difference") / 10;
     };
     capped.null = 1.0;
+    // Power highest, 0.65, at an effect of 10 and falling beyond it; the
+    // same with a method that cannot compute the power beyond 40.
+    const auto humped = [](double effect) {
+        const double from_peak = std::log(effect / 10);
+        return 0.05 + 0.6 * std::exp(-from_peak * from_peak);
+    };
+    ScriptedKernel peaking;
+    peaking.power_fn = [&](const PowerContext& ctx) -> Answer {
+        return humped(ctx.nums.at("difference"));
+    };
+    ScriptedKernel peaking_then_failing;
+    peaking_then_failing.power_fn = [&](const PowerContext& ctx) -> Answer {
+        const double effect = ctx.nums.at("difference");
+        if (effect > 40) return std::unexpected(ComputeError::no_solution("power", "no maximum"));
+        return humped(effect);
+    };
+    // Rising towards 0.5 however large the effect.
+    ScriptedKernel levelling;
+    levelling.power_fn = [](const PowerContext& ctx) -> Answer {
+        return 0.05 + 0.45 * (1 - std::exp(-ctx.nums.at("difference")));
+    };
+    // A method whose power next to its null is far above its level.
+    ScriptedKernel high_at_null;
+    high_at_null.power_fn = [](const PowerContext& ctx) -> Answer {
+        return std::min(1.0, 0.97 + std::abs(ctx.nums.at("difference")));
+    };
     struct Case {
         const char* what;
         const Method& kernel;
@@ -201,13 +227,46 @@ TEST(SolveEffect, Failures) {
          {},
          0.9,
          "the effect cannot move above its null of 1: the parameter's bound sits there"},
+        {"target not above the power next to a null that is not at the level",
+         high_at_null,
+         {},
+         {},
+         0.8,
+         "the power is already 0.97 at an effect of 0, next to the value the test compares "
+         "against, and not below the target power 0.8, so there is no smallest effect that "
+         "reaches it. Enter a higher target power, or a smaller sample"},
         {"edge where the method refuses",
          refusing,
          {},
          {},
          0.9,
-         "no effect up to 3, the largest this design admits in that direction, reaches the target "
-         "power 0.9 at this size (the power there is 0.3); a larger sample would be needed"},
+         "the power rises with the effect but is still 0.3 at an effect of 3, the largest effect "
+         "this design admits in that direction, so no effect reaches the target power 0.9 at "
+         "this size. Enter a lower target power, or a larger sample"},
+        {"a peak short of the target",
+         peaking,
+         {},
+         {},
+         0.8,
+         "the power peaks at 0.65 at an effect of 10 and falls for larger effects, so no effect "
+         "reaches the target power 0.8 at this size. Enter a target power of at most 0.65, or a "
+         "larger sample"},
+        {"a peak before effects whose power the method cannot compute",
+         peaking_then_failing,
+         {},
+         {},
+         0.8,
+         "the power peaks at 0.65 at an effect of 10 and falls for larger effects, so no effect "
+         "reaches the target power 0.8 at this size. Enter a target power of at most 0.65, or a "
+         "larger sample"},
+        {"a power levelling off below the target",
+         levelling,
+         {},
+         {},
+         0.9,
+         "the power rises with the effect but no higher than 0.5, however large the effect, so "
+         "no effect reaches the target power 0.9 at this size. Enter a lower target power, or a "
+         "larger sample"},
         // A sample so large that the smallest effect already has power 1.
         {"every effect reaches the target",
          certain,
@@ -222,8 +281,9 @@ TEST(SolveEffect, Failures) {
          effect_bounded(std::nullopt, 2.0),
          {},
          0.9,
-         "no effect up to 2, the largest this design admits in that direction, reaches the target "
-         "power 0.9 at this size (the power there is 0.2); a larger sample would be needed"},
+         "the power rises with the effect but is still 0.2 at an effect of 2, the largest value "
+         "the field admits, so no effect reaches the target power 0.9 at this size. Enter a lower "
+         "target power, or a larger sample"},
     };
     const Inputs in = means_at(100, 50);
     for (const Case& c : cases) {
@@ -233,6 +293,26 @@ TEST(SolveEffect, Failures) {
         EXPECT_EQ(testing::target_of(failed.error()), "detectable_effect") << c.what;
         EXPECT_EQ(testing::detail_of(failed.error()), c.detail) << c.what;
     }
+}
+
+// A refusal shows the effect in the field the user entered it in.
+TEST(SolveEffect, ARefusalShowsTheEffectAsEntered) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel peaking;
+    peaking.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double from_peak = std::log(ctx.nums.at("difference") / 10);
+        return 0.05 + 0.6 * std::exp(-from_peak * from_peak);
+    };
+    const ShowEffect as_ratio = [](double x) { return ShownEffect{"Ratio (R)", 1 + x}; };
+    const Inputs in = means_at(100, 50);
+    const auto failed =
+        solve_effect(in.over(peaking), 0.8, in.sizes,
+                     effect_search({}, peaking, Direction::higher_better), as_ratio);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::detail_of(failed.error()),
+              "the power peaks at 0.65 where “Ratio” is 11 and falls for larger effects, so no "
+              "effect reaches the target power 0.8 at this size. Enter a target power of at most "
+              "0.65, or a larger sample");
 }
 
 TEST(SolveEffect, StopsWithinOneEvaluationOfCancellation) {

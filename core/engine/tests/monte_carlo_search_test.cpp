@@ -67,19 +67,28 @@ TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 39, 37, 33, 35, 34}));
 }
 
+// The floor is the axis's smallest size, 1 unless it says more.
 TEST(MonteCarloSearch, WalkDownStopsAtTheFloor) {
-    sim::Simulation simulation;
-    Scripted f{simulation, 5, [](std::int64_t) { return true; }};
-    const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
-    ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(solved->whole, 2);
-    EXPECT_EQ(f.confirmed(), (std::vector<double>{5, 4, 2}));
+    struct Case {
+        std::int64_t smallest;
+        std::vector<double> confirmed;
+    };
+    const Case cases[] = {{2, {5, 4, 2}}, {1, {5, 4, 2, 1}}};
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        Scripted f{simulation, 5, [](std::int64_t) { return true; }};
+        const auto solved =
+            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, c.smallest);
+        ASSERT_TRUE(solved.has_value());
+        EXPECT_EQ(solved->whole, c.smallest);
+        EXPECT_EQ(f.confirmed(), c.confirmed);
+    }
 }
 
 TEST(MonteCarloSearch, SearchPhaseRecordsAndLocates) {
     sim::Simulation simulation;
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 40; }};
-    ASSERT_TRUE(solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation));
+    ASSERT_TRUE(solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, 2));
     ASSERT_GE(f.probes.size(), 3u);
     // The floor's probe at size 2, then the doublings 2, 4, …, 64 and the
     // halving down to 40, every one on the preview budget.

@@ -22,8 +22,9 @@ using testing::TwoSampleMeans;
 const SizeAxis per_arm = SizeAxis::participants("n", "Participants per arm (n)");
 
 ComputeError failure(const Method& kernel, const Inputs& in, Analysis analysis, double goal,
-                     const SizeAxis& axis = per_arm) {
-    const auto solved = solve_size(in.over(kernel, analysis), goal, in.sizes, axis, "sample_size");
+                     const SizeAxis& axis = per_arm, std::string_view margin_label = {}) {
+    const auto solved =
+        solve_size(in.over(kernel, analysis), goal, in.sizes, axis, "sample_size", margin_label);
     EXPECT_FALSE(solved.has_value());
     return solved ? ComputeError::cancelled() : solved.error();
 }
@@ -34,50 +35,107 @@ Inputs means(double difference) {
     return in;
 }
 
-TEST(PowerDiagnosis, EffectOnTheNullOfEachFrame) {
+// The power stays at the level: an effect on the value the test compares
+// against is named so under each frame; one merely close to it needs a size
+// beyond the largest searched. The z test is evaluated from 1 per arm.
+TEST(PowerDiagnosis, AtTheLevelTheEffectIsOnTheNullOrTooCloseToIt) {
     const i18n::Scope english(i18n::Lang::En);
+    const std::string level = " and a larger study only ever rejects at the significance level. ";
     struct Case {
         Frame frame;
-        double alpha, difference;
-        const char* because;
-        const char* remedy;
+        double difference;
+        const char* seen;
+        std::string cause;
     };
+    const char* const flat =
+        "the power is 0.05 at every size from 1 up to the largest searched (participants per "
+        "arm)";
     const Case cases[] = {
-        {Frame::equality(), 0.05, 0.0,
+        {Frame::equality(), 0.0, flat,
          "the effect entered is exactly the value the test compares against (a difference of "
-         "zero, a ratio of one)",
-         "Enter the smallest effect worth detecting"},
-        {Frame::superiority(0.5), 0.05, 0.5,
-         "the effect entered sits exactly on the superiority margin (0.5 on the test's scale)",
-         "Enter the smallest effect worth detecting beyond the margin"},
-        {Frame::non_inferiority(0.5), 0.05, -0.5,
+         "zero, a ratio of one)," +
+             level + "Enter the smallest effect worth detecting"},
+        {Frame::superiority(0.5), 0.5, flat,
+         "the effect entered sits exactly on the superiority margin (0.5 on the test's scale)," +
+             level + "Enter the smallest effect worth detecting beyond the margin"},
+        {Frame::non_inferiority(0.5), -0.5, flat,
          "the effect entered sits exactly on the non-inferiority margin (-0.5 on the test's "
-         "scale, the margin the other way)",
-         "Enter the assumed true effect, usually zero"},
+         "scale, the margin the other way)," +
+             level + "Enter the assumed true effect, usually zero"},
+        // Two one-sided tests on a limit rise towards the level from below.
+        {Frame::equivalence(0.5), 0.5,
+         "the power rises with the size (participants per arm) but is still 0.05 at the largest "
+         "size searched",
+         "the effect entered sits exactly on an equivalence limit (±0.5 on the test's scale)," +
+             level + "Enter the assumed true effect, usually zero"},
+        // A difference of 1e-9 SD needs some 1.6e19 per arm.
+        {Frame::equality(), 1e-9, flat,
+         "the effect entered is not the value the test compares against, but so close to it that "
+         "the size it needs lies beyond the largest size searched. Enter the smallest effect "
+         "worth detecting"},
     };
     for (const Case& c : cases) {
         const TwoSampleMeans kernel(Statistic::z);
-        const ComputeError e = failure(kernel, means(c.difference), {c.frame, c.alpha}, 0.8);
+        const ComputeError e = failure(kernel, means(c.difference), {c.frame, 0.05}, 0.8);
         EXPECT_EQ(testing::target_of(e), "sample_size");
         EXPECT_EQ(testing::detail_of(e),
-                  std::string("the power is 0.05 at every size from 2 to 536870912 participants "
-                              "per arm, so no size reaches the target 0.8: ") +
-                      c.because +
-                      ", and a larger study only ever rejects at the significance level. " +
-                      c.remedy);
+                  std::string(c.seen) + ", so no size reaches the target power 0.8: " + c.cause)
+            << c.difference;
     }
 }
 
-TEST(PowerDiagnosis, EffectPointingTheWrongWay) {
+// The power falls to the level or below as the size grows: the truth lies
+// where the test's hypothesis holds. An effect on the wrong side of a
+// margin points the other way; a true difference outside equivalence limits
+// is named so, with the margin's field as the form shows it.
+TEST(PowerDiagnosis, ThePowerFallsWhereTheHypothesisHolds) {
     const i18n::Scope english(i18n::Lang::En);
     const TwoSampleMeans kernel(Statistic::z);
-    const ComputeError e = failure(kernel, means(-0.5), {Frame::superiority(0.1), 0.025}, 0.9);
-    // Φ(−0.6 − z(0.975)) at 2 per arm; 0 at the top.
-    EXPECT_EQ(testing::detail_of(e),
-              "the power falls as the size grows, from 0.005234 at 2 to 0 at 536870912 "
-              "participants per arm, so no size reaches the target 0.9: the effect entered points "
-              "the other way from the one the test looks for. Check the direction of the effect, "
-              "of a one-sided test, or of the margin");
+    // Φ(−0.6/√2 − z(0.975)) at 1 per arm (mpmath); 0 at the top.
+    EXPECT_EQ(
+        testing::detail_of(failure(kernel, means(-0.5), {Frame::superiority(0.1), 0.025}, 0.9)),
+        "the power is highest at a size of 1 (participants per arm), where it is 0.008557, "
+        "and falls as the size grows, to 0 at the largest size searched, so no size reaches "
+        "the target power 0.9: the effect entered points the other way from the one the "
+        "test looks for. Check the direction of the effect, of a one-sided test, or of the "
+        "margin");
+    // Two one-sided tests against a margin of 0.03 with a difference of 0.05
+    // conclude equivalence at most 0.0015 of the time, at 7751 per arm (the
+    // largest over whole sizes by mpmath 1.2.1), and ever less beyond.
+    const Analysis equivalence{Frame::equivalence(0.03), 0.05};
+    EXPECT_EQ(testing::detail_of(failure(kernel, means(0.05), equivalence, 0.8, per_arm,
+                                         "Equivalence limit, as a ratio (1.25 for the standard "
+                                         "80–125% limits)")),
+              "the power is highest at a size of 7751 (participants per arm), where it is "
+              "0.001501, and falls as the size grows, to 0 at the largest size searched, so no "
+              "size reaches the target power 0.8: the true value lies outside the equivalence "
+              "limits. Enter an assumed true value inside them, or a wider “Equivalence limit, "
+              "as a ratio”");
+    const i18n::Scope french(i18n::Lang::Fr);
+    EXPECT_EQ(testing::detail_of(failure(kernel, means(0.05), equivalence, 0.8, per_arm,
+                                         "Borne d’équivalence, en rapport (1,25 …)")),
+              "la puissance est la plus élevée pour un effectif de 7\u202F751 (participants per "
+              "arm), où elle vaut 0,001501, puis diminue quand l’effectif augmente, jusqu’à 0 au "
+              "plus grand effectif essayé, si bien qu’aucun effectif n’atteint la puissance visée "
+              "0,8\u202F: la valeur vraie se situe hors des bornes d’équivalence. Saisissez une "
+              "valeur vraie supposée comprise entre ces bornes, ou élargissez «\u202FBorne "
+              "d’équivalence, en rapport\u202F»");
+}
+
+// A power that peaks between two doublings and falls again is climbed to
+// its peak, which the explanation names with where it is reached.
+TEST(PowerDiagnosis, APeakBetweenDoublingsIsNamedWhereItIs) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel kernel;
+    kernel.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double from_peak = std::log(ctx.sizes.at("n") / 100);
+        return 0.1 + 0.55 * std::exp(-from_peak * from_peak);
+    };
+    EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.8)),
+              "the power is highest at a size of 100 (participants per arm), where it is 0.65, "
+              "and falls as the size grows, to 0.1 at the largest size searched, so no size "
+              "reaches the target power 0.8: no size does better than that peak. Enter a target "
+              "power of at most 0.65");
 }
 
 TEST(PowerDiagnosis, EffectTooSmall) {
@@ -89,8 +147,10 @@ TEST(PowerDiagnosis, EffectTooSmall) {
     };
     const ComputeError e = failure(kernel, {}, {}, 0.9);
     EXPECT_EQ(testing::detail_of(e),
-              "no size up to 536870912 participants per arm reaches the target power 0.9: the "
-              "power there is 0.3. The effect entered is too small for any study of that size");
+              "the power rises with the size (participants per arm) but is still 0.3 at the "
+              "largest size searched, so no size reaches the target power 0.9: the size this "
+              "effect needs lies beyond the largest size searched. Enter a larger effect, or a "
+              "lower target power");
 }
 
 TEST(PowerDiagnosis, LooksNoFurtherThanTheMethodsLimit) {
@@ -103,8 +163,10 @@ TEST(PowerDiagnosis, LooksNoFurtherThanTheMethodsLimit) {
     kernel.limit = 1000.0;
     const ComputeError e = failure(kernel, {}, {}, 0.8);
     EXPECT_EQ(testing::detail_of(e),
-              "no size up to 1000 participants per arm reaches the target power 0.8: the power "
-              "there is 0.5. The effect entered is too small for any study of that size");
+              "the power rises with the size (participants per arm) but is still 0.5 at the "
+              "largest size searched, so no size reaches the target power 0.8: the size this "
+              "effect needs lies beyond 1000 (participants per arm), the largest size this method "
+              "admits. Enter a larger effect, or a lower target power");
 }
 
 TEST(PowerDiagnosis, SearchFailureStandsWhereTheTopMeetsTheTarget) {
@@ -182,17 +244,18 @@ TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
     {
         const i18n::Scope english(i18n::Lang::En);
         EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
-                  "no follow-up after accrual up to 536870912 reaches the target power 0.9: the "
-                  "power there is 0.3. The effect entered is too small for the other sizes "
-                  "entered, however long the follow-up after accrual: enter a larger study or a "
-                  "larger effect");
+                  "the power rises with the follow-up after accrual but is still 0.3 at the "
+                  "longest searched, so no follow-up after accrual reaches the target power 0.9: "
+                  "the effect entered is too small for the other sizes entered, however long the "
+                  "follow-up after accrual: enter a larger study or a larger effect");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
-              "aucune valeur jusqu’à 536\u202F870\u202F912 (follow-up after accrual) n’atteint la "
-              "puissance visée 0,9\u202F: la puissance y vaut 0,3. L’effet saisi est trop petit "
-              "pour les autres tailles saisies, quelle que soit cette durée\u202F: saisissez des "
-              "effectifs plus grands ou un effet plus grand");
+              "la puissance augmente avec la valeur (follow-up after accrual) mais ne vaut encore "
+              "que 0,3 pour la plus grande essayée, si bien qu’aucune valeur (follow-up after "
+              "accrual) n’atteint la puissance visée 0,9\u202F: l’effet saisi est trop petit pour "
+              "les autres tailles saisies, quelle que soit cette durée (follow-up after "
+              "accrual)\u202F: saisissez des effectifs plus grands ou un effet plus grand");
 }
 
 TEST(PowerDiagnosis, OnlyNoSolutionFromAnEvaluableKernelIsExplained) {
@@ -218,6 +281,9 @@ TEST(AlongAxis, CutsBeforeTheFirstParenthesisInLowerCase) {
     EXPECT_EQ(along_axis("Clusters sampled (m)"), "clusters sampled");
     EXPECT_EQ(along_axis("Participants per arm"), "participants per arm");
     EXPECT_EQ(along_axis("Events (d) (total)"), "events");
+    EXPECT_EQ(field_label("Equivalence limit, as a ratio (1.25 for …)"),
+              "Equivalence limit, as a ratio");
+    EXPECT_EQ(field_label("Margin"), "Margin");
 }
 
 }  // namespace

@@ -39,24 +39,53 @@ struct Traced {
 template <class F>
 Traced(F) -> Traced<F>;
 
+// From the axis's smallest size: doubling to the first size that answers,
+// then halving back to the first of all.
 TEST(SizeFloor, DoublesThenHalvesToTheFirstEvaluableSize) {
-    Traced f{[](double x) -> SizeValue {
-        if (x < 5) return std::unexpected(refused_size);
-        return -1.0;
-    }};
-    EXPECT_EQ(size_floor(f, 1000000000), 5);
-    EXPECT_EQ(f.sizes, (std::vector<double>{2, 4, 8, 6, 5}));
+    struct Case {
+        std::int64_t start;
+        double first_answering;
+        std::vector<double> tried;
+    };
+    const Case cases[] = {
+        {1, 1, {1}}, {1, 2, {1, 2}}, {1, 5, {1, 2, 4, 8, 6, 5}}, {2, 5, {2, 4, 8, 6, 5}},
+        {3, 3, {3}},
+    };
+    for (const Case& c : cases) {
+        Traced f{[&](double x) -> SizeValue {
+            if (x < c.first_answering) return std::unexpected(refused_size);
+            return -1.0;
+        }};
+        EXPECT_EQ(size_floor(f, c.start, 1000000000), c.first_answering) << c.start;
+        EXPECT_EQ(f.sizes, c.tried) << c.start << " " << c.first_answering;
+    }
 }
 
-TEST(SizeFloor, ReportsTheErrorAtTwoWhenNoSizeAnswers) {
+TEST(SizeFloor, ReportsTheErrorAtTheStartWhenNoSizeAnswers) {
     int calls = 0;
     auto f = [&](double x) -> SizeValue {
         ++calls;
         return std::unexpected(ComputeError::invalid_parameter("n", x == 2 ? "at two" : "later"));
     };
-    EXPECT_EQ(size_floor(f, 100).error(), ComputeError::invalid_parameter("n", "at two"));
+    EXPECT_EQ(size_floor(f, 2, 100).error(), ComputeError::invalid_parameter("n", "at two"));
     EXPECT_EQ(calls, 7);  // 2, 4, 8, 16, 32, 64 and the cap 100, which cannot grow
-    EXPECT_EQ(size_floor(f, 2).error(), ComputeError::invalid_parameter("n", "at two"));
+    EXPECT_EQ(size_floor(f, 2, 2).error(), ComputeError::invalid_parameter("n", "at two"));
+}
+
+// A cancellation says nothing of where the design answers: the floor stops
+// at it, at the start (2), while doubling (8) or while halving back from 64
+// (48), instead of going on to the floor of 50.
+TEST(SizeFloor, StopsAtACancellation) {
+    for (const double cancelled_at : {2.0, 8.0, 48.0}) {
+        auto f = [&](double x) -> SizeValue {
+            if (x == cancelled_at) return std::unexpected(ComputeError::cancelled());
+            if (x < 50) return std::unexpected(refused_size);
+            return -1.0;
+        };
+        const auto floor = size_floor(f, 2, 1000);
+        ASSERT_FALSE(floor) << cancelled_at << " " << *floor;
+        EXPECT_EQ(floor.error(), ComputeError::cancelled()) << cancelled_at;
+    }
 }
 
 TEST(SizeCap, FromTheMethodsLimit) {
@@ -122,15 +151,16 @@ TEST(SolveSize, ADurationPowerPeakingBetweenDoublingProbesIsScanned) {
     ASSERT_FALSE(above.has_value());
     EXPECT_EQ(testing::target_of(above.error()), "duration");
     EXPECT_EQ(testing::detail_of(above.error()),
-              "no follow-up up to 1000000000 reaches the target power 0.96: the power is "
-              "highest at 3, where it is 0.95, and falls to 0.5 at 1000000000. Enter a target "
-              "of at most 0.95, or a larger study");
+              "the power is highest at a follow-up of 3, where it is 0.95, and falls as it "
+              "grows, to 0.5 at the longest searched, so no follow-up reaches the target power "
+              "0.96: no length does better than that peak. Enter a target power of at most 0.95, "
+              "or a larger study");
 
     const auto short_of = solve_size(in.over(rising), 0.9, in.sizes, axis, "duration");
     ASSERT_FALSE(short_of.has_value());
     EXPECT_EQ(testing::detail_of(short_of.error())
-                  .rfind("no follow-up up to 536870912 "
-                         "reaches the target power 0.9",
+                  .rfind("the power rises with the follow-up but is still 0.8 at the longest "
+                         "searched, so no follow-up reaches the target power 0.9",
                          0),
               0u)
         << testing::detail_of(short_of.error());
@@ -158,11 +188,16 @@ TEST(SearchUpward, CountAxisWalksToTheFirstWholeSizeMeetingTheTarget) {
     EXPECT_EQ(walk, (std::vector<double>{10, 11, 10}));
 }
 
+// Met at the axis's smallest size: that size is the answer.
 TEST(SearchUpward, MetAtTheFloor) {
-    Traced f{[](double) -> SizeValue { return 0.2; }};
-    EXPECT_EQ(search_upward(f, SizeSearch::continuous, false, nullptr, "assurance", per_arm),
-              (SolvedSize{2, 2.0}));
-    EXPECT_EQ(f.sizes, (std::vector<double>{2, 2}));
+    for (const std::int64_t smallest : {1, 2, 3}) {
+        Traced f{[](double) -> SizeValue { return 0.2; }};
+        const double n = static_cast<double>(smallest);
+        EXPECT_EQ(search_upward(f, SizeSearch::continuous, false, nullptr, "assurance", per_arm,
+                                smallest),
+                  (SolvedSize{smallest, n}));
+        EXPECT_EQ(f.sizes, (std::vector<double>{n, n}));
+    }
 }
 
 TEST(SearchUpward, WalkThatDoesNotSettleFails) {

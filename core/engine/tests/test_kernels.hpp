@@ -81,6 +81,11 @@ public:
         power_fn = [statistic](const PowerContext& ctx) -> Answer {
             const double e = ctx.nums.at("difference");
             const double n = ctx.sizes.at("n");
+            // As the method does, the t test refuses a size that leaves no
+            // degree of freedom for the pooled variance.
+            if (statistic == Statistic::t && !(n >= 2))
+                return std::unexpected(
+                    ComputeError::invalid_parameter("n", "no degree of freedom"));
             const double se = ctx.nums.at("sd") * std::sqrt(2 / n);
             return statistic == Statistic::z ? normal_frame_power(ctx.analysis, e, se)
                                              : t_frame_power(ctx.analysis, e, se, 2 * n - 2);

@@ -23,6 +23,8 @@ ComputeError bracket_failure() {
     return ComputeError::no_solution("precision", "no sign change found while expanding the bracket");
 }
 
+// Judged at the largest size the search probed, the ceiling of 1e9, which is
+// no property of the design and is named as the largest size searched.
 TEST(UnmetTargets, AHalfWidthThatLevelsOffAboveTheTargetIsNamedAtTheTop) {
     ScriptedKernel kernel;
     // The half-width falls towards 1.96, never to the target 1.
@@ -37,15 +39,30 @@ TEST(UnmetTargets, AHalfWidthThatLevelsOffAboveTheTargetIsNamedAtTheTop) {
         const ComputeError e = unmet_half_width(search, bracket_failure());
         EXPECT_EQ(testing::target_of(e), "precision");
         EXPECT_EQ(testing::detail_of(e),
-                  "no size up to 1000000000 participants per arm brings the confidence-interval "
-                  "half-width down to the target 1: it is still 1.960032 there. Enter a wider "
-                  "target half-width");
+                  "no size brings the confidence-interval half-width down to the target 1: it is "
+                  "still 1.960032 at the largest size searched (participants per arm). Enter a "
+                  "wider target half-width");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(unmet_half_width(search, bracket_failure())),
-              "aucun effectif jusqu’à 1\u202F000\u202F000\u202F000 (participants per arm) ne ramène "
-              "la demi-largeur de l’intervalle de confiance à la cible 1\u202F: elle y vaut encore "
-              "1,960032. Saisissez une demi-largeur visée plus grande");
+              "aucun effectif ne ramène la demi-largeur de l’intervalle de confiance à la cible "
+              "1\u202F: elle vaut encore 1,960032 au plus grand effectif essayé (participants per "
+              "arm). Saisissez une demi-largeur visée plus grande");
+}
+
+// A cap of the method's own is named with its value.
+TEST(UnmetTargets, AHalfWidthShortAtTheMethodsCapNamesTheCap) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel kernel;
+    kernel.half_width_fn = [](const PowerContext& ctx) -> Answer {
+        return 1.96 + 1 / std::sqrt(ctx.sizes.at("n"));
+    };
+    const Inputs in;
+    const Evaluation at = in.over(kernel);
+    const UnmetSearch search{at, in.sizes, per_arm, 1.0, 5000, true};
+    EXPECT_EQ(testing::detail_of(unmet_half_width(search, bracket_failure())),
+              "no size up to 5000 participants per arm brings the confidence-interval half-width "
+              "down to the target 1: it is still 1.974142 there. Enter a wider target half-width");
 }
 
 TEST(UnmetTargets, AnAssuranceShortOfTheTargetAtTheTopIsNamedThere) {
@@ -59,8 +76,8 @@ TEST(UnmetTargets, AnAssuranceShortOfTheTargetAtTheTopIsNamedThere) {
         search, ComputeError::no_solution("assurance", "no sign change found while expanding"));
     EXPECT_EQ(testing::target_of(e), "assurance");
     EXPECT_EQ(testing::detail_of(e),
-              "no size up to 1000000000 participants per arm reaches the target assurance 0.99: "
-              "the assurance there is 0.97. Enter a lower target assurance");
+              "no size reaches the target assurance 0.99: the assurance is still 0.97 at the "
+              "largest size searched (participants per arm). Enter a lower target assurance");
 }
 
 TEST(UnmetTargets, TheSearchsOwnFailureStandsWhereNothingBetterIsKnown) {

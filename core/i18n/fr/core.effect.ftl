@@ -15,11 +15,29 @@ core--effect--direction--above = au-dessus
 # EN: below
 core--effect--direction--below = en dessous
 
-# EN: no effect up to {edge}, the largest this design admits in that direction, reaches the target power {goal} at this size (the power there is {power}); a larger sample would be needed
-core--effect--exhausted = aucun effet jusqu’à { $edge }, la plus grande valeur que ce plan admet dans ce sens, n’atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut { $power }){"\u202F"}; il faudrait un échantillon plus grand
-
 # EN: every effect this design admits in that direction, down to the smallest, reaches the target power {goal} at this size (the power there is already {power}), so there is no smallest one; a smaller sample would answer the question
 core--effect--all-reach = tout effet que ce plan admet dans ce sens, jusqu’au plus petit, atteint la puissance visée { $goal } avec cet effectif (la puissance y vaut déjà { $power }){"\u202F"}: il n’existe donc pas de plus petit effet détectable{"\u202F"}; un échantillon plus petit permettrait de répondre à la question
 
 # EN: modifier `{modifier}` reports an effect scale of {scale}; it must be greater than 0 and at most 1
 core--effect--refusal--scale = le modificateur `{ $modifier }` donne un facteur d’échelle de l’effet de { $scale }{"\u202F"}; il doit être strictement positif et au plus égal à 1
+
+# EN: at an effect of {at}
+core--effect--where--unlabelled = pour un effet de { $at }
+
+# EN: where “{field}” is {at}
+core--effect--where = là où «{"\u202F"}{ $field }{"\u202F"}» vaut { $at }
+
+# EN: the power peaks at {power} {where} and falls for larger effects, so no effect reaches the target power {goal} at this size. Enter a target power of at most {power}, or a larger sample
+core--effect--unreached--peak = la puissance culmine à { $power } { $where } et diminue pour des effets plus grands, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée d’au plus { $power }, ou un échantillon plus grand
+
+# EN: the power rises with the effect but is still {power} {where}, the largest value the field admits, so no effect reaches the target power {goal} at this size. Enter a lower target power, or a larger sample
+core--effect--unreached--bound = la puissance augmente avec l’effet mais ne vaut encore que { $power } { $where }, la plus grande valeur que ce champ admette, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée plus basse, ou un échantillon plus grand
+
+# EN: the power rises with the effect but is still {power} {where}, the largest effect this design admits in that direction, so no effect reaches the target power {goal} at this size. Enter a lower target power, or a larger sample
+core--effect--unreached--method-edge = la puissance augmente avec l’effet mais ne vaut encore que { $power } { $where }, le plus grand effet que ce plan admette dans ce sens, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée plus basse, ou un échantillon plus grand
+
+# EN: the power rises with the effect but no higher than {power}, however large the effect, so no effect reaches the target power {goal} at this size. Enter a lower target power, or a larger sample
+core--effect--unreached--unbounded = la puissance augmente avec l’effet sans dépasser { $power }, aussi grand que soit l’effet, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée plus basse, ou un échantillon plus grand
+
+# EN: the power is already {at_zero} {where}, next to the value the test compares against, and not below the target power {target}, so there is no smallest effect that reaches it. Enter a higher target power, or a smaller sample
+core--effect--no-smallest--above-level = la puissance vaut déjà { $at_zero } { $where }, tout près de la valeur de référence du test, et n’est pas inférieure à la puissance visée { $target }{"\u202F"}: il n’existe donc pas de plus petit effet qui l’atteigne. Saisissez une puissance visée plus élevée, ou un échantillon plus petit

@@ -27,24 +27,6 @@ core--solve--unreached--at-level-discrete = la puissance ne dépasse le risque d
 # EN: the power is no more than the significance level {alpha} at any size up to {top} {along}, the largest this method admits (it is {power} there), so no size it admits reaches the target {goal}: the effect entered is too small to be detected within that size, unless it is the value the test compares against or points the other way from the one the test looks for. Enter a larger effect, in the direction the test looks, or size the study by a method without that limit
 core--solve--unreached--at-level-limit = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }), le plus grand que cette méthode admette{"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif admis n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi est trop petit pour être détecté dans cette limite, à moins qu’il ne soit la valeur de référence du test ou n’aille dans le sens opposé à celui que le test recherche. Saisissez un effet plus grand, dans le sens que le test recherche, ou dimensionnez l’étude avec une méthode qui n’a pas cette limite
 
-# EN: the power is {power} at every size from {lo} to {top} {along}, so no size reaches the target {goal}: {null}, and a larger study only ever rejects at the significance level. {remedy}
-core--solve--unreached--at-null = la puissance vaut { $power } pour tout effectif de { $lo } à { $top } ({ $along }), si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: { $null }, et une étude plus grande ne rejette jamais qu’au niveau du risque de première espèce. { $remedy }
-
-# EN: the power falls as the size grows, from {power_lo} at {lo} to {power_top} at {top} {along}, so no size reaches the target {goal}: the effect entered points the other way from the one the test looks for. Check the direction of the effect, of a one-sided test, or of the margin
-core--solve--unreached--falling = la puissance diminue quand l’effectif augmente, de { $power_lo } pour { $lo } à { $power_top } pour { $top } ({ $along }), si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi va dans le sens opposé à celui que le test recherche. Vérifiez le sens de l’effet, celui du test unilatéral ou celui de la marge
-
-# EN: no size up to {top} {along} reaches the target power {goal}: the power there is {power}. The effect entered is too small for any study of that size
-core--solve--unreached--too-small = aucun effectif jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance y vaut { $power }. L’effet saisi est trop petit pour toute étude de cette taille
-
-# EN: the power is {power} for every {along} from {lo} to {top}, so none reaches the target {goal}: {null}, and a longer study only ever rejects at the significance level. {remedy}
-core--solve--unreached--at-null--duration = la puissance vaut { $power } pour toute valeur de { $lo } à { $top } ({ $along }), si bien qu’aucune n’atteint la puissance visée { $goal }{"\u202F"}: { $null }, et une étude plus longue ne rejette jamais qu’au niveau du risque de première espèce. { $remedy }
-
-# EN: the power falls as the {along} grows, from {power_lo} at {lo} to {power_top} at {top}, so none reaches the target {goal}: the effect entered points the other way from the one the test looks for. Check the direction of the effect, of a one-sided test, or of the margin
-core--solve--unreached--falling--duration = la puissance diminue quand la valeur ({ $along }) augmente, de { $power_lo } pour { $lo } à { $power_top } pour { $top }, si bien qu’aucune n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi va dans le sens opposé à celui que le test recherche. Vérifiez le sens de l’effet, celui du test unilatéral ou celui de la marge
-
-# EN: no {along} up to {top} reaches the target power {goal}: the power there is {power}. The effect entered is too small for the other sizes entered, however long the {along}: enter a larger study or a larger effect
-core--solve--unreached--too-small--duration = aucune valeur jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance y vaut { $power }. L’effet saisi est trop petit pour les autres tailles saisies, quelle que soit cette durée{"\u202F"}: saisissez des effectifs plus grands ou un effet plus grand
-
 # EN: the effect entered is exactly the value the test compares against (a difference of zero, a ratio of one)
 core--solve--unreached--null--equality = l’effet saisi est exactement la valeur de référence du test (une différence nulle, un rapport égal à un)
 
@@ -69,5 +51,74 @@ core--solve--unreached--remedy--true-effect = Saisissez l’effet vrai supposé,
 # EN: no solvable size axis
 core--solve--no-axis = aucun axe de taille sur lequel résoudre
 
-# EN: no {along} up to {top} reaches the target power {goal}: the power is highest at {at}, where it is {power}, and falls to {power_top} at {top}. Enter a target of at most {power}, or a larger study
-core--solve--unreached--peak = aucune valeur jusqu’à { $top } ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: la puissance est la plus élevée à { $at }, où elle vaut { $power }, puis retombe à { $power_top } pour { $top }. Saisissez une puissance visée d’au plus { $power }, ou une étude plus grande
+# EN: {seen}, so no size reaches the target power {goal}: {cause}
+core--solve--unreached = { $seen }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: { $cause }
+
+# EN: {seen}, so no {along} reaches the target power {goal}: {cause}
+core--solve--unreached--duration = { $seen }, si bien qu’aucune valeur ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: { $cause }
+
+# EN: the power is {power} at every size from {lo} up to the largest searched ({along})
+core--solve--unreached--seen--flat = la puissance vaut { $power } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $along })
+
+# EN: the power is {power} for every {along} from {lo} up to the longest searched
+core--solve--unreached--seen--flat--duration = la puissance vaut { $power } pour toute valeur de { $lo } jusqu’à la plus grande essayée ({ $along })
+
+# EN: the power is highest at a size of {at} ({along}), where it is {power}, and falls as the size grows, to {power_top} at the largest size searched
+core--solve--unreached--seen--falling = la puissance est la plus élevée pour un effectif de { $at } ({ $along }), où elle vaut { $power }, puis diminue quand l’effectif augmente, jusqu’à { $power_top } au plus grand effectif essayé
+
+# EN: the power is highest at a {along} of {at}, where it is {power}, and falls as it grows, to {power_top} at the longest searched
+core--solve--unreached--seen--falling--duration = la puissance est la plus élevée pour la valeur { $at } ({ $along }), où elle vaut { $power }, puis diminue quand cette valeur augmente, jusqu’à { $power_top } pour la plus grande essayée
+
+# EN: the power rises with the size ({along}) but is still {power} at the largest size searched
+core--solve--unreached--seen--rising = la puissance augmente avec l’effectif ({ $along }) mais ne vaut encore que { $power } au plus grand effectif essayé
+
+# EN: the power rises with the {along} but is still {power} at the longest searched
+core--solve--unreached--seen--rising--duration = la puissance augmente avec la valeur ({ $along }) mais ne vaut encore que { $power } pour la plus grande essayée
+
+# EN: the largest size searched
+core--solve--unreached--beyond--searched = le plus grand effectif essayé
+
+# EN: the longest {along} searched
+core--solve--unreached--beyond--searched--duration = la plus grande valeur essayée ({ $along })
+
+# EN: {top} ({along}), the largest size this method admits
+core--solve--unreached--beyond--limit = { $top } ({ $along }), le plus grand effectif que cette méthode admette
+
+# EN: {top}, the longest {along} this method admits
+core--solve--unreached--beyond--limit--duration = { $top }, la plus grande valeur ({ $along }) que cette méthode admette
+
+# EN: {null}, and a larger study only ever rejects at the significance level. {remedy}
+core--solve--unreached--cause--at-null = { $null }, et une étude plus grande ne rejette jamais qu’au niveau du risque de première espèce. { $remedy }
+
+# EN: {null}, and a longer study only ever rejects at the significance level. {remedy}
+core--solve--unreached--cause--at-null--duration = { $null }, et une étude plus longue ne rejette jamais qu’au niveau du risque de première espèce. { $remedy }
+
+# EN: the effect entered is not the value the test compares against, but so close to it that the size it needs lies beyond {beyond}. {remedy}
+core--solve--unreached--cause--too-close = l’effet saisi n’est pas la valeur de référence du test, mais il en est si proche que l’effectif nécessaire dépasse { $beyond }. { $remedy }
+
+# EN: the effect entered is the value the test compares against, or so close to it that the size it needs lies beyond {beyond}. {remedy}
+core--solve--unreached--cause--null-or-too-close = l’effet saisi est la valeur de référence du test, ou il en est si proche que l’effectif nécessaire dépasse { $beyond }. { $remedy }
+
+# EN: the size this effect needs lies beyond {beyond}. Enter a larger effect, or a lower target power
+core--solve--unreached--cause--too-small = l’effectif que demande cet effet dépasse { $beyond }. Saisissez un effet plus grand, ou une puissance visée plus basse
+
+# EN: the effect entered is too small for the other sizes entered, however long the {along}: enter a larger study or a larger effect
+core--solve--unreached--cause--too-small--duration = l’effet saisi est trop petit pour les autres tailles saisies, quelle que soit cette durée ({ $along }){"\u202F"}: saisissez des effectifs plus grands ou un effet plus grand
+
+# EN: the effect entered points the other way from the one the test looks for. Check the direction of the effect, of a one-sided test, or of the margin
+core--solve--unreached--cause--other-way = l’effet saisi va dans le sens opposé à celui que le test recherche. Vérifiez le sens de l’effet, celui du test unilatéral ou celui de la marge
+
+# EN: the true value lies outside the equivalence limits. Enter an assumed true value inside them, or wider limits
+core--solve--unreached--cause--outside-equivalence = la valeur vraie se situe hors des bornes d’équivalence. Saisissez une valeur vraie supposée comprise entre ces bornes, ou des bornes plus larges
+
+# EN: the true value lies outside the equivalence limits. Enter an assumed true value inside them, or a wider “{margin}”
+core--solve--unreached--cause--outside-equivalence--named = la valeur vraie se situe hors des bornes d’équivalence. Saisissez une valeur vraie supposée comprise entre ces bornes, ou élargissez «{"\u202F"}{ $margin }{"\u202F"}»
+
+# EN: a larger size does not raise it. Enter a lower target power, or change the other values entered
+core--solve--unreached--cause--no-gain = un effectif plus grand ne l’augmente pas. Saisissez une puissance visée plus basse, ou modifiez les autres valeurs saisies
+
+# EN: no size does better than that peak. Enter a target power of at most {power}
+core--solve--unreached--cause--peak = aucun effectif ne fait mieux que ce maximum. Saisissez une puissance visée d’au plus { $power }
+
+# EN: no length does better than that peak. Enter a target power of at most {power}, or a larger study
+core--solve--unreached--cause--peak--duration = aucune durée ne fait mieux que ce maximum. Saisissez une puissance visée d’au plus { $power }, ou une étude plus grande

@@ -26,7 +26,11 @@ TEST(SizeAxis, ConstructorsAndCompactForm) {
     EXPECT_EQ(
         to_compact(participants),
         R"({"id":"participants","label":"Participants","kind":"count","unit":null,"solvable":true,)"
-        R"("attrition_applies":true,"whole":true,"help":null,"default":null})");
+        R"("attrition_applies":true,"whole":true,"smallest":1,"help":null,"default":null})");
+    EXPECT_EQ(
+        to_compact(participants.at_least(2)),
+        R"({"id":"participants","label":"Participants","kind":"count","unit":null,"solvable":true,)"
+        R"("attrition_applies":true,"whole":true,"smallest":2,"help":null,"default":null})");
 
     SizeAxis follow_up =
         SizeAxis::duration("follow_up", "Follow-up after accrual", "Years after the last entry.")
@@ -35,8 +39,8 @@ TEST(SizeAxis, ConstructorsAndCompactForm) {
     EXPECT_EQ(
         to_compact(follow_up),
         R"({"id":"follow_up","label":"Follow-up after accrual","kind":"duration","unit":"years",)"
-        R"("solvable":true,"attrition_applies":false,"whole":false,"help":"Years after the last entry.",)"
-        R"("default":2.5})");
+        R"("solvable":true,"attrition_applies":false,"whole":false,"smallest":null,)"
+        R"("help":"Years after the last entry.","default":2.5})");
 
     // The builders replace what an earlier call set; events is set by hand.
     SizeAxis events =
@@ -46,7 +50,8 @@ TEST(SizeAxis, ConstructorsAndCompactForm) {
     EXPECT_EQ(events.help, "second");
     EXPECT_EQ(to_compact(events),
               R"({"id":"events","label":"Events","kind":"events","unit":null,"solvable":true,)"
-              R"("attrition_applies":true,"whole":true,"help":"second","default":null})");
+              R"("attrition_applies":true,"whole":true,"smallest":1,"help":"second",)"
+              R"("default":null})");
 }
 
 TEST(DesignSize, LookupsTakeTheFirstMatchAndNeverFallBack) {

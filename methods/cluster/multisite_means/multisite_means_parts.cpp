@@ -76,7 +76,8 @@ std::optional<SizeNote> per_site_ceiling(bool t_analysis, bool one_sided, const 
 }
 
 std::vector<SizeAxis> axes() {
-    SizeAxis sites = SizeAxis::participants(sites_axis_id, "Sites (J)");
+    // A multisite trial: two sites at least.
+    SizeAxis sites = SizeAxis::participants(sites_axis_id, "Sites (J)").at_least(2);
     sites.attrition_applies = false;
     SizeAxis per_site =
         SizeAxis::participants(per_site_axis_id, "Participants per site, both arms (n)");

@@ -52,7 +52,9 @@ ParameterSchema WinRatioStratified::schema() const {
             .with_default(ParamValue::real(0.5)));
     s.params.push_back(params::tails_spec("Two-sided tests WR ≠ 1; one-sided WR > 1."));
     s.size_axes.push_back(
-        SizeAxis::participants("participants", "Participants in all (across strata and arms)"));
+        // Two participants at least.
+        SizeAxis::participants("participants", "Participants in all (across strata and arms)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -9,6 +9,7 @@
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::correlation {
@@ -111,6 +112,52 @@ std::expected<double, ComputeError> BlandAltman::power(const PowerContext& ctx) 
     const auto c = bland_altman::shieh_constant(in->participants, in->central_proportion, alpha);
     if (!c) return std::unexpected(c.error());
     return bland_altman::exact_power(*in, *c);
+}
+
+std::optional<SizeNote> BlandAltman::power_ceiling(const PowerContext& ctx,
+                                                   std::string_view axis) const {
+    if (axis != size_axis) return std::nullopt;
+    const auto mean = reads::find_num(ctx.nums, "mean_difference");
+    const auto sd = reads::find_num(ctx.nums, "sd_difference");
+    const auto delta = reads::find_num(ctx.nums, "maximum_difference");
+    const auto central = reads::find_num(ctx.nums, "central_proportion");
+    if (!mean || !sd || !delta || !central) return std::nullopt;
+    if (!(*sd > 0 && *delta > 0 && *central > 0 && *central < 1)) return std::nullopt;
+    const double alpha = ctx.analysis.alpha;
+    const std::string_view test = ctx.choice("method", "classic");
+    const std::string remedy =
+        i18n::render("kernel.agreement-bland-altman.ceiling.remedy",
+                     "Enter a larger acceptable difference, or differences of smaller bias or "
+                     "spread");
+    if (test == "exact") {
+        const double covered =
+            dist::norm_cdf((*delta - *mean) / *sd) - dist::norm_cdf((-*delta - *mean) / *sd);
+        if (covered > *central) return std::nullopt;
+        return SizeNote{
+            i18n::render("kernel.agreement-bland-altman.ceiling.exact",
+                         "±{delta}, the largest acceptable difference, covers {covered} of the "
+                         "differences, no more than the central proportion {central} that the "
+                         "test must show it covers, so no number of subjects shows that it "
+                         "does. {remedy}",
+                         {{"delta", Arg::real(*delta)},
+                          {"covered", Arg::num(covered)},
+                          {"central", Arg::real(*central)},
+                          {"remedy", Arg::from(remedy)}}),
+            alpha};
+    }
+    if (test != "classic") return std::nullopt;
+    const double z = bland_altman::limit_quantile(*central);
+    if (std::abs(*mean) + z * *sd < *delta) return std::nullopt;
+    return SizeNote{
+        i18n::render("kernel.agreement-bland-altman.ceiling.classic",
+                     "the expected limits of agreement, {lower} to {upper}, do not lie within "
+                     "±{delta}, the largest acceptable difference, so no number of subjects "
+                     "shows that they do. {remedy}",
+                     {{"lower", Arg::num(*mean - z * *sd)},
+                      {"upper", Arg::num(*mean + z * *sd)},
+                      {"delta", Arg::real(*delta)},
+                      {"remedy", Arg::from(remedy)}}),
+        alpha / 2};
 }
 
 std::expected<double, ComputeError> BlandAltman::half_width(const PowerContext& ctx) const {

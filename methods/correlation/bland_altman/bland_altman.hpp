@@ -224,6 +224,13 @@ public:
     // The classic or the exact route at the frame's level; the exact route
     // calibrates Shieh's constant at the evaluation's size.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // Where the truth lies in the test's null, no number of subjects shows
+    // agreement more often than the classic test's α/2 (an expected limit of
+    // agreement outside ±δ puts its confidence limit's noncentrality at or
+    // below 0) or the exact test's level (±δ covers no more than P* of the
+    // differences).
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     // The tolerance interval's half-width, expected or assured.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
     // The limits, the share ±δ covers, the constants at the whole size.

@@ -69,8 +69,11 @@ ParameterSchema build_schema() {
         std::move(assurance),
         std::move(target),
     };
+    // Three subjects at least: fewer leave no spread of the differences to
+    // estimate a limit's confidence interval from.
     s.size_axes.push_back(SizeAxis::participants(bland_altman::size_axis,
-                                                 "Subjects (each measured once by each method)"));
+                                                 "Subjects (each measured once by each method)")
+                              .at_least(3));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

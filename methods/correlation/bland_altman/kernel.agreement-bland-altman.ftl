@@ -167,3 +167,12 @@ kernel--agreement-bland-altman--sentence--power = Une étude de comparaison de m
         [one] sujet
        *[other] sujets
     }{ $recruited }, chacun mesuré une fois par chaque méthode, a une puissance de { $power }{"\u202F"}% pour montrer que la part centrale { $coverage } des différences appariées (moyenne { $mean }, écart type { $sd }) reste dans ±{ $delta }, par { $test }.
+
+# EN: Enter a larger acceptable difference, or differences of smaller bias or spread
+kernel--agreement-bland-altman--ceiling--remedy = Saisissez une différence acceptable plus grande, ou des différences de biais ou de dispersion plus faibles
+
+# EN: ±{delta}, the largest acceptable difference, covers {covered} of the differences, no more than the central proportion {central} that the test must show it covers, so no number of subjects shows that it does. {remedy}
+kernel--agreement-bland-altman--ceiling--exact = ±{ $delta }, la plus grande différence acceptable, couvre une proportion { $covered } des différences, qui ne dépasse pas la proportion centrale { $central } que le test doit montrer couverte, si bien qu’aucun nombre de sujets ne peut le montrer. { $remedy }
+
+# EN: the expected limits of agreement, {lower} to {upper}, do not lie within ±{delta}, the largest acceptable difference, so no number of subjects shows that they do. {remedy}
+kernel--agreement-bland-altman--ceiling--classic = les limites de concordance attendues, de { $lower } à { $upper }, ne sont pas comprises dans ±{ $delta }, la plus grande différence acceptable, si bien qu’aucun nombre de sujets ne peut montrer qu’elles le sont. { $remedy }

@@ -41,7 +41,9 @@ ParameterSchema build_schema() {
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "ρ₁ − ρ₀, the canonical effect.", {"difference"})));
     s.size_axes.push_back(
-        SizeAxis::participants(cronbach_alpha::size_axis, "Subjects completing the scale"));
+        // The F test's degrees of freedom: three subjects at least.
+        SizeAxis::participants(cronbach_alpha::size_axis, "Subjects completing the scale")
+            .at_least(3));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

@@ -76,8 +76,10 @@ ParameterSchema build_schema() {
         ParameterisationVariant::make("difference", "Difference", "ρ₂ − ρ₁, the canonical effect.",
                                       {"difference"})));
     s.size_axes.push_back(
+        // Feldt and Ankenmann's variance: six subjects per group at least, more with few items.
         SizeAxis::participants(two_groups::group_axis,
-                               "Subjects in group 1 (group 2 is the allocation ratio times this)"));
+                               "Subjects in group 1 (group 2 is the allocation ratio times this)")
+            .at_least(6));
     s.targets = schema_parts::targets(
         "An interval for the difference of two alphas has no accepted closed form; PASS offers "
         "none, and it is not built.");

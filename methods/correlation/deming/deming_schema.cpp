@@ -88,8 +88,10 @@ ParameterSchema build_schema() {
                ParameterisationVariant::make("sd", "Standard deviation", "σ_X.",
                                              {"measurement_sd"})}),
     };
-    s.size_axes.push_back(SizeAxis::participants(deming::size_axis,
-                                                 "Specimens (each measured twice by each method)"));
+    // The tests have N − 2 degrees of freedom: four specimens at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(deming::size_axis, "Specimens (each measured twice by each method)")
+            .at_least(4));
     s.targets = schema_parts::targets(
         "Linnet sizes the two tests, not an interval; PASS offers no width target for Deming "
         "regression, and none is built.");

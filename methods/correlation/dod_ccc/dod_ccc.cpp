@@ -6,6 +6,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "methods/correlation/method_ids.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -126,6 +127,16 @@ std::span<const std::string_view> DodCcc::admitted_modifiers() const {
 
 std::string_view DodCcc::effect_param() const {
     return "difference";
+}
+
+std::optional<EffectNull> DodCcc::effect_null_at(const IdMap<double>& nums) const {
+    const auto rho0 = reads::find_num(nums, "correlation_null");
+    const auto shifts = read_shifts(nums);
+    if (!rho0 || !inside_unit(*rho0) || !shifts) return EffectNull{0.0};
+    const double ccc0 = dod_ccc::concordance(*rho0, shifts->location_null, shifts->scale_null);
+    // The concordance is the correlation times a factor of the shifts.
+    const double accuracy = dod_ccc::concordance(1.0, shifts->location, shifts->scale);
+    return EffectNull{ccc0 / accuracy - *rho0};
 }
 
 std::expected<double, ComputeError> DodCcc::power(const PowerContext& ctx) const {

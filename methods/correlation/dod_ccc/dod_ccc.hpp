@@ -44,6 +44,11 @@ public:
     ParameterSchema schema() const override;
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
+    // The difference at which the anticipated concordance, at the
+    // anticipated shifts, equals the least acceptable one: the edge of the
+    // differences the one-sided test looks for. 0 only when the shifts are
+    // the same under both hypotheses; 0 too when the values cannot say.
+    std::optional<EffectNull> effect_null_at(const IdMap<double>& nums) const override;
     // One-sided at the frame's level, whatever the frame's sidedness.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(

@@ -63,7 +63,9 @@ ParameterSchema build_schema() {
                                       "The clinical quantity.", {"correlation"}),
         ParameterisationVariant::make("difference", "Difference", "ρ₁ − ρ₀, the canonical effect.",
                                       {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants(dod_ccc::size_axis, "Measurement pairs"));
+    // Dod's variance: more than two pairs.
+    s.size_axes.push_back(
+        SizeAxis::participants(dod_ccc::size_axis, "Measurement pairs").at_least(3));
     s.targets = schema_parts::targets(
         "Dod's test is a lower confidence bound cleared or not; PASS offers no width target for "
         "the concordance coefficient, and none is built.");

@@ -81,7 +81,8 @@ ParameterSchema build_schema() {
         ParameterisationVariant::make("icc", "Anticipated ICC", "The clinical quantity.", {"icc"}),
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "ρ₁ − ρ₀, the canonical effect.", {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants(icc::size_axis, "Subjects"));
+    // The F test's degrees of freedom: three subjects at least.
+    s.size_axes.push_back(SizeAxis::participants(icc::size_axis, "Subjects").at_least(3));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

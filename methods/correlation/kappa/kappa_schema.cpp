@@ -49,7 +49,8 @@ ParameterSchema build_schema() {
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "κ₁ − κ₀, the canonical effect.", {"difference"})));
     s.size_axes.push_back(
-        SizeAxis::participants(kappa::size_axis, "Subjects rated by both raters"));
+        // Two subjects at least.
+        SizeAxis::participants(kappa::size_axis, "Subjects rated by both raters").at_least(2));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

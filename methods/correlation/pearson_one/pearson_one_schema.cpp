@@ -51,7 +51,9 @@ ParameterSchema build_schema() {
                                       {"correlation"}),
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "ρ₁ − ρ₀, the canonical effect.", {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants(pearson_one::size_axis, "Pairs observed"));
+    // Fisher's z needs n − 3 above 0: four pairs at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(pearson_one::size_axis, "Pairs observed").at_least(4));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

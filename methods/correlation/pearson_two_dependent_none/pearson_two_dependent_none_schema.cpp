@@ -46,7 +46,9 @@ ParameterSchema build_schema() {
         ParameterisationVariant::make("difference", "Difference",
                                       "ρ_cd − ρ_ab, the canonical effect.", {"difference"})));
     s.size_axes.push_back(
-        SizeAxis::participants("participants", "Subjects, each measured on all four variables"));
+        // Fisher's z needs n − 3 above 0: four subjects at least.
+        SizeAxis::participants("participants", "Subjects, each measured on all four variables")
+            .at_least(4));
     s.targets = schema_parts::targets(
         "An interval for a difference of dependent correlations has no accepted width on the "
         "correlation scale; PASS offers none, and it is not built.");

@@ -33,8 +33,11 @@ ParameterSchema build_schema() {
                                       "The clinical quantity.", {"correlation_2"}),
         ParameterisationVariant::make("difference", "Difference", "ρ₂ − ρ₁, the canonical effect.",
                                       {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants(
-        two_groups::group_axis, "Pairs in group 1 (group 2 is the allocation ratio times this)"));
+    // Fisher's z needs n − 3 above 0 in each group: four pairs per group at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(two_groups::group_axis,
+                               "Pairs in group 1 (group 2 is the allocation ratio times this)")
+            .at_least(4));
     s.targets = schema_parts::targets(
         "An interval for the difference of two correlations is a question on the Fisher-z scale "
         "with no accepted back-transformation of its width; PASS offers none, and it is not "

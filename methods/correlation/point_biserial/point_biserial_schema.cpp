@@ -50,7 +50,9 @@ ParameterSchema build_schema() {
                                       "The clinical quantity.", {"correlation"}),
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "ρ₁ − ρ₀, the canonical effect.", {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants(point_biserial::size_axis, "Subjects"));
+    // The statistic has n − 2 degrees of freedom: four subjects at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(point_biserial::size_axis, "Subjects").at_least(4));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

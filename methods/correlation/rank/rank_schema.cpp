@@ -39,7 +39,10 @@ ParameterSchema Rank::schema() const {
                                       "The clinical quantity.", {"correlation"}),
         ParameterisationVariant::make("difference", "Difference from the reference",
                                       "The canonical effect.", {"difference"})));
-    s.size_axes.push_back(SizeAxis::participants("participants", "Pairs observed"));
+    // Virevi and Wright's variances: four pairs for Spearman's coefficient,
+    // five for Kendall's.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants", "Pairs observed").at_least(kendall() ? 5 : 4));
     s.targets = schema_parts::targets(std::nullopt);
     return s;
 }

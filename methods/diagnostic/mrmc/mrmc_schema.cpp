@@ -67,8 +67,11 @@ ParameterSchema Mrmc::schema() const {
              "Cov₃, the smallest.", at_least_zero, 0.00022),
         std::move(ddf),
     };
-    s.size_axes.push_back(SizeAxis::participants(
-        mrmc::axis, "Cases (images or patients, each read by every reader under both tests)"));
+    // The variance components need two cases at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            mrmc::axis, "Cases (images or patients, each read by every reader under both tests)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

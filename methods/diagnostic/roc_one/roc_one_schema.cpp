@@ -60,8 +60,11 @@ ParameterSchema RocOne::schema() const {
     const std::vector<ParamSpec> setting = roc_one::slope_and_range_specs();
     s.params.insert(s.params.end() - 1, setting.begin(), setting.end());
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(SizeAxis::participants(
-        roc_one::axis, "Diseased participants (the non-diseased follow at the ratio R)"));
+    // The variance of the area needs two diseased participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(roc_one::axis,
+                               "Diseased participants (the non-diseased follow at the ratio R)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -70,11 +70,15 @@ ParameterSchema RocTwo::schema() const {
         "Two-sided uses z at α/2 (PASS 265's default); one-sided at α, in the anticipated "
         "direction."));
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(SizeAxis::participants(
-        roc_two::axis_of(design_),
-        design_ == RocDesign::paired
-            ? "Diseased participants, scored by both tests (the non-diseased follow at the ratio R)"
-            : "Diseased participants per test (the non-diseased follow at the ratio R)"));
+    // The variance of the areas needs two diseased participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            roc_two::axis_of(design_),
+            design_ == RocDesign::paired
+                ? "Diseased participants, scored by both tests (the non-diseased follow at the "
+                  "ratio R)"
+                : "Diseased participants per test (the non-diseased follow at the ratio R)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -64,7 +64,9 @@ ParameterSchema PropensityStratified::schema() const {
                              "of the odds ratio entered."),
     };
     s.size_axes.push_back(
+        // A two-arm comparison: two patients at least.
         SizeAxis::participants(propensity_stratified::size_axis, "Patients in all")
+            .at_least(2)
             .with_help("The total across both treatments and every stratum; each stratum's "
                        "share and its split between the treatments are the fractions entered."));
     s.targets = matched::tested_targets("a propensity-stratified odds ratio");

@@ -102,8 +102,11 @@ ParameterSchema Ancova::schema() const {
     };
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        size_axis, "Participants per arm (equal allocation across all arms)"));
+    // The residual variance needs more participants than arms and covariates: two per group at
+    // least, more with many covariates.
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per arm (equal allocation across all arms)")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "Precision sizing has no single meaning for an omnibus test: there is no one adjusted "
         "contrast to put a confidence interval around. Size a specific contrast instead.");

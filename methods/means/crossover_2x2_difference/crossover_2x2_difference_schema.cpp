@@ -99,8 +99,10 @@ ParameterSchema Crossover2x2::schema() const {
     s.params = params();
     s.groups = {effect_group(), spread_group()};
     s.size_axes.push_back(
+        // The within-subject variance needs a degree of freedom: two per sequence at least.
         SizeAxis::participants(crossover_2x2::size_axis,
-                               "Participants per sequence (the two sequences are of equal size)"));
+                               "Participants per sequence (the two sequences are of equal size)")
+            .at_least(2));
     s.targets = crossover_2x2::targets();
     return s;
 }

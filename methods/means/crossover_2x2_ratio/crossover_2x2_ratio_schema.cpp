@@ -111,8 +111,10 @@ ParameterSchema Crossover2x2Ratio::schema() const {
     s.groups = {std::move(effect), std::move(spread)};
 
     s.size_axes.push_back(
+        // The within-subject variance needs a degree of freedom: two per sequence at least.
         SizeAxis::participants(crossover_2x2::size_axis,
-                               "Participants per sequence (the two sequences are of equal size)"));
+                               "Participants per sequence (the two sequences are of equal size)")
+            .at_least(2));
     s.targets = crossover_2x2::targets();
     return s;
 }

@@ -78,8 +78,11 @@ ParameterSchema CrossoverRuzaduda::schema() const {
     ParameterSchema s;
     s.params = params();
     s.groups = {effect_group(), spread_group()};
-    s.size_axes.push_back(SizeAxis::participants(
-        williams::size_axis, "Participants per sequence (all sequences are of equal size)"));
+    // Each sequence gives the paired differences a degree of freedom: two per sequence at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(williams::size_axis,
+                               "Participants per sequence (all sequences are of equal size)")
+            .at_least(2));
     // The two-period crossover's targets, with this design's own reason for
     // offering no duration.
     s.targets = crossover_2x2::targets();

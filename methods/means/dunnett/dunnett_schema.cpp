@@ -71,9 +71,12 @@ ParameterSchema DunnettVsControl::schema() const {
                                        "Enter the two means and let the difference follow.",
                                        {"mean_control", "mean_treatment"})}));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        multi_arm::per_group_axis,
-        "Participants per group (the control and every treatment arm are of equal size)"));
+    // The pooled variance needs a degree of freedom: two per group at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            multi_arm::per_group_axis,
+            "Participants per group (the control and every treatment arm are of equal size)")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "Dunnett's procedure produces a set of simultaneous confidence intervals, so sizing to a "
         "width means sizing to the width of all of them at once. That is a well-defined question "

@@ -102,7 +102,9 @@ ParameterSchema Mmrm::schema() const {
     s.groups.push_back(std::move(effect));
 
     s.size_axes.push_back(
-        SizeAxis::participants(size_axis, "Participants randomised in total, across both arms"));
+        // A two-arm trial: two participants at least.
+        SizeAxis::participants(size_axis, "Participants randomised in total, across both arms")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "Sizing to a confidence-interval half-width for the difference at the last visit is well "
         "defined, but no source on disk works an example of it, so it is not offered rather than "

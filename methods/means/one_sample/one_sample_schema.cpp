@@ -32,9 +32,11 @@ ParameterSchema OneSampleMean::schema() const {
         "Enter the anticipated mean and the reference value; the difference is derived.",
         one_sample::against_reference));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        one_sample::size_axis,
-        "Participants (pairs, when the outcome is a within-pair difference)"));
+    // A variance is estimated within the sample: two at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(one_sample::size_axis,
+                               "Participants (pairs, when the outcome is a within-pair difference)")
+            .at_least(2));
 
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},

@@ -74,8 +74,10 @@ ParameterSchema OneWayAnovaF::schema() const {
     };
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        size_axis, "Participants per arm (equal allocation across all arms)"));
+    // The within-group variance needs a degree of freedom: two per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(size_axis, "Participants per arm (equal allocation across all arms)")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "The omnibus F asks whether the group means differ, not by how much: there is no one "
         "difference to put a confidence interval around, and no source on disk sizes the "

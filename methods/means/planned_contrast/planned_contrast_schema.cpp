@@ -118,7 +118,9 @@ ParameterSchema PlannedContrast::schema() const {
     s.groups.push_back(std::move(effect));
 
     s.size_axes.push_back(
-        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)"));
+        // The pooled variance needs a degree of freedom: two per group at least.
+        SizeAxis::participants(size_axis, "Participants per group (all groups of equal size)")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "Sizing to a confidence-interval half-width for the contrast is well defined, but no "
         "source on disk works an example of it, so it is not offered rather than offered "

@@ -88,7 +88,8 @@ ParameterSchema RateOfChange::schema() const {
     s.groups.push_back(std::move(schedule));
 
     s.size_axes.push_back(
-        SizeAxis::participants(size_axis, "Participants in total, across both arms"));
+        // A two-arm trial: two participants at least.
+        SizeAxis::participants(size_axis, "Participants in total, across both arms").at_least(2));
     s.targets = multi_arm::targets(
         "Sizing to a confidence-interval half-width for the difference in slopes is well "
         "defined, but no source on disk works an example of it, so it is not offered rather than "

@@ -113,8 +113,11 @@ ParameterSchema RatioOfMeansLogNormal::schema() const {
     ParameterSchema s;
     s.params = params();
     s.groups = {effect_group(), spread_group()};
-    s.size_axes.push_back(SizeAxis::participants(
-        two_sample::size_axis, "Participants per arm (reference arm when allocation is unequal)"));
+    // The log-scale variance is estimated within the sample: two per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(two_sample::size_axis,
+                               "Participants per arm (reference arm when allocation is unequal)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -58,7 +58,7 @@ TEST(TwoSampleMethods, Identities) {
     EXPECT_EQ(pooled.admitted_modifiers().data(), known.admitted_modifiers().data());
 }
 
-TEST(TwoSampleMethods, TheTwinsShareTheirSchemaButTheStandardDeviationsTexts) {
+TEST(TwoSampleMethods, TheTwinsShareTheirSchemaButTheStandardDeviationsTextsAndSmallestSize) {
     const ParameterSchema p = pooled.schema();
     ParameterSchema k = known.schema();
     ASSERT_EQ(p.params.size(), 5u);
@@ -79,12 +79,16 @@ TEST(TwoSampleMethods, TheTwinsShareTheirSchemaButTheStandardDeviationsTexts) {
     EXPECT_EQ(p.groups[0].variants.size(), 3u);
     ASSERT_EQ(p.size_axes.size(), 1u);
     EXPECT_EQ(p.size_axes[0].id, "participants_per_arm");
+    // The pooled variance needs two per arm; a known one does not.
+    EXPECT_EQ(p.size_axes[0].smallest, 2);
+    EXPECT_EQ(k.size_axes[0].smallest, 1);
     ASSERT_EQ(p.targets.size(), 6u);
     EXPECT_TRUE(p.targets[3].available);  // precision
     // Both admit the assurance modifier and ask for it to be switched on.
     EXPECT_EQ(p.targets[4], targets::assurance_needs_modifier());
     EXPECT_FALSE(p.targets[5].available);
     k.params[0] = p.params[0];
+    k.size_axes[0].smallest = p.size_axes[0].smallest;
     EXPECT_EQ(k, p);
 }
 

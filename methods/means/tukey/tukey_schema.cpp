@@ -59,8 +59,11 @@ ParameterSchema TukeyAllPairs::schema() const {
     s.groups.push_back(multi_arm::effect_group(
         "How far apart the two group means being compared are.", "Difference between two means"));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        multi_arm::per_group_axis, "Participants per group (all groups of equal size)"));
+    // The pooled variance needs a degree of freedom: two per group at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(multi_arm::per_group_axis,
+                               "Participants per group (all groups of equal size)")
+            .at_least(2));
     s.targets = multi_arm::targets(
         "Tukey's procedure produces a set of simultaneous confidence intervals, so sizing to a "
         "width means sizing to the width of all of them at once; Hsu's coverage-and-narrowness "

@@ -44,8 +44,11 @@ ParameterSchema TwoSampleMeansWelch::schema() const {
                   [](const ParameterisationVariant& v) { return v.id == unspelled; });
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        two_sample::size_axis, "Participants per arm (control arm when allocation is unequal)"));
+    // Each arm's variance is estimated from the arm: two per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(two_sample::size_axis,
+                               "Participants per arm (control arm when allocation is unequal)")
+            .at_least(2));
     s.targets = targets::fixed_follow_up(std::nullopt, admitted_modifiers());
     return s;
 }

@@ -71,7 +71,9 @@ ParameterSchema WilcoxonSignedRank::schema() const {
     s.groups.push_back(std::move(effect));
 
     s.size_axes.push_back(
-        SizeAxis::participants(size_axis, "Participants (pairs, for a paired design)"));
+        // The route's t test needs a degree of freedom: two at least, more where
+        // the efficiency exceeds 1.
+        SizeAxis::participants(size_axis, "Participants (pairs, for a paired design)").at_least(2));
     s.targets = targets::fixed_follow_up(
         "A confidence interval for the Hodges–Lehmann estimate of the centre is well defined, "
         "but no source on disk sizes to its width, so it is not offered rather than offered "

@@ -65,9 +65,7 @@ const std::vector<Exclusion>& exclusions() {
         {1, 90, "theta5", {26, 30}},
         {2, 80, "theta5", {30}},
         {3, 80, "theta5", {24, 30, 32, 34, 36}},
-        {4, 80, "theta0", {10, 12}},
-        {4, 80, "theta5", {10}},
-        {4, 90, "theta0", {10}},
+        {4, 80, "theta0", {12}},
         {5, 80, "ratio1.05", {16, 18, 20, 24, 26, 28, 30, 32, 34, 36, 38, 40}},
         {5, 80, "ratio0.95", {18, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40}},
         {5, 90, "ratio1.05", {20, 24, 38, 40}},
@@ -80,7 +78,12 @@ const std::vector<Exclusion>& exclusions() {
         {7, 80, "ratio0.95", {20, 22, 24, 38, 40}},
         {7, 90, "ratio1.05", {10}},
         {7, 90, "ratio0.95", {36}},
-        {8, 80, "ratio0.95", {36}},
+        // Two per sequence near a ratio of 1 at CV 10%, where one already
+        // has 91% power or more by the same central-t power: Table IV prints
+        // one per sequence for the same design on the log scale.
+        {8, 80, "ratio0.95", {10, 36}},
+        {8, 80, "ratio1", {10}},
+        {8, 80, "ratio1.05", {10}},
         {8, 90, "ratio1.05", {20}},
     };
     return all;

@@ -107,9 +107,12 @@ ParameterSchema BridgingSensitivity::schema() const {
                                              "them.",
                                              {"relative_mean_difference", "sd_ratio"})}),
     };
-    s.size_axes.push_back(SizeAxis::participants(
-        bridging_means::size_axis,
-        "Bridging study: subjects per group (control group when allocation is unequal)"));
+    // The t test needs more than two subjects in all: two per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            bridging_means::size_axis,
+            "Bridging study: subjects per group (control group when allocation is unequal)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -10,6 +10,8 @@ namespace sorvelt::pharma {
 
 ParameterSchema NtiFda::schema() const {
     const Bounds above_zero{0.0, std::nullopt, true, false};
+    // Δ is an upper limit for the ratio: the method refuses any Δ ≤ 1.
+    const Bounds above_one{1.0, std::nullopt, true, false};
     auto effect = scaled_be::effect_params(
         0.95, {0.95, 1.05, "the FDA sizes at 0.95; Jiang et al. 0.95 to 1.05"});
     auto spread = scaled_be::spread_params(
@@ -44,7 +46,7 @@ ParameterSchema NtiFda::schema() const {
                                        "The upper limit for the ratio at a reference SD of "
                                        "σ_W0; the guidance sets Δ = 1/0.9, which its code writes "
                                        "1.11111.",
-                                       Dimension::dimensionless, above_zero)
+                                       Dimension::dimensionless, above_one)
                            .with_default(ParamValue::real(1.11111))
                            .with_expert_label("Δ"));
     s.params.push_back(ParamSpec::real("sd_ratio_limit", "Limit on the upper bound of σ_WT/σ_WR",

@@ -82,8 +82,11 @@ ParameterSchema PopulationBioequivalence::schema() const {
         std::move(theta),
         std::move(sigma_0),
     };
-    s.size_axes.push_back(SizeAxis::participants(
-        population_be::size_axis, "Subjects per sequence (the two sequences are of equal size)"));
+    // The variance estimators need two subjects per sequence at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(population_be::size_axis,
+                               "Subjects per sequence (the two sequences are of equal size)")
+            .at_least(2));
     s.targets =
         aggregate::targets("population bioequivalence", aggregate::crossover_duration_reason);
     return s;

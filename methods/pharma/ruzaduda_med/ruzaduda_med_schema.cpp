@@ -76,9 +76,12 @@ ParameterSchema RuzadudaMed::schema() const {
     };
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(
-        ruzaduda_med::axis,
-        "Participants per group (the control and every dose are of equal size)"));
+    // The pooled variance needs a degree of freedom: two per group at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(
+            ruzaduda_med::axis,
+            "Participants per group (the control and every dose are of equal size)")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

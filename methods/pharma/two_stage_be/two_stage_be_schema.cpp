@@ -161,9 +161,11 @@ ParameterSchema TwoStageBe::schema() const {
                               false},
     };
     s.size_axes.push_back(
+        // Stage 1's within-subject variance needs two subjects per sequence at least.
         SizeAxis::participants(two_stage_be::size_axis,
                                "Stage-1 participants per sequence (the stage-1 total is twice "
                                "this)")
+            .at_least(2)
             .with_help("Subjects per sequence in the first stage; the two sequences are of equal "
                        "size, so stage 1 enrols twice this. The sources simulated stage-1 totals "
                        "of 12 to 60."));

@@ -165,8 +165,11 @@ ParameterSchema build_schema() {
                                       {"stratum_fraction", "p_treatment", "p_control"}),
     };
     s.groups.push_back(std::move(g));
-    s.size_axes.push_back(SizeAxis::participants(
-        "participants_total", "Participants in total, across all strata and both arms"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total",
+                               "Participants in total, across all strata and both arms")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -39,7 +39,9 @@ ParameterSchema LinearCoefficient::schema() const {
         z_approx::tails_spec("Two-sided unless the coefficient's sign is known in advance; "
                              "one-sided looks in the direction of β₁."),
     };
-    s.size_axes.push_back(SizeAxis::participants(linear_coefficient::size_axis, "Observations"));
+    // The residual variance needs m + 2 observations: three at least, with one predictor.
+    s.size_axes.push_back(
+        SizeAxis::participants(linear_coefficient::size_axis, "Observations").at_least(3));
     s.targets = coefficient_targets("a regression coefficient");
     return s;
 }

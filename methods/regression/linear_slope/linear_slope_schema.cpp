@@ -82,7 +82,9 @@ ParameterSchema LinearSlope::schema() const {
     variation.is_outcome_scale = false;
     s.groups = {std::move(effect), std::move(variation)};
 
-    s.size_axes.push_back(SizeAxis::participants(linear_slope::size_axis, "Observations"));
+    // The test has N − 2 degrees of freedom: three observations at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(linear_slope::size_axis, "Observations").at_least(3));
     s.targets = coefficient_targets("a regression slope");
     return s;
 }

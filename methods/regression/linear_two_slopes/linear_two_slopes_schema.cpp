@@ -62,9 +62,11 @@ ParameterSchema LinearTwoSlopes::schema() const {
     s.groups.push_back(std::move(effect));
 
     s.size_axes.push_back(
+        // The test has n₁ + n₂ − 4 degrees of freedom: three per group at least.
         SizeAxis::participants(linear_two_slopes::size_axis,
                                "Observations in group 1 (group 2 is the allocation ratio times "
-                               "this)"));
+                               "this)")
+            .at_least(3));
     s.targets = coefficient_targets("a difference of slopes");
     return s;
 }

@@ -80,7 +80,8 @@ ParameterSchema Logistic::schema() const {
     effect.is_outcome_scale = false;
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(logistic::size_axis, "Subjects"));
+    // Two subjects at least.
+    s.size_axes.push_back(SizeAxis::participants(logistic::size_axis, "Subjects").at_least(2));
     s.targets = coefficient_targets("a logistic regression coefficient");
     return s;
 }

@@ -47,7 +47,8 @@ ParameterSchema MediationCox::schema() const {
         z_approx::tails_spec("Two-sided unless the direction of the mediator's effect is known in "
                              "advance."),
     };
-    s.size_axes.push_back(SizeAxis::participants(mediation_cox::size_axis, "Subjects"));
+    // Two subjects at least.
+    s.size_axes.push_back(SizeAxis::participants(mediation_cox::size_axis, "Subjects").at_least(2));
     s.targets = coefficient_targets("a mediator's coefficient",
                                     "Follow-up enters only through the probability of being "
                                     "uncensored, which is an input; calendar time is not "

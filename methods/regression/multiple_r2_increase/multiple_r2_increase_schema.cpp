@@ -68,7 +68,9 @@ ParameterSchema MultipleR2Increase::schema() const {
     effect.is_outcome_scale = false;
     s.groups.push_back(std::move(effect));
 
-    s.size_axes.push_back(SizeAxis::participants(multiple_r2_increase::size_axis, "Observations"));
+    // The residual variance needs m + 2 observations: three at least, with one predictor.
+    s.size_axes.push_back(
+        SizeAxis::participants(multiple_r2_increase::size_axis, "Observations").at_least(3));
     s.targets = coefficient_targets("an increase in R²");
     return s;
 }

@@ -15,7 +15,9 @@ ParameterSchema AverageHazardRatio::schema() const {
         "Zhao et al. and gsDesign2 test one-sided at 0.025; the two-sided form keeps the far "
         "tail."));
     s.groups.push_back(std::move(form.effect));
-    s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total", "Participants (both arms)").at_least(2));
     s.targets = nph::form_targets(
         "The average hazard ratio method sizes a test; a confidence interval for the average "
         "hazard ratio is not in its sources.");

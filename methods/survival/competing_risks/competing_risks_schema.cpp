@@ -153,7 +153,9 @@ ParameterSchema CompetingRisks::schema() const {
         "hazard_ratio", "log_reduction",
         {schema_parts::hazard_ratio_variant(), schema_parts::log_reduction_variant()}));
     s.size_axes.push_back(
-        SizeAxis::participants("participants_total", "Participants in total, both arms"));
+        // A two-arm trial: two participants at least.
+        SizeAxis::participants("participants_total", "Participants in total, both arms")
+            .at_least(2));
     s.size_axes.push_back(schema_parts::follow_up_axis(
         "Follow-up after accrual (F)",
         "How long the last recruited participant is followed; the study closes at R + F. Any time "

@@ -101,7 +101,9 @@ ParameterSchema CureLogrank::schema() const {
         "effect on the cured fraction is the two fractions above.",
         "hazard_ratio", "log_reduction",
         {schema_parts::hazard_ratio_variant(), schema_parts::log_reduction_variant()}));
-    s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total", "Participants (both arms)").at_least(2));
     s.size_axes.push_back(schema_parts::follow_up_axis(
         "Follow-up after accrual (τ_f)",
         "How long the last participant in is followed; the study closes at τ_a + τ_f. Any time "

@@ -142,7 +142,9 @@ ParameterSchema LogrankPiecewise::schema() const {
     add_switching(s.params);
     s.groups.push_back(schema_parts::period_effect_group());
     s.size_axes.push_back(
-        SizeAxis::participants("participants_total", "Participants in total, both arms"));
+        // A two-arm trial: two participants at least.
+        SizeAxis::participants("participants_total", "Participants in total, both arms")
+            .at_least(2));
     s.targets = targets();
     return s;
 }

@@ -139,8 +139,11 @@ ParameterSchema LogrankStratified::schema() const {
     add_effect(s.params);
     add_choices(s.params);
     s.groups.push_back(effect_group());
-    s.size_axes.push_back(SizeAxis::participants(
-        "participants_total", "Participants in total, across all strata and both arms"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total",
+                               "Participants in total, across all strata and both arms")
+            .at_least(2));
     s.size_axes.push_back(schema_parts::follow_up_axis(
         "Follow-up after accrual (F)",
         "How long the last recruited participant is followed; the study ends at R + F. Any time "

@@ -70,7 +70,9 @@ ParameterSchema MaxCombo::schema() const {
                             "The largest absolute statistic; alpha spent on both sides.")},
         "one_sided"));
     s.groups.push_back(std::move(form.effect));
-    s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total", "Participants (both arms)").at_least(2));
     s.targets = nph::form_targets(
         "A maximum test has no single estimate to put an interval around; the sources size it to "
         "a power only.");

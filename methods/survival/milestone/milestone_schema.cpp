@@ -36,7 +36,9 @@ ParameterSchema Milestone::schema() const {
     s.params.push_back(z_approx::tails_spec(
         "Klein's chi-square tests are two-sided; Zhao et al. test one-sided at 0.025."));
     s.groups.push_back(std::move(form.effect));
-    s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total", "Participants (both arms)").at_least(2));
     s.targets = nph::form_targets(
         "The sources size the milestone comparison to a power; a confidence interval for the "
         "difference is well defined, but no source on disk sizes one, so it is not offered "

@@ -31,7 +31,9 @@ ParameterSchema Rmst::schema() const {
         "Royston & Parmar and Zhao et al. test one-sided at 0.025 or two-sided at 0.05, which "
         "agree; the two-sided form keeps the far tail."));
     s.groups.push_back(std::move(form.effect));
-    s.size_axes.push_back(SizeAxis::participants("participants_total", "Participants (both arms)"));
+    // A two-arm trial: two participants at least.
+    s.size_axes.push_back(
+        SizeAxis::participants("participants_total", "Participants (both arms)").at_least(2));
     s.targets = nph::form_targets(
         "The sources size the RMST comparison to a power; a confidence interval for the "
         "difference is well defined, but no source on disk sizes one, so it is not offered "

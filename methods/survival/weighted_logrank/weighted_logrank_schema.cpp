@@ -125,7 +125,9 @@ ParameterSchema WeightedLogrank::schema() const {
          ParameterisationVariant::make("median_treatment", "Treatment median",
                                        "ψ = (m_C − T_ε)/(m_T − T_ε).", {"median_treatment"})}));
     s.size_axes.push_back(
-        SizeAxis::participants("participants_total", "Participants in total, both arms"));
+        // A two-arm trial: two participants at least.
+        SizeAxis::participants("participants_total", "Participants in total, both arms")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

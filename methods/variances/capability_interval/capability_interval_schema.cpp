@@ -61,7 +61,9 @@ ParameterSchema CapabilityInterval::schema() const {
     };
     s.groups.push_back(std::move(group));
     s.size_axes.push_back(
-        SizeAxis::participants(capability_interval::size_axis, "Measurements (items sampled)"));
+        // σ is estimated from the sample: two measurements at least.
+        SizeAxis::participants(capability_interval::size_axis, "Measurements (items sampled)")
+            .at_least(2));
     s.targets = interval_only::targets("the capability index " + n);
     return s;
 }

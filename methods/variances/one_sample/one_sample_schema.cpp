@@ -95,7 +95,8 @@ ParameterSchema VarianceOneSample::schema() const {
                     "width on the chosen scale; under the relative-error criterion the half-width "
                     "field carries r. Used only when solving for precision.")};
 
-    s.size_axes.push_back(SizeAxis::participants(one_sample::size_axis, "Participants"));
+    s.size_axes.push_back(
+        SizeAxis::participants(one_sample::size_axis, "Participants").at_least(2));
 
     s.targets = tested_interval_targets();
     return s;

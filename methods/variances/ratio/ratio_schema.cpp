@@ -50,8 +50,11 @@ ParameterSchema VarianceRatio::schema() const {
                         "width or its whole width; under the relative-error criterion the "
                         "half-width field carries r. Used only when solving for precision."),
     };
-    s.size_axes.push_back(SizeAxis::participants(
-        ratio::size_axis, "Participants per arm (reference arm when allocation is unequal)"));
+    // Each arm's variance is estimated from the arm: two per arm at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(ratio::size_axis,
+                               "Participants per arm (reference arm when allocation is unequal)")
+            .at_least(2));
     s.targets = tested_interval_targets();
     return s;
 }

@@ -18,8 +18,10 @@ ParameterSchema ReferenceIntervalNonparametric::schema() const {
             "ρ. The confidence level of that interval is one minus the significance "
             "level entered above."),
     };
-    s.size_axes.push_back(SizeAxis::participants(reference_interval_nonparametric::size_axis,
-                                                 "Reference individuals"));
+    // Two observations at least.
+    s.size_axes.push_back(
+        SizeAxis::participants(reference_interval_nonparametric::size_axis, "Reference individuals")
+            .at_least(2));
     s.targets = interval_only::targets("a rank-based reference interval");
     return s;
 }

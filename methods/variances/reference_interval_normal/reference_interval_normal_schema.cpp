@@ -34,7 +34,9 @@ ParameterSchema ReferenceIntervalNormal::schema() const {
             "t_exact"),
     };
     s.size_axes.push_back(
-        SizeAxis::participants(reference_interval_normal::size_axis, "Reference individuals"));
+        // σ is estimated from the sample: two at least, more on the exact-t route.
+        SizeAxis::participants(reference_interval_normal::size_axis, "Reference individuals")
+            .at_least(2));
     s.targets = interval_only::targets("a reference interval");
     return s;
 }

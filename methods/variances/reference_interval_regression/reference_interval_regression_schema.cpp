@@ -48,7 +48,9 @@ ParameterSchema ReferenceIntervalRegression::schema() const {
             "uniform"),
     };
     s.size_axes.push_back(
-        SizeAxis::participants(reference_interval_regression::size_axis, "Reference individuals"));
+        // Two observations at least.
+        SizeAxis::participants(reference_interval_regression::size_axis, "Reference individuals")
+            .at_least(2));
     s.targets = interval_only::targets("a covariate-specific reference limit");
     return s;
 }

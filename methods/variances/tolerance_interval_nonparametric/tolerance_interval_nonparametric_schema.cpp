@@ -13,7 +13,8 @@ ParameterSchema ToleranceIntervalNonparametric::schema() const {
         "of the population, with confidence 1 − α (the design's significance level), whatever the "
         "population's distribution.");
     s.size_axes.push_back(
-        SizeAxis::participants(tolerance_nonparametric::size_axis, "Participants"));
+        // An interval between two order statistics: two observations at least.
+        SizeAxis::participants(tolerance_nonparametric::size_axis, "Participants").at_least(2));
     s.targets = tolerance::targets(
         "The interval's precision is its coverage's: set the margin δ and the probability 1 − α′ "
         "(the power) instead of a half-width.",

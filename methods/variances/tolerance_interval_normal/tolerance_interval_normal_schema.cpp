@@ -38,7 +38,8 @@ ParameterSchema ToleranceIntervalNormal::schema() const {
         "two_sided"));
     s.params.push_back(std::move(computation));
     s.size_axes.push_back(
-        SizeAxis::participants(tolerance_interval_normal::size_axis, "Participants"));
+        // σ is estimated from the sample: two observations at least.
+        SizeAxis::participants(tolerance_interval_normal::size_axis, "Participants").at_least(2));
     s.targets = tolerance::targets(
         "The interval's precision is its coverage's: set the margin δ and the probability 1 − α′ "
         "(the power) instead of a half-width.",

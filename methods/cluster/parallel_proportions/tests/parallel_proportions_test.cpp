@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/numeric/dist/normal.hpp"
+#include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_proportions/parallel_proportions.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
@@ -49,7 +50,8 @@ Inputs pass_example() {
 
 TEST(ClusterParallelProportions, PowersAndSizesOnBothAxesAgreeWithR) {
     ASSERT_EQ(std::size(reference), 160u);
-    const SizeAxis clusters = SizeAxis::participants("clusters_per_arm", "Clusters");
+    // The method's own axis, which starts at two clusters per arm.
+    const SizeAxis clusters = clusters_axis();
     const SizeAxis cluster_size = testing::average_cluster_size_axis();
     int solved_clusters = 0;
     int solved_sizes = 0;

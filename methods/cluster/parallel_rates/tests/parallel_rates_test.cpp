@@ -11,6 +11,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_rates/parallel_rates.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
@@ -55,7 +56,8 @@ Inputs hayes_moulton() {
 
 TEST(ClusterParallelRates, PowersAndSizesOnBothAxesAgreeWithR) {
     ASSERT_EQ(std::size(reference), 72u);
-    const SizeAxis clusters = SizeAxis::participants("clusters_per_arm", "Clusters");
+    // The method's own axis, which starts at two clusters per arm.
+    const SizeAxis clusters = clusters_axis();
     const SizeAxis person_time = SizeAxis::duration("person_years_per_cluster", "Time", "");
     int solved_clusters = 0;
     int solved_times = 0;

@@ -12,6 +12,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/cluster/parallel_parts.hpp"
 #include "methods/cluster/parallel_survival/parallel_survival.hpp"
 #include "methods/cluster/tests/power_inputs.hpp"
 #include "methods/cluster/tests/size_checks.hpp"
@@ -52,7 +53,8 @@ Inputs pass_example() {
 
 TEST(ClusterParallelSurvival, PowersAndSizesOnBothAxesAgreeWithRAndRpact) {
     ASSERT_EQ(std::size(reference), 64u);
-    const SizeAxis clusters = SizeAxis::participants("clusters_per_arm", "Clusters");
+    // The method's own axis, which starts at two clusters per arm.
+    const SizeAxis clusters = clusters_axis();
     const SizeAxis cluster_size = testing::average_cluster_size_axis();
     int solved_clusters = 0;
     int solved_sizes = 0;

@@ -17,10 +17,10 @@
 # one pair's difference, rounded up, plus two under the correction, and no
 # fewer than the smallest count the size search starts from (2 pairs, 4
 # under the correction). The participants per cluster at K pairs are the
-# closed-form root of the same equation in m, rounded up and at least 2
-# (where every whole size search starts); 0 when no cluster size reaches
-# the target. Counts whose K0 or root lies within 1e-6 of a whole number
-# are left out (0).
+# closed-form root of the same equation in m, rounded up and at least 1
+# (the cluster-size axis's smallest size, where its search starts); 0 when
+# no cluster size reaches the target. Counts whose K0 or root lies within
+# 1e-6 of a whole number are left out (0).
 #
 # Run from this folder: Rscript make_matched_cluster_reference.R
 # (writes each method's table in its own folder:
@@ -44,7 +44,7 @@ pairs_for <- function(k0, correction) {
 }
 size_for <- function(m0) {
   if (is.na(m0)) return(0)
-  if (m0 <= 2) return(2)
+  if (m0 <= 1) return(1)
   if (near_whole(m0)) 0 else ceiling(m0)
 }
 alphas <- c(0.05, 0.01)

@@ -13,10 +13,10 @@
 # pnorm((e -/+ margin) / se - qnorm(1 - alpha)) under superiority by a margin
 # or non-inferiority, e = |l2 - l1| (the direction of benefit is that of the
 # change). The clusters per arm for a target power are the smallest whole
-# count from 2 up (where every whole size search starts) whose power
-# reaches it, from uniroot's root of the power; the person-time per cluster is that
-# root in M itself (a continuous size), or 0 when no person-time reaches
-# the target. Counts whose root lies within 1e-6 of a whole number are left
+# count from 2 up (the clusters axis's smallest size, where its search
+# starts) whose power reaches it, from uniroot's root of the power; the
+# person-time per cluster is that root in M itself (a continuous size), or 0
+# when no person-time reaches the target. Counts whose root lies within 1e-6 of a whole number are left
 # out (0).
 #
 # Survival. With S1, the hazard ratio HR, S2 = S1^HR, r, the intracluster
@@ -26,10 +26,10 @@
 # qnorm(1 - alpha / 2)). The events Freedman's test needs come from rpact's
 # getSampleSizeSurvival(typeOfComputation = "Freedman") at the allocation
 # ratio; the clusters per arm are then ceiling(DE * events / (m ((1 - S1) +
-# r (1 - S2)))) (at least 2, where every whole size search starts), and
-# the participants per cluster at K clusters the ceiling of the m solving
-# K m ((1 - S1) + r (1 - S2)) / DE = events (at least 2 likewise; 0 when
-# no cluster size reaches the target).
+# r (1 - S2)))) (at least 2, the clusters axis's smallest size), and the
+# participants per cluster at K clusters the ceiling of the m solving
+# K m ((1 - S1) + r (1 - S2)) / DE = events (at least 1, the cluster-size
+# axis's smallest size; 0 when no cluster size reaches the target).
 #
 # Run from this folder: Rscript make_parallel_rates_survival_reference.R
 # (writes each method's table in its own folder:
@@ -147,7 +147,7 @@ for (s1 in controls) for (hr in hazard_ratios) for (rho in iccs) {
   denominator <- K * per_person - events * rho
   solved_m <- if (denominator <= 0) 0 else {
     m0 <- events * (1 - rho) / denominator
-    if (m0 <= 2) 2 else if (near_whole(m0)) 0 else ceiling(m0)
+    if (m0 <= 1) 1 else if (near_whole(m0)) 0 else ceiling(m0)
   }
   cat(sprintf("{%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %d, %d},\n",
               f(s1), f(hr), f(rho), f(K), f(m), f(r), f(alpha), f(p), f(target), f(events),

@@ -17,8 +17,9 @@
 # Sizes, for the z analysis: the controls N2 for a target power at k
 # clusters solve V = delta^2 / Z^2, Z = qnorm(1 - alpha / 2) + qnorm(power),
 # in closed form, and so do the clusters k at N2 controls; each is rounded
-# up and at least 2 (where every whole size search starts), 0 when no size
-# reaches the target or when the root lies within 1e-6 of a whole number.
+# up and at least 1 (each axis's smallest size, where its search starts), 0
+# when no size reaches the target or when the root lies within 1e-6 of a
+# whole number.
 #
 # Run from this folder: Rscript make_partially_nested_reference.R
 # (writes each method's table in its own folder:
@@ -35,7 +36,7 @@ header <- function(con, what) {
 }
 size_for <- function(x) {
   if (is.na(x)) return(0)
-  if (x <= 2) return(2)
+  if (x <= 1) return(1)
   if (abs(x - round(x)) < 1e-6) 0 else ceiling(x)
 }
 normal_power <- function(delta, v, alpha) {

@@ -20,8 +20,8 @@
 #
 # Sizes for a target power: the fewest clusters from 2 up at the
 # participants per cluster-period, and the fewest whole participants per
-# cluster-period from 2 up at the clusters (the power rises with them; found
-# by bisection); 0 when skipped, when no clusters up to 300 reach the
+# cluster-period from 1 up at the clusters (from each axis's smallest size,
+# where its search starts; the power rises with them; found by bisection); 0 when skipped, when no clusters up to 300 reach the
 # target, or when the limit as m grows (sigma2 = 0) stays below it.
 #
 # Each method hands the design its own variance of one observation and its
@@ -114,6 +114,7 @@ per_period_for <- function(d, k, target) {
   # variance falls to 0 as m grows.
   limit <- if (d$icc == 0 || d$cac == 1) 1 else power_at(d, k, Inf)
   if (!(limit > target)) return(0)
+  if (power_at(d, k, 1) >= target) return(1)
   lo <- 1
   hi <- 2
   while (power_at(d, k, hi) < target) {
@@ -125,7 +126,7 @@ per_period_for <- function(d, k, target) {
     mid <- (lo + hi) %/% 2
     if (power_at(d, k, mid) >= target) hi <- mid else lo <- mid
   }
-  max(hi, 2)
+  hi
 }
 
 # The correlation, cohort and sizes of the i-th case of a table.

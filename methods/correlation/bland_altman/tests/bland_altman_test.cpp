@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,14 @@ TEST(BlandAltmanMethod, IdentityAndSchema) {
     EXPECT_TRUE(s.groups.empty());
     EXPECT_EQ(s.size_axes.at(0).id, "participants");
     EXPECT_EQ(s.size_axes.at(0).label, "Subjects (each measured once by each method)");
+    // As the power refuses fewer than three subjects, the axis starts at
+    // three, and so does the form's field.
+    EXPECT_EQ(s.size_axes.at(0).smallest, 3);
+    const auto effective = catalogue_checks::facade().effective_schema(method.id(), {});
+    ASSERT_TRUE(effective.has_value());
+    const auto field = std::ranges::find(effective->params, "participants", &ParamSpec::id);
+    ASSERT_NE(field, effective->params.end());
+    EXPECT_EQ(std::get<ParamType::Integer>(field->param_type.kind).bounds.min, 3.0);
     ASSERT_EQ(s.targets.size(), 6u);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(s.targets[i].available) << i;
@@ -239,6 +249,44 @@ TEST(BlandAltmanMethod, TheClassicPowerIsClampedAndTheExactPowerEndsWithItsRegio
         EXPECT_LE(power, 1) << test;
         EXPECT_GT(power, 1 - 1e-9) << test;
     }
+}
+
+// Where the truth lies in the test's null, no number of subjects shows
+// agreement more often than the ceiling: α/2 for the classic limits once an
+// expected limit lies outside ±δ, α for the exact test once ±δ covers no
+// more than P* of the differences; the note says which and what to enter.
+TEST(BlandAltmanMethod, ThePowerCeilingWhereTheTruthLiesInTheNull) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        double mean, sd, delta;
+        const char* test;
+        std::optional<double> ceiling;
+    };
+    const Case cases[] = {
+        // z·σ = 2.012883 beyond 1.852, with no bias and with one.
+        {0, 1.027, 1.852, "classic", 0.025},
+        {0.5, 1.0, 2.4, "classic", 0.025},
+        {0, 1.027, 2.5, "classic", std::nullopt},
+        // ±2.4 covers 0.969 of differences of mean 0.5, SD 1: above 0.95.
+        {0.5, 1.0, 2.4, "exact", std::nullopt},
+        {0, 1.027, 1.852, "exact", 0.05},
+    };
+    for (const Case& c : cases) {
+        const Inputs in = entered(c.mean, c.sd, c.delta, 0.95, 100, c.test);
+        const auto note = method.power_ceiling(in.context(at_level(0.05)), "participants");
+        ASSERT_EQ(note.has_value(), c.ceiling.has_value()) << c.mean << " " << c.test;
+        if (!note) continue;
+        EXPECT_EQ(note->value, *c.ceiling);
+        EXPECT_NE(note->message.find("Enter a larger acceptable difference"), std::string::npos);
+        for (const double n : {3.0, 10.0, 100.0, 1000.0, 100000.0})
+            EXPECT_LE(power_at(entered(c.mean, c.sd, c.delta, 0.95, n, c.test)), note->value) << n;
+    }
+    const Inputs outside = entered(0, 1.027, 1.852, 0.95, 100);
+    EXPECT_EQ(method.power_ceiling(outside.context(at_level(0.05)), "participants")->message,
+              "the expected limits of agreement, -2.012883 to 2.012883, do not lie within "
+              "±1.852, the largest acceptable difference, so no number of subjects shows that "
+              "they do. Enter a larger acceptable difference, or differences of smaller bias or "
+              "spread");
 }
 
 TEST(BlandAltmanMethod, TheExactTestHoldsItsSizeAtTheBoundaryOfTheNull) {

@@ -186,6 +186,46 @@ TEST(DodCccMethod, TheWorkedExampleIsOneSidedWhateverTheFrame) {
     EXPECT_GT(power_at(example, 0.1), power_at(example));
 }
 
+// The effect's null is the difference at which the anticipated concordance,
+// at the anticipated shifts, is the least acceptable one, the edge of the
+// differences the one-sided test can detect. When the shifts differ between
+// the hypotheses it is not 0, and the detectable difference lies beyond it,
+// whichever side of 0.
+TEST(DodCccMethod, TheNullIsWhereTheConcordancesMeet) {
+    const Inputs same = entered(0.9, 0.95, 30, 0.1, 1.1, 0.1, 1.1);
+    EXPECT_EQ(method.effect_null_at(same.nums), EffectNull{0.0});
+    // α 0.1193, ρc₀ 0.9392, ρc 0.915 and the shifts below, 40 pairs.
+    Inputs shifted = entered(0.9392, 0.915, 40, 0.05701, 1.07, 0.1634, 1.507);
+    const auto null = method.effect_null_at(shifted.nums);
+    ASSERT_TRUE(null.has_value());
+    EXPECT_TRUE(null->above);
+    const double ccc0 = dod_ccc::concordance(0.9392, 0.1634, 1.507);
+    EXPECT_NEAR(dod_ccc::concordance(0.9392 + null->value, 0.05701, 1.07), ccc0, 1e-15);
+    shifted.nums["difference"] = null->value - 1e-9;
+    EXPECT_EQ(refusal_text::refused_param_of(method.power(shifted.context())), "difference");
+    shifted.nums["difference"] = null->value + 1e-9;
+    EXPECT_LT(power_at(shifted, 0.1193), 0.8);
+
+    ComputeRequest request;
+    request.method_id = "agreement-lin-ccc";
+    request.target = InferenceTarget::detectable_effect;
+    request.values.set("alpha", 0.1193)
+        .set("correlation_null", 0.9392)
+        .set("correlation", 0.915)
+        .set("location_shift_null", 0.1634)
+        .set("location_shift", 0.05701)
+        .set("scale_shift_null", 1.507)
+        .set("scale_shift", 1.07)
+        .set("participants", 40);
+    const auto detected = catalogue_checks::facade().compute(request);
+    ASSERT_TRUE(detected.has_value()) << detected.error().text();
+    const double difference = *detected->achieved.get("detectable_effect");
+    EXPECT_GT(difference, null->value);
+    EXPECT_LT(difference, 0.0);
+    shifted.nums["difference"] = difference;
+    EXPECT_NEAR(power_at(shifted, 0.1193), 0.8, 1e-9);
+}
+
 TEST(DodCccMethod, TheVarianceIsPositiveOverTheAcceptedRange) {
     for (double rho = 0.001; rho < 1; rho += 0.0173) {
         for (const double location : {0.0, 0.01, 0.1, 0.5, 1.0, 2.0, 5.0, 30.0}) {

@@ -3,7 +3,8 @@
 // the chi-square law of the residual variance (scipy.integrate.quad) and Chen,
 // Ruda and Li's central-t power from scipy.stats.t, both within 1e-12 (the
 // largest difference measured is 4.3e-14), with the least whole size per
-// sequence from 2 up, under the limits ±ln 1.25 and ±0.2.
+// sequence from 1 (the axis's smallest) up, under the limits ±ln 1.25 and
+// ±0.2.
 
 #include <gtest/gtest.h>
 

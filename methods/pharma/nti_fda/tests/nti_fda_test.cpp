@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -112,6 +113,15 @@ TEST(NtiFda, RefusalsInTheirReadingOrder) {
             cases[j].breaks(run);
         EXPECT_EQ(refusal_of(run.power(method)), cases[i].expected) << i;
     }
+    // The schema bounds Δ where the method does: above 1, so the form
+    // refuses 1 itself and admits anything above it.
+    const ParameterSchema schema = method.schema();
+    const auto delta = std::ranges::find(schema.params, "delta_limit", &ParamSpec::id);
+    ASSERT_NE(delta, schema.params.end());
+    const Bounds& bounds = std::get<ParamType::Real>(delta->param_type.kind).bounds;
+    EXPECT_FALSE(bounds.admits(1));
+    EXPECT_FALSE(bounds.admits(0.5));
+    EXPECT_TRUE(bounds.admits(1.0000001));
     // Δ is refused before any other input is read, an absent σ_W0 aside.
     Study bare;
     bare.in.nums = {{"sigma_w0", 0.1}, {"delta_limit", 0.9}};

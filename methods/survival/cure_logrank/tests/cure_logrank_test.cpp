@@ -366,8 +366,11 @@ TEST(CureLogrank, AFollowUpIsFoundBeforeThePeakAndAboveItThePeakIsNamed) {
             ASSERT_FALSE(solved) << c.target;
             EXPECT_EQ(solved.error().kind_name(), "no_solution");
             const std::string text = solved.error().text();
-            EXPECT_NE(text.find("the power is highest at 4.1"), std::string::npos) << text;
-            EXPECT_NE(text.find("where it is 0.900915, and falls to 0.865883"), std::string::npos)
+            EXPECT_NE(text.find("the power is highest at a follow-up after accrual of 4.1"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("where it is 0.900915, and falls as it grows, to 0.865883"),
+                      std::string::npos)
                 << text;
             continue;
         }

@@ -9,8 +9,9 @@
 #              (scipy.integrate.quad over the chi-square law),
 #   central t: max(0, T((m − |d|)/se − t) − T(t − (|d| + m)/se)) (scipy.stats.t),
 # t = t(1 − α, df); the size is the least whole n whose power reaches the
-# target, stepping through whole sizes from 2 (where the engine's searches
-# start) or the first with df ≥ 1 when that is later.
+# target, stepping through whole sizes from 1 (the size axis's smallest,
+# where the engine's searches start) or the first with df ≥ 1 when that is
+# later.
 # Run: /usr/bin/python3 make_abe_replicate_reference.py > abe_replicate_reference.inc
 # (writes the rows read by abe_replicate_reference_test.cpp).
 import itertools
@@ -70,7 +71,7 @@ def power(design, route, d, sd, sd_d, m, alpha, n):
 
 def least(design, route, d, sd, sd_d, m, alpha, target):
     b, a, c = designs[design]
-    n = 2
+    n = 1
     while a * n - c < 1:
         n += 1
     while power(design, route, d, sd, sd_d, m, alpha, n) < target:

@@ -1,0 +1,124 @@
+// The refusals of the detectable-effect search (power_diagnosis.hpp).
+
+#include <string>
+
+#include "core/engine/power_diagnosis.hpp"
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+using i18n::Arg;
+
+ComputeError unreached(std::string detail) {
+    return ComputeError::no_solution("detectable_effect", std::move(detail));
+}
+
+// Where an effect lies, as a phrase: in the field it is read in, or as a
+// bare value.
+std::string where_words(const ShownEffect& effect) {
+    if (effect.label.empty()) {
+        return i18n::render("core.effect.where.unlabelled", "at an effect of {at}",
+                            {{"at", Arg::num(effect.value)}});
+    }
+    return i18n::render(
+        "core.effect.where", "where “{field}” is {at}",
+        {{"field", Arg::from(field_label(effect.label))}, {"at", Arg::num(effect.value)}});
+}
+
+}  // namespace
+
+ComputeError effect_unreached(const EffectSeen& seen) {
+    const bool peaked = seen.best_power > seen.last_power;
+    const ShownEffect& at = peaked ? seen.best_at : seen.last_at;
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"power", Arg::num(peaked ? seen.best_power : seen.last_power)},
+        {"where", Arg::from(where_words(at))},
+        {"goal", Arg::num(seen.goal)}};
+    if (peaked) {
+        return unreached(i18n::render(
+            "core.effect.unreached.peak",
+            "the power peaks at {power} {where} and falls for larger effects, so no effect reaches "
+            "the target power {goal} at this size. Enter a target power of at most {power}, or a "
+            "larger sample",
+            args));
+    }
+    switch (seen.edge) {
+        case EffectSeen::Edge::bound:
+            return unreached(i18n::render(
+                "core.effect.unreached.bound",
+                "the power rises with the effect but is still {power} {where}, the largest value "
+                "the "
+                "field admits, so no effect reaches the target power {goal} at this size. Enter a "
+                "lower target power, or a larger sample",
+                args));
+        case EffectSeen::Edge::method:
+            return unreached(i18n::render(
+                "core.effect.unreached.method-edge",
+                "the power rises with the effect but is still {power} {where}, the largest effect "
+                "this design admits in that direction, so no effect reaches the target power "
+                "{goal} "
+                "at this size. Enter a lower target power, or a larger sample",
+                args));
+        case EffectSeen::Edge::none:
+            break;
+    }
+    return unreached(i18n::render(
+        "core.effect.unreached.unbounded",
+        "the power rises with the effect but no higher than {power}, however large the effect, "
+        "so no effect reaches the target power {goal} at this size. Enter a lower target power, "
+        "or a larger sample",
+        args));
+}
+
+ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
+                                const ShownEffect& null) {
+    // Next to the null a test rejects at its level, unless the method's
+    // null is not where its test holds its level.
+    if (power_at_null <= 1.01 * alpha) {
+        return unreached(i18n::render(
+            "core.effect.no-smallest",
+            "the target power {target} is not above the power at no effect, {at_zero} (the "
+            "significance level): every effect is detected at least that often, so there is no "
+            "smallest one",
+            {{"target", Arg::num(goal)}, {"at_zero", Arg::num(power_at_null)}}));
+    }
+    return unreached(i18n::render(
+        "core.effect.no-smallest.above-level",
+        "the power is already {at_zero} {where}, next to the value the test compares against, "
+        "and not below the target power {target}, so there is no smallest effect that reaches "
+        "it. Enter a higher target power, or a smaller sample",
+        {{"at_zero", Arg::num(power_at_null)},
+         {"where", Arg::from(where_words(null))},
+         {"target", Arg::num(goal)}}));
+}
+
+ComputeError effect_equivalence_short(double goal, double power_at_null) {
+    return unreached(i18n::render(
+        "core.effect.equivalence-short",
+        "at a true difference of zero the equivalence power is {at_zero}, below the target "
+        "{target}: no true difference reaches the target at this size, and a larger sample or a "
+        "wider margin would be needed",
+        {{"at_zero", Arg::num(power_at_null)}, {"target", Arg::num(goal)}}));
+}
+
+ComputeError effect_bound_at_null(bool above, double null) {
+    const std::string direction = above ? i18n::render("core.effect.direction.above", "above")
+                                        : i18n::render("core.effect.direction.below", "below");
+    return unreached(i18n::render(
+        "core.effect.bound-at-null",
+        "the effect cannot move {direction} its null of {null}: the parameter's bound sits there",
+        {{"direction", Arg::from(direction)}, {"null", Arg::num(null)}}));
+}
+
+ComputeError effect_all_reach(double goal, double power) {
+    return unreached(i18n::render(
+        "core.effect.all-reach",
+        "every effect this design admits in that direction, down to the smallest, reaches the "
+        "target power {goal} at this size (the power there is already {power}), so there is no "
+        "smallest one; a smaller sample would answer the question",
+        {{"goal", Arg::num(goal)}, {"power", Arg::num(power)}}));
+}
+
+}  // namespace sorvelt::engine

@@ -1,0 +1,21 @@
+#pragma once
+// The bounds of the engine's own searches, which are no property of any
+// design: the largest size a search tries (1e9), the tops a diagnosis
+// doubles up to below it (lo·2^k, 536870912 from 2), the largest departure
+// of an effect (1e15, and 1e15 + 1 from a null of 1), and the edge where an
+// exponential leaves the doubles (ln of the largest double, 709.78). A
+// refusal names them as "the largest size searched" and "however large the
+// effect"; the tests hold every refusal of every method to that.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvelt::engine {
+
+// The first of those bounds that text writes as a number, in the English or
+// the French form (digits grouped by U+202F, a decimal comma), as written
+// without its grouping; nothing when it names none.
+std::optional<std::string> search_bound_named(std::string_view text);
+
+}  // namespace sorvelt::engine

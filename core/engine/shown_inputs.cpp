@@ -1,0 +1,58 @@
+#include "core/engine/shown_inputs.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/assumption_rows.hpp"
+#include "core/engine/variant_phases.hpp"
+
+namespace sorvelt::engine {
+
+namespace {
+
+const ParamSpec* param_named(const EffectiveSchema& schema, std::string_view id) {
+    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
+    return it == schema.params.end() ? nullptr : &*it;
+}
+
+ShownEffect shown_in_variant(const EffectiveSchema& schema, const Canonicalised& canonical,
+                             const Method& method, double x) {
+    const std::string id(method.effect_param());
+    const ParamSpec* own = param_named(schema, id);
+    ShownEffect plain{own ? own->label : std::string(), x};
+    const auto group = effect_group_of(schema);
+    if (!group) return plain;
+    const auto chosen = canonical.chosen_variants.find(*group);
+    const auto g = std::ranges::find(schema.groups, *group, &ParameterisationGroup::id);
+    if (chosen == canonical.chosen_variants.end() || g == schema.groups.end()) return plain;
+    const ParameterisationVariant* variant = g->variant(chosen->second);
+    if (variant == nullptr || std::ranges::find(variant->params, id) != variant->params.end())
+        return plain;
+
+    IdMap<double> nums = canonical.values.nums;
+    nums.insert_or_assign(id, x);
+    for (const auto& [entered, value] : canonical.as_entered)
+        nums.try_emplace(entered, value);
+    const Values values{nums, canonical.values.vectors,
+                        Selection{canonical.chosen_variants, canonical.values.choices}};
+    const auto expressed = method.from_canonical(*group, chosen->second, values);
+    if (!expressed || expressed->empty() || !std::isfinite(expressed->front().value)) return plain;
+    const ParamSpec* spec = param_named(schema, expressed->front().id);
+    return {spec ? spec->label : plain.label, expressed->front().value};
+}
+
+}  // namespace
+
+std::string shown_margin_label(const EffectiveSchema& schema, const Canonicalised& canonical) {
+    const ParamSpec* margin = param_named(schema, "margin");
+    return margin ? row_label(schema, *margin, canonical) : std::string();
+}
+
+ShowEffect effect_as_entered(const EffectiveSchema& schema, const Canonicalised& canonical,
+                             const Method& method) {
+    return [&schema, &canonical, &method](double x) {
+        return shown_in_variant(schema, canonical, method, x);
+    };
+}
+
+}  // namespace sorvelt::engine
