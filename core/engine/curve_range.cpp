@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
@@ -205,7 +206,7 @@ std::expected<SampledCurve, ComputeError> sample_curve(const CurveSampling& curv
     QuantityAt q(curve);
 
     const double m = std::max(std::ceil(curve.n_op - 1e-9), 2.0);
-    const auto floor_size = size_floor(q, static_cast<std::int64_t>(m));
+    const auto floor_size = size_floor(q, saturate_cast<std::int64_t>(m));
     if (!floor_size) {
         // The floor's later probes do not report a cancellation: ask again.
         if (curve.at.cancelled()) return std::unexpected(ComputeError::cancelled());

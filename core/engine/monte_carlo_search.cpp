@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -171,7 +172,7 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::optional<std::int64_t> limit,
                                                                sim::Simulation* simulation) {
     Phased phased(f, simulation);
-    const auto floor = phased.floor(limit.value_or(static_cast<std::int64_t>(size_ceiling)));
+    const auto floor = phased.floor(limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name};

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/discrete_search.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/engine/solved_size.hpp"
@@ -77,7 +78,7 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return search_error;
     const bool discrete = search.kind == SizeSearch::exhaustive;
 
-    const auto floor = size_floor(f, static_cast<std::int64_t>(size_ceiling));
+    const auto floor = size_floor(f, saturate_cast<std::int64_t>(size_ceiling));
     if (!floor || *floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);
     const double cap = static_cast<double>(search.cap);

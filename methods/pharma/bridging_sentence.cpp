@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/base/exact_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/bridging.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -37,7 +38,7 @@ std::string arms(const DesignSize& size, double ratio) {
               Arg::from(sentence::note(std::to_string(2 * n), pair, sentence::Per::group))}});
     }
     const auto treatment =
-        static_cast<std::int64_t>(arm_counts::whole_count(ratio * static_cast<double>(n)));
+        saturate_cast<std::int64_t>(arm_counts::whole_count(ratio * static_cast<double>(n)));
     const std::string recruited_text =
         recruited ? i18n::render("methods.pharma.bridging.clause.recruited",
                                  " ({r} recruited after dropout inflation)",

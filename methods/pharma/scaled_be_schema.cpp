@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
@@ -265,7 +266,7 @@ std::string split_text(std::string_view design, double n) {
     std::string out;
     for (std::size_t s = 0; s < layout->count; ++s) {
         if (s > 0) out += " / ";
-        out += std::to_string(static_cast<std::uint64_t>(layout->sizes[s]));
+        out += std::to_string(saturate_cast<std::uint64_t>(layout->sizes[s]));
     }
     return out;
 }
