@@ -71,6 +71,15 @@ struct ClearPoints {
             g_above = g;
         }
     }
+    // Asks x of the probability, g its value less p; false when that is not
+    // a number.
+    template <class Probability>
+    bool ask(Probability& probability, double p, double x, double& g) {
+        g = probability(x) - p;
+        if (std::isnan(g)) return false;
+        note(x, g);
+        return true;
+    }
     bool both() const { return below > -INFINITY && above < INFINITY; }
     double slope() const { return both() ? (g_above - g_below) / (above - below) : NAN; }
 };
@@ -90,13 +99,7 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
     double g_lo = NAN;
     double g_hi = NAN;
     ClearPoints clear;
-    // Asks x; false when its probability is not a number.
-    const auto ask = [&](double x, double& g) {
-        g = probability(x) - p;
-        if (std::isnan(g)) return false;
-        clear.note(x, g);
-        return true;
-    };
+    const auto ask = [&](double x, double& g) { return clear.ask(probability, p, x, g); };
     const double sides = two_sided ? 2.0 : 1.0;
     const double single = norm_quantile(1 - (1 - p) / sides);
     const double bonferroni = norm_quantile(1 - (1 - p) / (sides * static_cast<double>(coordinates)));
@@ -170,12 +173,7 @@ template <class Probability>
 Bracket warm_bracket(Probability&& probability, double p, double start, double slope) {
     constexpr int max_steps = 8;
     ClearPoints clear;
-    const auto ask = [&](double x, double& g) {
-        g = probability(x) - p;
-        if (std::isnan(g)) return false;
-        clear.note(x, g);
-        return true;
-    };
+    const auto ask = [&](double x, double& g) { return clear.ask(probability, p, x, g); };
     double x = start;
     double g = 0;
     double x_before = NAN;
