@@ -168,8 +168,8 @@ std::int64_t scan_start(const Inputs& in, double target, std::int64_t last) {
         const double count = static_cast<double>(j + 1);
         return ln_r < 0 ? std::expm1(count * ln_r) / std::expm1(ln_r) : count;
     };
-    // The rounds of the search ask for the same sizes again: each size's
-    // probability of a tie and lead are computed once.
+    // The rounds of the search ask for the same starts again: each start's
+    // probability of a tie is computed once.
     std::unordered_map<std::int64_t, double> ties;
     const auto tie = [&](std::int64_t a) {
         auto known = ties.find(a);
