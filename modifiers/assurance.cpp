@@ -248,4 +248,8 @@ std::expected<std::unique_ptr<Method>, ComputeError> AssuranceModifier::wrap(
     return std::make_unique<Assured>(std::move(setup), std::move(inner));
 }
 
+std::vector<Reference> AssuranceModifier::references() const {
+    return assurance_references();
+}
+
 }  // namespace sorvelt::modifiers

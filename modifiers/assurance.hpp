@@ -36,6 +36,8 @@ public:
     // none without a prior.
     std::optional<std::string> justification_clause(const CanonicalSet& values,
                                                     const Reported& reported) const override;
+    // O'Hagan, Stevens & Campbell 2005.
+    std::vector<Reference> references() const override;
 };
 
 }  // namespace sorvelt::modifiers

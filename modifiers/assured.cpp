@@ -123,11 +123,16 @@ std::vector<DerivedExtra> Assured::derived_extras(const Values& values,
     return rows;
 }
 
+std::vector<Reference> assurance_references() {
+    return {{"ohagan2005",
+             "O'Hagan, A., Stevens, J.W. & Campbell, M.J. (2005). Assurance in clinical trial "
+             "design. Pharmaceutical Statistics 4, 187–201."}};
+}
+
 std::vector<Reference> Assured::references() const {
     std::vector<Reference> refs = ForwardingMethod::references();
-    refs.push_back({"ohagan2005",
-                    "O'Hagan, A., Stevens, J.W. & Campbell, M.J. (2005). Assurance in clinical "
-                    "trial design. Pharmaceutical Statistics 4, 187–201."});
+    for (Reference& reference : assurance_references())
+        refs.push_back(std::move(reference));
     return refs;
 }
 

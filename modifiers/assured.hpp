@@ -25,6 +25,9 @@
 
 namespace sorvelt::modifiers {
 
+// The work assurance comes from: O'Hagan, Stevens & Campbell 2005.
+std::vector<Reference> assurance_references();
+
 class Assured final : public Decorator {
 public:
     using Setup = AssuredSetup;

@@ -180,8 +180,8 @@ std::vector<DerivedExtra> Discoveries::derived_extras(const Values& values,
     return rows;
 }
 
-std::vector<Reference> Discoveries::references() const {
-    std::vector<Reference> refs = ForwardingMethod::references();
+std::vector<Reference> fdr_references() {
+    std::vector<Reference> refs;
     refs.push_back({"benjamini1995",
                     "Benjamini Y, Hochberg Y. Controlling the false discovery rate: a practical "
                     "and powerful approach to multiple testing. J R Stat Soc Series B Stat "
@@ -197,6 +197,13 @@ std::vector<Reference> Discoveries::references() const {
                     "NCSS. PASS 2026 Sample Size Software, chapters 610 and 615: Multiple Testing "
                     "for One Mean (One-Sample or Paired Data); Multiple Testing for Two Means. "
                     "Kaysville, UT: NCSS, LLC."});
+    return refs;
+}
+
+std::vector<Reference> Discoveries::references() const {
+    std::vector<Reference> refs = ForwardingMethod::references();
+    for (Reference& reference : fdr_references())
+        refs.push_back(std::move(reference));
     return refs;
 }
 

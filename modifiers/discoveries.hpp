@@ -27,6 +27,10 @@
 
 namespace sorvelt::modifiers {
 
+// The works behind sizing for a false-discovery rate: Benjamini & Hochberg's
+// procedure, Vare's formulas, Ruda's presentation of them and PASS.
+std::vector<Reference> fdr_references();
+
 class Discoveries final : public Decorator {
 public:
     struct Settings {

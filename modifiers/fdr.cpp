@@ -238,4 +238,8 @@ std::optional<std::string> FdrModifier::justification_clause(const CanonicalSet&
         {{"opening", Arg::from(opening)}, {"none", Arg::from(none)}, {"with_effect", with_effect}});
 }
 
+std::vector<Reference> FdrModifier::references() const {
+    return fdr_references();
+}
+
 }  // namespace sorvelt::modifiers

@@ -81,6 +81,8 @@ public:
     // the rate cannot be read.
     std::optional<std::string> justification_clause(const CanonicalSet& values,
                                                     const Reported& reported) const override;
+    // The works its sentence cites.
+    std::vector<Reference> references() const override;
 };
 
 }  // namespace sorvelt::modifiers

@@ -336,4 +336,8 @@ std::optional<std::string> GroupSequentialModifier::justification_clause(
          {"futility", Arg::from(futility)}});
 }
 
+std::vector<Reference> GroupSequentialModifier::references() const {
+    return group_sequential_references();
+}
+
 }  // namespace sorvelt::modifiers

@@ -45,6 +45,8 @@ public:
     // configuration.
     std::optional<std::string> justification_clause(const CanonicalSet& values,
                                                     const Reported& reported) const override;
+    // Lan & DeMets, Reboussin et al., Armitage et al.
+    std::vector<Reference> references() const override;
 };
 
 }  // namespace sorvelt::modifiers

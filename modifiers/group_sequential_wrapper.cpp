@@ -90,20 +90,24 @@ std::expected<double, ComputeError> Sequential::half_width(const PowerContext&) 
                      "fixed design's interval, and the modifier does not size one")));
 }
 
+std::vector<Reference> group_sequential_references() {
+    return {{"lan1983",
+             "Lan KKG, DeMets DL. Discrete sequential boundaries for clinical trials. "
+             "Biometrika 1983;70:659–663."},
+            {"reboussin1992",
+             "Reboussin DM, DeMets DL, Kim K, Lan KKG. Programs for computing group sequential "
+             "boundaries using the Lan–DeMets method. Technical Report 60, Department of "
+             "Biostatistics, University of Wisconsin–Madison, 1992 (as implemented in PASS "
+             "chapters 475 and 710)."},
+            {"armitage1969",
+             "Armitage P, McPherson CK, Rowe BC. Repeated significance tests on accumulating "
+             "data. Journal of the Royal Statistical Society A 1969;132:235–244."}};
+}
+
 std::vector<Reference> Sequential::references() const {
     std::vector<Reference> out = inner().references();
-    out.push_back({"lan1983",
-                   "Lan KKG, DeMets DL. Discrete sequential boundaries for clinical trials. "
-                   "Biometrika 1983;70:659–663."});
-    out.push_back({"reboussin1992",
-                   "Reboussin DM, DeMets DL, Kim K, Lan KKG. Programs for computing group "
-                   "sequential boundaries using the Lan–DeMets method. Technical Report 60, "
-                   "Department of Biostatistics, University of Wisconsin–Madison, 1992 (as "
-                   "implemented in PASS chapters 475 and 710)."});
-    out.push_back({"armitage1969",
-                   "Armitage P, McPherson CK, Rowe BC. Repeated significance tests on "
-                   "accumulating data. Journal of the Royal Statistical Society A "
-                   "1969;132:235–244."});
+    for (Reference& reference : group_sequential_references())
+        out.push_back(std::move(reference));
     return out;
 }
 

@@ -20,6 +20,10 @@
 
 namespace sorvelt::modifiers {
 
+// The works a group-sequential design rests on: the spending functions, the
+// recursive integration that computes the boundaries, repeated testing.
+std::vector<Reference> group_sequential_references();
+
 class Sequential final : public Decorator {
 public:
     // axis is the id of the size axis scaled to each look; effect_scale the

@@ -151,4 +151,13 @@ std::optional<std::string> PosteriorErrorModifier::justification_clause(
          {"theta", quote("prior_probability_effect", in->theta)}});
 }
 
+std::vector<Reference> PosteriorErrorModifier::references() const {
+    return {{"viz2000",
+             "Viz SJ, Vorid M. Clinical trials and sample size considerations: another "
+             "perspective. Statistical Science. 2000;15(2):95-110."},
+            {"ruda2018",
+             "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical "
+             "Research. 3rd ed. Boca Raton: Chapman & Hall/CRC; 2018. §13.2."}};
+}
+
 }  // namespace sorvelt::modifiers

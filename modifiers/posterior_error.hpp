@@ -58,6 +58,8 @@ public:
     // none when they cannot be computed.
     std::optional<std::string> justification_clause(const CanonicalSet& values,
                                                     const Reported& reported) const override;
+    // Viz & Vorid 2000, and Ruda et al. 2018, whom the sentence cites.
+    std::vector<Reference> references() const override;
 };
 
 }  // namespace sorvelt::modifiers

@@ -5,6 +5,7 @@
 
 #include "core/base/sha256.hpp"
 #include "core/json/read.hpp"
+#include "project/stored_time.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -30,6 +31,17 @@ bool same_json(const json::Value& a, const json::Value& b) {
     const json::Array& x = a.as_array();
     const json::Array& y = b.as_array();
     return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), same_json);
+}
+
+// The member of a document under key, or null when the document is no
+// object or lacks it.
+const json::Value* member(const json::Value& document, std::string_view key) {
+    if (!document.is_object()) return nullptr;
+    const json::Value* found = nullptr;
+    for (const json::Member& m : document.as_object()) {
+        if (m.key == key) found = &m.value;
+    }
+    return found;
 }
 
 }  // namespace
@@ -66,11 +78,8 @@ std::expected<Seal, ProjectError> seal(const Project& project, std::string_view 
 
 bool seal_matches(const Seal& seal, const Project& project) {
     const auto parsed = json::parse(seal.document);
-    if (!parsed || !parsed->is_object()) return false;
-    const json::Value* sealed_plan = nullptr;
-    for (const json::Member& m : parsed->as_object()) {
-        if (m.key == "plan") sealed_plan = &m.value;
-    }
+    if (!parsed) return false;
+    const json::Value* sealed_plan = member(*parsed, "plan");
     if (sealed_plan == nullptr) return false;
     const auto plan = plan_content(project);
     if (!plan) return false;
@@ -79,6 +88,14 @@ bool seal_matches(const Seal& seal, const Project& project) {
     // sealed document has them.
     const auto now = json::parse(json::canonical(*plan));
     return now && same_json(*sealed_plan, *now);
+}
+
+std::optional<std::string> sealed_time(const Seal& seal) {
+    const auto parsed = json::parse(seal.document);
+    if (!parsed) return std::nullopt;
+    const json::Value* time = member(*parsed, "sealed_at");
+    if (time == nullptr || !time->is_string() || !is_stored_time(time->as_string())) return std::nullopt;
+    return std::string(time->as_string());
 }
 
 }  // namespace sorvelt::project

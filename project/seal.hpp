@@ -9,6 +9,7 @@
 // the format tag "sorvelt-plan-seal/1" and the plan {"notes","scenarios"}.
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ inline constexpr std::string_view seal_format = "sorvelt-plan-seal/1";
 // integers and reals to reals, members in any order. A document that is not
 // JSON or has no plan does not match. The digest plays no part.
 bool seal_matches(const Seal& seal, const Project& project);
+
+// The time of sealing that the seal's document holds, which its digest
+// covers (the seal's own sealed_at is a copy kept beside the document, and
+// a file edited by hand can change it alone): the document's "sealed_at"
+// when it is a time in the stored form (stored_time.hpp); none when the
+// document is not a JSON object or holds no such time.
+std::optional<std::string> sealed_time(const Seal& seal);
 
 // The plan content {"notes","scenarios"}: every scenario as its JSON value, in
 // the project's order. Malformed when a scenario holds a number that JSON

@@ -137,9 +137,11 @@ LabelPlace label_place(const Scale& s, const DesignCurve& curve, double X, doubl
     return documented;
 }
 
+// In the figure's language, as the operating point's label beside it: a
+// French probability tick reads "0,2".
 std::string y_label(const Scale& s, CurveQuantity quantity, double v) {
-    if (quantity != CurveQuantity::half_width) return d1(v);
-    const unsigned decimals = s.ymax >= 1 ? 2 : s.ymax >= 0.01 ? 4 : 6;
+    const unsigned decimals =
+        quantity != CurveQuantity::half_width ? 1 : s.ymax >= 1 ? 2 : s.ymax >= 0.01 ? 4 : 6;
     return i18n::Arg::fixed(v, decimals).render(i18n::current());
 }
 

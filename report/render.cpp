@@ -1,5 +1,6 @@
 #include "report/render.hpp"
 
+#include "core/i18n/render.hpp"
 #include "report/docx.hpp"
 #include "report/markdown.hpp"
 #include "report/sections.hpp"
@@ -41,6 +42,14 @@ std::expected<Rendered, ReportError> render(const ReportInput& input, const Repo
 std::expected<std::vector<std::string>, ReportError> preview_svg(const ReportInput& input,
                                                                  const ReportOptions& options) {
     const typst_source::Markup markup = typst_source::source(sections::document(input, options));
+    if (markup.text.size() > max_preview_markup) {
+        return std::unexpected(ReportError{i18n::render(
+            "report.error.preview-too-long",
+            "the report is too long for the preview, which lays out at most {limit} bytes of text; "
+            "export it to "
+            "read it whole",
+            {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_preview_markup))}})});
+    }
     return world::compile_svg(markup.text, markup.figure);
 }
 

@@ -3,6 +3,7 @@
 // PDF (Typst markup typeset), a Word document or Markdown, and the SVG pages
 // of the live preview, which always show the typeset PDF layout.
 
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -26,7 +27,14 @@ struct Rendered {
 std::expected<Rendered, ReportError> render(const ReportInput& input, const ReportOptions& options,
                                             ReportFormat format);
 
-// One SVG text per page of the typeset report.
+// The longest markup the preview typesets. Each byte of markup becomes some
+// hundred bytes of SVG, and past a few megabytes the pages no longer fit in
+// one text of the typesetter's script engine; a preview so long shows
+// nothing a reader could use before the export.
+inline constexpr std::size_t max_preview_markup = std::size_t{1} << 20;
+
+// One SVG text per page of the typeset report; a report whose markup passes
+// max_preview_markup is refused before the typesetter is asked.
 std::expected<std::vector<std::string>, ReportError> preview_svg(const ReportInput& input,
                                                                  const ReportOptions& options);
 

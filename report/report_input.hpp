@@ -28,12 +28,16 @@ struct ScenarioLine {
 // The seal of the plan, copied from the project's seal check.
 struct SealRows {
     std::string digest;     // lower-case hexadecimal SHA-256 of the sealed document
-    std::string sealed_at;  // as stored
+    std::string sealed_at;  // the time the sealed document holds; empty when it holds none
     std::string file;       // the sealed document's name in the project file
     bool unchanged = false; // the plan equals the sealed one
     // The result printed is the project's, and what its inputs compute: only
     // then does the report say the plan has not changed.
     bool result_computed = false;
+    // The seal is whole: its digest and its time are those of its document.
+    bool intact = false;
+    // The project's file holds the seal: it has been saved since sealing.
+    bool saved = false;
 };
 
 // The validation counts of the method.

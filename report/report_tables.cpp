@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view dash = "\u2014";
 constexpr std::string_view look_prefix = "gs_look_";
+// The most columns a table of looks has with one look a row: a portrait
+// page's width in a Word document holds no more at 8 points without cutting
+// numbers ("−0,67078") and words over two lines.
+constexpr std::size_t max_look_columns = 7;
 
 Row strong_row(const std::vector<std::string>& texts) {
     Row row;
@@ -94,20 +98,35 @@ block::Table looks_table(const std::vector<const AssumptionRow*>& look_rows) {
         }
         values[id->look][id->key] = row->display;
     }
+    const auto cell = [&](const std::map<std::string, std::string>& by_key, const std::string& key) {
+        const auto v = by_key.find(key);
+        return v == by_key.end() ? std::string(dash) : v->second;
+    };
     block::Table t;
-    t.widths.assign(columns.size() + 1, Width::automatic());
     std::vector<std::string> header = {i18n::render("report.looks.column.look", "Look")};
-    for (const auto& c : columns)
-        header.push_back(c.second);
-    t.header = strong_row(header);
-    for (const auto& [look, by_key] : values) {
-        std::vector<std::string> cells = {std::to_string(look)};
-        for (const auto& c : columns) {
-            const auto v = by_key.find(c.first);
-            cells.push_back(v == by_key.end() ? std::string(dash) : v->second);
+    if (columns.size() + 1 > max_look_columns && values.size() < columns.size()) {
+        // More quantities than a page holds columns, and fewer looks: the
+        // looks run across and the quantities down.
+        for (const auto& [look, by_key] : values)
+            header.push_back(std::to_string(look));
+        for (const auto& [key, label] : columns) {
+            std::vector<std::string> cells = {label};
+            for (const auto& [look, by_key] : values)
+                cells.push_back(cell(by_key, key));
+            t.rows.push_back(plain_row(cells));
         }
-        t.rows.push_back(plain_row(cells));
+    } else {
+        for (const auto& c : columns)
+            header.push_back(c.second);
+        for (const auto& [look, by_key] : values) {
+            std::vector<std::string> cells = {std::to_string(look)};
+            for (const auto& c : columns)
+                cells.push_back(cell(by_key, c.first));
+            t.rows.push_back(plain_row(cells));
+        }
     }
+    t.widths.assign(header.size(), Width::automatic());
+    t.header = strong_row(header);
     t.size = TableSize::smaller;
     t.inset = 4;
     return t;

@@ -187,29 +187,65 @@ void reproducibility(std::vector<Block>& out, const ReportInput& input, bool nar
     out.push_back(table_of({Width::automatic(), Width::fr(1)}, std::move(rows)));
 }
 
-void seal(std::vector<Block>& out, const SealRows& s) {
-    out.push_back(heading(i18n::render("report.heading.seal", "Seal of the plan")));
-    const std::string state =
-        !s.unchanged ? i18n::render("report.seal.changed",
-                                    "the plan has changed: this report shows the plan as it is "
-                                    "now, not as it was sealed")
-        : !s.result_computed
-            ? i18n::render("report.seal.result-not-computed",
-                           "the result printed here is not what its inputs compute, so the seal "
-                           "does not vouch for it: recalculate the scenario and seal the plan "
-                           "again")
-            : i18n::render("report.seal.unchanged", "the plan has not changed");
-    out.push_back(table_of(
-        {Width::automatic(), Width::fr(1)},
-        {Row{doc::text(i18n::render("report.seal.digest", "Seal (SHA-256)")), {Inline::mono(s.digest)}},
-         Row{doc::text(i18n::render("report.seal.sealed-at", "Sealed (UTC)")), doc::text(s.sealed_at)},
-         Row{doc::text(i18n::render("report.seal.state", "Since sealing")), doc::text(state)}}));
-    out.push_back(block::Paragraph{doc::text(i18n::render(
+std::string seal_state(const SealRows& s) {
+    if (!s.intact) {
+        return i18n::render("report.seal.damaged",
+                            "the seal does not match the sealed document: its digest or its time was "
+                            "altered after sealing, so it vouches for nothing in this report");
+    }
+    if (!s.unchanged) {
+        return i18n::render("report.seal.changed",
+                            "the plan has changed: this report shows the plan as it is now, not as it "
+                            "was sealed");
+    }
+    if (!s.result_computed) {
+        return i18n::render("report.seal.result-not-computed",
+                            "the result printed here is not what its inputs compute, so the seal "
+                            "does not vouch for it: recalculate the scenario and seal the plan "
+                            "again");
+    }
+    return i18n::render("report.seal.unchanged", "the plan has not changed");
+}
+
+// Where the sealed plan is kept: only a saved project's file holds it, and a
+// damaged seal is not said to be kept unchanged.
+std::string seal_explained(const SealRows& s) {
+    if (!s.saved) {
+        return i18n::render(
+            "report.seal.explained.unsaved",
+            "The seal is the SHA-256 of the sealed plan. No project file holds the sealed plan yet: "
+            "the project has not been saved since it was sealed. Save it to keep the plan as {file} "
+            "in the project file, where anyone can recompute the seal. It proves what the plan said, "
+            "not when; deposit it where a date is recorded \u2014 a trial registry, OSF, an e-mail "
+            "\u2014 before any data exist.",
+            {{"file", Arg::from(s.file)}});
+    }
+    if (!s.intact) {
+        return i18n::render(
+            "report.seal.explained.damaged",
+            "The seal is the SHA-256 of the sealed plan, which the project file holds as {file}: "
+            "anyone can recompute it from that document, and here the two do not match. A seal "
+            "proves what the plan said, not when; deposit it where a date is recorded \u2014 a "
+            "trial registry, OSF, an e-mail \u2014 before any data exist.",
+            {{"file", Arg::from(s.file)}});
+    }
+    return i18n::render(
         "report.seal.explained",
         "The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project "
         "file: anyone can recompute it. It proves what the plan said, not when; deposit it where "
         "a date is recorded \u2014 a trial registry, OSF, an e-mail \u2014 before any data exist.",
-        {{"file", Arg::from(s.file)}}))});
+        {{"file", Arg::from(s.file)}});
+}
+
+void seal(std::vector<Block>& out, const SealRows& s) {
+    out.push_back(heading(i18n::render("report.heading.seal", "Seal of the plan")));
+    out.push_back(table_of(
+        {Width::automatic(), Width::fr(1)},
+        {Row{doc::text(i18n::render("report.seal.digest", "Seal (SHA-256)")), {Inline::mono(s.digest)}},
+         Row{doc::text(i18n::render("report.seal.sealed-at", "Sealed (UTC)")),
+             doc::text(s.sealed_at.empty() ? "\u2014" : s.sealed_at)},
+         Row{doc::text(i18n::render("report.seal.state", "Since sealing")), doc::text(seal_state(s))}}));
+    out.push_back(block::Paragraph{doc::text(seal_explained(s))});
 }
 
 }  // namespace

@@ -228,7 +228,8 @@ bool TypesetterProcess::alive() {
 }
 
 std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view request,
-                                                                std::chrono::milliseconds limit) {
+                                                                std::chrono::milliseconds limit,
+                                                                const CancelCheck& cancelled) {
     if (!alive()) {
         if (auto started = start(); !started) return std::unexpected(started.error());
     }
@@ -237,8 +238,11 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
     // fail; a worker that spends no processor time at all for as long is
     // stuck (stopped, or waiting for what never comes) and fails as well.
     WorkerClock worker(pid_, limit);
-    const auto timed_out = [this, &worker] {
+    const auto timed_out = [this, &worker, &cancelled] {
         stop();
+        if (cancelled && cancelled()) {
+            return std::unexpected(i18n::render("report.typesetter.cancelled", "the typesetting was cancelled"));
+        }
         if (worker.idle()) {
             return std::unexpected(i18n::render(
                 "report.typesetter.idle",
@@ -257,13 +261,13 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
     // Waits for the socket in short slices, each followed by a look at the
     // worker's clock: 1 when ready, 0 when the worker is out of time, -1 on
     // an error of poll.
-    const auto wait_for = [this, &worker](short events) {
+    const auto wait_for = [this, &worker, &cancelled](short events) {
         for (;;) {
             pollfd p{socket_, events, 0};
             const int ready = poll(&p, 1, worker.slice_ms());
             if (ready > 0) return 1;
             if (ready < 0 && errno != EINTR) return -1;
-            if (worker.out_of_time()) return 0;
+            if (worker.out_of_time() || (cancelled && cancelled())) return 0;
         }
     };
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/contract/progress_hooks.hpp"
 #include "core/json/value.hpp"
 
 namespace sorvelt::report::world {
@@ -39,11 +40,14 @@ public:
 
     // Sends one request line (compact JSON, no line break) and waits for the
     // answer while the worker has spent less than limit of processor time on
-    // it and has not gone limit of wall time without any. The error is a
-    // rendered sentence: the worker could not be started, stopped, did not
-    // answer in time, or stopped working.
+    // it and has not gone limit of wall time without any, and while
+    // cancelled (when set) answers false: it is asked between slices of the
+    // wait, and a cancelled request ends the worker, as an overrun does. The
+    // error is a rendered sentence: the worker could not be started, stopped,
+    // did not answer in time, stopped working, or was stopped.
     std::expected<WorkerAnswer, std::string> ask(std::string_view request,
-                                                 std::chrono::milliseconds limit);
+                                                 std::chrono::milliseconds limit,
+                                                 const CancelCheck& cancelled = {});
 
     // Ends the worker (a test's way to simulate its death); the next request
     // starts a new one.

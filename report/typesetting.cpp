@@ -25,7 +25,8 @@ bool has(const json::Value& line, std::string_view key) {
 }
 
 std::expected<WorkerAnswer, ReportError> typeset(std::string_view op, std::string_view markup,
-                                                 const std::optional<std::string>& figure) {
+                                                 const std::optional<std::string>& figure,
+                                                 const CancelCheck& cancelled = {}) {
     json::Object request;
     json::put(request, "op", json::Value(op));
     json::put(request, "markup", json::Value(markup));
@@ -34,7 +35,7 @@ std::expected<WorkerAnswer, ReportError> typeset(std::string_view op, std::strin
     std::expected<WorkerAnswer, std::string> answer;
     {
         const std::lock_guard guard(shared.lock);
-        answer = shared.process.ask(json::compact(json::Value(std::move(request))), time_limit);
+        answer = shared.process.ask(json::compact(json::Value(std::move(request))), time_limit, cancelled);
     }
     if (!answer) return std::unexpected(ReportError{answer.error()});
     const json::Value& line = answer->line;
@@ -52,8 +53,9 @@ std::expected<WorkerAnswer, ReportError> typeset(std::string_view op, std::strin
 }  // namespace
 
 std::expected<std::string, ReportError> compile_pdf(std::string_view markup,
-                                                    const std::optional<std::string>& figure) {
-    auto answer = typeset("pdf", markup, figure);
+                                                    const std::optional<std::string>& figure,
+                                                    const CancelCheck& cancelled) {
+    auto answer = typeset("pdf", markup, figure, cancelled);
     if (!answer) return std::unexpected(answer.error());
     return std::move(answer->bytes);
 }

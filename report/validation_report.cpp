@@ -408,8 +408,9 @@ std::string template_markup(const ValidationReportInput& in) {
     return out;
 }
 
-std::expected<std::string, ReportError> render_validation_pdf(const ValidationReportInput& input) {
-    return world::compile_pdf(template_markup(input), std::nullopt);
+std::expected<std::string, ReportError> render_validation_pdf(const ValidationReportInput& input,
+                                                               const CancelCheck& cancelled) {
+    return world::compile_pdf(template_markup(input), std::nullopt, cancelled);
 }
 
 }  // namespace sorvelt::report::validation

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/catalogue/validation_run.hpp"
+#include "core/contract/progress_hooks.hpp"
 #include "report/report_format.hpp"
 
 namespace sorvelt::report::validation {
@@ -34,8 +35,10 @@ struct ValidationReportInput {
 // The complete markup, in the calling thread's language. Cannot fail.
 std::string template_markup(const ValidationReportInput& input);
 
-// The markup typeset as PDF.
-std::expected<std::string, ReportError> render_validation_pdf(const ValidationReportInput& input);
+// The markup typeset as PDF; cancelled, when set, is asked while the pages
+// are laid out and stops the typesetter once it answers true.
+std::expected<std::string, ReportError> render_validation_pdf(const ValidationReportInput& input,
+                                                               const CancelCheck& cancelled = {});
 
 // The count in decimal digits grouped by threes: "1,234" in English, with
 // U+202F in French.

@@ -195,8 +195,15 @@ public:
     // The evidence of every row, the methods validated in parallel on the
     // shared worker pool, each piece of work in the caller's language, the
     // results in the order of the rows whatever the number of threads. Rows
-    // whose id the facade does not hold are left out. Sends no progress and
-    // cannot be cancelled.
+    // whose id the facade does not hold are left out. After each method the
+    // hooks' progress hears {phase "examples", done: the examples run so
+    // far, total: the examples of all the rows}, from whichever worker ran
+    // it; before each method the hooks' cancel check is asked, and once it
+    // has answered true no further method starts and the run answers the
+    // cancelled error.
+    std::expected<ValidationRun, ComputeError> evidence(std::vector<MethodSummary> rows,
+                                                        const ProgressHooks& hooks) const;
+    // Without hooks: sends no progress and cannot be cancelled.
     ValidationRun evidence(std::vector<MethodSummary> rows) const;
 
     // evidence(catalogue()).

@@ -31,6 +31,8 @@ struct MethodEvidence {
     std::vector<Reference> references;
     // One per published example, in the method's order.
     std::vector<FixtureReport> reports;
+    // How long running them took, in seconds of wall time.
+    double seconds = 0.0;
 
     // The number of reports that passed.
     std::size_t passed() const;

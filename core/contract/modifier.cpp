@@ -48,4 +48,8 @@ std::span<const DeclaredConflict> Modifier::conflicts() const {
     return {};
 }
 
+std::vector<Reference> Modifier::references() const {
+    return {};
+}
+
 }  // namespace sorvelt

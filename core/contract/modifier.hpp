@@ -117,6 +117,9 @@ public:
     // language, absent when it changed nothing.
     virtual std::optional<std::string> justification_clause(const CanonicalSet& values,
                                                             const Reported& reported) const = 0;
+    // 15. The works the clause and the modifier's design cite, listed after
+    // the method's wherever the method's references are. None.
+    virtual std::vector<Reference> references() const;
 };
 
 }  // namespace sorvelt

@@ -211,6 +211,20 @@ void decide_assurance_target(std::vector<TargetAvailability>& targets, const Met
     }
 }
 
+// The method's references, then those of each modifier on, each text once:
+// a report lists every work its sentence cites.
+std::vector<Reference> design_references(const Method& kernel,
+                                         std::span<const Modifier* const> active) {
+    std::vector<Reference> out = kernel.references();
+    for (const Modifier* modifier : active) {
+        for (Reference& reference : modifier->references()) {
+            if (std::ranges::find(out, reference.citation, &Reference::citation) == out.end())
+                out.push_back(std::move(reference));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
@@ -263,7 +277,7 @@ std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
     out.effect_param = kernel.effect_param();
     out.targets = std::move(schema.targets);
     out.admitted_modifiers = std::move(admitted);
-    out.references = kernel.references();
+    out.references = design_references(kernel, active);
     // The kernel's words, which its results carry and its curve takes, unless
     // a modifier gives the power a name of its own.
     const bool relabelled = std::ranges::any_of(

@@ -45,6 +45,26 @@ std::expected<double, ComputeError> final_power(RunState& s) {
     return power;
 }
 
+// The power the sentence states beside its counts. A size entered on a whole
+// axis that is not whole is computed with as entered, while the sentence
+// states it rounded up, as every count of the result: the power it states is
+// the one at those whole sizes.
+std::expected<double, ComputeError> stated_power(RunState& s, double power) {
+    if (!s.achieved.get("power")) return power;
+    IdMap<double> stated = s.sizes;
+    bool rounded = false;
+    for (const SizeAxis& axis : s.schema.size_axes) {
+        const auto used = stated.find(axis.id);
+        if (!axis.whole || used == stated.end() || s.exact_sizes.contains(axis.id) ||
+            used->second == std::trunc(used->second))
+            continue;
+        used->second = static_cast<double>(counts::whole(used->second));
+        rounded = true;
+    }
+    if (!rounded) return power;
+    return power_at(s.evaluation(), stated);
+}
+
 std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of(RunState& s) {
     if (!s.simulation.last) return std::nullopt;
     const sim::RunOutcome& last = *s.simulation.last;
@@ -242,7 +262,9 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     const std::optional<PowerWords> words = s.running->power_words();
     if (*diagnostics) push_simulation_rows(*rows, **diagnostics, words);
 
-    std::string sentence = justification(s, size, *rows, *power, words, *diagnostics);
+    const auto sentence_power = stated_power(s, *power);
+    if (!sentence_power) return std::unexpected(sentence_power.error());
+    std::string sentence = justification(s, size, *rows, *sentence_power, words, *diagnostics);
     std::string print = fingerprint(FingerprintInput{s.running->id(), s.schema.active_modifiers,
                                                      s.target, s.canonical.values, s.seed,
                                                      s.requested_simulation});

@@ -113,27 +113,35 @@ void warn_if_atypical(const ParamSpec& spec, double x, Canonicalised& out) {
                       {"note", i18n::Arg::from(spec.typical->note)}})));
 }
 
-// A size that is not whole on a whole axis is computed with as entered, while
-// the result states whole counts: the warning says so.
-void warn_if_not_whole(const ParamSpec& spec, double x, Canonicalised& out) {
-    if (spec.source.axis_id() == nullptr ||
-        !std::holds_alternative<ParamType::Integer>(spec.param_type.kind) || x == std::trunc(x))
-        return;
-    out.warnings.push_back(Warning::about(
-        "size_not_whole", spec.id,
-        i18n::render("core.value.warning.size-not-whole",
-                     "{label} of {x} is not a whole number: the computation uses {x} as "
-                     "entered, while the counts the result states are rounded up to {n}",
-                     {{"label", i18n::Arg::from(spec.label)},
-                      {"x", i18n::Arg::real(x)},
-                      {"n", i18n::Arg::integer(counts::whole(x))}})));
+// A count that is not whole is computed with as entered. On a whole size axis
+// the result states whole counts, rounded up; any other count is stated as
+// entered. The warning says which.
+void warn_if_not_whole(const ParamSpec& spec, const EffectiveSchema& schema, double x,
+                       Canonicalised& out) {
+    if (x == std::trunc(x) || !counts_units(spec, schema.size_axes)) return;
+    const bool whole_axis = spec.source.axis_id() != nullptr &&
+                            std::holds_alternative<ParamType::Integer>(spec.param_type.kind);
+    const i18n::Arg label = i18n::Arg::from(spec.label);
+    std::string message =
+        whole_axis
+            ? i18n::render("core.value.warning.size-not-whole",
+                           "{label} of {x} is not a whole number: the computation uses {x} as "
+                           "entered, while the counts the result states are rounded up to {n}",
+                           {{"label", label},
+                            {"x", i18n::Arg::real(x)},
+                            {"n", i18n::Arg::integer(counts::whole(x))}})
+            : i18n::render("core.value.warning.count-not-whole",
+                           "{label} of {x} is not a whole number, although it counts whole "
+                           "units: the computation and the result use {x} as entered",
+                           {{"label", label}, {"x", i18n::Arg::real(x)}});
+    out.warnings.push_back(Warning::about("size_not_whole", spec.id, std::move(message)));
 }
 
 // Checks one value against its parameter's type and stores it, or holds a
 // list for the vector pass.
-std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue& value,
-                                         const RawValues& raw, Canonicalised& out,
-                                         std::vector<HeldVector>& held) {
+std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveSchema& schema,
+                                         const ParamValue& value, const RawValues& raw,
+                                         Canonicalised& out, std::vector<HeldVector>& held) {
     if (const auto* choice = spec.param_type.if_choice()) {
         const std::string* id = value.if_choice();
         if (id == nullptr) {
@@ -181,12 +189,20 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const ParamValue
     const auto x = checked_number(spec, *spec.param_type.bounds(), value, raw.units);
     if (!x) return std::unexpected(x.error());
     warn_if_atypical(spec, *x, out);
-    warn_if_not_whole(spec, *x, out);
+    warn_if_not_whole(spec, schema, *x, out);
     out.as_entered.insert_or_assign(spec.id, *x);
     return {};
 }
 
 }  // namespace
+
+bool counts_units(const ParamSpec& spec, std::span<const SizeAxis> axes) {
+    if (spec.scale.dimension() != Dimension::count) return false;
+    const std::string* axis_id = spec.source.axis_id();
+    if (axis_id == nullptr) return true;
+    const auto axis = std::ranges::find(axes, *axis_id, &SizeAxis::id);
+    return axis == axes.end() || axis->kind != SizeKind::duration;
+}
 
 std::optional<std::string> unusable_magnitude(double x) {
     constexpr double least = std::numeric_limits<double>::min();
@@ -209,7 +225,7 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
                 return std::unexpected(ComputeError::missing_parameter(spec.id));
             continue;
         }
-        if (auto accepted = accept(spec, *value, raw, out, held); !accepted && !form_mode)
+        if (auto accepted = accept(spec, schema, *value, raw, out, held); !accepted && !form_mode)
             return std::unexpected(std::move(accepted.error()));
     }
     return held;

@@ -27,6 +27,13 @@ struct HeldVector {
 // design is that small). None for every other number.
 std::optional<std::string> unusable_magnitude(double x);
 
+// Whether a parameter counts whole things (participants, clusters, sites,
+// periods, events, population units): its unit is a count, whatever type it
+// is declared with; a size axis of time (among axes) is not one. Such a value
+// that is not whole is computed with as entered, with the warning
+// "size_not_whole".
+bool counts_units(const ParamSpec& spec, std::span<const SizeAxis> axes);
+
 // Every parameter of the schema in order: the entered value, else the default
 // (its id then in defaulted_ids), else nothing (refused as missing when the
 // parameter is required, belongs to no group, is no size axis and form_mode

@@ -99,6 +99,19 @@ std::expected<void, ComputeError> convert_elements(const ParamSpec& spec,
                      {"high", i18n::Arg::real(spec.typical->high)},
                      {"note", i18n::Arg::from(spec.typical->note)}})));
         }
+        // A list is never a size axis.
+        if (x != std::trunc(x) && counts_units(spec, {})) {
+            out.warnings.push_back(Warning::about(
+                "size_not_whole", spec.id,
+                i18n::render("core.vector.warning.count-not-whole",
+                             "{label} at {element} of {x} is not a whole number, although it "
+                             "counts whole units: the computation and the result use {x} as "
+                             "entered",
+                             {{"label", i18n::Arg::from(spec.label)},
+                              {"element",
+                               i18n::Arg::from(element_label(vector, spec.param_type, i))},
+                              {"x", i18n::Arg::real(x)}})));
+        }
         list[i] = x;
     }
     return {};

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/base/saturate.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/json/read.hpp"
 
 namespace sorvelt {
@@ -44,7 +46,7 @@ std::optional<std::int64_t> DesignSize::recruited(std::string_view axis_id) cons
 std::optional<std::string> DesignSize::shown(std::string_view axis_id) const {
     const SizeComponent* c = get(axis_id, SizeStage::analysed);
     if (c == nullptr) return std::nullopt;
-    if (c->whole) return std::to_string(c->value);
+    if (c->whole) return i18n::Arg::integer(c->value).render(i18n::current());
     return engine::format_num(c->exact);
 }
 

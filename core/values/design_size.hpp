@@ -46,9 +46,10 @@ struct DesignSize {
     // Nothing when the axis has no recruited component (no fall-back to the
     // analysed size).
     std::optional<std::int64_t> recruited(std::string_view axis_id) const;
-    // The display text of the axis's analysed component: a whole one as plain
-    // digits in every language ("1234"), any other as engine::format_num of its
-    // exact value in the thread's language ("12,5" in French).
+    // The display text of the axis's analysed component in the thread's
+    // language: a whole one as its digits, grouped in French as every number
+    // of a French text ("1 234"), any other as engine::format_num of its exact
+    // value ("12,5" in French).
     std::optional<std::string> shown(std::string_view axis_id) const;
 
     bool operator==(const DesignSize&) const = default;

@@ -12,6 +12,18 @@ methods--diagnostic--stratum--participants--diseased = participants malades
 # EN: non-diseased participants
 methods--diagnostic--stratum--participants--non_diseased = participants non malades
 
+# EN: diseased participant{n||s}
+methods--diagnostic--stratum--participants--diseased--counted = { $n ->
+        [one] participant malade
+       *[other] participants malades
+    }
+
+# EN: non-diseased participant{n||s}
+methods--diagnostic--stratum--participants--non_diseased--counted = { $n ->
+        [one] participant non malade
+       *[other] participants non malades
+    }
+
 # EN: exact (Clopper–Pearson) interval
 methods--diagnostic--stratum--interval--clopper_pearson = intervalle exact (de Clopper–Pearson)
 

@@ -25,6 +25,15 @@ std::string participants_in_sentence(Measure measure) {
                               "non-diseased participants");
 }
 
+std::string participants_in_sentence(Measure measure, std::int64_t n) {
+    const std::initializer_list<i18n::NamedArg> count = {{"n", i18n::Arg::integer(n)}};
+    return measure == Measure::sensitivity
+               ? i18n::render("methods.diagnostic.stratum.participants.diseased.counted",
+                              "diseased participant{n||s}", count)
+               : i18n::render("methods.diagnostic.stratum.participants.non_diseased.counted",
+                              "non-diseased participant{n||s}", count);
+}
+
 namespace stratum {
 
 using i18n::Arg;

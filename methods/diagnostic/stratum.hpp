@@ -34,6 +34,8 @@ std::string name_in_sentence(Measure measure);
 // "diseased participants" or "non-diseased participants", in the thread's
 // language.
 std::string participants_in_sentence(Measure measure);
+// The same words after a count of n: "diseased participant" after 1.
+std::string participants_in_sentence(Measure measure, std::int64_t n);
 
 namespace stratum {
 

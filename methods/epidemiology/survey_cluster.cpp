@@ -14,7 +14,7 @@ std::array<ParamSpec, 3> cluster_specs() {
         ParamSpec::real("cluster_size", "Average units sampled per cluster (M)",
                         "How many units are measured in each sampled cluster, on average — the "
                         "patients of a practice, the members of a household.",
-                        Dimension::count, Bounds{1.0, std::nullopt, false, false})
+                        Dimension::dimensionless, Bounds{1.0, std::nullopt, false, false})
             .with_default(ParamValue::real(10)),
         ParamSpec::real("cluster_size_cv", "Coefficient of variation of the cluster sizes",
                         "How much the clusters' sample sizes vary, as their standard deviation "

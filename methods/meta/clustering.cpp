@@ -53,7 +53,7 @@ std::vector<ParamSpec> clustering_params() {
                         "The average number of subjects per cluster across the studies. The "
                         "per-study group size divided by it is the average number of clusters "
                         "per group.",
-                        Dimension::count, at_least_one)
+                        Dimension::dimensionless, at_least_one)
             .in_variant("clustering", "cluster"),
         ParamSpec::real("cluster_size_cv", "Coefficient of variation of cluster sizes (CV)",
                         "How uneven the clusters are: the standard deviation of their sizes over "

@@ -8,6 +8,7 @@
 #include "core/base/saturate.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/scaled_be.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -266,7 +267,8 @@ std::string split_text(std::string_view design, double n) {
     std::string out;
     for (std::size_t s = 0; s < layout->count; ++s) {
         if (s > 0) out += " / ";
-        out += std::to_string(saturate_cast<std::uint64_t>(layout->sizes[s]));
+        // In the thread's number form, as the counts of the sentence around it.
+        out += Arg::integer(saturate_cast<std::int64_t>(layout->sizes[s])).render(i18n::current());
     }
     return out;
 }

@@ -83,8 +83,8 @@ std::vector<TargetAvailability> targets();
 // without that size or when the layout is refused.
 std::vector<DerivedExtra> allocation_rows(std::string_view design, const IdMap<double>& sizes);
 
-// The design's sequence sizes at n joined by " / " ("12 / 12"); empty when
-// the layout is refused.
+// The design's sequence sizes at n joined by " / " ("12 / 12"), in the
+// thread's number form; empty when the layout is refused.
 std::string split_text(std::string_view design, double n);
 
 // On the "participants" axis, the point-estimate ceiling at the canonical

@@ -112,7 +112,8 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
         {InferenceTarget::precision, false,
          named +
              " is a test of a response rate, not an interval; the exact interval for a single "
-             "proportion is on `proportions-one-sample-exact`"},
+             "proportion is on “One proportion against a reference value (exact binomial "
+             "test)”"},
         {InferenceTarget::assurance, false,
          "Assurance requires a prior distribution on the effect; the assurance modifier "
          "is not admitted on this method yet."},

@@ -1,21 +1,35 @@
 #include "methods/shared/sentence_clauses.hpp"
 
+#include "core/i18n/french_number.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::sentence {
 
 using i18n::Arg;
 
+namespace {
+
+// A total written as digits by its caller takes the thread's number form, so
+// that it is grouped in French as the counts beside it are; a total already
+// in French form is left as it is.
+Arg total_arg(std::string_view total) {
+    if (i18n::current() == i18n::Lang::Fr) return Arg::from(i18n::french_number(total));
+    return Arg::from(total);
+}
+
+}  // namespace
+
 std::string total_only(std::string_view total) {
     return i18n::render("methods.sentence.in_all", " ({total} in all)",
-                        {{"total", Arg::from(total)}});
+                        {{"total", total_arg(total)}});
 }
 
 std::string note(std::string_view total,
                  std::optional<std::pair<std::int64_t, std::int64_t>> recruited, Per per) {
     if (!recruited) return total_only(total);
     const std::initializer_list<i18n::NamedArg> args = {
-        {"total", Arg::from(total)},
+        {"total", total_arg(total)},
         {"r", Arg::integer(recruited->first)},
         {"r_total", Arg::integer(recruited->second)},
     };

@@ -4,7 +4,8 @@
 // to recruit. Every clause begins with a space and an opening parenthesis, so
 // the caller appends it directly behind a number or a word. Rendered in the
 // calling thread's language; integer arguments take the French number form
-// there, a total given as text is inserted as it stands.
+// there, and so does a total given as English digits ("1234", "12.5"), while
+// one already in French form is inserted as it stands.
 
 #include <cstdint>
 #include <optional>

@@ -119,6 +119,36 @@ TEST(Seal, TheTwoChecksAreIndependent) {
     EXPECT_TRUE(seal_matches(shouting, p));
 }
 
+// The time a seal shows is the one inside its document, which the digest
+// covers, whatever the copy kept beside the document says.
+TEST(Seal, ItsTimeIsTheOneItsDocumentHolds) {
+    const Seal s = seal_of(project_of_scenarios({bare_scenario("a", true)}));
+    Seal retimed = s;
+    retimed.sealed_at = "2001-01-01T00:00:00Z";
+    EXPECT_EQ(sealed_time(s), sealed_at);
+    EXPECT_EQ(sealed_time(retimed), sealed_at);
+    EXPECT_TRUE(retimed.document_intact()) << "the copy beside the document is not hashed";
+
+    const auto with_time = [&](const std::string& time) {
+        Seal forged = s;
+        forged.document.replace(forged.document.find(sealed_at), std::string_view(sealed_at).size(), time);
+        return forged;
+    };
+    const struct {
+        const char* what;
+        Seal seal;
+    } timeless[] = {
+        {"a time that is no date", with_time("<script>alert(1)</script>")},
+        {"a day that does not exist", with_time("2025-02-30T09:15:02Z")},
+        {"a time in another form", with_time("2025-03-04 09:15")},
+        {"a time that is no text", Seal{"", "", R"({"plan":{},"sealed_at":20250304})"}},
+        {"no time", Seal{"", "", R"({"plan":{}})"}},
+        {"a document that is no object", Seal{"", "", R"(["2025-03-04T09:15:02Z"])"}},
+        {"a document that is no JSON", Seal{"", "", "sealed_at 2025-03-04T09:15:02Z"}},
+    };
+    for (const auto& c : timeless) EXPECT_EQ(sealed_time(c.seal), std::nullopt) << c.what;
+}
+
 TEST(Seal, ADocumentThatIsNotJsonOrHasNoPlanNeverMatches) {
     const Project p = project_of_scenarios({}, "");
     for (const char* document : {"not json", "[]", R"({"format":"sorvelt-plan-seal/1"})",

@@ -155,6 +155,25 @@ TEST(DesignCurveSvg, FrenchLabelsAndHostileTextStayWellFormed) {
     EXPECT_EQ(svg::xml_escape("a&b<c>\"d\"'e'\x0b\t"), "a&amp;b&lt;c&gt;&quot;d&quot;'e'\t");
 }
 
+// A French figure writes its probability ticks as its labels write the
+// answer, with a decimal comma; its half-width ticks likewise.
+TEST(DesignCurveSvg, FrenchTicksTakeTheDecimalCommaOfTheirLabels) {
+    const auto fr = i18n::scope(i18n::Lang::Fr);
+    const auto vertical = [](const DesignCurve& c) {
+        std::vector<std::string> out;
+        for (const XmlElement& e : texts(svg::design_curve_svg(c)))
+            if (e.attribute("x") == "54.0") out.push_back(e.text);
+        return out;
+    };
+    for (const CurveQuantity quantity : {CurveQuantity::power, CurveQuantity::assurance}) {
+        EXPECT_EQ(vertical(curve(quantity, {{10, 0.1}, {200, 0.95}}, {64, 0.815}, 0.8)),
+                  (std::vector<std::string>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}));
+    }
+    EXPECT_EQ(vertical(curve(CurveQuantity::half_width, {{10, 0.5}, {100, 0.2}}, {50, 0.25})),
+              (std::vector<std::string>{"0,0000", "0,1060", "0,2120", "0,3180", "0,4240",
+                                        "0,5300"}));
+}
+
 TEST(DesignCurveSvg, AnEmptyCurveIsStillADocument) {
     DesignCurve c;
     c.axis_label = "n";

@@ -90,6 +90,43 @@ TEST(ReportTables, LooksAreOneRowPerLookInNumericOrder) {
     EXPECT_EQ(t.inset, 4);
 }
 
+// Three looks of a design with futility report eleven quantities each: the
+// looks go across, so that the table keeps four columns a page can hold.
+TEST(ReportTables, ManyQuantitiesOfFewLooksRunDownTheTable) {
+    const std::vector<std::string> keys = {"fraction", "efficacy_z", "efficacy_p", "futility_z",
+                                           "futility_p", "alpha_spent", "beta_spent", "stop_h0",
+                                           "stop_h1", "events", "efficacy_hr"};
+    std::vector<AssumptionRow> rows;
+    for (int look = 1; look <= 3; ++look) {
+        for (const std::string& key : keys) {
+            rows.push_back(row("gs_look_" + std::to_string(look) + "_" + key,
+                               "Look " + std::to_string(look) + ": " + key,
+                               key + "@" + std::to_string(look)));
+        }
+    }
+    rows.pop_back();  // the last look reports no efficacy hazard ratio
+    const block::Table t = looks_table(split_rows(rows).looks);
+    ASSERT_TRUE(t.header.has_value());
+    EXPECT_EQ(texts(*t.header), (std::vector<std::string>{"Look", "1", "2", "3"}));
+    EXPECT_EQ(t.widths.size(), 4u);
+    ASSERT_EQ(t.rows.size(), keys.size());
+    EXPECT_EQ(texts(t.rows[0]),
+              (std::vector<std::string>{"fraction", "fraction@1", "fraction@2", "fraction@3"}));
+    EXPECT_EQ(texts(t.rows.back()),
+              (std::vector<std::string>{"efficacy_hr", "efficacy_hr@1", "efficacy_hr@2", "\u2014"}));
+    EXPECT_EQ(t.size, TableSize::smaller);
+
+    // Six quantities a look stay one look a row, however few the looks.
+    rows.clear();
+    for (int look = 1; look <= 2; ++look) {
+        for (std::size_t k = 0; k < 6; ++k)
+            rows.push_back(row("gs_look_" + std::to_string(look) + "_" + keys[k], keys[k], "x"));
+    }
+    const block::Table six = looks_table(split_rows(rows).looks);
+    EXPECT_EQ(six.header->size(), 7u);
+    EXPECT_EQ(six.rows.size(), 2u);
+}
+
 TEST(ReportTables, AssumptionsShowValueUnitAndStatus) {
     const std::vector<AssumptionRow> rows = {
         row("sd", "Standard deviation", "10", "mmHg", ParamRole::entered),

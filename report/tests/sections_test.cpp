@@ -195,7 +195,7 @@ TEST(Sections, ReproducibilityAndSeal) {
     ReportInput in;
     in.reproducibility = {{"Engine", "2.0.1"}};
     in.generated = "2026-10-01";
-    in.seal = SealRows{"abc", "2026-09-30T12:00:00Z", "seals/s1.json", false};
+    in.seal = SealRows{"abc", "2026-09-30T12:00:00Z", "seals/s1.json", false, false, true, true};
     ReportOptions o;
     o.narrative_edited = true;
     const std::vector<Block> blocks = document(in, o);
@@ -233,10 +233,57 @@ TEST(Sections, TheSealSaysThePlanHasNotChangedOnlyBesideAComputedResult) {
     };
     for (const auto& c : cases) {
         ReportInput in;
-        in.seal = SealRows{"abc", "2026-09-30T12:00:00Z", "seals/1.json", c.unchanged, c.result_computed};
+        in.seal = SealRows{"abc", "2026-09-30T12:00:00Z", "seals/1.json", c.unchanged, c.result_computed, true, true};
         const std::vector<Block> blocks = document(in, ReportOptions{});
         const auto& seal = std::get<block::Table>(blocks.at(blocks.size() - 2));
         EXPECT_EQ(seal.rows[2][1], doc::text(c.state)) << c.unchanged << c.result_computed;
+    }
+}
+
+// A seal that is not whole vouches for nothing, whatever the plan, and is not
+// said to be kept unchanged; the time printed is the sealed document's, a
+// dash when it holds none; and the sealed plan is said to be kept in the
+// project file only once the project has been saved since sealing.
+TEST(Sections, ADamagedSealVouchesForNothingAndAnUnsavedOneIsKeptNowhere) {
+    const std::string kept =
+        "The seal is the SHA-256 of the sealed plan, kept unchanged as seals/2.json in the project "
+        "file: anyone can recompute it.";
+    const std::string unsaved =
+        "The seal is the SHA-256 of the sealed plan. No project file holds the sealed plan yet: the "
+        "project has not been saved since it was sealed. Save it to keep the plan as seals/2.json in "
+        "the project file, where anyone can recompute the seal.";
+    const std::string damaged =
+        "the seal does not match the sealed document: its digest or its time was altered after "
+        "sealing, so it vouches for nothing in this report";
+    const std::string held =
+        "The seal is the SHA-256 of the sealed plan, which the project file holds as seals/2.json: "
+        "anyone can recompute it from that document, and here the two do not match.";
+    const struct {
+        const char* what;
+        SealRows rows;
+        std::string time;
+        std::string state;
+        std::string explained;
+    } cases[] = {
+        {"whole and saved", {"abc", "2026-09-30T12:00:00Z", "seals/2.json", true, true, true, true},
+         "2026-09-30T12:00:00Z", "the plan has not changed", kept},
+        {"whole, not saved", {"abc", "2026-09-30T12:00:00Z", "seals/2.json", true, true, true, false},
+         "2026-09-30T12:00:00Z", "the plan has not changed", unsaved},
+        {"damaged, plan unchanged", {"abc", "2026-09-30T12:00:00Z", "seals/2.json", true, false, false, true},
+         "2026-09-30T12:00:00Z", damaged, held},
+        {"damaged, plan changed", {"abc", "2026-09-30T12:00:00Z", "seals/2.json", false, false, false, true},
+         "2026-09-30T12:00:00Z", damaged, held},
+        {"damaged, no time", {"abc", "", "seals/2.json", true, false, false, false}, "\u2014", damaged, unsaved},
+    };
+    for (const auto& c : cases) {
+        ReportInput in;
+        in.seal = c.rows;
+        const std::vector<Block> blocks = document(in, ReportOptions{});
+        const auto& seal = std::get<block::Table>(blocks.at(blocks.size() - 2));
+        EXPECT_EQ(seal.rows[1][1], doc::text(c.time)) << c.what;
+        EXPECT_EQ(seal.rows[2][1], doc::text(c.state)) << c.what;
+        EXPECT_TRUE(inline_text(std::get<block::Paragraph>(blocks.back()).inlines).starts_with(c.explained))
+            << c.what << ": " << inline_text(std::get<block::Paragraph>(blocks.back()).inlines);
     }
 }
 

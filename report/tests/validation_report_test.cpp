@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/i18n/lang.hpp"
@@ -177,6 +179,9 @@ TEST(ValidationReport, ACleanRunInFrench) {
     const std::string text = testing::pdf_text(scratch.write("fr.pdf", *pdf));
     EXPECT_NE(text.find("Rapport de validation"), std::string::npos);
     EXPECT_NE(text.find("Page 1 sur"), std::string::npos);
+    // The column of what each example solves for, in French words.
+    EXPECT_NE(text.find("Quantité calculée"), std::string::npos);
+    EXPECT_EQ(text.find("Calcule\n"), std::string::npos);
 }
 
 TEST(ValidationReport, TheRegisteredCatalogueIsExportedWhole) {
@@ -185,11 +190,26 @@ TEST(ValidationReport, TheRegisteredCatalogueIsExportedWhole) {
     const auto target = scratch.path() / "validation report.pdf";
     std::ofstream(target) << "the previous report";
     const auto started = std::chrono::steady_clock::now();
-    const auto written = write_validation_report(catalogue, target, "2.0.1", std::nullopt);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const ValidationRun run = catalogue.validation_run();
+    const double run_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const ValidationReportInput input = report_input(run, std::time(nullptr), run_seconds, "2.0.1", std::nullopt);
+
+    // Stopped while its pages are laid out: nothing is written, and the
+    // typesetter answers the next report.
+    int asked = 0;
+    const auto stopped = write_validation_report(input, target, [&] { return ++asked > 3; });
+    ASSERT_FALSE(stopped.has_value());
+    EXPECT_EQ(stopped.error(), "report rendering failed: the typesetting was cancelled");
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous report");
+
+    const auto laid_out = std::chrono::steady_clock::now();
+    const auto written = write_validation_report(input, target);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - laid_out).count();
     ASSERT_TRUE(written.has_value()) << written.error();
-    std::cout << "validation report of the registered catalogue: " << seconds << " s\n";
-    EXPECT_EQ(written->digest, catalogue.validation_run().digest());
+    std::cout << "validation report of the registered catalogue: examples " << run_seconds << " s, pages "
+              << seconds << " s\n";
+    EXPECT_EQ(written->digest, run.digest());
     EXPECT_EQ(written->path, target.string());
     const std::string text = testing::pdf_text(target);
     EXPECT_NE(text.find("Validation Report"), std::string::npos);
@@ -198,7 +218,7 @@ TEST(ValidationReport, TheRegisteredCatalogueIsExportedWhole) {
     EXPECT_EQ(json::to_compact(*written), "{\"path\":" + json::compact(json::Value(target.string())) +
                                               ",\"digest\":\"" + written->digest + "\"}");
     // A file that cannot be written leaves the error and no file.
-    const auto failed = write_validation_report(catalogue, scratch.path() / "none" / "r.pdf", "2.0.1", std::nullopt);
+    const auto failed = write_validation_report(input, scratch.path() / "none" / "r.pdf");
     ASSERT_FALSE(failed.has_value());
     EXPECT_TRUE(failed.error().starts_with((scratch.path() / "none" / "r.pdf").string() + ": ")) << failed.error();
 }

@@ -95,7 +95,7 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const CommandHandler handler(state, services);
     MainLoop main;
     preview::PreviewServer server({*context, main, handler, state.language, preview::random_token(),
-                                   scripted.get(), relayed.get()});
+                                   scripted.get(), relayed.get(), pool.threads()});
     if (const auto bound = server.bind(options.port); !bound) {
         return failed_start(
             err, running_failure("cannot listen on 127.0.0.1:" + std::to_string(options.port) +

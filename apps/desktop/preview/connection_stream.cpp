@@ -46,6 +46,11 @@ void close_connection(Connection& connection) {
     connection.socket = -1;
 }
 
+bool client_gone(int socket) {
+    pollfd state{socket, POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 bool ConnectionStream::wait_for(short events) const {
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
@@ -70,8 +75,16 @@ bool ConnectionStream::is_readable() const {
     return !connection_.unread().empty() || wait_for(POLLIN);
 }
 
+bool ConnectionStream::wait_for_room() const {
+    pollfd room{connection_.socket, POLLOUT, 0};
+    if (::poll(&room, 1, 0) == 1 && (room.revents & POLLOUT) != 0) return true;
+    if (allowance_.may_wait_for_room()) return wait_for(POLLOUT);
+    failed_ = true;
+    return false;
+}
+
 bool ConnectionStream::is_writable() const {
-    return wait_for(POLLOUT);
+    return wait_for_room();
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
@@ -98,6 +111,12 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
     }
     const std::string_view unread = c.unread();
     const std::size_t n = std::min(size, unread.size());
+    const std::size_t of_head = std::min(n, head_left_);
+    head_left_ -= of_head;
+    if (c.chunked && !chunks_.feed(unread.substr(of_head, n - of_head))) {
+        failed_ = true;
+        return -1;
+    }
     std::memcpy(ptr, unread.data(), n);
     c.taken += n;
     if (c.taken == c.received.size()) {
@@ -116,7 +135,7 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
             moved_ += static_cast<std::uint64_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
-        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !wait_for(POLLOUT)) {
+        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !wait_for_room()) {
             failed_ = true;
             return -1;
         }

@@ -9,14 +9,20 @@
 // timeout, and one second more for each transfer_floor bytes that have
 // moved, so that a large body or answer at any reasonable pace gets
 // through and a trickle does not. No single wait outlasts the timeout.
+//
+// A chunked body is checked as the library reads it (chunk_syntax.hpp): a
+// read that would hand it a broken framing fails instead.
 
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "apps/desktop/preview/chunk_syntax.hpp"
 
 namespace sorvelt::preview {
 
@@ -27,6 +33,10 @@ struct Connection {
     std::string received;
     std::size_t taken = 0;     // bytes of received already read
     std::size_t answered = 0;  // requests answered on it
+    // The request handed over to be answered: the length of its head, at
+    // the start of what is unread, and whether its body comes in chunks.
+    std::size_t head = 0;
+    bool chunked = false;
 
     std::string_view unread() const { return std::string_view(received).substr(taken); }
 };
@@ -37,12 +47,19 @@ void close_connection(Connection& connection);
 struct WaitAllowance {
     std::chrono::milliseconds timeout;
     std::uint64_t transfer_floor;  // bytes a second
+    // Asked before the request waits for room for its answer: false when it
+    // may not keep its thread for that, and the connection is given up.
+    std::function<bool()> may_wait_for_room;
 };
+
+// Whether the client has closed its end of the connection, or the
+// connection is broken; without waiting.
+bool client_gone(int socket);
 
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(Connection& connection, WaitAllowance allowance)
-        : connection_(connection), allowance_(allowance) {}
+        : connection_(connection), allowance_(allowance), head_left_(connection.head) {}
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -60,12 +77,18 @@ public:
 private:
     // Waits until the socket is ready for events, within the allowance left.
     bool wait_for(short events) const;
+    // Whether the socket has room for more of the answer, at once or once
+    // the request may wait for it.
+    bool wait_for_room() const;
 
     Connection& connection_;
     const WaitAllowance allowance_;
     mutable std::chrono::steady_clock::duration waited_{};
     std::uint64_t moved_ = 0;
     mutable bool failed_ = false;
+    // The head's bytes not yet read; what follows them is the body.
+    std::size_t head_left_;
+    ChunkSyntax chunks_;
 };
 
 }  // namespace sorvelt::preview

@@ -1,11 +1,15 @@
 #pragma once
 // The threads that answer the preview server's requests, up to a cap; past
 // it a request waits for one of them to be free. Only a request that has
-// arrived takes a thread (request_waiter.hpp); one whose body is still to
-// come may keep its thread waiting on its client, so such requests hold at
-// most a share of the threads, and the others stay free for requests that
-// came whole. A thread that finds no request for a while ends, so that a
-// burst leaves no threads behind.
+// arrived takes a thread (request_waiter.hpp). A request may keep its thread
+// waiting on its client: one whose body is still to come, and one whose
+// client takes its answer more slowly than it is written. Such requests
+// hold at most a share of the threads, and the others stay free for
+// requests that came whole and whose clients read: a request whose body is
+// to come waits for its place in the share before it takes a thread, and
+// one whose answer finds no room takes a place then, or is given up. A
+// thread that finds no request for a while ends, so that a burst leaves no
+// threads behind.
 
 #include <chrono>
 #include <condition_variable>
@@ -18,17 +22,22 @@ namespace sorvelt::preview {
 
 class ConnectionThreads {
 public:
-    // At most max_threads at once, max_reading of them for requests whose
-    // body is still to come.
-    ConnectionThreads(std::size_t max_threads, std::size_t max_reading)
-        : max_threads_(max_threads), max_reading_(max_reading) {}
+    // At most max_threads at once, max_waiting_on_clients of them for
+    // requests that wait on their clients.
+    ConnectionThreads(std::size_t max_threads, std::size_t max_waiting_on_clients)
+        : max_threads_(max_threads), max_in_share_(max_waiting_on_clients) {}
     ~ConnectionThreads() { shutdown(); }
     ConnectionThreads(const ConnectionThreads&) = delete;
     ConnectionThreads& operator=(const ConnectionThreads&) = delete;
 
     // Runs the task on a free thread, a new one below the cap, or the first
-    // to be free; reading marks a request whose body is still to come.
+    // to be free; reading marks a request whose body is still to come, which
+    // runs in the share.
     void run(std::function<void()> task, bool reading);
+    // Takes a place in the share for the task running on the calling
+    // thread, which is about to wait on its client; false when the share is
+    // full. A task that runs in the share already has its place.
+    bool wait_on_client();
     // Waits until every task taken has ended and its thread with it.
     void shutdown();
 
@@ -42,7 +51,7 @@ private:
     void work();
 
     const std::size_t max_threads_;
-    const std::size_t max_reading_;
+    const std::size_t max_in_share_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable ended_;
@@ -50,7 +59,7 @@ private:
     std::deque<std::function<void()>> reading_;
     std::size_t threads_ = 0;
     std::size_t idle_ = 0;
-    std::size_t running_reading_ = 0;
+    std::size_t running_in_share_ = 0;
     bool stopping_ = false;
 };
 

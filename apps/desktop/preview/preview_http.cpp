@@ -8,6 +8,13 @@
 #include "apps/desktop/preview/request_framing.hpp"
 
 namespace sorvelt::preview {
+namespace {
+
+// Bytes of the system's send buffer of a connection (it doubles them for
+// its own bookkeeping).
+constexpr int send_buffer = 128 * 1024;
+
+}  // namespace
 
 // The library's queue of accepted connections, which it shuts down when it
 // stops listening: each connection is handed on at once.
@@ -43,6 +50,11 @@ bool PreviewHttp::process_and_close_socket(socket_t socket) {
     // second waits for the client's delayed acknowledgement.
     const int on = 1;
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // What the system keeps of answers not yet taken grows by itself to
+    // megabytes a connection, several answers of a client that reads
+    // nothing; a fixed buffer bounds it and is still far more than a
+    // client on this computer leaves unread.
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
     Connection connection;
     connection.socket = socket;
     if (ending_)
@@ -54,7 +66,9 @@ bool PreviewHttp::process_and_close_socket(socket_t socket) {
 
 void PreviewHttp::answer(Connection connection) {
     current_framing() = RequestFraming{};
-    ConnectionStream stream(connection, {limits_.timeout, limits_.transfer_floor});
+    current_framing().socket = connection.socket;
+    ConnectionStream stream(connection, {limits_.timeout, limits_.transfer_floor,
+                                         [this] { return threads_.wait_on_client(); }});
     const bool last = ++connection.answered >= limits_.max_requests;
     bool closed_by_client = false;
     const bool written = process_request(stream, last, closed_by_client, nullptr);

@@ -31,7 +31,7 @@ struct ConnectionLimits {
     std::uint64_t transfer_floor;
     std::size_t max_head;      // bytes
     std::size_t max_threads;   // requests answered at once
-    std::size_t max_reading;   // of them whose body is still to come
+    std::size_t max_reading;   // of them waiting on their clients
     std::size_t max_waiting;   // connections waiting for a request
     std::size_t max_requests;  // answered on one connection
 };

@@ -15,6 +15,7 @@
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_framing.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
+#include "apps/desktop/preview/task_slots.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
@@ -82,6 +83,34 @@ std::string page(const shell::ApplicationContext& context, std::string_view toke
 
 constexpr std::size_t requests_per_connection = 1000;
 
+// Every text answer is set here, so that one rule shows whatever it echoes
+// of the request (a path, a header, a command's name or arguments): its
+// control characters escaped (request_guard.hpp), so that no answer carries
+// them to a terminal or a log.
+void set_text(httplib::Response& response, std::string_view text) {
+    response.set_content(shown_text(text), text_type);
+}
+
+std::string bad_request_text() {
+    return i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP");
+}
+
+std::string busy_text(std::size_t capacity) {
+    return i18n::render(
+        "shell.preview.busy",
+        "the server is busy: {count} long commands are running or waiting, as many as it "
+        "takes at once; send this one again once one of them has ended",
+        {{"count", i18n::Arg::integer(static_cast<std::int64_t>(capacity))}});
+}
+
+// The job a command's arguments name, if any: the job to cancel when its
+// client goes away.
+std::optional<std::string> job_id(const json::Value& args) {
+    for (const json::Member& member : args.as_object())
+        if (member.key == "jobId" && member.value.is_string()) return member.value.as_string();
+    return std::nullopt;
+}
+
 const httplib::Headers default_headers{{"Cache-Control", "no-store"},
                                        {"X-Content-Type-Options", "nosniff"},
                                        {"Referrer-Policy", "no-referrer"}};
@@ -99,14 +128,28 @@ std::size_t waiting_connections() {
 // whole; the connection is closed after it.
 std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& language) {
     const auto guard = i18n::scope(language.get());
-    const bool slow = fault == WaitFault::too_slow;
-    const std::string text =
-        slow ? i18n::render("shell.preview.too-slow", "the request did not come whole within {seconds} s",
-                            {{"seconds", i18n::Arg::integer(PreviewServer::connection_timeout_seconds)}})
-             : i18n::render("shell.preview.head-too-large",
-                            "the request's headers are larger than the {limit} bytes accepted",
-                            {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
-    std::string answer = slow ? "HTTP/1.1 408 Request Timeout\r\n" : "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+    std::string text;
+    std::string answer;
+    switch (fault) {
+        case WaitFault::too_slow:
+            text = i18n::render(
+                "shell.preview.too-slow", "the request did not come whole within {seconds} s",
+                {{"seconds", i18n::Arg::integer(PreviewServer::connection_timeout_seconds)}});
+            answer = "HTTP/1.1 408 Request Timeout\r\n";
+            break;
+        case WaitFault::head_too_large:
+            text = i18n::render("shell.preview.head-too-large",
+                                "the request's headers are larger than the {limit} bytes accepted",
+                                {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
+            answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+            break;
+        case WaitFault::malformed:
+            text = bad_request_text();
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+    }
+    // By the rule of every text answer (set_text).
+    text = shown_text(text);
     for (const auto& [name, value] : default_headers)
         answer += name + ": " + value + "\r\n";
     answer += "Connection: close\r\nContent-Type: " + std::string(text_type) +
@@ -117,24 +160,32 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
 }  // namespace
 
 struct PreviewServer::Routes {
-    explicit Routes(const shell::InterfaceLanguage& language)
+    Routes(const shell::InterfaceLanguage& language, std::size_t pool_threads)
         : server({std::chrono::seconds(connection_timeout_seconds), transfer_floor, max_head,
                   max_connections, max_connections / 2, waiting_connections(), requests_per_connection},
-                 [&language](WaitFault fault) { return waiting_refusal(fault, language); }) {}
+                 [&language](WaitFault fault) { return waiting_refusal(fault, language); }),
+          tasks(std::min(tasks_per_pool_thread * std::max<std::size_t>(pool_threads, 1), max_connections / 4)) {}
 
     PreviewHttp server;
+    TaskSlots tasks;
 };
 
 PreviewServer::PreviewServer(PreviewSetup setup)
-    : setup_(std::move(setup)), routes_(std::make_unique<Routes>(setup_.language)) {
+    : setup_(std::move(setup)),
+      routes_(std::make_unique<Routes>(setup_.language, setup_.pool_threads)) {
     httplib::Server& server = routes_->server;
     // What the Keep-Alive header of an answer announces; the connection
     // waits for its next request as long (preview_http.hpp).
     server.set_keep_alive_max_count(requests_per_connection);
     server.set_keep_alive_timeout(connection_timeout_seconds);
-    // The listening socket, kept to widen its backlog once it listens.
+    // The listening socket, kept to widen its backlog once it listens. The
+    // library's own options share the port with any other listener on it
+    // (SO_REUSEPORT), so that a second server would take some of the first
+    // one's connections: only an address still in TIME_WAIT is reused here,
+    // and a port another server listens on fails to bind.
     server.set_socket_options([this](socket_t socket) {
-        httplib::default_socket_options(socket);
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         listening_ = socket;
     });
     // Every POST reads its body itself within max_body (request_body.hpp),
@@ -165,11 +216,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             // request's body whole into memory.
             if (!refused && framing.body_declared && request.method != "POST") {
                 refused = Refusal{400, i18n::render("shell.preview.unexpected-body", "a {method} request carries no body",
-                                                    {{"method", i18n::Arg::from(shown_text(request.method))}})};
+                                                    {{"method", i18n::Arg::from(request.method)}})};
             }
             if (refused) {
                 response.status = refused->status;
-                response.set_content(refused->text, text_type);
+                set_text(response, refused->text);
                 return httplib::Server::HandlerResponse::Handled;
             }
             return httplib::Server::HandlerResponse::Unhandled;
@@ -190,7 +241,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         current_framing().body_read = read_to_end;
         if (body) return std::move(*body);
         response.status = body.error().status;
-        response.set_content(body.error().text, text_type);
+        set_text(response, body.error().text);
         return std::nullopt;
     };
 
@@ -206,9 +257,21 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         }();
         if (!args) {
             response.status = 400;
-            response.set_content(args.error(), text_type);
+            set_text(response, args.error());
             return;
         }
+        const shell::Command* found = shell::find_command(command);
+        const bool long_command = found != nullptr && found->task != nullptr;
+        const std::optional<TaskSlots::Held> slot =
+            long_command ? routes_->tasks.take() : std::optional<TaskSlots::Held>();
+        if (long_command && !slot) {
+            const auto guard = i18n::scope(setup_.language.get());
+            response.status = 503;
+            response.set_header("Retry-After", "1");
+            set_text(response, busy_text(routes_->tasks.capacity()));
+            return;
+        }
+        const std::optional<std::string> job = job_id(*args);
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
         shell::Call call{
@@ -223,12 +286,12 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             }};
         setup_.main.post(
             [this, call = std::move(call)]() mutable { setup_.handler.handle(std::move(call)); });
-        shell::Answer result = answer.get();
+        shell::Answer result = awaited(answer, job);
         if (result) {
             response.set_content(*result, json_type);
         } else {
-            response.status = shell::find_command(command) == nullptr ? 404 : 422;
-            response.set_content(result.error(), text_type);
+            response.status = found == nullptr ? 404 : 422;
+            set_text(response, result.error());
         }
     });
 
@@ -250,10 +313,17 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                         }();
                         if (!answers) {
                             response.status = 400;
-                            response.set_content(i18n::json_error_text(answers.error()), text_type);
+                            set_text(response, i18n::json_error_text(answers.error()));
                             return;
                         }
-                        setup_.test_dialogs->script(std::move(*answers));
+                        if (!setup_.test_dialogs->script(std::move(*answers))) {
+                            response.status = 413;
+                            set_text(response, i18n::render("shell.preview.script-full",
+                                                            "at most {limit} scripted answers may wait for their dialogs",
+                                                            {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(
+                                                                           ScriptedDialogs::capacity))}}));
+                            return;
+                        }
                         response.set_content("null", json_type);
                     });
         server.Get("/__test/dialogs", [this](const httplib::Request&, httplib::Response& response) {
@@ -291,7 +361,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         const std::string_view path = std::string_view(request.path).substr(1);
         if (const front_end::EmbeddedFile* file =
                 front_end::find_file(setup_.context.front_end, path)) {
-            response.set_content(std::string(file->bytes), std::string(file->media_type));
+            // Written from the program's own bytes, never copied: a client
+            // that asks for the largest script again and again costs no
+            // memory of its own.
+            response.set_content_provider(
+                file->bytes.size(), std::string(file->media_type),
+                [bytes = file->bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    return sink.write(bytes.data() + offset, length);
+                });
             return;
         }
         response.status = 404;
@@ -301,26 +378,39 @@ PreviewServer::PreviewServer(PreviewSetup setup)
         if (!response.body.empty()) return;
         const auto guard = i18n::scope(setup_.language.get());
         if (response.status == 413) {
-            response.set_content(too_large(max_body).text, text_type);
+            set_text(response, too_large(max_body).text);
         } else if (response.status == 404) {
-            response.set_content(
-                i18n::render("shell.preview.not-found", "nothing is served at {path}",
-                             {{"path", i18n::Arg::from(shown_text(request.path))}}),
-                text_type);
+            set_text(response,
+                     i18n::render("shell.preview.not-found", "nothing is served at {path}",
+                                  {{"path", i18n::Arg::from(request.path)}}));
         } else if (response.status == 400) {
-            response.set_content(
-                i18n::localize("shell.preview.bad-request", "the request cannot be read as HTTP"),
-                text_type);
+            set_text(response, bad_request_text());
         } else {
-            response.set_content(
-                i18n::render("shell.preview.refused", "the request is refused (HTTP status {status})",
-                             {{"status", i18n::Arg::integer(response.status)}}),
-                text_type);
+            set_text(response, i18n::render("shell.preview.refused",
+                                            "the request is refused (HTTP status {status})",
+                                            {{"status", i18n::Arg::integer(response.status)}}));
         }
     });
 }
 
 PreviewServer::~PreviewServer() = default;
+
+shell::Answer PreviewServer::awaited(std::future<shell::Answer>& answer,
+                                     std::optional<std::string> job) {
+    while (answer.wait_for(client_check) != std::future_status::ready) {
+        if (!job || !client_gone(current_framing().socket)) continue;
+        // As the page cancels a job it no longer waits for.
+        shell::Call cancel{"cancel_compute",
+                           json::Value(json::Object{{"jobId", json::Value(*job)}}),
+                           {},
+                           [](shell::Answer) {}};
+        setup_.main.post([this, cancel = std::move(cancel)]() mutable {
+            setup_.handler.handle(std::move(cancel));
+        });
+        job.reset();
+    }
+    return answer.get();
+}
 
 std::expected<int, std::string> PreviewServer::bind(int port) {
     httplib::Server& server = routes_->server;

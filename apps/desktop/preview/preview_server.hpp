@@ -13,9 +13,12 @@
 // whose channels keep their messages for a test to relay to the page
 // (relayed_channels.hpp). Started only by `ulvarn serve`.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apps/desktop/application_context.hpp"
@@ -41,6 +44,9 @@ struct PreviewSetup {
     // mode, where those paths do not exist.
     ScriptedDialogs* test_dialogs = nullptr;
     RelayedChannels* test_channels = nullptr;
+    // The threads of the handler's pool for blocking work, which bound the
+    // long commands answered at once.
+    std::size_t pool_threads = 1;
 };
 
 class PreviewServer {
@@ -62,6 +68,14 @@ public:
     // but for one second more for every transfer_floor bytes it has moved.
     static constexpr int connection_timeout_seconds = 5;
     static constexpr std::uint64_t transfer_floor = 64u << 10;
+    // Long commands (the command table's tasks) answered at once, for each
+    // thread of the pool for blocking work: one running and the rest
+    // waiting for it. Past them a long command is answered 503 at once, and
+    // the request threads beyond them stay free for the others.
+    static constexpr std::size_t tasks_per_pool_thread = 4;
+    // How often a long command's request looks whether its client is still
+    // there; a client that has gone cancels the command's job.
+    static constexpr std::chrono::milliseconds client_check{100};
 
     // Everything in setup is borrowed for the server's life.
     explicit PreviewServer(PreviewSetup setup);
@@ -84,6 +98,10 @@ public:
 
 private:
     struct Routes;
+    // The command's answer once it comes. A client that has gone meanwhile
+    // cancels the job its arguments name, if any.
+    shell::Answer awaited(std::future<shell::Answer>& answer, std::optional<std::string> job);
+
     PreviewSetup setup_;
     int port_ = 0;
     int listening_ = -1;

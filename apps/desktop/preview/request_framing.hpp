@@ -10,6 +10,9 @@
 namespace sorvelt::preview {
 
 struct RequestFraming {
+    // The connection's socket, for a route to watch whether its client is
+    // still there.
+    int socket = -1;
     bool routed = false;
     bool body_declared = false;
     bool body_read = false;

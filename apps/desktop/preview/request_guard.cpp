@@ -22,17 +22,22 @@ std::string shown_text(std::string_view text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const auto character = decode_utf8(text, at);
-        const bool control = character && (character->code < 0x20 || character->code == 0x7F);
+        const bool control = character && (character->code < 0x20 ||
+                                           (character->code >= 0x7F && character->code <= 0x9F));
         if (character && !control) {
             out.append(text.substr(at, character->length));
             at += character->length;
             continue;
         }
+        const std::size_t length = character ? character->length : 1;
         constexpr char digits[] = "0123456789ABCDEF";
-        const auto byte = static_cast<unsigned char>(text[at++]);
-        out += '%';
-        out += digits[byte >> 4];
-        out += digits[byte & 0xF];
+        for (const char c : text.substr(at, length)) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        }
+        at += length;
     }
     return out;
 }
@@ -55,7 +60,7 @@ std::optional<Refusal> refusal(const RequestFacts& request, int port, std::strin
         if (request.origin && *request.origin != "http://" + std::string(*request.host)) {
             return Refusal{403, i18n::render("shell.preview.foreign-origin",
                                              "requests from {origin} are refused",
-                                             {{"origin", i18n::Arg::from(shown_text(*request.origin))}})};
+                                             {{"origin", i18n::Arg::from(*request.origin)}})};
         }
         if (!request.token || !same_token(*request.token, token)) {
             return Refusal{403, i18n::localize("shell.preview.no-token",

@@ -39,10 +39,11 @@ struct Refusal {
     std::string text;
 };
 
-// A text of the request (its path, a header) as a refusal shows it: each
-// control character, and each byte that is not part of a UTF-8 character,
-// written as % and two hexadecimal digits, as in an address. The path
-// arrives with its escapes decoded, %00 included.
+// A text as the server writes it, whatever of the request it echoes (a
+// path, a header, a command's name or arguments): each control character
+// (C0, DEL and C1), and each byte that is not part of a UTF-8 character,
+// written as % and two hexadecimal digits for each of its bytes, as in an
+// address. The path arrives with its escapes decoded, %00 included.
 std::string shown_text(std::string_view text);
 
 // Whether a request asks for the front end's page rather than another file.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "apps/desktop/preview/request_head.hpp"
+
 namespace sorvelt::preview {
 
 namespace {
@@ -31,14 +33,13 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Arrival arrival(std::string_view unread, std::size_t max_head) {
-    const std::size_t request_line_end = unread.find('\n');
-    if (request_line_end == std::string_view::npos) return Arrival::partial;
-    const std::size_t blank = unread.find("\n\r\n", request_line_end);
-    if (blank == std::string_view::npos) return Arrival::partial;
-    const std::size_t head = blank + 3;
+    const std::optional<std::size_t> head_end = head_length(unread);
+    if (!head_end) return Arrival::partial;
+    const std::size_t head = *head_end;
+    const std::size_t blank = head - 3;
     // The header lines that tell the body's length (the first of each name).
     std::optional<std::string_view> length;
-    for (std::size_t at = request_line_end + 1; at <= blank;) {
+    for (std::size_t at = unread.find('\n') + 1; at <= blank;) {
         const std::size_t end = unread.find('\n', at);
         const std::string_view line = unread.substr(at, end - at);
         at = end + 1;
@@ -141,6 +142,14 @@ bool RequestWaiter::receive(Waiting& waiting) {
 bool RequestWaiter::hand_over(Connection& connection) {
     const Arrival arrived = arrival(connection.unread(), setup_.max_head);
     if (arrived == Arrival::partial) return false;
+    const std::size_t head = *head_length(connection.unread());
+    const HeadCheck checked = check_head(connection.unread().substr(0, head));
+    if (!checked.well_formed) {
+        refuse(connection, WaitFault::malformed);
+        return true;
+    }
+    connection.head = head;
+    connection.chunked = checked.chunked;
     setup_.ready(std::move(connection), arrived);
     return true;
 }

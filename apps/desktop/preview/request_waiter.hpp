@@ -10,9 +10,10 @@
 // connection's opening or of its previous answer. A connection that sent
 // nothing in that time is closed; one cut off inside its request is
 // answered (408) and closed, and so is one whose head passes max_head bytes
-// (431). Past max_waiting connections, the one that has waited longest is
-// closed to make room: a client that sends its request as it connects is
-// never that one.
+// (431), or whose head is not well formed (400, request_head.hpp). Past
+// max_waiting connections, the one that has waited longest is closed to
+// make room: a client that sends its request as it connects is never that
+// one.
 
 #include <chrono>
 #include <cstddef>
@@ -28,7 +29,7 @@
 
 namespace sorvelt::preview {
 
-enum class WaitFault { too_slow, head_too_large };
+enum class WaitFault { too_slow, head_too_large, malformed };
 
 // How much of its request a connection holds, by its unread bytes: not yet
 // what the waiter waits for; the request whole; or the head, with a body
@@ -36,8 +37,6 @@ enum class WaitFault { too_slow, head_too_large };
 // max_head with the head, or a client that waits to be told to go on).
 enum class Arrival { partial, whole, body_to_come };
 
-// The head ends at the first empty line (CRLF alone) after the request
-// line, as the HTTP library reads it.
 Arrival arrival(std::string_view unread, std::size_t max_head);
 
 struct RequestWaiterSetup {

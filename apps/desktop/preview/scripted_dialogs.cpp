@@ -1,12 +1,17 @@
 #include "apps/desktop/preview/scripted_dialogs.hpp"
 
+#include <iterator>
+
 #include "core/json/read.hpp"
 
 namespace sorvelt::preview {
 
-void ScriptedDialogs::script(std::vector<ScriptedAnswer> answers) {
+bool ScriptedDialogs::script(std::vector<ScriptedAnswer> answers) {
     const std::lock_guard lock(mutex_);
-    script_.insert(script_.end(), answers.begin(), answers.end());
+    if (answers.size() > capacity - script_.size()) return false;
+    script_.insert(script_.end(), std::make_move_iterator(answers.begin()),
+                   std::make_move_iterator(answers.end()));
+    return true;
 }
 
 std::vector<ShownDialog> ScriptedDialogs::shown() const {

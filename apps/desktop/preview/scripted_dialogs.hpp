@@ -40,10 +40,14 @@ struct ShownDialog {
 
 class ScriptedDialogs final : public shell::Dialogs {
 public:
+    // Answers that may wait in the script at once.
+    static constexpr std::size_t capacity = 4096;
+
     explicit ScriptedDialogs(const Sandbox& sandbox) : sandbox_(sandbox) {}
 
-    // Appends answers to the script.
-    void script(std::vector<ScriptedAnswer> answers);
+    // Appends answers to the script; false, and none appended, when more
+    // than capacity would wait then.
+    bool script(std::vector<ScriptedAnswer> answers);
     // Every dialog put up so far, in order.
     std::vector<ShownDialog> shown() const;
 

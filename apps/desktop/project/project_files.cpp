@@ -44,8 +44,14 @@ std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, c
 }
 
 std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path) {
+    auto opened = load_opened(path);
+    if (!opened) return std::unexpected(opened.error().text());
+    return std::move(*opened);
+}
+
+std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path) {
     auto loaded = project::load(path);
-    if (!loaded) return std::unexpected(loaded.error().text());
+    if (!loaded) return std::unexpected(std::move(loaded.error()));
     project::Manifest& manifest = loaded->manifest;
     return OpenedProject{path.string(),
                          std::move(manifest.name),

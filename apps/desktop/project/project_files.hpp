@@ -15,6 +15,7 @@
 #include "core/catalogue/ulvarn.hpp"
 #include "core/json/codec.hpp"
 #include "project/project.hpp"
+#include "project/project_error.hpp"
 
 namespace sorvelt::shell {
 
@@ -49,7 +50,10 @@ std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, c
                                                       const ProjectPayload& payload, Clock::time_point now,
                                                       FileAccess access = FileAccess::usual);
 
-// The bundle at path opened, or the project error's text.
+// The bundle at path opened, or the project error.
+std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path);
+
+// load_opened, its failure as the project error's text.
 std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path);
 
 // Replaces the file at target with bytes, synced, through a temporary file

@@ -6,6 +6,7 @@
 #include "apps/desktop/project/project_files.hpp"
 #include "core/engine/version.hpp"
 #include "core/json/read.hpp"
+#include "project/stored_time.hpp"
 
 namespace sorvelt::shell {
 
@@ -24,11 +25,15 @@ std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayl
     const project::Project project = project_of(catalogue, payload, Clock::time_point{});
     const project::Seal& newest = project.seals.back();
     const std::uint64_t count = project.seals.size();
+    const std::optional<std::string> sealed = project::sealed_time(newest);
+    const std::string shown = sealed                                     ? *sealed
+                              : project::is_stored_time(newest.sealed_at) ? newest.sealed_at
+                                                                          : std::string();
     return SealStatus{newest.digest,
-                      newest.sealed_at,
+                      shown,
                       "seals/" + std::to_string(count) + ".json",
                       seal_matches(newest, project),
-                      newest.document_intact(),
+                      newest.document_intact() && sealed == newest.sealed_at,
                       count};
 }
 

@@ -19,10 +19,15 @@ namespace sorvelt::shell {
 // The answer of seal_status: the newest seal and what became of it.
 struct SealStatus {
     std::string digest;
+    // The time its document holds, which the digest covers; else the copy
+    // kept beside the document when that is a time in the stored form; else
+    // empty.
     std::string sealed_at;
     std::string file;  // "seals/<count>.json", where the bundle keeps its document
     bool unchanged = false;  // the project's plan is still the sealed one
-    bool intact = false;     // the document still has its digest
+    // The seal is whole: the document still has its digest, and the time kept
+    // beside it is the one the document holds.
+    bool intact = false;
     std::uint64_t count = 0;
 
     bool operator==(const SealStatus&) const = default;
@@ -35,7 +40,9 @@ std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, 
                                                        Clock::time_point now);
 
 // The status of the payload's newest seal, or none when it has none. Never
-// fails: a document that does not read answers unchanged false.
+// fails: a document that does not read answers unchanged false, and one
+// that holds no time in the stored form, or another time than the one kept
+// beside it, answers intact false.
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload);
 
 }  // namespace sorvelt::shell

@@ -33,6 +33,8 @@ public:
     // turn every failure into their answer).
     void submit(Work work);
 
+    std::size_t threads() const { return threads_.size(); }
+
     // The default size: the hardware's threads, at least four, so that a
     // few long simulations never hold back every other computation.
     static std::size_t default_threads();

@@ -13,6 +13,7 @@
 #include "apps/desktop/shell/menu_channel.hpp"
 #include "apps/desktop/shell/reports/method_evidence.hpp"
 #include "apps/desktop/shell/reports/preview_lane.hpp"
+#include "apps/desktop/shell/reports/validation_records.hpp"
 
 namespace sorvelt::shell {
 
@@ -34,6 +35,8 @@ struct ShellState {
     menu_channel::Store menu;
     // The validation counts of each method the report preview has shown.
     EvidenceCache evidence;
+    // Each method's latest run of its published examples, per language.
+    ValidationRecords validations;
     // The report previews, drawn one at a time.
     PreviewLane previews;
 };

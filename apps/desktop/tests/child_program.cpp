@@ -153,6 +153,18 @@ RunningUlvarn::~RunningUlvarn() {
     if (out_ >= 0) close(out_);
 }
 
+ServedAt RunningUlvarn::served_at(std::chrono::milliseconds within) {
+    ServedAt served{first_line(within)};
+    const std::string_view start = "http://127.0.0.1:";
+    const std::size_t slash = served.address.find('/', start.size());
+    const std::size_t token = served.address.find("?token=");
+    if (!served.address.starts_with(start) || slash == std::string::npos || token == std::string::npos)
+        return served;
+    served.port = std::stoi(served.address.substr(start.size(), slash - start.size()));
+    served.token = served.address.substr(token + 7);
+    return served;
+}
+
 std::string RunningUlvarn::first_line(std::chrono::milliseconds within) {
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + within;

@@ -24,6 +24,15 @@ struct ChildOutcome {
 ChildOutcome run_ulvarn(const std::vector<std::string>& args, const std::string& input,
                         std::chrono::milliseconds limit = std::chrono::seconds(60));
 
+// Where a `ulvarn serve` serves, read from the address it prints first,
+// "http://127.0.0.1:<port>/?token=<token>": port -1 when the line is not
+// such an address.
+struct ServedAt {
+    std::string address;
+    int port = -1;
+    std::string token;
+};
+
 // The program started with args and the environment's entries "NAME=value"
 // added (or replaced), running until stop; killed when left running.
 class RunningUlvarn {
@@ -37,6 +46,8 @@ public:
     // The first line it writes on its standard output, without the line
     // break; empty when none comes within the time.
     std::string first_line(std::chrono::milliseconds within);
+    // The first line read as a server's address.
+    ServedAt served_at(std::chrono::milliseconds within);
     // Sends the signal and waits for the end: the exit status, or -1 when
     // it did not exit by itself within the time (it is then killed).
     int stop(int signal, std::chrono::milliseconds within);

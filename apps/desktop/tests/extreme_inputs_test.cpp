@@ -1,15 +1,17 @@
 // Every registered method, for every target it offers, asked again with each
-// numeric input at the ends of what a double or a count can say: 0, a
-// negative value, the largest double below 1, 1e-17, 1e-300 and the largest
-// double; an integer input also at a value that is not whole, at 2^64 and at
-// 2^53 + 1. Each request starts from the method's published example of that
-// target (or of another target, with its sizes entered) and changes one
-// input. Every answer, in English and in French, is a result or a refusal
-// (never an internal error, never more than a few seconds), and no text of
-// it (assumption rows, sentence, warnings, refusal, and the form's derived
-// rows of the same inputs) shows a number that is not finite or one written
-// with more digits than a double holds; a count that is not a whole number,
-// or not exact in a double, is refused rather than used.
+// numeric input at the ends of what a double or a count can say: 0, a negative
+// value, the largest double below 1, 1e-17, 1e-300 and the largest double; an
+// integer input, or a real one counting whole units, also at a value that is
+// not whole, at 2^64 and at 2^53 + 1. Each request starts from the method's
+// published example of that target (or of another target, with its sizes
+// entered) and changes one input. Every answer, in English and in French, is a
+// result or a refusal (never an internal error, never more than a few
+// seconds), and no text of it (assumption rows, sentence, warnings, refusal,
+// and the form's derived rows of the same inputs) shows a number that is not
+// finite or one written with more digits than a double holds; a count that is
+// not a whole number, or not exact in a double, is refused rather than used,
+// and a size or a real input counting whole units that is not whole is used
+// with the warning that it is not whole.
 //
 // One test per module, so that CTest spreads them over its jobs. By default
 // each request is asked in one language, the languages alternating, and each
@@ -34,7 +36,9 @@
 #include <vector>
 
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/tests/example_requests.hpp"
 #include "core/base/programming_error.hpp"
+#include "core/engine/value_pass.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/shown_numbers.hpp"
 #include "core/json/codec.hpp"
@@ -122,35 +126,13 @@ std::optional<std::vector<double>> vector_of(const ParamSpec& spec,
     return *elements;
 }
 
-// The request the attack on one target starts from: the first published
-// example of that target; else the first example of another target, asked
-// for this one with the sizes that example found entered.
-std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target) {
-    const std::vector<Fixture> fixtures = method.fixtures();
-    for (const Fixture& fixture : fixtures)
-        if (fixture.target == target) return request_for(method.id(), fixture);
-    for (const Fixture& fixture : fixtures) {
-        ComputeRequest request = request_for(method.id(), fixture);
-        const auto answer = catalogue().compute(request);
-        if (!answer) continue;
-        for (const SizeComponent& c : answer->size.components) {
-            if (c.stage != SizeStage::analysed) continue;
-            request.values.values.insert_or_assign(
-                c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
-        }
-        request.target = target;
-        return request;
-    }
-    return std::nullopt;
-}
-
 struct Attack {
     ComputeRequest request;
     std::string param_id;
     std::string value_name;
     bool count_refusal_due;
-    // A size axis at a size that is not whole: used as entered, with the
-    // warning that it is not whole.
+    // A size axis, or a real input that counts whole units, at a value that
+    // is not whole: used as entered, with the warning that it is not whole.
     bool whole_warning_due;
     // The language of the suite's run: English and French in turn, starting
     // each input with the other one than the last, so that every class value
@@ -167,7 +149,7 @@ std::vector<Attack> attacks_of(const Method& method) {
     if (!plain) return attacks;
     for (const TargetAvailability& offered : plain->targets) {
         if (!offered.available) continue;
-        const auto base = base_request(method, offered.target);
+        const auto base = example_requests::base_request(method, offered.target);
         if (!base) continue;
         const auto schema = catalogue().effective_schema(base->method_id, base->modifiers);
         if (!schema) continue;
@@ -181,12 +163,15 @@ std::vector<Attack> attacks_of(const Method& method) {
             if (vector && !(elements = vector_of(spec, *vector, *schema, base->values))) continue;
             french = !french;
             bool in_french = french;
-            for (const ClassValue& c : class_values(integer)) {
+            const bool counted = std::holds_alternative<ParamType::Real>(spec.param_type.kind) &&
+                                 engine::counts_units(spec, schema->size_axes);
+            for (const ClassValue& c : class_values(integer || counted)) {
                 in_french = !in_french;
                 const bool axis = spec.source.axis_id() != nullptr;
                 const bool refused = integer && c.refused_as_count && (!axis || c.beyond_counts);
                 Attack attack{*base, spec.id, c.name, refused,
-                              integer && axis && c.refused_as_count && !c.beyond_counts,
+                              ((integer && axis) || counted) && c.refused_as_count &&
+                                  !c.beyond_counts,
                               in_french ? i18n::Lang::Fr : i18n::Lang::En};
                 ParamValue value = c.value;
                 if (vector) {

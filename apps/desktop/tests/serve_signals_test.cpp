@@ -28,14 +28,12 @@ TEST(ServeSignals, AnInterruptedServerEndsWithStatusZeroAndRemovesItsTypesetterF
     for (const int signal : {SIGINT, SIGTERM}) {
         const ::sorvelt::testing::ScratchDir temporary;
         RunningUlvarn server({"serve"}, {"TMPDIR=" + temporary.path().string()});
-        const std::string address = server.first_line(std::chrono::seconds(30));
-        ASSERT_TRUE(address.starts_with("http://127.0.0.1:")) << address;
-        const int port = std::stoi(address.substr(17, address.find('/', 17) - 17));
-        const std::string token = address.substr(address.find("token=") + 6);
+        const ServedAt served = server.served_at(std::chrono::seconds(30));
+        ASSERT_GT(served.port, 0) << served.address;
 
-        httplib::Client client("127.0.0.1", port);
+        httplib::Client client("127.0.0.1", served.port);
         client.set_read_timeout(60, 0);
-        const auto pages = client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", token}},
+        const auto pages = client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", served.token}},
                                        report_request(), "application/json");
         ASSERT_TRUE(pages && pages->status == 200) << (pages ? pages->body : "no answer");
         const auto folders = ::sorvelt::testing::names_in(temporary.path());

@@ -22,27 +22,30 @@ bool on_linux(StandardAction action) {
            action != StandardAction::hide_others;
 }
 
-// The editing commands the page carries out, with the shortcut the web view
-// already answers: shown beside the item, not bound a second time.
+// The editing commands the page carries out, with their shortcuts. The web
+// view answers the keys of the clipboard and of the selection itself, so
+// those are only shown beside their items; it has no key for undo and redo,
+// which the window binds to the items.
 struct Editing {
     const char* command;
     const char* shortcut;
+    bool web_view_answers;
 };
 
 std::optional<Editing> editing(StandardAction action) {
     switch (action) {
         case StandardAction::undo:
-            return Editing{WEBKIT_EDITING_COMMAND_UNDO, "<Primary>z"};
+            return Editing{WEBKIT_EDITING_COMMAND_UNDO, "<Primary>z", false};
         case StandardAction::redo:
-            return Editing{WEBKIT_EDITING_COMMAND_REDO, "<Primary><Shift>z"};
+            return Editing{WEBKIT_EDITING_COMMAND_REDO, "<Primary><Shift>z", false};
         case StandardAction::cut:
-            return Editing{WEBKIT_EDITING_COMMAND_CUT, "<Primary>x"};
+            return Editing{WEBKIT_EDITING_COMMAND_CUT, "<Primary>x", true};
         case StandardAction::copy:
-            return Editing{WEBKIT_EDITING_COMMAND_COPY, "<Primary>c"};
+            return Editing{WEBKIT_EDITING_COMMAND_COPY, "<Primary>c", true};
         case StandardAction::paste:
-            return Editing{WEBKIT_EDITING_COMMAND_PASTE, "<Primary>v"};
+            return Editing{WEBKIT_EDITING_COMMAND_PASTE, "<Primary>v", true};
         case StandardAction::select_all:
-            return Editing{WEBKIT_EDITING_COMMAND_SELECT_ALL, "<Primary>a"};
+            return Editing{WEBKIT_EDITING_COMMAND_SELECT_ALL, "<Primary>a", true};
         default:
             return std::nullopt;
     }
@@ -193,7 +196,7 @@ struct NativeMenu::Built {
         if (entry.kind == Kind::predefined) {
             if (const auto edit = editing(entry.action)) {
                 shortcut = edit->shortcut;
-                shown_only = true;
+                shown_only = edit->web_view_answers;
             } else if (const char* own = window_shortcut(entry.action)) {
                 shortcut = own;
             }

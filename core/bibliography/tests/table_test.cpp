@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -137,6 +138,20 @@ TEST(BibliographyTable, TheShippedTableReadsOnceAndHoldsTogether) {
     }
     for (const auto& [key, work] : shipped.works)
         EXPECT_TRUE(cited.contains(key)) << key << " is cited by no reference text";
+}
+
+// A locator says where in the work the method's source lies: a section, a
+// page, a chapter, a table. A remark on why the work is cited ("Small-sample
+// corrections, for a trial with few clusters.") is no locator: written in
+// one language, it would put English into a French report's references.
+TEST(BibliographyTable, EveryShippedLocatorPointsIntoItsWork) {
+    const std::regex pointer(R"([0-9§]|\b(Table|Chapter|Section|Appendix|Figure)s? [IVXLC]+\b)");
+    for (const auto& [text, citation] : table().citations) {
+        if (citation.locator)
+            EXPECT_TRUE(std::regex_search(*citation.locator, pointer)) << *citation.locator;
+    }
+    EXPECT_TRUE(std::regex_search(std::string("Table I."), pointer));
+    EXPECT_FALSE(std::regex_search(std::string("The crossover model the section builds on."), pointer));
 }
 
 }  // namespace

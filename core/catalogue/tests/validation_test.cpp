@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,45 @@ TEST(ValidationRun, KeepsCatalogueOrderAndTheDigestOnOneThreadAndOnManyInEitherL
                   "la méthode `" + method.summary.id + "` n’admet pas le modificateur `assurance`");
         EXPECT_EQ(method.references, (std::vector<Reference>{{"cohen1988", "Cohen J (1988)."}}));
     }
+}
+
+// The run reports the examples run after each method, up to all of them,
+// and a cancel stops it between methods with the cancelled error.
+TEST(ValidationRun, ReportsItsProgressAndStopsBetweenMethodsWhenCancelled) {
+    const Ulvarn facade = twelve_methods();
+    std::mutex lock;
+    std::vector<Progress> heard;
+    ProgressHooks hooks;
+    hooks.progress = [&](const Progress& p) {
+        const std::lock_guard guard(lock);
+        heard.push_back(p);
+    };
+    const auto run = facade.evidence(facade.catalogue(), hooks);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->digest(), facade.validation_run().digest());
+    ASSERT_EQ(heard.size(), 12u);
+    std::vector<std::uint64_t> done;
+    for (const Progress& p : heard) {
+        EXPECT_EQ(p.phase, "examples");
+        EXPECT_EQ(p.total, 36u);
+        done.push_back(p.done);
+    }
+    std::sort(done.begin(), done.end());
+    EXPECT_EQ(done.front(), 3u);
+    EXPECT_EQ(done.back(), 36u);
+    for (const MethodEvidence& method : run->methods) EXPECT_GE(method.seconds, 0.0);
+
+    std::atomic<int> asked{0};
+    std::atomic<int> ran{0};
+    ProgressHooks stopping;
+    stopping.progress = [&](const Progress&) { ++ran; };
+    // Cancelled once two methods have been asked about.
+    stopping.cancelled = [&] { return ++asked > 2; };
+    const tbb::global_control single(tbb::global_control::max_allowed_parallelism, 1);
+    const auto stopped = facade.evidence(facade.catalogue(), stopping);
+    ASSERT_FALSE(stopped.has_value());
+    EXPECT_EQ(stopped.error(), ComputeError::cancelled());
+    EXPECT_EQ(ran.load(), 2) << "no method starts once the run is cancelled";
 }
 
 TEST(ValidationRun, LeavesOutRowsWhoseMethodTheFacadeDoesNotHold) {

@@ -83,3 +83,6 @@ core--value--refusal--not-whole = la valeur { $x } n’est pas un nombre entier
 
 # EN: {label} of {x} is not a whole number: the computation uses {x} as entered, while the counts the result states are rounded up to {n}
 core--value--warning--size-not-whole = { $label } ({ $x }) n’est pas un nombre entier{"\u202F"}: le calcul utilise { $x } tel quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier supérieur, { $n }
+
+# EN: {label} of {x} is not a whole number, although it counts whole units: the computation and the result use {x} as entered
+core--value--warning--count-not-whole = { $label } ({ $x }) n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel

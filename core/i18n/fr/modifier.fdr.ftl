@@ -79,7 +79,10 @@ modifier--fdr--refusal--frame = un taux de fausses découvertes porte sur des d�
 modifier--fdr--refusal--route = le taux de fausses découvertes demande une puissance qui varie continûment avec le seuil de chaque test{"\u202F"}; la méthode de calcul choisie est un test exact, dont la puissance est une fonction en escalier du seuil, ou une simulation
 
 # EN: Fewer than {few} true {few|discovery|discoveries} are expected ({expected}). Vare's relation describes Benjamini–Hochberg's procedure on average; with this few, the procedure's realised threshold is ruled by chance, simulation of it gives average powers up to 0.1 away from the one reported, and many studies of this design would discover nothing at all.
-modifier--fdr--warning--fdr_few_discoveries = Moins de { $few } vraies découvertes sont attendues ({ $expected }). La relation de Vare décrit la procédure de Benjamini–Hochberg en moyenne{"\u202F"}; avec si peu de découvertes, le seuil effectivement retenu par la procédure dépend du hasard, sa simulation donne des puissances moyennes qui s’écartent jusqu’à 0,1 de celle indiquée, et bien des études de ce plan ne découvriraient rien du tout.
+modifier--fdr--warning--fdr_few_discoveries = Moins de { $few } { $few ->
+        [one] vraie découverte est attendue
+       *[other] vraies découvertes sont attendues
+    } ({ $expected }). La relation de Vare décrit la procédure de Benjamini–Hochberg en moyenne{"\u202F"}; avec si peu de découvertes, le seuil effectivement retenu par la procédure dépend du hasard, sa simulation donne des puissances moyennes qui s’écartent jusqu’à 0,1 de celle indiquée, et bien des études de ce plan ne découvriraient rien du tout.
 
 # EN: Level each test is expected to run at (Benjamini–Hochberg)
 modifier--fdr--derived--fdr_level_per_test = Seuil attendu de chaque test (Benjamini–Hochberg)

@@ -280,7 +280,7 @@ modifier--group_sequential--clause--sided--two = bilatéral
 modifier--group_sequential--clause--inflation = , ce qui majore l’effectif du plan fixe d’un facteur { $x }
 
 # EN:  Non-binding futility boundaries spend the type II error by {spending} beta-spending function; they do not affect the type I error and the design is sized as if they are followed.
-modifier--group_sequential--clause--futility--non_binding = {" "}Des bornes de futilité non contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }"+NB+"; elles n’affectent pas le risque de première espèce, et le plan est dimensionné comme si elles étaient respectées.
+modifier--group_sequential--clause--futility--non_binding = {" "}Des bornes de futilité non contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }{"\u202F"}; elles n’affectent pas le risque de première espèce, et le plan est dimensionné comme si elles étaient respectées.
 
 # EN:  Binding futility boundaries spend the type II error by {spending} beta-spending function, and the efficacy boundaries assume the trial stops at them.
 modifier--group_sequential--clause--futility--binding = {" "}Des bornes de futilité contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }, et les bornes d’efficacité supposent que l’essai s’y arrête.

@@ -183,6 +183,15 @@ report--seal--changed = le plan a changé{"\u202F"}: ce rapport montre le plan t
 # EN: the result printed here is not what its inputs compute, so the seal does not vouch for it: recalculate the scenario and seal the plan again
 report--seal--result-not-computed = le résultat imprimé ici n’est pas celui que donnent ses données d’entrée, et le sceau ne s’en porte donc pas garant{"\u202F"}: recalculez le scénario puis scellez de nouveau le plan
 
+# EN: the seal does not match the sealed document: its digest or its time was altered after sealing, so it vouches for nothing in this report
+report--seal--damaged = le sceau ne correspond pas au document scellé{"\u202F"}: son empreinte ou son horodatage a été modifié après le scellement, et il ne garantit donc rien de ce rapport
+
+# EN: The seal is the SHA-256 of the sealed plan, which the project file holds as {file}: anyone can recompute it from that document, and here the two do not match. A seal proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
+report--seal--explained--damaged = Le sceau est le SHA-256 du plan scellé, que le fichier de projet contient sous le nom { $file }{"\u202F"}: chacun peut le recalculer à partir de ce document, et ici les deux ne concordent pas. Un sceau prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.
+
+# EN: The seal is the SHA-256 of the sealed plan. No project file holds the sealed plan yet: the project has not been saved since it was sealed. Save it to keep the plan as {file} in the project file, where anyone can recompute the seal. It proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
+report--seal--explained--unsaved = Le sceau est le SHA-256 du plan scellé. Aucun fichier de projet ne contient encore le plan scellé{"\u202F"}: le projet n’a pas été enregistré depuis le scellement. Enregistrez-le pour conserver le plan sous le nom { $file } dans le fichier de projet, où chacun pourra recalculer le sceau. Il prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.
+
 # EN: The seal is the SHA-256 of the sealed plan, kept unchanged as {file} in the project file: anyone can recompute it. It proves what the plan said, not when; deposit it where a date is recorded — a trial registry, OSF, an e-mail — before any data exist.
 report--seal--explained = Le sceau est le SHA-256 du plan scellé, conservé sans modification sous le nom { $file } dans le fichier de projet{"\u202F"}: chacun peut le recalculer. Il prouve ce que disait le plan, non la date{"\u202F"}; déposez-le là où une date est enregistrée — un registre d’essais, l’OSF, un courriel — avant que la moindre donnée n’existe.
 
@@ -192,6 +201,9 @@ report--error--typst = erreur Typst inconnue
 # EN: unknown PDF export error
 report--error--pdf = erreur inconnue lors de l’export PDF
 
+# EN: the report is too long for the preview, which lays out at most {limit} bytes of text; export it to read it whole
+report--error--preview-too-long = le rapport est trop long pour l’aperçu, qui ne met pas en page plus de { $limit } octets de texte{"\u202F"}; exportez-le pour le lire en entier
+
 # EN: the typesetter could not be started: {detail}
 report--typesetter--start = le compositeur n’a pas pu être lancé{"\u202F"}: { $detail }
 
@@ -200,6 +212,9 @@ report--typesetter--stopped = le compositeur s’est arrêté de façon inattend
 
 # EN: the typesetter did not answer within {seconds} s of its processor time
 report--typesetter--timeout = le compositeur n’a pas répondu en { $seconds } s de temps processeur
+
+# EN: the typesetting was cancelled
+report--typesetter--cancelled = la composition a été annulée
 
 # EN: the typesetter stopped working: it used no processor time for {seconds} s
 report--typesetter--idle = le compositeur ne travaille plus{"\u202F"}: il n’a utilisé aucun temps processeur pendant { $seconds } s

@@ -53,3 +53,9 @@ shell--preview--head-too-large = les en-têtes de la requête dépassent les { $
 
 # EN: a {method} request carries no body
 shell--preview--unexpected-body = une requête { $method } ne porte pas de corps
+
+# EN: the server is busy: {count} long commands are running or waiting, as many as it takes at once; send this one again once one of them has ended
+shell--preview--busy = le serveur est occupé{"\u202F"}: { $count } commandes longues sont en cours ou en attente, le maximum qu’il accepte à la fois{"\u202F"}; renvoyez celle-ci dès que l’une d’elles sera terminée
+
+# EN: at most {limit} scripted answers may wait for their dialogs
+shell--preview--script-full = au plus { $limit } réponses scriptées peuvent attendre leur boîte de dialogue

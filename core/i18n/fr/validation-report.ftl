@@ -186,7 +186,7 @@ validation-report--appendix--counts = { $examples } exemples, { $reproduced } re
 validation-report--column--example-and-source = Exemple et source
 
 # EN: Solves for
-validation-report--column--solves-for = Calcule
+validation-report--column--solves-for = Quantité calculée
 
 # EN: Result
 validation-report--column--result = Résultat

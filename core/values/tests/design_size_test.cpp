@@ -89,8 +89,8 @@ TEST(DesignSize, ShownInBothLanguages) {
         std::string_view english;
         std::string_view french;
     } cases[] = {
-        {"negative", "-5", "-5"},
-        {"large", "1234", "1234"},  // whole values are never grouped
+        {"negative", "-5", "\u22125"},
+        {"large", "1234", "1\u202F234"},  // grouped as the number beside it
         {"cluster_size", "12.5", "12,5"},
         {"near_whole", "7", "7"},
         {"big_exact", "1234.5", "1\u202F234,5"},

@@ -112,7 +112,10 @@ kernel--ordinal-mann-whitney--clause--one_sided = unilatéral
 kernel--ordinal-mann-whitney--sentence = Un essai à deux groupes à critère ordonné en { $k } { $k ->
         [one] catégorie
        *[other] catégories
-    } requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+    } requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited } pour que le test de Wilcoxon–Mann–Whitney, corrigé pour les ex aequo, ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter la différence attendue entre les distributions des catégories des deux groupes, sans hypothèse de cotes proportionnelles (Zhao, Rahardja et Qu 2008, équation 12).

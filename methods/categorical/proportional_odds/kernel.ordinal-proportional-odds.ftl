@@ -133,7 +133,10 @@ kernel--ordinal-proportional-odds--derived--closed_form_per_group = La part du g
 kernel--ordinal-proportional-odds--sentence = Un essai à deux groupes à critère ordonné en { $k } { $k ->
         [one] catégorie
        *[other] catégories
-    } requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+    } requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited } pour que le test de Whitehead sous un modèle à cotes proportionnelles ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un odds ratio commun de { $or } (Whitehead 1993{"\u202F"}; Machin, Campbell, Tan et Tan 2018, §4.2).

@@ -72,8 +72,8 @@ ParameterSchema ClusterParallelSurvival::schema() const {
         admitted_modifiers(),
         "The design is stated by the proportions surviving at the end of the trial rather than "
         "by an accrual and follow-up schedule, so there is no calendar time to solve for. That "
-        "schedule is `survival-logrank-exponential`'s, and no source on disk combines it with "
-        "clustering.");
+        "schedule is the exponential log-rank test's (Lachin & Foulkes), and no source on disk "
+        "combines it with clustering.");
     return s;
 }
 

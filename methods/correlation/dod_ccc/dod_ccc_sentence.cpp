@@ -26,7 +26,7 @@ std::string DodCcc::justification(const CanonicalSet& values, const DesignSize& 
     return i18n::render(
         "kernel.agreement-lin-ccc.sentence",
         "An agreement study of a new method against a gold standard requires {n} measurement "
-        "pairs{recruited} to show that Dod's concordance correlation exceeds {ccc_null} (a "
+        "pair{n||s}{recruited} to show that Dod's concordance correlation exceeds {ccc_null} (a "
         "correlation of {rho_null} with a location shift of {location_null} and a scale shift of "
         "{scale_null}) when it is {ccc} (a correlation of {rho}, shifts {location} and {scale}), "
         "with {power}% power at a one-sided significance level of {alpha}, by Dod's Fisher-z "

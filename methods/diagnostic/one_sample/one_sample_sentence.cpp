@@ -66,8 +66,9 @@ std::string OneSample::justification(const CanonicalSet& values, const DesignSiz
     const double null_value = num_or_nan(values.nums, "null_value");
     const double value = null_value + num_or_nan(values.nums, "difference");
     const Arg name = Arg::from(name_in_sentence(measure_));
-    const Arg n = Arg::integer(size.analysed(axis).value_or(0));
-    const Arg stratum = Arg::from(participants_in_sentence(measure_));
+    const std::int64_t count = size.analysed(axis).value_or(0);
+    const Arg n = Arg::integer(count);
+    const Arg stratum = Arg::from(participants_in_sentence(measure_, count));
     const Arg recruited = Arg::from(recruited_clause(size, axis));
     const Arg screened = Arg::from(screened_clause(values, reported));
     if (reported.target == InferenceTarget::precision) {

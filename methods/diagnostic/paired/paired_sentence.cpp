@@ -55,6 +55,7 @@ std::string sided_clause(const Reported& reported) {
 std::string Paired::justification(const CanonicalSet& values, const DesignSize& size,
                                   const Reported& reported, double achieved) const {
     const std::string_view axis = paired::axis_of(measure_);
+    const std::int64_t n = size.analysed(axis).value_or(0);
     const double p1 = num_or_nan(values.nums, "value_1");
     const double p2 = p1 + num_or_nan(values.nums, "difference");
     return i18n::render(
@@ -74,8 +75,8 @@ std::string Paired::justification(const CanonicalSet& values, const DesignSize& 
          {"name", Arg::from(name_in_sentence(measure_))},
          {"sided", Arg::from(sided_clause(reported))},
          {"method", Arg::from(method_clause(reported))},
-         {"n", Arg::integer(size.analysed(axis).value_or(0))},
-         {"stratum", Arg::from(participants_in_sentence(measure_))},
+         {"n", Arg::integer(n)},
+         {"stratum", Arg::from(participants_in_sentence(measure_, n))},
          {"recruited",
           Arg::from(sentence::recruited_under("methods.diagnostic.paired", size.recruited(axis)))},
          {"screened", Arg::from(screened_clause(values, reported))}});

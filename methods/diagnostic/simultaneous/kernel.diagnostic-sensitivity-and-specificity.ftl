@@ -163,7 +163,13 @@ kernel--diagnostic-sensitivity-and-specificity--derived--half_width_specificity 
 kernel--diagnostic-sensitivity-and-specificity--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
 # EN:  — {diseased} diseased and {non_diseased} non-diseased at a prevalence of {prevalence}
-kernel--diagnostic-sensitivity-and-specificity--clause--strata = {" "}— { $diseased } malades et { $non_diseased } non-malades à une prévalence de { $prevalence }
+kernel--diagnostic-sensitivity-and-specificity--clause--strata = {" "}— { $diseased } { $diseased ->
+        [one] malade
+       *[other] malades
+    } et { $non_diseased } { $non_diseased ->
+        [one] non-malade
+       *[other] non-malades
+    } à une prévalence de { $prevalence }
 
 # EN: the specificity's interval binding
 kernel--diagnostic-sensitivity-and-specificity--clause--binding--interval_specificity = l’intervalle de la spécificité étant déterminant

@@ -60,7 +60,7 @@ ParameterSchema Crossover2x2Ratio::schema() const {
            "spread", "sd_log", true),
         in(ParamSpec::real("sd_log_paired_differences",
                            "SD for the intrasubject comparison (log scale)",
-                           "Ruda's sigma_{1,1}: the standard deviation of the logged "
+                           "Ruda's σ₁,₁: the standard deviation of the logged "
                            "within-subject differences, undivided. Larger than the field above "
                            "by a factor of √2, which is the commonest way to size one of these "
                            "twice as large as it needs to be.",
@@ -105,7 +105,7 @@ ParameterSchema Crossover2x2Ratio::schema() const {
                                        "The canonical form; the logged ANOVA's residual SD.",
                                        {"sd_log"}),
          ParameterisationVariant::make("paired_differences", "SD of the logged paired differences",
-                                       "Ruda's sigma_{1,1}, undivided.",
+                                       "Ruda's σ₁,₁, undivided.",
                                        {"sd_log_paired_differences"})},
         false};
     s.groups = {std::move(effect), std::move(spread)};

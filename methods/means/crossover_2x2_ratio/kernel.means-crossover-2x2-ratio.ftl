@@ -48,8 +48,8 @@ kernel--means-crossover-2x2-ratio--param--sd_log--help = La racine carrée du ca
 # EN: SD for the intrasubject comparison (log scale)
 kernel--means-crossover-2x2-ratio--param--sd_log_paired_differences--label = Écart-type de la comparaison intrasujet (échelle logarithmique)
 
-# EN: Ruda's sigma_{1,1}: the standard deviation of the logged within-subject differences, undivided. Larger than the field above by a factor of √2, which is the commonest way to size one of these twice as large as it needs to be.
-kernel--means-crossover-2x2-ratio--param--sd_log_paired_differences--help = Le sigma_{"{"}1,1{"}"} de Ruda{"\u202F"}: l’écart-type des différences intrasujets log-transformées, non divisé. Plus grand que le champ précédent d’un facteur √2 — la façon la plus courante de dimensionner un tel essai deux fois plus grand que nécessaire.
+# EN: Ruda's σ₁,₁: the standard deviation of the logged within-subject differences, undivided. Larger than the field above by a factor of √2, which is the commonest way to size one of these twice as large as it needs to be.
+kernel--means-crossover-2x2-ratio--param--sd_log_paired_differences--help = Le σ₁,₁ de Ruda{"\u202F"}: l’écart-type des différences intrasujets log-transformées, non divisé. Plus grand que le champ précédent d’un facteur √2 — la façon la plus courante de dimensionner un tel essai deux fois plus grand que nécessaire.
 
 # EN: Effect size
 kernel--means-crossover-2x2-ratio--group--effect--label = Taille de l’effet
@@ -102,8 +102,8 @@ kernel--means-crossover-2x2-ratio--group--spread--variant--sd_log--help = La for
 # EN: SD of the logged paired differences
 kernel--means-crossover-2x2-ratio--group--spread--variant--paired_differences--label = Écart-type des différences appariées log-transformées
 
-# EN: Ruda's sigma_{1,1}, undivided.
-kernel--means-crossover-2x2-ratio--group--spread--variant--paired_differences--help = Le sigma_{"{"}1,1{"}"} de Ruda, non divisé.
+# EN: Ruda's σ₁,₁, undivided.
+kernel--means-crossover-2x2-ratio--group--spread--variant--paired_differences--help = Le σ₁,₁ de Ruda, non divisé.
 
 # EN: Participants per sequence (the two sequences are of equal size)
 kernel--means-crossover-2x2-ratio--axis--participants_per_sequence--label = Participants par séquence (les deux séquences sont de même effectif)

@@ -27,8 +27,8 @@ kernel--anova-kruskal-wallis--param--p_exceed_apart--help = Pour la seule config
 # EN: Noncentrality per participant, Λ
 kernel--anova-kruskal-wallis--param--noncentrality_per_participant--label = Non-centralité par participant, Λ
 
-# EN: Fan's noncentrality divided by the total sample size: Λ = 12 Σ_i λ_i (Σ_{k≠i} λ_k (p_ik − 1/2))², with λ_i the allocation fraction of group i and p_ik the probability that a group-i observation exceeds a group-k one. Compute it by hand from the pairwise probabilities when the configuration is not one group apart from the rest.
-kernel--anova-kruskal-wallis--param--noncentrality_per_participant--help = La non-centralité de Fan divisée par l’effectif total{"\u202F"}: Λ = 12 Σ_i λ_i (Σ_{"{"}k≠i{"}"} λ_k (p_ik − 1/2))², où λ_i est la fraction de l’effectif allouée au groupe i et p_ik la probabilité qu’une observation du groupe i dépasse une observation du groupe k. La calculer à la main à partir des probabilités deux à deux lorsque la configuration n’est pas celle d’un groupe à part des autres.
+# EN: Fan's noncentrality divided by the total sample size: Λ = 12 Σ_i λ_i (Σ_(k≠i) λ_k (p_ik − 1/2))², with λ_i the allocation fraction of group i and p_ik the probability that a group-i observation exceeds a group-k one. Compute it by hand from the pairwise probabilities when the configuration is not one group apart from the rest.
+kernel--anova-kruskal-wallis--param--noncentrality_per_participant--help = La non-centralité de Fan divisée par l’effectif total{"\u202F"}: Λ = 12 Σ_i λ_i (Σ_(k≠i) λ_k (p_ik − 1/2))², où λ_i est la fraction de l’effectif allouée au groupe i et p_ik la probabilité qu’une observation du groupe i dépasse une observation du groupe k. La calculer à la main à partir des probabilités deux à deux lorsque la configuration n’est pas celle d’un groupe à part des autres.
 
 # EN: Effect
 kernel--anova-kruskal-wallis--group--effect--label = Effet
@@ -87,8 +87,11 @@ kernel--anova-kruskal-wallis--derived--noncentrality = Non-centralité de la sta
 # EN:  ({r} recruited per group after dropout inflation)
 kernel--anova-kruskal-wallis--clause--recruited = {" "}({ $r } à recruter par groupe après majoration pour les sorties d’étude)
 
-# EN: with one group apart from the other {others}, which are assumed exchangeable, at a probability of {p} that its observations exceed theirs
-kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe à part des { $others } autres, supposés échangeables, et une probabilité de { $p } que ses observations dépassent les leurs
+# EN: with one group apart from the other {others}, which {others|is|are} assumed exchangeable, at a probability of {p} that its observations exceed {others|the other's|theirs}
+kernel--anova-kruskal-wallis--clause--effect--one_group_apart = avec un groupe à part { $others ->
+        [one] de l’autre, supposé échangeable, et une probabilité de { $p } que ses observations dépassent les siennes
+       *[other] des { $others } autres, supposés échangeables, et une probabilité de { $p } que ses observations dépassent les leurs
+    }
 
 # EN: at a noncentrality per participant of {lambda} computed from the pairwise exceedance probabilities
 kernel--anova-kruskal-wallis--clause--effect--noncentrality = à une non-centralité par participant de { $lambda } calculée à partir des probabilités de dépassement deux à deux

@@ -31,7 +31,7 @@ ParameterSchema KruskalWallis::schema() const {
             .in_variant("effect", "one_group_apart"),
         ParamSpec::real("noncentrality_per_participant", "Noncentrality per participant, Λ",
                         "Fan's noncentrality divided by the total sample size: Λ = 12 Σ_i λ_i "
-                        "(Σ_{k≠i} λ_k (p_ik − 1/2))², with λ_i the allocation fraction of group i "
+                        "(Σ_(k≠i) λ_k (p_ik − 1/2))², with λ_i the allocation fraction of group i "
                         "and p_ik the probability that a group-i observation exceeds a group-k "
                         "one. Compute it by hand from the pairwise probabilities when the "
                         "configuration is not one group apart from the rest.",

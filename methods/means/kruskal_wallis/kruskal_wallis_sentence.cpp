@@ -35,9 +35,9 @@ std::string KruskalWallis::justification(const CanonicalSet& values, const Desig
     const std::string effect =
         one_apart
             ? i18n::render("kernel.anova-kruskal-wallis.clause.effect.one_group_apart",
-                           "with one group apart from the other {others}, which are assumed "
-                           "exchangeable, at a probability of {p} that its observations exceed "
-                           "theirs",
+                           "with one group apart from the other {others}, which {others|is|are} "
+                           "assumed exchangeable, at a probability of {p} that its observations "
+                           "exceed {others|the other's|theirs}",
                            {{"others", Arg::num(k - 1)},
                             {"p", Arg::from(reported.quote(
                                       "p_exceed_apart",

@@ -81,7 +81,7 @@ void add_fixed_records(std::vector<Fixture>& out) {
     out.push_back(sized({"vezazez-3.4.3-equivalence-shifted",
                          vezazez + "§3.4.3, pp. 1941-1942 (2 mm true difference)",
                          "margin 10, true difference 2 mm, sd 50, alpha 0.025, power 0.90 => 827 "
-                         "per arm by exact TOST; Ruda's z_{beta/2} approximation would give "
+                         "per arm by exact TOST; Ruda's z_(β/2) approximation would give "
                          "~1016"},
                         {"frame"}, frame_values(2, 50, 10, "equivalence"), 827));
 

@@ -259,4 +259,7 @@ kernel--pharma-abe-replicate--clause--limits = {" "}Les bornes d’équivalence 
 kernel--pharma-abe-replicate--sentence = { $design } requiert { $n } { $n ->
         [one] participant
        *[other] participants
-    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } degrés de liberté{"\u202F"}; la puissance est calculée { $route }.{ $limits }
+    } par séquence{ $recruited }, { $total } au total, pour une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, en supposant un vrai rapport des moyennes géométriques de { $ratio } et un coefficient de variation intrasujet de { $cv }{ $interaction }. L’exposition est log-transformée et { $test } { $analysis }, sur { $df } { $df ->
+        [one] degré de liberté
+       *[other] degrés de liberté
+    }{"\u202F"}; la puissance est calculée { $route }.{ $limits }

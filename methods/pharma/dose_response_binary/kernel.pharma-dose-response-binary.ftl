@@ -49,7 +49,7 @@ kernel--pharma-dose-response-binary--param--response_rate--element = Groupe {"{"
 kernel--pharma-dose-response-binary--param--tails--label = Latéralité du test d’égalité
 
 # EN: Ruda states the one-sided test of a contrast above zero, and his Table 11.3 is one-sided at 0.05; PASS's Cochran-Armitage examples are two-sided. One-sided, alpha is spent on the side of the contrast's sign.
-kernel--pharma-dose-response-binary--param--tails--help = Ruda énonce le test unilatéral d’un contraste supérieur à zéro, et sa table 11.3 est unilatérale à 0,05{NB}; les exemples de Cochran-Armitage de PASS sont bilatéraux. En unilatéral, l’alpha est placé du côté du signe du contraste.
+kernel--pharma-dose-response-binary--param--tails--help = Ruda énonce le test unilatéral d’un contraste supérieur à zéro, et sa table 11.3 est unilatérale à 0,05{"\u202F"}; les exemples de Cochran-Armitage de PASS sont bilatéraux. En unilatéral, l’alpha est placé du côté du signe du contraste.
 
 # EN: Two-sided
 kernel--pharma-dose-response-binary--param--tails--option--two_sided--label = Bilatéral

@@ -67,7 +67,7 @@ kernel--pharma-dose-response-continuous--param--standardised_contrast--help = La
 kernel--pharma-dose-response-continuous--param--tails--label = Latéralité du test d’égalité
 
 # EN: Ruda states the one-sided test of a contrast above zero, and his example and Table 11.2 are one-sided at 0.05; Machin's dose-response examples are two-sided. One-sided, alpha is spent on the side of the contrast's sign.
-kernel--pharma-dose-response-continuous--param--tails--help = Ruda énonce le test unilatéral d’un contraste supérieur à zéro, et son exemple comme sa table 11.2 sont unilatéraux à 0,05{NB}; les exemples dose–réponse de Machin sont bilatéraux. En unilatéral, l’alpha est placé du côté du signe du contraste.
+kernel--pharma-dose-response-continuous--param--tails--help = Ruda énonce le test unilatéral d’un contraste supérieur à zéro, et son exemple comme sa table 11.2 sont unilatéraux à 0,05{"\u202F"}; les exemples dose–réponse de Machin sont bilatéraux. En unilatéral, l’alpha est placé du côté du signe du contraste.
 
 # EN: Two-sided
 kernel--pharma-dose-response-continuous--param--tails--option--two_sided--label = Bilatéral

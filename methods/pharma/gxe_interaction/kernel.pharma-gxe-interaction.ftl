@@ -201,14 +201,23 @@ kernel--pharma-gxe-interaction--derived--noncentrality_per_set = Statistique att
 # EN: People genotyped (two a pair, three a trio)
 kernel--pharma-gxe-interaction--derived--participants_genotyped = Personnes génotypées (deux par paire, trois par trio)
 
-# EN: case-parent trios
-kernel--pharma-gxe-interaction--clause--units--case_parent = trios cas-parents
+# EN: case-parent trio{n||s}
+kernel--pharma-gxe-interaction--clause--units--case_parent = { $n ->
+        [one] trio cas-parents
+       *[other] trios cas-parents
+    }
 
-# EN: case-sibling pairs
-kernel--pharma-gxe-interaction--clause--units--case_sibling = paires cas-germain
+# EN: case-sibling pair{n||s}
+kernel--pharma-gxe-interaction--clause--units--case_sibling = { $n ->
+        [one] paire cas-germain
+       *[other] paires cas-germain
+    }
 
-# EN: matched case-control pairs
-kernel--pharma-gxe-interaction--clause--units--case_control = paires cas-témoins appariées
+# EN: matched case-control pair{n||s}
+kernel--pharma-gxe-interaction--clause--units--case_control = { $n ->
+        [one] paire cas-témoins appariée
+       *[other] paires cas-témoins appariées
+    }
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--pharma-gxe-interaction--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)

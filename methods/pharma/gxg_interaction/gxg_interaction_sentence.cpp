@@ -14,23 +14,26 @@ namespace {
 using i18n::Arg;
 using reads::num_or_nan;
 
-std::string units_clause(const Reported& reported) {
+// The units the size counts, in the number the count n takes.
+std::string units_clause(const Reported& reported, std::int64_t n) {
+    const std::initializer_list<i18n::NamedArg> count = {{"n", Arg::integer(n)}};
     const std::string_view design = reported.choice("design", "case_control");
     if (design == "case_only") {
         return i18n::render("kernel.pharma-gxg-interaction.clause.units.case_only",
-                            "cases (a case-only design, which assumes the two genotypes "
-                            "independent in the population)");
+                            "case{n||s} (a case-only design, which assumes the two genotypes "
+                            "independent in the population)",
+                            count);
     }
     if (design == "case_parent") {
         return i18n::render("kernel.pharma-gxg-interaction.clause.units.case_parent",
-                            "case-parent trios");
+                            "case-parent trio{n||s}", count);
     }
     if (design == "case_sibling") {
         return i18n::render("kernel.pharma-gxg-interaction.clause.units.case_sibling",
-                            "case-sibling pairs");
+                            "case-sibling pair{n||s}", count);
     }
     return i18n::render("kernel.pharma-gxg-interaction.clause.units.case_control",
-                        "matched case-control pairs");
+                        "matched case-control pair{n||s}", count);
 }
 
 std::string recruited_clause(const DesignSize& size) {
@@ -57,6 +60,7 @@ std::string GxgInteraction::justification(const CanonicalSet& values, const Desi
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("kernel.pharma-gxg-interaction.clause.two_sided", "a two-sided")
             : i18n::render("kernel.pharma-gxg-interaction.clause.one_sided", "a one-sided");
+    const std::int64_t n = size.analysed(gxg_interaction::size_axis).value_or(0);
     const auto quote = [&](std::string_view id) {
         return Arg::from(reported.quote(id, num_or_nan(values.nums, id)));
     };
@@ -72,8 +76,8 @@ std::string GxgInteraction::justification(const CanonicalSet& values, const Desi
         "{second} (odds ratios {rg} and {rh} for each alone, a disease prevalence of {kp}) with "
         "{power}% power at {sided} significance level of {alpha}, by Gauderman's expected "
         "likelihood-ratio statistic for the interaction (2002).",
-        {{"n", Arg::integer(size.analysed(gxg_interaction::size_axis).value_or(0))},
-         {"units", Arg::from(units_clause(reported))},
+        {{"n", Arg::integer(n)},
+         {"units", Arg::from(units_clause(reported, n))},
          {"recruited", Arg::from(recruited_clause(size))},
          {"rgh", quote("interaction_odds_ratio")},
          {"first_mode", Arg::from(mode_clause(first_dominant))},

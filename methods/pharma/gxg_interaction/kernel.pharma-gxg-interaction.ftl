@@ -237,17 +237,29 @@ kernel--pharma-gxg-interaction--derived--noncentrality_per_unit = Statistique at
 # EN: People genotyped (two a pair, three a trio, one a case)
 kernel--pharma-gxg-interaction--derived--participants_genotyped = Personnes génotypées (deux par paire, trois par trio, une par cas)
 
-# EN: cases (a case-only design, which assumes the two genotypes independent in the population)
-kernel--pharma-gxg-interaction--clause--units--case_only = cas (un plan cas seuls, qui suppose les deux génotypes indépendants dans la population)
+# EN: case{n||s} (a case-only design, which assumes the two genotypes independent in the population)
+kernel--pharma-gxg-interaction--clause--units--case_only = { $n ->
+        [one] cas
+       *[other] cas
+    } (un plan cas seuls, qui suppose les deux génotypes indépendants dans la population)
 
-# EN: case-parent trios
-kernel--pharma-gxg-interaction--clause--units--case_parent = trios cas-parents
+# EN: case-parent trio{n||s}
+kernel--pharma-gxg-interaction--clause--units--case_parent = { $n ->
+        [one] trio cas-parents
+       *[other] trios cas-parents
+    }
 
-# EN: case-sibling pairs
-kernel--pharma-gxg-interaction--clause--units--case_sibling = paires cas-germain
+# EN: case-sibling pair{n||s}
+kernel--pharma-gxg-interaction--clause--units--case_sibling = { $n ->
+        [one] paire cas-germain
+       *[other] paires cas-germain
+    }
 
-# EN: matched case-control pairs
-kernel--pharma-gxg-interaction--clause--units--case_control = paires cas-témoins appariées
+# EN: matched case-control pair{n||s}
+kernel--pharma-gxg-interaction--clause--units--case_control = { $n ->
+        [one] paire cas-témoins appariée
+       *[other] paires cas-témoins appariées
+    }
 
 # EN:  ({r} recruited after dropout inflation)
 kernel--pharma-gxg-interaction--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)

@@ -226,6 +226,9 @@ std::vector<Reference> IndividualBioequivalence::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §10.4, Equations 10.13-10.18 and Table "
          "10.3."},
         aggregate::fda2026_reference(),
+        {"hyslop2000",
+         "Hyslop T, Hsuan F, Holder DJ. A small sample confidence interval approach to assess "
+         "individual bioequivalence. Stat Med. 2000;19(20):2885-2897."},
     };
 }
 

@@ -124,4 +124,7 @@ kernel--pharma-qt-crossover--derived--participants_total = Nombre total de sujet
 kernel--pharma-qt-crossover--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
 # EN: A two-period, two-sequence crossover QT/QTc study averaging {k} replicate ECG recordings …
-kernel--pharma-qt-crossover--sentence = Une étude QT/QTc en essai croisé à deux périodes et deux séquences moyennant { $k } enregistrements ECG répétés par sujet au temps de mesure requiert { $n } sujets par séquence{ $recruited }, { $total } au total, pour détecter { $effect } (écart-type d’un enregistrement unique { $sd }, corrélation { $rho } entre les répétitions d’un sujet, effet période aléatoire de variance égale à { $gamma } fois celle d’un enregistrement) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale du test de Ruda, Vodi, Vazu et Zodovazozo pour les enregistrements répétés en essai croisé (2017, §20.1).
+kernel--pharma-qt-crossover--sentence = Une étude QT/QTc en essai croisé à deux périodes et deux séquences moyennant { $k } enregistrements ECG répétés par sujet au temps de mesure requiert { $n } { $n ->
+        [one] sujet
+       *[other] sujets
+    } par séquence{ $recruited }, { $total } au total, pour détecter { $effect } (écart-type d’un enregistrement unique { $sd }, corrélation { $rho } entre les répétitions d’un sujet, effet période aléatoire de variance égale à { $gamma } fois celle d’un enregistrement) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, par l’approximation normale du test de Ruda, Vodi, Vazu et Zodovazozo pour les enregistrements répétés en essai croisé (2017, §20.1).

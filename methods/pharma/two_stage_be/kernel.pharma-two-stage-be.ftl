@@ -238,7 +238,7 @@ kernel--pharma-two-stage-be--derived--stage_2_probability = Probabilité que l�
 kernel--pharma-two-stage-be--derived--be_limit_lower = Borne inférieure de bioéquivalence (l’inverse de la borne supérieure)
 
 # EN: Total a single-stage 2×2 crossover needs…
-kernel--pharma-two-stage-be--derived--single_stage_total = Effectif total dont un essai croisé 2×2 en une seule étape a besoin pour la puissance visée par la règle au vrai rapport et au vrai CV (deux tests unilatéraux exacts au seuil nominal, comme le dimensionne means-crossover-2x2-ratio)
+kernel--pharma-two-stage-be--derived--single_stage_total = Effectif total dont un essai croisé 2×2 en une seule étape a besoin pour la puissance visée par la règle au vrai rapport et au vrai CV (deux tests unilatéraux exacts au seuil nominal, comme le dimensionne l’essai croisé 2×2 sur un rapport de moyennes)
 
 # EN: Stage-1 participants analysed (both sequences)
 kernel--pharma-two-stage-be--derived--stage_1_total = Participants de première étape analysés (les deux séquences)
@@ -283,7 +283,13 @@ kernel--pharma-two-stage-be--clause--setting--fuglsang_cd = {" "}Ce sont les seu
 kernel--pharma-two-stage-be--clause--type_one = {" "}Le vrai rapport étant sur une borne, cette probabilité est le risque de première espèce de la procédure.
 
 # EN: A two-stage 2×2 crossover bioequivalence study by {scheme}; …
-kernel--pharma-two-stage-be--sentence--sample_size = Une étude de bioéquivalence en essai croisé 2×2 en deux étapes selon { $scheme }{"\u202F"}; sinon une seconde étape est dimensionnée d’après la variance de la première pour une puissance de { $target } à un rapport supposé de { $theta0 }, et les données regroupées sont testées à { $alpha2 }. Elle demande une première étape de { $n } participants par séquence{ $recruited }, { $total } au total, pour une probabilité de { $power }{"\u202F"}% de conclure à la bioéquivalence (bornes { $lower } à { $upper }) lorsque le vrai rapport des moyennes géométriques vaut { $ratio } et le coefficient de variation intrasujet { $cv }.{ $setting }{ $type_one }
+kernel--pharma-two-stage-be--sentence--sample_size = Une étude de bioéquivalence en essai croisé 2×2 en deux étapes selon { $scheme }{"\u202F"}; sinon une seconde étape est dimensionnée d’après la variance de la première pour une puissance de { $target } à un rapport supposé de { $theta0 }, et les données regroupées sont testées à { $alpha2 }. Elle demande une première étape de { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, pour une probabilité de { $power }{"\u202F"}% de conclure à la bioéquivalence (bornes { $lower } à { $upper }) lorsque le vrai rapport des moyennes géométriques vaut { $ratio } et le coefficient de variation intrasujet { $cv }.{ $setting }{ $type_one }
 
 # EN: A two-stage 2×2 crossover bioequivalence study by {scheme}; …
-kernel--pharma-two-stage-be--sentence = Une étude de bioéquivalence en essai croisé 2×2 en deux étapes selon { $scheme }{"\u202F"}; sinon une seconde étape est dimensionnée d’après la variance de la première pour une puissance de { $target } à un rapport supposé de { $theta0 }, et les données regroupées sont testées à { $alpha2 }. Avec une première étape de { $n } participants par séquence{ $recruited }, { $total } au total, elle conclut à la bioéquivalence (bornes { $lower } à { $upper }) avec une probabilité de { $power }{"\u202F"}% lorsque le vrai rapport des moyennes géométriques vaut { $ratio } et le coefficient de variation intrasujet { $cv }.{ $setting }{ $type_one }
+kernel--pharma-two-stage-be--sentence = Une étude de bioéquivalence en essai croisé 2×2 en deux étapes selon { $scheme }{"\u202F"}; sinon une seconde étape est dimensionnée d’après la variance de la première pour une puissance de { $target } à un rapport supposé de { $theta0 }, et les données regroupées sont testées à { $alpha2 }. Avec une première étape de { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } par séquence{ $recruited }, { $total } au total, elle conclut à la bioéquivalence (bornes { $lower } à { $upper }) avec une probabilité de { $power }{"\u202F"}% lorsque le vrai rapport des moyennes géométriques vaut { $ratio } et le coefficient de variation intrasujet { $cv }.{ $setting }{ $type_one }

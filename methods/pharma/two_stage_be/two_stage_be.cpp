@@ -281,7 +281,7 @@ std::vector<DerivedExtra> TwoStageBe::derived_extras(const Values& values,
                 i18n::render("kernel.pharma-two-stage-be.derived.single_stage_total",
                              "Total a single-stage 2×2 crossover needs for the rule's target power "
                              "at the true ratio and CV (exact two one-sided tests at the nominal "
-                             "level, as means-crossover-2x2-ratio sizes it)"),
+                             "level, as the 2×2 crossover on a ratio of means sizes it)"),
                 static_cast<double>(*total)));
         }
     }

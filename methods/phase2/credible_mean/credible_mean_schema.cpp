@@ -24,7 +24,7 @@ ParameterSchema BayesianCredibleMean::schema() const {
                         "How many observations the prior on the mean is worth: the conjugate "
                         "prior μ | λ ~ N(μ₀, n₀λ). Zero is a non-informative prior, and the size "
                         "is then the frequentist one.",
-                        Dimension::count, Bounds{0.0, std::nullopt, false, false})
+                        Dimension::dimensionless, Bounds{0.0, std::nullopt, false, false})
             .with_default(ParamValue::real(10)),
         params::choice(
             "precision", "Precision of the observations",

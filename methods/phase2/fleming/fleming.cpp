@@ -1,4 +1,5 @@
 #include "methods/phase2/fleming/fleming.hpp"
+#include "methods/phase2/realised_level.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@ namespace {
 
 using fleming::size_axis;
 using i18n::Arg;
-
-constexpr double tie = 1e-12;
 
 std::expected<std::span<const double>, ComputeError> weights_of(
     const IdMap<std::vector<double>>& vectors) {
@@ -133,7 +132,8 @@ std::expected<Design, ComputeError> Fleming::design(const PowerContext& ctx, dou
     for (std::uint64_t n = weights->size(); n <= enumeration_cap; ++n) {
         const auto at = fleming::evaluate(n, *weights, *r, alpha);
         if (!at) continue;
-        if (at->null.reject <= alpha + tie && at->alternative.reject >= goal - tie) {
+        if (at->null.reject <= alpha + realised_level::tie &&
+            at->alternative.reject >= goal - realised_level::tie) {
             Design out;
             out.sizes.emplace(std::string(size_axis), static_cast<double>(n));
             return out;
@@ -165,6 +165,10 @@ std::expected<double, ComputeError> Fleming::power(const PowerContext& ctx) cons
     const auto at = fleming::evaluate(*n, *weights, *r, ctx.analysis.alpha);
     if (!at) return std::unexpected(at.error());
     return at->alternative.reject;
+}
+
+std::vector<Warning> Fleming::warnings(const PowerContext& ctx) const {
+    return realised_level::warnings(*this, ctx);
 }
 
 std::vector<DerivedExtra> Fleming::derived_extras(const Values& values,

@@ -75,6 +75,9 @@ public:
     std::string_view effect_param() const override;
     // The accept probability at p₁ of the design of the entered total.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // An entered total whose rounded boundaries let the realised type I error
+    // exceed alpha.
+    std::vector<Warning> warnings(const PowerContext& ctx) const override;
     // Each stage's size and boundaries, p̃_A, the realised level, the average
     // sample numbers and early-stopping probabilities; none when the inputs
     // do not give a design.

@@ -8,6 +8,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/phase2/fleming/fleming.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
 
@@ -19,6 +20,47 @@ using reads::num_or_nan;
 
 std::string shown_or_unknown(const Reported& reported, const std::string& id) {
     return std::string(reported.display(id).value_or("?"));
+}
+
+std::optional<double> value_of(const Reported& reported, const std::string& id) {
+    const AssumptionRow* row = reported.row(id);
+    return row == nullptr ? std::nullopt : row->value;
+}
+
+// The rule of an interim look g, whose cumulative size is `enrolled` (absent
+// when a stage row is missing). An acceptance point below 0 is no futility
+// stop, and a rejection point above the responses possible by then is no
+// efficacy stop: the clause says so rather than quoting a count no trial can
+// reach.
+std::string interim_rule(const Reported& reported, std::size_t g, std::optional<double> enrolled) {
+    const std::string stage = std::to_string(g);
+    const std::optional<double> accept = value_of(reported, "accept_stage_" + stage);
+    const std::optional<double> reject = value_of(reported, "reject_stage_" + stage);
+    const bool futility = !accept || *accept >= 0;
+    const bool efficacy = !reject || !enrolled || *reject <= *enrolled;
+    const Arg look = Arg::integer(static_cast<std::int64_t>(g));
+    const Arg a = Arg::from(shown_or_unknown(reported, "accept_stage_" + stage));
+    const Arg r = Arg::from(shown_or_unknown(reported, "reject_stage_" + stage));
+    if (futility && efficacy) {
+        return i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage",
+                            " after stage {g} the trial stops for futility at {a} or fewer "
+                            "cumulative responses and for efficacy at {r} or more;",
+                            {{"g", look}, {"a", a}, {"r", r}});
+    }
+    if (efficacy) {
+        return i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage.no-futility",
+                            " after stage {g} the trial has no futility stop and stops for "
+                            "efficacy at {r} or more cumulative responses;",
+                            {{"g", look}, {"r", r}});
+    }
+    if (futility) {
+        return i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage.no-efficacy",
+                            " after stage {g} the trial stops for futility at {a} or fewer "
+                            "cumulative responses and has no efficacy stop;",
+                            {{"g", look}, {"a", a}});
+    }
+    return i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage.no-stop",
+                        " after stage {g} the trial goes on whatever the count;", {{"g", look}});
 }
 
 }  // namespace
@@ -37,28 +79,20 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
     for (const std::string& text : stages)
         joined += (joined.empty() ? "" : ", ") + text;
     std::string rule;
+    std::optional<double> enrolled = 0.0;
     for (std::size_t g = 1; g <= stages.size(); ++g) {
-        const std::string stage = std::to_string(g);
-        const std::string reject = shown_or_unknown(reported, "reject_stage_" + stage);
+        const std::optional<double> added = value_of(reported, "stage_size_" + std::to_string(g));
+        enrolled = enrolled && added ? std::optional(*enrolled + *added) : std::nullopt;
         if (g < stages.size()) {
-            rule +=
-                i18n::render("kernel.phase2-fleming-multistage.clause.rule-stage",
-                             " after stage {g} the trial stops for futility at {a} or fewer "
-                             "cumulative responses and for efficacy at {r} or more;",
-                             {{"g", Arg::integer(static_cast<std::int64_t>(g))},
-                              {"a", Arg::from(shown_or_unknown(reported, "accept_stage_" + stage))},
-                              {"r", Arg::from(reject)}});
+            rule += interim_rule(reported, g, enrolled);
         } else {
+            const std::string reject =
+                shown_or_unknown(reported, "reject_stage_" + std::to_string(g));
             rule += i18n::render("kernel.phase2-fleming-multistage.clause.rule-end",
                                  " at the end the treatment is accepted if at least {r} of the "
-                                 "{n} respond",
+                                 "{n} respond{r|s|}",
                                  {{"r", Arg::from(reject)}, {"n", Arg::integer(n)}});
         }
-    }
-    std::string realised;
-    if (const auto a = reported.display("actual_alpha")) {
-        realised = i18n::render("kernel.phase2-fleming-multistage.clause.realised",
-                                " (realised {a})", {{"a", Arg::from(*a)}});
     }
     std::string asn;
     const auto poor = reported.display("asn_null");
@@ -74,8 +108,8 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
         "A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} "
         "participant{n||s}"
         " in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment "
-        "whose true response rate is {p1} with {power}% power and one whose rate is {p0} with "
-        "probability at most {level}{alpha}, the one-sided type I error{asn}; the boundaries "
+        "whose true response rate is {p1} with {power}% power and one whose rate is {p0} "
+        "{level}, the one-sided type I error{asn}; the boundaries "
         "follow Fleming's rule and every probability is Schultz et al.'s exact recursion.",
         {{"k", Arg::integer(static_cast<std::int64_t>(stages.size()))},
          {"n", Arg::integer(n)},
@@ -85,8 +119,8 @@ std::string Fleming::justification(const CanonicalSet& values, const DesignSize&
          {"p1", Arg::from(reported.quote("p_good", num_or_nan(values.nums, "p_good")))},
          {"p0", Arg::from(reported.quote("p_poor", num_or_nan(values.nums, "p_poor")))},
          sentence::power_arg(achieved),
-         {"level", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"alpha", Arg::from(realised)},
+         {"level",
+          Arg::from(realised_level::clause("kernel.phase2-fleming-multistage", values, reported))},
          {"asn", Arg::from(asn)}});
 }
 

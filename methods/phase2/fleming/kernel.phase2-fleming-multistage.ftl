@@ -57,8 +57,8 @@ kernel--phase2-fleming-multistage--axis--participants--help = L’effectif total
 # EN: a Fleming design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
 kernel--phase2-fleming-multistage--target--detectable_effect--reason = un plan de Fleming s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
-# EN: a Fleming design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
-kernel--phase2-fleming-multistage--target--precision--reason = un plan de Fleming est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
+# EN: a Fleming design is a test of a response rate, not an interval; the exact interval for a single proportion is on “One proportion against a reference value (exact binomial test)”
+kernel--phase2-fleming-multistage--target--precision--reason = un plan de Fleming est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans «{"\u202F"}Une proportion comparée à une valeur de référence (test binomial exact){"\u202F"}»
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--phase2-fleming-multistage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
@@ -106,19 +106,46 @@ kernel--phase2-fleming-multistage--derived--pet_alternative = Probabilité d’a
 kernel--phase2-fleming-multistage--clause--recruited = {" "}({ $r } à recruter après majoration pour les sorties d’étude)
 
 # EN:  after stage {g} the trial stops for futility at {a} or fewer cumulative responses and for efficacy at {r} or more;
-kernel--phase2-fleming-multistage--clause--rule-stage = {" "}après l’étape { $g }, l’essai s’arrête pour futilité à { $a } réponses cumulées ou moins et pour efficacité à { $r } ou plus{"\u202F"};
+kernel--phase2-fleming-multistage--clause--rule-stage = {" "}après l’étape { $g }, l’essai s’arrête pour futilité à { $a } { $a ->
+        [one] réponse cumulée
+       *[other] réponses cumulées
+    } ou moins et pour efficacité à { $r } ou plus{"\u202F"};
 
-# EN:  at the end the treatment is accepted if at least {r} of the {n} respond
-kernel--phase2-fleming-multistage--clause--rule-end = {" "}à la fin, le traitement est accepté si au moins { $r } des { $n } participants répondent
+# EN:  after stage {g} the trial has no futility stop and stops for efficacy at {r} or more cumulative responses;
+kernel--phase2-fleming-multistage--clause--rule-stage--no-futility = {" "}après l’étape { $g }, l’essai ne prévoit pas d’arrêt pour futilité et s’arrête pour efficacité à { $r } { $r ->
+        [one] réponse cumulée
+       *[other] réponses cumulées
+    } ou plus{"\u202F"};
+
+# EN:  after stage {g} the trial stops for futility at {a} or fewer cumulative responses and has no efficacy stop;
+kernel--phase2-fleming-multistage--clause--rule-stage--no-efficacy = {" "}après l’étape { $g }, l’essai s’arrête pour futilité à { $a } { $a ->
+        [one] réponse cumulée
+       *[other] réponses cumulées
+    } ou moins et ne prévoit pas d’arrêt pour efficacité{"\u202F"};
+
+# EN:  after stage {g} the trial goes on whatever the count;
+kernel--phase2-fleming-multistage--clause--rule-stage--no-stop = {" "}après l’étape { $g }, l’essai se poursuit quel que soit le nombre de réponses{"\u202F"};
+
+# EN:  at the end the treatment is accepted if at least {r} of the {n} respond{r|s|}
+kernel--phase2-fleming-multistage--clause--rule-end = {" "}à la fin, le traitement est accepté si au moins { $r } des { $n } participants { $r ->
+        [one] répond
+       *[other] répondent
+    }
 
 # EN:  (realised {a})
 kernel--phase2-fleming-multistage--clause--realised = {" "}(valeur effective{"\u202F"}: { $a })
 
+# EN: with probability at most {level}{alpha}
+kernel--phase2-fleming-multistage--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-fleming-multistage--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }
+
 # EN: ; the average sample number is {a} if the treatment is poor and {b} if good
 kernel--phase2-fleming-multistage--clause--asn = {"\u202F"}; l’effectif moyen est de { $a } si le traitement est inefficace et de { $b } s’il est efficace
 
-# EN: A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} participant{n||s} in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{asn}; the boundaries follow Fleming's rule and every probability is Schultz et al.'s exact recursion.
+# EN: A {k}-stage single-arm design by Fleming's multiple testing procedure (1982) treats {n} participant{n||s} in all{recruited}, in stages of {stages}:{rule}. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{asn}; the boundaries follow Fleming's rule and every probability is Schultz et al.'s exact recursion.
 kernel--phase2-fleming-multistage--sentence = Un plan à un bras en { $k } étapes selon la procédure de tests multiples de Fleming (1982) traite { $n } { $n ->
         [one] participant
        *[other] participants
-    } en tout{ $recruited }, en étapes de { $stages }{"\u202F"}:{ $rule }. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $asn }{"\u202F"}; les bornes suivent la règle de Fleming et toutes les probabilités viennent de la récurrence exacte de Schultz et al.
+    } en tout{ $recruited }, en étapes de { $stages }{"\u202F"}:{ $rule }. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $asn }{"\u202F"}; les bornes suivent la règle de Fleming et toutes les probabilités viennent de la récurrence exacte de Schultz et al.

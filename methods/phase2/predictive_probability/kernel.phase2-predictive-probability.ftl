@@ -36,8 +36,8 @@ kernel--phase2-predictive-probability--param--p_good--help = La plus petite prop
 # EN: a predictive-probability design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
 kernel--phase2-predictive-probability--target--detectable_effect--reason = un plan à probabilité prédictive s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
-# EN: a predictive-probability design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
-kernel--phase2-predictive-probability--target--precision--reason = un plan à probabilité prédictive est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
+# EN: a predictive-probability design is a test of a response rate, not an interval; the exact interval for a single proportion is on “One proportion against a reference value (exact binomial test)”
+kernel--phase2-predictive-probability--target--precision--reason = un plan à probabilité prédictive est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans «{"\u202F"}Une proportion comparée à une valeur de référence (test binomial exact){"\u202F"}»
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--phase2-predictive-probability--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
@@ -174,11 +174,29 @@ kernel--phase2-predictive-probability--clause--expected = {"\u202F"}; si le trai
        *[other] patients
     } en moyenne
 
-# EN: A single-arm phase II design monitored on the predictive probability of a positive conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response rate, treats at most {n} participant{n||s}{recruited}, looking first after {first_look} and then every {cohort}: the trial stops for futility when the predictive probability that the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below {theta_l} — the boundary in responses/patients is {boundary} — and at the end the treatment is accepted if more than {final_count} of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}; every probability is exact.
+# EN: looking once before the end, after {first_look} patient{first_look||s}
+kernel--phase2-predictive-probability--clause--looks--once = avec une seule analyse intermédiaire, après { $first_look } { $first_look ->
+        [one] patient
+       *[other] patients
+    }
+
+# EN: looking first after {first_look} and then every {cohort}
+kernel--phase2-predictive-probability--clause--looks--every = avec une première analyse après { $first_look } { $first_look ->
+        [one] patient
+       *[other] patients
+    } puis une tous les { $cohort }
+
+# EN: A single-arm phase II design monitored on the predictive probability of a positive conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response rate, treats at most {n} participant{n||s}{recruited}, {looks}: the trial stops for futility when the predictive probability that the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below {theta_l} — the boundary in responses/patients is {boundary} — and at the end the treatment is accepted if more than {final_count} of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{en}; every probability is exact.
 kernel--phase2-predictive-probability--sentence = Un plan de phase II à un bras surveillé sur la probabilité prédictive d’une conclusion favorable (Viz et Zov 2008), avec une loi a priori bêta({ $prior_a }, { $prior_b }) sur le taux de réponse, traite au plus { $n } { $n ->
         [one] participant
        *[other] participants
-    }{ $recruited }, avec une première analyse après { $first_look } patients puis une tous les { $cohort }{"\u202F"}: l’essai s’arrête pour futilité lorsque la probabilité prédictive que la probabilité a posteriori P(p > { $p0 }) dépasse { $theta_t } à la fin passe sous { $theta_l } — la frontière en réponses/patients est { $boundary } — et à la fin le traitement est accepté si plus de { $final_count } des { $n } { $n ->
+    }{ $recruited }, { $looks }{"\u202F"}: l’essai s’arrête pour futilité lorsque la probabilité prédictive que la probabilité a posteriori P(p > { $p0 }) dépasse { $theta_t } à la fin passe sous { $theta_l } — la frontière en réponses/patients est { $boundary } — et à la fin le traitement est accepté si plus de { $final_count } des { $n } { $n ->
         [one] patient
        *[other] patients
-    } répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{"\u202F"}; chaque probabilité est exacte.
+    } répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $en }{"\u202F"}; chaque probabilité est exacte.
+
+# EN: with probability at most {level}{alpha}
+kernel--phase2-predictive-probability--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-predictive-probability--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }

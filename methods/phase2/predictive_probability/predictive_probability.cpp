@@ -4,6 +4,7 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/phase2/design_inputs.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -101,6 +102,10 @@ std::expected<double, ComputeError> PredictiveProbability::power(const PowerCont
     const auto design = entered_design(ctx.nums, ctx.sizes);
     if (!design) return std::unexpected(design.error());
     return design->design.good.reject;
+}
+
+std::vector<Warning> PredictiveProbability::warnings(const PowerContext& ctx) const {
+    return realised_level::warnings(*this, ctx);
 }
 
 std::vector<DerivedExtra> PredictiveProbability::derived_extras(const Values& values,

@@ -167,6 +167,8 @@ public:
     std::string_view effect_param() const override;
     // The accept probability of the entered design at p₁.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // An entered design whose realised type I error exceeds alpha.
+    std::vector<Warning> warnings(const PowerContext& ctx) const override;
     // The final count, the looks, the boundary, the threshold intervals and
     // the operating characteristics; none without both thresholds or when
     // the design is not valid.

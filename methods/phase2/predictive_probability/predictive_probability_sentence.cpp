@@ -3,10 +3,13 @@
 // final rule, the power at p₁ and the level at p₀ with the realised error,
 // and the early stop and expected size under p₀ as the result shows them.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/i18n/render.hpp"
 #include "methods/phase2/predictive_probability/predictive_probability.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
@@ -30,6 +33,23 @@ std::string boundary_text(const Reported& reported) {
     return out;
 }
 
+// "looking first after 10 and then every 9"; a cohort that reaches the
+// maximum size from the first look leaves that look the only interim one.
+std::string looks_clause(const CanonicalSet& values, std::int64_t n_max,
+                         const i18n::Arg& first_look, const i18n::Arg& cohort) {
+    const double first = num_or_nan(values.nums, "first_look");
+    const double step = std::max(num_or_nan(values.nums, "cohort"), 1.0);
+    if (first + step >= static_cast<double>(n_max)) {
+        return i18n::render("kernel.phase2-predictive-probability.clause.looks.once",
+                            "looking once before the end, after {first_look} "
+                            "patient{first_look||s}",
+                            {{"first_look", first_look}});
+    }
+    return i18n::render("kernel.phase2-predictive-probability.clause.looks.every",
+                        "looking first after {first_look} and then every {cohort}",
+                        {{"first_look", first_look}, {"cohort", cohort}});
+}
+
 }  // namespace
 
 std::string PredictiveProbability::justification(const CanonicalSet& values, const DesignSize& size,
@@ -37,13 +57,9 @@ std::string PredictiveProbability::justification(const CanonicalSet& values, con
     const auto quoted = [&](std::string_view id) {
         return Arg::from(reported.quote(id, num_or_nan(values.nums, id)));
     };
+    const std::int64_t n = size.analysed(predictive_probability::axis).value_or(0);
     const std::string recruited = sentence::recruited_under(
         "kernel.phase2-predictive-probability", size.recruited(predictive_probability::axis));
-    std::string realised;
-    if (const auto a = reported.display("actual_alpha")) {
-        realised = i18n::render("kernel.phase2-predictive-probability.clause.realised",
-                                " (realised {a})", {{"a", Arg::from(*a)}});
-    }
     std::string expected;
     const auto e = reported.display("expected_size_null");
     const auto p = reported.display("pet_null");
@@ -57,21 +73,19 @@ std::string PredictiveProbability::justification(const CanonicalSet& values, con
         "kernel.phase2-predictive-probability.sentence",
         "A single-arm phase II design monitored on the predictive probability of a positive "
         "conclusion (Viz & Zov 2008), with a beta({prior_a}, {prior_b}) prior on the response "
-        "rate, treats at most {n} participant{n||s}{recruited}, looking first after {first_look} "
-        "and "
-        "then every {cohort}: the trial stops for futility when the predictive probability that "
+        "rate, treats at most {n} participant{n||s}{recruited}, {looks}: the trial stops for "
+        "futility when the predictive probability that "
         "the posterior probability P(p > {p0}) will exceed {theta_t} at the end falls below "
         "{theta_l} — the boundary in responses/patients is {boundary} — and at the end the "
         "treatment is accepted if more than {final_count} of the {n} respond. It accepts a "
         "treatment whose true response rate is {p1} with {power}% power and one whose rate is "
-        "{p0} with probability at most {level}{alpha}, the one-sided type I error{en}; every "
+        "{p0} {level}, the one-sided type I error{en}; every "
         "probability is exact.",
         {{"prior_a", quoted("prior_responses")},
          {"prior_b", quoted("prior_nonresponses")},
-         {"n", Arg::integer(size.analysed(predictive_probability::axis).value_or(0))},
+         {"n", Arg::integer(n)},
          {"recruited", Arg::from(recruited)},
-         {"first_look", quoted("first_look")},
-         {"cohort", quoted("cohort")},
+         {"looks", Arg::from(looks_clause(values, n, quoted("first_look"), quoted("cohort")))},
          {"p0", quoted("p_poor")},
          {"theta_t", quoted("theta_target")},
          {"theta_l", quoted("theta_lower")},
@@ -79,8 +93,8 @@ std::string PredictiveProbability::justification(const CanonicalSet& values, con
          {"final_count", Arg::from(std::string(reported.display("final_count").value_or("?")))},
          {"p1", quoted("p_good")},
          sentence::power_arg(achieved),
-         {"level", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"alpha", Arg::from(realised)},
+         {"level", Arg::from(realised_level::clause("kernel.phase2-predictive-probability", values,
+                                                    reported))},
          {"en", Arg::from(expected)}});
 }
 

@@ -90,8 +90,8 @@ kernel--phase2-simon-two-stage--axis--participants_stage_1--help = Participants 
 # EN: a two-stage design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
 kernel--phase2-simon-two-stage--target--detectable_effect--reason = un plan en deux étapes s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
-# EN: a two-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
-kernel--phase2-simon-two-stage--target--precision--reason = un plan en deux étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
+# EN: a two-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on “One proportion against a reference value (exact binomial test)”
+kernel--phase2-simon-two-stage--target--precision--reason = un plan en deux étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans «{"\u202F"}Une proportion comparée à une valeur de référence (test binomial exact){"\u202F"}»
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--phase2-simon-two-stage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
@@ -153,11 +153,17 @@ kernel--phase2-simon-two-stage--clause--expected = {"\u202F"}; l’effectif atte
 # EN:  and the probability of stopping after the first stage {p}
 kernel--phase2-simon-two-stage--clause--pet = {" "}et la probabilité d’arrêt après la première étape de { $p }
 
-# EN: A two-stage single-arm phase II design, {criterion}, treats {n1} participant{n1||s} in the first stage and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation (Simon 1989).
+# EN: A two-stage single-arm phase II design, {criterion}, treats {n1} participant{n1||s} in the first stage and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation (Simon 1989).
 kernel--phase2-simon-two-stage--sentence = Un plan de phase II à un bras en deux étapes, { $criterion }, traite { $n1 } { $n1 ->
         [one] participant
        *[other] participants
     } à la première étape et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } des { $n1 } { $n1 ->
         [one] participant
        *[other] participants
-    } ou moins répondent, et à la fin si { $r } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts (Simon 1989).
+    } ou moins répondent, et à la fin si { $r } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts (Simon 1989).
+
+# EN: with probability at most {level}{alpha}
+kernel--phase2-simon-two-stage--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-simon-two-stage--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -139,6 +140,10 @@ std::expected<double, ComputeError> SimonTwoStage::power(const PowerContext& ctx
     const auto design = entered(ctx.nums, ctx.sizes);
     if (!design) return std::unexpected(design.error());
     return design->plan.operating(design->rates.good).reject;
+}
+
+std::vector<Warning> SimonTwoStage::warnings(const PowerContext& ctx) const {
+    return realised_level::warnings(*this, ctx);
 }
 
 std::vector<DerivedExtra> SimonTwoStage::derived_extras(const Values& values,

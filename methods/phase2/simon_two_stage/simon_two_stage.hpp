@@ -92,6 +92,8 @@ public:
     std::string_view effect_param() const override;
     // The accept probability of the entered design at p₁.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // An entered design whose realised type I error exceeds alpha.
+    std::vector<Warning> warnings(const PowerContext& ctx) const override;
     // n₂, the expected sizes and first-stage stopping probabilities under p₀
     // and p₁, and the realised type I error; none when the design is not valid.
     std::vector<DerivedExtra> derived_extras(const Values& values,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/phase2/simon_two_stage/simon_two_stage.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
@@ -51,11 +52,6 @@ std::string shown_or_unknown(const Reported& reported, std::string_view id) {
 
 std::string SimonTwoStage::justification(const CanonicalSet& values, const DesignSize& size,
                                          const Reported& reported, double achieved) const {
-    std::string realised;
-    if (const auto a = reported.display("actual_alpha")) {
-        realised = i18n::render("kernel.phase2-simon-two-stage.clause.realised", " (realised {a})",
-                                {{"a", Arg::from(*a)}});
-    }
     std::string expected;
     if (const auto e = reported.display("expected_size_null")) {
         expected = i18n::render("kernel.phase2-simon-two-stage.clause.expected",
@@ -74,7 +70,7 @@ std::string SimonTwoStage::justification(const CanonicalSet& values, const Desig
         "first stage and {n} in all{recruited}: the treatment is rejected after the first stage "
         "if {r1} or fewer of the {n1} respond, and at the end if {r} or fewer of the {n} respond. "
         "It accepts a treatment whose true response rate is {p1} with {power}% power and one "
-        "whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I "
+        "whose rate is {p0} {level}, the one-sided type I "
         "error{en}{pet}; every probability is an exact binomial calculation (Simon 1989).",
         {{"criterion", Arg::from(criterion_clause(values, reported))},
          {"n1", Arg::integer(size.analysed(first_axis).value_or(0))},
@@ -85,8 +81,8 @@ std::string SimonTwoStage::justification(const CanonicalSet& values, const Desig
          {"p1", Arg::from(reported.quote("p_good", num_or_nan(values.nums, "p_good")))},
          {"p0", Arg::from(reported.quote("p_poor", num_or_nan(values.nums, "p_poor")))},
          sentence::power_arg(achieved),
-         {"level", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"alpha", Arg::from(realised)},
+         {"level",
+          Arg::from(realised_level::clause("kernel.phase2-simon-two-stage", values, reported))},
          {"en", Arg::from(expected)},
          {"pet", Arg::from(early)}});
 }

@@ -108,8 +108,8 @@ kernel--phase2-three-stage--axis--participants_stage_2--help = Participants trai
 # EN: a three-stage design is found by an enumeration over stage sizes and stopping rules under the type I and type II error constraints, not by inverting a power along one axis; enter the two rates and solve for the design, or enter a design and solve for its power
 kernel--phase2-three-stage--target--detectable_effect--reason = un plan en trois étapes s’obtient par une énumération des effectifs d’étape et des règles d’arrêt sous les contraintes sur les risques de première et de deuxième espèce, non en inversant une puissance le long d’un axe{"\u202F"}; saisir les deux taux et calculer le plan, ou saisir un plan et calculer sa puissance
 
-# EN: a three-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on `proportions-one-sample-exact`
-kernel--phase2-three-stage--target--precision--reason = un plan en trois étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans `proportions-one-sample-exact`
+# EN: a three-stage design is a test of a response rate, not an interval; the exact interval for a single proportion is on “One proportion against a reference value (exact binomial test)”
+kernel--phase2-three-stage--target--precision--reason = un plan en trois étapes est un test d’un taux de réponse, non un intervalle{"\u202F"}; l’intervalle exact d’une proportion se trouve dans «{"\u202F"}Une proportion comparée à une valeur de référence (test binomial exact){"\u202F"}»
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--phase2-three-stage--target--assurance--reason = L’assurance demande une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
@@ -180,8 +180,14 @@ kernel--phase2-three-stage--clause--expected = {"\u202F"}; l’effectif attendu 
 # EN: , the probability of stopping after the first stage {a} and by the end of the second {b}
 kernel--phase2-three-stage--clause--pet = , la probabilité d’arrêt après la première étape de { $a } et au plus tard à la fin de la deuxième de { $b }
 
-# EN: A three-stage single-arm phase II design (Chen 1997), {criterion}{first}, treats {n1} participant{n1||s} in the first stage, {n2} in all by the second and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer respond, after the second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation.
+# EN: A three-stage single-arm phase II design (Chen 1997), {criterion}{first}, treats {n1} participant{n1||s} in the first stage, {n2} in all by the second and {n} in all{recruited}: the treatment is rejected after the first stage if {r1} or fewer respond, after the second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} respond. It accepts a treatment whose true response rate is {p1} with {power}% power and one whose rate is {p0} {level}, the one-sided type I error{en}{pet}; every probability is an exact binomial calculation.
 kernel--phase2-three-stage--sentence = Un plan de phase II à un bras en trois étapes (Chen 1997), { $criterion }{ $first }, traite { $n1 } { $n1 ->
         [one] participant
        *[other] participants
-    } à la première étape, { $n2 } en tout à l’issue de la deuxième et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } participants ou moins répondent, après la deuxième si { $r2 } des { $n2 } participants ou moins répondent, et à la fin si { $r3 } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } avec une probabilité d’au plus { $level }{ $alpha }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts.
+    } à la première étape, { $n2 } en tout à l’issue de la deuxième et { $n } en tout{ $recruited }{"\u202F"}: le traitement est rejeté après la première étape si { $r1 } participants ou moins répondent, après la deuxième si { $r2 } des { $n2 } participants ou moins répondent, et à la fin si { $r3 } des { $n } participants ou moins répondent. Il accepte un traitement dont le vrai taux de réponse est { $p1 } avec une puissance de { $power }{"\u202F"}% et un traitement dont le taux est { $p0 } { $level }, le risque de première espèce unilatéral{ $en }{ $pet }{"\u202F"}; toutes les probabilités sont des calculs binomiaux exacts.
+
+# EN: with probability at most {level}{alpha}
+kernel--phase2-three-stage--clause--level = avec une probabilité d’au plus { $level }{ $alpha }
+
+# EN: with probability {a}, above the nominal level of {level}
+kernel--phase2-three-stage--clause--level-exceeded = avec une probabilité de { $a }, supérieure au seuil nominal de { $level }

@@ -5,6 +5,7 @@
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -185,6 +186,10 @@ std::expected<double, ComputeError> ThreeStage::power(const PowerContext& ctx) c
     const auto design = entered(ctx.nums, ctx.sizes);
     if (!design) return std::unexpected(design.error());
     return design->plan.operating(design->rates.good).reject;
+}
+
+std::vector<Warning> ThreeStage::warnings(const PowerContext& ctx) const {
+    return realised_level::warnings(*this, ctx);
 }
 
 std::vector<DerivedExtra> ThreeStage::derived_extras(const Values& values,

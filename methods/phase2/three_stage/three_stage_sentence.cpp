@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/i18n/render.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/phase2/three_stage/three_stage.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/sentence_args.hpp"
@@ -51,11 +52,6 @@ std::string ThreeStage::justification(const CanonicalSet& values, const DesignSi
                              " with Ensign et al.'s first stage, which stops only on no "
                              "responses");
     }
-    std::string realised;
-    if (const auto a = reported.display("actual_alpha")) {
-        realised = i18n::render("kernel.phase2-three-stage.clause.realised", " (realised {a})",
-                                {{"a", Arg::from(*a)}});
-    }
     std::string expected;
     if (const auto e = reported.display("expected_size_null")) {
         expected = i18n::render("kernel.phase2-three-stage.clause.expected",
@@ -78,7 +74,7 @@ std::string ThreeStage::justification(const CanonicalSet& values, const DesignSi
         "the treatment is rejected after the first stage if {r1} or fewer respond, after the "
         "second if {r2} or fewer of the {n2} respond, and at the end if {r3} or fewer of the {n} "
         "respond. It accepts a treatment whose true response rate is {p1} with {power}% power "
-        "and one whose rate is {p0} with probability at most {level}{alpha}, the one-sided type "
+        "and one whose rate is {p0} {level}, the one-sided type "
         "I error{en}{pet}; every probability is an exact binomial calculation.",
         {{"criterion", Arg::from(criterion)},
          {"first", Arg::from(first)},
@@ -92,8 +88,8 @@ std::string ThreeStage::justification(const CanonicalSet& values, const DesignSi
          {"p1", Arg::from(reported.quote("p_good", num_or_nan(values.nums, "p_good")))},
          {"p0", Arg::from(reported.quote("p_poor", num_or_nan(values.nums, "p_poor")))},
          sentence::power_arg(achieved),
-         {"level", Arg::num(num_or_nan(values.nums, "alpha"))},
-         {"alpha", Arg::from(realised)},
+         {"level",
+          Arg::from(realised_level::clause("kernel.phase2-three-stage", values, reported))},
          {"en", Arg::from(expected)},
          {"pet", Arg::from(stopping)}});
 }

@@ -41,7 +41,7 @@ ParameterSchema DevelopmentSurvival::schema() const {
                  2),
         positive("time_point", "Key time point for the outcome risk",
                  "The time by which the model's predicted risks matter most; the risk there, "
-                 "1 − e^{−λt} under an exponential model, is what the margin criterion holds.",
+                 "1 − e^(−λt) under an exponential model, is what the margin criterion holds.",
                  2),
         development::cox_snell(
             "The model's expected Cox–Snell R² in new data — an existing model's adjusted value "

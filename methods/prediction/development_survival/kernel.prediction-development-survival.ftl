@@ -30,8 +30,8 @@ kernel--prediction-development-survival--param--mean_follow_up--help = Dans la m
 # EN: Key time point for the outcome risk
 kernel--prediction-development-survival--param--time_point--label = Instant clé du risque d’événement
 
-# EN: The time by which the model's predicted risks matter most; the risk there, 1 − e^{−λt} under an exponential model, is what the margin criterion holds.
-kernel--prediction-development-survival--param--time_point--help = L’instant auquel les risques prédits par le modèle importent le plus{"\u202F"}; le risque à cet instant, 1 − e^{"{"}−λt{"}"} sous un modèle exponentiel, est ce que le critère de marge encadre.
+# EN: The time by which the model's predicted risks matter most; the risk there, 1 − e^(−λt) under an exponential model, is what the margin criterion holds.
+kernel--prediction-development-survival--param--time_point--help = L’instant auquel les risques prédits par le modèle importent le plus{"\u202F"}; le risque à cet instant, 1 − e^(−λt) sous un modèle exponentiel, est ce que le critère de marge encadre.
 
 # EN: Anticipated Cox–Snell R² (adjusted)
 kernel--prediction-development-survival--param--r_squared--label = R² de Cox–Snell attendu (ajusté)

@@ -46,7 +46,7 @@ kernel--prediction-validation-continuous--param--calibration_slope--label = Pent
 kernel--prediction-validation-continuous--param--calibration_slope--help = 1 correspond à un bon calibrage et au choix prudent{"\u202F"}; une pente inférieure à 1 réduit l’effectif.
 
 # EN: R² of the calibration-in-the-large model (blank: the R² above)
-kernel--prediction-validation-continuous--param--r_squared_citl--label = R² du modèle de calibrage global (vide{NB}: le R² ci-dessus)
+kernel--prediction-validation-continuous--param--r_squared_citl--label = R² du modèle de calibrage global (vide{"\u202F"}: le R² ci-dessus)
 
 # EN: Equal to the R² on validation when the calibration-in-the-large is zero; a lower value is the cautious choice.
 kernel--prediction-validation-continuous--param--r_squared_citl--help = Égal au R² en validation lorsque le calibrage global est nul{"\u202F"}; une valeur plus faible est le choix prudent.

@@ -97,7 +97,7 @@ kernel--proportions-co-primary-endpoints--target--assurance--reason = L’assura
 kernel--proportions-co-primary-endpoints--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les réponses de chaque participant sont évaluées une seule fois, si bien que le temps calendaire n’intervient pas dans la fonction de puissance.
 
 # EN: {treatment} treatment rate{treatment||s} but {control} control rate{control||s}; there must be one of each per endpoint
-kernel--proportions-co-primary-endpoints--refusal--p_control = { $treatment } taux pour le traitement mais { $control } pour le contrôle{"\u202F"}; il en faut un de chaque par critère
+kernel--proportions-co-primary-endpoints--refusal--p_control = { $treatment } taux pour le traitement mais { $control } taux pour le contrôle{"\u202F"}; il en faut un de chaque par critère
 
 # EN: this method takes a correlation in [0, 0.9]; got {rho}. The ceiling is the quadrature's, not the design's — above it the orthant probability stops being accurate to the fourth decimal
 kernel--proportions-co-primary-endpoints--refusal--endpoint_correlation = cette méthode accepte une corrélation dans [0{"\u202F"}; 0,9]{"\u202F"}; valeur reçue{"\u202F"}: { $rho }. Le plafond tient à la quadrature, non au plan — au-delà, la probabilité d’orthant n’est plus exacte à la quatrième décimale

@@ -106,13 +106,25 @@ kernel--proportions-one-sample-exact--clause--recruited = {" "}({ $r } à recrut
 kernel--proportions-one-sample-exact--clause--realised = {" "}(taille réelle { $a })
 
 # EN: , rejecting at {u} or more responses or at {l} or fewer
-kernel--proportions-one-sample-exact--clause--region--both = , avec rejet à partir de { $u } réponses ou à { $l } réponses ou moins
+kernel--proportions-one-sample-exact--clause--region--both = , avec rejet à partir de { $u } { $u ->
+        [one] réponse
+       *[other] réponses
+    } ou à { $l } { $l ->
+        [one] réponse
+       *[other] réponses
+    } ou moins
 
 # EN: , rejecting at {u} or more responses
-kernel--proportions-one-sample-exact--clause--region--upper = , avec rejet à partir de { $u } réponses
+kernel--proportions-one-sample-exact--clause--region--upper = , avec rejet à partir de { $u } { $u ->
+        [one] réponse
+       *[other] réponses
+    }
 
 # EN: , rejecting at {l} or fewer responses
-kernel--proportions-one-sample-exact--clause--region--lower = , avec rejet à { $l } réponses ou moins
+kernel--proportions-one-sample-exact--clause--region--lower = , avec rejet à { $l } { $l ->
+        [one] réponse
+       *[other] réponses
+    } ou moins
 
 # EN: A single-group study requires {n} participant{n||s}{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% exact (Clopper–Pearson) interval, taken at that anticipated proportion (PASS chapter 115).
 kernel--proportions-one-sample-exact--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->

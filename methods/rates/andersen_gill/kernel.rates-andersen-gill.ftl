@@ -175,7 +175,10 @@ kernel--rates-andersen-gill--derived--participants_group_2 = Sujets du bras trai
 kernel--rates-andersen-gill--derived--expected_events = Nombre attendu d’événements dans les deux bras
 
 # EN: A two-arm trial with recurrent events requires {n1} control and {n2} treatment subject{n2||s}{recruited}, recruited over {accrual} and followed for at least {follow_up} further unit{follow_up||s} of time, for the robust Wald test of the Andersen–Gill event-rate ratio to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr}, given a control rate of Weibull shape {shape} and scale {scale}, loss to follow-up at rate {loss} and dispersions of {phi0} and {phi1} in the control and treatment arms (Tang and Fitzpatrick 2019; PASS chapter 660).
-kernel--rates-andersen-gill--sentence = Un essai à deux bras à événements récurrents requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+kernel--rates-andersen-gill--sentence = Un essai à deux bras à événements récurrents requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited }, recrutés sur { $accrual } et suivis pendant au moins { $follow_up } { $follow_up ->

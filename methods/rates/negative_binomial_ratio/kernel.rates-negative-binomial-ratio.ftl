@@ -184,7 +184,10 @@ kernel--rates-negative-binomial-ratio--derived--participants_group_2 = Sujets du
 kernel--rates-negative-binomial-ratio--derived--expected_events = Événements attendus dans les deux groupes, μ_t(n₁λ₁ + n₂λ₂)
 
 # EN: A two-group trial with an over-dispersed count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, each followed for {exposure} unit{exposure||s} of exposure on average, for the negative binomial regression test of the rate ratio (null variance from {variance}) to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} with dispersion {dispersion} (Zhu and Lakkis 2014; Zhu 2017).
-kernel--rates-negative-binomial-ratio--sentence = Un essai à deux groupes dont le critère est un nombre d’événements surdispersé requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+kernel--rates-negative-binomial-ratio--sentence = Un essai à deux groupes dont le critère est un nombre d’événements surdispersé requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited }, suivis chacun pendant { $exposure } { $exposure ->

@@ -139,13 +139,19 @@ kernel--rates-two-poisson-difference--derived--total_exposure = Exposition total
 kernel--rates-two-poisson-difference--derived--expected_events = Événements attendus dans les deux groupes aux taux anticipés
 
 # EN: A two-group study with an event-count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, each followed for {followed}, to estimate the difference between rates of about {rate_t} and {rate_c} to within ±{half_width} — half the width of the two-sided {confidence}% Wald interval for a rate difference, taken at those anticipated rates (Rothman, Greenland and Lash 2008, chapter 14).
-kernel--rates-two-poisson-difference--sentence--precision = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+kernel--rates-two-poisson-difference--sentence--precision = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited }, suivis chacun pendant { $followed }, pour estimer la différence entre des taux d’environ { $rate_t } et { $rate_c } à ±{ $half_width } près — la demi-largeur de l’intervalle de Wald bilatéral à { $confidence }{"\u202F"}% d’une différence de taux, calculée à ces taux anticipés (Rothman, Greenland et Lash 2008, chapitre 14).
 
 # EN: A two-group trial with an event-count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, each followed for {followed}, for {statistic} on the difference of two Poisson rates to have {power}% power at a {sided} significance level of {alpha} to detect a treatment rate of {rate_t} against a control rate of {rate_c} (Mathews 2010; Machin, Campbell, Tan and Tan 2018, Equation 6.2).
-kernel--rates-two-poisson-difference--sentence = Un essai à deux groupes dont le critère est un nombre d’événements requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+kernel--rates-two-poisson-difference--sentence = Un essai à deux groupes dont le critère est un nombre d’événements requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited }, suivis chacun pendant { $followed }, pour que { $statistic } sur la différence de deux taux de Poisson ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un taux de { $rate_t } dans le groupe traité face à un taux de { $rate_c } dans le groupe contrôle (Mathews 2010{"\u202F"}; Machin, Campbell, Tan et Tan 2018, équation 6.2).

@@ -223,7 +223,10 @@ kernel--rates-two-poisson-ratio--derived--expected_events_control = Événements
 kernel--rates-two-poisson-ratio--derived--expected_events_treatment = Événements attendus dans le groupe traité, n₂ t₂ λ₂
 
 # EN: A two-group study with an event-count outcome requires {n1} control and {n2} treatment subject{n2||s}{recruited}, followed for {t1} and {t2} unit{t2||s} of exposure each, for {statistic} to have {power}% power at a {sided} significance level of {alpha} to detect a rate ratio of {rr} against a control rate of {rate_c} (Gu et al. 2008; Zhu 2017; PASS chapters 437, 546 and 456).
-kernel--rates-two-poisson-ratio--sentence = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } sujets contrôles et { $n2 } { $n2 ->
+kernel--rates-two-poisson-ratio--sentence = Une étude à deux groupes dont le critère est un nombre d’événements requiert { $n1 } { $n1 ->
+        [one] sujet contrôle
+       *[other] sujets contrôles
+    } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
     }{ $recruited }, suivis chacun pendant { $t1 } et { $t2 } { $t2 ->

@@ -80,12 +80,13 @@ TEST(SentenceClauses, EqualOrUnequalArms) {
         EXPECT_EQ(got, want);
 }
 
-TEST(SentenceClauses, FrenchNumbersForIntegersAndTextsAsGiven) {
+TEST(SentenceClauses, FrenchNumbersForIntegersAndTotalsAlike) {
     const auto french = i18n::scope(i18n::Lang::Fr);
-    // The doubled count of the equal form is a text: inserted as it stands.
+    // The doubled count of the equal form comes as digits: grouped as the
+    // counts beside it.
     EXPECT_EQ(sentence::arms_clause(1234, 1400, 1),
-              "1\u202F234 participants par bras (2468 au total\u202F; 1\u202F400 par bras et "
-              "2\u202F800 au total à "
+              "1\u202F234 participants par bras (2\u202F468 au total\u202F; 1\u202F400 par "
+              "bras et 2\u202F800 au total à "
               "recruter après majoration pour les sorties d’étude)");
     EXPECT_EQ(sentence::arms_clause(1000, std::nullopt, 2),
               "1\u202F000 participants dans le bras contrôle et 2\u202F000 dans le bras traité "
@@ -94,8 +95,11 @@ TEST(SentenceClauses, FrenchNumbersForIntegersAndTextsAsGiven) {
               " (3\u202F000 au total\u202F; 3\u202F300 à recruter dans le bras contrôle après "
               "majoration pour les "
               "sorties d’étude)");
-    // Without a recruited number the total goes in as its plain digits.
-    EXPECT_EQ(sentence::in_all_first(3000, std::nullopt), " (3000 au total)");
+    // Without a recruited number the total's digits are grouped too, and a
+    // total already in French form goes in as it stands.
+    EXPECT_EQ(sentence::in_all_first(3000, std::nullopt), " (3\u202F000 au total)");
+    EXPECT_EQ(sentence::total_only("12,5"), " (12,5 au total)");
+    EXPECT_EQ(sentence::total_only("1\u202F234"), " (1\u202F234 au total)");
 }
 
 // The clauses rendered under the calling method's own keys: its prefix picks

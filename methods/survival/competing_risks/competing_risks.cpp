@@ -226,6 +226,9 @@ std::vector<Reference> CompetingRisks::references() const {
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
          "Epidemiology Studies. 4th ed. Wiley-Blackwell; 2018. §7.3."},
+        {"schoenfeld1983",
+         "Schoenfeld DA. Sample-size formula for the proportional-hazards regression model. "
+         "Biometrics. 1983;39(2):499-503."},
     };
 }
 

@@ -21,7 +21,7 @@ using schema_parts::real;
 void add_survival(std::vector<ParamSpec>& p) {
     p.push_back(real("hazard_control", "Control latency hazard (λ₀)",
                      "The hazard of those not cured in the control arm — the scale in "
-                     "e^{−λ t^κ}, the rate itself when κ = 1. Their example: a mean survival of "
+                     "e^(−λ t^κ), the rate itself when κ = 1. Their example: a mean survival of "
                      "two years for the uncured, λ₀ = 0.5.",
                      positive, 0.5)
                     .in_variant("baseline", "hazard"));
@@ -29,7 +29,7 @@ void add_survival(std::vector<ParamSpec>& p) {
                      "λ₀ = ln 2 / M₀^κ.", positive, 1.3862943611198906)
                     .in_variant("baseline", "median"));
     p.push_back(real("weibull_shape", "Weibull shape (κ) of the latency survival",
-                     "The shape of the survival of those not cured, e^{−λ t^κ}: 1 is the "
+                     "The shape of the survival of those not cured, e^(−λ t^κ): 1 is the "
                      "exponential of Vazu, Vodir & Lu's examples.",
                      positive, 1.0));
     p.push_back(real("cure_rate_control", "Control cured fraction (π₀)",

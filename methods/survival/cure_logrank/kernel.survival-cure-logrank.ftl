@@ -42,8 +42,8 @@ kernel--survival-cure-logrank--synonyms = modèle de guérison | mélange avec g
 # EN: Control latency hazard (λ₀)
 kernel--survival-cure-logrank--param--hazard_control--label = Risque instantané de latence du bras contrôle (λ₀)
 
-# EN: The hazard of those not cured in the control arm — the scale in e^{−λ t^κ}, the rate itself when κ = 1. Their example: a mean survival of two years for the uncured, λ₀ = 0.5.
-kernel--survival-cure-logrank--param--hazard_control--help = Le risque instantané des non-guéris du bras contrôle — le paramètre d’échelle de e^{"{"}−λ t^κ{"}"}, le taux lui-même lorsque κ = 1. L’exemple des auteurs{"\u202F"}: une survie moyenne de deux ans chez les non-guéris, λ₀ = 0,5.
+# EN: The hazard of those not cured in the control arm — the scale in e^(−λ t^κ), the rate itself when κ = 1. Their example: a mean survival of two years for the uncured, λ₀ = 0.5.
+kernel--survival-cure-logrank--param--hazard_control--help = Le risque instantané des non-guéris du bras contrôle — le paramètre d’échelle de e^(−λ t^κ), le taux lui-même lorsque κ = 1. L’exemple des auteurs{"\u202F"}: une survie moyenne de deux ans chez les non-guéris, λ₀ = 0,5.
 
 # EN: Control median survival time of the uncured
 kernel--survival-cure-logrank--param--median_control--label = Survie médiane des non-guéris du bras contrôle
@@ -54,8 +54,8 @@ kernel--survival-cure-logrank--param--median_control--help = λ₀ = ln 2 / M₀
 # EN: Weibull shape (κ) of the latency survival
 kernel--survival-cure-logrank--param--weibull_shape--label = Paramètre de forme de Weibull (κ) de la survie de latence
 
-# EN: The shape of the survival of those not cured, e^{−λ t^κ}: 1 is the exponential of Vazu, Vodir & Lu's examples.
-kernel--survival-cure-logrank--param--weibull_shape--help = La forme de la survie des non-guéris, e^{"{"}−λ t^κ{"}"}{"\u202F"}: la valeur 1 donne la loi exponentielle des exemples de Vazu, Vodir & Lu.
+# EN: The shape of the survival of those not cured, e^(−λ t^κ): 1 is the exponential of Vazu, Vodir & Lu's examples.
+kernel--survival-cure-logrank--param--weibull_shape--help = La forme de la survie des non-guéris, e^(−λ t^κ){"\u202F"}: la valeur 1 donne la loi exponentielle des exemples de Vazu, Vodir & Lu.
 
 # EN: Control cured fraction (π₀)
 kernel--survival-cure-logrank--param--cure_rate_control--label = Fraction guérie du bras contrôle (π₀)

@@ -144,8 +144,8 @@ kernel--survival-weighted-logrank--group--baseline--variant--median--help = ln 2
 # EN: Proportion surviving at τ
 kernel--survival-weighted-logrank--group--baseline--variant--survival--label = Proportion de survivants à τ
 
-# EN: e^{−λτ}.
-kernel--survival-weighted-logrank--group--baseline--variant--survival--help = e^{"{"}−λτ{"}"}.
+# EN: e^(−λτ).
+kernel--survival-weighted-logrank--group--baseline--variant--survival--help = e^(−λτ).
 
 # EN: Effect size
 kernel--survival-weighted-logrank--group--effect--label = Taille de l’effet

@@ -111,7 +111,7 @@ ParameterSchema WeightedLogrank::schema() const {
         "hazard", "hazard",
         {ParameterisationVariant::make("hazard", "Hazard rate", "λ directly.", {"hazard_control"}),
          ParameterisationVariant::make("median", "Median survival", "ln 2 / λ.", {"median_control"}),
-         ParameterisationVariant::make("survival", "Proportion surviving at τ", "e^{−λτ}.",
+         ParameterisationVariant::make("survival", "Proportion surviving at τ", "e^(−λτ).",
                                        {"survival_control", "survival_time"})}));
     s.groups.push_back(group(
         "effect", "Effect size",

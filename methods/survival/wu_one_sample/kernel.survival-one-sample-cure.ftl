@@ -12,8 +12,8 @@ kernel--survival-one-sample-cure--synonyms = modèle de guérison | mélange ave
 # EN: Weibull shape (κ)
 kernel--survival-one-sample-cure--param--weibull_shape--label = Paramètre de forme de Weibull (κ)
 
-# EN: The shape of the latency survival e^{−λ t^κ}, taken known from the historical data: 1 is the exponential, above 1 a rising hazard, below 1 a falling one.
-kernel--survival-one-sample-cure--param--weibull_shape--help = La forme de la survie de latence e^{"{"}−λ t^κ{"}"}, tenue pour connue d’après les données historiques{"\u202F"}: 1 correspond à l’exponentielle, au-dessus de 1 à un risque croissant, en dessous à un risque décroissant.
+# EN: The shape of the latency survival e^(−λ t^κ), taken known from the historical data: 1 is the exponential, above 1 a rising hazard, below 1 a falling one.
+kernel--survival-one-sample-cure--param--weibull_shape--help = La forme de la survie de latence e^(−λ t^κ), tenue pour connue d’après les données historiques{"\u202F"}: 1 correspond à l’exponentielle, au-dessus de 1 à un risque croissant, en dessous à un risque décroissant.
 
 # EN: Historical control cured fraction (π₀)
 kernel--survival-one-sample-cure--param--cure_rate_control--label = Fraction guérie du témoin historique (π₀)
@@ -30,8 +30,8 @@ kernel--survival-one-sample-cure--param--cure_rate_treatment--help = La part de 
 # EN: Control Weibull scale (λ₀)
 kernel--survival-one-sample-cure--param--hazard_control--label = Paramètre d’échelle de Weibull du témoin (λ₀)
 
-# EN: The historical control's scale in S(t) = e^{−λ t^κ}; the hazard rate itself when κ = 1.
-kernel--survival-one-sample-cure--param--hazard_control--help = L’échelle du témoin historique dans S(t) = e^{"{"}−λ t^κ{"}"}{"\u202F"}; le risque instantané lui-même lorsque κ = 1.
+# EN: The historical control's scale in S(t) = e^(−λ t^κ); the hazard rate itself when κ = 1.
+kernel--survival-one-sample-cure--param--hazard_control--help = L’échelle du témoin historique dans S(t) = e^(−λ t^κ){"\u202F"}; le risque instantané lui-même lorsque κ = 1.
 
 # EN: Control median survival time (of the uncured)
 kernel--survival-one-sample-cure--param--median_control--label = Survie médiane du témoin (des non-guéris)

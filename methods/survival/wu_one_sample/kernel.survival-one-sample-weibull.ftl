@@ -12,14 +12,14 @@ kernel--survival-one-sample-weibull--synonyms = log-rank à un échantillon | lo
 # EN: Weibull shape (κ)
 kernel--survival-one-sample-weibull--param--weibull_shape--label = Paramètre de forme de Weibull (κ)
 
-# EN: The shape of the latency survival e^{−λ t^κ}, taken known from the historical data: 1 is the exponential, above 1 a rising hazard, below 1 a falling one.
-kernel--survival-one-sample-weibull--param--weibull_shape--help = La forme de la survie de latence e^{"{"}−λ t^κ{"}"}, tenue pour connue d’après les données historiques{"\u202F"}: 1 correspond à l’exponentielle, au-dessus de 1 à un risque croissant, en dessous à un risque décroissant.
+# EN: The shape of the latency survival e^(−λ t^κ), taken known from the historical data: 1 is the exponential, above 1 a rising hazard, below 1 a falling one.
+kernel--survival-one-sample-weibull--param--weibull_shape--help = La forme de la survie de latence e^(−λ t^κ), tenue pour connue d’après les données historiques{"\u202F"}: 1 correspond à l’exponentielle, au-dessus de 1 à un risque croissant, en dessous à un risque décroissant.
 
 # EN: Control Weibull scale (λ₀)
 kernel--survival-one-sample-weibull--param--hazard_control--label = Paramètre d’échelle de Weibull du témoin (λ₀)
 
-# EN: The historical control's scale in S(t) = e^{−λ t^κ}; the hazard rate itself when κ = 1.
-kernel--survival-one-sample-weibull--param--hazard_control--help = L’échelle du témoin historique dans S(t) = e^{"{"}−λ t^κ{"}"}{"\u202F"}; le risque instantané lui-même lorsque κ = 1.
+# EN: The historical control's scale in S(t) = e^(−λ t^κ); the hazard rate itself when κ = 1.
+kernel--survival-one-sample-weibull--param--hazard_control--help = L’échelle du témoin historique dans S(t) = e^(−λ t^κ){"\u202F"}; le risque instantané lui-même lorsque κ = 1.
 
 # EN: Control median survival time (of the uncured)
 kernel--survival-one-sample-weibull--param--median_control--label = Survie médiane du témoin (des non-guéris)

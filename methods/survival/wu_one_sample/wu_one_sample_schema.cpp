@@ -38,7 +38,7 @@ void add_cure_rates(std::vector<ParamSpec>& out) {
 
 void add_arms(std::vector<ParamSpec>& out) {
     out.push_back(real("hazard_control", "Control Weibull scale (λ₀)",
-                       "The historical control's scale in S(t) = e^{−λ t^κ}; the hazard rate "
+                       "The historical control's scale in S(t) = e^(−λ t^κ); the hazard rate "
                        "itself when κ = 1.",
                        positive, default_scale)
                       .in_variant("baseline", "hazard"));
@@ -122,7 +122,7 @@ ParameterisationGroup effect_group() {
 ParameterSchema OneSampleWu::schema() const {
     ParameterSchema s;
     s.params.push_back(real("weibull_shape", "Weibull shape (κ)",
-                            "The shape of the latency survival e^{−λ t^κ}, taken known from the "
+                            "The shape of the latency survival e^(−λ t^κ), taken known from the "
                             "historical data: 1 is the exponential, above 1 a rising hazard, "
                             "below 1 a falling one.",
                             positive, 1));

@@ -46,7 +46,7 @@ kernel--capability-cp-interval--group--precision--variant--half_width--help = La
 kernel--capability-cp-interval--group--precision--variant--width--label = Largeur totale
 
 # EN: PASS's width; halved.
-kernel--capability-cp-interval--group--precision--variant--width--help = La largeur de PASS{NB}; divisée par deux.
+kernel--capability-cp-interval--group--precision--variant--width--help = La largeur de PASS{"\u202F"}; divisée par deux.
 
 # EN: Measurements (items sampled)
 kernel--capability-cp-interval--axis--participants--label = Mesures (pièces prélevées)

@@ -46,7 +46,7 @@ kernel--capability-cpk-interval--group--precision--variant--half_width--help = L
 kernel--capability-cpk-interval--group--precision--variant--width--label = Largeur totale
 
 # EN: PASS's width; halved.
-kernel--capability-cpk-interval--group--precision--variant--width--help = La largeur de PASS{NB}; divisée par deux.
+kernel--capability-cpk-interval--group--precision--variant--width--help = La largeur de PASS{"\u202F"}; divisée par deux.
 
 # EN: Measurements (items sampled)
 kernel--capability-cpk-interval--axis--participants--label = Mesures (pièces prélevées)

@@ -140,6 +140,9 @@ std::vector<Reference> ToleranceIntervalNormal::references() const {
          "Krishnamoorthy, K. & Mathew, T. (2009). Statistical Tolerance Regions: Theory, "
          "Applications, and Computation. Wiley, Hoboken. §2.2, Table 2.2 and §12.4.1 (the exact "
          "two-sided factor and size)."},
+        {"odeh1980",
+         "Odeh, R.E. & Owen, D.B. (1980). Tables for Normal Tolerance Limits, Sampling Plans, "
+         "and Screening. Marcel Dekker, New York."},
     };
 }
 

@@ -7,7 +7,9 @@
 //    "lines": the request line and headers, one a line, without line ends,
 //    "body": the body as it stands (default none),
 //    "status": the status answered, "has"/"lacks": texts the answer holds
-//    and does not hold (headers and body)}
+//    and does not hold (headers and body),
+//    "closes": true when the server must close the connection after the
+//    answer, whatever follows on it (default: not checked)}
 //
 // In every text, {host} is the server's own host and port and {token} this
 // run's token; in the lines, {length} is the body's length in bytes.
@@ -66,6 +68,14 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
         for (const std::string& text : strings(fields->find("lacks")))
             EXPECT_EQ(answer.find(filled(text)), std::string::npos) << name << ": " << text << "\n"
                                                                     << answer;
+        if (const json::Value* closes = fields->find("closes");
+            closes != nullptr && closes->as_bool()) {
+            EXPECT_NE(answer.find("\r\nConnection: close\r\n"), std::string::npos) << name << "\n"
+                                                                                   << answer;
+            EXPECT_EQ(connection.received_until_closed(std::chrono::seconds(10)),
+                      std::optional<std::size_t>(0))
+                << name << ": the connection stays open, or carries another answer";
+        }
     }
 }
 

@@ -44,17 +44,20 @@ class PreviewFixture {
 public:
     enum class Mode { plain, test };
 
-    explicit PreviewFixture(Mode mode = Mode::plain)
+    // pool_threads: the threads of the pool for blocking work.
+    explicit PreviewFixture(Mode mode = Mode::plain,
+                            std::size_t pool_threads = shell::BlockingPool::default_threads())
         : sandbox_(mode == Mode::test ? std::make_unique<Sandbox>(folder_.path()) : nullptr),
           scripted_(sandbox_ ? std::make_unique<ScriptedDialogs>(*sandbox_) : nullptr),
           relayed_(sandbox_ ? std::make_unique<RelayedChannels>() : nullptr),
+          pool_(pool_threads),
           services_{
               []() -> const Ulvarn& { return shell::catalogue(); }, &pool_, nullptr,
               scripted_ ? static_cast<shell::Dialogs*>(scripted_.get()) : &closed_,
               sandbox_ ? static_cast<const shell::FilePolicy*>(sandbox_.get()) : &user_files_},
           handler_(state_, services_),
           server_({context_, main_, handler_, state_.language, token_, scripted_.get(),
-                   relayed_.get()}) {
+                   relayed_.get(), pool_.threads()}) {
         // The unsaved flag is the process's own: each server starts saved.
         state_.unsaved.store(false);
         port_ = server_.bind(0).value_or(-1);
@@ -114,7 +117,7 @@ private:
     ClosedDialogs closed_;
     shell::UserFiles user_files_;
     shell::ShellState state_;
-    shell::BlockingPool pool_{shell::BlockingPool::default_threads()};
+    shell::BlockingPool pool_;
     shell::Services services_;
     shell::CommandHandler handler_;
     shell::ApplicationContext context_ = shell::compiled_context();

@@ -10,6 +10,7 @@
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "core/json/codec.hpp"
+#include "project/tests/raw_bundle.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -91,6 +92,55 @@ TEST(PreviewProjectCommands, TheRecoveryCopyIsWrittenOnlyWhileUnsavedAndCanBeRec
     EXPECT_EQ(post(server, "recover", "{}").body, "there is no unsaved work to recover");
     // Discarding again, with nothing left, still succeeds.
     EXPECT_EQ(post(server, "discard_recovery", "{}").body, "null");
+}
+
+// The copy records the project's own file only where a save may write it;
+// a record that names another, written by hand, is recovered with its work
+// and without that path.
+TEST(PreviewProjectCommands, TheRecoveryCopyRecordsOnlyAPathASaveMayUse) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").body, "null");
+    const auto autosave = [&](const std::string& path) {
+        return post(server, "autosave",
+                    R"({"payload":)" + payload_json() + R"(,"path":)" + path + "}");
+    };
+    const struct {
+        std::string path;
+        std::string refusal;
+    } refused[] = {
+        {R"("plan\u0000.sorvelt")", "a file's path cannot hold a NUL character"},
+        {R"("/etc/shadow")", "`/etc/shadow` is outside the test folder " + root.string()},
+        {R"("../plan.sorvelt")", "`../plan.sorvelt` is outside the test folder " + root.string()},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(autosave(c.path), (Exchange{422, c.refusal})) << c.path;
+        EXPECT_FALSE(fs::exists(root / "recovery" / "unsaved.json")) << c.path;
+    }
+    ASSERT_EQ(autosave(R"("plans/trial.sorvelt")").status, 200);
+    EXPECT_NE(post(server, "recover", "{}").body.find(R"(,"path":"plans/trial.sorvelt",)"),
+              std::string::npos);
+
+    for (const std::string forged : {R"("/etc/shadow")", R"("plan\u0000.sorvelt")"}) {
+        const fs::path record = root / "recovery" / "unsaved.json";
+        std::string text = project::testing::read_file(record);
+        const std::string kept = R"("plans/trial.sorvelt")";
+        const std::size_t at = text.find(kept);
+        ASSERT_NE(at, std::string::npos) << text;
+        {
+            std::ofstream(record, std::ios::binary)
+                << text.substr(0, at) + forged + text.substr(at + kept.size());
+        }
+        EXPECT_NE(post(server, "recovery_status", "{}").body.find(R"(,"path":null,)"),
+                  std::string::npos)
+            << forged;
+        const Exchange recovered = post(server, "recover", "{}");
+        EXPECT_EQ(recovered.status, 200) << forged;
+        EXPECT_NE(recovered.body.find(R"(,"path":null,"name":"Trial A","scenarios":[{"id":"a")"),
+                  std::string::npos)
+            << forged << ": " << recovered.body;
+        { std::ofstream(record, std::ios::binary) << text; }
+    }
 }
 
 }  // namespace

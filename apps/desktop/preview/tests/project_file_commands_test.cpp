@@ -158,7 +158,9 @@ TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {
     EXPECT_EQ(post(server, "open_project"), (Exchange{422, "open cancelled"}));
     server.script(R"([true,"damaged.sorvelt"])");
     EXPECT_EQ(post(server, "open_project"),
-              (Exchange{422, "project file I/O failed: Not a zip archive"}));
+              (Exchange{422, R"({"kind":"project_not_opened","file":"damaged.sorvelt","path":)" +
+                                 json_text(root / "damaged.sorvelt") +
+                                 R"(,"cause":"damaged","detail":"project file I/O failed: Not a zip archive"})"}));
     EXPECT_NE(post(server, "recovery_status").body, "null")
         << "a failed open keeps the recovery files";
 

@@ -6,15 +6,26 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace sorvelt::preview::testing {
+
+// Room for the clients' and the server's ends of every connection, in the
+// one process the tests and the server share.
+inline void allow_open_files(rlim_t wanted) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min(wanted, files.rlim_max));
+    ::setrlimit(RLIMIT_NOFILE, &files);
+}
 
 // A connected socket to the server, closed at the end.
 class RawConnection {

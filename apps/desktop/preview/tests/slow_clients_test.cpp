@@ -3,9 +3,12 @@
 // opened again as soon as it is cut off, hold no thread a request sent
 // whole needs, so that such a request is answered at once meanwhile; and
 // each is cut off once the timeout has passed; past the connections that
-// may wait, the one that has waited longest makes room. A head beyond its
-// limit is refused, requests sent back to back on one connection are each
-// answered, and a client that waits to be told to go on is told.
+// may wait, the one that has waited longest makes room. Clients that ask
+// for the largest script again and again and never read their answers hold
+// at most a share of the threads, and each is cut off within its allowance.
+// A head beyond its limit is refused, requests sent back to back on one
+// connection are each answered, and a client that waits to be told to go
+// on is told.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +19,14 @@
 #include <atomic>
 #include <csignal>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "apps/desktop/front_end/embedded_files.hpp"
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
 #include "apps/desktop/tests/child_program.hpp"
@@ -33,14 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Room for the clients' and the server's ends of every connection.
-void allow_open_files(rlim_t wanted) {
-    rlimit files{};
-    ::getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min(wanted, files.rlim_max));
-    ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 // How a trickler's connections went: how each one cut off began (its first
@@ -194,6 +191,64 @@ TEST(PreviewSlowClients, SixHundredTricklingConnectionsKeepNoRequestSentWholeWai
         std::cout << "  cut off after " << cuts.first_generation_shortest << " to " << cuts.first_generation_longest
                   << " s, " << cuts.count << " cut off in all\n";
     }
+}
+
+// The slow readers connected at once: ULVARN_SLOW_READERS, or 600 (more
+// than the server's threads, each of which a reader held for seconds).
+int slow_readers() {
+    const char* wanted = std::getenv("ULVARN_SLOW_READERS");
+    return wanted != nullptr ? std::atoi(wanted) : 600;
+}
+
+TEST(PreviewSlowClients, ReadersThatTakeNoneOfTheirAnswersKeepNoCommandWaiting) {
+    const int readers = slow_readers();
+    allow_open_files(static_cast<rlim_t>(2 * readers + 1024));
+    PreviewFixture server;
+    const front_end::EmbeddedFile* largest = nullptr;
+    for (const front_end::EmbeddedFile& file : front_end::embedded_files())
+        if (file.path != "index.html" &&
+            (largest == nullptr || file.bytes.size() > largest->bytes.size()))
+            largest = &file;
+    ASSERT_NE(largest, nullptr);
+    ASSERT_GT(largest->bytes.size(), 256u << 10)
+        << largest->path << ": too small to fill a connection";
+    std::string requests;
+    for (int i = 0; i < 50; ++i)
+        requests += "GET /" + std::string(largest->path) +
+                    " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) + "\r\n\r\n";
+
+    // Each with a receive buffer of 4 KiB, so that its answer soon stalls.
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    const auto opened = Clock::now();
+    for (int i = 0; i < readers; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(server.port(), 4096));
+        ASSERT_TRUE(stalled.back()->connected()) << "reader " << i;
+        ASSERT_TRUE(stalled.back()->send_text(requests)) << "reader " << i;
+    }
+    std::vector<double> answered_in;
+    while (seconds_since(opened) < PreviewServer::connection_timeout_seconds + 3) {
+        const auto sent = Clock::now();
+        EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+        answered_in.push_back(seconds_since(sent));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const double longest = *std::max_element(answered_in.begin(), answered_in.end());
+    std::cout << readers << " readers taking none of " << largest->bytes.size()
+              << " bytes: " << answered_in.size() << " commands answered in a median "
+              << median(answered_in) * 1000 << " ms, at most " << longest * 1000 << " ms\n";
+    // Before, the readers held every thread until their timeout, and a
+    // command waited for one of them to end. The first command may still
+    // wait for the server to take the readers' connections and first
+    // requests, which came just before it, the longer the busier the
+    // machine.
+    EXPECT_LT(median(answered_in), 0.1);
+    EXPECT_LT(longest, PreviewServer::connection_timeout_seconds / 2.0);
+
+    // No reader still holds its connection: each was cut off once it had
+    // used its allowance, or at once when the share of the threads was full.
+    for (std::size_t i = 0; i < stalled.size(); ++i)
+        EXPECT_TRUE(stalled[i]->received_until_closed(std::chrono::seconds(10)).has_value())
+            << "reader " << i;
 }
 
 TEST(PreviewSlowClients, AHeadBeyondItsLimitIsRefusedAndRequestsSentBackToBackAreEachAnswered) {

@@ -93,6 +93,31 @@ TEST(PreviewTestMode, DialogsTakeTheScriptedAnswersInOrderAndAreReadBack) {
         R"({"kind":"question","title":"Unsaved changes","text":"Quit?","confirm":"Quit","refuse":"Keep editing"}])");
 }
 
+TEST(PreviewTestMode, TheScriptHoldsABoundedNumberOfAnswers) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const auto script = [&](std::size_t count) {
+        std::string answers = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            answers += i == 0 ? "null" : ",null";
+        return exchanged(
+            server.client().Post("/__test/dialogs", {{"X-Ulvarn-Token", server.token()}},
+                                 R"({"answers":)" + answers + "]}", "application/json"));
+    };
+    const Exchange full{413, "at most 4096 scripted answers may wait for their dialogs"};
+    EXPECT_EQ(script(ScriptedDialogs::capacity + 1), full);
+    EXPECT_EQ(script(ScriptedDialogs::capacity - 1), (Exchange{200, "null"}));
+    EXPECT_EQ(script(2), full) << "refused whole";
+    EXPECT_EQ(script(1), (Exchange{200, "null"}));
+    EXPECT_EQ(script(1), full);
+    // A dialog that takes its answer makes room for one more.
+    std::optional<shell::ChosenLocation> chosen = shell::ChosenLocation(server.folder());
+    server.dialogs()->open_file(
+        shell::OpenDialog{{{"Ulvarn project", {"sorvelt"}}}},
+        [&](std::optional<shell::ChosenLocation> file) { chosen = std::move(file); });
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(script(1), (Exchange{200, "null"}));
+}
+
 // A simulated sample size of the log-rank test, as the page asks for it
 // with a channel of the window's form.
 std::string simulated_compute(const std::string& channel) {

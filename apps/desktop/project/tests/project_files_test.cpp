@@ -5,8 +5,10 @@
 
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "apps/desktop/project/unopened_project.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/read.hpp"
+#include "project/tests/raw_bundle.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -144,6 +146,51 @@ TEST(ProjectFiles, FailuresAnswerTheProjectErrorsText) {
               "project file is malformed: two scenarios share the id `a`; ids are the bundle entry names");
     EXPECT_EQ(read_project(dir / "absent.sorvelt").error(), "project file I/O failed: No such file or directory");
     EXPECT_TRUE(dir.names().empty());
+}
+
+// A file that does not open is named, with what kind of failure it is: cut
+// short or altered (damaged), from a later format (newer), or not readable
+// at all.
+TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
+    ScratchDir dir;
+    const fs::path whole = dir / "Trial A.sorvelt";
+    ASSERT_TRUE(write_project(catalogue(), whole, payload_of({pooled_scenario("a", true)}), an_instant()));
+    const std::string bytes = project::testing::read_file(whole);
+    std::string flipped = bytes;
+    for (std::size_t at = bytes.size() / 3; at < bytes.size() / 3 + 40; ++at) flipped[at] = static_cast<char>(~flipped[at]);
+    const auto file = [&](const std::string& name, const std::string& content) {
+        project::testing::write_file(dir / name, content);
+        return dir / name;
+    };
+    const std::string newer = project::testing::zip_bytes(
+        {{"manifest.json",
+          R"({"schema_version":10,"app_version":"3.0.0","name":"T","created":"2030-01-01T00:00:00Z","modified":"2030-01-01T00:00:00Z"})"}});
+    fs::create_directory(dir / "folder.sorvelt");
+    const struct {
+        fs::path path;
+        const char* cause;
+        const char* detail;
+    } cases[] = {
+        {file("cut.sorvelt", bytes.substr(0, bytes.size() / 2)), "damaged", "project file I/O failed: "},
+        {file("flipped.sorvelt", flipped), "damaged", "project file "},
+        {file("notes.sorvelt", "plain text"), "damaged", "project file I/O failed: Not a zip archive"},
+        {file("empty.sorvelt", ""), "damaged", "project file "},
+        {file("later.sorvelt", newer), "newer", "this project was saved by a newer version of Ulvarn (format 10;"},
+        {dir / "absent.sorvelt", "unreadable", "project file I/O failed: No such file or directory"},
+        {dir / "folder.sorvelt", "unreadable", "project file I/O failed: "},
+    };
+    for (const auto& c : cases) {
+        const auto opened = load_opened(c.path);
+        ASSERT_FALSE(opened.has_value()) << c.path;
+        const UnopenedProject why = unopened(c.path, opened.error());
+        EXPECT_EQ(why.file, c.path.filename().string());
+        EXPECT_EQ(why.path, c.path.string());
+        EXPECT_EQ(why.cause, c.cause) << c.path << ": " << why.detail;
+        EXPECT_TRUE(why.detail.starts_with(c.detail)) << c.path << ": " << why.detail;
+    }
+    EXPECT_EQ(json::to_compact(unopened(dir / "notes.sorvelt", load_opened(dir / "notes.sorvelt").error())),
+              R"({"kind":"project_not_opened","file":"notes.sorvelt","path":")" + (dir / "notes.sorvelt").string() +
+                  R"(","cause":"damaged","detail":"project file I/O failed: Not a zip archive"})");
 }
 
 TEST(WriteAtomically, NamesTheTargetInItsFailureAndLeavesNoTemporaryFile) {

@@ -3,6 +3,7 @@
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/seal_commands.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "core/base/sha256.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -67,6 +68,45 @@ TEST(SealCommands, EditsTurnUnchangedFalseAndAlteredDocumentsTurnIntactFalse) {
     EXPECT_FALSE(altered.unchanged);
     const auto not_json = status_after([](ProjectPayload& p) { p.seals.back().document = "{"; });
     EXPECT_FALSE(not_json.unchanged);
+}
+
+// A seal whose time beside the document was edited by hand (as in a
+// manifest opened in an archive tool) shows the time its document holds,
+// which the digest covers, and is not whole; a document forged with a time
+// that is no date shows none.
+TEST(SealCommands, TheTimeShownIsTheSealedDocumentsAndAnotherTimeBesideItIsDamage) {
+    const ProjectPayload base = sealed(payload_of({pooled_scenario("a", true)}));
+    const project::Seal& seal = base.seals[0];
+    const auto with = [&](std::string kept, std::optional<std::string> document_time) {
+        ProjectPayload p = base;
+        project::Seal& s = p.seals[0];
+        s.sealed_at = std::move(kept);
+        if (document_time) {
+            s.document.replace(s.document.find(seal.sealed_at), seal.sealed_at.size(), *document_time);
+            s.digest = sha256_hex(s.document);  // forged whole, digest and all
+        }
+        return *seal_status(catalogue(), p);
+    };
+    const struct {
+        const char* what;
+        SealStatus status;
+        std::string shown;
+        bool intact;
+    } cases[] = {
+        {"as sealed", with(seal.sealed_at, std::nullopt), "2025-03-04T09:15:02Z", true},
+        {"an earlier time beside it", with("2001-01-01T00:00:00Z", std::nullopt), "2025-03-04T09:15:02Z", false},
+        {"markup beside it", with("<script>alert(1)</script>", std::nullopt), "2025-03-04T09:15:02Z", false},
+        {"an empty time beside it", with("", std::nullopt), "2025-03-04T09:15:02Z", false},
+        {"forged with markup in both", with("<script>x</script>", "<script>x</script>"), "", false},
+        {"forged with markup inside only", with("2001-01-01T00:00:00Z", "<b>x</b>"), "2001-01-01T00:00:00Z", false},
+        {"forged whole with another real time", with("2001-01-01T00:00:00Z", "2001-01-01T00:00:00Z"),
+         "2001-01-01T00:00:00Z", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.status.sealed_at, c.shown) << c.what;
+        EXPECT_EQ(c.status.intact, c.intact) << c.what;
+        EXPECT_TRUE(c.status.unchanged) << c.what << ": the plan is the sealed one";
+    }
 }
 
 // The seal holds the defaults that saving pins; a payload that leaves them

@@ -17,6 +17,16 @@ Answer optional_answer(const std::optional<T>& record) {
     return record ? json_answer(*record) : null_answer();
 }
 
+// The project's own file as the recovery files name it, kept only where
+// the commands may use it: a record that names another (written by hand, or
+// before autosave checked it) is recovered as a project never saved, its
+// work kept.
+template <class Record>
+Record with_usable_path(const FilePolicy& files, Record record) {
+    if (record.path && !files.resolve(*record.path)) record.path.reset();
+    return record;
+}
+
 }  // namespace
 
 Answer seal_status(const Context& ctx, const Arguments& args) {
@@ -38,7 +48,9 @@ Answer recovery_status(const Context& ctx, const Arguments&) {
     const auto guard = i18n::scope(ctx.state.language.get());
     const auto folder = ctx.services.files->recovery_dir();
     if (!folder) return failure(folder.error());
-    return optional_answer(recovery::status_at(*folder));
+    auto status = recovery::status_at(*folder);
+    if (status) status = with_usable_path(*ctx.services.files, std::move(*status));
+    return optional_answer(status);
 }
 
 Answer discard_recovery(const Context& ctx, const Arguments&) {
@@ -53,10 +65,14 @@ void autosave(const Context& ctx, const Arguments& args, Reply reply) {
     auto path = args.optional<std::string>("path");
     if (!path) return reply(failure(path.error()));
     const i18n::Lang lang = ctx.state.language.get();
-    auto folder = [&] {
-        const auto guard = i18n::scope(lang);
-        return ctx.services.files->recovery_dir();
-    }();
+    const auto guard = i18n::scope(lang);
+    // The path is only recorded, for the recovered project to be saved
+    // there again: the same policy as a save refuses it now.
+    if (*path) {
+        if (const auto usable = ctx.services.files->resolve(**path); !usable)
+            return reply(failure(usable.error()));
+    }
+    auto folder = ctx.services.files->recovery_dir();
     if (!folder) return reply(failure(folder.error()));
     // The copy's time is taken when the command starts.
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(), lang,
@@ -81,12 +97,13 @@ void recover(const Context& ctx, const Arguments& args, Reply reply) {
         return ctx.services.files->recovery_dir();
     }();
     if (!folder) return reply(failure(folder.error()));
-    ctx.services.pool->submit([command = args.command(), lang, folder = std::move(*folder),
-                               reply = std::move(reply)]() mutable {
+    ctx.services.pool->submit([files = ctx.services.files, command = args.command(), lang,
+                               folder = std::move(*folder), reply = std::move(reply)]() mutable {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
             const auto recovered = recovery::read_at(folder);
-            return recovered ? json_answer(*recovered) : failure(recovered.error());
+            return recovered ? json_answer(with_usable_path(*files, *recovered))
+                             : failure(recovered.error());
         }));
     });
 }

@@ -8,10 +8,12 @@
 //
 // A successful save clears the unsaved flag, then the recovery files; a
 // successful open clears the recovery files and leaves the flag to the
-// front end. A failed or cancelled command changes neither.
+// front end. A failed or cancelled command changes neither. A chosen file
+// that does not open answers why, as the JSON of UnopenedProject.
 
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/recovery.hpp"
+#include "apps/desktop/project/unopened_project.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
 #include "apps/desktop/shell/commands/file_work.hpp"
 #include "apps/desktop/shell/unsaved_question.hpp"
@@ -50,8 +52,9 @@ void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang l
                     [ctx, command, lang](std::filesystem::path path, Reply reply) {
                         answer_on_pool(ctx, command, lang, std::move(reply),
                                        [files = ctx.services.files, path = std::move(path)] {
-                                           const auto opened = read_project(path);
-                                           if (!opened) return failure(opened.error());
+                                           const auto opened = load_opened(path);
+                                           if (!opened)
+                                               return failure(json::to_compact(unopened(path, opened.error())));
                                            if (const auto folder = files->recovery_dir())
                                                recovery::clear_at(*folder);
                                            return json_answer(*opened);

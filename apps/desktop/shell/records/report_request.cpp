@@ -18,6 +18,16 @@ Result<void> read_optional_text(const Fields& fields, std::string_view key,
     return {};
 }
 
+// The boolean under key into out when present and not null; none otherwise.
+Result<void> read_optional_flag(const Fields& fields, std::string_view key, std::optional<bool>& out) {
+    const Value* member = fields.optional(key);
+    if (member == nullptr) return {};
+    auto read = read_bool(*member, key);
+    if (!read) return std::unexpected(read.error());
+    out = *read;
+    return {};
+}
+
 Result<std::vector<std::pair<std::string, std::string>>> read_headline(const Value& v) {
     if (!v.is_array()) return std::unexpected(invalid_type("headline", "an array", v));
     std::vector<std::pair<std::string, std::string>> rows;
@@ -75,13 +85,10 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
                       read_optional_record(*fields, "plan", r.plan),
                       read_optional_record(*fields, "navigator", r.navigator),
                       read_optional_record(*fields, "seal", r.seal),
-                      read_optional_record(*fields, "project", r.project)}) {
+                      read_optional_record(*fields, "project", r.project),
+                      read_optional_flag(*fields, "is_primary", r.is_primary),
+                      read_optional_flag(*fields, "seal_saved", r.seal_saved)}) {
         if (!read) return std::unexpected(read.error());
-    }
-    if (const Value* primary = fields->optional("is_primary")) {
-        auto read = read_bool(*primary, "is_primary");
-        if (!read) return std::unexpected(read.error());
-        r.is_primary = *read;
     }
     return r;
 }

@@ -48,6 +48,9 @@ struct ReportRequest {
     // The open project as the seal commands take it, against whose newest
     // seal the shell checks the plan before the report says it is unchanged.
     std::optional<ProjectPayload> project;
+    // Whether the project's file holds that seal (the project was saved
+    // since sealing); only then does the report say where the seal is kept.
+    std::optional<bool> seal_saved;
 };
 
 }  // namespace sorvelt::shell
@@ -58,7 +61,7 @@ namespace sorvelt::json {
 // "headline" (each row exactly two texts). An absent "modifiers", "format",
 // "sections" or "citation_style" gives its default (no modifiers, "pdf",
 // every section, "vancouver") and a null one is refused; every other key
-// ("project" among them) may be absent or null for none. A repeated key and an unknown format or style
+// ("project" and "seal_saved" among them) may be absent or null for none. A repeated key and an unknown format or style
 // are refused, other keys ignored.
 template <>
 struct Codec<shell::ReportRequest> {

@@ -95,9 +95,14 @@ std::optional<report::SealRows> seal_rows(const Ulvarn& catalogue, const ReportR
     if (!request.seal || !request.project) return std::nullopt;
     const auto status = seal_status(catalogue, *request.project);
     if (!status) return std::nullopt;
-    const bool unchanged = status->unchanged && status->intact;
-    return report::SealRows{status->digest, status->sealed_at, status->file, unchanged,
-                            unchanged && is_computed_result(catalogue, request.result, *request.project)};
+    const bool vouched = status->unchanged && status->intact;
+    return report::SealRows{status->digest,
+                            status->sealed_at,
+                            status->file,
+                            status->unchanged,
+                            vouched && is_computed_result(catalogue, request.result, *request.project),
+                            status->intact,
+                            request.seal_saved.value_or(false)};
 }
 
 ReportParts report_parts(const Ulvarn& catalogue, ReportRequest request,

@@ -151,30 +151,46 @@ TEST(ReportParts, TheSealIsTheShellsOwnCheckOfTheProjectNeverTheClientsWord) {
     // A digest that is not the document's: the plan matches, the seal does not hold.
     ProjectPayload tampered = project;
     tampered.seals[0].digest = std::string(64, '0');
+    // The time kept beside the document edited, as in a manifest edited by
+    // hand: the seal does not hold, and the time printed is the document's.
+    ProjectPayload retimed = project;
+    retimed.seals[0].sealed_at = "2001-01-01T00:00:00Z";
     // What the client claims: unchanged and intact, whatever the truth.
     const SealStatus claimed{seal.digest, seal.sealed_at, "seals/1.json", true, true, 1};
-    const report::SealRows sealed{seal.digest, seal.sealed_at, "seals/1.json", true};
+    // The request's result is not the one the project holds, so the seal
+    // never vouches for it here.
+    const report::SealRows sealed{seal.digest, seal.sealed_at, "seals/1.json", true, false, true, false};
     report::SealRows changed = sealed;
     changed.unchanged = false;
-    report::SealRows broken = changed;
+    report::SealRows broken = sealed;
     broken.digest = std::string(64, '0');
+    broken.intact = false;
+    report::SealRows retimed_rows = sealed;
+    retimed_rows.intact = false;
+    report::SealRows kept = sealed;
+    kept.saved = true;
     const struct {
         const char* what;
         std::optional<SealStatus> seal;
         std::optional<ProjectPayload> project;
+        std::optional<bool> saved;
         std::optional<report::SealRows> rows;
     } cases[] = {
-        {"the plan as sealed", claimed, project, sealed},
-        {"the plan changed since", claimed, edited, changed},
-        {"a seal whose digest does not hold", claimed, tampered, broken},
-        {"no project to check against", claimed, std::nullopt, std::nullopt},
-        {"a project without seals", claimed, testing::payload_of({}), std::nullopt},
-        {"no seal asked for", std::nullopt, project, std::nullopt},
+        {"the plan as sealed", claimed, project, std::nullopt, sealed},
+        {"the plan as sealed, saved since", claimed, project, true, kept},
+        {"the plan as sealed, not saved since", claimed, project, false, sealed},
+        {"the plan changed since", claimed, edited, std::nullopt, changed},
+        {"a seal whose digest does not hold", claimed, tampered, std::nullopt, broken},
+        {"a seal whose time was edited beside it", claimed, retimed, std::nullopt, retimed_rows},
+        {"no project to check against", claimed, std::nullopt, true, std::nullopt},
+        {"a project without seals", claimed, testing::payload_of({}), true, std::nullopt},
+        {"no seal asked for", std::nullopt, project, true, std::nullopt},
     };
     for (const auto& c : cases) {
         ReportRequest request = pooled_request();
         request.seal = c.seal;
         request.project = c.project;
+        request.seal_saved = c.saved;
         const auto rows = seal_rows(catalogue(), request);
         ASSERT_EQ(rows.has_value(), c.rows.has_value()) << c.what;
         if (rows) {
@@ -182,6 +198,9 @@ TEST(ReportParts, TheSealIsTheShellsOwnCheckOfTheProjectNeverTheClientsWord) {
             EXPECT_EQ(rows->sealed_at, c.rows->sealed_at) << c.what;
             EXPECT_EQ(rows->file, c.rows->file) << c.what;
             EXPECT_EQ(rows->unchanged, c.rows->unchanged) << c.what;
+            EXPECT_EQ(rows->result_computed, c.rows->result_computed) << c.what;
+            EXPECT_EQ(rows->intact, c.rows->intact) << c.what;
+            EXPECT_EQ(rows->saved, c.rows->saved) << c.what;
         }
     }
 }

@@ -17,9 +17,9 @@ function request(values: Record<string, unknown>) {
   };
 }
 
-// Two scenarios with the results the program gives them, saved as the page
-// saves them.
-export async function computed_project(server: Server, path: string) {
+// Two scenarios with the results the program gives them, as the page sends
+// the project.
+export async function computed_payload(server: Server) {
   const requests = [
     request({ difference: real(5), sd: real(10), alpha: real(0.05), power_target: real(0.8) }),
     request({ difference: real(4), sd: real(10), alpha: real(0.05), power_target: real(0.8) }),
@@ -32,7 +32,7 @@ export async function computed_project(server: Server, path: string) {
     }),
   );
   const names = ['Primary analysis', 'Smaller difference'];
-  const project = {
+  return {
     name: 'Trial',
     scenarios: requests.map((r, i) => ({
       id: i === 0 ? 'primary' : 'scenario-2',
@@ -43,10 +43,14 @@ export async function computed_project(server: Server, path: string) {
     })),
     created: null,
     notes: null,
-    seals: [],
+    seals: [] as unknown[],
   };
-  const written = await server.command('save_project_to', { payload: project, path });
-  expect(written.status, written.text).toBe(200);
-  return results;
 }
 
+// The same project saved at path, as the page saves it; its results.
+export async function computed_project(server: Server, path: string) {
+  const project = await computed_payload(server);
+  const written = await server.command('save_project_to', { payload: project, path });
+  expect(written.status, written.text).toBe(200);
+  return project.scenarios.map((s) => s.result);
+}

@@ -22,8 +22,8 @@ describe('the frame', () => {
 
   it('starts in French for a browser that prefers Canadian French', async () => {
     const { page, sent } = await open({ locale: 'fr-CA' });
-    expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
-    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Accueil');
+    expect(await page.locator('[data-section="home"]').innerText()).toContain('Démarrer');
+    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Démarrer');
     expect(sent('set_language').map((p) => p.args)).toEqual([{ language: 'fr' }]);
   });
 
@@ -32,7 +32,7 @@ describe('the frame', () => {
     await page.locator('[aria-label="Settings"]').click();
     await page.getByRole('radio', { name: 'Français' }).click();
     await expect.poll(() => page.locator('h1').first().innerText()).toBe('Réglages');
-    expect(await page.locator('[data-section="home"]').innerText()).toContain('Accueil');
+    expect(await page.locator('[data-section="home"]').innerText()).toContain('Démarrer');
     expect(await page.getByTestId('engine-version').innerText()).toBe('moteur 2.0.1');
     expect(await page.getByTestId('project-name').getAttribute('placeholder')).toBe('Projet sans titre');
     expect(await page.getByTestId('project-name').inputValue()).toBe('');
@@ -44,7 +44,7 @@ describe('the frame', () => {
     expect(await page.getByTestId('project-state').innerText()).toBe('Pas encore enregistré dans un fichier');
     await screenshot(page, 'settings-fr');
     await page.locator('[data-section="home"]').click();
-    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Accueil');
+    expect(await page.getByTestId('top-bar').locator('h1').innerText()).toBe('Démarrer');
     await screenshot(page, 'frame-fr');
     // The renamed scenario is what the next recovery copy holds.
     await page.getByTestId('project-name').fill('Essai');

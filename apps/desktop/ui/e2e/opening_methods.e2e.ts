@@ -73,6 +73,45 @@ describe('opening a method over a scenario', () => {
     expect(await page.locator('#sd').inputValue()).toBe('10');
   });
 
+  it('says, in French, that a sealed scenario changed since the seal stays as it is now, and asks nothing sealed of one added after the seal', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) }, { locale: 'fr-FR' });
+    await page.locator('#difference').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await page.keyboard.press('Control+3');
+    await page.getByRole('button', { name: 'Sceller le plan' }).click();
+    const chip = page.getByTestId('seal-state');
+    await expect.poll(() => chip.innerText()).toMatch(/^Scellé le /);
+
+    // The primary analysis, named in French, changes after the seal.
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
+    await page.locator('#difference').fill('6');
+    await page.locator('#difference').press('Enter');
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => chip.innerText()).toMatch(/^Modifié depuis le scellement /);
+    await choose_in_catalogue(page, 'Moyenne d’un échantillon');
+    const question = page.getByTestId('opening-question');
+    await question.waitFor();
+    const asked = await question.innerText();
+    expect(asked).toContain('Analyse principale fait partie du plan scellé, qui a changé depuis son scellement.');
+    expect(asked).toContain('le scénario Analyse principale reste tel qu’il est maintenant');
+    expect(asked).not.toContain('tel qu’il a été scellé');
+    expect(asked).not.toContain('telles qu’elles ont été scellées');
+    await settled_animations(page);
+    await screenshot(page, 'opening-over-a-scenario-changed-since-the-seal');
+    await page.keyboard.press('Escape');
+
+    // A copy made after the seal, with the inputs it copies, is asked about
+    // as entered inputs, not as sealed.
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
+    await page.getByRole('button', { name: 'Ajouter un scénario' }).click();
+    await expect.poll(() => page.getByTestId('project-scenarios').getByRole('button').count()).toBeGreaterThan(1);
+    await choose_in_catalogue(page, 'Moyenne d’un échantillon');
+    await question.waitFor();
+    expect(await question.innerText()).not.toContain('plan scellé');
+    expect(await question.innerText()).toContain('remplacerait la méthode et les valeurs qui y ont été saisies');
+    await page.keyboard.press('Escape');
+  });
+
   it('asks over entered inputs from the palette too: Escape keeps them, Replace replaces them', async () => {
     const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) });
     const open_from_palette = async () => {

@@ -3,38 +3,24 @@
 // accelerator sends nothing until the menu state enables it; check marks
 // set from the menu state are not reported back as choices; after a change
 // of language the menu reads in French and its accelerators still work; the
-// Edit items act on the page's field; the About window shows what the
+// Edit items and their keys act on the page's field; the About window shows what the
 // program is; and the quit item ends the program.
+
+#include <functional>
+#include <initializer_list>
 
 #include "apps/desktop/window/tests/window_fixture.hpp"
 
 namespace sorvelt::window::testing {
 namespace {
 
-// The menu items under widget, depth first, by their labels.
-void collect_items(GtkWidget* widget, std::vector<GtkMenuItem*>& out) {
-    if (GTK_IS_MENU_ITEM(widget)) {
-        out.push_back(GTK_MENU_ITEM(widget));
-        if (GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
-            collect_items(menu, out);
-        return;
-    }
-    if (!GTK_IS_CONTAINER(widget)) return;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* at = children; at != nullptr; at = at->next)
-        collect_items(GTK_WIDGET(at->data), out);
-    g_list_free(children);
-}
-
-GtkMenuItem* item_labelled(GtkWindow* window, std::string_view label) {
-    std::vector<GtkMenuItem*> items;
-    collect_items(GTK_WIDGET(window), items);
-    for (GtkMenuItem* item : items) {
-        const char* text = gtk_menu_item_get_label(item);
-        if (text != nullptr && text == label) return item;
-    }
-    return nullptr;
-}
+// One step of editing the page's project name: what the user does (a menu
+// item's label, or keys) and the field after it, as [text, selection start,
+// selection end].
+struct EditStep {
+    const char* act;
+    const char* field;
+};
 
 class MenuTest : public WindowTest {
 protected:
@@ -54,6 +40,9 @@ protected:
 
     std::string chosen() { return page("return window.__menu"); }
 
+    void edit_the_project_name(std::initializer_list<EditStep> steps,
+                               const std::function<void(const char*)>& act);
+
     // Presses keys on the window and waits for the page to hold chosen.
     void press_for(const std::string& keys, const std::string& expected) {
         press(program->window(), keys);
@@ -63,7 +52,7 @@ protected:
 
     // Opens the menu under the label with the pointer, for a screenshot.
     void open_menu(std::string_view label) {
-        GtkMenuItem* item = item_labelled(program->window(), label);
+        GtkMenuItem* item = menu_item(program->window(), label);
         ASSERT_NE(item, nullptr) << label;
         // A menu bar rebuilt by a change of language is laid out at the next
         // frame; until then its items have no place on the screen, and a
@@ -121,15 +110,15 @@ TEST_F(MenuTest, AcceleratorsReachThePageOnlyForEnabledItems) {
     // The state's check mark and label are on the widgets, and setting the
     // mark was not taken for a choice.
     GtkWindow* window = program->window();
-    GtkMenuItem* dark = item_labelled(window, "Dark");
+    GtkMenuItem* dark = menu_item(window, "Dark");
     ASSERT_NE(dark, nullptr);
     EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(dark)));
     EXPECT_TRUE(gtk_widget_get_sensitive(GTK_WIDGET(dark)));
-    GtkMenuItem* light = item_labelled(window, "Light");
+    GtkMenuItem* light = menu_item(window, "Light");
     ASSERT_NE(light, nullptr);
     EXPECT_FALSE(gtk_widget_get_sensitive(GTK_WIDGET(light)));
-    EXPECT_NE(item_labelled(window, "Hide Inspector"), nullptr);
-    EXPECT_EQ(item_labelled(window, "Show Inspector"), nullptr);
+    EXPECT_NE(menu_item(window, "Hide Inspector"), nullptr);
+    EXPECT_EQ(menu_item(window, "Show Inspector"), nullptr);
     EXPECT_EQ(chosen(), R"(["go-catalogue","go-catalogue","calculate","inspector","search"])");
     open_menu("View");
     screenshot("menu-view");
@@ -145,11 +134,11 @@ TEST_F(MenuTest, AfterAChangeOfLanguageTheMenuReadsInFrenchAndStillWorks) {
                               "Nouveau projet", "Enregistrer sous…", "Masquer l’inspecteur",
                               "Comme le système", "Réduire", "Maximiser", "Quitter Sorvelt Ulvarn",
                               "À propos de Sorvelt Ulvarn", "Tout sélectionner"})
-        EXPECT_NE(item_labelled(window, label), nullptr) << label;
+        EXPECT_NE(menu_item(window, label), nullptr) << label;
     // What Linux has no use for is left out.
     for (const char* label : {"Services", "Masquer Sorvelt Ulvarn", "Masquer les autres", "Aide"})
-        EXPECT_EQ(item_labelled(window, label), nullptr) << label;
-    GtkMenuItem* light = item_labelled(window, "Clair");
+        EXPECT_EQ(menu_item(window, label), nullptr) << label;
+    GtkMenuItem* light = menu_item(window, "Clair");
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(light)));
 
@@ -163,9 +152,11 @@ TEST_F(MenuTest, AfterAChangeOfLanguageTheMenuReadsInFrenchAndStillWorks) {
     xdotool({"key", "Escape"});
 }
 
-// The Edit menu's items act on the page's focused field, as the user chooses
-// them one after the other.
-TEST_F(MenuTest, TheEditItemsActOnThePagesFocusedField) {
+// The project name focused and "Trial A" typed into it, then each step
+// done by act and awaited; the editing items and keys are the window's own,
+// so the page hears of none of them on its menu channel.
+void MenuTest::edit_the_project_name(std::initializer_list<EditStep> steps,
+                                     const std::function<void(const char*)>& act) {
     ASSERT_EQ(page("const name = document.querySelector('[data-testid=project-name]');"
                    "name.focus(); return document.activeElement === name"),
               "true");
@@ -177,26 +168,45 @@ TEST_F(MenuTest, TheEditItemsActOnThePagesFocusedField) {
     // The keys reach the page one by one; the field holds the text once the
     // last has arrived.
     ASSERT_TRUE(spin_until([&] { return field() == R"(["Trial A",7,7])"; })) << field();
-    struct Step {
-        const char* item;
-        const char* field;
-    };
-    for (const Step& step : {Step{"Select All", R"(["Trial A",0,7])"},
-                             Step{"Cut", R"(["",0,0])"},
-                             Step{"Paste", R"(["Trial A",7,7])"},
-                             Step{"Paste", R"(["Trial ATrial A",14,14])"},
-                             Step{"Undo", R"(["Trial A",7,7])"},
-                             Step{"Redo", R"(["Trial ATrial A",14,14])"},
-                             Step{"Select All", R"(["Trial ATrial A",0,14])"},
-                             Step{"Copy", R"(["Trial ATrial A",0,14])"},
-                             Step{"Paste", R"(["Trial ATrial A",14,14])"}}) {
-        GtkMenuItem* item = item_labelled(program->window(), step.item);
-        ASSERT_NE(item, nullptr) << step.item;
-        gtk_menu_item_activate(item);
-        EXPECT_TRUE(spin_until([&] { return field() == step.field; }))
-            << step.item << ": " << field();
+    for (const EditStep& step : steps) {
+        act(step.act);
+        EXPECT_TRUE(spin_until([&] { return field() == step.field; })) << step.act << ": " << field();
     }
-    EXPECT_EQ(chosen(), "[]") << "the editing items are the window's own";
+    EXPECT_EQ(chosen(), "[]") << "the editing items and keys are the window's own";
+}
+
+// The Edit menu's items act on the page's focused field, as the user chooses
+// them one after the other.
+TEST_F(MenuTest, TheEditItemsActOnThePagesFocusedField) {
+    edit_the_project_name({{"Select All", R"(["Trial A",0,7])"},
+                           {"Cut", R"(["",0,0])"},
+                           {"Paste", R"(["Trial A",7,7])"},
+                           {"Paste", R"(["Trial ATrial A",14,14])"},
+                           {"Undo", R"(["Trial A",7,7])"},
+                           {"Redo", R"(["Trial ATrial A",14,14])"},
+                           {"Select All", R"(["Trial ATrial A",0,14])"},
+                           {"Copy", R"(["Trial ATrial A",0,14])"},
+                           {"Paste", R"(["Trial ATrial A",14,14])"}},
+                          [&](const char* label) {
+                              GtkMenuItem* item = menu_item(program->window(), label);
+                              ASSERT_NE(item, nullptr) << label;
+                              gtk_menu_item_activate(item);
+                          });
+}
+
+// The keys the Edit menu shows beside its items do what the items do, on the
+// page's focused field, as the user presses them one after the other.
+TEST_F(MenuTest, TheEditKeysActOnThePagesFocusedField) {
+    edit_the_project_name({{"ctrl+a", R"(["Trial A",0,7])"},
+                           {"ctrl+x", R"(["",0,0])"},
+                           {"ctrl+v", R"(["Trial A",7,7])"},
+                           {"ctrl+v", R"(["Trial ATrial A",14,14])"},
+                           {"ctrl+z", R"(["Trial A",7,7])"},
+                           {"ctrl+shift+z", R"(["Trial ATrial A",14,14])"},
+                           {"ctrl+z", R"(["Trial A",7,7])"},
+                           {"ctrl+z", R"(["",0,0])"},
+                           {"ctrl+shift+z", R"(["Trial A",7,7])"}},
+                          [&](const char* keys) { press(program->window(), keys); });
 }
 
 // The About window chosen from the application menu with the pointer and the
@@ -219,7 +229,7 @@ TEST_F(MenuTest, TheAboutWindowShowsTheNameVersionAndNoticeOnly) {
          }) {
         SCOPED_TRACE(c.language);
         post("set_language", std::string(R"({"language":")") + c.language + R"("})");
-        ASSERT_NE(item_labelled(program->window(), c.about), nullptr);
+        ASSERT_NE(menu_item(program->window(), c.about), nullptr);
         open_menu("Sorvelt Ulvarn");
         xdotool({"key", "Down", "Return"});
         ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no About window";

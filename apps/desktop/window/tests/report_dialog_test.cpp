@@ -8,46 +8,20 @@
 
 #include <filesystem>
 
-#include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/codec.hpp"
-#include "core/json/read.hpp"
 
 namespace sorvelt::window::testing {
 namespace {
 
 TEST_F(WindowTest, AReportIsPreviewedAndExportedThroughTheSaveDialog) {
-    const std::string project_path = (scratch->path() / "Trial A.sorvelt").string();
-    const std::string payload =
-        R"({"name":"Trial A","scenarios":)" +
-        json::compact(json::list_value(
-            std::vector<project::Scenario>{shell::testing::pooled_scenario("primary", true)})) +
-        "}";
-    const std::string args = R"({"payload":)" + payload + R"(,"path":)" +
-                             json::compact(json::Value(project_path)) + "}";
-    ASSERT_NE(page("return await window.webkit.messageHandlers.ulvarn.postMessage({command: "
-                   "'save_project_to', args: " +
-                   json::compact(json::Value(args)) + "})")
-                  .rfind("error", 0),
-              0u);
-
-    // Opened as a user opens it, with the menu's accelerator.
-    press(program->window(), "ctrl+o");
-    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
+    ASSERT_FALSE(open_trial_project().empty()) << "the project did not open";
     const std::string folder = scratch->path().string();
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
-    open_location(dialog());
-    type(dialog(), "Trial A.sorvelt");
-    press(dialog(), "Return");
-    const auto shows = [&](const std::string& selector) {
-        return spin_until([&] { return page("return !!document.querySelector('" + selector + "')") == "true"; });
-    };
-    ASSERT_TRUE(shows("[data-testid=method-form]")) << "the project did not open";
 
     press(program->window(), "ctrl+Return");
-    ASSERT_TRUE(shows("[data-testid=report-open]")) << "no result to report";
+    ASSERT_TRUE(page_shows("[data-testid=report-open]")) << "no result to report";
     press(program->window(), "ctrl+shift+e");
-    ASSERT_TRUE(shows("[data-testid=report-preview][data-busy=false] img")) << "no preview";
+    ASSERT_TRUE(page_shows("[data-testid=report-preview][data-busy=false] img")) << "no preview";
     EXPECT_EQ(page("return document.querySelector('[data-testid=report-subject]').textContent"),
               R"("Two-sample mean, pooled variance · Scenario primary · 64 participants per arm")");
     screenshot("report-dialog");

@@ -11,8 +11,10 @@
 #include <regex>
 
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "apps/desktop/window/web_renderer.hpp"
 #include "core/json/codec.hpp"
+#include "core/json/read.hpp"
 
 namespace sorvelt::window::testing {
 
@@ -310,6 +312,68 @@ GtkWindow* WindowTest::dialog() {
     }
     g_list_free(windows);
     return found;
+}
+
+bool WindowTest::page_shows(const std::string& selector) {
+    return spin_until([&] {
+        return page("return !!document.querySelector(" + json::compact(json::Value(selector)) + ")") == "true";
+    });
+}
+
+std::string WindowTest::open_trial_project() {
+    const std::string path = (scratch->path() / "Trial A.sorvelt").string();
+    const std::string payload =
+        R"({"name":"Trial A","scenarios":)" +
+        json::compact(json::list_value(
+            std::vector<project::Scenario>{shell::testing::pooled_scenario("primary", true)})) +
+        "}";
+    const std::string args =
+        R"({"payload":)" + payload + R"(,"path":)" + json::compact(json::Value(path)) + "}";
+    const std::string saved = page(
+        "return await window.webkit.messageHandlers.ulvarn.postMessage({command: "
+        "'save_project_to', args: " +
+        json::compact(json::Value(args)) + "})");
+    EXPECT_NE(saved.rfind("error", 0), 0u) << saved;
+    press(program->window(), "ctrl+o");
+    if (!spin_until([] { return dialog() != nullptr; })) {
+        ADD_FAILURE() << "no open dialog";
+        return {};
+    }
+    const std::string folder = scratch->path().string();
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
+    open_location(dialog());
+    type(dialog(), "Trial A.sorvelt");
+    press(dialog(), "Return");
+    return page_shows("[data-testid=method-form]") ? path : std::string();
+}
+
+namespace {
+
+// The menu items under widget, depth first.
+void collect_items(GtkWidget* widget, std::vector<GtkMenuItem*>& out) {
+    if (GTK_IS_MENU_ITEM(widget)) {
+        out.push_back(GTK_MENU_ITEM(widget));
+        if (GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
+            collect_items(menu, out);
+        return;
+    }
+    if (!GTK_IS_CONTAINER(widget)) return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* at = children; at != nullptr; at = at->next)
+        collect_items(GTK_WIDGET(at->data), out);
+    g_list_free(children);
+}
+
+}  // namespace
+
+GtkMenuItem* WindowTest::menu_item(GtkWindow* window, std::string_view label) {
+    std::vector<GtkMenuItem*> items;
+    collect_items(GTK_WIDGET(window), items);
+    for (GtkMenuItem* item : items) {
+        const char* text = gtk_menu_item_get_label(item);
+        if (text != nullptr && text == label) return item;
+    }
+    return nullptr;
 }
 
 }  // namespace sorvelt::window::testing

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/desktop/application_context.hpp"
@@ -95,6 +96,14 @@ protected:
     // once the page has told the shell of them.
     bool rename_project(const std::string& name);
 
+    // Whether the page comes to hold an element that matches selector.
+    bool page_shows(const std::string& selector);
+    // A project of one pooled two-sample scenario, written through the
+    // page's bridge as "Trial A.sorvelt" in the scratch folder and opened as
+    // a user opens it: the menu's accelerator, then the GTK chooser. Its
+    // path, once the page shows its form; empty when it never does.
+    std::string open_trial_project();
+
     // Writes the two recovery files; "both", "none" or the one left.
     void plant_recovery_files();
     std::string recovery_files() const;
@@ -104,6 +113,8 @@ protected:
 
     // The dialog the window has put up, or null.
     static GtkWindow* dialog();
+    // The window's menu item with this label, in any menu, or null.
+    static GtkMenuItem* menu_item(GtkWindow* window, std::string_view label);
 
     std::unique_ptr<::sorvelt::testing::ScratchDir> scratch;
     shell::ApplicationContext context;

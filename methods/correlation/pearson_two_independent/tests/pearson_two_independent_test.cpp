@@ -220,7 +220,7 @@ TEST(PearsonTwoIndependentMethod, TheSentenceInEnglishAndFrench) {
     EXPECT_EQ(method.justification(values, contract_inputs::solved("participants_per_group", 1079),
                                    one_sided, 0.75),
               "Un plan à deux groupes requiert 1\u202F079 paires dans le groupe 1 et 1\u202F079 "
-              "dans le groupe 2 (2158 au total) pour détecter une corrélation de 0,5 dans le "
+              "dans le groupe 2 (2\u202F158 au total) pour détecter une corrélation de 0,5 dans le "
               "groupe 2 face à 0,3 dans le groupe 1 (une différence de 0,2) avec une puissance de "
               "75,0\u202F% à un seuil de signification unilatéral de 0,05, par le test Z après "
               "transformation z de Fisher.");

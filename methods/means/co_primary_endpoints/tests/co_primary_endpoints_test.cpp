@@ -241,7 +241,7 @@ TEST(CoPrimary, Sentences) {
     values.nums.erase("allocation_ratio");
     EXPECT_TRUE(co_primary.justification(values, per_group(503, std::nullopt), sized, 0.8004)
                     .starts_with("Un essai à deux bras à 2 critères principaux continus requiert "
-                                 "503 participants par groupe (1006 au total) pour que tous "
+                                 "503 participants par groupe (1\u202F006 au total) pour que tous "
                                  "atteignent ensemble la significativité avec une puissance de "
                                  "80,0\u202F%, chacun testé à un seuil de signification "
                                  "unilatéral de 0,025"));

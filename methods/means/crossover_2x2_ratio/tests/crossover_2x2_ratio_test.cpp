@@ -229,7 +229,7 @@ TEST(Crossover2x2Ratio, Sentences) {
                          "participants par séquence, 100 au total, pour une puissance de "
                          "77,1\u202F% à un seuil de signification bilatéral de 0,05"));
     const ParameterSchema schema = french_texts::localized_and_checked(ratio_crossover).schema;
-    EXPECT_EQ(schema.groups[1].variants[2].help, "Le sigma_{1,1} de Ruda, non divisé.");
+    EXPECT_EQ(schema.groups[1].variants[2].help, "Le σ₁,₁ de Ruda, non divisé.");
 }
 
 TEST(Crossover2x2Ratio, BioequivalencePowersAgreeWithOwensQ) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,6 +39,15 @@ Inputs design_inputs(double p0, double p1, std::vector<double> weights,
     in.vectors = {{"stage_weights", std::move(weights)}};
     if (n) in.sizes = {{"participants", *n}};
     return in;
+}
+
+// PASS chapter 126's Example 1 sized for 80% power: 52 in two stages.
+ComputeRequest pass_example_one() {
+    ComputeRequest request;
+    request.method_id = "phase2-fleming-multistage";
+    request.target = InferenceTarget::sample_size;
+    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    return request;
 }
 
 Analysis at_level(double alpha) {
@@ -245,10 +255,7 @@ TEST(Fleming, TheSentenceListsTheStagesAsShown) {
               "the boundaries follow Fleming's rule and every probability is Schultz et al.'s "
               "exact recursion.");
 
-    ComputeRequest request;
-    request.method_id = "phase2-fleming-multistage";
-    request.target = InferenceTarget::sample_size;
-    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    const ComputeRequest request = pass_example_one();
     const auto result = catalogue_checks::facade().compute(request);
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_EQ(result->size.analysed("participants"), 52);
@@ -260,13 +267,88 @@ TEST(Fleming, TheSentenceListsTheStagesAsShown) {
     EXPECT_NE(result->justification.find("; the average sample number is "), std::string::npos);
 }
 
+// The power of an entered total whose first look has an acceptance point
+// below 0 and whose rounded boundaries exceed the level: the sentence says
+// that look has no futility stop and states the realised level as above the
+// nominal one, and a warning says so, in both languages.
+TEST(Fleming, AnEnteredTotalStatesItsRulesAndLevelAsTheyAre) {
+    struct Case {
+        double alpha, p0, p1;
+        int n;
+        i18n::Lang lang;
+        std::vector<std::string> pieces;
+        std::string absent;
+    };
+    const std::vector<Case> cases = {
+        {0.0132,
+         0.06287,
+         0.3308,
+         14,
+         i18n::Lang::En,
+         {"after stage 1 the trial has no futility stop and stops for efficacy at 3 or more "
+          "cumulative responses;",
+          "whose rate is 0.06287 with probability 0.013643, above the nominal level of 0.0132, "
+          "the one-sided type I error"},
+         "-1"},
+        {0.0132,
+         0.06287,
+         0.3308,
+         14,
+         i18n::Lang::Fr,
+         {"après l’étape 1, l’essai ne prévoit pas d’arrêt pour futilité et s’arrête pour "
+          "efficacité à 3 réponses cumulées ou plus",
+          "avec une probabilité de 0,013643, supérieure au seuil nominal de 0,0132"},
+         "\u22121"},
+        {0.05,
+         0.1,
+         0.3,
+         28,
+         i18n::Lang::Fr,
+         {"l’essai s’arrête pour futilité à 1 réponse cumulée ou moins et pour efficacité à 5 ou "
+          "plus",
+          "au moins 6 des 28 participants répondent",
+          "avec une probabilité de 0,053159, supérieure au seuil nominal de 0,05"},
+         "au plus"},
+    };
+    for (const Case& c : cases) {
+        const auto guard = i18n::scope(c.lang);
+        ComputeRequest request;
+        request.method_id = "phase2-fleming-multistage";
+        request.target = InferenceTarget::power;
+        request.values.set("p_poor", c.p0).set("p_good", c.p1).set("alpha", c.alpha);
+        request.values.values.insert_or_assign("stages", ParamValue::integer(2));
+        request.values.values.insert_or_assign("stage_weights", ParamValue::vector({1, 1}));
+        request.values.values.insert_or_assign("participants", ParamValue::integer(c.n));
+        const auto result = catalogue_checks::facade().compute(request);
+        ASSERT_TRUE(result) << result.error().text();
+        for (const std::string& piece : c.pieces)
+            EXPECT_NE(result->justification.find(piece), std::string::npos)
+                << piece << "\n"
+                << result->justification;
+        EXPECT_EQ(result->justification.find(c.absent), std::string::npos) << result->justification;
+        const auto warned =
+            std::ranges::find(result->warnings, "realised_level_above_nominal", &Warning::code);
+        ASSERT_NE(warned, result->warnings.end());
+        EXPECT_NE(warned->message.find(c.lang == i18n::Lang::En ? "above the nominal level"
+                                                                : "dépasse le seuil nominal"),
+                  std::string::npos)
+            << warned->message;
+    }
+    // A design the search found keeps its level: no warning, "at most".
+    const ComputeRequest request = pass_example_one();
+    const auto found = catalogue_checks::facade().compute(request);
+    ASSERT_TRUE(found) << found.error().text();
+    EXPECT_NE(found->justification.find("with probability at most 0.05 (realised "),
+              std::string::npos);
+    EXPECT_TRUE(std::ranges::none_of(found->warnings, [](const Warning& w) {
+        return w.code == "realised_level_above_nominal";
+    }));
+}
+
 TEST(Fleming, EveryTextHasItsFrenchForm) {
     const auto guard = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);
-    ComputeRequest request;
-    request.method_id = "phase2-fleming-multistage";
-    request.target = InferenceTarget::sample_size;
-    request.values.set("p_poor", 0.05).set("p_good", 0.15).set("power_target", 0.8);
+    const ComputeRequest request = pass_example_one();
     const auto result = catalogue_checks::facade().compute(request);
     ASSERT_TRUE(result) << result.error().text();
     EXPECT_TRUE(result->justification.starts_with("Un plan à un bras en 2 étapes"))

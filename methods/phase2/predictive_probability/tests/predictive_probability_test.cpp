@@ -407,6 +407,38 @@ TEST(PredictiveProbability, SentenceWithAndWithoutRecruitedNumbers) {
     EXPECT_NE(plain.find("at most 0.1, the one-sided type I error; every"), std::string::npos);
 }
 
+// A cohort that reaches the maximum size from the first look leaves one
+// interim look, and the sentence says so rather than quoting a step past the
+// end of the trial.
+TEST(PredictiveProbability, TheSentenceCountsTheInterimLooks) {
+    struct Case {
+        double cohort;
+        i18n::Lang lang;
+        std::string looks;
+    };
+    const Case cases[] = {
+        {9007199254740991.0, i18n::Lang::En, ", looking once before the end, after 10 patients: "},
+        {16, i18n::Lang::En, ", looking once before the end, after 10 patients: "},
+        {15, i18n::Lang::En, ", looking first after 10 and then every 15: "},
+        {9007199254740991.0, i18n::Lang::Fr,
+         ", avec une seule analyse intermédiaire, après 10 patients\u202F: "},
+        {15, i18n::Lang::Fr,
+         ", avec une première analyse après 10 patients puis une tous les 15\u202F: "},
+    };
+    const IdMap<std::string> none;
+    const Reported bare{sorvelt::Selection{none, none}, {}, InferenceTarget::power};
+    for (const Case& c : cases) {
+        const auto guard = i18n::scope(c.lang);
+        CanonicalSet values;
+        values.nums = entered(example_1, 26, 0.001, 0.852).nums;
+        values.nums["cohort"] = c.cohort;
+        const std::string sentence =
+            method.justification(values, contract_inputs::solved("participants", 26), bare, 0.5);
+        EXPECT_NE(sentence.find(c.looks), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.find("9007199254740991"), std::string::npos) << sentence;
+    }
+}
+
 TEST(PredictiveProbability, AgreesWithABetaBinomialConvolutionInR) {
     for (const DesignCase& c : reference_designs) {
         Inputs in = setting(c.p0, c.p1, c.a0, c.b0, c.first, c.cohort);

@@ -382,7 +382,7 @@ TEST(PredictionDevelopmentSurvival, SentenceClausesInEnglishAndFrench) {
     // The braces of the exponent are text, not a placeable.
     EXPECT_EQ(texts.schema.params.at(3).help,
               "L’instant auquel les risques prédits par le modèle importent le plus\u202F; le "
-              "risque à cet instant, 1 − e^{−λt} sous un modèle exponentiel, est ce que le "
+              "risque à cet instant, 1 − e^(−λt) sous un modèle exponentiel, est ce que le "
               "critère de marge encadre.");
 }
 

@@ -267,8 +267,8 @@ TEST(VarianceRatioMethod, SentencesInEnglishAndFrench) {
     values.nums.erase("allocation_ratio");
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(method.justification(values, solved("participants_per_arm", 1544), error, 0),
-              "Une étude en groupes parallèles nécessite 1\u202F544 participants par bras (3088 "
-              "au total) pour que le rapport de variances estimé s’écarte de sa vraie valeur "
+              "Une étude en groupes parallèles nécessite 1\u202F544 participants par bras "
+              "(3\u202F088 au total) pour que le rapport de variances estimé s’écarte de sa vraie valeur "
               "d’au plus 0,1, avec une confiance de 95\u202F%, en supposant un rapport de la "
               "variance du produit testé à celle de la référence de 0,5. L’intervalle est "
               "l’intervalle F d’un rapport de variances normales (chapitres 656 et 657 de "

@@ -26,6 +26,7 @@ import type {
   Seal,
   SealStatus,
   SimulationSpec,
+  ValidationExported,
 } from '../records/records';
 import { type Args, type Handler, in_shell, invoke, open_channel } from './transport';
 
@@ -116,8 +117,8 @@ export const CommandApi = {
       ? call<null>('menu_events', { channel: open_channel((item) => handler(String(item))) })
       : Promise.resolve(null),
   menuState: (state: MenuState) => (in_shell ? call<null>('menu_state', { state }) : Promise.resolve(null)),
-  exportValidationReport: (language?: Lang) =>
-    call<{ path: string; digest: string }>('export_validation_report', { language }),
+  exportValidationReport: (jobId: string, onProgress?: Handler, language?: Lang) =>
+    call<ValidationExported>('export_validation_report', { language, jobId, onProgress: open_channel(onProgress) }),
   methodValidation: (methodId: string, language?: Lang) =>
     call<FixtureReport[]>('method_validation', { methodId, language }),
 };

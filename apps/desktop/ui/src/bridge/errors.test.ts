@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { set_current_language } from '../i18n/language';
-import { dialog_status_text, parse_command_error } from './errors';
+import { dialog_status_text, parse_command_error, unopened_project } from './errors';
 
 afterEach(() => set_current_language('en'));
 
@@ -60,5 +60,19 @@ describe('dialog_status_text', () => {
   ] as const)('of %j in %s is %j', (error, lang, text) => {
     set_current_language(lang);
     expect(dialog_status_text(error)).toBe(text);
+  });
+});
+
+describe('unopened_project', () => {
+  const record = { kind: 'project_not_opened', file: 'Trial.sorvelt', path: '/p/Trial.sorvelt', cause: 'damaged', detail: 'project file I/O failed: Not a zip archive' };
+  it.each([
+    ['a file that did not open', JSON.stringify(record), record],
+    ['a newer file', JSON.stringify({ ...record, cause: 'newer' }), { ...record, cause: 'newer' }],
+    ['a cause it does not know', JSON.stringify({ ...record, cause: 'other' }), null],
+    ['a record without its file', JSON.stringify({ ...record, file: 3 }), null],
+    ['a computation error', JSON.stringify({ kind: 'cancelled' }), null],
+    ['a closed dialog', 'open cancelled', null],
+  ])('reads %s', (_, text, expected) => {
+    expect(unopened_project(text)).toEqual(expected);
   });
 });

@@ -1,6 +1,7 @@
 // What a failed command gives back, as text for the user.
 
 import { render_message } from '../i18n/messages';
+import type { UnopenedProject } from '../records/records';
 
 // A failure shown to the user: the parsed ComputeError's fields, when the
 // failure was one, and its message.
@@ -76,4 +77,17 @@ export function dialog_status_text(error: unknown): string {
     default:
       return text;
   }
+}
+
+const UNOPENED_CAUSES: readonly string[] = ['damaged', 'newer', 'unreadable'];
+
+// The file that open_project chose but could not open, when that is what the
+// failure says; none for any other failure.
+export function unopened_project(error: unknown): UnopenedProject | null {
+  const record = parse_command_error(error);
+  if (record.kind !== 'project_not_opened') return null;
+  const { file, path, cause, detail } = record;
+  if (typeof file !== 'string' || typeof path !== 'string' || typeof detail !== 'string') return null;
+  if (typeof cause !== 'string' || !UNOPENED_CAUSES.includes(cause)) return null;
+  return { kind: 'project_not_opened', file, path, cause: cause as UnopenedProject['cause'], detail };
 }

@@ -6,6 +6,7 @@ import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import {
   estimand_is_empty,
+  newest_seal_saved,
   plan_is_empty,
   primary_default_name,
   shown_name,
@@ -58,6 +59,7 @@ export class ReportOperations {
       navigator,
       seal: seal_status,
       project: seal_status === null ? null : this.store.payload(),
+      seal_saved: newest_seal_saved(project),
     };
   }
 

@@ -19,6 +19,7 @@ import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
 import { StatusFooter } from './status_footer';
 import { TopBar } from './top_bar';
+import { UnopenedDialog } from './unopened_dialog';
 import { use_app_commands } from './use_app_commands';
 import { use_store } from './use_store';
 
@@ -45,7 +46,10 @@ export function RootView({ preferences }: { preferences: Preferences }) {
   return (
     <>
       {/* A modal layer leaves the frame under it out of reach. */}
-      <div class="flex h-full" inert={state.recovery !== null || report_shown || state.opening !== null}>
+      <div
+        class="flex h-full"
+        inert={state.recovery !== null || report_shown || state.opening !== null || state.unopened !== null}
+      >
         <Sidebar store={store} onSearch={() => commands.layers.open_palette(true)} />
         <div class="flex min-w-0 flex-1 flex-col">
           <TopBar store={store} onReport={commands.layers.open_report} onSearch={() => commands.layers.open_palette(true)} />
@@ -78,6 +82,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
       )}
       {commands.layers.palette_open && <PaletteHost store={store} layers={commands.layers} />}
       {state.opening && <OpeningQuestion store={store} opening={state.opening} />}
+      {state.unopened && <UnopenedDialog store={store} unopened={state.unopened} />}
     </>
   );
 }

@@ -17,7 +17,8 @@ export function seal_when(sealed_at: string): string {
   });
 }
 
-export function seal_chip(status: SealStatus): SealChip {
+// saved: the project's file holds the seal (saved since sealing).
+export function seal_chip(status: SealStatus, saved: boolean): SealChip {
   const when = seal_when(status.sealed_at);
   if (!status.intact) {
     return {
@@ -33,8 +34,16 @@ export function seal_chip(status: SealStatus): SealChip {
       title: status.digest,
     };
   }
+  const digest = status.digest.slice(0, 12);
+  if (!saved) {
+    return {
+      text: render_message('seal.state.unsaved', 'Sealed {when} · {digest}, not saved yet', { when, digest }),
+      tone: 'warn',
+      title: status.digest,
+    };
+  }
   return {
-    text: render_message('seal.state.sealed', 'Sealed {when} · {digest}', { when, digest: status.digest.slice(0, 12) }),
+    text: render_message('seal.state.sealed', 'Sealed {when} · {digest}', { when, digest }),
     tone: 'ok',
     title: status.digest,
   };

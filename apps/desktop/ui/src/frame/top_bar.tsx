@@ -6,9 +6,11 @@ import type { ComponentChildren } from 'preact';
 import { useEffect, useRef } from 'preact/hooks';
 import { split_aside } from '../display/titles';
 import { render_message } from '../i18n/messages';
+import { format_count } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
 import { search_examples } from '../state/method_search';
-import { has_method } from '../state/project_model';
+import { has_method, newest_seal_saved } from '../state/project_model';
+import type { ExportProgress } from '../state/validation_runner';
 import { CopyButton } from '../ui/copy_button';
 import { Icon } from '../ui/icons';
 import { module_rows, run_all_order, tally } from '../views/validation/validation_modules';
@@ -233,6 +235,7 @@ function ValidationActions({ store }: { store: AppStore }) {
         disabled={full.exporting || full.running_all || empty}
         title={render_message('validation.export.title', 'Run every example on this computer and write the results to a PDF for a validation file')}
         data-testid="validation-export-report"
+        aria-live="polite"
         onClick={() => void store.validation.export_report()}
       >
         {full.exporting ? (
@@ -240,12 +243,26 @@ function ValidationActions({ store }: { store: AppStore }) {
         ) : (
           <Icon name="page" size={16} />
         )}
-        {full.exporting
-          ? render_message('validation.export.running', 'Running every example for the report…')
-          : render_message('validation.export.button', 'Export validation report…')}
+        {full.exporting ? export_progress_text(full.export_progress) : render_message('validation.export.button', 'Export validation report…')}
       </button>
+      {full.exporting && (
+        <button type="button" class="btn" data-testid="validation-export-cancel" onClick={() => store.validation.cancel_export()}>
+          {render_message('common.cancel', 'Cancel')}
+        </button>
+      )}
     </div>
   );
+}
+
+// What the export is doing: the examples run for the report, counted, then
+// the layout of its pages.
+function export_progress_text(progress: ExportProgress | null): string {
+  if (progress === null) return render_message('validation.export.running', 'Running every example for the report…');
+  if (progress.phase === 'layout') return render_message('validation.export.layout', 'Laying out the report’s pages…');
+  return render_message('validation.export.examples', 'Running the examples for the report: {done} of {total}', {
+    done: format_count(progress.done),
+    total: format_count(progress.total),
+  });
 }
 
 function ScenariosActions({ store }: { store: AppStore }) {
@@ -257,7 +274,7 @@ function ScenariosActions({ store }: { store: AppStore }) {
     methods.length === 1
       ? split_aside(catalogue.find((m) => m.id === methods[0])?.title ?? methods[0]).short
       : render_message('scenarios.methods', '{count} methods', { count: methods.length });
-  const chip = seal_status ? seal_chip(seal_status) : null;
+  const chip = seal_status ? seal_chip(seal_status, newest_seal_saved(project)) : null;
   const sealed_as_is = seal_status !== null && seal_status.intact && seal_status.unchanged;
   const needs_recomputation = store.needs_recomputation();
   const emphasised = !needs_recomputation && !sealed_as_is;

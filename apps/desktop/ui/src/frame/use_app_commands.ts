@@ -41,6 +41,7 @@ export function use_app_commands(store: AppStore): AppCommands {
     const menu = menu_state({
       ...action_context(store),
       report_open,
+      palette_open,
       inspector_shown: state.view === 'calculate' && store.inspector_placement() !== 'away',
     });
     const text = JSON.stringify(menu);
@@ -55,7 +56,7 @@ export function use_app_commands(store: AppStore): AppCommands {
       ...action_context(store),
       palette_open,
       report_open,
-      asking: store.state.opening !== null,
+      asking: store.state.opening !== null || store.state.unopened !== null,
     });
     if (command === null) return;
     event.preventDefault();

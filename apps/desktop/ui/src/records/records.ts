@@ -343,6 +343,17 @@ export interface OpenedProject {
   seals?: Seal[] | null;
 }
 
+// How open_project fails for a chosen file that does not open.
+export interface UnopenedProject {
+  kind: 'project_not_opened';
+  file: string;
+  path: string;
+  // Read but no whole project; written by a later format; not readable.
+  cause: 'damaged' | 'newer' | 'unreadable';
+  // The program's own words for the failure.
+  detail: string;
+}
+
 export interface RecoveryInfo {
   saved_at: string;
   path: string | null;
@@ -373,6 +384,16 @@ export interface MenuState {
   enabled: string[];
   appearance: 'system' | 'light' | 'dark';
   inspector_shown: boolean;
+}
+
+// The answer of export_validation_report: the report written, its digest,
+// and the run it holds, method by method in catalogue order.
+export interface ValidationExported {
+  path: string;
+  digest: string;
+  // The time its examples took.
+  seconds: number;
+  methods: { method_id: string; reports: FixtureReport[]; seconds: number }[];
 }
 
 export interface MethodSummary {

@@ -4,7 +4,7 @@
 // preferences. The calculation's flow (calculation_flow.ts) reads and patches
 // it through the store.
 
-import type { MethodSummary, ModuleRow, RecoveryInfo, Scenario, SealStatus } from '../records/records';
+import type { MethodSummary, ModuleRow, RecoveryInfo, Scenario, SealStatus, UnopenedProject } from '../records/records';
 import type { Lang } from '../i18n/language';
 import type { CalculationForm } from './calculation_form';
 import type { CalculationRun } from './calculation_run';
@@ -67,4 +67,7 @@ export interface AppState {
   wide: boolean;
   inspector_overlay: boolean;
   opening: PendingOpening | null;
+  // A project file chosen in the open dialog that did not open, held while
+  // the page says so.
+  unopened: UnopenedProject | null;
 }

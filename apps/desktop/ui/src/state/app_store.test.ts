@@ -4,6 +4,7 @@ import { set_current_language } from '../i18n/language';
 import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
 import { canonical_request } from './calculation_form';
 import { DEFAULT_PREFERENCES, type Preferences } from './preferences';
+import { newest_seal_saved } from './project_model';
 
 // The shell as the store sees it: every command a mock that answers at
 // once, unless a test answers it otherwise.
@@ -287,6 +288,26 @@ describe('the project flows', () => {
     expect(store.state.project.name).toBe('Mine');
   });
 
+  it('open: a file that does not open is held for the page to say so, and the project stays', async () => {
+    const store = await started();
+    store.set_project_name('Mine');
+    const project = store.state.project;
+    const unopened = {
+      kind: 'project_not_opened',
+      file: 'cut.sorvelt',
+      path: '/p/cut.sorvelt',
+      cause: 'damaged',
+      detail: 'project file I/O failed: Not a zip archive',
+    } as const;
+    api.openProject.mockRejectedValueOnce(JSON.stringify(unopened));
+    await store.open_project_file();
+    expect(store.state.unopened).toEqual(unopened);
+    expect(store.state.project).toBe(project);
+    expect(store.state.status).not.toContain('Not a zip archive');
+    store.dismiss_unopened();
+    expect(store.state.unopened).toBeNull();
+  });
+
   it('save as: takes the name and path of the file chosen, and is saved', async () => {
     const store = await started();
     store.set_project_name('Draft');
@@ -320,7 +341,8 @@ describe('the project flows', () => {
     api.sealProject.mockResolvedValueOnce(seal);
     api.saveProject.mockResolvedValueOnce('/p/Sealed.sorvelt');
     await store.seal_plan();
-    expect(store.state.project).toMatchObject({ name: 'Sealed', path: '/p/Sealed.sorvelt', seals: [seal] });
+    expect(store.state.project).toMatchObject({ name: 'Sealed', path: '/p/Sealed.sorvelt', seals: [seal], saved_seals: 1 });
+    expect(newest_seal_saved(store.state.project)).toBe(true);
     expect(store.unsaved()).toBe(false);
     expect(store.state.status).toBe(
       `Plan sealed, seal ${seal.digest}, and saved to /p/Sealed.sorvelt. Deposit the seal where a date is recorded.`,
@@ -331,6 +353,12 @@ describe('the project flows', () => {
     expect(store.state.project.seals).toHaveLength(2);
     expect(store.unsaved()).toBe(true);
     expect(store.state.status).toBe('the disk is full');
+    // The file holds the first seal only, until the project is saved.
+    expect(store.state.project.saved_seals).toBe(1);
+    expect(newest_seal_saved(store.state.project)).toBe(false);
+    api.saveProjectTo.mockResolvedValueOnce('/p/Sealed.sorvelt');
+    await store.save_current_project();
+    expect(newest_seal_saved(store.state.project)).toBe(true);
   });
 
   it('checks the seal 300 ms after the last change while the project holds one', async () => {

@@ -10,7 +10,7 @@
 // calculation's answers by its flow (calculation_flow.ts).
 
 import type { CommandApi } from '../bridge/command_api';
-import { dialog_status_text } from '../bridge/errors';
+import { dialog_status_text, unopened_project } from '../bridge/errors';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -56,6 +56,7 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+import { in_sealed_plan } from './sealed_plan';
 import { NO_ANSWERS, type NavigatorAnswers, type Recommendation } from './navigator_answers';
 import { NO_FULL_RUN, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
@@ -131,6 +132,7 @@ export class AppStore {
       wide: false,
       inspector_overlay: false,
       opening: null,
+      unopened: null,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -446,7 +448,9 @@ export class AppStore {
     try {
       opened = await this.api.openProject();
     } catch (error) {
-      this.set_status(dialog_status_text(error));
+      const unopened = unopened_project(error);
+      if (unopened) this.commit({ unopened });
+      else this.set_status(dialog_status_text(error));
       return;
     }
     const primary = primary_of(opened.scenarios ?? []);
@@ -504,9 +508,13 @@ export class AppStore {
   // What was written is the new baseline, under the name it was saved with.
   private saved(payload: ProjectPayload, name: string | null, path: string): void {
     this.commit({
-      project: { ...this.state.project, name, path },
+      project: { ...this.state.project, name, path, saved_seals: payload.seals.length },
       baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
     });
+  }
+
+  dismiss_unopened(): void {
+    this.commit({ unopened: null });
   }
 
   dismiss_recovery(): void {
@@ -540,6 +548,7 @@ export class AppStore {
           created: recovered.created ?? null,
           notes: recovered.notes ?? null,
           seals: recovered.seals ?? [],
+          saved_seals: 0,
         },
       });
     }
@@ -584,6 +593,8 @@ export class AppStore {
         created: source.created ?? null,
         notes: source.notes ?? null,
         seals: source.seals ?? [],
+        // The recovery copy is no project file: its seals are kept once saved.
+        saved_seals: 'saved_at' in source ? 0 : (source.seals ?? []).length,
         scenarios,
         on_screen_id: primary.id,
       },
@@ -694,11 +705,11 @@ export class AppStore {
   }
 
   // What opening another method in place of the scenario on screen would
-  // replace: a scenario of a sealed plan, or inputs the user entered.
+  // replace: a scenario the newest seal froze, or inputs the user entered.
   private replaced_work(): PendingOpening['reason'] | null {
     const form = this.state.form;
     if (form.method_id === null) return null;
-    if (this.state.project.seals.length > 0) return 'sealed';
+    if (in_sealed_plan(this.state.project.seals, this.state.project.on_screen_id)) return 'sealed';
     return inputs_edited(form) ? 'edited' : null;
   }
 

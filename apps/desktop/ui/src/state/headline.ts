@@ -35,6 +35,42 @@ export function headline_value(result: ComputeResult): Headline | null {
   }
 }
 
+// The size a result recruits on the axis of its headline: the component
+// to recruit there, else the one analysed (nothing lost, as many recruited);
+// none for a result that is not read by a size.
+export function recruited_value(result: ComputeResult): Headline | null {
+  if (result.target === 'power' || result.target === 'assurance' || result.target === 'detectable_effect') return null;
+  const components = result.size?.components ?? [];
+  const first = components[0];
+  if (!first) return null;
+  const recruited = components.find((c) => c.axis_id === first.axis_id && c.stage === 'recruited') ?? first;
+  return { text: format_size(recruited), number: recruited.whole ? recruited.value : recruited.exact };
+}
+
+// What a change between two answers of one target moved, for the history
+// and the sheet's change chip: the headline, unless it stayed while the
+// size to recruit moved (dropout switched on keeps the size analysed and
+// raises the size to recruit), then that size, marked by its stage.
+export interface Movement {
+  from: string;
+  to: string;
+  delta: string;
+  stage?: 'recruited';
+}
+
+export function movement(before: ComputeResult, after: ComputeResult): Movement | null {
+  const was = headline_value(before);
+  const is = headline_value(after);
+  if (before.target !== after.target || !was || !is) return null;
+  const delta = headline_delta(was, is);
+  const recruited = [recruited_value(before), recruited_value(after)];
+  if (delta.startsWith('±') && recruited[0] && recruited[1]) {
+    const moved = headline_delta(recruited[0], recruited[1]);
+    if (!moved.startsWith('±')) return { from: recruited[0].text, to: recruited[1].text, delta: moved, stage: 'recruited' };
+  }
+  return { from: was.text, to: is.text, delta };
+}
+
 function decimals(text: string): number {
   const mark = Math.max(text.lastIndexOf('.'), text.lastIndexOf(','));
   return mark < 0 ? 0 : text.length - mark - 1;

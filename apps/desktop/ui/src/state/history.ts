@@ -8,7 +8,7 @@ import { split_note } from '../display/titles';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 import { list_separator, localise_number } from '../i18n/numbers';
-import { headline_delta, headline_value } from './headline';
+import { movement } from './headline';
 import { target_label } from './targets';
 
 export const HISTORY_MERGE_MS = 4000;
@@ -27,6 +27,8 @@ export interface HistoryEntry {
   from?: string;
   to?: string;
   delta?: string;
+  // Set when from and to are the size to recruit rather than the headline.
+  stage?: 'recruited';
   // The answers a change runs between, from which its words and figures
   // are written again in another language.
   between?: { base: Computation; result: ComputeResult };
@@ -191,13 +193,10 @@ export function recorded(
   return { ...next, entries: [...entries, entry].slice(-HISTORY_LENGTH), next_id: next.next_id + 1 };
 }
 
-// The headline before and after a change, and their difference, when both
-// answers solve for the same quantity.
-function figures(before: ComputeResult, after: ComputeResult): Pick<HistoryEntry, 'from' | 'to' | 'delta'> {
-  const was = headline_value(before);
-  const is = headline_value(after);
-  if (before.target !== after.target || !was || !is) return {};
-  return { from: was.text, to: is.text, delta: headline_delta(was, is) };
+// The figure a change moved before and after it, and their difference,
+// when both answers solve for the same quantity.
+function figures(before: ComputeResult, after: ComputeResult): Pick<HistoryEntry, 'from' | 'to' | 'delta' | 'stage'> {
+  return movement(before, after) ?? {};
 }
 
 // The entry in the current language: a change written again from the

@@ -19,17 +19,36 @@ describe('the menu state', () => {
     ['every example running', { ...base, validating: true }, ['calculate', 'add-scenario', 'report', 'inspector']],
     ['a method without a result', { ...base, has_result: false }, ['calculate', 'add-scenario', 'validate', 'inspector']],
   ] as const)('with %s enables the offered actions, then search and the appearances', (_, ctx, actions) => {
-    const state = menu_state({ ...ctx, report_open: false, inspector_shown: true });
+    const state = menu_state({ ...ctx, report_open: false, palette_open: false, inspector_shown: true });
     expect(state.enabled).toEqual([...actions, 'go-home', 'go-catalogue', 'go-scenarios', 'go-validation', ...APPEARANCES]);
     expect(state.appearance).toBe(ctx.appearance);
   });
 
   it('is empty while the report dialog is open, and carries the appearance and the inspector', () => {
-    expect(menu_state({ ...base, appearance: 'dark', report_open: true, inspector_shown: false })).toEqual({
+    expect(
+      menu_state({ ...base, appearance: 'dark', report_open: true, palette_open: true, inspector_shown: false }),
+    ).toEqual({
       enabled: [],
       appearance: 'dark',
       inspector_shown: false,
     });
+  });
+
+  it('leaves Calculate and Search to the palette while it is open, whose keys they would take', () => {
+    const state = menu_state({ ...base, report_open: false, palette_open: true, inspector_shown: true });
+    expect(state.enabled).toEqual([
+      'add-scenario',
+      'report',
+      'validate',
+      'inspector',
+      'go-home',
+      'go-catalogue',
+      'go-scenarios',
+      'go-validation',
+      'appearance-system',
+      'appearance-light',
+      'appearance-dark',
+    ]);
   });
 
   it('offers the palette the appearances that are not current, the projects flows and the places', () => {

@@ -64,15 +64,20 @@ export function offered_actions(ctx: ActionContext): ActionId[] {
   return ids;
 }
 
+// The menu items whose accelerators are keys the open palette answers
+// itself: Calculate's Primary + Enter opens a method as a new scenario there,
+// and Search's Primary + K closes the palette. The window hands a key to an
+// enabled item's accelerator before the page sees it, so these are greyed
+// while the palette is open.
+const PALETTE_KEYS: readonly string[] = ['calculate', 'search'];
+
 export function menu_state(
-  ctx: ActionContext & { report_open: boolean; inspector_shown: boolean },
+  ctx: ActionContext & { report_open: boolean; palette_open: boolean; inspector_shown: boolean },
 ): MenuState {
   const enabled = ctx.report_open
     ? []
-    : [
-        ...offered_actions(ctx).filter((id) => MENU_ACTIONS.includes(id)),
-        'search',
-        ...APPEARANCE_IDS,
-      ];
+    : [...offered_actions(ctx).filter((id) => MENU_ACTIONS.includes(id)), 'search', ...APPEARANCE_IDS].filter(
+        (id) => !ctx.palette_open || !PALETTE_KEYS.includes(id),
+      );
   return { enabled, appearance: ctx.appearance, inspector_shown: ctx.inspector_shown };
 }

@@ -18,6 +18,10 @@ export interface ProjectState {
   created: string | null;
   notes: string | null;
   seals: Seal[];
+  // How many of the seals, the oldest first, the project's file holds: those
+  // it was opened with or last saved with. A seal made since is not kept
+  // anywhere until the project is saved.
+  saved_seals: number;
   scenarios: Scenario[];
   on_screen_id: string;
 }
@@ -59,6 +63,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     created: null,
     notes: null,
     seals: [],
+    saved_seals: 0,
     scenarios: [initial_scenario(lang)],
     on_screen_id: 'primary',
   };
@@ -73,6 +78,11 @@ export function shown_name(name: string | null, lang: Lang = current_language())
 export function name_from_path(path: string): string {
   const last = path.split(/[/\\]/).pop() ?? '';
   return last.replace(/\.sorvelt$/i, '');
+}
+
+// Whether the project's file holds its newest seal.
+export function newest_seal_saved(project: ProjectState): boolean {
+  return project.seals.length > 0 && project.saved_seals >= project.seals.length;
 }
 
 export function has_method(scenario: Scenario): boolean {

@@ -65,7 +65,7 @@ describe('the report request', () => {
     const request = build_report_request(
       { result: result({}), schema, curve: null, grid: null },
       { ...default_choice('en'), format: 'docx', citationStyle: 'apa' },
-      { title: 'Untitled project', estimand: null, narrative: null, scenario_name: 'Primary analysis', is_primary: true, plan: null, navigator: null, seal: null, project: null },
+      { title: 'Untitled project', estimand: null, narrative: null, scenario_name: 'Primary analysis', is_primary: true, plan: null, navigator: null, seal: null, project: null, seal_saved: false },
       [],
     );
     expect(request).toMatchObject({

@@ -88,6 +88,9 @@ export interface ReportContext {
   // checks the plan against the newest seal itself before the report prints
   // the seal, and prints none without it.
   project: ProjectPayload | null;
+  // Whether the project's file holds the newest seal; the report says where
+  // the sealed plan is kept only then.
+  seal_saved: boolean;
 }
 
 export const NO_RESULT = 'no result';
@@ -243,6 +246,7 @@ export function build_report_request(
     navigator: context.navigator,
     seal: context.seal,
     project: context.project,
+    seal_saved: context.seal_saved,
   };
 }
 

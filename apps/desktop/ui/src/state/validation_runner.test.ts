@@ -1,6 +1,9 @@
 import { describe, expect, it, vi } from 'vitest';
+import type { CommandApi } from '../bridge/command_api';
 import type { FixtureReport } from '../records/records';
 import { type FullRun, NO_FULL_RUN, type ValidationRuns, ValidationRunner, run_counts } from './validation_runner';
+
+type Api = typeof CommandApi;
 
 function report(passed: boolean): FixtureReport {
   return {
@@ -29,9 +32,20 @@ function runner() {
   );
   let now = 1000;
   let full: FullRun = NO_FULL_RUN;
-  const exportValidationReport = vi.fn(() => Promise.resolve({ path: '/tmp/v.pdf', digest: 'ab'.repeat(32) }));
+  const exportValidationReport = vi.fn<Api['exportValidationReport']>(() =>
+    Promise.resolve({
+      path: '/tmp/v.pdf',
+      digest: 'ab'.repeat(32),
+      seconds: 12.5,
+      methods: [
+        { method_id: 'a', reports: [report(true), report(true)], seconds: 0.5 },
+        { method_id: 'b', reports: [report(false)], seconds: 0.25 },
+      ],
+    }),
+  );
+  const cancelCompute = vi.fn<Api['cancelCompute']>(() => Promise.resolve(null));
   const r = new ValidationRunner(
-    { methodValidation, exportValidationReport },
+    { methodValidation, exportValidationReport, cancelCompute },
     { runs: () => runs, set_runs: (next) => (runs = next), full: () => full, set_full: (next) => (full = next) },
     () => now,
   );
@@ -41,6 +55,7 @@ function runner() {
     full: () => full,
     methodValidation,
     exportValidationReport,
+    cancelCompute,
     answer: () => answer,
     advance: (ms: number) => (now += ms),
   };
@@ -128,8 +143,55 @@ describe('the validation runner', () => {
     t.exportValidationReport.mockRejectedValueOnce('export cancelled');
     await t.r.export_report();
     expect(t.full()).toMatchObject({ exporting: false, exported: null });
+    t.exportValidationReport.mockRejectedValueOnce(JSON.stringify({ kind: 'cancelled' }));
+    await t.r.export_report();
+    expect(t.full()).toMatchObject({ exporting: false, export_progress: null, exported: null });
     t.exportValidationReport.mockRejectedValueOnce('could not write /root/v.pdf: permission denied');
     await t.r.export_report();
     expect(t.full().exported).toEqual({ error: 'could not write /root/v.pdf: permission denied' });
+  });
+
+  it('takes the run the report holds as the session\'s runs, a stopped run replaced', async () => {
+    const t = queued_runner();
+    const all = t.r.run_all(['a', 'b', 'c', 'd']);
+    await t.settle();
+    t.r.stop_all();
+    for (const id of ['a', 'b', 'c']) t.waiting.get(id)!([report(true)]);
+    await all;
+    expect(t.full().last_full_run).toBeNull();
+    t.advance(500);
+    await t.r.export_report();
+    expect(t.runs().a).toEqual({ reports: [report(true), report(true)], running: false, error: null, ran_at: 1500, seconds: 0.5 });
+    expect(t.runs().b).toEqual({ reports: [report(false)], running: false, error: null, ran_at: 1500, seconds: 0.25 });
+    expect(t.runs().c.reports).toHaveLength(1);
+    expect(t.full()).toMatchObject({ last_full_run: 12.5, last_full_run_at: 1500, exporting: false });
+  });
+
+  it('follows the export through its examples and its layout, and cancels its job', async () => {
+    const t = runner();
+    let heard!: (message: unknown) => void;
+    let finish!: (error: unknown) => void;
+    t.exportValidationReport.mockImplementationOnce((_job, on_progress) => {
+      heard = on_progress!;
+      return new Promise((_, reject) => (finish = reject));
+    });
+    const exporting = t.r.export_report();
+    expect(t.full()).toMatchObject({ exporting: true, export_progress: null });
+    const job = t.exportValidationReport.mock.calls[0][0];
+    heard({ phase: 'examples', done: 120, total: 9849 });
+    // Methods that end at once may report out of order.
+    heard({ phase: 'examples', done: 80, total: 9849 });
+    expect(t.full().export_progress).toEqual({ phase: 'examples', done: 120, total: 9849 });
+    heard({ phase: 'layout', size: null, done: 0, total: 0 });
+    heard({ phase: 'examples', done: 9849, total: 9849 });
+    expect(t.full().export_progress).toEqual({ phase: 'layout' });
+    t.r.cancel_export();
+    expect(t.cancelCompute).toHaveBeenCalledWith(job);
+    finish(JSON.stringify({ kind: 'cancelled' }));
+    await exporting;
+    expect(t.full()).toMatchObject({ exporting: false, export_progress: null, exported: null });
+    // A late record of the ended job changes nothing.
+    heard({ phase: 'examples', done: 1, total: 9849 });
+    expect(t.full().export_progress).toBeNull();
   });
 });

@@ -24,13 +24,20 @@ export const NOT_RUN: MethodRun = { reports: null, running: false, error: null, 
 
 export type ExportOutcome = { written: { path: string; digest: string }; at: number } | { error: string };
 
+// How far the export has come: the examples run for the report, then its
+// pages laid out.
+export type ExportProgress = { phase: 'examples'; done: number; total: number } | { phase: 'layout' };
+
 // The full run and the export.
 export interface FullRun {
   running_all: boolean;
-  // Seconds and end time of the last full run that was not stopped.
+  // Seconds and end time of the last full run that was not stopped, or of
+  // the run the last report written holds.
   last_full_run: number | null;
   last_full_run_at: number | null;
   exporting: boolean;
+  // None until the shell reports the export's first step.
+  export_progress: ExportProgress | null;
   exported: ExportOutcome | null;
 }
 
@@ -39,6 +46,7 @@ export const NO_FULL_RUN: FullRun = {
   last_full_run: null,
   last_full_run_at: null,
   exporting: false,
+  export_progress: null,
   exported: null,
 };
 
@@ -54,9 +62,10 @@ export interface RunnerHost {
 export class ValidationRunner {
   private readonly in_flight = new Map<string, Promise<void>>();
   private stop_requested = false;
+  private export_job: string | null = null;
 
   constructor(
-    private readonly api: Pick<typeof CommandApi, 'methodValidation' | 'exportValidationReport'>,
+    private readonly api: Pick<typeof CommandApi, 'methodValidation' | 'exportValidationReport' | 'cancelCompute'>,
     private readonly host: RunnerHost,
     private readonly clock: () => number = () => Date.now(),
   ) {}
@@ -136,19 +145,60 @@ export class ValidationRunner {
     if (this.host.full().running_all) this.stop_requested = true;
   }
 
-  // Writes the validation report; a save dialog the user closed is no
-  // failure.
+  // Writes the validation report, its progress followed as the shell
+  // reports it; a save dialog the user closed and a cancelled export are no
+  // failure. The run the report holds becomes the session's runs, so that the
+  // view shows what the report prints.
   async export_report(): Promise<void> {
     if (this.host.full().exporting) return;
-    this.update_full({ exporting: true, exported: null });
+    const job = crypto.randomUUID();
+    this.export_job = job;
+    this.update_full({ exporting: true, export_progress: null, exported: null });
+    const heard = (message: unknown) => {
+      if (this.export_job !== job) return;
+      const progress = exported_progress(message, this.host.full().export_progress);
+      if (progress) this.update_full({ export_progress: progress });
+    };
     try {
-      const written = await this.api.exportValidationReport();
-      this.update_full({ exporting: false, exported: { written, at: this.clock() } });
+      const written = await this.api.exportValidationReport(job, heard);
+      const ended = this.clock();
+      const runs = { ...this.host.runs() };
+      for (const method of written.methods) {
+        runs[method.method_id] = { reports: method.reports, running: false, error: null, ran_at: ended, seconds: method.seconds };
+      }
+      this.host.set_runs(runs);
+      this.update_full({
+        exporting: false,
+        export_progress: null,
+        exported: { written: { path: written.path, digest: written.digest }, at: ended },
+        last_full_run: written.seconds,
+        last_full_run_at: ended,
+      });
     } catch (error) {
-      const message = parse_command_error(error).message;
-      this.update_full({ exporting: false, exported: message.includes('export cancelled') ? null : { error: message } });
+      const parsed = parse_command_error(error);
+      const quiet = parsed.kind === 'cancelled' || parsed.message.includes('export cancelled');
+      this.update_full({ exporting: false, export_progress: null, exported: quiet ? null : { error: parsed.message } });
+    } finally {
+      if (this.export_job === job) this.export_job = null;
     }
   }
+
+  // Stops the export between two methods, or while its pages are laid out.
+  cancel_export(): void {
+    if (this.export_job !== null) this.api.cancelCompute(this.export_job).catch(() => {});
+  }
+}
+
+// A progress record of the export as the page shows it; the examples' count
+// only grows, since methods finishing at once may report out of order.
+function exported_progress(message: unknown, shown: ExportProgress | null): ExportProgress | null {
+  if (typeof message !== 'object' || message === null) return null;
+  const record = message as { phase?: unknown; done?: unknown; total?: unknown };
+  if (record.phase === 'layout') return { phase: 'layout' };
+  if (record.phase !== 'examples' || typeof record.done !== 'number' || typeof record.total !== 'number') return null;
+  if (shown?.phase === 'layout') return shown;
+  const done = shown?.phase === 'examples' ? Math.max(shown.done, record.done) : record.done;
+  return { phase: 'examples', done, total: record.total };
 }
 
 // What a run's reports add up to.

@@ -64,6 +64,10 @@ curve--target--drag-hint = — faites-la glisser pour changer l’objectif
 # EN: Dashed line marks {percent}% power
 curve--target--power = La ligne pointillée marque une puissance de { $percent }{"\u202F"}%
 
+# en: 0abcb019 reviewed: no
+# EN: Dashed line marks {percent}% assurance
+curve--target--assurance = La ligne pointillée marque une assurance de { $percent }{"\u202F"}%
+
 # en: 871eaed2 reviewed: no
 # EN: Dashed line marks the requested {value}
 curve--target--requested = La ligne pointillée marque la valeur demandée, { $value }

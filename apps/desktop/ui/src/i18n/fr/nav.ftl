@@ -14,7 +14,7 @@ nav--home--hint = Le Navigateur de plans{"\u202F"}: quelle méthode convient à 
 
 # en: 0ae8097f reviewed: no
 # EN: Start
-nav--home--label = Accueil
+nav--home--label = Démarrer
 
 # en: f40ea0fb reviewed: no
 # EN: The project's scenarios side by side

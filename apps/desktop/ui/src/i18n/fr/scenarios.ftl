@@ -275,7 +275,7 @@ scenarios--open-method--body--edited = Ouvrir { $method } à la place de { $scen
 
 # en: 1d81c77d reviewed: no
 # EN: As a new scenario, {method} opens beside it and {scenario} stays as it is.
-scenarios--open-method--explained = En nouveau scénario, { $method } s’ouvre à côté et { $scenario } reste tel quel.
+scenarios--open-method--explained = En nouveau scénario, { $method } s’ouvre à côté et le scénario { $scenario } reste tel quel.
 
 # en: c45de143 reviewed: no
 # EN: Replace {scenario}
@@ -291,7 +291,15 @@ scenarios--open-method--body--sealed = { $scenario } fait partie du plan scellé
 
 # en: f2610a60 reviewed: no
 # EN: As a new scenario, {method} opens beside it and {scenario} stays as it was sealed; the plan then holds one scenario more, so seal it again once it is settled.
-scenarios--open-method--explained--sealed = En nouveau scénario, { $method } s’ouvre à côté et { $scenario } reste tel qu’il a été scellé ; le plan compte alors un scénario de plus : scellez-le de nouveau une fois arrêté.
+scenarios--open-method--explained--sealed = En nouveau scénario, { $method } s’ouvre à côté et le scénario { $scenario } reste tel qu’il a été scellé ; le plan compte alors un scénario de plus : scellez-le de nouveau une fois arrêté.
+
+# en: 5541b38c reviewed: no
+# EN: {scenario} belongs to the sealed plan, which has changed since it was sealed. Opening {method} in its place would replace its method and inputs.
+scenarios--open-method--body--sealed-changed = { $scenario } fait partie du plan scellé, qui a changé depuis son scellement. Ouvrir { $method } à sa place remplacerait sa méthode et ses valeurs.
+
+# en: 84cc3415 reviewed: no
+# EN: As a new scenario, {method} opens beside it and {scenario} stays as it is now; the plan then holds one scenario more, so seal it again once it is settled.
+scenarios--open-method--explained--sealed-changed = En nouveau scénario, { $method } s’ouvre à côté et le scénario { $scenario } reste tel qu’il est maintenant ; le plan compte alors un scénario de plus : scellez-le de nouveau une fois arrêté.
 
 # en: a4472cb6 reviewed: no
 # EN: Curves of {quantity}, on one scale

@@ -24,6 +24,10 @@ seal--state--damaged = Sceau endommagé{"\u202F"}: le document scellé ne corres
 # EN: Sealed {when} · {digest}
 seal--state--sealed = Scellé le { $when } · { $digest }
 
+# en: 50e7f3ca reviewed: no
+# EN: Sealed {when} · {digest}, not saved yet
+seal--state--unsaved = Scellé le { $when } · { $digest }, pas encore enregistré
+
 # en: 45aeaa47 reviewed: no
 # EN: {date} at {time} UTC
 seal--when = { $date } à { $time } UTC

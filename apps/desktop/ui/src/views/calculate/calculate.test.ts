@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
-import { field_label, field_name, form_layout, modifier_params } from './form_layout';
+import { field_label, field_name, form_layout, modifier_params, required_now } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
 import { chart_x, chart_y, done_percent, explanation, headline, placed_labels, search_trace, size_tick_step } from './search_progress';
 import { power_words } from '../../state/targets';
@@ -136,6 +136,28 @@ describe('the form of a method', () => {
     expect(ids(modifier_params(framed, 'frame', false, under('equivalence')))).toEqual(['frame']);
     expect(field_name(schema, { ...values, variants: { effect: 'proportion' } }, false, 'margin')).toBe('Margin, as a rate');
     expect(field_name(schema, values, false, 'n')).toBe('n');
+  });
+
+  it.each([
+    ['none', []],
+    ['normal', ['location', 'scale']],
+    ['t', ['location', 'scale', 'shape']],
+    ['uniform', ['min', 'max']],
+    ['triangle', ['min', 'max', 'shape']],
+    ['beta', ['location', 'scale', 'min', 'max']],
+    ['gamma', ['location', 'scale']],
+    ['custom', ['values', 'probabilities']],
+  ])('calls the fields a %s prior reads required, and the others optional', (family, needed) => {
+    const field = (suffix: string): ParamSpec => ({
+      ...p(`effect_prior_${suffix}`, 'modifier'),
+      required: false,
+      source: { source: 'modifier', modifier_id: 'assurance' },
+    });
+    const entered = { ...values, values: { effect_prior: { kind: 'choice' as const, value: family } } };
+    const suffixes = ['location', 'scale', 'min', 'max', 'shape', 'points', 'values', 'probabilities'];
+    expect(suffixes.filter((suffix) => required_now(field(suffix), entered))).toEqual(needed);
+    // No family chosen: the default, no prior.
+    expect(suffixes.filter((suffix) => required_now(field(suffix), values))).toEqual([]);
   });
 
   it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {

@@ -112,13 +112,39 @@ export function form_layout(
   return { design, groups: sections, parameters: others };
 }
 
-// A modifier's own fields, shown under it while it is on.
-// Whether the field must be filled as the form stands: a required one, and
-// the frame's margin under every frame but plain equality, which refuses a
-// margin frame without it.
+// The fields of an assurance prior that its family reads and refuses to go
+// without, by the suffix of their ids after the prior's own ("effect_prior"
+// + "_location"): a family placed by location and scale, one bounded by a
+// minimum and a maximum, the t's degrees of freedom and the triangle's
+// mode, a custom table's values and probabilities.
+const PRIOR_FIELDS: Readonly<Record<string, readonly string[]>> = {
+  normal: ['location', 'scale'],
+  t: ['location', 'scale', 'shape'],
+  logistic: ['location', 'scale'],
+  uniform: ['min', 'max'],
+  triangle: ['min', 'max', 'shape'],
+  beta: ['location', 'scale', 'min', 'max'],
+  gamma: ['location', 'scale'],
+  inverse_gamma: ['location', 'scale'],
+  lognormal: ['location', 'scale'],
+  weibull: ['location', 'scale'],
+  custom: ['values', 'probabilities'],
+};
+
+function prior_field_required(param: ParamSpec, values: RawValues): boolean {
+  const at = param.id.lastIndexOf('_');
+  const family = values.values[param.id.slice(0, at)];
+  return family?.kind === 'choice' && (PRIOR_FIELDS[family.value as string] ?? []).includes(param.id.slice(at + 1));
+}
+
+// Whether the field must be filled as the form stands: a required one; the
+// frame's margin under every frame but plain equality, which refuses a
+// margin frame without it; the fields an assurance prior's family reads.
 export function required_now(param: ParamSpec, values: RawValues): boolean {
   if (param.required !== false) return true;
-  if (param.id !== 'margin' || param.source?.source !== 'modifier' || param.source.modifier_id !== 'frame') return false;
+  if (param.source?.source !== 'modifier') return false;
+  if (param.source.modifier_id === 'assurance') return prior_field_required(param, values);
+  if (param.id !== 'margin' || param.source.modifier_id !== 'frame') return false;
   const frame = values.values.frame;
   return frame?.kind === 'choice' && frame.value !== 'equality_two_sided';
 }

@@ -15,7 +15,7 @@ import { type MethodRun, run_counts } from '../../state/validation_runner';
 import { copy_to_clipboard } from '../../ui/clipboard';
 import { COPY_FEEDBACK_MS } from '../../ui/copy_button';
 import { relative_time } from '../../ui/relative_time';
-import { simulation_of } from './sheet_items';
+import { simulation_of, stage_word } from './sheet_items';
 
 const CLOCK_MS = 30_000;
 
@@ -251,6 +251,7 @@ function HistoryList({ history, schema, onRestore, now }: InspectorProps & { now
                   <>
                     {' · '}
                     <span class="font-mono">{`${entry.from} → ${entry.to}`}</span>
+                    {entry.stage && ` ${stage_word(entry.stage)}`}
                   </>
                 )}
               </p>

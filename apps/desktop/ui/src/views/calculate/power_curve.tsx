@@ -127,7 +127,10 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
   const xy = points.map((p) => [frame.x(p.n), frame.y(p.value)] as const);
   const drawn = use_animated_path(curve_path(points, frame), xy);
 
-  const quantity = probability && power_words ? power_words.label : before_note(curve.quantity_label);
+  // The method's own name of its power names a power curve, not a curve of
+  // the assurance over the prior.
+  const named = curve.quantity === 'power' ? power_words : null;
+  const quantity = named ? named.label : before_note(curve.quantity_label);
   const axis = sentence_lower(before_note(curve.axis_label));
   const value_text = (v: number) => (probability ? format_fixed(v, 3) : format_plain(v));
   const read_index = hovered ?? pinned;
@@ -205,14 +208,16 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
   const target_hint =
     target === null
       ? render_message('curve.hint', 'Hover or use ← → to read')
-      : (probability
-          ? power_words
-            ? render_message('curve.target.named', 'Dashed line marks {percent}% for {quantity}', {
-                percent: format_fixed(target * 100, 0),
-                quantity: power_words.phrase,
-              })
-            : render_message('curve.target.power', 'Dashed line marks {percent}% power', { percent: format_fixed(target * 100, 0) })
-          : render_message('curve.target.requested', 'Dashed line marks the requested {value}', { value: format_plain(target) })) +
+      : (curve.quantity === 'assurance'
+          ? render_message('curve.target.assurance', 'Dashed line marks {percent}% assurance', { percent: format_fixed(target * 100, 0) })
+          : probability
+            ? named
+              ? render_message('curve.target.named', 'Dashed line marks {percent}% for {quantity}', {
+                  percent: format_fixed(target * 100, 0),
+                  quantity: named.phrase,
+                })
+              : render_message('curve.target.power', 'Dashed line marks {percent}% power', { percent: format_fixed(target * 100, 0) })
+            : render_message('curve.target.requested', 'Dashed line marks the requested {value}', { value: format_plain(target) })) +
         (target_draggable ? ' ' + render_message('curve.target.drag-hint', '— drag it to change the target') : '') +
         ' · ' +
         read_hint;

@@ -29,7 +29,7 @@ export interface ResultSheetProps {
   schema: EffectiveSchema;
   dimmed: boolean;
   // The change that led here, beside the answer while not dimmed.
-  change: { delta: string; text: string } | null;
+  change: { delta: string; text: string; note?: string } | null;
   curve?: ComponentChildren;
   narrative: ComponentChildren;
 }
@@ -80,6 +80,7 @@ function Headline({ item, result, change }: { item: SheetItem; result: ComputeRe
             data-testid="answer-change"
           >
             <strong class="font-mono">{change.delta}</strong>
+            {change.note && <span>{change.note} ·</span>}
             <span>{change.text}</span>
           </p>
         )}

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import type { AssumptionRow, ComputeResult, EffectiveSchema } from '../../records/records';
 import { set_current_language } from '../../i18n/language';
+import { movement } from '../../state/headline';
 import {
   answer_pieces,
   derived_items,
@@ -215,5 +216,32 @@ describe('the change beside the answer', () => {
     expect(latest_change(history, r, null)).toEqual({ delta: '−23', text: 'Difference 0.2 → 0.25' });
     expect(latest_change(history, result(), null)).toBeNull();
     expect(latest_change({ ...history, entries: [{ id: 1, at: 0, text: 'Opened' }] }, r, null)).toBeNull();
+  });
+
+  const sized = (analysed: number, recruited: number | null): ComputeResult =>
+    result({
+      size: {
+        components: [
+          { axis_id: 'participants_per_arm', stage: 'analysed', value: analysed, exact: analysed, whole: true },
+          ...(recruited === null ? [] : [{ axis_id: 'participants_per_arm', stage: 'recruited' as const, value: recruited, exact: recruited, whole: true }]),
+        ],
+      },
+    });
+
+  it.each([
+    ['dropout switched on: the size analysed stays, the size to recruit rises', sized(64, null), sized(64, 72), { from: '64', to: '72', delta: '+8', stage: 'recruited' }],
+    ['dropout switched off', sized(64, 72), sized(64, null), { from: '72', to: '64', delta: '\u22128', stage: 'recruited' }],
+    ['a dropout rate raised', sized(64, 72), sized(64, 80), { from: '72', to: '80', delta: '+8', stage: 'recruited' }],
+    ['the size analysed moves: the headline', sized(64, 72), sized(70, 79), { from: '64', to: '70', delta: '+6' }],
+    ['nothing moves', sized(64, 72), sized(64, 72), { from: '64', to: '64', delta: '±0' }],
+  ])('names what moved when %s', (_, before, after, moved) => {
+    expect(movement(before, after)).toEqual(moved);
+  });
+
+  it('says the size to recruit moved when the headline did not', () => {
+    const moved = movement(sized(64, null), sized(64, 72))!;
+    const history = { entries: [{ id: 2, at: 0, text: 'Dropout on', ...moved }], previous: null, merge: null, next_id: 3 };
+    expect(latest_change(history, sized(64, 72), null)).toEqual({ delta: '+8', text: 'Dropout on', note: 'to recruit' });
+    expect(latest_change(history, sized(64, 80), null)).toBeNull();
   });
 });

@@ -7,7 +7,7 @@ import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnosti
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
-import { headline_value } from '../../state/headline';
+import { headline_value, recruited_value } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
@@ -67,7 +67,7 @@ function item(kind: ItemKind, label: string, value: string, note: string | null 
   return { kind, label, title, value, exact: null, note, prose: false };
 }
 
-function stage_word(stage: string): string {
+export function stage_word(stage: string): string {
   if (stage === 'analysed') return render_message('results.stage.analysed', 'analysed');
   if (stage === 'recruited') return render_message('results.stage.recruited', 'to recruit');
   return stage;
@@ -291,15 +291,16 @@ export function answer_pieces(sentence: string, result: ComputeResult): Piece[] 
 }
 
 // The change that led to the answer on the sheet, when the newest history
-// entry ends at it.
+// entry ends at it, with the stage of the size it moved when that is not
+// the headline ("+8 to recruit" as dropout is switched on).
 export function latest_change(
   history: History,
   result: ComputeResult,
   schema: EffectiveSchema | null,
-): { delta: string; text: string } | null {
+): { delta: string; text: string; note?: string } | null {
   const newest = history.entries.at(-1);
   const last = newest && entry_now(newest, schema);
-  const shown = headline_value(result);
+  const shown = last?.stage === 'recruited' ? recruited_value(result) : headline_value(result);
   if (!last?.delta || !shown || last.to !== shown.text) return null;
-  return { delta: last.delta, text: last.text };
+  return { delta: last.delta, text: last.text, ...(last.stage ? { note: stage_word(last.stage) } : {}) };
 }

@@ -71,6 +71,9 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
   const p = primary_index(scenarios);
   const primary = scenarios[p];
   const schemas = scenarios.map(schema_of);
+  // An input of another method is another quantity, however it is named:
+  // it is shown, not compared with the primary's.
+  const same_method = (i: number) => scenarios[i].request.method_id === primary.request.method_id;
   const rows: Row[] = [];
   const add = (key: string, label: string, texts: string[], differs: (i: number) => boolean, assumption = false) => {
     if (!scenarios.some((_, i) => differs(i))) return;
@@ -112,7 +115,7 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
     };
     const variants = scenarios.map((_, i) => variant(i));
     const label = variants.find((v) => v !== null)?.group ?? id;
-    const differs = (i: number) => variants[i] !== null && variants[p] !== null && variants[i]!.id !== variants[p]!.id;
+    const differs = (i: number) => same_method(i) && variants[i] !== null && variants[p] !== null && variants[i]!.id !== variants[p]!.id;
     const cells = same_cells(variants.map((v) => v?.label ?? '—'), differs);
     rows.push({ key: `variant:${id}`, label: render_message('scenarios.row.variant', '{group} expressed as', { group: label }), cells, numeric: false, assumption: true });
   }
@@ -140,6 +143,7 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
       if (v && param && u && u !== param.default_unit) text += ` ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}`;
       const base = value(p);
       const differs =
+        same_method(i) &&
         !solved[p] &&
         (JSON.stringify(v ?? null) !== JSON.stringify(base ?? null) || (v !== undefined && unit(i) !== unit(p))) &&
         (!loose || (v !== undefined && base !== undefined));

@@ -75,6 +75,20 @@ describe('the rows of what differs', () => {
     ]);
     expect(tile_chip(rows, 1, 0, 'Power').text).toBe('Solves for power');
   });
+
+  it('show the inputs of another method without comparing them with the primary', () => {
+    const other = scenario('logrank', { effect: 10, p_control: 0.6 });
+    other.request = { ...other.request, method_id: 'other' };
+    const rows = comparison_rows([scenario('primary', { effect: 0.5, p_control: 0.3 }, true), other], () => schema, (id) => id);
+    expect(rows.find((r) => r.key === 'method')!.cells.map((c) => c.changed)).toEqual([false, true]);
+    for (const key of ['value:effect', 'value:p_control']) {
+      expect(rows.find((r) => r.key === key)!.cells.map((c) => [c.text, c.changed, c.delta]), key).toEqual([
+        [key === 'value:effect' ? '0.5' : '0.3', false, null],
+        [key === 'value:effect' ? '10' : '0.6', false, null],
+      ]);
+    }
+    expect(tile_chip(rows, 1, 0, 'Sample size').text).toBe('Another method');
+  });
 });
 
 function curve(lo: number, hi: number, values: (n: number) => number = (n) => n / 1000, target: number | null = 0.8): DesignCurve {

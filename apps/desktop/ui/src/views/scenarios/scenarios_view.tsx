@@ -171,10 +171,12 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
   const result = scenario.result;
   const headline = result ? headline_value(result) : null;
   const base = primary.result ? headline_value(primary.result) : null;
+  // Another method's answer is another quantity: shown, not set against the primary's.
   const comparable =
     index !== p &&
     result !== null &&
     primary.result !== null &&
+    scenario.request.method_id === primary.request.method_id &&
     result.target === primary.result.target &&
     result.size?.components?.[0]?.axis_id === primary.result.size?.components?.[0]?.axis_id;
   const delta = comparable && headline && base ? headline_delta(base, headline) : null;

@@ -1,0 +1,35 @@
+#pragma once
+// The head of a request (its request line and header lines), checked before
+// the HTTP library reads it. The library is lenient where a lenient reader
+// and a strict one in front of it would disagree on where a request ends or
+// whom it is for, so each of these is refused (400, and the connection
+// closed), as HTTP/1.1 asks:
+// - a NUL, or a CR that does not end a line, anywhere in the head;
+// - a header line continued on the next one (a line that starts with a
+//   space or a tab);
+// - a header name that is not a token, or space before its colon;
+// - a control character in a header value (other than the tab);
+// - Host, Origin, Content-Length or Transfer-Encoding given twice;
+// - both Content-Length and Transfer-Encoding.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace sorvelt::preview {
+
+// The length of the head at the start of unread, up to and including the
+// empty line that ends it; none while it has not come whole. The head ends
+// at the first empty line (CRLF alone) after the request line, as the HTTP
+// library reads it.
+std::optional<std::size_t> head_length(std::string_view unread);
+
+struct HeadCheck {
+    bool well_formed = false;
+    // Whether the body comes in chunks (a Transfer-Encoding header).
+    bool chunked = false;
+};
+
+HeadCheck check_head(std::string_view head);
+
+}  // namespace sorvelt::preview

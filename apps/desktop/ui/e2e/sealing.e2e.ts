@@ -1,0 +1,115 @@
+// The seal of a plan as a user meets it, in a real browser against the real
+// program, its reports read back with pdftotext: a seal made while the save
+// dialog is cancelled is said to be kept nowhere until the project is saved,
+// and a project file whose manifest gives its seal another time than the
+// sealed document holds shows the document's time and says the seal is
+// damaged, on screen and in the report.
+
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { computed_payload } from './computed_projects';
+import { answer_dialogs, browser_suite, keep_pages, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const KEPT = 'kept unchanged as seals/1.json in the project file: anyone can recompute it.';
+const KEPT_NOWHERE = 'No project file holds the sealed plan yet: the project has not been saved since it was sealed.';
+const DAMAGED = 'the seal does not match the sealed document: its digest or its time was altered after sealing';
+
+// The PDF report of the scenario on screen, written under name in the
+// sandbox, as one line of text.
+async function pdf_report(page: Page, name: string): Promise<string> {
+  await page.getByTestId('report-open').click();
+  const dialog = page.getByTestId('report-dialog');
+  await dialog.waitFor();
+  await dialog.getByRole('radio', { name: /^PDF/ }).click();
+  await answer_dialogs(suite.server(), [name]);
+  await page.getByTestId('report-generate').click();
+  const status = page.getByTestId('status-line');
+  await expect.poll(() => status.innerText()).toBe(`Report exported to ${join(suite.server().sandbox, name)}`);
+  const pdf = join(suite.server().sandbox, name);
+  keep_pages(pdf, name.replace('.pdf', ''));
+  return execFileSync('pdftotext', ['-layout', pdf, '-']).toString().replace(/\s+/g, ' ');
+}
+
+const seal_chip = (page: Page) => page.getByTestId('seal-state').innerText();
+
+describe('sealing', () => {
+  it('says a seal is kept in the project file only once a save has written it there', async () => {
+    const { page } = await suite.open();
+    // A new user's untitled project: a method from the palette, calculated
+    // as it opens.
+    await page.keyboard.press('Control+k');
+    await page.getByTestId('palette-field').fill('Two-sample mean, pooled variance');
+    const first = page.getByTestId('palette').locator('[data-kind="method"]').first();
+    await expect.poll(() => first.innerText()).toContain('Two-sample mean, pooled variance');
+    await page.keyboard.press('Enter');
+    await page.getByTestId('method-form').waitFor();
+    await page.getByTestId('design-curve').waitFor();
+
+    // Sealed, the save dialog closed without a choice.
+    await page.keyboard.press('Control+3');
+    await answer_dialogs(suite.server(), [null]);
+    await page.getByRole('button', { name: 'Seal the plan' }).click();
+    const status = page.getByTestId('status-line');
+    await expect.poll(() => status.innerText()).toBe('save cancelled');
+    await expect.poll(() => seal_chip(page)).toMatch(/^Sealed \d{4}-\d\d-\d\d at \d\d:\d\d UTC · [0-9a-f]{12}, not saved yet$/);
+    expect(await page.getByTestId('project-state').innerText()).toBe('1 scenario · edited');
+    await screenshot(page, 'sealed-not-saved');
+
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    await page.getByTestId('design-curve').waitFor();
+    const unsaved = await pdf_report(page, 'sealed-not-saved.pdf');
+    expect(unsaved).toContain(KEPT_NOWHERE);
+    expect(unsaved).not.toContain(KEPT);
+
+    // Saved: the file holds the seal, and the report says where.
+    await answer_dialogs(suite.server(), ['sealed.sorvelt']);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => status.innerText()).toBe(`Saved to ${join(suite.server().sandbox, 'sealed.sorvelt')}`);
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => seal_chip(page)).toMatch(/^Sealed \d{4}-\d\d-\d\d at \d\d:\d\d UTC · [0-9a-f]{12}$/);
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    await page.getByTestId('design-curve').waitFor();
+    const saved = await pdf_report(page, 'sealed-saved.pdf');
+    expect(saved).toContain(KEPT);
+    expect(saved).not.toContain(KEPT_NOWHERE);
+  }, 180_000);
+
+  it('shows the time the sealed document holds and calls a seal given another time damaged', async () => {
+    const server = suite.server();
+    const payload = await computed_payload(server);
+    const sealed = await server.command('seal_project', { payload });
+    expect(sealed.status, sealed.text).toBe(200);
+    const seal = JSON.parse(sealed.text) as { digest: string; sealed_at: string; document: string };
+    const cases = [
+      { what: 'as sealed', kept: seal.sealed_at, chip: /^Sealed .* · [0-9a-f]{12}$/, state: 'the plan has not changed' },
+      { what: 'an earlier time in the manifest', kept: '2001-01-01T00:00:00Z', chip: /^Seal damaged/, state: DAMAGED },
+      { what: 'markup in the manifest', kept: '<script>alert(1)</script>', chip: /^Seal damaged/, state: DAMAGED },
+    ];
+    for (const [index, c] of cases.entries()) {
+      const file = `retimed-${index}.sorvelt`;
+      const written = await server.command('save_project_to', {
+        payload: { ...payload, seals: [{ ...seal, sealed_at: c.kept }] },
+        path: file,
+      });
+      expect(written.status, written.text).toBe(200);
+      const { page, context } = await suite.open_file(file);
+      await page.getByTestId('design-curve').waitFor();
+      await page.keyboard.press('Control+3');
+      await expect.poll(() => seal_chip(page), { message: c.what }).toMatch(c.chip);
+      await screenshot(page, `seal-${index}`);
+      await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+      await page.getByTestId('design-curve').waitFor();
+      const text = await pdf_report(page, `retimed-${index}.pdf`);
+      expect(text, c.what).toContain(`Sealed (UTC) ${seal.sealed_at} `);
+      expect(text, c.what).toContain(c.state);
+      expect(text, c.what).not.toContain('2001-01-01');
+      expect(text, c.what).not.toContain('<script>');
+      expect(text.includes(KEPT), c.what).toBe(index === 0);
+      if (index < cases.length - 1) await context.close();
+    }
+  }, 240_000);
+});
