@@ -28,6 +28,7 @@ ModifierFragment FrameModifier::fragment() const {
          ChoiceOption::make("equivalence", "Equivalence (TOST)",
                             "Conclude the treatments are the same to within the margin.")},
         "equality_two_sided");
+    // Equivalence tests both sides of symmetric limits: no side is better.
     ParamSpec direction = params::choice(
         "direction", "Direction in which the treatment is better",
         "Whether a higher value of the outcome is the better one (a cure rate, a score that rises "
@@ -38,7 +39,8 @@ ModifierFragment FrameModifier::fragment() const {
                             "Treatment is better when the outcome is higher."),
          ChoiceOption::make("lower_better", "Lower is better",
                             "Treatment is better when the outcome is lower.")},
-        "higher_better");
+        "higher_better")
+        .used_only_when("frame", {"equality_two_sided", "superiority_margin", "non_inferiority"});
     ParamSpec margin = ParamSpec::on_kernel_scale(
         "margin", "Margin",
         "The clinically justified margin, on the same scale as the effect above. Required for "

@@ -54,6 +54,9 @@ ParamSpec cumulative_fractions(std::string_view id, std::string_view label, std:
 
 const Bounds positive{0.0, std::nullopt, true, false};
 
+// The futility settings under which the beta-spending function is read.
+const std::initializer_list<std::string_view> futility_on = {"non_binding", "binding"};
+
 // The reasons admission_problem gives, as plain English texts.
 std::string axis_count_problem(std::size_t n) {
     return "a group-sequential design scales one size axis to each look's information fraction, "
@@ -116,18 +119,21 @@ ModifierFragment GroupSequentialModifier::fragment() const {
                              "Required when the alpha-spending function is Hwang–Shih–DeCani's, "
                              "and not read otherwise. Negative values spend little early; "
                              "γ = −4 is close to O'Brien–Fleming, γ = 1 to Pocock.",
-                             Bounds{}),
+                             Bounds{})
+                .used_only_when("alpha_spending", {"hwang_shih_decani"}),
             family_parameter("alpha_spending_rho", "Alpha-spending ρ (Kim–DeMets)",
                              "Required when the alpha-spending function is the power family, "
                              "and not read otherwise. ρ = 1 spends linearly in the information; "
                              "larger values spend later (ρ = 3 is close to O'Brien–Fleming).",
-                             positive),
+                             positive)
+                .used_only_when("alpha_spending", {"kim_demets"}),
             cumulative_fractions("alpha_spend_fractions",
                                  "Cumulative fraction of alpha spent through each look",
                                  "Required when the alpha-spending function is custom, and not "
                                  "read otherwise: the cumulative share of the level spent by the "
                                  "end of each look, non-decreasing and exactly 1 at the last. A "
-                                 "look whose share does not rise has no efficacy test."),
+                                 "look whose share does not rise has no efficacy test.")
+                .used_only_when("alpha_spending", {"custom"}),
             params::choice(
                 "futility", "Futility boundaries",
                 "Whether the trial may also stop early for lack of effect. The futility "
@@ -153,22 +159,29 @@ ModifierFragment GroupSequentialModifier::fragment() const {
                            "How the type II error is spread across the looks, read only when "
                            "futility boundaries are on. The same families as for alpha, applied "
                            "to 1 − target power.",
-                           group_sequential::spending_options("beta"), "hwang_shih_decani"),
+                           group_sequential::spending_options("beta"), "hwang_shih_decani")
+                .used_only_when("futility", futility_on),
             family_parameter("beta_spending_gamma", "Beta-spending γ (Hwang–Shih–DeCani)",
                              "Required when futility is on and the beta-spending function is "
                              "Hwang–Shih–DeCani's, and not read otherwise. Positive values stop "
                              "for futility readily; PASS's examples use 1.5.",
-                             Bounds{}),
+                             Bounds{})
+                .used_only_when("futility", futility_on)
+                .used_only_when("beta_spending", {"hwang_shih_decani"}),
             family_parameter("beta_spending_rho", "Beta-spending ρ (Kim–DeMets)",
                              "Required when futility is on and the beta-spending function is the "
                              "power family, and not read otherwise.",
-                             positive),
+                             positive)
+                .used_only_when("futility", futility_on)
+                .used_only_when("beta_spending", {"kim_demets"}),
             cumulative_fractions("beta_spend_fractions",
                                  "Cumulative fraction of beta spent through each look",
                                  "Required when futility is on and the beta-spending function is "
                                  "custom, and not read otherwise: the cumulative share of the "
                                  "type II error spent by the end of each look, non-decreasing "
-                                 "and exactly 1 at the last."),
+                                 "and exactly 1 at the last.")
+                .used_only_when("futility", futility_on)
+                .used_only_when("beta_spending", {"custom"}),
         }};
 }
 

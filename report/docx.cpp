@@ -173,10 +173,38 @@ void figure(std::string& out, const block::Figure& f) {
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
+// A figure under its heading: the two in the one cell of a borderless table
+// whose row cannot break across pages, so that they stand on one page. A
+// heading that only keeps with the figure's paragraph is left at the foot of
+// the page before it by LibreOffice when a table follows the figure further
+// on (a sensitivity table after the design curve).
+void headed_figure(std::string& out, const block::Heading& h, const block::Figure& f) {
+    const std::string width = std::to_string(text_width);
+    out += "<w:tbl><w:tblPr><w:tblW w:w=\"" + width + "\" w:type=\"dxa\"/><w:tblBorders>";
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        out += std::string("<w:") + side + " w:val=\"nil\"/>";
+    out += "</w:tblBorders><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/>"
+           "<w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w=\"" +
+           width + "\"/></w:tblGrid><w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"" +
+           width + "\" w:type=\"dxa\"/></w:tcPr>";
+    paragraph(out, "Heading1", false, Inline::plain(h.text));
+    figure(out, f);
+    out += "</w:tc></w:tr></w:tbl>";
+}
+
 // The body and the SVG of the last figure met.
 std::string body(const std::vector<Block>& blocks, std::optional<std::string>& figure_svg) {
     std::string out;
-    for (const Block& b : blocks) {
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const Block& b = blocks[k];
+        const auto* next_figure =
+            k + 1 < blocks.size() ? std::get_if<block::Figure>(&blocks[k + 1]) : nullptr;
+        if (const auto* h = std::get_if<block::Heading>(&b); h && next_figure) {
+            headed_figure(out, *h, *next_figure);
+            figure_svg = next_figure->svg;
+            ++k;
+            continue;
+        }
         if (const auto* t = std::get_if<block::Title>(&b)) {
             paragraph(out, "Title", true, Inline::plain(t->title));
             paragraph(out, "Subtitle", true, Inline::plain(t->subtitle));

@@ -17,11 +17,8 @@ std::string head(std::string_view label) {
 }
 
 std::string quantity_title(const DesignCurve& curve) {
-    if (curve.quantity == CurveQuantity::power) {
-        std::string named = head(curve.quantity_label);
-        if (!named.empty()) return named;
-    }
-    return curve_axis_title(curve.quantity);
+    std::string named = head(curve.quantity_label);
+    return named.empty() ? curve_axis_title(curve.quantity) : named;
 }
 
 std::string in_sentence(std::string_view label) {

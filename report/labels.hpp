@@ -19,10 +19,12 @@ std::string head(std::string_view label);
 // Upper case is A to Z, or from U+00C0 on the Unicode Uppercase property.
 std::string in_sentence(std::string_view label);
 
-// The name of the curve's quantity on its figure: for a power curve the name
-// the result gives its probability (a dose-finding method's "Probability of
-// correct selection", cut by head), otherwise, or when the curve names none,
-// the quantity's axis title ("Power", "Half-width", "Assurance").
+// The name of the curve's quantity on its figure, as the curve names it and
+// cut by head: the name the result gives its probability (a dose-finding
+// method's "Probability of correct selection"), the precision the method
+// sizes for (a prediction model's "Criteria index target", a survey's
+// "Relative error"); when the curve names none, the quantity's axis title
+// ("Power", "Half-width", "Assurance").
 std::string quantity_title(const DesignCurve& curve);
 
 }  // namespace sorvelt::report::sections

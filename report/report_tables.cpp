@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -53,6 +54,27 @@ std::string role_text(ParamRole role) {
 i18n::Arg count(std::uint64_t n) {
     const std::string digits = std::to_string(n);
     return i18n::Arg::from(i18n::current() == i18n::Lang::Fr ? i18n::french_number(digits) : digits);
+}
+
+// Whether the grid holds a cell at the values the result was computed at.
+// A row's value can come back from another spelling of the quantity (a CV
+// of 0.3 read back from its log-scale SD as 0.30000000000000016), so an axis
+// value within a relative 1e-12 of it is that value, as on the Sensitivity
+// tab.
+bool has_base_cell(const DesignGrid& grid, std::span<const AssumptionRow> assumptions) {
+    const auto at = [&](const std::string& id) -> std::optional<double> {
+        const auto row = std::ranges::find(assumptions, id, &AssumptionRow::param_id);
+        return row == assumptions.end() ? std::nullopt : row->value;
+    };
+    const std::optional<double> a = at(grid.axis_a.param_id);
+    const std::optional<double> b = grid.axis_b ? at(grid.axis_b->param_id) : std::nullopt;
+    if (!a || (grid.axis_b && !b)) return false;
+    const auto same = [](double x, double held) {
+        return std::abs(x - held) <= 1e-12 * std::max(1.0, std::abs(held));
+    };
+    return std::ranges::any_of(grid.cells, [&](const GridCell& cell) {
+        return same(cell.a, *a) && (!grid.axis_b || (cell.b && same(*cell.b, *b)));
+    });
 }
 
 }  // namespace
@@ -148,7 +170,9 @@ block::Table assumptions_table(const std::vector<const AssumptionRow*>& plain_ro
     return t;
 }
 
-std::vector<Block> sensitivity_section(const DesignGrid& grid) {
+std::vector<Block> sensitivity_section(const DesignGrid& grid,
+                                       std::span<const AssumptionRow> assumptions,
+                                       std::optional<std::uint64_t> result_replications) {
     const std::string a_head = head(grid.axis_a.label);
     const std::optional<std::string> b_head =
         grid.axis_b ? std::optional<std::string>(head(grid.axis_b->label)) : std::nullopt;
@@ -209,13 +233,21 @@ std::vector<Block> sensitivity_section(const DesignGrid& grid) {
     out.push_back(std::move(t));
 
     if (grid.simulation) {
-        out.push_back(block::Paragraph{{Inline::italic(
-            i18n::render("report.sensitivity.simulated",
-                         "Each cell is a Monte Carlo estimate at {replications} "
-                         "replication{replications||s} with no stopping "
-                         "rule, seed {seed}.",
-                         {{"replications", count(grid.simulation->replications_per_point)},
-                          {"seed", count(grid.simulation->seed)}}))}});
+        std::string note = i18n::render(
+            "report.sensitivity.simulated",
+            "Each cell is a Monte Carlo estimate at {replications} "
+            "replication{replications||s} with no stopping "
+            "rule, seed {seed}.",
+            {{"replications", count(grid.simulation->replications_per_point)},
+             {"seed", count(grid.simulation->seed)}});
+        if (result_replications && *result_replications != grid.simulation->replications_per_point &&
+            has_base_cell(grid, assumptions)) {
+            note += " " + i18n::render("report.sensitivity.simulated.base",
+                                       "The cell at the values entered is the result itself, "
+                                       "at {replications} replication{replications||s}.",
+                                       {{"replications", count(*result_replications)}});
+        }
+        out.push_back(block::Paragraph{{Inline::italic(std::move(note))}});
     }
     const auto refused = static_cast<std::uint64_t>(std::count_if(
         grid.cells.begin(), grid.cells.end(), [](const GridCell& c) { return c.error.has_value(); }));

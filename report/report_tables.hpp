@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ block::Table assumptions_table(const std::vector<const AssumptionRow*>& plain_ro
 
 // The heading, the table (first axis down, second across), the Monte Carlo
 // note of a simulated grid, the note on refused cells and the fingerprint.
-std::vector<Block> sensitivity_section(const DesignGrid& grid);
+// Given the result's assumption rows and replications, a simulated grid's
+// note also says that its cell at the values entered is the result itself,
+// simulated on the result's replications rather than on the grid's.
+std::vector<Block> sensitivity_section(const DesignGrid& grid,
+                                       std::span<const AssumptionRow> assumptions = {},
+                                       std::optional<std::uint64_t> result_replications = {});
 
 }  // namespace sorvelt::report::sections

@@ -297,7 +297,8 @@ std::vector<Block> document(const ReportInput& input, const ReportOptions& optio
     }
     if (chosen.curve && input.curve) curve(out, *input.curve, input.result_replications);
     if (chosen.sensitivity && input.grid) {
-        for (Block& b : sensitivity_section(*input.grid))
+        for (Block& b :
+             sensitivity_section(*input.grid, input.assumptions, input.result_replications))
             out.push_back(std::move(b));
     }
     if (chosen.validation && options.evidence) validation(out, input, *options.evidence);

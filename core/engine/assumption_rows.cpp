@@ -8,6 +8,7 @@
 
 #include "core/base/saturate.hpp"
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
@@ -148,9 +149,13 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
             if (chosen == nullptr || !p.variant || *p.variant != *chosen) continue;
             if (p.param_type.if_vector() == nullptr) continue;
         }
-        if (goals.contains(p.id)) continue;
+        if (goals.contains(p.id) || !in_play(p, canonical.values.choices)) continue;
         push_parameter_row(rows, schema, p, canonical, sizes);
     }
+}
+
+bool has_row(const std::vector<AssumptionRow>& rows, std::string_view id) {
+    return std::ranges::find(rows, id, &AssumptionRow::param_id) != rows.end();
 }
 
 // Pass 2.
@@ -181,6 +186,10 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 // A conversion that overflows (a standardised effect of a
                 // huge difference over a small spread) has no value to show.
                 if (goals.contains(pair.id) || !std::isfinite(pair.value)) continue;
+                // A quantity is shown once, and one the settings leave
+                // unused not at all.
+                if (has_row(rows, pair.id) || !in_play(schema, pair.id, canonical.values.choices))
+                    continue;
                 ParamRole role;
                 if (target == InferenceTarget::detectable_effect) {
                     role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
@@ -211,13 +220,18 @@ std::string derived_display(std::string_view id, double x) {
 }
 
 // Pass 3.
-void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
-                 const Canonicalised& canonical, const IdMap<double>& sizes, const Goals& goals) {
+void push_extras(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
+                 const Method& method, const Canonicalised& canonical, const IdMap<double>& sizes,
+                 const Goals& goals) {
     IdMap<double> filtered;
     const Values values{without_goals(canonical.values.nums, goals, filtered),
                         canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
+        // A quantity a variant already expresses keeps that row; one of a
+        // parameter the settings leave unused has none.
+        if (has_row(rows, extra.id) || !in_play(schema, extra.id, canonical.values.choices))
+            continue;
         std::string display = derived_display(extra.id, extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,
@@ -259,7 +273,7 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
     if (auto grouped = push_variants(rows, schema, method, canonical, sizes, target, goals);
         !grouped)
         return std::unexpected(std::move(grouped).error());
-    push_extras(rows, method, canonical, sizes, goals);
+    push_extras(rows, schema, method, canonical, sizes, goals);
     return rows;
 }
 

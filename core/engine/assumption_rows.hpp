@@ -2,7 +2,7 @@
 // The assumption table of a computed result: one row for each quantity that
 // went into the computation or came out of it, as the result sheet, the
 // reports and the justification sentence (through Reported) show it. Three
-// passes, in this order, nothing sorted or merged afterwards:
+// passes, in this order, nothing sorted afterwards:
 //
 //   1. the schema's parameters: each ungrouped parameter and each list of a
 //      chosen variant with its value, role and source; a size the search
@@ -12,9 +12,12 @@
 //   3. the quantities the method derives for display (derived_extras).
 //
 // The goals the target does not use (unconsumed_goals) never get a row, nor
-// does a number of pass 2 that is not finite (a conversion that overflowed):
-// there is nothing to show for it. Pass 3 shows what the method derives; a
-// method leaves out a count it cannot state.
+// does a parameter the settings leave unused (in_play), nor a number of
+// pass 2 that is not finite (a conversion that overflowed): there is nothing
+// to show for it. Each id has one row, that of the first pass that shows it:
+// a quantity a method derives that a variant already expresses is not
+// repeated. Pass 3 shows what the method derives; a method leaves out a count
+// it cannot state.
 // Every text follows the calling thread's language.
 
 #include <expected>

@@ -9,6 +9,7 @@
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/frames.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/transform.hpp"
 #include "core/engine/wrap_kernel.hpp"
@@ -74,7 +75,7 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
                 running.from_canonical(g.id, v.id, Values{numbers, values.vectors, selection});
             if (!expressed) continue;
             for (const IdValue& pair : *expressed)
-                if (std::isfinite(pair.value))
+                if (std::isfinite(pair.value) && in_play(schema, pair.id, values.choices))
                     rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
         }
     }
@@ -90,8 +91,9 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
     for (DerivedExtra& extra : extras) {
         // The form shows what it can: a value the inputs take past what a
         // double holds is left out while they are typed, and the
-        // computation refuses them.
-        if (!std::isfinite(extra.value)) continue;
+        // computation refuses them; a quantity of an input the settings
+        // leave unused is no help.
+        if (!std::isfinite(extra.value) || !in_play(schema, extra.id, values.choices)) continue;
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -22,7 +22,8 @@ namespace sorvelt::engine {
 
 // Rows with a value, role derived and the engine's number form, the group
 // rows first, then the derived quantities; a value that is not finite has
-// no row. The only error is a refusal of the canonical values in form mode.
+// no row, nor has a parameter the settings leave unused (in_play).
+// The only error is a refusal of the canonical values in form mode.
 std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
     const Method& method, std::span<const Modifier* const> modifiers,
     const EffectiveSchema& schema, const RawValues& raw);

@@ -72,6 +72,22 @@ ParamValue entered(const ParamSpec& spec, double x) {
     return ParamValue::real(x);
 }
 
+std::optional<double> number_in(const ParamValue& value) {
+    if (const double* x = value.if_real()) return *x;
+    if (const std::int64_t* k = value.if_integer()) return static_cast<double>(*k);
+    return std::nullopt;
+}
+
+// Whether the request already holds the number a cell writes for the
+// parameter, as a real or as an integer.
+bool holds(const ComputeRequest& request, const std::string& id, const ParamValue& written) {
+    const auto entered = request.values.values.find(id);
+    if (entered == request.values.values.end()) return false;
+    const auto was = number_in(entered->second);
+    const auto is = number_in(written);
+    return was && is && *was == *is;
+}
+
 const ParamSpec& spec_of(const EffectiveSchema& schema, std::string_view id) {
     return *std::ranges::find(schema.params, id, &ParamSpec::id);
 }
@@ -189,13 +205,20 @@ std::expected<DesignGrid, ComputeError> design_grid(
             if (hooks.cancelled && hooks.cancelled())
                 return std::unexpected(ComputeError::cancelled());
             const double a = axis_a.values[i];
-            cell_request.values.values.insert_or_assign(axis_a.param_id, entered(spec_a, a));
+            const ParamValue written_a = entered(spec_a, a);
+            // The cell at the request's own values is the answer on the
+            // sheet: the base result itself, not a second estimate of a
+            // simulated design on the preview budget.
+            bool at_base = holds(request, axis_a.param_id, written_a);
+            cell_request.values.values.insert_or_assign(axis_a.param_id, written_a);
             std::optional<double> b;
             if (spec_b != nullptr) {
                 b = axis_b->values[j];
-                cell_request.values.values.insert_or_assign(axis_b->param_id, entered(*spec_b, *b));
+                const ParamValue written_b = entered(*spec_b, *b);
+                at_base = at_base && holds(request, axis_b->param_id, written_b);
+                cell_request.values.values.insert_or_assign(axis_b->param_id, written_b);
             }
-            const auto result = compute(cell_request, cancel_only);
+            const auto result = at_base ? base : compute(cell_request, cancel_only);
             GridCell cell;
             if (result) {
                 cell = cell_from(quantity.id, *result);

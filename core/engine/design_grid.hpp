@@ -10,7 +10,8 @@
 // with 1 to 50 finite values, the two axes differ, and a grid holds at most
 // 400 cells. A simulated design is swept on the preview budget,
 // min(R, max(1000, floor(R / 10))) replications for R requested (10000 when
-// the request names none), without a target standard error.
+// the request names none), without a target standard error; the cell whose
+// values are the request's own is the base result, the answer on the sheet.
 
 #include <expected>
 #include <functional>

@@ -12,6 +12,7 @@
 //
 // Every builder copies the texts it is given; none checks its arguments.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,17 @@ struct TypicalRange {
     bool operator==(const TypicalRange&) const = default;
 };
 
+// A setting under which a parameter is read: the choice parameter's id and
+// the options of it that put the parameter to use. Under any other option
+// the computation ignores the parameter, so it has no row and is no input
+// to vary.
+struct UsedWhen {
+    std::string choice;
+    std::vector<std::string> options;
+
+    bool operator==(const UsedWhen&) const = default;
+};
+
 struct ParamSpec {
     // The key of its entries in the request's values.
     std::string id;
@@ -60,6 +72,9 @@ struct ParamSpec {
     bool advanced = false;
     // The symbolic label of the expert presentation ("σ (standard deviation)").
     std::optional<std::string> expert_label;
+    // Empty for a parameter every setting reads; otherwise it is read only
+    // while each of these settings holds.
+    std::vector<UsedWhen> used_when;
 
     // A required real entered by the user, declared by the method, on the
     // dimension's fixed scale with its units, the canonical one preselected.
@@ -95,6 +110,13 @@ struct ParamSpec {
     ParamSpec with_expert_label(std::string_view label) const& {
         return ParamSpec(*this).with_expert_label(label);
     }
+    // Adds a setting under which alone the parameter is read.
+    ParamSpec used_only_when(std::string_view choice,
+                             std::initializer_list<std::string_view> options) &&;
+    ParamSpec used_only_when(std::string_view choice,
+                             std::initializer_list<std::string_view> options) const& {
+        return ParamSpec(*this).used_only_when(choice, options);
+    }
 
     bool operator==(const ParamSpec&) const = default;
 };
@@ -112,7 +134,8 @@ struct Codec<TypicalRange> {
 // One flat object: "id", "label", "help", the type's members, the scale's
 // members, "unit_choices", "default_unit", "default", "typical", "source"
 // (nested, with its own tag), "group", "variant", "initial_role", "required",
-// "advanced", and "expert_label" only when there is one; the other absent
+// "advanced", "expert_label" only when there is one, and "used_when" (a list
+// of {"choice","options"}) only when it is not empty; the other absent
 // members are written as null. Written only.
 template <>
 struct Codec<ParamSpec> {

@@ -25,7 +25,8 @@ ParamSpec prevalence_spec(std::string_view label) {
                "binary_prevalence", label,
                "For a binary covariate, the share of subjects in the exposed group. Ignored for a "
                "continuous covariate.")
-        .with_default(ParamValue::real(0.5));
+        .with_default(ParamValue::real(0.5))
+        .used_only_when("covariate", {"binary"});
 }
 
 ParamSpec r_squared_spec(std::string_view help) {

@@ -99,13 +99,23 @@ std::vector<DerivedExtra> derived_extras(const Values& values, const IdMap<doubl
     if (const auto factor = events_factor(values);
         factor && (!factor->one_sided_margin || factor->delta > 0)) {
         const double d = events_required(factor->f, r, factor->delta);
+        // With interim looks (the group-sequential design's "looks") the
+        // formula counts the events of the fixed design: the sequential one
+        // observes more, as many as its size yields, which its sentence
+        // gives.
+        const bool looks = values.num("looks").value_or(1) > 1;
         if (std::isfinite(d) && d > 0) {
-            rows.push_back({"events_required",
-                            i18n::render("methods.survival.events.derived.events_required",
-                                         "Events required by {formula} at the target power, "
-                                         "both arms",
-                                         {{"formula", Arg::from(formula)}}),
-                            whole_count(d)});
+            rows.push_back(
+                {"events_required",
+                 looks ? i18n::render("methods.survival.events.derived.events_required.fixed",
+                                      "Events a fixed design (one analysis, no interim look) "
+                                      "requires by {formula} at the target power, both arms",
+                                      {{"formula", Arg::from(formula)}})
+                       : i18n::render("methods.survival.events.derived.events_required",
+                                      "Events required by {formula} at the target power, "
+                                      "both arms",
+                                      {{"formula", Arg::from(formula)}}),
+                 whole_count(d)});
         }
     }
     const auto n = sizes.find("participants_per_arm");

@@ -66,6 +66,9 @@ methods--survival--events--refusal--participants_per_arm = il faut au moins un p
 # EN: Events required by {formula} at the target power, both arms
 methods--survival--events--derived--events_required = Événements requis par { $formula } à la puissance visée, deux bras réunis
 
+# EN: Events a fixed design (one analysis, no interim look) requires by {formula} at the target power, both arms
+methods--survival--events--derived--events_required--fixed = Événements qu’un plan fixe (une seule analyse, sans analyse intermédiaire) requiert par { $formula } à la puissance visée, deux bras réunis
+
 # EN: Events expected at this size, both arms (participants × Ψ)
 methods--survival--events--derived--expected_events = Événements attendus à cette taille, deux bras réunis (participants × Ψ)
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,20 @@ TEST(DesignCurveSvg, AHalfWidthCurveScalesToItsLargestValue) {
     for (const XmlElement& e : t)
         labelled = labelled || e.text == "n = 50, half-width = 0.25";
     EXPECT_TRUE(labelled);
+}
+
+TEST(DesignCurveSvg, APrecisionIsNamedAsTheMethodNamesIt) {
+    // A prediction model sized on its criteria index, not on an interval.
+    DesignCurve c = curve(CurveQuantity::half_width, {{100, 2}, {400, 0.5}}, {335, 0.999354}, 1.0);
+    c.quantity_label = "Criteria index target";
+    const std::vector<XmlElement> t = texts(svg::design_curve_svg(c));
+    std::vector<std::string> all;
+    for (const XmlElement& e : t) all.push_back(e.text);
+    EXPECT_NE(std::ranges::find(all, "n = 335, criteria index target = 0.999354"), all.end());
+    EXPECT_EQ(all.back(), "Criteria index target");
+    EXPECT_EQ(std::ranges::find_if(
+                  all, [](const std::string& s) { return s.find("alf-width") != std::string::npos; }),
+              all.end());
 }
 
 TEST(DesignCurveSvg, RepeatedTickLabelsShowOnce) {

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +109,18 @@ TEST(Docx, APackageOfTheDocumentedPartsEachWellFormed) {
     EXPECT_NE(document.find("<a:blip r:embed=\"rIdFigure\"/>"), std::string::npos);
     EXPECT_NE(find(parts, "word/_rels/document.xml.rels")->bytes.find("Target=\"media/figure.png\""),
               std::string::npos);
+    // The figure and its heading share one row that cannot break across pages.
+    const auto cells = testing::xml_elements(document, "tc");
+    ASSERT_TRUE(cells.has_value());
+    const auto figure_cell = std::ranges::find_if(*cells, [](const auto& cell) {
+        return cell.text.starts_with("Power by ");
+    });
+    ASSERT_NE(figure_cell, cells->end());
+    const std::size_t row = document.rfind("<w:tr><w:trPr><w:cantSplit/></w:trPr>",
+                                           document.find("<a:blip r:embed=\"rIdFigure\"/>"));
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(document.find("</w:tr>", row), document.find("</w:tc></w:tr></w:tbl>", row) + 7);
+    EXPECT_LT(document.find("Heading1", row), document.find("<a:blip", row));
     // Equal reports give equal files.
     EXPECT_EQ(render(testing::rich_input(), testing::all_options(), ReportFormat::docx)->bytes,
               rendered->bytes);

@@ -195,6 +195,29 @@ TEST(ReportTables, ATwoWayGridOfThreeByFour) {
                                      "power no size reaches) are shown as a dash.")});
     EXPECT_EQ(std::get<block::Small>(blocks[4]).inlines,
               (Inlines{Inline::plain("Sensitivity grid fingerprint: "), Inline::mono(grid.fingerprint)}));
+
+    // The cell at the values the result was computed at is that result, on
+    // its own replications; without such a cell the note says nothing of it.
+    const auto row = [](std::string id, double value) {
+        return AssumptionRow{std::move(id), "", value, "", std::nullopt, ParamRole::entered,
+                             ParamSource::kernel()};
+    };
+    const std::vector<AssumptionRow> at_design = {row("dropout", 0.2), row("delta", 0.5)};
+    EXPECT_EQ(std::get<block::Paragraph>(sensitivity_section(grid, at_design, 20000)[2]).inlines,
+              Inlines{Inline::italic("Each cell is a Monte Carlo estimate at 2000 replications with "
+                                     "no stopping rule, seed 12345. The cell at the values entered "
+                                     "is the result itself, at 20000 replications.")});
+    // A value read back from another spelling of its quantity is still the
+    // one entered.
+    const std::vector<AssumptionRow> read_back = {row("dropout", 0.2), row("delta", 0.5000000000000002)};
+    EXPECT_EQ(std::get<block::Paragraph>(sensitivity_section(grid, read_back, 20000)[2]).inlines,
+              std::get<block::Paragraph>(sensitivity_section(grid, at_design, 20000)[2]).inlines);
+    const std::vector<AssumptionRow> off_grid = {row("dropout", 0.25), row("delta", 0.5)};
+    for (const auto& [rows, replications] :
+         {std::pair{off_grid, std::uint64_t{20000}}, std::pair{at_design, std::uint64_t{2000}}}) {
+        EXPECT_EQ(std::get<block::Paragraph>(sensitivity_section(grid, rows, replications)[2]).inlines,
+                  std::get<block::Paragraph>(blocks[2]).inlines);
+    }
 }
 
 TEST(ReportTables, AOneWayGridHasTheQuantityAsItsOnlyColumn) {

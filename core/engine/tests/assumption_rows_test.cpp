@@ -114,6 +114,54 @@ TEST(AssumptionRows, RolesAndSourcesFollowTheTarget) {
     }
 }
 
+// The two means entered under a route that reads them, beside an input only
+// the other route reads; the method derives the control mean again.
+Scenario routed(std::string_view route) {
+    Scenario s = two_means(InferenceTarget::sample_size);
+    ParamSpec route_choice =
+        ParamSpec::real("route", "Route", "", Dimension::dimensionless, Bounds{});
+    route_choice.param_type = ParamType{
+        ParamType::Choice{{ChoiceOption::make("formula", "Formula", ""),
+                           ChoiceOption::make("simulation", "Simulation", "")}}};
+    route_choice.unit_choices.clear();
+    route_choice.default_unit.reset();
+    s.kernel.declared.params.push_back(
+        std::move(route_choice).with_default(ParamValue::choice("formula")));
+    s.kernel.declared.params.push_back(
+        ParamSpec::real("hazard", "Hazard", "", Dimension::dimensionless, Bounds{})
+            .with_default(ParamValue::real(0.1))
+            .used_only_when("route", {"simulation"}));
+    for (ParamSpec& p : s.kernel.declared.params)
+        if (p.group) p = std::move(p).used_only_when("route", {"formula"});
+    s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
+        return std::vector<DerivedExtra>{{"mean_control", "Control mean, again",
+                                          values.num("mean_control").value_or(0)},
+                                         {"pooled", "Pooled", 1}};
+    };
+    s.values.values.insert_or_assign("route", ParamValue::choice(std::string(route)));
+    return s;
+}
+
+TEST(AssumptionRows, ShowEachQuantityInPlayOnce) {
+    const i18n::Scope english(i18n::Lang::En);
+    const auto ids = [](std::string_view route) {
+        const auto result = routed(route).run();
+        EXPECT_TRUE(result.has_value()) << result.error().text();
+        std::vector<std::string> out;
+        for (const AssumptionRow& row : result->assumptions) out.push_back(row.param_id);
+        return out;
+    };
+    // The effect's spellings are read by the formula; the hazard is not, and
+    // the control mean the method derives again keeps its variant's row.
+    EXPECT_EQ(ids("formula"),
+              (std::vector<std::string>{"alpha", "power_target", "sd", "route", "dropout_rate",
+                                        "difference", "mean_treatment", "mean_control", "pooled"}));
+    // The simulation reads the hazard and none of the effect's spellings,
+    // nor what the method derives of them.
+    EXPECT_EQ(ids("simulation"), (std::vector<std::string>{"alpha", "power_target", "sd", "route",
+                                                           "hazard", "dropout_rate", "pooled"}));
+}
+
 TEST(AssumptionRows, AnUngroupedEffectFoundIsSolved) {
     const i18n::Scope english(i18n::Lang::En);
     Scenario s = testing::ruda(InferenceTarget::detectable_effect);

@@ -52,6 +52,35 @@ TEST(DerivedPass, ShowsTheOtherVariantsOfAGroupOnly) {
                   derived_row("mean_control", "Control mean", 2.0, "2")}));
 }
 
+TEST(DerivedPass, ShowsNothingOfAGroupTheSettingsLeaveUnused) {
+    const i18n::Scope english(i18n::Lang::En);
+    Scenario s = two_means();
+    ParamSpec route = ParamSpec::real("route", "Route", "", Dimension::dimensionless, Bounds{});
+    route.param_type = ParamType{ParamType::Choice{
+        {ChoiceOption::make("formula", "Formula", ""), ChoiceOption::make("drawn", "Drawn", "")}}};
+    route.unit_choices.clear();
+    route.default_unit.reset();
+    s.kernel.declared.params.push_back(std::move(route).with_default(ParamValue::choice("formula")));
+    for (ParamSpec& p : s.kernel.declared.params)
+        if (p.group) p = std::move(p).used_only_when("route", {"formula"});
+    s.kernel.derived_fn = [](const Values&, const IdMap<double>&) {
+        return std::vector<DerivedExtra>{{"mean_control", "Control mean", 1.25},
+                                         {"total", "Total", 2}};
+    };
+    const auto ids = [&] {
+        std::vector<std::string> out;
+        const auto rows = derived(s);
+        EXPECT_TRUE(rows.has_value()) << rows.error().text();
+        if (rows) {
+            for (const AssumptionRow& row : *rows) out.push_back(row.param_id);
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<std::string>{"difference", "mean_control", "total"}));
+    s.values.values.insert_or_assign("route", ParamValue::choice("drawn"));
+    EXPECT_EQ(ids(), std::vector<std::string>{"total"});
+}
+
 TEST(DerivedPass, GroupRowsComeBeforeTheDerivedQuantitiesInTheFormsLanguage) {
     Scenario s = two_means();
     s.kernel.derived_fn = [](const Values&, const IdMap<double>& sizes) {

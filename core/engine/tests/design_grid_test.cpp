@@ -236,6 +236,29 @@ TEST(DesignGrid, SimulatedCellsRunOnThePreviewBudget) {
     }
 }
 
+TEST(DesignGrid, TheCellAtTheRequestsOwnValuesIsTheAnswerOnTheSheet) {
+    Grid g;
+    g.scenario.target = InferenceTarget::power;
+    g.scenario.values.set("n", 50);
+    // A simulated power that reads differently on every budget, as Monte
+    // Carlo estimates do.
+    g.answer = [](const ComputeRequest& r) {
+        const std::uint64_t reps = r.simulation ? r.simulation->replications : 10000;
+        ComputeResult result;
+        (void)result.achieved.set("power", 0.8 + 1e-7 * static_cast<double>(reps));
+        result.simulation = SimulationDiagnostics{reps, reps, 0.004, false, 99};
+        return std::optional(std::expected<ComputeResult, ComputeError>(result));
+    };
+    const auto grid = g.over({"n", {40, 50.2}}, GridAxis{"sd", {0.1, 0.2}});
+    ASSERT_TRUE(grid.has_value()) << grid.error().text();
+    // The base, then three cells: 50.2 is written as the 50 of the request.
+    ASSERT_EQ(g.requests.size(), 4u);
+    std::vector<double> values;
+    for (const GridCell& cell : grid->cells) values.push_back(*cell.value);
+    EXPECT_EQ(values, (std::vector<double>{0.8001, 0.8001, 0.801, 0.8001}));
+    EXPECT_EQ(grid->simulation, (CurveSimulation{1000, 99}));
+}
+
 TEST(DesignGrid, ProgressAfterEachCellAndCancellationWithoutAPartialGrid) {
     Grid g;
     std::vector<Progress> sent;
@@ -246,7 +269,7 @@ TEST(DesignGrid, ProgressAfterEachCellAndCancellationWithoutAPartialGrid) {
     };
     const ProgressHooks listening{[&](const Progress& p) { sent.push_back(p); },
                                   [] { return false; }};
-    ASSERT_TRUE(g.over({"sd", {0.1, 0.2, 0.3}}, std::nullopt, listening).has_value());
+    ASSERT_TRUE(g.over({"sd", {0.15, 0.2, 0.3}}, std::nullopt, listening).has_value());
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2], (Progress{"grid", std::nullopt, 3, 3, 0, 0}));
     // Every computation, the base one included, can be cancelled and reports nothing.

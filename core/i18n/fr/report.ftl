@@ -126,6 +126,12 @@ report--sensitivity--simulated = Chaque cellule est une estimation de Monte-Carl
        *[other] réplications
     }, sans règle d’arrêt, graine { $seed }.
 
+# EN: The cell at the values entered is the result itself, at {replications} replication{replications||s}.
+report--sensitivity--simulated--base = La cellule aux valeurs saisies est le résultat lui-même, sur { $replications } { $replications ->
+        [one] réplication
+       *[other] réplications
+    }.
+
 # EN: {refused} cell the engine refused (a margin the effect exceeds, a power no size reaches) is shown as a dash.
 report--sensitivity--refused--one = { $refused } cellule refusée par le moteur (une marge que l’effet dépasse, une puissance qu’aucune taille n’atteint) est indiquée par un tiret.
 

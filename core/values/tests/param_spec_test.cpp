@@ -82,6 +82,24 @@ TEST(ParamSpec, BoolChoiceGroupAndModifierForms) {
         R"("variant":"difference","initial_role":"default","required":false,"advanced":true})");
 }
 
+TEST(ParamSpec, TheSettingsThatReadItAreWrittenLastAndOnlyWhenThereAreAny) {
+    const ParamSpec hazard =
+        ParamSpec::real("hazard", "Hazard", "", Dimension::dimensionless, Bounds{})
+            .used_only_when("route", {"simulation"})
+            .used_only_when("layers", {"two", "three"});
+    EXPECT_EQ(hazard.used_when, (std::vector<UsedWhen>{{"route", {"simulation"}},
+                                                       {"layers", {"two", "three"}}}));
+    const std::string json = to_compact(hazard);
+    EXPECT_TRUE(json.ends_with(
+        R"("advanced":false,"used_when":[{"choice":"route","options":["simulation"]},)"
+        R"({"choice":"layers","options":["two","three"]}]})"))
+        << json;
+    EXPECT_EQ(to_compact(ParamSpec::real("hazard", "Hazard", "", Dimension::dimensionless,
+                                         Bounds{}))
+                  .find("used_when"),
+              std::string::npos);
+}
+
 TEST(ParamSpec, VectorWithAndWithoutConstantFill) {
     const Bounds positive{0.0, std::nullopt, true, false};
     const ParamSpec plain = ParamSpec::vector("weights", "Weights", "w", Dimension::dimensionless,

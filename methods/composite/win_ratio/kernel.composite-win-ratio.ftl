@@ -249,6 +249,18 @@ kernel--composite-win-ratio--refusal--simulated_pairs = { $pairs } paires trait�
 # EN: Probability a treated–control pair is a win
 kernel--composite-win-ratio--derived--p_win = Probabilité qu’une paire traité–contrôle soit une victoire
 
+# EN: Probability a treated–control pair is a win, as the drawn layers give it (simulated)
+kernel--composite-win-ratio--derived--layers_p_win = Probabilité qu’une paire traité–contrôle soit une victoire, telle que la donnent les niveaux simulés (simulation)
+
+# EN: Probability a treated–control pair is a loss, as the drawn layers give it (simulated)
+kernel--composite-win-ratio--derived--layers_p_loss = Probabilité qu’une paire traité–contrôle soit une défaite, telle que la donnent les niveaux simulés (simulation)
+
+# EN: Probability a treated–control pair is a tie, as the drawn layers give it (simulated)
+kernel--composite-win-ratio--derived--layers_p_tie = Probabilité qu’une paire traité–contrôle soit une égalité, telle que la donnent les niveaux simulés (simulation)
+
+# EN: Win ratio the drawn layers give (simulated), in place of the one the formula route takes as entered
+kernel--composite-win-ratio--derived--layers_win_ratio = Rapport des victoires que donnent les niveaux simulés (simulation), à la place de celui que la voie par formule prend tel que saisi
+
 # EN: Probability a treated–control pair is a loss
 kernel--composite-win-ratio--derived--p_loss = Probabilité qu’une paire traité–contrôle soit une défaite
 

@@ -63,6 +63,8 @@ public:
                                                        const Values& values) const override;
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override;
+    // Defined in win_ratio_layers.cpp.
+    std::vector<SimulatedRow> simulated_extras(const PowerContext& ctx) const override;
     std::vector<Reference> references() const override;
     // Defined in win_ratio_examples.cpp.
     std::vector<Fixture> fixtures() const override;

@@ -21,6 +21,24 @@ ParamSpec advanced(ParamSpec spec) {
     return spec;
 }
 
+// The formula reads the triple, its null variance and its statistic's
+// spellings; the simulation draws the trial from its layers instead.
+ParamSpec formula_only(ParamSpec spec) {
+    return std::move(spec).used_only_when("route", {"formula"});
+}
+
+// Mao's null variance reads the outcome's rank dispersion and null win
+// probability, entered as pilot estimates.
+ParamSpec mao_only(ParamSpec spec) {
+    return formula_only(std::move(spec)).used_only_when("dispersion", {"mao"});
+}
+
+// The simulated route's layers, shown in every presentation while the route
+// is chosen, since they are its effect.
+ParamSpec simulation_only(ParamSpec spec) {
+    return std::move(spec).used_only_when("route", {"simulation"});
+}
+
 constexpr Bounds above_zero{0.0, std::nullopt, true, false};
 constexpr Bounds at_least_zero{0.0, std::nullopt, false, false};
 
@@ -28,31 +46,36 @@ constexpr Bounds at_least_zero{0.0, std::nullopt, false, false};
 
 ParameterSchema WinRatio::schema() const {
     ParameterSchema s;
-    s.params.push_back(number("win_ratio", "Win ratio (P_win / P_loss)",
-                              "Pocock's ratio of wins to losses over all treated–control pairs; 1 "
-                              "is no effect.",
-                              Dimension::dimensionless, above_zero, 1.5)
-                           .in_variant("effect", "win_ratio"));
-    s.params.push_back(number("win_odds", "Win odds ((P_win + ½P_tie) / (P_loss + ½P_tie))",
-                              "Brunner et al.'s odds, ties split evenly.", Dimension::dimensionless,
-                              above_zero, std::nullopt)
-                           .in_variant("effect", "win_odds"));
-    s.params.push_back(number("net_benefit", "Net benefit (P_win − P_loss)",
-                              "Buyse's generalised pairwise comparisons' effect.",
-                              Dimension::dimensionless, Bounds{-1.0, 1.0, true, true}, std::nullopt)
-                           .in_variant("effect", "net_benefit"));
-    s.params.push_back(number("win_probability", "Win probability (P_win + ½P_tie)",
-                              "The probability that a treated participant's outcome is the better "
-                              "of a pair, ties halved — DOOR's probability (Evans et al.).",
-                              Dimension::probability, Bounds{0.0, 1.0, true, true}, std::nullopt)
-                           .in_variant("effect", "win_probability"));
-    s.params.push_back(number("p_tie", "Probability of a tie (P_tie)",
-                              "The share of treated–control pairs that no layer of the composite "
-                              "decides — neither had any event in their shared follow-up and no "
-                              "lower-priority measure separates them. PASS's default is 0.1; Yu & "
-                              "Ganju's example has 0.16.",
-                              Dimension::probability, Bounds{0.0, 1.0, false, true}, 0.1));
-    s.params.push_back(params::choice(
+    s.params.push_back(
+        formula_only(number("win_ratio", "Win ratio (P_win / P_loss)",
+                            "Pocock's ratio of wins to losses over all treated–control pairs; 1 "
+                            "is no effect.",
+                            Dimension::dimensionless, above_zero, 1.5)
+                         .in_variant("effect", "win_ratio")));
+    s.params.push_back(
+        formula_only(number("win_odds", "Win odds ((P_win + ½P_tie) / (P_loss + ½P_tie))",
+                            "Brunner et al.'s odds, ties split evenly.", Dimension::dimensionless,
+                            above_zero, std::nullopt)
+                         .in_variant("effect", "win_odds")));
+    s.params.push_back(
+        formula_only(number("net_benefit", "Net benefit (P_win − P_loss)",
+                            "Buyse's generalised pairwise comparisons' effect.",
+                            Dimension::dimensionless, Bounds{-1.0, 1.0, true, true}, std::nullopt)
+                         .in_variant("effect", "net_benefit")));
+    s.params.push_back(
+        formula_only(number("win_probability", "Win probability (P_win + ½P_tie)",
+                            "The probability that a treated participant's outcome is the better "
+                            "of a pair, ties halved — DOOR's probability (Evans et al.).",
+                            Dimension::probability, Bounds{0.0, 1.0, true, true}, std::nullopt)
+                         .in_variant("effect", "win_probability")));
+    s.params.push_back(
+        formula_only(number("p_tie", "Probability of a tie (P_tie)",
+                            "The share of treated–control pairs that no layer of the composite "
+                            "decides — neither had any event in their shared follow-up and no "
+                            "lower-priority measure separates them. PASS's default is 0.1; Yu & "
+                            "Ganju's example has 0.16.",
+                            Dimension::probability, Bounds{0.0, 1.0, false, true}, 0.1)));
+    s.params.push_back(formula_only(params::choice(
         "dispersion", "Null variance",
         "Yu & Ganju's from the tie probability alone (PASS 352), or Mao et al.'s from the "
         "outcome's squared standard rank deviation and null win probability, estimated from pilot "
@@ -60,17 +83,17 @@ ParameterSchema WinRatio::schema() const {
         {ChoiceOption::make("yu_ganju", "Yu & Ganju (from the tie probability)",
                             "σ² = 4(1 + P_tie)/(3k(1 − k)(1 − P_tie))."),
          ChoiceOption::make("mao", "Mao et al. (standard rank deviation)", "ζ₀² and w₀ entered.")},
-        "yu_ganju"));
-    s.params.push_back(advanced(number(
+        "yu_ganju")));
+    s.params.push_back(advanced(mao_only(number(
         "rank_deviation_squared", "Squared standard rank deviation (ζ₀²)",
         "Mao's dispersion of the outcome's generalised rank; 1/3 for a continuous score without "
         "ties, 0.313 in their NAFLD pilot, 0.086 in their ACCORD composite.",
-        Dimension::dimensionless, above_zero, 1.0 / 3.0)));
-    s.params.push_back(advanced(number(
+        Dimension::dimensionless, above_zero, 1.0 / 3.0))));
+    s.params.push_back(advanced(mao_only(number(
         "null_win_probability", "Null win probability (w₀)",
         "The probability that one control participant beats another; ½ without ties, 0.411 in "
         "Mao's NAFLD pilot.",
-        Dimension::probability, Bounds{0.0, 1.0, true, true}, 0.5)));
+        Dimension::probability, Bounds{0.0, 1.0, true, true}, 0.5))));
     s.params.push_back(params::choice(
         "statistic", "Test statistic",
         "The log win ratio's z test (Yu & Ganju, PASS), or the win probability's — Noether's "
@@ -93,30 +116,32 @@ ParameterSchema WinRatio::schema() const {
                             "Death, a non-fatal event, a score; every pair compared as Pocock "
                             "does.")},
         "formula"));
-    s.params.push_back(advanced(number("hazard_death_control", "Simulation: control death hazard",
-                                       "Exponential hazard of the first layer, per unit time.",
-                                       Dimension::dimensionless, above_zero, 0.1)));
-    s.params.push_back(advanced(
+    s.params.push_back(
+        simulation_only(number("hazard_death_control", "Simulation: control death hazard",
+                               "Exponential hazard of the first layer, per unit time.",
+                               Dimension::dimensionless, above_zero, 0.1)));
+    s.params.push_back(simulation_only(
         number("hazard_ratio_death", "Simulation: death hazard ratio (treated / control)",
                "1 is no effect on the first layer.", Dimension::dimensionless, above_zero, 0.8)));
     s.params.push_back(
-        advanced(number("hazard_event_control", "Simulation: control non-fatal event hazard",
-                        "Exponential hazard of the second layer; 0 for no second "
-                        "layer.",
-                        Dimension::dimensionless, at_least_zero, 0.3)));
-    s.params.push_back(advanced(
+        simulation_only(number("hazard_event_control", "Simulation: control non-fatal event hazard",
+                               "Exponential hazard of the second layer; 0 for no second "
+                               "layer.",
+                               Dimension::dimensionless, at_least_zero, 0.3)));
+    s.params.push_back(simulation_only(
         number("hazard_ratio_event", "Simulation: non-fatal event hazard ratio",
                "1 is no effect on the second layer.", Dimension::dimensionless, above_zero, 0.7)));
-    s.params.push_back(advanced(number("accrual_period", "Simulation: accrual period",
-                                       "Uniform entry over this period.", Dimension::dimensionless,
-                                       at_least_zero, 2.0)));
-    s.params.push_back(advanced(number("follow_up_period", "Simulation: follow-up after accrual",
-                                       "Every participant is followed to the study's end.",
-                                       Dimension::dimensionless, at_least_zero, 2.0)));
-    s.params.push_back(advanced(number("loss_hazard", "Simulation: loss-to-follow-up hazard",
-                                       "Exponential; 0 for none.", Dimension::dimensionless,
-                                       at_least_zero, 0.02)));
-    ParamSpec shift = advanced(number(
+    s.params.push_back(simulation_only(number("accrual_period", "Simulation: accrual period",
+                                              "Uniform entry over this period.",
+                                              Dimension::dimensionless, at_least_zero, 2.0)));
+    s.params.push_back(
+        simulation_only(number("follow_up_period", "Simulation: follow-up after accrual",
+                               "Every participant is followed to the study's end.",
+                               Dimension::dimensionless, at_least_zero, 2.0)));
+    s.params.push_back(simulation_only(number("loss_hazard", "Simulation: loss-to-follow-up hazard",
+                                              "Exponential; 0 for none.", Dimension::dimensionless,
+                                              at_least_zero, 0.02)));
+    ParamSpec shift = simulation_only(number(
         "score_shift",
         "Simulation: standardised shift of a third-layer score (blank: no third layer)",
         "A continuous score compared when neither event separates a pair; its treated mean is this "

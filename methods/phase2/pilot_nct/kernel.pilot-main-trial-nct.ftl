@@ -99,9 +99,6 @@ kernel--pilot-main-trial-nct--target--assurance--reason = L’assurance demande 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--pilot-main-trial-nct--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
 
-# EN: Degrees of freedom of the pilot's variance estimate (k)
-kernel--pilot-main-trial-nct--derived--pilot_df = Degrés de liberté de la variance estimée dans l’étude pilote (k)
-
 # EN: Inflation of the known-SD size for the pilot's degrees of freedom (Vezazez & Owen)
 kernel--pilot-main-trial-nct--derived--inflation_factor = Inflation de l’effectif à écart-type connu due aux degrés de liberté de l’étude pilote (Vezazez et Owen)
 

@@ -106,10 +106,6 @@ std::vector<DerivedExtra> PilotMainTrialNct::derived_extras(const Values& values
     const auto add = [&rows](std::string id, std::string label, double value) {
         if (std::isfinite(value)) rows.push_back({std::move(id), std::move(label), value});
     };
-    add("pilot_df",
-        i18n::render("kernel.pilot-main-trial-nct.derived.pilot_df",
-                     "Degrees of freedom of the pilot's variance estimate (k)"),
-        in->pilot_df);
     add("inflation_factor",
         i18n::render("kernel.pilot-main-trial-nct.derived.inflation_factor",
                      "Inflation of the known-SD size for the pilot's degrees of freedom (Vezazez "

@@ -131,9 +131,6 @@ kernel--pilot-main-trial-ucl--refusal--confidence_level = le niveau de confiance
 # EN: `{other}` is not one of the main-trial tests
 kernel--pilot-main-trial-ucl--refusal--main_trial_test = «{"\u202F"}{ $other }{"\u202F"}» n’est pas l’un des tests proposés pour l’essai principal
 
-# EN: Degrees of freedom of the pilot's variance estimate (k)
-kernel--pilot-main-trial-ucl--derived--pilot_df = Degrés de liberté de la variance estimée dans l’étude pilote (k)
-
 # EN: Upper {confidence}% confidence limit of the SD, the value the main trial is sized on
 kernel--pilot-main-trial-ucl--derived--sd_upper_limit = Limite supérieure de confiance à { $confidence }{"\u202F"}% de l’écart-type, valeur sur laquelle l’essai principal est dimensionné
 

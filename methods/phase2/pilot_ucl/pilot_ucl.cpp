@@ -114,10 +114,6 @@ std::vector<DerivedExtra> PilotMainTrialUcl::derived_extras(const Values& values
     const auto add = [&rows](std::string id, std::string label, double value) {
         if (std::isfinite(value)) rows.push_back({std::move(id), std::move(label), value});
     };
-    add("pilot_df",
-        i18n::render("kernel.pilot-main-trial-ucl.derived.pilot_df",
-                     "Degrees of freedom of the pilot's variance estimate (k)"),
-        in->pilot_df);
     add("sd_upper_limit",
         i18n::render("kernel.pilot-main-trial-ucl.derived.sd_upper_limit",
                      "Upper {confidence}% confidence limit of the SD, the value the main trial is "

@@ -183,9 +183,6 @@ kernel--regression-logistic--refusal--information--log_odds_ratio = avec ce loga
 # EN: the event probability is so close to 0 or 1 that its average over the two groups is lost in double precision
 kernel--regression-logistic--refusal--mean_probability = la probabilité de l’événement est si proche de 0 ou de 1 que sa moyenne sur les deux groupes se perd en double précision
 
-# EN: Event probability one unit above the reference
-kernel--regression-logistic--derived--event_probability_one_unit_higher = Probabilité de l’événement une unité au-dessus de la référence
-
 # EN: Event probability averaged over the covariate's distribution
 kernel--regression-logistic--derived--overall_event_probability = Probabilité de l’événement moyennée sur la loi de la covariable
 

@@ -263,10 +263,6 @@ std::vector<DerivedExtra> Logistic::derived_extras(const Values& values,
     const logistic::Information at = information(binary, beta0, *beta1, prevalence);
     const double subjects = arm_counts::whole_count(n->second);
     return finite_rows({
-        {"event_probability_one_unit_higher",
-         i18n::render("kernel.regression-logistic.derived.event_probability_one_unit_higher",
-                      "Event probability one unit above the reference"),
-         inverse_logit(beta0 + *beta1)},
         {"overall_event_probability",
          i18n::render("kernel.regression-logistic.derived.overall_event_probability",
                       "Event probability averaged over the covariate's distribution"),

@@ -297,6 +297,18 @@ TEST(Events, DerivedRowsAndTheCountsNoTrialReaches) {
     EXPECT_EQ(equal[0].value, 66);
     EXPECT_NEAR(equal[1].value, 65.6, 1e-12);
     EXPECT_EQ(equal[2].value, 82);
+    // With interim looks the formula's count is the fixed design's, the same
+    // number under a name that says so; one look is the fixed design.
+    for (const auto& [looks, label] :
+         {std::pair{3.0, "Events a fixed design (one analysis, no interim look) requires by the "
+                         "formula at the target power, both arms"},
+          std::pair{1.0, "Events required by the formula at the target power, both arms"}}) {
+        e.nums["looks"] = looks;
+        const auto sequential = rows(sizes);
+        EXPECT_EQ(sequential[0].label, label) << looks;
+        EXPECT_EQ(sequential[0].value, 66) << looks;
+    }
+    e.nums.erase("looks");
 
     e.nums["allocation_ratio"] = 1.5;
     const auto unequal = rows(sizes);

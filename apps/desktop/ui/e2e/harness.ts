@@ -332,21 +332,22 @@ export function browser_suite() {
       return opened;
     },
     // Opens a project whose one scenario asks for the method with the
-    // values (and the modifiers) given, through the project menu and the
-    // test mode's scripted dialog.
+    // values (and the modifiers, spellings, target and simulation settings)
+    // given, through the project menu and the test mode's scripted dialog.
     async open_method(
       method_id: string,
       values: Record<string, unknown>,
       options: PageOptions = {},
       modifiers: string[] = [],
+      more: { variants?: Record<string, string>; target?: string; simulation?: unknown } = {},
     ): Promise<OpenPage> {
       const request = {
         method_id,
         modifiers: modifiers.map((id) => ({ id })),
-        target: 'sample_size',
-        values: { values, units: {}, variants: {} },
+        target: more.target ?? 'sample_size',
+        values: { values, units: {}, variants: more.variants ?? {} },
         seed: null,
-        simulation: null,
+        simulation: more.simulation ?? null,
       };
       const project = {
         name: 'Trial',

@@ -2,9 +2,11 @@
 // that follows its axes, its heat map and a cell taken as the design, the
 // one-way chart sorted by swing, and the band it draws on the curve.
 
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
+import { answer_dialogs, browser_suite, edit_in_page, keystrokes, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -141,7 +143,7 @@ describe('the axes of the grid', () => {
       [['pilot_sd', '12'], ['difference', '6'], ['pilot_participants_two_arm', '30']],
       ['4.8, 5.4, 6, 6.6, 7.2', '9.6, 10.8, 12, 13.2, 14.4'],
     ],
-    ['regression-logistic', [['event_probability_null', '0.2']], ['0.03, 0.04, 0.05, 0.06, 0.07', '0.1, 0.15, 0.2, 0.25, 0.3']],
+    ['regression-logistic', [['event_probability_null', '0.2']], ['1.2, 1.35, 1.5, 1.65, 1.8', '0.1, 0.15, 0.2, 0.25, 0.3']],
     ['prediction-development-binary', [['predictor_parameters', '12']], ['0.06, 0.08, 0.1, 0.12, 0.14', '10, 11, 12, 13, 14']],
   ])('of %s lie around the values typed before the tab was opened, with the answer on the sheet in the grid and in the report', async (method_id, values, texts) => {
     const { page, sent } = await entered(method_id, values);
@@ -187,6 +189,117 @@ describe('the axes of the grid', () => {
       [4.8, 5.4, 6, 6.6, 7.2],
       [8, 9, 10, 11, 12],
     ]);
+  });
+});
+
+type Axis_text = [string, string];
+// A simulated method is read for its power, which its grid runs on asking.
+type GridCase = [string, string, Record<string, unknown>, 'power' | 'size', Axis_text, Axis_text];
+
+const real = (value: number) => ({ kind: 'real', value });
+const ratio_and_cv: Axis_text = ['cv', '0.24, 0.27, 0.3, 0.33, 0.36'];
+
+// Each method's default axes: its effect as the form enters it and another
+// input of its own, never a spelling of one quantity twice nor an input
+// its route leaves unused.
+const default_grids: GridCase[] = [
+  ['the log-rank test', 'survival-logrank-schoenfeld', {}, 'size', ['hazard_ratio', '0.56, 0.63, 0.7, 0.77, 0.84'], ['survival_control', '0.4, 0.45, 0.5, 0.55, 0.6']],
+  ["Potvin's two-stage bioequivalence", 'pharma-two-stage-be', { stage_1_per_sequence: { kind: 'integer', value: 12 } }, 'power', ['mean_ratio', '0.76, 0.855, 0.95, 1.04, 1.14'], ratio_and_cv],
+  ['the 2×2 crossover of a ratio', 'means-crossover-2x2-ratio', {}, 'size', ['mean_ratio', '0.84, 0.945, 1.05, 1.16, 1.26'], ratio_and_cv],
+  // Se₁ near its end of (0, 1): its values close in on it on both sides, above Se₀.
+  ['sensitivity and specificity', 'diagnostic-sensitivity-and-specificity', { sensitivity_null: real(0.75), sensitivity: real(0.9) }, 'size', ['sensitivity', '0.86, 0.88, 0.9, 0.92, 0.94'], ['sensitivity_null', '0.65, 0.7, 0.75, 0.8, 0.85']],
+];
+
+describe('the default grid', () => {
+  it.each(default_grids)(
+    'of %s: two inputs in play around the values entered, the answer ringed, and the same grid in a report asked for first',
+    async (_, method_id, values, target, rows, columns) => {
+      const { page, sent } = await suite.open_method(method_id, values);
+      if (target === 'power') await page.getByRole('radio', { name: 'Power' }).click();
+      await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+      await page.getByTestId('result-headline').waitFor();
+      await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state')).toBe('current');
+      // A simulated power's headline adds its Monte Carlo error.
+      const answer = (await page.getByTestId('result-headline').innerText()).split('\n')[0].split(' ±')[0];
+
+      // A report asked for before the tab is opened computes the grid the
+      // tab starts with.
+      await page.getByTestId('report-open').click();
+      const dialog = page.getByTestId('report-dialog');
+      await dialog.waitFor();
+      expect(await dialog.locator('[data-section="sensitivity"]').innerText()).toContain('25 cells, as on the Sensitivity tab');
+      expect(await dialog.getByRole('switch', { name: 'Sensitivity table' }).getAttribute('aria-checked')).toBe('true');
+      await expect.poll(() => sent('preview_report').length).toBeGreaterThan(0);
+      const reported = (sent('preview_report').at(-1)!.args.request as { grid: { axis_a: Axis; axis_b: Axis } | null }).grid;
+      expect(reported).not.toBeNull();
+      const file = `${method_id}.pdf`;
+      await answer_dialogs(suite.server(), [file]);
+      await page.getByTestId('report-generate').click();
+      await expect
+        .poll(() => page.getByTestId('status-line').innerText(), { timeout: 100_000 })
+        .toMatch(new RegExp(`^Report exported to .*${file}$`));
+      const pdf = execFileSync('pdftotext', ['-layout', join(suite.server().sandbox, file), '-']).toString();
+      const axis = ([param_id, text]: [string, string]) => ({ param_id, values: text.split(', ').map(Number) });
+      expect([
+        { param_id: reported!.axis_a.param_id, values: reported!.axis_a.values },
+        { param_id: reported!.axis_b.param_id, values: reported!.axis_b.values },
+      ]).toEqual([axis(rows), axis(columns)]);
+
+      await page.getByTestId('tab-sensitivity').click();
+      expect(await page.locator('#sensitivity-rows').inputValue()).toBe(rows[0]);
+      expect(await page.locator('#sensitivity-columns').inputValue()).toBe(columns[0]);
+      expect(await axis_texts(page)).toEqual([rows[1], columns[1]]);
+      // A simulated method's grid runs on asking.
+      if (target === 'power') await page.getByRole('button', { name: 'Run grid' }).click();
+      await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
+      const grid = await cells(page);
+      expect(grid).toHaveLength(25);
+      // The report's table holds the tab's grid, row by row: a size as on
+      // screen, a power to the three decimals the tab shows.
+      expect(pdf).toContain('Sensitivity table:');
+      const table = pdf.slice(pdf.indexOf('Sensitivity table:'));
+      axis(rows).values.forEach((a, i) => {
+        const line = table.split('\n').find((l) => l.trim().split(/\s+/)[0] === String(a))!;
+        const reported_row = line.trim().split(/\s+/).slice(1).map(Number);
+        const screen_row = grid.slice(5 * i, 5 * i + 5).map((cell) => Number(cell.text));
+        if (target === 'power') reported_row.forEach((p, j) => expect(Math.abs(p - screen_row[j])).toBeLessThanOrEqual(0.0005));
+        else expect(reported_row).toEqual(screen_row);
+      });
+      // A simulated grid's ringed cell is the result itself, and its note says so.
+      if (target === 'power') expect(table.replace(/\s+/g, ' ')).toContain('The cell at the values entered is the result itself, at 10000 replications.');
+      // The ringed cell reads the answer on the sheet.
+      expect(grid.filter((cell) => cell.base).map((cell) => cell.text.split(/[\n(]/)[0])).toEqual([answer]);
+      // Each row differs from the others: the two axes move the answer
+      // independently.
+      const by_row = Array.from({ length: 5 }, (_, i) => grid.slice(5 * i, 5 * i + 5).map((cell) => cell.text).join('|'));
+      expect(new Set(by_row).size).toBe(5);
+      const by_column = Array.from({ length: 5 }, (_, j) => grid.filter((_, k) => k % 5 === j).map((cell) => cell.text).join('|'));
+      expect(new Set(by_column).size).toBe(5);
+      const run = sent('design_grid').at(-1)!.args;
+      expect([run.axisA, run.axisB]).toEqual([axis(rows), axis(columns)]);
+    },
+  );
+
+  it("of the win ratio's simulated route varies the layers it draws, never the formula's win ratio it leaves unused", async () => {
+    const { page } = await suite.open_method(
+      'composite-win-ratio',
+      { route: { kind: 'choice', value: 'simulation' }, participants_per_arm: { kind: 'integer', value: 156 } },
+      {},
+      [],
+      { target: 'power', simulation: { replications: 2000, target_mc_se: null } },
+    );
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('result-headline').waitFor({ timeout: 100_000 });
+    await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state'), { timeout: 100_000 }).toBe('current');
+    await page.getByTestId('tab-sensitivity').click();
+    for (const select of ['#sensitivity-rows', '#sensitivity-columns']) {
+      const offered = await page.locator(`${select} option`).evaluateAll((found) => found.map((o) => (o as HTMLOptionElement).value));
+      for (const formula of ['win_ratio', 'win_odds', 'net_benefit', 'win_probability', 'p_tie', 'dispersion']) expect(offered).not.toContain(formula);
+      expect(offered).toContain('hazard_ratio_death');
+    }
+    const [rows, columns] = [await page.locator('#sensitivity-rows').inputValue(), await page.locator('#sensitivity-columns').inputValue()];
+    expect(rows).not.toBe(columns);
+    expect(columns).not.toBe('');
   });
 });
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
@@ -314,6 +315,58 @@ TEST(WinRatio, TheSimulatedSizeSearchReadsTheTrialsItsSizesShare) {
     below.nested.reset();
     in.simulation = &below;
     EXPECT_LT(*in.power(), 0.7);
+}
+
+// What an independent simulation of single pairs gives at the default
+// layers (reference/make_layers_triple.py).
+struct LayersTriple {
+    double win, loss, tie, ratio, ratio_se;
+};
+constexpr LayersTriple layers_reference = {
+#include "methods/composite/win_ratio/tests/reference/layers_triple.inc"
+};
+
+TEST(WinRatio, TheSimulatedRouteShowsTheTripleItsLayersGiveAndNotTheFormulas) {
+    ComputeRequest r;
+    r.method_id = "composite-win-ratio";
+    r.target = InferenceTarget::power;
+    r.values.set("participants_per_arm", 156);
+    r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+    const auto result = catalogue_checks::facade().compute(r);
+    ASSERT_TRUE(result.has_value()) << result.error().text();
+    const auto value = [&](std::string_view id) -> std::optional<double> {
+        const auto found = std::ranges::find(result->assumptions, id, &AssumptionRow::param_id);
+        return found == result->assumptions.end() ? std::nullopt : found->value;
+    };
+    const auto listed = [](const ComputeResult& answer, std::string_view id) {
+        return std::ranges::find(answer.assumptions, id, &AssumptionRow::param_id) !=
+               answer.assumptions.end();
+    };
+    // Each estimate within four standard errors of the reference's, the two
+    // simulations' errors together.
+    const auto agrees = [&](std::string_view id, double reference, double reference_se) {
+        const double se = std::hypot(*value(std::string(id) + "_mc_se"), reference_se);
+        EXPECT_NEAR(*value(id), reference, 4 * se) << id;
+    };
+    const double pairs_se = std::sqrt(0.25 / 4e6);
+    agrees("layers_p_win", layers_reference.win, pairs_se);
+    agrees("layers_p_loss", layers_reference.loss, pairs_se);
+    agrees("layers_p_tie", layers_reference.tie, pairs_se);
+    agrees("layers_win_ratio", layers_reference.ratio, layers_reference.ratio_se);
+    EXPECT_NEAR(*value("layers_p_win") + *value("layers_p_loss") + *value("layers_p_tie"), 1,
+                1e-12);
+    // The formula's triple is not what the simulation tests.
+    for (const char* id : {"win_ratio", "p_tie", "win_odds", "net_benefit", "win_probability",
+                           "dispersion", "rank_deviation_squared", "p_win"})
+        EXPECT_FALSE(listed(*result, id)) << id;
+
+    // The formula route shows its triple, and no layer.
+    r.values.values.insert_or_assign("route", ParamValue::choice("formula"));
+    const auto formula = catalogue_checks::facade().compute(r);
+    ASSERT_TRUE(formula.has_value());
+    for (const char* id : {"hazard_death_control", "loss_hazard", "layers_win_ratio"})
+        EXPECT_FALSE(listed(*formula, id)) << id;
+    EXPECT_TRUE(listed(*formula, "p_tie"));
 }
 
 using reported_rows::row;

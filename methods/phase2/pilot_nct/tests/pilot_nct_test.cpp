@@ -103,8 +103,9 @@ TEST(PilotNct, PowerIsSymmetricInTheDifferenceAndTendsToTheKnownSdPower) {
 
 TEST(PilotNct, DerivedRowsAtWhiteheadsSetting) {
     const auto rows = rows_of(derived_inputs());
+    // The pilot's degrees of freedom are the pilot group's own row.
     EXPECT_EQ(ids_of(rows), (std::vector<std::string>{
-                                "pilot_df", "inflation_factor", "known_sd_size_per_arm",
+                                "inflation_factor", "known_sd_size_per_arm",
                                 "optimal_pilot_total_smallest", "optimal_pilot_total_largest",
                                 "optimal_overall_total", "stepped_rule_pilot_total"}));
     const double z = dist::norm_quantile(0.975) + dist::norm_quantile(0.9);
@@ -187,7 +188,7 @@ TEST(PilotNct, AVanishingDifferenceLeavesOutOnlyTheOptimalPilotRows) {
     nums["difference"] = 0.001;
     const auto rows = rows_of(nums);
     EXPECT_EQ(ids_of(rows),
-              (std::vector<std::string>{"pilot_df", "inflation_factor", "known_sd_size_per_arm",
+              (std::vector<std::string>{"inflation_factor", "known_sd_size_per_arm",
                                         "stepped_rule_pilot_total"}));
     EXPECT_EQ(derived_rows::value_of(rows, "stepped_rule_pilot_total"), 150);
 }

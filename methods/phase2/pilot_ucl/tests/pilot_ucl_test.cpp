@@ -99,15 +99,16 @@ TEST(PilotUcl, RefusesItsOwnInputsAfterThePilotsAndInOrder) {
 TEST(PilotUcl, WhiteheadsFirstSettingAndItsOptimalPilot) {
     Inputs in = whitehead();
     const auto rows = method.derived_extras(in.values(), {});
-    ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(value_of(rows, "pilot_df"), 2);
+    // The pilot's degrees of freedom are the pilot group's own row.
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_FALSE(value_of(rows, "pilot_df"));
     // χ²(0.2; 2) = −2·ln 0.8.
     const double upper = std::sqrt(2 / (-2 * std::log(0.8)));
     EXPECT_NEAR(*value_of(rows, "sd_upper_limit"), upper, 1e-12);
     EXPECT_NEAR(*value_of(rows, "sd_upper_limit"), 2.116936, 1e-6);
     EXPECT_NEAR(*value_of(rows, "inflation_factor"), 4.481420, 1e-6);
     EXPECT_NEAR(*value_of(rows, "known_sd_size_per_arm"), 84.0594, 1e-4);
-    EXPECT_EQ(rows[1].label,
+    EXPECT_EQ(rows[0].label,
               "Upper 80% confidence limit of the SD, the value the main trial is sized on");
     EXPECT_EQ(value_of(rows, "optimal_pilot_total_smallest"), 32);
     EXPECT_EQ(value_of(rows, "optimal_pilot_total_largest"), 34);

@@ -443,15 +443,15 @@ TEST(LogisticMethod, TheEffectInEachVariant) {
 TEST(LogisticMethod, DerivedRowsAtTheSize) {
     Inputs in = normal_at(317, "hsieh");
     const auto rows = method.derived_extras(in.values(), in.sizes);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].id, "event_probability_one_unit_higher");
-    EXPECT_NEAR(rows[0].value, 0.6, 1e-15);  // odds 1 raised to 1.5
-    EXPECT_EQ(rows[1].id, "overall_event_probability");
-    EXPECT_NEAR(rows[1].value, 0.5, 1e-15);  // symmetric about the mean
-    EXPECT_EQ(rows[2].id, "standard_error_at_size");
+    // The probability one unit higher is the effect's own spelling (p₂),
+    // which the effect group shows; it is not derived a second time.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, "overall_event_probability");
+    EXPECT_NEAR(rows[0].value, 0.5, 1e-15);  // symmetric about the mean
+    EXPECT_EQ(rows[1].id, "standard_error_at_size");
     const double v1 = logistic::information(false, 0, std::log(1.5), 0.5).slope_variance;
-    EXPECT_DOUBLE_EQ(rows[2].value, std::sqrt(v1 / 317));
-    EXPECT_EQ(rows[2].label,
+    EXPECT_DOUBLE_EQ(rows[1].value, std::sqrt(v1 / 317));
+    EXPECT_EQ(rows[1].label,
               "Large-sample standard error of the log odds ratio at this size, √(v₁/(N(1−R²)))");
 
     struct Case {
@@ -462,8 +462,8 @@ TEST(LogisticMethod, DerivedRowsAtTheSize) {
         in.sizes["participants"] = c.n;
         in.nums["r_squared_covariates"] = 0.2;
         const auto at = method.derived_extras(in.values(), in.sizes);
-        ASSERT_EQ(at.size(), 3u) << c.n;
-        EXPECT_DOUBLE_EQ(at[2].value, std::sqrt(v1 / (c.subjects * 0.8))) << c.n;
+        ASSERT_EQ(at.size(), 2u) << c.n;
+        EXPECT_DOUBLE_EQ(at[1].value, std::sqrt(v1 / (c.subjects * 0.8))) << c.n;
     }
 
     const auto none_when = [&](auto change) {
@@ -485,8 +485,8 @@ TEST(LogisticMethod, DerivedRowsAtTheSize) {
         other.nums["log_odds_ratio"] = 40;
         return method.derived_extras(other.values(), other.sizes);
     }();
-    ASSERT_EQ(singular.size(), 2u);
-    EXPECT_EQ(singular[1].id, "overall_event_probability");
+    ASSERT_EQ(singular.size(), 1u);
+    EXPECT_EQ(singular[0].id, "overall_event_probability");
 }
 
 TEST(LogisticMethod, SentencesInEnglishAndFrench) {

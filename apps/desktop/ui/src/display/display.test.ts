@@ -38,11 +38,16 @@ describe('nice_ticks', () => {
 
 describe('sensitivity_values', () => {
   it.each([
-    [param('real', { min: 0, max: 1 }), 0.9, [0.54, 0.72, 0.9]],
+    // Near an end the values close in on the one entered, on both sides.
+    [param('real', { min: 0, max: 1 }), 0.9, [0.86, 0.88, 0.9, 0.92, 0.94]],
     [param('real', { min: 0, max: 1 }), 0.5, [0.4, 0.45, 0.5, 0.55, 0.6]],
     [param('real', { min: 0, max: 1, exclusive_min: true }), 0.1, [0.06, 0.08, 0.1, 0.12, 0.14]],
     [param('real', { min: 0, max: 1, exclusive_min: true }), 0.0001, [0.0001, 0.0002, 0.0003]],
-    [param('real', { min: 0, max: 1, exclusive_max: true }), 0.95, [0.57, 0.76, 0.95]],
+    [param('real', { min: 0, max: 1, exclusive_max: true }), 0.95, [0.93, 0.94, 0.95, 0.96, 0.97]],
+    [param('real', { min: 0, max: 1, exclusive_max: true }), 0.999, [0.9986, 0.9988, 0.999, 0.9992, 0.9994]],
+    // The value entered stays as entered; the others keep three digits.
+    [param('real', { min: 0, max: 1 }), 0.123456, [0.0741, 0.0988, 0.123456, 0.148, 0.173]],
+    [param('real'), 1.23456, [0.988, 1.11, 1.23456, 1.36, 1.48]],
     [param('integer', { min: 2 }), 64, [52, 58, 64, 70, 76]],
     [param('integer', { min: 2 }), 3, [2, 3, 4, 5]],
     [param('real'), 0, [-0.2, -0.1, 0, 0.1, 0.2]],

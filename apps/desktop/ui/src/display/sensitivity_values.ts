@@ -1,5 +1,6 @@
-// The five values around an entered one that a one-way sensitivity sweep
-// tries, kept inside the parameter's bounds.
+// The five values around an entered one that a sensitivity grid tries, kept
+// inside the parameter's bounds: the entered value itself, as entered, in the
+// middle, so that the grid holds the answer on the sheet.
 
 import type { Bounds, ParamSpec } from '../records/records';
 
@@ -17,24 +18,40 @@ function probability_like(bounds: Bounds | undefined): boolean {
 
 const offsets = [-2, -1, 0, 1, 2];
 
-function candidates(param: ParamSpec, value: number): number[] {
+// The values tried and the step between them.
+function candidates(param: ParamSpec, value: number): { values: number[]; step: number } {
   if (param.type === 'integer') {
     const step = Math.max(1, Math.round(Math.abs(value) * 0.1));
-    return offsets.map((k) => Math.round(value + k * step));
+    return { values: offsets.map((k) => Math.round(value + k * step)), step };
   }
   if (probability_like(param.bounds)) {
-    const step = value >= 0.2 && value <= 0.8 ? 0.05 : Math.max(Math.abs(value) * 0.2, 1e-4);
-    return offsets.map((k) => value + k * step);
+    // Near either end the steps shrink with the room left to it, so that the
+    // values stay on both sides of the one entered: 0.9 in [0, 1] tries 0.86
+    // to 0.94, as 0.1 tries 0.06 to 0.14.
+    const bounds = param.bounds!;
+    const room = Math.min(value - bounds.min!, bounds.max! - value);
+    const step = value >= 0.2 && value <= 0.8 ? 0.05 : Math.max(Math.abs(room) * 0.2, 1e-4);
+    return { values: offsets.map((k) => value + k * step), step };
   }
-  if (value === 0) return [-0.2, -0.1, 0, 0.1, 0.2];
-  return [0.8, 0.9, 1, 1.1, 1.2].map((f) => value * f);
+  if (value === 0) return { values: [-0.2, -0.1, 0, 0.1, 0.2], step: 0.1 };
+  return { values: [0.8, 0.9, 1, 1.1, 1.2].map((f) => value * f), step: Math.abs(value) * 0.1 };
+}
+
+// Three significant digits, or as many more as a step finer than them needs
+// to keep two of its own (0.9986 beside 0.999).
+function cut(x: number, step: number): number {
+  if (x === 0) return 0;
+  const resolution = 10 ** (Math.floor(Math.log10(Math.abs(x))) - 2);
+  if (step >= resolution) return Number(x.toPrecision(3));
+  return Number(x.toFixed(Math.min(100, 1 - Math.floor(Math.log10(step)))));
 }
 
 export function sensitivity_values(param: ParamSpec, value: number): number[] {
   const kept = new Set<number>();
-  for (const candidate of candidates(param, value)) {
-    const cut = Number(candidate.toPrecision(3));
-    if (admissible(cut, param.bounds)) kept.add(cut);
+  const { values, step } = candidates(param, value);
+  for (const [k, candidate] of values.entries()) {
+    const shown = offsets[k] === 0 ? value : cut(candidate, step);
+    if (admissible(shown, param.bounds)) kept.add(shown);
   }
   return [...kept].sort((a, b) => a - b);
 }

@@ -18,6 +18,7 @@ import {
   type ReportContext,
   ReportMaterials,
   build_report_request,
+  report_grid_cells,
   report_subject,
 } from '../state/report_request';
 
@@ -61,6 +62,11 @@ export class ReportOperations {
       project: seal_status === null ? null : this.store.payload(),
       seal_saved: newest_seal_saved(project),
     };
+  }
+
+  // The cells of the sensitivity table the report carries, if any.
+  grid_cells(): number | null {
+    return report_grid_cells(this.screen());
   }
 
   subject(): string | null {

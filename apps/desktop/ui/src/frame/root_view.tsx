@@ -70,7 +70,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
           language={state.language}
           subject={commands.report.subject()}
           has_curve={state.calculation.curve !== null}
-          grid_cells={state.calculation.grid?.grid.cells.length ?? null}
+          grid_cells={commands.report.grid_cells()}
           narrative_edited={state.narrative !== null}
           preview={(choice) => commands.report.preview(choice)}
           generate={(choice) => {

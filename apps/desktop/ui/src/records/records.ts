@@ -102,6 +102,14 @@ export interface ParamSpec {
   scale?: string;
   scale_group?: string;
   dimension?: string;
+  // The settings under which alone the computation reads the parameter:
+  // each choice's options that put it to use.
+  used_when?: UsedWhen[];
+}
+
+export interface UsedWhen {
+  choice: string;
+  options: string[];
 }
 
 export interface ParameterisationVariant {

@@ -9,6 +9,7 @@ import type {
   ComputeResult,
   EffectiveSchema,
   InferenceTarget,
+  ParamSpec,
   ParamValue,
   RawValues,
   SimulationLimits,
@@ -191,6 +192,16 @@ export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawVa
     if (!(group.id in filled.variants)) filled.variants[group.id] = group.default_variant;
   }
   return filled;
+}
+
+// Whether the settings on the form put the parameter to use: each choice it
+// depends on holds one of the options that read it (a choice without a
+// value, entered or default, leaves it in play).
+export function in_play(param: ParamSpec, schema: EffectiveSchema, values: RawValues): boolean {
+  return (param.used_when ?? []).every((setting) => {
+    const entered = values.values[setting.choice] ?? schema.params.find((p) => p.id === setting.choice)?.default;
+    return entered?.kind !== 'choice' || setting.options.includes(entered.value);
+  });
 }
 
 // The target kept when the schema offers it, else the first it offers.

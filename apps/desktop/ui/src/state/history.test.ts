@@ -54,6 +54,37 @@ describe('the change between two requests', () => {
     expect(describe_change(schema, before, { ...base, modifiers: [{ id: 'allocation' }] })?.text).toBe('2 inputs changed');
   });
 
+  it('names an input as its field reads: a margin by the outcome scale\'s chosen spelling', () => {
+    const ratios: EffectiveSchema = {
+      method_id: 'crossover',
+      params: [{ id: 'margin', label: 'Margin', help: '', type: 'real', scale: 'group', scale_group: 'effect' }],
+      groups: [
+        {
+          id: 'effect',
+          default_variant: 'ratio',
+          is_outcome_scale: true,
+          variants: [
+            { id: 'ratio', label: 'Ratio', help: '', params: [], margin_label: 'Equivalence limit, as a ratio (1.25 for the standard 80–125% limits; the lower limit is its reciprocal)' },
+            { id: 'log_ratio', label: 'Log ratio', help: '', params: [] },
+          ],
+        },
+      ],
+    };
+    const at = (margin: number, variant: string) =>
+      canonical_request({ method_id: 'crossover', values: { values: { margin: real(margin) }, units: {}, variants: { effect: variant } } });
+    expect(describe_change(ratios, at(1.25, 'ratio'), at(0.8, 'ratio'))?.text).toBe('Equivalence limit, as a ratio 1.25 → 0.8');
+    expect(describe_change(ratios, at(0.2, 'log_ratio'), at(0.1, 'log_ratio'))?.text).toBe('Margin 0.2 → 0.1');
+  });
+
+  it('solves for a power by the name the method gives it', () => {
+    const named: EffectiveSchema = {
+      ...schema,
+      power_words: { label: 'Probability of correct selection', phrase: 'the probability of correct selection' },
+    };
+    expect(describe_change(named, base, { ...base, target: 'power' })?.text).toBe('Solve for the probability of correct selection');
+    expect(describe_change(named, { ...base, target: 'power' }, base)?.text).toBe('Solve for sample size');
+  });
+
   it('writes vectors and numbers in French', () => {
     set_current_language('fr');
     const after = request({ power_target: real(0.8), tails: { kind: 'choice', value: 'two' }, weights: { kind: 'vector', value: [0.25, 1500] } });

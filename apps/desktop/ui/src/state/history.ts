@@ -3,7 +3,16 @@
 // in quick succession merge into one entry, so that typing 0.8, 0.85, 0.9
 // leaves "Power 0.8 → 0.9" and typing back to 0.8 leaves nothing.
 
-import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec, ParamValue } from '../records/records';
+import type {
+  ComputeRequest,
+  ComputeResult,
+  EffectiveSchema,
+  ParamSpec,
+  ParamValue,
+  ParameterisationGroup,
+  ParameterisationVariant,
+  RawValues,
+} from '../records/records';
 import { split_note } from '../display/titles';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
@@ -58,9 +67,26 @@ export function restarted_history(text: string, computation: Computation | null,
   return { entries: [entry], previous: computation, merge: null, next_id: 2 };
 }
 
-// The short label of a parameter, else of a size axis, else the id.
-export function input_label(schema: EffectiveSchema, id: string): string {
-  const label = schema.params.find((p) => p.id === id)?.label ?? schema.size_axes?.find((a) => a.id === id)?.label;
+export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
+  const variants = group.variants ?? [];
+  const id = values.variants[group.id] ?? group.default_variant;
+  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
+}
+
+// The name a margin on the outcome scale takes from the scale's chosen
+// variant ("Equivalence limit, as a ratio" where the schema says "Margin");
+// null for any other parameter.
+export function margin_label(param: ParamSpec, schema: EffectiveSchema, values: RawValues): string | null {
+  if (param.scale !== 'group' || param.group || !param.scale_group) return null;
+  const group = (schema.groups ?? []).find((g) => g.id === param.scale_group);
+  return (group?.is_outcome_scale ? chosen_variant(group, values)?.margin_label : null) ?? null;
+}
+
+// The short label of a parameter, else of a size axis, else the id; with
+// the values on the form, the label its field reads with them.
+export function input_label(schema: EffectiveSchema, id: string, values?: RawValues): string {
+  const param = schema.params.find((p) => p.id === id);
+  const label = (param && values ? margin_label(param, schema, values) : null) ?? param?.label ?? schema.size_axes?.find((a) => a.id === id)?.label;
   return label ? split_note(label).head : id;
 }
 
@@ -90,7 +116,11 @@ function differing_keys<T>(before: Record<string, T>, after: Record<string, T>):
 export function describe_change(schema: EffectiveSchema, before: ComputeRequest, after: ComputeRequest): Change | null {
   if (before.target !== after.target) {
     return {
-      text: render_message('history.target', 'Solve for {target}', { target: sentence_lower(target_label(after.target)) }),
+      text: render_message('history.target', 'Solve for {target}', {
+        // A method that names its power is solved for it by that name.
+        target:
+          after.target === 'power' && schema.power_words ? schema.power_words.phrase : sentence_lower(target_label(after.target)),
+      }),
       key: 'target',
     };
   }
@@ -123,7 +153,7 @@ export function describe_change(schema: EffectiveSchema, before: ComputeRequest,
     const id = values[0];
     const param = schema.params.find((p) => p.id === id);
     text = render_message('history.change', '{input} {from} → {to}', {
-      input: input_label(schema, id),
+      input: input_label(schema, id, after.values),
       from: value_words(param, before.values.values[id]),
       to: value_words(param, after.values.values[id]),
     });

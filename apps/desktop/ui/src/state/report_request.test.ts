@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { ComputeRequest, ComputeResult, EffectiveSchema } from '../records/records';
+import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../records/records';
 import type { Api } from './app_store';
 import {
   type OnScreenMaterial,
@@ -7,6 +7,7 @@ import {
   build_report_request,
   default_choice,
   headline_rows,
+  report_grid_cells,
   report_subject,
 } from './report_request';
 
@@ -49,6 +50,17 @@ describe('the report headline', () => {
     ['an effect and an assurance', result({ size: { components: [] }, achieved: { detectable_effect: 0.4, assurance: 0.7 } }), 'en', [['Detectable effect', '0.4'], ['Assurance (expected power over the prior)', '0.700']]],
   ] as const)('for %s', (_, r, lang, rows) => {
     expect(headline_rows(r, schema, lang)).toEqual(rows);
+  });
+});
+
+describe('the report headline of a precision the method names', () => {
+  it('calls the quantity reached by the name of its target, not an interval half-width', () => {
+    const own: EffectiveSchema = {
+      ...schema,
+      params: [{ id: 'half_width_target', label: 'Criteria index target', help: '', type: 'real', source: { source: 'kernel' } }],
+    };
+    const r = result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.999354 } });
+    expect(headline_rows(r, own, 'en')).toEqual([['Criteria index target', '0.999354']]);
   });
 });
 
@@ -116,5 +128,56 @@ describe('the report material', () => {
     await materials.material(screen, 'fr');
     expect(a.compute).toHaveBeenCalledTimes(2);
     await expect(materials.material({ ...screen, result: null }, 'fr')).rejects.toThrow('no result');
+  });
+  // A result whose table took the difference and the SD as entered, the
+  // request holding both: the grid the Sensitivity tab starts with.
+  const sized: EffectiveSchema = {
+    ...schema,
+    effect_param: 'difference',
+    params: [
+      { id: 'difference', label: 'Difference', help: '', type: 'real', source: { source: 'kernel' } },
+      { id: 'sd', label: 'SD', help: '', type: 'real', source: { source: 'kernel' } },
+    ],
+  };
+  const entered = (id: string, value: number) => ({ param_id: id, label: id, value, display: String(value), unit: null, role: 'entered' });
+  const sized_screen: OnScreenMaterial = {
+    ...screen,
+    schema: sized,
+    result: result({ assumptions: [entered('difference', 5), entered('sd', 10)] }),
+    shown_request: {
+      ...request,
+      values: { values: { difference: { kind: 'real', value: 5 }, sd: { kind: 'real', value: 10 } }, units: {}, variants: {} },
+    },
+  };
+
+  it('computes, without a grid on screen, the grid the Sensitivity tab starts with, once per result', async () => {
+    const a = api();
+    const grid = { cells: [] } as unknown as DesignGrid;
+    a.designGrid.mockResolvedValue(grid);
+    const materials = new ReportMaterials(a);
+    expect(report_grid_cells(sized_screen)).toBe(25);
+    expect((await materials.material(sized_screen, 'en')).grid).toBe(grid);
+    await materials.material(sized_screen, 'en');
+    expect(a.designGrid).toHaveBeenCalledTimes(1);
+    const [asked, axis_a, axis_b, , , lang] = a.designGrid.mock.calls[0];
+    expect([asked, axis_a, axis_b, lang]).toEqual([
+      sized_screen.shown_request,
+      { param_id: 'difference', values: [4, 4.5, 5, 5.5, 6] },
+      { param_id: 'sd', values: [8, 9, 10, 11, 12] },
+      'en',
+    ]);
+    expect(a.compute).not.toHaveBeenCalled();
+    // In another language it comes with the recomputed result.
+    await materials.material(sized_screen, 'fr');
+    expect(a.designGrid).toHaveBeenCalledTimes(2);
+    expect(a.designGrid.mock.calls[1][5]).toBe('fr');
+  });
+
+  it('reports without a sensitivity table when the engine refuses that grid', async () => {
+    const a = api();
+    a.designGrid.mockRejectedValue('refused');
+    const material = await new ReportMaterials(a).material(sized_screen, 'en');
+    expect(material.grid).toBeNull();
+    expect(material.result).toBe(sized_screen.result);
   });
 });

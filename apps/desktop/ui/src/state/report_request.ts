@@ -1,9 +1,11 @@
 // The report of the result on screen: its material in the report's
 // language (the result, schema, curve and grid on screen, or recomputed in
-// another language once per language while the result stays the same), the
+// another language once per language while the result stays the same; with
+// no grid on screen, the grid the Sensitivity tab starts with), the
 // headline rows written in that language, the subject line the dialog shows,
 // and the request that `preview_report` and `export_report` take.
 
+import type { GridAxis } from '../bridge/command_api';
 import type {
   ComputeRequest,
   ComputeResult,
@@ -20,7 +22,9 @@ import { render_message_in } from '../i18n/messages';
 import { format_fixed, format_plain, format_size } from '../i18n/numbers';
 import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
+import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
+import { own_precision } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
 export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
@@ -95,10 +99,28 @@ export interface ReportContext {
 
 export const NO_RESULT = 'no result';
 
+// The grid the Sensitivity tab starts with for the result on screen, when
+// no grid is on screen: its axes and the cells it will hold.
+export function grid_to_compute(screen: OnScreenMaterial): { a: GridAxis; b: GridAxis | null } | null {
+  const { result, schema, grid, shown_request } = screen;
+  if (grid !== null || result === null || schema === null || shown_request === null) return null;
+  return starting_grid(schema, shown_request, result, screen.language);
+}
+
+// The cells of the report's sensitivity table: the grid's on screen, else
+// those of the grid the tab starts with; null when there is neither.
+export function report_grid_cells(screen: OnScreenMaterial): number | null {
+  if (screen.grid) return screen.grid.grid.cells.length;
+  const axes = grid_to_compute(screen);
+  return axes === null ? null : axes.a.values.length * (axes.b?.values.length ?? 1);
+}
+
 // The report's material per language. The cache belongs to one result,
 // schema, curve, grid and shown request: any of them changing empties it. A
 // language is asked for once; a failed request is forgotten so that the
-// next call tries again.
+// next call tries again. Without a grid on screen the report carries the
+// grid the Sensitivity tab starts with, computed once for the result; a
+// grid the engine refuses leaves the report without one.
 export class ReportMaterials {
   private made_for: unknown[] = [];
   private readonly by_language = new Map<Lang, Promise<ReportMaterial>>();
@@ -108,7 +130,7 @@ export class ReportMaterials {
   material(screen: OnScreenMaterial, lang: Lang): Promise<ReportMaterial> {
     const { result, schema, curve, grid, shown_request } = screen;
     if (result === null || schema === null) return Promise.reject(new Error(NO_RESULT));
-    if (lang === screen.language || shown_request === null) {
+    if (shown_request === null || (lang === screen.language && grid_to_compute(screen) === null)) {
       return Promise.resolve({ result, schema, curve, grid: grid?.grid ?? null });
     }
     const identities = [result, schema, curve, grid, shown_request];
@@ -129,6 +151,10 @@ export class ReportMaterials {
   private async recompute(screen: OnScreenMaterial, request: ComputeRequest, lang: Lang): Promise<ReportMaterial> {
     const job = crypto.randomUUID();
     const modifier_ids = request.modifiers.map((m) => m.id);
+    const starting = grid_to_compute(screen);
+    if (lang === screen.language) {
+      return { result: screen.result!, schema: screen.schema!, curve: screen.curve, grid: await this.starting(request, starting!, job, lang) };
+    }
     const [result, schema] = await Promise.all([
       this.api.compute(request, job, undefined, lang),
       this.api.effectiveSchema(request.method_id, modifier_ids, lang),
@@ -146,7 +172,7 @@ export class ReportMaterials {
           lang,
         )
       : null;
-    let grid: DesignGrid | null = null;
+    let grid: DesignGrid | null = starting === null ? null : await this.starting(request, starting, job, lang);
     if (screen.grid) {
       const { grid: shown, choice } = screen.grid;
       const axis = (a: DesignGrid['axis_a']) => ({ param_id: a.param_id, values: a.values });
@@ -160,6 +186,12 @@ export class ReportMaterials {
       );
     }
     return { result, schema, curve, grid };
+  }
+
+  // The grid the tab starts with, its cells the answer itself, as the tab
+  // shows them until told otherwise.
+  private starting(request: ComputeRequest, axes: { a: GridAxis; b: GridAxis | null }, job: string, lang: Lang) {
+    return this.api.designGrid(request, axes.a, axes.b, job, undefined, lang).catch(() => null);
   }
 }
 
@@ -197,9 +229,10 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
   }
   if (typeof achieved.half_width === 'number') {
     const alpha = result.assumptions?.find((row) => row.param_id === 'alpha')?.value;
+    const own = own_precision(schema);
     const label =
       result.target === 'precision'
-        ? render_message_in(lang, 'report.headline.half-width', 'Interval half-width')
+        ? (own?.label ?? render_message_in(lang, 'report.headline.half-width', 'Interval half-width'))
         : typeof alpha === 'number'
           ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
               level: format_fixed(100 * (1 - alpha), 0, lang),

@@ -1,6 +1,6 @@
 // The names of the quantities a calculation can solve for.
 
-import type { ComputeResult, EffectiveSchema, InferenceTarget, PowerWords } from '../records/records';
+import type { ComputeResult, EffectiveSchema, InferenceTarget, ParamSpec, PowerWords } from '../records/records';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 
@@ -13,12 +13,14 @@ export const TARGETS: readonly InferenceTarget[] = [
   'duration',
 ];
 
-export function target_label(target: InferenceTarget): string {
+// The name of a target; a method that names its power (a dose-finding
+// design's probability of correct selection) has its power called so.
+export function target_label(target: InferenceTarget, words: PowerWords | null = null): string {
   switch (target) {
     case 'sample_size':
       return render_message('targets.sample_size', 'Sample size');
     case 'power':
-      return render_message('targets.power', 'Power');
+      return words?.label ?? render_message('targets.power', 'Power');
     case 'detectable_effect':
       return render_message('targets.detectable_effect', 'Detectable effect');
     case 'precision':
@@ -28,6 +30,13 @@ export function target_label(target: InferenceTarget): string {
     case 'duration':
       return render_message('targets.duration', 'Duration');
   }
+}
+
+// The parameter a method declares as its own precision target, when the
+// precision it sizes for is not an interval's half-width: its label names
+// the quantity reached (a criteria index, a relative error).
+export function own_precision(schema: EffectiveSchema): ParamSpec | null {
+  return schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel') ?? null;
 }
 
 // The method's own name for its power (a dose-finding design's probability

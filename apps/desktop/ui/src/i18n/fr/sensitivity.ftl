@@ -104,6 +104,10 @@ sensitivity--note--refused = Un tiret marque une case refusée par le moteur{"\u
 # EN: Each cell is a Monte Carlo estimate at {replications} replications, seed {seed}.
 sensitivity--note--simulated = Chaque case est une estimation de Monte-Carlo à { $replications } réplications, graine { $seed }.
 
+# en: d9e08152 reviewed: no
+# EN: The ringed cell is the answer itself, at {replications} replications.
+sensitivity--note--simulated-base = La case cerclée est la réponse elle-même, à { $replications } réplications.
+
 # en: 9b4272f5 reviewed: no
 # EN: — one-way —
 sensitivity--one-way = — à un facteur —

@@ -130,12 +130,53 @@ describe('the form of a method', () => {
 
   it("leaves the frame's direction out under equivalence, and names a margin as its field reads", () => {
     const frame = (id: string): ParamSpec => ({ ...p(id, 'modifier'), source: { source: 'modifier', modifier_id: 'frame' } });
-    const framed = { ...schema, params: [...schema.params, frame('frame'), frame('direction')] };
+    // The direction is read under every frame but equivalence, as the
+    // frame's schema says.
+    const direction = { ...frame('direction'), used_when: [{ choice: 'frame', options: ['equality_two_sided', 'superiority_margin', 'non_inferiority'] }] };
+    const framed = { ...schema, params: [...schema.params, frame('frame'), direction] };
     const under = (value: string) => ({ ...values, values: { frame: { kind: 'choice' as const, value } } });
     expect(ids(modifier_params(framed, 'frame', false, under('non_inferiority')))).toEqual(['frame', 'direction']);
     expect(ids(modifier_params(framed, 'frame', false, under('equivalence')))).toEqual(['frame']);
     expect(field_name(schema, { ...values, variants: { effect: 'proportion' } }, false, 'margin')).toBe('Margin, as a rate');
     expect(field_name(schema, values, false, 'n')).toBe('n');
+  });
+
+  it('shows the fields of the route chosen only, a group whose spellings it leaves unused not at all', () => {
+    const route = (value: string) => ({ ...values, values: { route: { kind: 'choice' as const, value } } });
+    const formula = [{ choice: 'route', options: ['formula'] }];
+    const simulation = [{ choice: 'route', options: ['simulation'] }];
+    const routes: EffectiveSchema = {
+      method_id: 'win',
+      params: [
+        { ...p('route', 'kernel'), type: 'choice', default: { kind: 'choice', value: 'formula' } },
+        { ...p('win_ratio', 'kernel'), group: 'effect', variant: 'win_ratio', used_when: formula },
+        { ...p('p_tie', 'kernel'), used_when: formula },
+        { ...p('hazard', 'kernel'), used_when: simulation },
+        p('allocation', 'kernel'),
+      ],
+      groups: [{ id: 'effect', default_variant: 'win_ratio', variants: [{ id: 'win_ratio', label: 'Win ratio', help: '', params: ['win_ratio'] }] }],
+      size_axes: [],
+    };
+    const shown = (layout: ReturnType<typeof form_layout>) => [
+      ids(layout.design),
+      layout.groups.map((g) => [g.group.id, ids(g.params)]),
+      ids(layout.parameters),
+    ];
+    // The route's default holds until one is chosen.
+    expect(shown(form_layout(routes, values, 'sample_size', false, []))).toEqual([
+      ['route'],
+      [['effect', ['win_ratio', 'p_tie', 'allocation']]],
+      [],
+    ]);
+    expect(shown(form_layout(routes, route('simulation'), 'sample_size', false, []))).toEqual([['route'], [], ['hazard', 'allocation']]);
+    // Another group keeps its own section whichever route is chosen.
+    const spread = { id: 'spread', default_variant: 'sd', variants: [{ id: 'sd', label: 'SD', help: '', params: [] }] };
+    const two_groups = { ...routes, groups: [...routes.groups!, spread] };
+    expect(shown(form_layout(two_groups, route('simulation'), 'sample_size', false, []))).toEqual([
+      ['route'],
+      [['spread', []]],
+      ['hazard', 'allocation'],
+    ]);
   });
 
   it.each([

@@ -118,6 +118,7 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
       <TargetPicker
         targets={schema.targets ?? []}
         target={form.target}
+        power_words={power_words(schema, form.result)}
         expert={preferences.expert}
         onTarget={(target) => store.flow.switch_target(target)}
         onExpert={(expert) => store.set_preferences({ expert })}

@@ -13,7 +13,9 @@ import type {
   RawValues,
 } from '../../records/records';
 import { split_note } from '../../display/titles';
-import { input_label } from '../../state/history';
+import { in_play } from '../../state/calculation_form';
+import { effect_group } from '../../state/grid_axes';
+import { chosen_variant, input_label, margin_label } from '../../state/history';
 
 export interface GroupSection {
   group: ParameterisationGroup;
@@ -36,21 +38,6 @@ export interface FormLayout {
 
 const source_of = (p: ParamSpec) => p.source?.source ?? 'kernel';
 
-export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
-  const variants = group.variants ?? [];
-  const id = values.variants[group.id] ?? group.default_variant;
-  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
-}
-
-// The group whose fields the detectable effect replaces.
-function effect_group(schema: EffectiveSchema): string | null {
-  const effect = schema.effect_param;
-  if (!effect) return null;
-  const group = (schema.groups ?? []).find(
-    (g) => g.variants?.find((v) => v.id === g.canonical_variant)?.params[0] === effect,
-  );
-  return group?.id ?? null;
-}
 
 // The targets a target power is read for, or drawn on the curve of.
 const POWER_AIMED: readonly InferenceTarget[] = ['sample_size', 'power', 'detectable_effect', 'duration'];
@@ -69,7 +56,9 @@ export function form_layout(
   expert: boolean,
   derived: readonly AssumptionRow[],
 ): FormLayout {
-  const shown = (p: ParamSpec) => (expert || !p.advanced) && (p.id !== 'power_target' || aims_at_power(schema));
+  // A field is shown in its presentation while the settings put it to use.
+  const shown = (p: ParamSpec) =>
+    (expert || !p.advanced) && (p.id !== 'power_target' || aims_at_power(schema)) && in_play(p, schema, values);
   const groups = schema.groups ?? [];
   const group_ids = new Set(groups.map((g) => g.id));
   const ungrouped = schema.params.filter((p) => !(p.group && group_ids.has(p.group)) && shown(p));
@@ -82,8 +71,17 @@ export function form_layout(
     ...ungrouped.filter((p) => source_of(p) === 'size_axis' && axes.has(p.id) && p.id !== answer_axis),
   ];
   const others = ungrouped.filter((p) => source_of(p) === 'kernel' && p.type !== 'choice');
+  // The group whose fields the detectable effect replaces.
   const solved_group = target === 'detectable_effect' ? effect_group(schema) : null;
-  const sections = groups.map((group): GroupSection => {
+  // A group whose spellings the settings leave unused is no section.
+  const groups_in_play = groups.filter((g) => {
+    const listed = chosen_variant(g, values)?.params ?? [];
+    return listed.length === 0 || listed.some((id) => {
+      const p = schema.params.find((q) => q.id === id);
+      return p === undefined || in_play(p, schema, values);
+    });
+  });
+  const sections = groups_in_play.map((group): GroupSection => {
     const variant = chosen_variant(group, values);
     const listed = new Set(variant?.params ?? []);
     const params = (variant?.params ?? [])
@@ -101,7 +99,7 @@ export function form_layout(
         });
     return { group, variant, params, solved, derived: rows };
   });
-  if (sections.length === 1) {
+  if (groups.length === 1 && sections.length === 1) {
     // One group shares its section with the method's other parameters, in
     // schema order.
     const section = sections[0];
@@ -151,17 +149,12 @@ export function required_now(param: ParamSpec, values: RawValues): boolean {
 
 export function modifier_params(schema: EffectiveSchema, modifier_id: string, expert: boolean, values: RawValues): ParamSpec[] {
   return schema.params.filter(
-    (p) => p.source?.source === 'modifier' && p.source.modifier_id === modifier_id && (expert || !p.advanced) && applies_now(p, values),
+    (p) =>
+      p.source?.source === 'modifier' &&
+      p.source.modifier_id === modifier_id &&
+      (expert || !p.advanced) &&
+      in_play(p, schema, values),
   );
-}
-
-// The frame's direction says on which side of its margin the treatment is
-// better; equivalence, two one-sided tests against symmetric limits, has no
-// side.
-function applies_now(param: ParamSpec, values: RawValues): boolean {
-  if (param.id !== 'direction' || param.source?.source !== 'modifier' || param.source.modifier_id !== 'frame') return true;
-  const frame = values.values.frame;
-  return !(frame?.kind === 'choice' && frame.value === 'equivalence');
 }
 
 // The label of a field: the expert label in expert mode, a margin's label
@@ -173,12 +166,7 @@ export function field_label(
   values: RawValues,
   expert: boolean,
 ): { full: string; short: string; note: string | null } {
-  let label = (expert && param.expert_label) || param.label;
-  if (param.scale === 'group' && !param.group && param.scale_group) {
-    const group = (schema.groups ?? []).find((g) => g.id === param.scale_group);
-    const margin = group?.is_outcome_scale ? chosen_variant(group, values)?.margin_label : null;
-    if (margin) label = margin;
-  }
+  const label = margin_label(param, schema, values) ?? ((expert && param.expert_label) || param.label);
   const { head, note } = split_note(label);
   return { full: label, short: head, note };
 }

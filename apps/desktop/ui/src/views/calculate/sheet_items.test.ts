@@ -123,6 +123,8 @@ describe('the headline and the figures', () => {
       ['Participants per arm', '64', 'analysed'],
       ['Interval half-width', '0.1396', 'at 95% confidence'],
     ]);
+    // The headline is the size that reaches the precision, headed as one.
+    expect(headline_caption(split_headline(result_items(r, SCHEMA), r).headline!, r)).toBe('Sample size');
   });
 
   it("names a precision by the method's own target, beside the target asked for", () => {

@@ -9,7 +9,7 @@ import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
 import { headline_value, recruited_value } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
-import { target_label } from '../../state/targets';
+import { own_precision, target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
 
 export type ItemKind = 'size' | 'power' | 'half_width' | 'detectable_effect' | 'assurance' | 'derived';
@@ -121,7 +121,7 @@ function power_item(result: ComputeResult, power: number): SheetItem {
 // target beside it, where an interval's confidence may mean nothing;
 // otherwise it is an interval's half-width at its confidence.
 function precision_item(result: ComputeResult, schema: EffectiveSchema, value: string): SheetItem {
-  const own = schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel');
+  const own = own_precision(schema);
   if (!own) return item('half_width', render_message('results.half-width.label', 'Interval half-width'), value, confidence_note(result));
   const target = row_of(result, 'half_width_target');
   const note = target ? render_message('results.half-width.target', 'target {target}', { target: target.display }) : null;
@@ -187,9 +187,11 @@ export function split_headline(items: readonly SheetItem[], result: ComputeResul
 export const SIZE_TARGETS: readonly string[] = ['sample_size', 'duration', 'precision'];
 
 // The eyebrow over the headline: the target's name for a size of a size
-// target, else the item's own label.
+// target (a precision target's is the sample size that reaches it), else
+// the item's own label.
 export function headline_caption(headline: SheetItem, result: ComputeResult): string {
-  return headline.kind === 'size' && SIZE_TARGETS.includes(result.target) ? target_label(result.target) : headline.label;
+  if (headline.kind !== 'size' || !SIZE_TARGETS.includes(result.target)) return headline.label;
+  return target_label(result.target === 'precision' ? 'sample_size' : result.target);
 }
 
 export function unequal_allocation(result: ComputeResult): boolean {

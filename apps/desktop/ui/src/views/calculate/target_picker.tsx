@@ -3,19 +3,21 @@
 // reasons, in a popover.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { InferenceTarget, TargetAvailability } from '../../records/records';
+import type { InferenceTarget, PowerWords, TargetAvailability } from '../../records/records';
 import { render_message } from '../../i18n/messages';
 import { target_label } from '../../state/targets';
 
 export interface TargetPickerProps {
   targets: readonly TargetAvailability[];
   target: InferenceTarget;
+  // The method's own name for its power, when it has one.
+  power_words: PowerWords | null;
   expert: boolean;
   onTarget(target: InferenceTarget): void;
   onExpert(expert: boolean): void;
 }
 
-export function TargetPicker({ targets, target, expert, onTarget, onExpert }: TargetPickerProps) {
+export function TargetPicker({ targets, target, power_words, expert, onTarget, onExpert }: TargetPickerProps) {
   const offered = targets.filter((t) => t.available);
   const not_offered = targets.filter((t) => !t.available);
   const [open, setOpen] = useState(false);
@@ -55,9 +57,15 @@ export function TargetPicker({ targets, target, expert, onTarget, onExpert }: Ta
           />
         </label>
       </div>
-      <div role="radiogroup" aria-labelledby="solve-for" class="seg grid grid-cols-2" data-testid="solve-for">
+      {/* A method offering one target fills the row with it. */}
+      <div
+        role="radiogroup"
+        aria-labelledby="solve-for"
+        class={`seg grid ${offered.length === 1 ? 'grid-cols-1' : 'grid-cols-2'}`}
+        data-testid="solve-for"
+      >
         {offered.map((t) => {
-          const label = target_label(t.target);
+          const label = target_label(t.target, power_words);
           return (
             <button
               key={t.target}
@@ -93,7 +101,7 @@ export function TargetPicker({ targets, target, expert, onTarget, onExpert }: Ta
           {not_offered.map((t) => (
             <p key={t.target}>
               <span class="font-semibold">
-                {render_message('not-offered.target', '{target}:', { target: target_label(t.target) })}
+                {render_message('not-offered.target', '{target}:', { target: target_label(t.target, power_words) })}
               </span>{' '}
               {t.reason}
             </p>

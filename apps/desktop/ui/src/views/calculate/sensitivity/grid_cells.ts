@@ -4,7 +4,7 @@
 
 import type { ComputeRequest, DesignGrid, GridCell } from '../../../records/records';
 import { format_fixed } from '../../../i18n/numbers';
-import { entered_number } from './grid_axes';
+import { entered_number } from '../../../state/grid_axes';
 
 export function has_value(cell: GridCell): cell is GridCell & { value: number } {
   return cell.error === null && cell.value !== null && Number.isFinite(cell.value);

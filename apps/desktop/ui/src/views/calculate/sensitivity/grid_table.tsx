@@ -17,6 +17,8 @@ export interface GridTableProps {
   live: boolean;
   // The sheet's answer, when the cells are sizes to compare with it.
   answer: number | null;
+  // The replications behind a simulated answer on the sheet.
+  result_replications: number | null;
   onUse(values: Record<string, number>): void;
   onAddScenario(values: Record<string, number>): void;
 }
@@ -251,6 +253,13 @@ export function GridTable(props: GridTableProps) {
               replications: format_count(grid.simulation.replications_per_point),
               seed: String(grid.simulation.seed),
             })}
+            {/* The engine gives the cell at the form's values the answer itself. */}
+            {props.result_replications !== null &&
+              props.result_replications !== grid.simulation.replications_per_point &&
+              grid.cells.some((cell) => is_base_cell(grid, request, cell)) &&
+              ` ${render_message('sensitivity.note.simulated-base', 'The ringed cell is the answer itself, at {replications} replications.', {
+                replications: format_count(props.result_replications),
+              })}`}
           </p>
         )}
         <p class="font-mono" title={fresh ? grid.fingerprint : undefined} data-testid="grid-state">

@@ -2,9 +2,9 @@
 // range (or ±20 % without one), the answer at both ends, and the inputs
 // sorted by how far they swing the answer.
 
-import type { Bounds, ComputeRequest, DesignGrid, EffectiveSchema, ParamSpec } from '../../../records/records';
+import type { Bounds, ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema, ParamSpec } from '../../../records/records';
+import { entered_number, grid_candidates } from '../../../state/grid_axes';
 import { cell_at, cell_text, has_value } from './grid_cells';
-import { entered_number } from './grid_axes';
 
 export interface OneWayInput {
   param: ParamSpec;
@@ -42,10 +42,10 @@ function input_of(param: ParamSpec, value: number): OneWayInput | null {
   return low === high ? null : { param, value, low, high, typical: typical !== null };
 }
 
-export function one_way_inputs(schema: EffectiveSchema, request: ComputeRequest): OneWayInput[] {
+// The inputs a grid can vary, each with its range.
+export function one_way_inputs(schema: EffectiveSchema, request: ComputeRequest, result: ComputeResult): OneWayInput[] {
   const inputs: OneWayInput[] = [];
-  for (const param of schema.params) {
-    if (param.type !== 'real' && param.type !== 'integer') continue;
+  for (const param of grid_candidates(schema, request, result)) {
     const value = entered_number(request, param.id);
     if (value === null || !Number.isFinite(value)) continue;
     const input = input_of(param, value);

@@ -32,9 +32,9 @@ export interface OneWayChartProps {
 // The rows of the latest request computed, and whether that is the one
 // asked for now.
 function use_one_way(props: OneWayChartProps) {
-  const { api, request, schema, visible, live } = props;
+  const { api, request, result, schema, visible, live } = props;
   const key = JSON.stringify(request);
-  const inputs = one_way_inputs(schema, request);
+  const inputs = one_way_inputs(schema, request, result);
   const [shown, setShown] = useState<{ key: string; rows: OneWayRow[] } | null>(null);
   const [asked, setAsked] = useState<string | null>(null);
   const [computing, setComputing] = useState(false);

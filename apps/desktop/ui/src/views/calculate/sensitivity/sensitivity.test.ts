@@ -1,8 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import type { ComputeRequest, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../records/records';
+import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema, GridCell, ParamSpec } from '../../../records/records';
 import { canonical_request } from '../../../state/calculation_form';
+import {
+  axis_values,
+  default_axes,
+  grid_candidates,
+  read_values_text,
+  starting_grid,
+  suggestion_text,
+} from '../../../state/grid_axes';
 import { cell_text, heat_classes, is_base_cell } from './grid_cells';
-import { axis_values, default_axes, grid_candidates, read_values_text, suggestion_text } from './grid_axes';
 import { type OneWayRow, bar_position, by_swing, one_way_inputs } from './one_way';
 
 function param(id: string, type: ParamSpec['type'], extra: Partial<ParamSpec> = {}): ParamSpec {
@@ -58,6 +65,17 @@ describe('the values suggested around an entered one', () => {
   });
 });
 
+// A result whose assumption table lists each id with its role.
+function result_of(roles: Record<string, string>): ComputeResult {
+  return {
+    method_id: 'm',
+    engine_version: 'e',
+    target: 'sample_size',
+    size: { components: [] },
+    assumptions: Object.entries(roles).map(([param_id, role]) => ({ param_id, label: param_id, value: 0, display: '0', unit: null, role })),
+  };
+}
+
 describe('the axes the grid starts with', () => {
   const schema: EffectiveSchema = {
     method_id: 'm',
@@ -70,17 +88,77 @@ describe('the axes the grid starts with', () => {
       param('dropout', 'real', { source: { source: 'modifier', modifier_id: 'dropout' } }),
     ],
   };
+  const all_given = result_of({ alpha: 'default', p_control: 'entered', difference: 'entered', variance: 'default', dropout: 'entered' });
 
   it('takes the effect as rows and the method\'s first other input as columns', () => {
-    const candidates = grid_candidates(schema, request({ alpha: 0.05, p_control: 0.65, difference: 0.2, variance: 'pooled' }));
+    const candidates = grid_candidates(schema, request({ alpha: 0.05, p_control: 0.65, difference: 0.2, variance: 'pooled' }), all_given);
     expect(candidates.map((p) => p.id)).toEqual(['alpha', 'p_control', 'difference']);
     expect(default_axes(schema, candidates)).toEqual({ rows: 'difference', columns: 'p_control' });
   });
 
   it('falls back to the first candidate, and to one way', () => {
-    const candidates = grid_candidates(schema, request({ alpha: 0.05, dropout: 0.1 }));
+    const candidates = grid_candidates(schema, request({ alpha: 0.05, dropout: 0.1 }), all_given);
     expect(default_axes(schema, candidates)).toEqual({ rows: 'alpha', columns: null });
     expect(default_axes(schema, [])).toEqual({ rows: null, columns: null });
+  });
+
+  // The effect of a log-rank design entered as a hazard ratio, its log the
+  // canonical spelling; the request also holds the log's default, a derived
+  // event probability, a solved size and an input only another route reads.
+  const survival: EffectiveSchema = {
+    method_id: 's',
+    effect_param: 'log_hazard_reduction',
+    params: [
+      param('alpha', 'real', { source: { source: 'core' } }),
+      param('hazard_ratio', 'real', { source: { source: 'kernel' }, group: 'effect', variant: 'hazard_ratio' }),
+      param('log_hazard_reduction', 'real', { source: { source: 'kernel' }, group: 'effect', variant: 'log_reduction' }),
+      param('event_probability', 'real', { source: { source: 'kernel' } }),
+      param('survival_control', 'real', { source: { source: 'kernel' } }),
+      param('hazard_simulated', 'real', { source: { source: 'kernel' } }),
+      param('participants_per_arm', 'integer', { source: { source: 'size_axis', axis_id: 'participants_per_arm' } }),
+    ],
+    groups: [
+      {
+        id: 'effect',
+        default_variant: 'hazard_ratio',
+        canonical_variant: 'log_reduction',
+        variants: [
+          { id: 'hazard_ratio', label: 'HR', help: '', params: ['hazard_ratio'] },
+          { id: 'log_reduction', label: 'log', help: '', params: ['log_hazard_reduction'] },
+        ],
+      },
+    ],
+  };
+  const entered = request({
+    alpha: 0.05,
+    hazard_ratio: 0.7,
+    log_hazard_reduction: 0.223,
+    event_probability: 0.44,
+    survival_control: 0.5,
+    hazard_simulated: 0.1,
+  });
+  entered.values.values.participants_per_arm = { kind: 'integer', value: 100 };
+  const computed = result_of({
+    alpha: 'default',
+    hazard_ratio: 'entered',
+    log_hazard_reduction: 'derived',
+    event_probability: 'derived',
+    survival_control: 'default',
+    participants_per_arm: 'solved',
+  });
+
+  it('are two independent inputs the computation took as given, the effect in the spelling entered', () => {
+    const candidates = grid_candidates(survival, entered, computed);
+    expect(candidates.map((p) => p.id)).toEqual(['alpha', 'hazard_ratio', 'survival_control']);
+    expect(default_axes(survival, candidates)).toEqual({ rows: 'hazard_ratio', columns: 'survival_control' });
+  });
+
+  it('start the grid around the values entered, in the language\'s list', () => {
+    expect(starting_grid(survival, entered, computed, 'fr')).toEqual({
+      a: { param_id: 'hazard_ratio', values: [0.56, 0.63, 0.7, 0.77, 0.84] },
+      b: { param_id: 'survival_control', values: [0.4, 0.45, 0.5, 0.55, 0.6] },
+    });
+    expect(starting_grid(survival, entered, result_of({}), 'en')).toBeNull();
   });
 });
 
@@ -141,7 +219,9 @@ describe('the one-way chart', () => {
   };
 
   it('varies each entered number across its typical range or ±20 %, within its bounds', () => {
-    const inputs = one_way_inputs(schema, request({ alpha: 0.05, p: 0.5, zero: 0, n_arms: 3, low_bound: 1, flat: 0.0012345, choice: 'x' }));
+    const values = { alpha: 0.05, p: 0.5, zero: 0, n_arms: 3, low_bound: 1, flat: 0.0012345, choice: 'x' };
+    const given = result_of(Object.fromEntries(Object.keys(values).map((id) => [id, 'entered'])));
+    const inputs = one_way_inputs(schema, request(values), given);
     expect(inputs.map((i) => [i.param.id, i.low, i.high, i.typical])).toEqual([
       ['alpha', 0.01, 0.05, true],
       // 0.6 passes the exclusive maximum 0.55: halfway from 0.5 to it.

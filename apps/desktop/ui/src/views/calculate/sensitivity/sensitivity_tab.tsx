@@ -5,16 +5,17 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { GridAxis } from '../../../bridge/command_api';
-import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../../../records/records';
+import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema, SimulationDiagnostics } from '../../../records/records';
 import { current_language } from '../../../i18n/language';
 import { render_message } from '../../../i18n/messages';
 import { format_count } from '../../../i18n/numbers';
 import type { Api } from '../../../state/app_store';
+import { is_simulated } from '../../../state/calculation_run';
+import { axis_values, default_axes, grid_candidates, suggestion_text } from '../../../state/grid_axes';
 import type { CellChoice, GridRun } from '../../../state/grid_requests';
 import { headline_value } from '../../../state/headline';
 import { target_label } from '../../../state/targets';
 import { SIZE_TARGETS, before_note } from '../sheet_items';
-import { axis_values, default_axes, grid_candidates, suggestion_text } from './grid_axes';
 import { GridTable } from './grid_table';
 import { OneWayChart } from './one_way_chart';
 
@@ -48,12 +49,17 @@ const same_axis = (a: GridAxis | null, b: { param_id: string; values: number[] }
 export function SensitivityTab(props: SensitivityTabProps) {
   const { schema, request, result, visible, live, running } = props;
   const lang = current_language();
-  const candidates = grid_candidates(schema, request);
+  const candidates = grid_candidates(schema, request, result);
   const param = (id: string | null) => candidates.find((p) => p.id === id);
   const suggested = (id: string | null) => suggestion_text(param(id), request, lang);
-  const [axes] = useState(() => default_axes(schema, candidates));
-  const [rows, setRows] = useState(axes.rows);
-  const [columns, setColumns] = useState(axes.columns);
+  // The axes the user chose; until then, and for a choice the form has since
+  // taken out of play, the default axes of the result on the sheet, which a
+  // report asked for before the tab was opened carries too.
+  const [chosen, setChosen] = useState<{ rows?: string; columns?: string | null }>({});
+  const axes = default_axes(schema, candidates);
+  const rows = chosen.rows !== undefined && param(chosen.rows) ? chosen.rows : axes.rows;
+  const wanted_columns = chosen.columns === undefined ? axes.columns : chosen.columns;
+  const columns = wanted_columns !== null && wanted_columns !== rows && param(wanted_columns) ? wanted_columns : null;
   // What the user typed into each values text; an axis not typed into shows
   // the suggestion around the value entered now, so that it follows the
   // form from the first look at the tab onwards.
@@ -72,13 +78,10 @@ export function SensitivityTab(props: SensitivityTabProps) {
   }, [props.grid]);
 
   const choose_rows = (id: string) => {
-    setRows(id);
-    if (id === columns) {
-      setColumns(null);
-      setTyped((t) => ({ ...t, columns: null }));
-    }
+    setChosen((c) => ({ ...c, rows: id, ...(id === columns ? { columns: null } : {}) }));
+    if (id === columns) setTyped((t) => ({ ...t, columns: null }));
   };
-  const choose_columns = (id: string | null) => setColumns(id);
+  const choose_columns = (id: string | null) => setChosen((c) => ({ ...c, columns: id }));
   const suggest_both = () => setTyped({ rows: null, columns: null });
 
   const row_values = axis_values(param(rows), rows_text, lang);
@@ -222,6 +225,7 @@ export function SensitivityTab(props: SensitivityTabProps) {
           fresh={fresh}
           live={live}
           answer={answer}
+          result_replications={is_simulated(result) ? (result.simulation as SimulationDiagnostics).replications_used : null}
           onUse={props.onUseCell}
           onAddScenario={props.onAddScenario}
         />

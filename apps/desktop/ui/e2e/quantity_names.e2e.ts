@@ -1,0 +1,96 @@
+// The quantity a result is about, named as the method names it, in a real
+// browser against the real program and in the PDF read back by poppler: a
+// prediction model's criteria index (its headline, its Solve-for control,
+// its report's design size and figure), a dose-finding design's probability
+// of correct selection (Solve for and the history), and the events of a
+// group-sequential log-rank design (its figure and its sentence agree).
+
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { answer_dialogs, browser_suite } from './harness';
+
+const suite = browser_suite();
+
+describe('a prediction model sized on its criteria index', () => {
+  it('heads its size as a sample size, offers its one target across the row, and reports the index by its name', async () => {
+    const { page } = await suite.open_method('prediction-development-binary', {
+      predictor_parameters: { kind: 'real', value: 12 },
+      outcome_proportion: { kind: 'real', value: 0.1 },
+      r_squared: { kind: 'real', value: 0.08 },
+    });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('1290');
+    await page.getByTestId('design-curve').waitFor();
+    expect(await page.getByTestId('result-headline-block').locator('.eyebrow').textContent()).toBe('Sample size');
+    // The one target offered fills the Solve-for control.
+    const control = page.getByTestId('solve-for');
+    const offered = control.getByRole('radio');
+    expect(await offered.allInnerTexts()).toEqual(['Precision']);
+    const [row, only] = [await control.boundingBox(), await offered.boundingBox()];
+    expect(only!.width).toBeGreaterThan(0.9 * row!.width);
+
+    await page.getByTestId('report-open').click();
+    await page.getByTestId('report-dialog').waitFor();
+    await answer_dialogs(suite.server(), ['criteria.pdf']);
+    await page.getByTestId('report-generate').click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(/^Report exported to .*criteria\.pdf$/);
+    const text = execFileSync('pdftotext', [join(suite.server().sandbox, 'criteria.pdf'), '-']).toString().replace(/\s+/g, ' ');
+    expect(text).toContain('Criteria index target 0.999354');
+    expect(text).toContain('Criteria index target by participants in the development dataset');
+    expect(text).toContain('criteria index target = 0.999354');
+    expect(text).not.toMatch(/half-width/i);
+  });
+});
+
+describe('a dose-finding design', () => {
+  it.each(['pharma-dose-escalation-crm', 'pharma-dose-escalation-tite-crm'])(
+    '%s solves for its probability of correct selection by that name',
+    async (method_id) => {
+      const { page } = await suite.open_method(method_id, {});
+      const solve_for = page.getByTestId('solve-for').getByRole('radio');
+      expect(await solve_for.allInnerTexts()).toEqual(['Sample size', 'Probability of correct selection']);
+      expect(await page.getByTestId('solve-for').innerText()).not.toMatch(/power/i);
+    },
+  );
+
+  it('records the switch to that probability in the history by its name', async () => {
+    // Wide enough for the inspector, and its history, to stand beside the sheet.
+    const { page } = await suite.open_method('pharma-dose-escalation-crm', {}, { viewport: { width: 1480, height: 1000 } });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    // The answer and its simulated curve.
+    await page.getByTestId('design-curve').waitFor({ timeout: 100_000 });
+    await page.getByTestId('solve-for').getByRole('radio', { name: 'Probability of correct selection', exact: true }).click();
+    const newest = page.getByTestId('history-entry').first();
+    await expect.poll(() => newest.innerText(), { timeout: 100_000 }).toMatch(/^Solve for the probability of correct selection/);
+  });
+});
+
+describe('a group-sequential log-rank design', () => {
+  it.each([
+    ['efficacy looks', {}, '247'],
+    ['a non-binding futility rule', { futility: { kind: 'choice', value: 'non_binding' }, beta_spending_gamma: { kind: 'real', value: -4 } }, '247'],
+  ])('with %s calls the formula’s events the fixed design’s, beside the events its sentence gives', async (_, futility, fixed) => {
+    const { page } = await suite.open_method(
+      'survival-logrank-schoenfeld',
+      {
+        alpha: { kind: 'real', value: 0.025 },
+        tails: { kind: 'choice', value: 'one_sided' },
+        looks: { kind: 'integer', value: 3 },
+        ...futility,
+      },
+      {},
+      ['group_sequential'],
+    );
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('result-headline').waitFor();
+    const figures = (await page.getByTestId('result-figure').allInnerTexts()).map((f) => f.split(/\n+/));
+    const formula = figures.find(([label]) => label.startsWith('Events a fixed design'))!;
+    expect(formula[1]).toBe(fixed);
+    expect(figures.some(([label]) => label.startsWith('Events required'))).toBe(false);
+    // The events the sequential design expects at its size are the sentence's.
+    const expected = (await page.getByTestId('assumptions').locator('tr[data-param="expected_events"]').innerText()).split('\t')[1];
+    const sentence = await page.getByTestId('result-justification').innerText();
+    expect(sentence).toContain(`about ${Math.round(Number(expected))} events`);
+  });
+});
